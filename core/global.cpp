@@ -1,0 +1,270 @@
+#include "global.h"
+#include "core/arquivos.h"
+#include "core/ini.h"
+#include "versao.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMainWindow>
+#include <QWidget>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+QString PastaCorrente, PastaExecutavel, PastaBackup, PastaDatabase, PastaHelp, PastaPerfis,
+    PastaReports, PastaDlls, PastaTemp, PastaWork, PastaWorkspace, PastaDownload;
+QString ArquivoRzPreferences, ArquivoUxPreferences, ArquivoAnydac;
+QString AppCompanyName, AppFileDescription, AppFileVersion, AppInternalName, AppLegalCopyright,
+    AppLegalTrademarks, AppOriginalFilename, AppProductName, AppProductVersion, AppComments,
+    AppReleaseDate, AppSplash, AppHelpTitle;
+QString VendorLibFirebird, MensagemPendente, TemaAtual, BarraPrincipal;
+int HelpContextPadrao = 0, MainTopo = 0, MainLarguraPainel = 0, MainAltura = 0, MainLargura = 0;
+QString ArquivoHelpCHM, ArquivoHelpPDF;
+QString SiteDesenvolvedor, DesabilitarAcesso, VerificarVersao;
+
+namespace {
+QString gPastaExecutavelSubstituta;
+
+QString CaminhoExecutavel()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+} // namespace
+
+void SubstituiPastaExecutavel(const QString& pasta) { gPastaExecutavelSubstituta = IncluiBarra(pasta); }
+
+QString PastaDoExecutavel()
+{
+    if (!gPastaExecutavelSubstituta.isEmpty()) return gPastaExecutavelSubstituta;
+    return IncluiBarra(QFileInfo(CaminhoExecutavel()).path());
+}
+
+void DefineRzPreferences() { ArquivoRzPreferences = PastaCorrente + QStringLiteral("rzPreferences.ini"); }
+void DefineUxPreferences() { ArquivoUxPreferences = PastaCorrente + QStringLiteral("uxPreferences.ini"); }
+void DefineAnydac()
+{
+    if (PastaExecutavel.isEmpty()) PastaExecutavel = PastaDoExecutavel();
+    ArquivoAnydac = PastaExecutavel + QStringLiteral("anydac.ini");
+}
+
+void InicializaPastas()
+{
+    PastaCorrente = IncluiBarra(QDir::currentPath());
+    PastaExecutavel = PastaDoExecutavel();
+
+    // Backup and Database sit beside a folder named exactly "Bin".
+    const qsizetype bin = PastaCorrente.indexOf(QStringLiteral("/Bin/"));
+    if (bin >= 0) {
+        PastaBackup = QString(PastaCorrente).replace(bin, 5, QStringLiteral("/Backup/"));
+        PastaDatabase = QString(PastaCorrente).replace(bin, 5, QStringLiteral("/Database/"));
+    } else {
+        PastaBackup = PastaCorrente + QStringLiteral("Backup/");
+        PastaDatabase = PastaCorrente + QStringLiteral("Database/");
+    }
+    PastaHelp = PastaCorrente + QStringLiteral("Help/");
+    PastaPerfis = PastaCorrente + QStringLiteral("Perfis/");
+    PastaReports = PastaCorrente + QStringLiteral("Reports/");
+    PastaTemp = PastaCorrente + QStringLiteral("Temp/");
+    PastaWork = PastaCorrente + QStringLiteral("Work/");
+    PastaWorkspace = PastaCorrente + QStringLiteral("Workspace/");
+
+    for (const QString& p : {PastaBackup, PastaDatabase, PastaHelp, PastaPerfis, PastaReports,
+                             PastaTemp, PastaWork, PastaWorkspace})
+        QDir().mkpath(p);
+
+    DefineUxPreferences();
+    const std::pair<const char*, QString> chaves[] = {
+        {"Work Folder", PastaWork}, {"Backup Folder", PastaBackup}, {"Download Folder", PastaTemp}};
+    for (const auto& [chave, pasta] : chaves) {
+        QString v;
+        LeIni(ArquivoUxPreferences, QStringLiteral("Interface"), QString::fromLatin1(chave), v,
+              QStringLiteral("?"));
+        if (v == QLatin1String("?"))
+            GravaIni(ArquivoUxPreferences, QStringLiteral("Interface"), QString::fromLatin1(chave), pasta);
+    }
+
+    DefineAnydac();
+    QString v;
+    LeIni(ArquivoAnydac, QStringLiteral("Firebird"), QStringLiteral("Reports"), v, QString());
+    if (!v.isEmpty()) PastaReports = IncluiBarra(v);
+
+    if (AppFileDescription == QLatin1String("Larivesco14Pro")) {
+        QString compartilhada;
+        LeIni(ArquivoAnydac, QStringLiteral("Firebird"), QStringLiteral("Help"), compartilhada, QString());
+        if (!compartilhada.isEmpty()) {
+            compartilhada = IncluiBarra(compartilhada);
+            for (const QString nome : {QStringLiteral("Larivesco.chm"), QStringLiteral("Larivesco.pdf")}) {
+                const QString local = PastaHelp + nome, remoto = compartilhada + nome;
+                if (!QFileInfo::exists(local)) {
+                    QFile::copy(remoto, local);
+                } else if (TamanhoArquivo(local, true, true) != TamanhoArquivo(remoto, true, true)) {
+                    QFile::remove(local + QStringLiteral(".old"));
+                    // Keep the local copy until the shared one is in place.
+                    if (QFile::copy(remoto, local + QStringLiteral(".new"))) {
+                        QFile::remove(local);
+                        QFile::rename(local + QStringLiteral(".new"), local);
+                    }
+                }
+            }
+            PastaHelp = IncluiBarra(compartilhada);
+        }
+    }
+
+    v.clear();
+    LeIni(ArquivoAnydac, QStringLiteral("Firebird"), QStringLiteral("Dlls"), v, QString());
+    if (!v.isEmpty()) PastaDlls = IncluiBarra(v);
+}
+
+void LeInformacoesVersao()
+{
+    TbsFileVersion fv;
+    AppCompanyName = fv.CompanyName;
+    AppFileDescription = fv.FileDescription;
+    AppFileVersion = fv.FileVersion;
+    AppInternalName = fv.InternalName;
+    AppLegalCopyright = fv.LegalCopyright;
+    AppLegalTrademarks = fv.LegalTrademarks;
+    AppOriginalFilename = fv.OriginalFilename;
+    AppProductName = fv.ProductName;
+    AppProductVersion = fv.ProductVersion;
+    AppComments = fv.Comments;
+    AppReleaseDate = fv.GetValue(QString(), QStringLiteral("ReleaseDate"));
+    AppSplash = fv.GetValue(QString(), QStringLiteral("Splash"));
+    AppHelpTitle = fv.GetValue(QString(), QStringLiteral("HelpTitle"));
+}
+
+void LePreferencia(const QString& secao, const QString& chave, QString& valor)
+{
+    DefineUxPreferences();
+    LeIni(ArquivoUxPreferences, secao, chave, valor, QString());
+}
+
+QString LePreferencia(const QString& secao, const QString& chave)
+{
+    QString v;
+    LePreferencia(secao, chave, v);
+    return v;
+}
+
+void RecuperaBaseDados(QString& caminho)
+{
+    DefineAnydac();
+    QString conexao;
+    LeIni(ArquivoAnydac, QStringLiteral("Firebird"), QStringLiteral("ConnectionName"), conexao, QString());
+    caminho.clear();
+    if (conexao.trimmed().isEmpty()) return;
+    LeIni(ArquivoAnydac, conexao, QStringLiteral("Database"), caminho, QString());
+}
+
+bool FechaJanelas()
+{
+    static const QStringList poupadas = {QStringLiteral("fxPreferences"), QStringLiteral("fzPreferences"),
+                                         QStringLiteral("fPreferences"), QStringLiteral("fWelcome")};
+    QList<QPointer<QWidget>> formularios;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w)) {
+            // Children of the frame are forms too, but not the frame itself.
+            for (QMdiSubWindow* sub : w->findChildren<QMdiSubWindow*>())
+                if (sub->widget()) formularios << sub->widget();
+            continue;
+        }
+        if (w->isWindow() && w->isVisible()) formularios << w;
+    }
+    for (const auto& f : formularios) {
+        if (!f || poupadas.contains(f->objectName())) continue;
+        f->close();
+    }
+    return true;
+}
+
+bool FinalizaProcesso(const QString& executavel)
+{
+    const pid_t eu = getpid();
+    const uid_t usuario = getuid();
+    bool resultado = false;
+    bool euTambem = false;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entrada : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const pid_t pid = pid_t(entrada.toInt(&ok));
+        if (!ok) continue;
+        const QFileInfo dono(QStringLiteral("/proc/%1").arg(pid));
+        if (dono.ownerId() != usuario) continue;
+        const QString caminho = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (caminho.isEmpty()) continue;
+        const QString nome = QFileInfo(caminho).fileName();
+        if (nome.compare(executavel, Qt::CaseInsensitive) != 0 &&
+            caminho.compare(executavel, Qt::CaseInsensitive) != 0)
+            continue;
+        if (pid == eu) { euTambem = true; continue; }
+        resultado = (kill(pid, SIGKILL) == 0);
+    }
+    if (euTambem) {
+        fflush(nullptr);
+        _exit(0);
+    }
+    return resultado;
+}
+
+// ---- TbsFileVersion ----
+
+TbsFileVersion::TbsFileVersion()
+{
+    prvFileName = CaminhoExecutavel();
+    GetFileResources();
+}
+
+void TbsFileVersion::SetFileName(const QString& nome)
+{
+    prvFileName = nome.trimmed().isEmpty() ? CaminhoExecutavel() : nome;
+}
+
+bool TbsFileVersion::EhProprio(const QString& arquivo) const
+{
+    const QString a = arquivo.trimmed().isEmpty() ? prvFileName : arquivo;
+    return QFileInfo(a).canonicalFilePath() == CaminhoExecutavel();
+}
+
+QString TbsFileVersion::GetValue(const QString& arquivo, const QString& chave)
+{
+    if (!EhProprio(arquivo)) return {};
+    static const std::pair<const char*, const char*> valores[] = {
+        {"CompanyName", LV_COMPANY_NAME}, {"FileDescription", LV_FILE_DESCRIPTION},
+        {"FileVersion", LV_FILE_VERSION}, {"InternalName", LV_INTERNAL_NAME},
+        {"LegalCopyright", LV_LEGAL_COPYRIGHT}, {"LegalTrademarks", LV_LEGAL_TRADEMARKS},
+        {"OriginalFilename", LV_ORIGINAL_FILENAME}, {"ProductName", LV_PRODUCT_NAME},
+        {"ProductVersion", LV_PRODUCT_VERSION}, {"Comments", LV_COMMENTS},
+        {"ReleaseDate", LV_RELEASE_DATE}, {"Splash", LV_SPLASH}, {"HelpTitle", LV_HELP_TITLE}};
+    for (const auto& [k, v] : valores)
+        if (chave == QLatin1String(k)) return QString::fromUtf8(v);
+    return {};
+}
+
+void TbsFileVersion::GetFileResources(const QString& arquivo)
+{
+    CompanyName = GetValue(arquivo, QStringLiteral("CompanyName"));
+    FileDescription = GetValue(arquivo, QStringLiteral("FileDescription"));
+    FileVersion = GetValue(arquivo, QStringLiteral("FileVersion"));
+    InternalName = GetValue(arquivo, QStringLiteral("InternalName"));
+    LegalCopyright = GetValue(arquivo, QStringLiteral("LegalCopyright"));
+    LegalTrademarks = GetValue(arquivo, QStringLiteral("LegalTrademarks"));
+    OriginalFilename = GetValue(arquivo, QStringLiteral("OriginalFilename"));
+    ProductName = GetValue(arquivo, QStringLiteral("ProductName"));
+    ProductVersion = GetValue(arquivo, QStringLiteral("ProductVersion"));
+    Comments = GetValue(arquivo, QStringLiteral("Comments"));
+}
+
+bool TbsFileVersion::GetFileVersionEx(const QString& arquivo)
+{
+    Major = Minor = Release = Build = 0;
+    Version.clear();
+    if (!EhProprio(arquivo)) return false;
+    Major = LV_VERSION_MAJOR;
+    Minor = LV_VERSION_MINOR;
+    Release = LV_VERSION_RELEASE;
+    Build = LV_VERSION_BUILD;
+    Version = QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release);
+    return true;
+}

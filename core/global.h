@@ -1,0 +1,90 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// Process-wide values: folders (each ending in "/"), settings-file paths and the
+// program's own version values. Filled at start-up while the splash is shown.
+extern QString PastaCorrente;
+extern QString PastaExecutavel;
+extern QString PastaBackup;
+extern QString PastaDatabase;
+extern QString PastaHelp;
+extern QString PastaPerfis;
+extern QString PastaReports;
+extern QString PastaDlls;
+extern QString PastaTemp;
+extern QString PastaWork;
+extern QString PastaWorkspace;
+extern QString PastaDownload;
+
+extern QString ArquivoRzPreferences;
+extern QString ArquivoUxPreferences;
+extern QString ArquivoAnydac;
+
+extern QString AppCompanyName;
+extern QString AppFileDescription;
+extern QString AppFileVersion;
+extern QString AppInternalName;
+extern QString AppLegalCopyright;
+extern QString AppLegalTrademarks;
+extern QString AppOriginalFilename;
+extern QString AppProductName;
+extern QString AppProductVersion;
+extern QString AppComments;
+extern QString AppReleaseDate;
+extern QString AppSplash;
+extern QString AppHelpTitle;
+
+extern QString VendorLibFirebird;
+extern QString MensagemPendente;
+extern QString TemaAtual;
+extern QString BarraPrincipal;
+extern int HelpContextPadrao;
+extern int MainTopo;
+extern int MainLarguraPainel;
+extern int MainAltura;
+extern int MainLargura;
+extern QString ArquivoHelpCHM;
+extern QString ArquivoHelpPDF;
+
+extern QString SiteDesenvolvedor;
+extern QString DesabilitarAcesso;
+extern QString VerificarVersao;
+
+// The executable's folder is normally the running program's; tests point it at a
+// folder of their own so that parallel runs never share a settings file.
+void SubstituiPastaExecutavel(const QString& pasta);
+QString PastaDoExecutavel();
+
+void DefineRzPreferences();
+void DefineUxPreferences();
+void DefineAnydac();
+void InicializaPastas();
+void LeInformacoesVersao();
+void LePreferencia(const QString& secao, const QString& chave, QString& valor);
+QString LePreferencia(const QString& secao, const QString& chave);
+void RecuperaBaseDados(QString& caminho);
+bool FechaJanelas();
+// Ends every process of this user running the named executable, this one last.
+bool FinalizaProcesso(const QString& executavel);
+
+// Reader of the version values of an executable. Only the running program carries
+// them here (generated at build time); any other file has none.
+class TbsFileVersion {
+public:
+    TbsFileVersion();
+    QString FileName() const { return prvFileName; }
+    void SetFileName(const QString& nome);
+    QString Version;
+    quint16 Major = 0, Minor = 0, Release = 0, Build = 0;
+    QString CompanyName, FileDescription, FileVersion, InternalName, LegalCopyright,
+        LegalTrademarks, OriginalFilename, ProductName, ProductVersion, Comments;
+
+    void GetFileResources(const QString& arquivo = {});
+    QString GetValue(const QString& arquivo, const QString& chave);
+    bool GetFileVersionEx(const QString& arquivo = {});
+
+private:
+    bool EhProprio(const QString& arquivo) const;
+    QString prvFileName;
+};

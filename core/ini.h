@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Settings files of sections and keys. Section and key names compare ignoring
+// case; every call reads or writes the file afresh, so a write is seen at once by
+// every later read. Files are read as UTF-8, or Windows-1252 when not valid UTF-8,
+// and written back as UTF-8 keeping every other line.
+
+// Reads one key. Blank section or key: value left as the caller had it.
+void LeIni(const QString& arquivo, const QString& secao, const QString& chave,
+           QString& valor, const QString& padrao);
+// Writes one key. Blank section or key: nothing written, true.
+bool GravaIni(const QString& arquivo, const QString& secao, const QString& chave,
+              const QString& valor);
+
+// Whole-section operations for the windows that keep lists in settings files.
+class ArquivoIni {
+public:
+    explicit ArquivoIni(QString arquivo) : prvArquivo(std::move(arquivo)) {}
+    QString Le(const QString& secao, const QString& chave, const QString& padrao = {}) const;
+    bool Grava(const QString& secao, const QString& chave, const QString& valor) const;
+    bool ExisteSecao(const QString& secao) const;
+    bool ExisteChave(const QString& secao, const QString& chave) const;
+    QStringList Secoes() const;
+    QStringList Chaves(const QString& secao) const;
+    bool ApagaSecao(const QString& secao) const;
+    bool ApagaChave(const QString& secao, const QString& chave) const;
+    const QString& Arquivo() const { return prvArquivo; }
+
+private:
+    QString prvArquivo;
+};

@@ -1,0 +1,253 @@
+#include "seam.h"
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace plat {
+
+namespace {
+SeamDesktop gDesktop;
+Seam* gAtual = nullptr;
+
+struct InfoBotao { Botao b; const char* texto; QMessageBox::ButtonRole papel; };
+const InfoBotao kBotoes[] = {
+    {mbYes, "&Sim", QMessageBox::YesRole},
+    {mbNo, "&Não", QMessageBox::NoRole},
+    {mbOK, "OK", QMessageBox::AcceptRole},
+    {mbCancel, "Cancelar", QMessageBox::RejectRole},
+    {mbAbort, "&Abortar", QMessageBox::RejectRole},
+    {mbRetry, "&Repetir", QMessageBox::AcceptRole},
+    {mbIgnore, "&Ignorar", QMessageBox::AcceptRole},
+    {mbAll, "&Todos", QMessageBox::YesRole},
+    {mbNoToAll, "N&ão para Todos", QMessageBox::NoRole},
+    {mbYesToAll, "Sim para &Todos", QMessageBox::YesRole},
+    {mbClose, "&Fechar", QMessageBox::RejectRole},
+};
+
+QString TituloPadrao(TipoDialogo t)
+{
+    switch (t) {
+    case TipoDialogo::Aviso: return QStringLiteral("Aviso");
+    case TipoDialogo::Erro: return QStringLiteral("Erro");
+    case TipoDialogo::Informacao: return QStringLiteral("Informação");
+    case TipoDialogo::Confirmacao: return QStringLiteral("Confirmação");
+    case TipoDialogo::Personalizado: break;
+    }
+    return QApplication::applicationName();
+}
+} // namespace
+
+int ResultadoDoBotao(Botao b)
+{
+    switch (b) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbClose: return mrClose;
+    }
+    return mrNone;
+}
+
+Seam& seam() { return gAtual ? *gAtual : static_cast<Seam&>(gDesktop); }
+void DefineSeam(Seam* s) { gAtual = s; }
+
+SeamGuard::SeamGuard(Seam* s) : prvAnterior(gAtual) { gAtual = s; }
+SeamGuard::~SeamGuard() { gAtual = prvAnterior; }
+
+// ---- desktop ----
+
+int SeamDesktop::Mensagem(const PedidoMensagem& p)
+{
+    QMessageBox box(QApplication::activeWindow());
+    switch (p.tipo) {
+    case TipoDialogo::Aviso: box.setIcon(QMessageBox::Warning); break;
+    case TipoDialogo::Erro: box.setIcon(QMessageBox::Critical); break;
+    case TipoDialogo::Informacao: box.setIcon(QMessageBox::Information); break;
+    case TipoDialogo::Confirmacao: box.setIcon(QMessageBox::Question); break;
+    case TipoDialogo::Personalizado: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setWindowTitle(p.titulo.isEmpty() ? TituloPadrao(p.tipo) : p.titulo);
+    box.setText(p.texto);
+    std::vector<std::pair<QAbstractButton*, Botao>> mapa;
+    for (const auto& info : kBotoes) {
+        if (!(p.botoes & info.b)) continue;
+        QPushButton* b = box.addButton(QString::fromUtf8(info.texto), info.papel);
+        mapa.emplace_back(b, info.b);
+        if (info.b == p.padrao) box.setDefaultButton(b);
+        if (info.b == mbCancel || info.b == mbNo || (p.botoes == mbOK && info.b == mbOK))
+            box.setEscapeButton(b);
+    }
+    box.exec();
+    for (auto& [btn, b] : mapa)
+        if (box.clickedButton() == btn) return ResultadoDoBotao(b);
+    return (p.botoes & mbCancel) ? mrCancel : mrNone;
+}
+
+bool SeamDesktop::AbreDocumento(const QString& caminho)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+bool SeamDesktop::AbreUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool SeamDesktop::IniciaProcesso(const QString& programa, const QStringList& args,
+                                 const QString& pasta)
+{
+    return QProcess::startDetached(programa, args, pasta);
+}
+
+QString SeamDesktop::SelecionaPasta(const QString& titulo, const QString& inicial)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, inicial);
+}
+
+QString SeamDesktop::AbreArquivo(const PedidoArquivo& p)
+{
+    QString ini = p.pasta;
+    if (!p.nome.isEmpty()) ini = p.pasta.isEmpty() ? p.nome : p.pasta + p.nome;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), p.titulo, ini, p.filtro);
+}
+
+QString SeamDesktop::SalvaArquivo(const PedidoArquivo& p)
+{
+    QString ini = p.pasta;
+    if (!p.nome.isEmpty()) ini = p.pasta.isEmpty() ? p.nome : p.pasta + p.nome;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, ini, p.filtro);
+}
+
+bool SeamDesktop::EnviaLixeira(const QString& caminho)
+{
+    QString c = caminho;
+    return QFile::moveToTrash(c);
+}
+
+void SeamDesktop::Bipe() { QApplication::beep(); }
+
+bool SeamDesktop::ImprimeTexto(const QStringList& linhas, const QString& titulo)
+{
+    QPrinter printer;
+    printer.setDocName(titulo);
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    if (dlg.exec() != QDialog::Accepted) return false;
+    QTextDocument doc;
+    doc.setPlainText(linhas.join('\n'));
+    doc.print(&printer);
+    return true;
+}
+
+// ---- scripted ----
+
+int SeamRoteirizada::Mensagem(const PedidoMensagem& p)
+{
+    Chamada c;
+    c.tipo = QStringLiteral("mensagem");
+    c.texto = p.texto;
+    c.titulo = p.titulo.isEmpty() ? TituloPadrao(p.tipo) : p.titulo;
+    c.botoes = p.botoes;
+    c.padrao = p.padrao;
+    c.tipoDialogo = p.tipo;
+    chamadas.push_back(c);
+    if (aoMostrar) aoMostrar(p);
+    if (!respostas.empty()) {
+        int r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+    return ResultadoDoBotao(p.padrao);
+}
+
+bool SeamRoteirizada::AbreDocumento(const QString& caminho)
+{
+    chamadas.push_back({QStringLiteral("documento"), caminho, {}, {}, 0, mbOK, {}});
+    return resultadoShell;
+}
+
+bool SeamRoteirizada::AbreUrl(const QUrl& url)
+{
+    chamadas.push_back({QStringLiteral("url"), url.toString(), {}, {}, 0, mbOK, {}});
+    return resultadoShell;
+}
+
+bool SeamRoteirizada::IniciaProcesso(const QString& programa, const QStringList& args,
+                                     const QString& pasta)
+{
+    chamadas.push_back({QStringLiteral("processo"), programa, pasta, args, 0, mbOK, {}});
+    return resultadoShell;
+}
+
+QString SeamRoteirizada::SelecionaPasta(const QString& titulo, const QString& inicial)
+{
+    chamadas.push_back({QStringLiteral("pasta"), inicial, titulo, {}, 0, mbOK, {}});
+    if (caminhos.empty()) return {};
+    QString r = caminhos.front();
+    caminhos.pop_front();
+    return r;
+}
+
+QString SeamRoteirizada::AbreArquivo(const PedidoArquivo& p)
+{
+    chamadas.push_back({QStringLiteral("abrir"), p.pasta + p.nome, p.titulo, {}, 0, mbOK, {}});
+    if (caminhos.empty()) return {};
+    QString r = caminhos.front();
+    caminhos.pop_front();
+    return r;
+}
+
+QString SeamRoteirizada::SalvaArquivo(const PedidoArquivo& p)
+{
+    chamadas.push_back({QStringLiteral("salvar"), p.pasta + p.nome, p.titulo, {}, 0, mbOK, {}});
+    if (caminhos.empty()) return {};
+    QString r = caminhos.front();
+    caminhos.pop_front();
+    return r;
+}
+
+bool SeamRoteirizada::EnviaLixeira(const QString& caminho)
+{
+    chamadas.push_back({QStringLiteral("lixeira"), caminho, {}, {}, 0, mbOK, {}});
+    return QFile::remove(caminho);
+}
+
+void SeamRoteirizada::Bipe()
+{
+    chamadas.push_back({QStringLiteral("bipe"), {}, {}, {}, 0, mbOK, {}});
+}
+
+bool SeamRoteirizada::ImprimeTexto(const QStringList& linhas, const QString& titulo)
+{
+    chamadas.push_back({QStringLiteral("imprimir"), linhas.join('\n'), titulo, {}, 0, mbOK, {}});
+    return resultadoShell;
+}
+
+QStringList SeamRoteirizada::Mensagens() const
+{
+    QStringList r;
+    for (const auto& c : chamadas)
+        if (c.tipo == QLatin1String("mensagem")) r << c.texto;
+    return r;
+}
+
+int SeamRoteirizada::Contagem(const QString& tipo) const
+{
+    int n = 0;
+    for (const auto& c : chamadas)
+        if (c.tipo == tipo) ++n;
+    return n;
+}
+
+} // namespace plat

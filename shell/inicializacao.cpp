@@ -1,0 +1,121 @@
+#include "inicializacao.h"
+#include "shell/splash.h"
+#include "core/global.h"
+#include "core/ini.h"
+#include "platform/excecao.h"
+#include "platform/seam.h"
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <map>
+
+namespace {
+
+std::map<QString, std::function<void()>>& Criacoes()
+{
+    static std::map<QString, std::function<void()>> m;
+    return m;
+}
+
+std::function<void()>& Verificacao()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+QPointer<QWidget> gMain;
+
+} // namespace
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Aplicacao::notify(QObject* receptor, QEvent* evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e),
+                               plat::mbOK, plat::mbOK});
+    } catch (...) {
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"),
+                               QStringLiteral("Erro inesperado!"), plat::mbOK, plat::mbOK});
+    }
+    return false;
+}
+
+const QStringList& OrdemCriacao()
+{
+    static const QStringList ordem = {
+        QStringLiteral("TfxDACManager"), QStringLiteral("TfxDAC"), QStringLiteral("TfDAC"),
+        QStringLiteral("TfxReports"), QStringLiteral("TfReports"), QStringLiteral("TfMain"),
+        QStringLiteral("TfzPreferences"), QStringLiteral("TfPreferences")};
+    return ordem;
+}
+
+void RegistraCriacao(const QString& nome, std::function<void()> cria)
+{
+    Criacoes()[nome] = std::move(cria);
+}
+
+void RegistraVerificacaoVersao(std::function<void()> verifica) { Verificacao() = std::move(verifica); }
+
+QWidget* JanelaPrincipal()
+{
+    if (gMain) return gMain;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("fMain")) return gMain = w;
+    return nullptr;
+}
+
+QWidget* IniciaPrograma()
+{
+    // 1. Splash: version values, then the working folders and settings files.
+    auto* splash = new TfSplash();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // 3-4. Default font and title.
+    QApplication::setApplicationName(QStringLiteral("LARIVESCO 14"));
+    QApplication::setApplicationDisplayName(QStringLiteral("LARIVESCO 14"));
+
+    // 5. The long-lived modules and the main window, in their fixed order.
+    for (const QString& nome : OrdemCriacao()) {
+        auto it = Criacoes().find(nome);
+        if (it != Criacoes().end() && it->second) it->second();
+        else if (nome == QLatin1String("TfMain") && !JanelaPrincipal()) {
+            auto* w = new QMainWindow();
+            w->setObjectName(QStringLiteral("fMain"));
+            w->setWindowTitle(QStringLiteral("LARIVESCO 14"));
+            auto* mdi = new QMdiArea(w);
+            mdi->setViewMode(QMdiArea::SubWindowView);
+            w->setCentralWidget(mdi);
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            gMain = w;
+        }
+    }
+
+    // 6. Hiding the splash runs the release check.
+    splash->hide();
+    DefineUxPreferences();
+    LeIni(ArquivoUxPreferences, QStringLiteral("Internet"), QStringLiteral("Verificar Versao"),
+          VerificarVersao, QStringLiteral("1"));
+    if (VerificarVersao == QLatin1String("1") && Verificacao()) Verificacao()();
+
+    // 7. The splash is not used again.
+    delete splash;
+    return JanelaPrincipal();
+}
+
+int ExecutaPrograma(int argc, char** argv)
+{
+    Aplicacao app(argc, argv);
+    QWidget* principal = IniciaPrograma();
+    if (!principal) return 1;
+    principal->showMaximized();
+    // 8. The loop ends when the main window has closed.
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    const int rc = app.exec();
+    delete principal;
+    return rc;
+}

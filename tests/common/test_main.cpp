@@ -1,0 +1,47 @@
+#include "testutil.h"
+#include "core/global.h"
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+void DefineAmbienteTeste(plat::SeamRoteirizada* seam, const QString& pasta);
+
+namespace {
+// A fresh scripted seam for every test, so answers never leak between tests.
+class AmbientePorTeste : public ::testing::EmptyTestEventListener {
+public:
+    explicit AmbientePorTeste(const QString& pasta) : prvPasta(pasta) {}
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        prvSeam = std::make_unique<plat::SeamRoteirizada>();
+        plat::DefineSeam(prvSeam.get());
+        DefineAmbienteTeste(prvSeam.get(), prvPasta);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        plat::DefineSeam(nullptr);
+        DefineAmbienteTeste(nullptr, prvPasta);
+        prvSeam.reset();
+    }
+private:
+    QString prvPasta;
+    std::unique_ptr<plat::SeamRoteirizada> prvSeam;
+};
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/lvtest-XXXXXX"));
+    if (qEnvironmentVariableIsSet("LV_KEEP_TEST_DIR")) tmp.setAutoRemove(false);
+    const QString pasta = tmp.path() + u'/';
+    QDir().mkpath(pasta + QStringLiteral("bin"));
+    QDir::setCurrent(pasta);
+    SubstituiPastaExecutavel(pasta + QStringLiteral("bin/"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AmbientePorTeste(pasta));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,45 @@
+#include "testutil.h"
+#include <QDir>
+#include <QFile>
+
+namespace {
+plat::SeamRoteirizada* gSeam = nullptr;
+QString gPasta;
+}
+
+void DefineAmbienteTeste(plat::SeamRoteirizada* seam, const QString& pasta)
+{
+    gSeam = seam;
+    gPasta = pasta;
+}
+
+plat::SeamRoteirizada& SeamTeste() { return *gSeam; }
+QString PastaTeste() { return gPasta; }
+QString PastaExecutavelTeste() { return gPasta + QStringLiteral("bin/"); }
+
+QString PastaFontes()
+{
+    QString s = qEnvironmentVariable("LV_SOURCE_DIR", QStringLiteral(LV_SOURCE_DIR_DEFAULT));
+    return s.endsWith(u'/') ? s : s + u'/';
+}
+
+QString PastaBuild()
+{
+    QString s = qEnvironmentVariable("LV_BUILD_DIR", QStringLiteral(LV_BUILD_DIR_DEFAULT));
+    return s.endsWith(u'/') ? s : s + u'/';
+}
+
+void GravaArquivo(const QString& caminho, const QByteArray& conteudo)
+{
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(caminho));
+    f.write(conteudo);
+}
+
+QByteArray LeArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}

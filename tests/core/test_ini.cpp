@@ -1,0 +1,57 @@
+#include "core/ini.h"
+#include "platform/cp1252.h"
+#include "testutil.h"
+#include <gtest/gtest.h>
+
+TEST(Ini, SecaoEChaveIgnoramCaixaEAspasSaem)
+{
+    const QString f = PastaTeste() + "a.ini";
+    GravaArquivo(f, "[Interface]\r\nWork Folder = \"/x/Work/\"\r\nVazia=\r\n[Outra]\r\nk='v'\r\n");
+    QString v = "lixo";
+    LeIni(f, "INTERFACE", "work folder", v, "?");
+    EXPECT_EQ(v, "/x/Work/");
+    LeIni(f, "Interface", "Vazia", v, "?");
+    EXPECT_EQ(v, "");
+    LeIni(f, "Interface", "Falta", v, "?");
+    EXPECT_EQ(v, "?");
+    LeIni(f, "outra", "K", v, "?");
+    EXPECT_EQ(v, "v");
+    LeIni(PastaTeste() + "naoexiste.ini", "S", "K", v, "pad");
+    EXPECT_EQ(v, "pad");
+}
+
+TEST(Ini, ChaveOuSecaoEmBrancoNaoMexem)
+{
+    const QString f = PastaTeste() + "b.ini";
+    QString v = "original";
+    LeIni(f, "S", "  ", v, "?");
+    EXPECT_EQ(v, "original");
+    EXPECT_TRUE(GravaIni(f, " ", "K", "x"));
+    EXPECT_FALSE(QFile::exists(f));
+}
+
+TEST(Ini, GravaMantemOutrasLinhasESubstituiValor)
+{
+    const QString f = PastaTeste() + "c.ini";
+    GravaArquivo(f, "; comentário\n[A]\nx=1\n\n[B]\ny=2\n");
+    ASSERT_TRUE(GravaIni(f, "a", "X", "10"));
+    ASSERT_TRUE(GravaIni(f, "A", "z", "3"));
+    ASSERT_TRUE(GravaIni(f, "Nova", "k", "v"));
+    EXPECT_EQ(QString::fromUtf8(LeArquivo(f)),
+              QString::fromUtf8("; comentário\n[A]\nx=10\nz=3\n\n[B]\ny=2\n[Nova]\nk=v\n"));
+}
+
+TEST(Ini, ArquivoWindows1252RegravadoEmUtf8)
+{
+    const QString f = PastaTeste() + "d.ini";
+    GravaArquivo(f, ParaCp1252(QString::fromUtf8("[Geral]\r\nNome=João Ação\r\n")));
+    QString v;
+    LeIni(f, "Geral", "Nome", v, "");
+    EXPECT_EQ(v, QString::fromUtf8("João Ação"));
+    ASSERT_TRUE(GravaIni(f, "Geral", "Cidade", QString::fromUtf8("Brasília")));
+    const QByteArray bytes = LeArquivo(f);
+    EXPECT_TRUE(EhUtf8Valido(bytes));
+    EXPECT_EQ(bytes, QByteArray("[Geral]\r\nNome=Jo\xC3\xA3o A\xC3\xA7\xC3\xA3o\r\nCidade=Bras\xC3\xADlia\r\n"));
+    LeIni(f, "Geral", "Nome", v, "");
+    EXPECT_EQ(v, QString::fromUtf8("João Ação"));
+}
