@@ -8,7 +8,7 @@ namespace {
 
 struct Linhas {
     QStringList linhas;
-    QString quebra = QStringLiteral("\r\n");
+    QString quebra = QStringLiteral("\n");
     bool existe = false;
 };
 
@@ -19,8 +19,8 @@ Linhas Carrega(const QString& arquivo)
     if (!f.open(QIODevice::ReadOnly)) return r;
     r.existe = true;
     QByteArray bytes = f.readAll();
-    if (bytes.contains("\r\n") || bytes.isEmpty()) r.quebra = QStringLiteral("\r\n");
-    else r.quebra = QStringLiteral("\n");
+    // A file written on Windows keeps its line ends.
+    r.quebra = bytes.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString texto = DecodificaTexto(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(u'\r', u'\n');

@@ -1,0 +1,33 @@
+#include "core/global.h"
+#include <QProcess>
+#include <gtest/gtest.h>
+
+TEST(FinalizaProcesso, EncerraAsCopiasEPorUltimoASiMesmo)
+{
+    QProcess a, b, outro;
+    a.start(LV_FP_AJUDANTE, {"dorme"});
+    b.start(LV_FP_AJUDANTE, {"dorme"});
+    outro.start("sleep", {"60"});
+    ASSERT_TRUE(a.waitForStarted());
+    ASSERT_TRUE(b.waitForStarted());
+    ASSERT_TRUE(outro.waitForStarted());
+
+    QProcess finaliza;
+    finaliza.start(LV_FP_AJUDANTE, {"finaliza"});
+    ASSERT_TRUE(finaliza.waitForFinished(10000));
+    EXPECT_EQ(finaliza.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(finaliza.exitCode(), 0);
+
+    EXPECT_TRUE(a.waitForFinished(5000));
+    EXPECT_TRUE(b.waitForFinished(5000));
+    EXPECT_NE(a.exitCode(), 2);
+    // Another program's process is never touched.
+    EXPECT_EQ(outro.state(), QProcess::Running);
+    outro.kill();
+    outro.waitForFinished();
+}
+
+TEST(FinalizaProcesso, SemCorrespondenciaDevolveFalso)
+{
+    EXPECT_FALSE(FinalizaProcesso("programa-que-nao-existe-xyz"));
+}

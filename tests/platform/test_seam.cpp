@@ -1,0 +1,15 @@
+#include "platform/seam.h"
+#include "testutil.h"
+#include <gtest/gtest.h>
+
+TEST(Seam, RoteiroRespondeEPadraoQuandoVazio)
+{
+    auto& s = SeamTeste();
+    s.respostas.push_back(plat::mrNo);
+    EXPECT_EQ(plat::seam().Mensagem({plat::TipoDialogo::Confirmacao, "", "Continuar?",
+                                     plat::mbYes | plat::mbNo, plat::mbYes}), plat::mrNo);
+    EXPECT_EQ(plat::seam().Mensagem({plat::TipoDialogo::Confirmacao, "", "De novo?",
+                                     plat::mbYes | plat::mbNo, plat::mbYes}), plat::mrYes);
+    ASSERT_EQ(s.Mensagens().size(), 2);
+    EXPECT_EQ(s.chamadas[0].titulo, QString::fromUtf8("Confirmação"));
+}

@@ -1,0 +1,50 @@
+#include "core/global.h"
+#include "core/ini.h"
+#include "shell/inicializacao.h"
+#include "shell/splash.h"
+#include "testutil.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <gtest/gtest.h>
+
+TEST(Inicializacao, PastaVaziaGanhaPastasEPreferenciasEstaveis)
+{
+    const QString c = PastaTeste() + "vazia/";
+    QDir().mkpath(c);
+    QDir::setCurrent(c);
+    QStringList criados;
+    for (const QString& n : OrdemCriacao())
+        if (n != "TfMain") RegistraCriacao(n, [&criados, n] { criados << n; });
+    int verificacoes = 0;
+    RegistraVerificacaoVersao([&] { ++verificacoes; });
+
+    QWidget* principal = IniciaPrograma();
+    ASSERT_NE(principal, nullptr);
+    EXPECT_EQ(principal->windowTitle(), "LARIVESCO 14");
+    EXPECT_EQ(criados, QStringList({"TfxDACManager", "TfxDAC", "TfDAC", "TfxReports", "TfReports",
+                                    "TfzPreferences", "TfPreferences"}));
+    EXPECT_EQ(verificacoes, 1);
+    for (const char* p : {"Backup", "Database", "Help", "Perfis", "Reports", "Temp", "Work", "Workspace"})
+        EXPECT_TRUE(QFileInfo(c + p).isDir()) << p;
+    const QByteArray prefs = LeArquivo(c + "uxPreferences.ini");
+    EXPECT_EQ(ArquivoIni(c + "uxPreferences.ini").Chaves("Interface"),
+              QStringList({"Work Folder", "Backup Folder", "Download Folder"}));
+
+    // Checking for a new release can be turned off.
+    GravaIni(c + "uxPreferences.ini", "Internet", "Verificar Versao", "0");
+    const QByteArray comChave = LeArquivo(c + "uxPreferences.ini");
+    IniciaPrograma();
+    EXPECT_EQ(verificacoes, 1);
+    EXPECT_EQ(LeArquivo(c + "uxPreferences.ini"), comChave);
+    EXPECT_TRUE(comChave.startsWith(prefs));
+    delete principal;
+}
+
+TEST(Inicializacao, SplashMostraVersao)
+{
+    TfSplash s;
+    EXPECT_EQ(s.lbApplication->text(), "LARIVESCO 14");
+    EXPECT_EQ(s.lbFileVersion->text(), QString::fromUtf8("Versão ") + AppFileVersion + " - " + AppReleaseDate);
+    EXPECT_EQ(s.lbActionMessage->text(), "Preparando o aplicativo. Aguarde...");
+}
