@@ -3,8 +3,6 @@
 #include "platform/excecao.h"
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 struct CasoValor { double valor; const char* esperado; };
 struct CasoValor2 { double valor; const char* comVirgula; const char* comE; };

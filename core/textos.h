@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// Names and texts. Case changes follow Unicode rules, so accented letters change too.
+
+// "maria da silva" -> "Maria da Silva"; particles lower-cased, "S.A.", "S.A" and "S/A" kept.
+QString FormataNomeProprio(const QString& nome);
+QString CapitalizaPalavras(const QString& texto);
+// The words of the name without particles (each followed by one blank); only
+// capacidade - 1 words are read. Empty when the name is made of particles only.
+QString RemoveParticulas(const QString& nome, int capacidade);
+QString RemoveAcentos(const QString& texto);
+QString RemoveCaracteresEspeciais(const QString& texto);
+// A name as a file-name tag: "MARIA DA SILVA" -> "MariaSilva".
+QString CompactaNome(const QString& nome);
+QString InverteTexto(const QString& texto);
+QString CopiaInicio(const QString& texto, int n);
+QString ApagaFinal(const QString& texto, int n, bool apara);
+QString PreencheTexto(const QString& texto, int largura, QChar preenchimento, bool esquerda);
+QString ZerosEsquerda(const QString& texto, int largura);
+QString SoNumeros(const QString& texto);
+// The federative-unit code upper-cased, empty when it is none of the 27.
+QString RetornaUF(const QString& texto);
