@@ -2,3 +2,6 @@
 #include "pch.h"
 #include <gtest/gtest.h>
 #include <QtTest>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

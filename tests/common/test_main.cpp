@@ -15,9 +15,14 @@ public:
     explicit AmbientePorTeste(const QString& pasta) : prvPasta(pasta) {}
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        // A folder of its own per test, also when one process runs several tests.
+        const QString pasta = prvPasta + QStringLiteral("t%1/").arg(++prvContador);
+        QDir().mkpath(pasta + QStringLiteral("bin"));
+        QDir::setCurrent(pasta);
+        SubstituiPastaExecutavel(pasta + QStringLiteral("bin/"));
         prvSeam = std::make_unique<plat::SeamRoteirizada>();
         plat::DefineSeam(prvSeam.get());
-        DefineAmbienteTeste(prvSeam.get(), prvPasta);
+        DefineAmbienteTeste(prvSeam.get(), pasta);
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
@@ -27,6 +32,7 @@ public:
     }
 private:
     QString prvPasta;
+    int prvContador = 0;
     std::unique_ptr<plat::SeamRoteirizada> prvSeam;
 };
 }
@@ -39,9 +45,6 @@ int main(int argc, char** argv)
     QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/lvtest-XXXXXX"));
     if (qEnvironmentVariableIsSet("LV_KEEP_TEST_DIR")) tmp.setAutoRemove(false);
     const QString pasta = tmp.path() + u'/';
-    QDir().mkpath(pasta + QStringLiteral("bin"));
-    QDir::setCurrent(pasta);
-    SubstituiPastaExecutavel(pasta + QStringLiteral("bin/"));
     ::testing::UnitTest::GetInstance()->listeners().Append(new AmbientePorTeste(pasta));
     return RUN_ALL_TESTS();
 }
