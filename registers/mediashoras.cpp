@@ -1,4 +1,5 @@
 #include "mediashoras.h"
+#include "core/datas.h"
 #include "core/numeros.h"
 #include "platform/excecao.h"
 #include <QDate>
@@ -38,8 +39,7 @@ double DivisorMedia(const QString& texto) { return StrToFloat(texto.trimmed()); 
 
 TDateTime MesReferenciaMedia(double salarioHora, TDateTime referencia, TDateTime fim)
 {
-    const QDate d = ParaQDate(salarioHora != 0 ? referencia : fim);
-    return EncodeDate(d.year(), d.month(), 1);
+    return PrimeiroDiaMes(salarioHora != 0 ? referencia : fim);
 }
 
 TRegArrayMediaHorasExtras MediaHorasExtrasGrupos(const QList<TRegLinhaHoraExtra>& linhas,
@@ -144,8 +144,8 @@ TRegMediaAdicionalNoturno MediaAdicionalNoturno(const QList<TRegLinhaAdicionalNo
 
 void PeriodoMediasDecimo(int ano, TDateTime admissao, TDateTime& inicio, TDateTime& fim)
 {
-    inicio = std::max(EncodeDate(ano, 1, 1), std::trunc(admissao));
-    fim = EncodeDate(ano, 12, 31);
+    inicio = std::max(PrimeiroDiaAno(ano), std::trunc(admissao));
+    fim = UltimoDiaAno(ano);
 }
 
 TRegMediasDecimo DiferencaMediasDecimo(const TRegMediaHorasExtras& horasExtras,
