@@ -450,6 +450,17 @@ void TbzCustomButton::paintEvent(QPaintEvent*)
     }
 }
 
+// The designed size, grown when glyph and caption need more.
+QSize TbzCustomButton::sizeHint() const
+{
+    const QSize legenda = text().isEmpty() ? QSize()
+                                           : fontMetrics().size(Qt::TextShowMnemonic | Qt::TextExpandTabs, text());
+    const int larguraGlifo = prvGlyph.isNull() ? 0 : prvGlyph.width() / qMax(1, prvNumGlyphs);
+    const int w = larguraGlifo + legenda.width() + (larguraGlifo && legenda.width() ? prvSpacing : 0) + 16;
+    const int h = qMax(prvGlyph.height(), legenda.height()) + 8;
+    return QSize(qMax(75, w), qMax(25, h));
+}
+
 void TbzCustomButton::enterEvent(QEnterEvent* e)
 {
     QAbstractButton::enterEvent(e);

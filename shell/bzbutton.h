@@ -116,6 +116,7 @@ public:
     static std::function<void(int contexto)> AbreAjuda;
 
     void Click();
+    QSize sizeHint() const override;
 
     QTimer FStart;
     QTimer FRepeat;

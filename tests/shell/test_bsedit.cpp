@@ -1,0 +1,224 @@
+#include "shell/bsedit.h"
+#include "testutil.h"
+#include <QVBoxLayout>
+
+namespace {
+
+// A window with the edit under test and a plain edit to move the focus to.
+struct Janela {
+    QWidget janela;
+    TbsEdit* edit;
+    TbsEdit* proximo;
+
+    explicit Janela(TbsEdit::TEditTypes tipo)
+    {
+        auto* layout = new QVBoxLayout(&janela);
+        edit = new TbsEdit(&janela);
+        proximo = new TbsEdit(&janela);
+        layout->addWidget(edit);
+        layout->addWidget(proximo);
+        edit->SetEditType(tipo);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        edit->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+        EXPECT_TRUE(edit->hasFocus());
+    }
+
+    // Types into the edit as a user does, then leaves it.
+    void DigitaESai(const QString& texto)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->clear();
+        QTest::keyClicks(edit, texto);
+        proximo->setFocus(Qt::TabFocusReason);
+    }
+};
+
+QString Ano() { return QString::number(QDate::currentDate().year()); }
+QString Mes() { return QDate::currentDate().toString("MM"); }
+
+} // namespace
+
+TEST(TbsEdit, DateCompletionByDigitCount)
+{
+    const QDate marco(2024, 3, 18);
+    const QString p = "dd/MM/yyyy";
+    const std::pair<const char*, const char*> casos[] = {
+        {"5", "05/03/2024"},        {"05", "05/03/2024"},       {"123", "12/03/2024"},
+        {"0512", "05/12/2024"},     {"05122", "05/12/2022"},    {"051223", "05/12/2023"},
+        {"050324", "05/03/2024"},   {"0512199", "05/12/2199"},  {"05121999", "05/12/1999"},
+        {"0512199912", "05/12/1999"}, {"05/12/1999", "05/12/1999"}, {"", ""},
+        {"12345678901", "12345678901"},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(TbsEdit::CompletaData(texto, p, marco), esperado) << texto;
+    EXPECT_EQ(TbsEdit::CompletaData("0512", "dd.MM.yyyy", marco), "05.12.2024");
+}
+
+TEST(TbsEdit, TimeCompletionByDigitCount)
+{
+    const std::pair<const char*, const char*> curtas[] = {
+        {"7", "07:00"}, {"12", "12:00"}, {"123", "12:03"}, {"0730", "07:30"}, {"730", "73:00"},
+        {"2575", "25:75"}, {"073015", "07:30"}, {"1234567", "1234567"}, {"", ""},
+    };
+    for (const auto& [texto, esperado] : curtas) EXPECT_EQ(TbsEdit::CompletaHora(texto, false), esperado) << texto;
+    const std::pair<const char*, const char*> longas[] = {
+        {"7", "07:00:00"}, {"123", "12:03:00"}, {"0730", "07:30:00"}, {"07305", "07:30:05"}, {"073015", "07:30:15"},
+    };
+    for (const auto& [texto, esperado] : longas) EXPECT_EQ(TbsEdit::CompletaHora(texto, true), esperado) << texto;
+}
+
+TEST(TbsEdit, DateEditCompletesOnLeavingAndRefusesInvalidDates)
+{
+    Janela j(TbsEdit::etDate);
+    j.DigitaESai("05");
+    EXPECT_EQ(j.edit->text(), "05/" + Mes() + "/" + Ano());
+    EXPECT_TRUE(j.proximo->hasFocus());
+    EXPECT_EQ(DateToStr(j.edit->ValueDate()), j.edit->text());
+    EXPECT_EQ(j.edit->ValueInteger(), int(j.edit->ValueDate()));
+
+    j.DigitaESai("050324");
+    EXPECT_EQ(j.edit->text(), "05/03/" + Ano().left(2) + "24");
+
+    // "/" is not typed: the completion puts the separators.
+    j.DigitaESai("05/03/2024");
+    EXPECT_EQ(j.edit->text(), "05/03/2024");
+
+    int saidas = 0;
+    QObject::connect(j.edit, &TbsEdit::OnExit, [&] { ++saidas; });
+    j.DigitaESai("3102");
+    const QString invalida = "31/02/" + Ano();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"" + invalida + QString::fromUtf8("\" não é uma data válida!")});
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(j.edit->text(), invalida);
+    EXPECT_EQ(j.edit->ValueDate(), 0);
+    EXPECT_EQ(saidas, 0);
+}
+
+TEST(TbsEdit, TimeEditCompletesOnLeavingAndRefusesInvalidTimes)
+{
+    Janela j(TbsEdit::etTime);
+    const std::pair<const char*, const char*> validas[] = {{"7", "07:00"}, {"123", "12:03"}, {"0730", "07:30"}};
+    for (const auto& [texto, esperado] : validas) {
+        j.DigitaESai(texto);
+        EXPECT_EQ(j.edit->text(), esperado);
+        EXPECT_TRUE(j.proximo->hasFocus()) << texto;
+    }
+    EXPECT_DOUBLE_EQ(j.edit->ValueTime(), 7.5 / 24);
+    EXPECT_DOUBLE_EQ(j.edit->GetValueFloat(), 7.5 / 24);
+
+    for (const char* texto : {"730", "2575"}) {
+        SeamTeste().chamadas.clear();
+        j.DigitaESai(texto);
+        const QString completa = TbsEdit::CompletaHora(texto, false);
+        EXPECT_EQ(j.edit->text(), completa);
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"" + completa + QString::fromUtf8("\" não é uma hora válida!")});
+        EXPECT_TRUE(j.edit->hasFocus()) << texto;
+        EXPECT_EQ(j.edit->ValueTime(), 0);
+    }
+}
+
+TEST(TbsEdit, EmptyTimeAllowedUnlessForced)
+{
+    Janela j(TbsEdit::etTime);
+    j.DigitaESai("");
+    EXPECT_TRUE(j.proximo->hasFocus());
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    j.edit->SetForcesDateTime(true);
+    j.DigitaESai("");
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8("\"\" não é uma hora válida!")});
+}
+
+TEST(TbsEdit, KeysFilteredByTypeEnterAsTabEscRestores)
+{
+    Janela j(TbsEdit::etTime);
+    j.edit->setText("07:30");
+    j.edit->setFocus(Qt::TabFocusReason);
+    j.proximo->setFocus(Qt::TabFocusReason);
+    j.edit->setFocus(Qt::TabFocusReason);
+    j.edit->selectAll();
+    QTest::keyClicks(j.edit, "1:2a");
+    EXPECT_EQ(j.edit->text(), "12");
+    QTest::keyClick(j.edit, Qt::Key_Escape);
+    EXPECT_EQ(j.edit->text(), "07:30");
+    EXPECT_TRUE(j.edit->hasFocus());
+    QTest::keyClick(j.edit, Qt::Key_Return);
+    EXPECT_TRUE(j.proximo->hasFocus());
+
+    TbsEdit inteiro;
+    inteiro.SetEditType(TbsEdit::etInteger);
+    QTest::keyClicks(&inteiro, "1a2,-3");
+    EXPECT_EQ(inteiro.text(), "12-3");
+    TbsEdit real;
+    real.SetEditType(TbsEdit::etFloat);
+    QTest::keyClicks(&real, "1x.2,5-");
+    EXPECT_EQ(real.text(), "1.2,5-");
+}
+
+TEST(TbsEdit, MinusSignMovesToTheFront)
+{
+    EXPECT_EQ(TbsEdit::MoveSinal("12-"), "-12");
+    EXPECT_EQ(TbsEdit::MoveSinal("1-2"), "-12");
+    EXPECT_EQ(TbsEdit::MoveSinal("-12"), "-12");
+    EXPECT_EQ(TbsEdit::MoveSinal("12"), "12");
+
+    Janela j(TbsEdit::etInteger);
+    j.DigitaESai("12-");
+    EXPECT_EQ(j.edit->text(), "-12");
+    EXPECT_EQ(j.edit->ValueInteger(), -12);
+}
+
+TEST(TbsEdit, NumberBeingTypedKeepsTheLastValue)
+{
+    Janela j(TbsEdit::etFloat);
+    j.edit->SetEditPrecision(2);
+    j.edit->setFocus();
+    j.edit->clear();
+    QTest::keyClicks(j.edit, "12,5");
+    EXPECT_DOUBLE_EQ(j.edit->ValueFloat(), 12.5);
+    QTest::keyClicks(j.edit, ",");  // "12,5," does not read yet
+    EXPECT_DOUBLE_EQ(j.edit->ValueFloat(), 12.5);
+    EXPECT_EQ(j.edit->text(), "12,5,");
+    j.edit->clear();
+    QTest::keyClicks(j.edit, "-");
+    EXPECT_EQ(j.edit->text(), "-");
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+}
+
+TEST(TbsEdit, AmountShownWithCommaDecimalsOnLeaving)
+{
+    Janela j(TbsEdit::etFloat);
+    j.edit->SetEditPrecision(2);
+    j.DigitaESai("1234,5");
+    EXPECT_EQ(j.edit->text(), "1.234,50");
+    EXPECT_EQ(j.edit->ValueDecimal(), "1234,50");
+    EXPECT_EQ(j.edit->ValueFloatStr(), "1234.50");
+    EXPECT_DOUBLE_EQ(j.edit->ValueFloat(), 1234.5);
+    EXPECT_DOUBLE_EQ(j.edit->GetValueFloat(), 1234.5);
+
+    j.DigitaESai("12-");
+    EXPECT_EQ(j.edit->text(), "-12,00");
+    EXPECT_DOUBLE_EQ(j.edit->ValueFloat(), -12);
+
+    j.edit->SetEditPrecision(4);
+    j.edit->SetUseTextAsDecimal(false);
+    j.DigitaESai("44,123456");
+    EXPECT_EQ(j.edit->text(), "44,123456");
+    EXPECT_EQ(j.edit->ValueDecimal(), "44,1235");
+    EXPECT_EQ(j.edit->ValueFloatStr(), "44.1235");
+}
+
+TEST(TbsEdit, ColoursWhileFocused)
+{
+    Janela j(TbsEdit::etString);
+    j.edit->SetColorOnFocus(QColor(255, 255, 200));
+    j.edit->SetColorOnExit(QColor(200, 255, 255));
+    j.proximo->setFocus(Qt::TabFocusReason);
+    j.edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(j.edit->palette().color(QPalette::Base), QColor(255, 255, 200));
+    j.proximo->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(j.edit->palette().color(QPalette::Base), QColor(200, 255, 255));
+}

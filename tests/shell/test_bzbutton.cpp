@@ -1,0 +1,193 @@
+#include "shell/bzbutton.h"
+#include "testutil.h"
+#include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+bool TodaDaCor(const QImage& img, const QColor& cor)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != cor) return false;
+    return true;
+}
+
+void Entra(QWidget* w)
+{
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(w, &e);
+}
+
+void Sai(QWidget* w)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST(TbzButton, GlyphStripImageCount)
+{
+    struct Caso { int w, h, anterior, esperado; };
+    const Caso casos[] = {
+        {64, 16, 2, 4}, {80, 16, 2, 1}, {30, 16, 2, 1}, {40, 16, 3, 3}, {32, 16, 1, 2},
+        {16, 16, 2, 1}, {10, 16, 2, 1}, {48, 16, 1, 3},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TbzCustomButton::ContaGlifos(c.w, c.h, c.anterior), c.esperado) << c.w << "x" << c.h;
+
+    TbzButton b;
+    QPixmap faixa(64, 16);
+    faixa.fill(Qt::green);
+    b.SetGlyph(faixa);
+    EXPECT_EQ(b.NumGlyphs(), 4);
+    QPixmap torta(40, 16);
+    torta.fill(Qt::green);
+    b.SetGlyph(torta);
+    EXPECT_EQ(b.NumGlyphs(), 4);
+}
+
+TEST(TbzButton, LegendSwatchIsAPlainRectangleInEveryState)
+{
+    QWidget janela;
+    TbzButton b(&janela);
+    b.resize(20, 14);
+    b.SetButtonStyle(TbzCustomButton::stNone);
+    b.SetColor(QColor(255, 0, 0));
+    janela.show();
+    const QColor vermelho(255, 0, 0);
+    EXPECT_TRUE(TodaDaCor(b.grab().toImage(), vermelho));
+    Entra(&b);
+    ASSERT_TRUE(b.Quente());
+    EXPECT_TRUE(TodaDaCor(b.grab().toImage(), vermelho));
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(b.Pressionado());
+    EXPECT_TRUE(TodaDaCor(b.grab().toImage(), vermelho));
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+
+    // A framed style does draw a frame.
+    b.SetButtonStyle(TbzCustomButton::stRaised);
+    EXPECT_FALSE(TodaDaCor(b.grab().toImage(), vermelho));
+}
+
+TEST(TbzButton, KindSetsCaptionGlyphAndDefault)
+{
+    TbzButton b;
+    b.SetButtonKind(TbzCustomButton::skOK);
+    EXPECT_EQ(b.Caption(), "OK");
+    EXPECT_TRUE(b.Default());
+    EXPECT_FALSE(b.Cancel());
+    EXPECT_FALSE(b.Glyph().isNull());
+    EXPECT_EQ(b.Glyph().size(), QSize(18, 18));
+    EXPECT_EQ(b.NumGlyphs(), 1);
+
+    b.SetButtonKind(TbzCustomButton::skCancel);
+    EXPECT_EQ(b.Caption(), "Cancel");
+    EXPECT_FALSE(b.Default());
+    EXPECT_TRUE(b.Cancel());
+
+    b.SetButtonKind(TbzCustomButton::skFool);
+    EXPECT_EQ(b.Glyph().size(), QSize(19, 18));
+    EXPECT_FALSE(b.Cancel());
+
+    b.SetButtonKind(TbzCustomButton::skCustom);
+    EXPECT_TRUE(b.Glyph().isNull());
+    EXPECT_EQ(b.Caption(), "&Fool");
+
+    // Loading a form: an empty caption stays empty.
+    TbzButton carregado;
+    carregado.SetButtonKind(TbzCustomButton::skOK, true);
+    EXPECT_EQ(carregado.Caption(), "");
+    EXPECT_TRUE(carregado.Default());
+}
+
+TEST(TbzButton, KindGivesModalResultOnlyWhenActive)
+{
+    QDialog d;
+    auto* b = new TbzButton(&d);
+    b->SetButtonKind(TbzCustomButton::skYes);
+    int cliques = 0;
+    QObject::connect(b, &TbzCustomButton::OnClick, [&] { ++cliques; });
+    d.show();
+    b->Click();
+    EXPECT_EQ(cliques, 1);
+    EXPECT_TRUE(d.isVisible());
+    b->SetActiveModalResult(true);
+    b->Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), 6);
+}
+
+TEST(TbzButton, AutoRepeatWhileHeldStopsOnLeaving)
+{
+    QWidget janela;
+    TbzButton b(&janela);
+    b.SetRepeatAction(true);
+    janela.show();
+    int cliques = 0;
+    QObject::connect(&b, &TbzCustomButton::OnClick, [&] { ++cliques; });
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(cliques, 0);
+    EXPECT_TRUE(b.FStart.isActive());
+    EXPECT_EQ(b.FStart.interval(), 50);
+    QTRY_VERIFY_WITH_TIMEOUT(cliques >= 3, 2000);
+    EXPECT_EQ(b.FRepeat.interval(), 50);
+    Sai(&b);
+    const int parado = cliques;
+    QTest::qWait(150);
+    EXPECT_EQ(cliques, parado);
+    // The release after leaving is no click.
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(cliques, parado);
+}
+
+TEST(TbzButton, HintSecondLine)
+{
+    TbzButton b;
+    b.SetHint("Empregado ativo");
+    b.SetHintSecondLine("Clique para filtrar");
+    EXPECT_EQ(b.Hint(), "Empregado ativo\nClique para filtrar");
+
+    TbzButton semDica;
+    semDica.SetHintSecondLine("Clique para filtrar");
+    EXPECT_EQ(semDica.Hint(), "");
+}
+
+TEST(TbzButton, EnterClicksTheDefaultButtonAndEscTheCancelOne)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* edit = new QLineEdit(&janela);
+    auto* ok = new TbzButton(&janela);
+    auto* cancela = new TbzButton(&janela);
+    auto* outro = new TbzButton(&janela);
+    layout->addWidget(edit);
+    layout->addWidget(ok);
+    layout->addWidget(cancela);
+    layout->addWidget(outro);
+    ok->SetButtonKind(TbzCustomButton::skOK);
+    cancela->SetButtonKind(TbzCustomButton::skCancel);
+    QStringList clicados;
+    for (auto* b : {ok, cancela, outro})
+        QObject::connect(b, &TbzCustomButton::OnClick, [&, b] { clicados << b->Caption(); });
+    outro->SetCaption("Outro");
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+
+    EXPECT_TRUE(ok->Ativo());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(clicados, (QStringList{"OK", "Cancel"}));
+
+    // A focused button is the active one.
+    clicados.clear();
+    outro->setFocus();
+    EXPECT_FALSE(ok->Ativo());
+    QTest::keyClick(outro, Qt::Key_Return);
+    EXPECT_EQ(clicados, QStringList{"Outro"});
+}
