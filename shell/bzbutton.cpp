@@ -1,14 +1,11 @@
 #include "bzbutton.h"
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QStyleOptionFocusRect>
-#include <QTextEdit>
 #include <utility>
 
 static void RegistraRecursos() { Q_INIT_RESOURCE(bzcontroles); }
@@ -42,19 +39,9 @@ bool PodeFocar(const TbzCustomButton* b)
     return b->isEnabled() && b->isVisible() && b->focusPolicy() != Qt::NoFocus;
 }
 
-// Controls that keep Enter and Esc for themselves.
-bool QuerTeclas(QWidget* w)
-{
-    for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTextEdit*>(p) || qobject_cast<QPlainTextEdit*>(p))
-            return true;
-        if (p->isWindow()) break;
-    }
-    return false;
-}
-
-// Enter clicks the active button and Esc a Cancel button of the focused control's
-// window, before the control sees the key.
+// Enter and Esc that no control of a window took for itself reach the window: Enter
+// clicks its active button and Esc a Cancel one. Installed on the window of every
+// button, so a window that previews keys sees them first.
 class FiltroTeclas : public QObject {
 public:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -66,14 +53,10 @@ public:
         if (!enter && !esc) return false;
         if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         QWidget* foco = QApplication::focusWidget();
-        if (!foco || objeto != foco) return false;
-        auto* botaoFocado = qobject_cast<TbzCustomButton*>(foco);
-        if (!botaoFocado && QuerTeclas(foco)) return false;
-        QWidget* form = FormDe(foco);
-        if (!form) return false;
-        TbzCustomButton* alvo = nullptr;
-        if (enter && botaoFocado) alvo = botaoFocado;
-        else
+        if (!foco || FormDe(foco) != objeto) return false;
+        auto* form = static_cast<QWidget*>(objeto);
+        TbzCustomButton* alvo = enter ? qobject_cast<TbzCustomButton*>(foco) : nullptr;
+        if (!alvo)
             for (TbzCustomButton* b : form->findChildren<TbzCustomButton*>())
                 if (FormDe(b) == form && (enter ? b->Default() : b->Cancel()) && PodeFocar(b)) {
                     alvo = b;
@@ -84,6 +67,16 @@ public:
         return true;
     }
 };
+
+FiltroTeclas* Filtro()
+{
+    static FiltroTeclas* f = nullptr;
+    if (!f) {
+        f = new FiltroTeclas;
+        if (qApp) f->setParent(qApp);
+    }
+    return f;
+}
 
 QColor DestaqueDoEstilo(TbzCustomButton::TStyle s, const QPalette& pal)
 {
@@ -127,12 +120,6 @@ DadosTipo Tipo(TbzCustomButton::TKind k)
 TbzCustomButton::TbzCustomButton(QWidget* parent) : QAbstractButton(parent)
 {
     IniciaRecursosControles();
-    static FiltroTeclas* filtro = nullptr;
-    if (!filtro && qApp) {
-        filtro = new FiltroTeclas;
-        filtro->setParent(qApp);
-        qApp->installEventFilter(filtro);
-    }
     resize(75, 25);
     setFocusPolicy(Qt::StrongFocus);
     FStart.setInterval(50);
@@ -459,6 +446,12 @@ QSize TbzCustomButton::sizeHint() const
     const int w = larguraGlifo + legenda.width() + (larguraGlifo && legenda.width() ? prvSpacing : 0) + 16;
     const int h = qMax(prvGlyph.height(), legenda.height()) + 8;
     return QSize(qMax(75, w), qMax(25, h));
+}
+
+void TbzCustomButton::showEvent(QShowEvent* e)
+{
+    QAbstractButton::showEvent(e);
+    if (QWidget* form = FormDe(this); form && form != this) form->installEventFilter(Filtro());
 }
 
 void TbzCustomButton::enterEvent(QEnterEvent* e)
