@@ -299,6 +299,8 @@ void TbsEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || prvSaindo) return;
+    // A window being closed or hidden is not the user leaving the field.
+    if (!isVisible() || !window()->isVisible()) return;
     prvSaindo = true;
     const bool ok = DoExit();
     prvSaindo = false;

@@ -178,9 +178,10 @@ void TbzDBGrid::setModel(QAbstractItemModel* modelo)
 {
     QTableView::setModel(modelo);
     prvColunaAtual = -1;
+    disconnect(prvConexaoColunas);
     if (!modelo) return;
     for (int c = 0; c < modelo->columnCount(); ++c) setColumnHidden(c, !CampoVisivel(c));
-    connect(modelo, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int ini, int fim) {
+    prvConexaoColunas = connect(modelo, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int ini, int fim) {
         for (int c = ini; c <= fim; ++c) setColumnHidden(c, !CampoVisivel(c));
     });
     AplicaAltura();

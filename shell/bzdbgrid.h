@@ -230,6 +230,7 @@ private:
     int prvColunaAtual = -1;
     QAbstractItemView::EditTriggers prvGatilhos;
     QPointer<QWidget> prvCanto;
+    QMetaObject::Connection prvConexaoColunas;
 };
 
 // The column chooser opened from the grid's corner cell.
