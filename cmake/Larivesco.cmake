@@ -1,3 +1,18 @@
+# moc's depfile does not list a source newly added to a folder's glob, so a new
+# file with Q_OBJECT would not be seen: a changed source list forces moc to run.
+function(lv_autogen_fontes name fontes)
+  set(_lista "${CMAKE_CURRENT_BINARY_DIR}/${name}_fontes.txt")
+  string(REPLACE ";" "\n" _conteudo "${fontes}")
+  set(_anterior "")
+  if(EXISTS "${_lista}")
+    file(READ "${_lista}" _anterior)
+  endif()
+  if(NOT _anterior STREQUAL _conteudo)
+    file(WRITE "${_lista}" "${_conteudo}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+  endif()
+endfunction()
+
 # One static library per folder; sources are every .cpp/.h beside the CMakeLists
 # (main.cpp of shell/ belongs to the executable).
 function(lv_library name)
@@ -9,6 +24,7 @@ function(lv_library name)
     set(_src ${CMAKE_SOURCE_DIR}/cmake/vazio.cpp)
   endif()
   add_library(${name} STATIC ${_src})
+  lv_autogen_fontes(${name} "${_src}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/.. ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network)
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
@@ -21,6 +37,7 @@ function(lv_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${_src})
+  lv_autogen_fontes(${name} "${_src}")
   target_link_libraries(${name} PRIVATE lv_testcommon ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -1,4 +1,5 @@
 #include "seam.h"
+#include "textosframework.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -17,28 +18,34 @@ namespace {
 SeamDesktop gDesktop;
 Seam* gAtual = nullptr;
 
-struct InfoBotao { Botao b; const char* texto; QMessageBox::ButtonRole papel; };
+// Message-box buttons and captions speak the framework texts of the message box.
+struct InfoBotao { Botao b; const char* ingles; QMessageBox::ButtonRole papel; };
 const InfoBotao kBotoes[] = {
-    {mbYes, "&Sim", QMessageBox::YesRole},
-    {mbNo, "&Não", QMessageBox::NoRole},
+    {mbYes, "&Yes", QMessageBox::YesRole},
+    {mbNo, "&No", QMessageBox::NoRole},
     {mbOK, "OK", QMessageBox::AcceptRole},
-    {mbCancel, "Cancelar", QMessageBox::RejectRole},
-    {mbAbort, "&Abortar", QMessageBox::RejectRole},
-    {mbRetry, "&Repetir", QMessageBox::AcceptRole},
-    {mbIgnore, "&Ignorar", QMessageBox::AcceptRole},
-    {mbAll, "&Todos", QMessageBox::YesRole},
-    {mbNoToAll, "N&ão para Todos", QMessageBox::NoRole},
-    {mbYesToAll, "Sim para &Todos", QMessageBox::YesRole},
-    {mbClose, "&Fechar", QMessageBox::RejectRole},
+    {mbCancel, "Cancel", QMessageBox::RejectRole},
+    {mbAbort, "&Abort", QMessageBox::RejectRole},
+    {mbRetry, "&Retry", QMessageBox::AcceptRole},
+    {mbIgnore, "&Ignore", QMessageBox::AcceptRole},
+    {mbAll, "&All", QMessageBox::YesRole},
+    {mbNoToAll, "N&o to All", QMessageBox::NoRole},
+    {mbYesToAll, "Yes to &All", QMessageBox::YesRole},
+    {mbClose, "&Close", QMessageBox::RejectRole},
 };
+
+QString TextoMensagem(const char* ingles)
+{
+    return TextoPortugues(GrupoTexto::Mensagem, QString::fromLatin1(ingles));
+}
 
 QString TituloPadrao(TipoDialogo t)
 {
     switch (t) {
-    case TipoDialogo::Aviso: return QStringLiteral("Aviso");
-    case TipoDialogo::Erro: return QStringLiteral("Erro");
-    case TipoDialogo::Informacao: return QStringLiteral("Informação");
-    case TipoDialogo::Confirmacao: return QStringLiteral("Confirmação");
+    case TipoDialogo::Aviso: return TextoMensagem("Warning");
+    case TipoDialogo::Erro: return TextoMensagem("Error");
+    case TipoDialogo::Informacao: return TextoMensagem("Information");
+    case TipoDialogo::Confirmacao: return TextoMensagem("Confirm");
     case TipoDialogo::Personalizado: break;
     }
     return QApplication::applicationName();
@@ -71,30 +78,35 @@ SeamGuard::~SeamGuard() { gAtual = prvAnterior; }
 
 // ---- desktop ----
 
-int SeamDesktop::Mensagem(const PedidoMensagem& p)
+std::unique_ptr<QMessageBox> CriaCaixaMensagem(const PedidoMensagem& p, QWidget* pai)
 {
-    QMessageBox box(QApplication::activeWindow());
+    auto box = std::make_unique<QMessageBox>(pai);
     switch (p.tipo) {
-    case TipoDialogo::Aviso: box.setIcon(QMessageBox::Warning); break;
-    case TipoDialogo::Erro: box.setIcon(QMessageBox::Critical); break;
-    case TipoDialogo::Informacao: box.setIcon(QMessageBox::Information); break;
-    case TipoDialogo::Confirmacao: box.setIcon(QMessageBox::Question); break;
-    case TipoDialogo::Personalizado: box.setIcon(QMessageBox::NoIcon); break;
+    case TipoDialogo::Aviso: box->setIcon(QMessageBox::Warning); break;
+    case TipoDialogo::Erro: box->setIcon(QMessageBox::Critical); break;
+    case TipoDialogo::Informacao: box->setIcon(QMessageBox::Information); break;
+    case TipoDialogo::Confirmacao: box->setIcon(QMessageBox::Question); break;
+    case TipoDialogo::Personalizado: box->setIcon(QMessageBox::NoIcon); break;
     }
-    box.setWindowTitle(p.titulo.isEmpty() ? TituloPadrao(p.tipo) : p.titulo);
-    box.setText(p.texto);
-    std::vector<std::pair<QAbstractButton*, Botao>> mapa;
+    box->setWindowTitle(p.titulo.isEmpty() ? TituloPadrao(p.tipo) : p.titulo);
+    box->setText(p.texto);
     for (const auto& info : kBotoes) {
         if (!(p.botoes & info.b)) continue;
-        QPushButton* b = box.addButton(QString::fromUtf8(info.texto), info.papel);
-        mapa.emplace_back(b, info.b);
-        if (info.b == p.padrao) box.setDefaultButton(b);
+        QPushButton* b = box->addButton(TextoMensagem(info.ingles), info.papel);
+        b->setProperty("Botao", static_cast<uint>(info.b));
+        if (info.b == p.padrao) box->setDefaultButton(b);
         if (info.b == mbCancel || info.b == mbNo || (p.botoes == mbOK && info.b == mbOK))
-            box.setEscapeButton(b);
+            box->setEscapeButton(b);
     }
-    box.exec();
-    for (auto& [btn, b] : mapa)
-        if (box.clickedButton() == btn) return ResultadoDoBotao(b);
+    return box;
+}
+
+int SeamDesktop::Mensagem(const PedidoMensagem& p)
+{
+    auto box = CriaCaixaMensagem(p, QApplication::activeWindow());
+    box->exec();
+    if (QAbstractButton* clicado = box->clickedButton(); clicado && clicado->property("Botao").isValid())
+        return ResultadoDoBotao(static_cast<Botao>(clicado->property("Botao").toUInt()));
     return (p.botoes & mbCancel) ? mrCancel : mrNone;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // Every message box, question, picker and shell call of the program passes through
@@ -64,6 +65,10 @@ public:
     // Prints plain text; false when cancelled or failed.
     virtual bool ImprimeTexto(const QStringList& linhas, const QString& titulo) = 0;
 };
+
+// The message box the desktop seam shows for a request, not yet shown; each button
+// carries its Botao in the property "Botao".
+std::unique_ptr<QMessageBox> CriaCaixaMensagem(const PedidoMensagem& p, QWidget* pai = nullptr);
 
 Seam& seam();
 // Installs a seam (null restores the desktop one). The caller keeps ownership.

@@ -4,6 +4,7 @@
 #include "core/ini.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
+#include "platform/textosframework.h"
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
@@ -27,7 +28,7 @@ QPointer<QWidget> gMain;
 
 } // namespace
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) { plat::InstalaTextosFramework(); }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)
 {

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    FabricaAplicacao fabrica = FabricaAplicacaoTeste();
+    std::unique_ptr<QApplication> app(fabrica ? fabrica(argc, argv) : new QApplication(argc, argv));
     QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/lvtest-XXXXXX"));
     if (qEnvironmentVariableIsSet("LV_KEEP_TEST_DIR")) tmp.setAutoRemove(false);
     const QString pasta = tmp.path() + u'/';

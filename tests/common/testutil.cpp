@@ -3,6 +3,7 @@
 #include <QFile>
 
 namespace {
+FabricaAplicacao gFabrica = nullptr;
 plat::SeamRoteirizada* gSeam = nullptr;
 QString gPasta;
 }
@@ -12,6 +13,14 @@ void DefineAmbienteTeste(plat::SeamRoteirizada* seam, const QString& pasta)
     gSeam = seam;
     gPasta = pasta;
 }
+
+bool DefineFabricaAplicacao(FabricaAplicacao fabrica)
+{
+    gFabrica = fabrica;
+    return true;
+}
+
+FabricaAplicacao FabricaAplicacaoTeste() { return gFabrica; }
 
 plat::SeamRoteirizada& SeamTeste() { return *gSeam; }
 QString PastaTeste() { return gPasta; }

@@ -2,6 +2,8 @@
 #include "platform/seam.h"
 #include <QString>
 
+class QApplication;
+
 // Every test process runs in a fresh temporary current folder, with its own
 // executable-folder value (a "bin/" inside it), and with a scripted seam installed
 // so that no dialog can block.
@@ -10,5 +12,10 @@ QString PastaTeste();          // the temporary current folder, ending in "/"
 QString PastaExecutavelTeste();// its "bin/" folder, ending in "/"
 QString PastaFontes();         // the source tree, ending in "/"
 QString PastaBuild();          // the build tree, ending in "/"
+// A test executable may replace the application object (the shell's tests run
+// under the program's own); set by a static initialiser before main runs.
+using FabricaAplicacao = QApplication* (*)(int& argc, char** argv);
+bool DefineFabricaAplicacao(FabricaAplicacao fabrica);
+FabricaAplicacao FabricaAplicacaoTeste();
 void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
 QByteArray LeArquivo(const QString& caminho);

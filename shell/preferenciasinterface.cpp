@@ -1,0 +1,18 @@
+#include "preferenciasinterface.h"
+#include "core/global.h"
+#include "core/ini.h"
+
+namespace {
+QString LeInterface(const QString& chave, const QString& padrao)
+{
+    DefineUxPreferences();
+    QString v;
+    LeIni(ArquivoUxPreferences, QStringLiteral("Interface"), chave, v, padrao);
+    return v;
+}
+} // namespace
+
+QString PreferenciaWindowPosition() { return LeInterface(QStringLiteral("Window Position"), kPadraoWindowPosition); }
+QString PreferenciaEditColor() { return LeInterface(QStringLiteral("Edit Color"), kPadraoEditColor); }
+QString PreferenciaEditFont() { return LeInterface(QStringLiteral("Edit Font"), kPadraoEditFont); }
+QString PreferenciaHotTrack() { return LeInterface(QStringLiteral("Hot Track"), kPadraoHotTrack); }

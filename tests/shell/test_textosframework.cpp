@@ -1,0 +1,72 @@
+#include "platform/seam.h"
+#include "platform/textosframework.h"
+#include "testutil.h"
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using plat::GrupoTexto;
+
+TEST(TextosFramework, BotoesPadraoDoToolkitFalamPortugues)
+{
+    const std::pair<QDialogButtonBox::StandardButton, const char*> casos[] = {
+        {QDialogButtonBox::Ok, "OK"},           {QDialogButtonBox::Cancel, "Cancelar"},
+        {QDialogButtonBox::Yes, "&Sim"},        {QDialogButtonBox::No, "&Não"},
+        {QDialogButtonBox::Help, "&Ajuda"},     {QDialogButtonBox::Close, "&Fechar"},
+        {QDialogButtonBox::Ignore, "&Ignorar"}, {QDialogButtonBox::Retry, "&Repetir"},
+        {QDialogButtonBox::Abort, "Abortar"},   {QDialogButtonBox::YesToAll, "Sim para &Todos"},
+        {QDialogButtonBox::NoToAll, "N&ão para Todos"},
+    };
+    QDialogButtonBox caixa;
+    for (const auto& [botao, texto] : casos) {
+        QPushButton* b = caixa.addButton(botao);
+        EXPECT_EQ(b->text(), QString::fromUtf8(texto)) << texto;
+    }
+    // A standard message box of the toolkit, too.
+    QMessageBox mb(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(mb.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(mb.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+}
+
+TEST(TextosFramework, CaixasDeMensagemDoSeamTemTituloEBotoesEmPortugues)
+{
+    struct Caso { plat::TipoDialogo tipo; plat::Botoes botoes; const char* titulo; QStringList textos; };
+    const Caso casos[] = {
+        {plat::TipoDialogo::Confirmacao, plat::mbYes | plat::mbNo, "Confirmação", {"&Sim", "&Não"}},
+        {plat::TipoDialogo::Erro, plat::mbOK, "Erro", {"OK"}},
+        {plat::TipoDialogo::Aviso, plat::mbOK | plat::mbCancel, "Aviso", {"OK", "Cancelar"}},
+        {plat::TipoDialogo::Informacao, plat::mbAbort | plat::mbRetry | plat::mbIgnore, "Informação",
+         {"&Abortar", "&Repetir", "&Ignorar"}},
+        {plat::TipoDialogo::Confirmacao, plat::mbYesToAll | plat::mbNoToAll | plat::mbAll | plat::mbClose,
+         "Confirmação", {"&Todos", "N&ão para Todos", "Sim para &Todos", "&Fechar"}},
+    };
+    for (const auto& c : casos) {
+        auto caixa = plat::CriaCaixaMensagem({c.tipo, {}, QStringLiteral("Fechar todas as janelas?"), c.botoes, plat::mbOK});
+        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8(c.titulo));
+        QStringList textos;
+        for (QAbstractButton* b : caixa->buttons()) textos << b->text();
+        textos.sort();
+        QStringList esperados = c.textos;
+        esperados.sort();
+        EXPECT_EQ(textos, esperados) << c.titulo;
+    }
+}
+
+TEST(TextosFramework, TabelaCompletaNaOrdemEComOsTextosDeNavegador)
+{
+    const auto& t = plat::TabelaTextosFramework();
+    ASSERT_EQ(t.size(), 49u);
+    EXPECT_STREQ(t.front().portugues, "OK");
+    EXPECT_STREQ(t[20].portugues, "Ajudar");
+    EXPECT_STREQ(t.back().portugues, "Data Bindings...");
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Navegador, QStringLiteral("First record")), QStringLiteral("Primeiro registro"));
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Navegador, QStringLiteral("Cancel updates")), QStringLiteral("Cancelar alterações"));
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Navegador, QStringLiteral("Confirm")), QStringLiteral("Confirmar"));
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Mensagem, QStringLiteral("Confirm")), QStringLiteral("Confirmação"));
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Botao, QStringLiteral("Abort")), QStringLiteral("Abortar"));
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Mensagem, QStringLiteral("&Abort")), QStringLiteral("&Abortar"));
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Controle, QStringLiteral("Delete record?")), QStringLiteral("Excluir o registro?"));
+    // An unknown text is left as it is.
+    EXPECT_EQ(plat::TextoPortugues(GrupoTexto::Botao, QStringLiteral("Apply")), QStringLiteral("Apply"));
+}
