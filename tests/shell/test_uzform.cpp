@@ -1,4 +1,5 @@
 #include "shell/uzform.h"
+#include "shell/bsedit.h"
 #include "shell/cores.h"
 #include "core/global.h"
 #include "core/ini.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -227,6 +229,22 @@ TEST_F(JanelaBase, CorEFonteDasPreferenciasComRecuoParaOPadrao)
     delete g;
 }
 
+TEST_F(JanelaBase, EditTipadaEnquadradaEValidadaComoEditComum)
+{
+    auto* f = TfzForm::Cria<TfDemo>();
+    auto* edData = new TbsEdit(f);
+    edData->setObjectName(QStringLiteral("edData"));
+    edData->SetEditType(TbsEdit::etDate);
+    DefineTag(edData, -1);
+    f->layout()->addWidget(edData);
+    f->Show();
+    EXPECT_EQ(TControladorMoldura::ControladorDe(edData), QStringLiteral("RzFrameControllerRequired"));
+    EXPECT_EQ(Fundo(edData), QApplication::palette().color(QPalette::ToolTipBase));
+    EXPECT_FALSE(f->DataValidate(edData));
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QStringLiteral("O campo \"edData\" deve conter valor!")});
+    delete f;
+}
+
 TEST_F(JanelaBase, DataValidatePorTipoTagEHint)
 {
     TfzForm f;
@@ -345,6 +363,19 @@ TEST_F(JanelaBase, PosicaoELargurasVoltamAoReabrirECopiaNumeradaDivideASecao)
     EXPECT_EQ(LeArquivo(PastaPerfis + QStringLiteral("fDemo_2grdLista.txt")).trimmed(), QByteArray("100;100;66"));
     EXPECT_EQ(LeArquivo(PastaPerfis + QStringLiteral("fDemogrdLista.txt")).trimmed(), QByteArray("77;-1;100"));
     delete h;
+}
+
+TEST_F(JanelaBase, FalhaAoGravarPosicaoAvisaEAJanelaFechaAssimMesmo)
+{
+    QDir().mkpath(ArquivoRzPreferences); // a folder where the file should be
+    auto* f = TfzForm::Cria<TfDemo>();
+    f->Show();
+    f->Close();
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_EQ(SeamTeste().Contagem(QStringLiteral("mensagem")), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
+    EXPECT_TRUE(SeamTeste().chamadas.back().texto.contains(QStringLiteral("rzPreferences.ini")));
+    delete f;
 }
 
 TEST_F(JanelaBase, ArquivoDeLargurasCurtoOuComCampoInvalido)
