@@ -1,13 +1,13 @@
 #include "inicializacao.h"
 #include "shell/splash.h"
+#include "shell/umain.h"
 #include "core/global.h"
 #include "core/ini.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
 #include "platform/textosframework.h"
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QPointer>
+#include <QScreen>
 #include <map>
 
 namespace {
@@ -62,6 +62,7 @@ void RegistraVerificacaoVersao(std::function<void()> verifica) { Verificacao() =
 
 QWidget* JanelaPrincipal()
 {
+    if (fMain) return gMain = fMain.data();
     if (gMain) return gMain;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("fMain")) return gMain = w;
@@ -84,15 +85,9 @@ QWidget* IniciaPrograma()
     for (const QString& nome : OrdemCriacao()) {
         auto it = Criacoes().find(nome);
         if (it != Criacoes().end() && it->second) it->second();
-        else if (nome == QLatin1String("TfMain") && !JanelaPrincipal()) {
-            auto* w = new QMainWindow();
-            w->setObjectName(QStringLiteral("fMain"));
-            w->setWindowTitle(QStringLiteral("LARIVESCO 14"));
-            auto* mdi = new QMdiArea(w);
-            mdi->setViewMode(QMdiArea::SubWindowView);
-            w->setCentralWidget(mdi);
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            gMain = w;
+        else if (nome == QLatin1String("TfMain")) {
+            fMain = new TfMain();
+            gMain = fMain.data();
         }
     }
 
@@ -113,7 +108,10 @@ int ExecutaPrograma(int argc, char** argv)
     Aplicacao app(argc, argv);
     QWidget* principal = IniciaPrograma();
     if (!principal) return 1;
+    // Without a window manager "maximised" means nothing: start at the screen's size.
+    if (QScreen* tela = principal->screen()) principal->setGeometry(tela->availableGeometry());
     principal->showMaximized();
+    principal->activateWindow();
     // 8. The loop ends when the main window has closed.
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     const int rc = app.exec();

@@ -25,5 +25,5 @@ void RegistraVerificacaoVersao(std::function<void()> verifica);
 int ExecutaPrograma(int argc, char** argv);
 // Steps 1 to 7 without the loop (tests drive it); returns the main window.
 QWidget* IniciaPrograma();
-// Creates the default main frame when no library registered its own.
+// The main window of the run (the one created in the start-up order).
 QWidget* JanelaPrincipal();

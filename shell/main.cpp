@@ -1,3 +1,8 @@
 #include "shell/inicializacao.h"
+#include "shell/umain.h"
 
-int main(int argc, char** argv) { return ExecutaPrograma(argc, argv); }
+int main(int argc, char** argv)
+{
+    RegistraJanelaPrincipal();
+    return ExecutaPrograma(argc, argv);
+}

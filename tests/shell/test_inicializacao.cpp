@@ -28,8 +28,9 @@ TEST(Inicializacao, PastaVaziaGanhaPastasEPreferenciasEstaveis)
     for (const char* p : {"Backup", "Database", "Help", "Perfis", "Reports", "Temp", "Work", "Workspace"})
         EXPECT_TRUE(QFileInfo(c + p).isDir()) << p;
     const QByteArray prefs = LeArquivo(c + "uxPreferences.ini");
+    // The folders, then the release the main window records on its creation.
     EXPECT_EQ(ArquivoIni(c + "uxPreferences.ini").Chaves("Interface"),
-              QStringList({"Work Folder", "Backup Folder", "Download Folder"}));
+              QStringList({"Work Folder", "Backup Folder", "Download Folder", "ProductVersion"}));
 
     // Checking for a new release can be turned off.
     GravaIni(c + "uxPreferences.ini", "Internet", "Verificar Versao", "0");

@@ -1,0 +1,91 @@
+#include "barragrupos.h"
+#include <QAction>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QFont FonteBarra(bool negrito)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    f.setBold(negrito);
+    return f;
+}
+} // namespace
+
+TGrupoBarra::TGrupoBarra(const QString& nome, const QString& legenda, QWidget* pai) : QWidget(pai)
+{
+    setObjectName(nome);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 4);
+    lay->setSpacing(0);
+
+    prvCabecalho = new QToolButton(this);
+    prvCabecalho->setObjectName(nome + QStringLiteral("Cabecalho"));
+    prvCabecalho->setText(legenda);
+    prvCabecalho->setFont(FonteBarra(true));
+    prvCabecalho->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    prvCabecalho->setArrowType(Qt::DownArrow);
+    prvCabecalho->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    prvCabecalho->setMinimumHeight(24);
+    prvCabecalho->setAutoRaise(false);
+    prvCabecalho->setStyleSheet(QStringLiteral(
+        "QToolButton { text-align: left; padding: 3px; border: 1px solid palette(mid);"
+        " border-radius: 3px; color: palette(highlighted-text);"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 palette(highlight), stop:1 palette(base)); }"));
+    lay->addWidget(prvCabecalho);
+
+    prvCorpo = new QWidget(this);
+    prvItensLayout = new QVBoxLayout(prvCorpo);
+    prvItensLayout->setContentsMargins(6, 2, 2, 2);
+    prvItensLayout->setSpacing(0);
+    lay->addWidget(prvCorpo);
+
+    connect(prvCabecalho, &QToolButton::clicked, this, [this] { DefineAberto(!prvAberto); });
+}
+
+void TGrupoBarra::AdicionaAcao(QAction* acao)
+{
+    auto* b = new QToolButton(prvCorpo);
+    b->setDefaultAction(acao);
+    b->setObjectName(acao->objectName() + QStringLiteral("Item"));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setFont(FonteBarra(false));
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setStyleSheet(QStringLiteral("QToolButton { text-align: left; }"));
+    prvItensLayout->addWidget(b);
+    prvItens << b;
+}
+
+void TGrupoBarra::DefineAberto(bool aberto)
+{
+    const bool mudou = aberto != prvAberto;
+    prvAberto = aberto;
+    prvCorpo->setVisible(aberto);
+    prvCabecalho->setArrowType(aberto ? Qt::DownArrow : Qt::RightArrow);
+    if (mudou) emit AbertoMudou(aberto);
+}
+
+TBarraGrupos::TBarraGrupos(QWidget* pai) : QScrollArea(pai)
+{
+    setObjectName(QStringLiteral("RzGroupBar"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* corpo = new QWidget(this);
+    prvLayout = new QVBoxLayout(corpo);
+    prvLayout->setContentsMargins(4, 4, 4, 4);
+    prvLayout->setSpacing(4);
+    prvLayout->addStretch(1);
+    setWidget(corpo);
+}
+
+TGrupoBarra* TBarraGrupos::AdicionaGrupo(const QString& nome, const QString& legenda)
+{
+    auto* g = new TGrupoBarra(nome, legenda, widget());
+    prvLayout->insertWidget(prvLayout->count() - 1, g);
+    prvGrupos << g;
+    return g;
+}

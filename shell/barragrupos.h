@@ -1,0 +1,42 @@
+#pragma once
+#include <QList>
+#include <QScrollArea>
+#include <QWidget>
+
+class QAction;
+class QToolButton;
+class QVBoxLayout;
+
+// A side bar of collapsible groups, each a caption over a column of actions.
+class TGrupoBarra : public QWidget {
+    Q_OBJECT
+public:
+    TGrupoBarra(const QString& nome, const QString& legenda, QWidget* pai = nullptr);
+    void AdicionaAcao(QAction* acao);
+    QList<QToolButton*> Itens() const { return prvItens; }
+    bool Aberto() const { return prvAberto; }
+    void DefineAberto(bool aberto);
+    QToolButton* Cabecalho() const { return prvCabecalho; }
+
+signals:
+    void AbertoMudou(bool aberto);
+
+private:
+    QToolButton* prvCabecalho;
+    QWidget* prvCorpo;
+    QVBoxLayout* prvItensLayout;
+    QList<QToolButton*> prvItens;
+    bool prvAberto = true;
+};
+
+class TBarraGrupos : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TBarraGrupos(QWidget* pai = nullptr);
+    TGrupoBarra* AdicionaGrupo(const QString& nome, const QString& legenda);
+    QList<TGrupoBarra*> Grupos() const { return prvGrupos; }
+
+private:
+    QVBoxLayout* prvLayout;
+    QList<TGrupoBarra*> prvGrupos;
+};
