@@ -475,7 +475,7 @@ void TfMain::AddTabControl(QWidget* AForm, int AImage, const QString& AHint)
     AtualizaBotoesFechar();
     AForm->setProperty("PageControl", QVariant::fromValue<QObject*>(MainPageControl));
     // A window freed by its own close takes its tab with it.
-    connect(AForm, &QObject::destroyed, this, [this, nome] { RemoveAba(nome); }, Qt::UniqueConnection);
+    connect(AForm, &QObject::destroyed, this, [this, nome] { RemoveAba(nome); });
 }
 
 void TfMain::SelecionaAba(const QString& nome)

@@ -3,6 +3,7 @@
 #include "shell/barragrupos.h"
 #include "shell/imagens.h"
 #include "shell/registrojanelas.h"
+#include "shell/sobre.h"
 #include "core/global.h"
 #include "platform/seam.h"
 #include <QAction>
@@ -294,13 +295,21 @@ QWidget* CriaSubstitutaFormularios(const FabricaJanela& f, QWidget* dono, const 
     return w;
 }
 
+// The windows the shell itself provides.
+std::function<QWidget*(QWidget*)> FabricaPropria(const QString& nome)
+{
+    if (nome == QLatin1String("fSobre")) return [](QWidget* dono) -> QWidget* { return new TfSobre(dono); };
+    return {};
+}
+
 } // namespace
 
 void RegistraJanelasPadrao()
 {
     for (const DefJanela& d : kJanelas) {
         const QString nome = QString::fromUtf8(d.nome);
-        if (ProcuraJanela(nome)) continue;
+        const FabricaJanela* existente = ProcuraJanela(nome);
+        if (existente && (existente->Cria || !FabricaPropria(nome))) continue;
         FabricaJanela f;
         f.Nome = nome;
         f.Classe = QStringLiteral("T") + nome;
@@ -308,6 +317,7 @@ void RegistraJanelasPadrao()
         f.ImagemAba = d.imagem;
         f.ContextoAjuda = d.contexto;
         f.Exibicao = d.exibicao;
+        f.Cria = FabricaPropria(nome);
         for (const DefFormularios& fm : kFormularios)
             if (nome == QLatin1String(fm.janela)) {
                 QStringList docs;

@@ -1,0 +1,496 @@
+#include "core/global.h"
+#include "core/ini.h"
+#include "platform/excecao.h"
+#include "shell/barragrupos.h"
+#include "shell/imagens.h"
+#include "shell/registrojanelas.h"
+#include "shell/temas.h"
+#include "shell/umain.h"
+#include "testutil.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+class Principal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LeInformacoesVersao();
+        InicializaPastas();
+        DefineExibidorModal([this](QWidget* w) {
+            modais << w->objectName();
+            instanciasModais << w;
+            return int(plat::mrOk);
+        });
+    }
+    void TearDown() override
+    {
+        DefineExibidorModal(nullptr);
+        DefineVerificacaoBanco(nullptr);
+        DefineImportacoesSilenciosas(nullptr);
+        DefineFechamentoConexao(nullptr);
+    }
+
+    std::unique_ptr<TfMain> Cria()
+    {
+        auto m = std::make_unique<TfMain>();
+        m->resize(1200, 800);
+        return m;
+    }
+
+    QStringList Abas(TfMain& m)
+    {
+        QStringList r;
+        for (int i = 0; i < m.MainPageControl->count(); ++i) r << m.MainPageControl->tabText(i);
+        return r;
+    }
+
+    QString Uxp(const QString& secao, const QString& chave)
+    {
+        QString v;
+        LeIni(PastaTeste() + "uxPreferences.ini", secao, chave, v, "?");
+        return v;
+    }
+
+    QStringList modais;
+    QList<QPointer<QWidget>> instanciasModais;
+};
+
+} // namespace
+
+TEST_F(Principal, CadaAcaoComAbaAbreUmaAbaComATituloDaJanelaEReusaNoSegundoUso)
+{
+    auto m = Cria();
+    int abertas = 0;
+    for (QAction* a : m->Acoes()) {
+        if (a->objectName() == "acSair") continue;
+        const int antes = m->MainPageControl->count();
+        a->trigger();
+        if (m->MainPageControl->count() == antes) continue;
+        ++abertas;
+        ASSERT_EQ(m->MainPageControl->count(), antes + 1) << a->objectName().toStdString();
+        const QString nome = m->NomeAba(antes);
+        QWidget* w = Janela(nome);
+        ASSERT_NE(w, nullptr) << nome.toStdString();
+        EXPECT_EQ(w->objectName(), nome);
+        EXPECT_EQ(m->MainPageControl->tabText(antes), ProcuraJanela(nome)->Titulo);
+        EXPECT_EQ(m->MainPageControl->currentIndex(), antes);
+        EXPECT_NE(m->SubJanela(w), nullptr);
+
+        a->trigger();
+        EXPECT_EQ(m->MainPageControl->count(), antes + 1) << a->objectName().toStdString();
+        EXPECT_EQ(Janela(nome), w);
+    }
+    // Every window registered to show in a tab is reached by an action.
+    int comAba = 0;
+    for (const QString& n : JanelasRegistradas()) comAba += ProcuraJanela(n)->Exibicao == ExibicaoJanela::Aba;
+    EXPECT_EQ(abertas, comAba);
+    EXPECT_EQ(comAba, 50);
+}
+
+TEST_F(Principal, TituloEImagemDaAbaVemDaJanela)
+{
+    auto m = Cria();
+    m->Acao("acProcessarDecimo")->trigger();
+    EXPECT_EQ(Abas(*m), QStringList{"Processar Décimo Terceiro Salário"});
+    m->Acao("acHistoricoVersoes")->trigger();
+    EXPECT_EQ(m->MainPageControl->tabText(1), "Histórico de Versões");
+    EXPECT_EQ(m->MainPageControl->tabIcon(1).cacheKey(), ImagemLista(29).cacheKey());
+    EXPECT_EQ(m->Acao("acHistoricoVersoes")->icon().cacheKey(), ImagemLista(39).cacheKey());
+    m->Acao("acSuspenderContrato")->trigger();
+    EXPECT_TRUE(m->MainPageControl->tabIcon(2).isNull());
+}
+
+TEST_F(Principal, FecharLimpaAReferenciaEOTerceiroUsoCriaOutraJanela)
+{
+    auto m = Cria();
+    m->Acao("acProcessarSalarios")->trigger();
+    m->Acao("acProcessarSalarios")->trigger();
+    QPointer<QWidget> primeira = Janela("fProcessarSalario");
+    ASSERT_TRUE(primeira);
+    EXPECT_EQ(m->AreaMdi->subWindowList().size(), 1);
+
+    m->mnuFecharJanelaClick();
+    Processa();
+    EXPECT_FALSE(primeira);
+    EXPECT_EQ(Janela("fProcessarSalario"), nullptr);
+    EXPECT_EQ(m->MainPageControl->count(), 0);
+    EXPECT_TRUE(m->AreaMdi->subWindowList().isEmpty());
+
+    m->Acao("acProcessarSalarios")->trigger();
+    EXPECT_NE(Janela("fProcessarSalario"), nullptr);
+    EXPECT_EQ(Abas(*m), QStringList{"Processar Salários"});
+}
+
+TEST_F(Principal, FecharTodasAsJanelasPerguntaEObedece)
+{
+    auto m = Cria();
+    m->FormActivate();   // no tab yet: the welcome window opens
+    ASSERT_NE(Janela("fWelcome"), nullptr);
+    m->Acao("acCadastrarEmpregado")->trigger();
+    m->Acao("acProcessarFerias")->trigger();
+    m->Acao("acRotinasEspeciais")->trigger();
+    ASSERT_EQ(m->MainPageControl->count(), 2);
+
+    SeamTeste().respostas = {plat::mrNo};
+    m->mnuFecharTodasJanelas->trigger();
+    Processa();
+    ASSERT_EQ(SeamTeste().Mensagens(), QStringList{"Fechar todas as janelas?"});
+    EXPECT_EQ(SeamTeste().chamadas[0].botoes, plat::mbYes | plat::mbNo);
+    EXPECT_EQ(SeamTeste().chamadas[0].padrao, plat::mbYes);
+    EXPECT_EQ(m->MainPageControl->count(), 2);
+
+    SeamTeste().respostas = {plat::mrYes};
+    m->mnuFecharTodasJanelas->trigger();
+    Processa();
+    EXPECT_EQ(m->MainPageControl->count(), 0);
+    EXPECT_EQ(Janela("fCadastrarEmpregado"), nullptr);
+    EXPECT_EQ(Janela("fProcessarFerias"), nullptr);
+    // Windows without a tab stay.
+    EXPECT_NE(Janela("fWelcome"), nullptr);
+    EXPECT_NE(Janela("fRotinasEspeciais"), nullptr);
+}
+
+TEST_F(Principal, ItemDeFormularioSelecionaONoPeloTag)
+{
+    auto m = Cria();
+    QMenu* adm = m->Menu("mnuFormulariosAdministrativos");
+    ASSERT_NE(adm, nullptr);
+    ASSERT_EQ(adm->actions().size(), 10);
+    adm->actions()[0]->trigger();
+    adm->actions()[1]->trigger();   // "Carta de Advertência", already open
+    EXPECT_EQ(adm->actions()[1]->text(), "Carta de Advertência");
+    EXPECT_EQ(Abas(*m), QStringList{"Formulários Administrativos"});
+    auto* arvore = Janela("fFormulariosAdministrativos")->findChild<QTreeView*>("RzTreeView");
+    ASSERT_NE(arvore, nullptr);
+    EXPECT_EQ(arvore->currentIndex().row(), 1);
+    EXPECT_EQ(arvore->currentIndex().data().toString(), "Carta de Advertência");
+
+    m->Menu("mnuFormulariosEsocial")->actions()[7]->trigger();
+    auto* esocial = Janela("fFormularios_eSocial")->findChild<QTreeView*>("RzTreeView");
+    EXPECT_EQ(esocial->currentIndex().data().toString(), "Extrato Anual de Salários");
+    EXPECT_EQ(m->MainPageControl->count(), 2);
+}
+
+TEST_F(Principal, TrocarOTemaGravaOEstiloFechaAsTarefasEMantemOBemVindo)
+{
+    int verificacoes = 0;
+    DefineVerificacaoBanco([&] { ++verificacoes; });
+    auto m = Cria();
+    m->show();
+    EXPECT_EQ(verificacoes, 1);
+    m->FormActivate();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    QPointer<QWidget> tarefa = Janela("fCadastrarEmpregador");
+    QPointer<QWidget> welcome = Janela("fWelcome");
+    ASSERT_TRUE(tarefa && welcome);
+
+    QAction* cafe = nullptr;
+    for (QAction* a : m->Menu("mnuTema")->actions())
+        if (a->text() == "Café") cafe = a;
+    ASSERT_NE(cafe, nullptr);
+    cafe->trigger();
+    Processa();
+    EXPECT_EQ(Uxp("Theme", "SkinName"), "Smokey Quartz Kamri");
+    EXPECT_EQ(TemaAtual, "Smokey Quartz Kamri");
+    EXPECT_EQ(EstiloAtual(), "Smokey Quartz Kamri");
+    EXPECT_TRUE(cafe->isChecked());
+    EXPECT_FALSE(tarefa);
+    EXPECT_EQ(m->MainPageControl->count(), 0);
+    EXPECT_TRUE(welcome);
+    m->hide();
+    m->show();
+    EXPECT_EQ(verificacoes, 1);
+}
+
+TEST_F(Principal, TemaGuardadoDesconhecidoNaoMudaNada)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Theme", "SkinName", "Metropolis UI Green");
+    {
+        auto m = Cria();
+        EXPECT_EQ(EstiloAtual(), "Metropolis UI Green");
+    }
+    const QPalette antes = QApplication::palette();
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Theme", "SkinName", "Estilo Inexistente");
+    auto m = Cria();
+    EXPECT_EQ(EstiloAtual(), "Metropolis UI Green");
+    EXPECT_EQ(QApplication::palette(), antes);
+    for (QAction* a : m->Menu("mnuTema")->actions()) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+    QStringList legendas;
+    for (QAction* a : m->Menu("mnuTema")->actions()) legendas << a->text();
+    EXPECT_EQ(legendas, QStringList({"Windows", "Azul", "Azul Metrópolis", "Branco", "Café", "Cinza", "Prata",
+                                     "Safira", "Verde Metrópolis"}));
+}
+
+TEST_F(Principal, BarraLateralGuardaGruposELarguraEntreExecucoes)
+{
+    {
+        auto m = Cria();
+        for (TGrupoBarra* g : m->RzGroupBar->Grupos()) EXPECT_TRUE(g->Aberto()) << g->objectName().toStdString();
+        EXPECT_EQ(MainLarguraPainel, 250);
+        m->show();
+        m->RzGroupBar->Grupos()[1]->Cabecalho()->click();
+        m->Divisor->setSizes({180, 1000});
+        m->close();
+    }
+    EXPECT_EQ(Uxp("RzGroupBar", "grpCadastroOpened"), "1");
+    EXPECT_EQ(Uxp("RzGroupBar", "grpRegistrosOpened"), "0");
+    EXPECT_EQ(Uxp("RzGroupBar", "grpProcessamentoOpened"), "1");
+    EXPECT_EQ(Uxp("RzGroupBar", "RzSizePanel"), "180");
+    {
+        auto m = Cria();
+        QStringList abertos;
+        for (TGrupoBarra* g : m->RzGroupBar->Grupos())
+            if (g->Aberto()) abertos << g->objectName();
+        EXPECT_EQ(abertos, QStringList({"grpCadastro", "grpProcessamento"}));
+        m->show();
+        EXPECT_EQ(m->RzSizePanel->width(), 180);
+    }
+    // A width above the panel's maximum is held at 250.
+    GravaIni(PastaTeste() + "uxPreferences.ini", "RzGroupBar", "RzSizePanel", "400");
+    auto m = Cria();
+    m->show();
+    EXPECT_EQ(m->RzSizePanel->width(), 250);
+}
+
+TEST_F(Principal, VersaoNovaApagaPosicoesELargurasUmaVez)
+{
+    const QString c = PastaTeste();
+    auto semeia = [&] {
+        GravaArquivo(c + "rzPreferences.ini", "[fXFormState]\nLeft=1\n");
+        GravaArquivo(c + "dxPreferences.ini", "x");
+        GravaArquivo(c + "Perfis/fX.DBGrid.txt", "100;-1");
+        GravaArquivo(c + "Perfis/nota.dat", "fica");
+    };
+    semeia();
+    GravaIni(c + "uxPreferences.ini", "Interface", "ProductVersion", "221.0");
+    { auto m = Cria(); }
+    EXPECT_FALSE(QFileInfo::exists(c + "rzPreferences.ini"));
+    EXPECT_FALSE(QFileInfo::exists(c + "dxPreferences.ini"));
+    EXPECT_FALSE(QFileInfo::exists(c + "Perfis/fX.DBGrid.txt"));
+    EXPECT_TRUE(QFileInfo::exists(c + "Perfis/nota.dat"));
+    EXPECT_EQ(Uxp("Interface", "ProductVersion"), AppProductVersion);
+
+    semeia();
+    { auto m = Cria(); }
+    EXPECT_TRUE(QFileInfo::exists(c + "rzPreferences.ini"));
+    EXPECT_TRUE(QFileInfo::exists(c + "dxPreferences.ini"));
+    EXPECT_TRUE(QFileInfo::exists(c + "Perfis/fX.DBGrid.txt"));
+}
+
+TEST_F(Principal, F1SemVisualizadorAbreOManualPeloShell)
+{
+    auto m = Cria();
+    EXPECT_EQ(HelpContextPadrao, 10);
+    EXPECT_EQ(ArquivoHelpCHM, PastaHelp + "Larivesco.chm");
+    m->TeclaAjuda();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!"});
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+
+    GravaArquivo(ArquivoHelpCHM, "chm");
+    m->TeclaAjuda();
+    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, ArquivoHelpCHM);
+    EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
+}
+
+TEST_F(Principal, PastaDeAjudaVemDoClienteIniMesmoVazia)
+{
+    GravaArquivo(PastaTeste() + "cliente.ini", "[CurrentVersion]\nHelpDir=\n");
+    { auto m = Cria(); }
+    EXPECT_EQ(PastaHelp, "");
+    EXPECT_EQ(ArquivoHelpCHM, "Larivesco.chm");
+    EXPECT_EQ(ArquivoHelpPDF, "Larivesco.pdf");
+
+    GravaArquivo(PastaTeste() + "cliente.ini", "[CurrentVersion]\nHelpDir=/opt/ajuda\n");
+    { auto m = Cria(); }
+    EXPECT_EQ(ArquivoHelpPDF, "/opt/ajuda/Larivesco.pdf");
+}
+
+TEST_F(Principal, PrimeiraExibicaoVerificaOBancoEImportaUmaVezSo)
+{
+    QStringList ordem;
+    DefineVerificacaoBanco([&] { ordem << "banco"; });
+    DefineImportacoesSilenciosas([&] { ordem << "importa"; });
+    auto m = Cria();
+    EXPECT_TRUE(ordem.isEmpty());
+    m->show();
+    m->hide();
+    m->show();
+    EXPECT_EQ(ordem, QStringList({"banco", "importa"}));
+}
+
+TEST_F(Principal, ErroNaVerificacaoEncerraASequenciaEOProgramaSegue)
+{
+    bool importou = false;
+    DefineVerificacaoBanco([] { throw Exception("Erro ao ajustar Férias!"); });
+    DefineImportacoesSilenciosas([&] { importou = true; });
+    auto m = Cria();
+    m->show();
+    EXPECT_FALSE(importou);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao ajustar Férias!"});
+    EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(Principal, AtivacaoMostraMensagemPendenteUmaVezEBemVindoSemAbas)
+{
+    MensagemPendente = "Banco de dados mais novo que o programa!";
+    auto m = Cria();
+    m->FormActivate();
+    m->FormActivate();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Banco de dados mais novo que o programa!"});
+    EXPECT_TRUE(MensagemPendente.isEmpty());
+    QPointer<QWidget> w = Janela("fWelcome");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(m->MainPageControl->count(), 0);   // no tab of its own
+    EXPECT_NE(m->SubJanela(w), nullptr);
+    EXPECT_EQ(MainLarguraPainel, m->RzSizePanel->width());
+
+    w->close();
+    Processa();
+    EXPECT_FALSE(w);
+    m->Acao("acCadastrarFuncao")->trigger();
+    m->FormActivate();
+    EXPECT_EQ(Janela("fWelcome"), nullptr);      // a tab is open
+
+    m->mnuFecharJanelaClick();
+    Processa();
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    m->FormActivate();
+    EXPECT_EQ(Janela("fWelcome"), nullptr);      // turned off
+    m->Acao("acWelcome")->trigger();             // but still opens on request
+    EXPECT_NE(Janela("fWelcome"), nullptr);
+}
+
+TEST_F(Principal, DialogosModaisPorUsoEPreferenciasMantidas)
+{
+    auto m = Cria();
+    HelpContextPadrao = 10;
+    m->Acao("acSobre")->trigger();
+    EXPECT_EQ(modais, QStringList{"fSobre"});
+    EXPECT_EQ(HelpContextPadrao, 700);
+    Processa();
+    EXPECT_FALSE(instanciasModais[0]);
+    EXPECT_EQ(Janela("fSobre"), nullptr);
+
+    m->Acao("acImportarAliquotasValores")->trigger();
+    EXPECT_EQ(HelpContextPadrao, 660);
+    EXPECT_FALSE(instanciasModais.back());   // released after use
+    HelpContextPadrao = 10;
+    m->Acao("acBackupRestore")->trigger();       // no tool beside the program: nothing
+    EXPECT_EQ(modais.size(), 2);
+    GravaArquivo(PastaCorrente + "BackupRestore", "");
+    m->Acao("acBackupRestore")->trigger();
+    EXPECT_EQ(modais.last(), "fBackupRestore");
+    EXPECT_EQ(HelpContextPadrao, 10);
+
+    m->Acao("acPreferences")->trigger();
+    m->Acao("acPreferences")->trigger();
+    Processa();
+    ASSERT_EQ(modais.mid(3), QStringList({"fPreferences", "fPreferences"}));
+    QPointer<QWidget> primeira = instanciasModais[3], segunda = instanciasModais[4];
+    EXPECT_TRUE(primeira && segunda);
+    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(Janela("fPreferences"), segunda.data());
+}
+
+TEST_F(Principal, FechamentoFechaAsJanelasEAConexaoSoComServidor)
+{
+    int fechamentos = 0;
+    DefineFechamentoConexao([&] { ++fechamentos; });
+    GravaIni(ArquivoAnydac, "Firebird", "ServerType", "embedded");
+    auto m = Cria();
+    m->show();
+    m->Acao("acCadastrarRubrica")->trigger();
+    QPointer<QWidget> w = Janela("fCadastrarRubrica");
+    m->close();
+    Processa();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(fechamentos, 0);
+
+    GravaIni(ArquivoAnydac, "Firebird", "ServerType", "Remote");
+    auto outra = Cria();
+    outra->close();
+    EXPECT_EQ(fechamentos, 1);
+    GravaIni(ArquivoAnydac, "Firebird", "ServerType", "Embedded");
+    auto terceira = Cria();
+    terceira->close();
+    EXPECT_EQ(fechamentos, 1);
+}
+
+TEST_F(Principal, ArranjosSoComJanelasAbertas)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    QAction* cascata = m->Acao("WindowCascade1");
+    EXPECT_FALSE(cascata->isEnabled());
+    EXPECT_FALSE(m->Acao("WindowTileVertical1")->isEnabled());
+    m->show();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    m->Acao("acCadastrarEmpregado")->trigger();
+    EXPECT_TRUE(cascata->isEnabled());
+    m->Acao("WindowTileVertical1")->trigger();
+    const auto subs = m->AreaMdi->subWindowList();
+    ASSERT_EQ(subs.size(), 2);
+    EXPECT_EQ(subs[0]->height(), subs[1]->height());
+    EXPECT_NE(subs[0]->x(), subs[1]->x());
+    m->Acao("WindowTileHorizontal1")->trigger();
+    EXPECT_EQ(subs[0]->width(), subs[1]->width());
+    EXPECT_NE(subs[0]->y(), subs[1]->y());
+    SeamTeste().respostas = {plat::mrYes};
+    m->mnuFecharTodasJanelasClick();
+    Processa();
+    EXPECT_FALSE(cascata->isEnabled());
+}
+
+TEST_F(Principal, DocumentosAbremNaPastaDeTrabalhoPeloShell)
+{
+    auto m = Cria();
+    SeamTeste().caminhos = {PastaWork + "folha.pdf"};
+    m->Acao("acArquivosPDF")->trigger();
+    ASSERT_EQ(SeamTeste().chamadas.size(), 2u);
+    EXPECT_EQ(SeamTeste().chamadas[0].tipo, "abrir");
+    EXPECT_EQ(SeamTeste().chamadas[0].texto, PastaWork);
+    EXPECT_EQ(SeamTeste().chamadas[1].tipo, "documento");
+    EXPECT_EQ(SeamTeste().chamadas[1].texto, PastaWork + "folha.pdf");
+    SeamTeste().chamadas.clear();
+    m->Acao("acArquivosTodos")->trigger();   // cancelled: nothing opens
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+}
+
+TEST_F(Principal, MenuDeFerramentasListaAsConfiguradas)
+{
+    auto m = Cria();
+    QMenu* menu = m->Menu("mnuFerramentas");
+    const int base = int(menu->actions().size());
+    m->MontaMenuFerramentas();
+    ASSERT_EQ(menu->actions().size(), base + 1);   // no tool: the separator only
+    EXPECT_TRUE(menu->actions().last()->isSeparator());
+
+    GravaArquivo(ArquivoFerramentas(), QString("[%1]\nKey0=Calculadora\nPath0=/usr/bin/calc\nKey2=Editor\n")
+                                            .arg(CaminhoFerramentas()).toUtf8());
+    m->MontaMenuFerramentas();
+    ASSERT_EQ(menu->actions().size(), base + 3);
+    EXPECT_EQ(menu->actions()[base + 1]->text(), "Calculadora");
+    EXPECT_EQ(menu->actions()[base + 1]->objectName(), "Path0");
+    EXPECT_EQ(menu->actions()[base + 2]->text(), "Editor");
+    EXPECT_EQ(menu->actions()[base + 2]->objectName(), "Path1");
+    EXPECT_EQ(CaminhoFerramentas(), "\\Software\\KPsoft\\" + QDir(QDir::currentPath()).dirName().section('.', 0, 0) + "\\Tools");
+}
