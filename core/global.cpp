@@ -158,6 +158,19 @@ void RecuperaBaseDados(QString& caminho)
     LeIni(ArquivoAnydac, conexao, QStringLiteral("Database"), caminho, QString());
 }
 
+namespace {
+bool gTerminoSolicitado = false;
+}
+
+void TerminaAplicacao()
+{
+    gTerminoSolicitado = true;
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool TerminoSolicitado() { return gTerminoSolicitado; }
+
 bool FechaJanelas()
 {
     static const QStringList poupadas = {QStringLiteral("fxPreferences"), QStringLiteral("fzPreferences"),

@@ -65,6 +65,10 @@ void LePreferencia(const QString& secao, const QString& chave, QString& valor);
 QString LePreferencia(const QString& secao, const QString& chave);
 void RecuperaBaseDados(QString& caminho);
 bool FechaJanelas();
+// Asks the program to end as soon as its message loop runs (a start-up module that
+// cannot work). Creation goes on until then; the request can be read back.
+void TerminaAplicacao();
+bool TerminoSolicitado();
 // Ends every process of this user running the named executable, this one last.
 bool FinalizaProcesso(const QString& executavel);
 
