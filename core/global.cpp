@@ -170,6 +170,7 @@ void TerminaAplicacao()
 }
 
 bool TerminoSolicitado() { return gTerminoSolicitado; }
+void LimpaTerminoSolicitado() { gTerminoSolicitado = false; }
 
 bool FechaJanelas()
 {

@@ -69,6 +69,7 @@ bool FechaJanelas();
 // cannot work). Creation goes on until then; the request can be read back.
 void TerminaAplicacao();
 bool TerminoSolicitado();
+void LimpaTerminoSolicitado();   // tests
 // Ends every process of this user running the named executable, this one last.
 bool FinalizaProcesso(const QString& executavel);
 

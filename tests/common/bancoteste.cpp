@@ -44,6 +44,8 @@ QString ModeloBanco(const QString& nome, const QString& chave,
 
 void GravaAnydacTeste(const QString& banco, const QStringList& extras)
 {
+    // Each test has its own executable folder, also when one process runs several.
+    PastaExecutavel = PastaExecutavelTeste();
     DefineAnydac();
     QByteArray texto = "[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\nPort=\n\n"
                        "[LARIVESCO]\nDriverID=FB\nDatabase=" + banco.toUtf8() +
