@@ -1,4 +1,5 @@
 #include "registrojanelas.h"
+#include "shell/uzform.h"
 #include "core/global.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
@@ -43,6 +44,7 @@ private:
 
 int ExibeModalPadrao(QWidget* janela)
 {
+    if (auto* f = qobject_cast<TfzForm*>(janela)) return f->ShowModal();
     if (auto* d = qobject_cast<QDialog*>(janela)) return d->exec();
     QPointer<QWidget> w(janela);
     w->setWindowFlag(Qt::Dialog, true);

@@ -4,6 +4,7 @@
 #include "shell/inicializacao.h"
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
+#include "shell/uzform.h"
 #include "core/arquivos.h"
 #include "core/global.h"
 #include "core/ini.h"
@@ -75,6 +76,19 @@ int LeInteiro(const QString& arquivo, const QString& secao, const QString& chave
     return ok ? n : padrao;
 }
 
+// The frame of a child shows its tab's picture, or none.
+QIcon IconeSubJanela(QWidget* janela)
+{
+    const FabricaJanela* f = ProcuraJanela(janela->objectName());
+    QIcon icone = f ? ImagemLista(f->ImagemAba) : QIcon();
+    if (icone.isNull()) {
+        QPixmap vazio(16, 16);
+        vazio.fill(Qt::transparent);
+        icone = QIcon(vazio);
+    }
+    return icone;
+}
+
 } // namespace
 
 void DefineVerificacaoBanco(std::function<void()> f) { gVerificacaoBanco = std::move(f); }
@@ -114,6 +128,12 @@ TfMain::~TfMain()
 {
     // Destruction: the help viewer goes with the program.
     FechaJanelaAjuda();
+    // The children go first, while the tab strip and the actions still exist.
+    disconnect(MainPageControl, nullptr, this, nullptr);
+    disconnect(AreaMdi, nullptr, this, nullptr);
+    if (TfzForm::AreaMdi() == AreaMdi) TfzForm::DefineAreaMdi(nullptr);
+    delete AreaMdi;
+    AreaMdi = nullptr;
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }
 
@@ -132,6 +152,7 @@ void TfMain::CriaComponentes()
     AreaMdi->setBackground(QColor(0x58, 0x58, 0x58));
     AreaMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     AreaMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TfzForm::DefineAreaMdi(AreaMdi);
 
     RzSizePanel = new QFrame(this);
     RzSizePanel->setObjectName(QStringLiteral("RzSizePanel"));
@@ -473,7 +494,7 @@ void TfMain::AddTabControl(QWidget* AForm, int AImage, const QString& AHint)
     MainPageControl->setCurrentIndex(MainPageControl->count() - 1);
     prvMudandoAba = antes;
     AtualizaBotoesFechar();
-    AForm->setProperty("PageControl", QVariant::fromValue<QObject*>(MainPageControl));
+    if (auto* f = qobject_cast<TfzForm*>(AForm)) f->PageControl = MainPageControl;
     // A window freed by its own close takes its tab with it.
     connect(AForm, &QObject::destroyed, this, [this, nome] { RemoveAba(nome); });
 }
@@ -515,8 +536,9 @@ void TfMain::AtualizaBotoesFechar()
 QList<QWidget*> TfMain::Formularios() const
 {
     QList<QWidget*> r;
-    for (QMdiSubWindow* sub : AreaMdi->subWindowList(QMdiArea::CreationOrder))
-        if (sub->widget()) r << sub->widget();
+    if (AreaMdi)
+        for (QMdiSubWindow* sub : AreaMdi->subWindowList(QMdiArea::CreationOrder))
+            if (sub->widget()) r << sub->widget();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || r.contains(w)) continue;
         if (w->inherits("QMenu") || w->inherits("QTipLabel") || w->inherits("QMdiSubWindow")) continue;
@@ -538,7 +560,7 @@ QWidget* TfMain::JanelaDeNome(const QString& nome) const
 
 QMdiSubWindow* TfMain::SubJanela(QWidget* janela) const
 {
-    if (!janela) return nullptr;
+    if (!janela || !AreaMdi) return nullptr;
     for (QMdiSubWindow* sub : AreaMdi->subWindowList())
         if (sub->widget() == janela) return sub;
     return nullptr;
@@ -547,19 +569,24 @@ QMdiSubWindow* TfMain::SubJanela(QWidget* janela) const
 void TfMain::MostraFilha(QWidget* janela)
 {
     if (!janela) return;
+    if (auto* f = qobject_cast<TfzForm*>(janela)) {
+        // A base window places itself in the frame and keeps its own frame.
+        const bool nova = !SubJanela(f);
+        f->FormStyle = fsMDIChild;
+        f->Show();
+        if (QMdiSubWindow* sub = SubJanela(f); sub && nova) {
+            sub->setWindowIcon(IconeSubJanela(f));
+            connect(f, &QObject::destroyed, this, &TfMain::AtualizaArranjo, Qt::QueuedConnection);
+        }
+        AtualizaArranjo();
+        return;
+    }
     QMdiSubWindow* sub = SubJanela(janela);
     if (!sub) {
         const QSize tamanho = janela->size();
         sub = AreaMdi->addSubWindow(janela);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        const FabricaJanela* f = ProcuraJanela(janela->objectName());
-        QIcon icone = f ? ImagemLista(f->ImagemAba) : QIcon();
-        if (icone.isNull()) {
-            QPixmap vazio(16, 16);
-            vazio.fill(Qt::transparent);
-            icone = QIcon(vazio);
-        }
-        sub->setWindowIcon(icone);
+        sub->setWindowIcon(IconeSubJanela(janela));
         if (janela->testAttribute(Qt::WA_Resized)) sub->resize(tamanho + (sub->size() - sub->contentsRect().size()));
         QPointer<QMdiSubWindow> guarda(sub);
         // The window frees itself on close; its frame goes with it.
@@ -669,6 +696,7 @@ void TfMain::mnuFecharTodasJanelasClick()
 
 void TfMain::AtualizaArranjo()
 {
+    if (!AreaMdi) return;
     bool ha = false;
     for (QMdiSubWindow* sub : AreaMdi->subWindowList())
         if (sub->widget()) ha = true;

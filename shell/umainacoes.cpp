@@ -2,8 +2,11 @@
 #include "umain.h"
 #include "shell/barragrupos.h"
 #include "shell/imagens.h"
+#include "shell/janelasubstituta.h"
 #include "shell/registrojanelas.h"
 #include "shell/sobre.h"
+#include "shell/uinformacoes.h"
+#include "shell/uwelcome.h"
 #include "core/global.h"
 #include "platform/seam.h"
 #include <QAction>
@@ -286,12 +289,12 @@ const Documentos kDocumentos[] = {
 // The document windows' stand-ins list their documents like the real ones do.
 QWidget* CriaSubstitutaFormularios(const FabricaJanela& f, QWidget* dono, const QStringList& documentos)
 {
-    QWidget* w = CriaJanelaSubstituta(f, dono);
-    auto* arvore = new QTreeWidget(w);
+    auto* w = TfzForm::Cria<TfJanelaSubstituta>(f, dono);
+    auto* arvore = new QTreeWidget(w->Corpo);
     arvore->setObjectName(QStringLiteral("RzTreeView"));
     arvore->setHeaderHidden(true);
     for (const QString& d : documentos) new QTreeWidgetItem(arvore, QStringList{d});
-    if (w->layout()) w->layout()->addWidget(arvore);
+    w->LayoutCorpo->insertWidget(0, arvore, 1);
     return w;
 }
 
@@ -299,6 +302,12 @@ QWidget* CriaSubstitutaFormularios(const FabricaJanela& f, QWidget* dono, const 
 std::function<QWidget*(QWidget*)> FabricaPropria(const QString& nome)
 {
     if (nome == QLatin1String("fSobre")) return [](QWidget* dono) -> QWidget* { return new TfSobre(dono); };
+    if (nome == QLatin1String("fWelcome"))
+        return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfWelcome>(dono); };
+    if (nome == QLatin1String("fInformacoes"))
+        return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfInformacoes>(dono); };
+    if (nome == QLatin1String("fHistoricoVersoes"))
+        return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoVersoes>(dono); };
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -309,6 +310,14 @@ TEST_F(Principal, F1SemVisualizadorAbreOManualPeloShell)
     ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
     EXPECT_EQ(SeamTeste().chamadas.back().texto, ArquivoHelpCHM);
     EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
+
+    // The key itself, pressed in a task window.
+    m->show();
+    m->Acao("acCadastrarEmpregado")->trigger();
+    QWidget* tarefa = Janela("fCadastrarEmpregado");
+    QApplication::setActiveWindow(m.get());
+    QTest::keyClick(tarefa, Qt::Key_F1);
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 2);
 }
 
 TEST_F(Principal, PastaDeAjudaVemDoClienteIniMesmoVazia)

@@ -1,0 +1,157 @@
+#include "core/global.h"
+#include "core/ini.h"
+#include "shell/painelgradiente.h"
+#include "shell/registrojanelas.h"
+#include "shell/uinformacoes.h"
+#include "shell/umain.h"
+#include "shell/uwelcome.h"
+#include "testutil.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kLeiame = "{\\rtf1\\ansi {\\b Leia-me} do programa\\par}";
+
+class JanelasAjuda : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LeInformacoesVersao();
+        InicializaPastas();
+        RegistraJanelasPadrao();
+    }
+    void TearDown() override { DefineExibidorModal(nullptr); }
+    QString Welcome()
+    {
+        QString v;
+        LeIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", v, "?");
+        return v;
+    }
+};
+
+} // namespace
+
+TEST_F(JanelasAjuda, BemVindoGuardaAEscolhaDeExibir)
+{
+    std::unique_ptr<TfWelcome> w(TfzForm::Cria<TfWelcome>());
+    EXPECT_EQ(w->windowTitle(), "Bem-vindo");
+    EXPECT_EQ(w->objectName(), "fWelcome");
+    EXPECT_EQ(w->size(), QSize(580, 480));
+    w->Show();
+    EXPECT_TRUE(w->chkExibirWelcome->isChecked());
+    QTest::mouseClick(w->chkExibirWelcome, Qt::LeftButton, {}, QPoint(5, w->chkExibirWelcome->height() / 2));
+    EXPECT_EQ(Welcome(), "N");
+    QTest::mouseClick(w->chkExibirWelcome, Qt::LeftButton, {}, QPoint(5, w->chkExibirWelcome->height() / 2));
+    EXPECT_EQ(Welcome(), "S");
+
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    w->hide();
+    w->Show();
+    EXPECT_FALSE(w->chkExibirWelcome->isChecked());
+    EXPECT_EQ(Welcome(), "N");   // showing writes nothing
+}
+
+TEST_F(JanelasAjuda, BemVindoAbreManualSiteEAtualizacao)
+{
+    std::unique_ptr<TfWelcome> w(TfzForm::Cria<TfWelcome>());
+    w->Show();
+    w->pnlGuideClick();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!"});
+    GravaArquivo(PastaHelp + "Larivesco.pdf", "%PDF");
+    QTest::mouseClick(w->pnlGuide, Qt::LeftButton);
+    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, PastaHelp + "Larivesco.pdf");
+
+    QTest::mouseClick(w->pnlWebSite, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().chamadas.back().tipo, "url");
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, TfWelcome::EnderecoSite());
+
+    QStringList modais;
+    DefineExibidorModal([&](QWidget* j) {
+        modais << j->objectName();
+        return int(plat::mrOk);
+    });
+    HelpContextPadrao = 123;
+    QTest::mouseClick(w->pnlNewVersion, Qt::LeftButton);
+    EXPECT_EQ(modais, QStringList{"fAtualizarVersao"});
+    EXPECT_EQ(HelpContextPadrao, 123);
+    QApplication::processEvents();
+    EXPECT_EQ(Janela("fAtualizarVersao"), nullptr);
+}
+
+TEST_F(JanelasAjuda, MaoFicaAteOMousePassarPeloPainelBranco)
+{
+    std::unique_ptr<TfWelcome> w(TfzForm::Cria<TfWelcome>());
+    w->Show();
+    w->PainelMouseMove();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    w->PainelMouseMove();          // a second panel: still one hand
+    w->pnlCentralMouseMove();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w->PainelMouseMove();
+    w.reset();                     // closing the window gives the cursor back
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(JanelasAjuda, InformacoesLeOLeiameAoLadoDoExecutavel)
+{
+    GravaArquivo(PastaExecutavelTeste() + "leiame.rtf", kLeiame);
+    std::unique_ptr<TfInformacoes> w(TfzForm::Cria<TfInformacoes>());
+    EXPECT_EQ(w->windowTitle(), "Informações Gerais");
+    EXPECT_EQ(w->HelpContext, 730);
+    EXPECT_EQ(w->uz_leiame(), PastaExecutavelTeste() + "leiame.rtf");
+    w->Show();
+    EXPECT_EQ(w->RzRichLeiame->toPlainText(), "Leia-me do programa\n");
+    EXPECT_EQ(w->RzRichLicenca->toPlainText(), "Sem texto disponível...");
+    EXPECT_EQ(w->RzPageControl->currentIndex(), 0);
+
+    // The current folder's copy wins.
+    GravaArquivo(PastaTeste() + "leiame.rtf", "{\\rtf1 Local}");
+    std::unique_ptr<TfInformacoes> outra(TfzForm::Cria<TfInformacoes>());
+    outra->Show();
+    EXPECT_EQ(outra->RzRichLeiame->toPlainText(), "Local");
+}
+
+TEST_F(JanelasAjuda, HistoricoSoOlhaAPastaCorrente)
+{
+    GravaArquivo(PastaExecutavelTeste() + "historico_versoes.rtf", "{\\rtf1 Do executavel}");
+    std::unique_ptr<TfHistoricoVersoes> w(TfzForm::Cria<TfHistoricoVersoes>());
+    EXPECT_EQ(w->windowTitle(), "Histórico de Versões");
+    EXPECT_EQ(w->HelpContext, 750);
+    w->Show();
+    EXPECT_EQ(w->RzRichHistorico->toPlainText(), TfHistoricoVersoes::HistoricoEmbutido());
+    EXPECT_TRUE(w->RzRichHistorico->toPlainText().startsWith("Versão " + AppFileVersion + " - "));
+    EXPECT_EQ(w->RzRichNotas->toPlainText(), TfHistoricoVersoes::NotasEmbutidas());
+
+    GravaArquivo(PastaTeste() + "notas_versoes.rtf", "{\\rtf1 Notas locais}");
+    std::unique_ptr<TfHistoricoVersoes> outra(TfzForm::Cria<TfHistoricoVersoes>());
+    outra->Show();
+    EXPECT_EQ(outra->RzRichNotas->toPlainText(), "Notas locais");
+}
+
+TEST_F(JanelasAjuda, ImprimeAAbaVisivelComOTituloDaPasta)
+{
+    const QString sufixo = QDir(QDir::currentPath()).dirName().section('.', 0, 0);
+    std::unique_ptr<TfInformacoes> w(TfzForm::Cria<TfInformacoes>());
+    w->Show();
+    w->btnImprimir->click();
+    w->RzPageControl->setCurrentIndex(1);
+    w->btnImprimir->click();
+    std::unique_ptr<TfHistoricoVersoes> h(TfzForm::Cria<TfHistoricoVersoes>());
+    h->Show();
+    h->RzPageControl->setCurrentIndex(1);
+    h->btnImprimir->click();
+    QStringList titulos;
+    for (const auto& c : SeamTeste().chamadas)
+        if (c.tipo == "imprimir") titulos << c.titulo;
+    EXPECT_EQ(titulos, QStringList({"Informações Gerais - " + sufixo, "Termos de Licenciamento - " + sufixo,
+                                    "Notas - " + sufixo}));
+    EXPECT_TRUE(SeamTeste().chamadas.back().texto.contains("Notas de versão"));
+}
