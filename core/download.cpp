@@ -273,6 +273,12 @@ void TFileDownLoadThread::AtualizaStatus(quint32 progresso, quint32 maximo, int 
     }
 }
 
+void TFileDownLoadThread::Terminate()
+{
+    prvTerminated = true;
+    if (prvDownload) prvDownload->Cancela();
+}
+
 void TFileDownLoadThread::Execute()
 {
     // Failure code of a download that did not complete.
@@ -293,7 +299,9 @@ void TFileDownLoadThread::Execute()
     d.AoProgredir = [&](qint64 recebidos, qint64 total) {
         informa(Limita32(recebidos), Limita32(total), 5);
     };
+    prvDownload = &d;
     Resultado = d.ParaArquivo(QUrl(SourceURL), SaveFileName);
+    prvDownload = nullptr;
     FMonitor = nullptr;
     if (Resultado.situacao == ResultadoDownload::Cancelado) MyResult = TDownLoadMonitor::E_ABORT;
     else if (!Resultado.Ok()) MyResult = FalhaDownload;

@@ -82,8 +82,8 @@ public:
                         TDownLoadFailEvent AFailEvent, bool CreateSuspended);
 
     void Execute();
-    // Asks the running download to stop at its next report.
-    void Terminate() { prvTerminated = true; }
+    // Asks the running download to stop.
+    void Terminate();
     bool Terminated() const { return prvTerminated; }
     bool Suspended() const { return prvSuspended; }
 
@@ -112,4 +112,5 @@ private:
     QString FormataProgresso() const;
     bool prvTerminated = false;
     bool prvSuspended = true;
+    DownloadHttp* prvDownload = nullptr;
 };
