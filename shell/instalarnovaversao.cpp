@@ -1,0 +1,282 @@
+#include "instalarnovaversao.h"
+#include "core/arquivos.h"
+#include "core/atualizacao.h"
+#include "core/global.h"
+#include "core/numeros.h"
+#include "platform/excecao.h"
+#include "platform/seam.h"
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QVBoxLayout>
+
+QPointer<TfInstalarNovaVersao> fInstalarNovaVersao;
+
+namespace {
+
+void Pinta(QLabel* l, const QColor& cor)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, cor);
+    l->setPalette(p);
+}
+
+const QColor kNavy(0x00, 0x00, 0x80), kMaroon(0x80, 0x00, 0x00), kGreen(0x00, 0x80, 0x00);
+
+} // namespace
+
+TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget* parent) : TfzForm(parent)
+{
+    setObjectName(QStringLiteral("fInstalarNovaVersao"));
+    BorderStyle = bsDialog;
+    setMinimumSize(400, 250);
+
+    pnlAviso = new QLabel(this);
+    pnlAviso->setObjectName(QStringLiteral("pnlAviso"));
+    pnlAviso->setAutoFillBackground(true);
+    QPalette branco = pnlAviso->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    branco.setColor(QPalette::WindowText, Qt::black);
+    pnlAviso->setPalette(branco);
+    pnlAviso->setMargin(8);
+    pnlAviso->setWordWrap(true);
+
+    auto* lbCorrente = new QLabel(QString::fromUtf8("Versão corrente:"), this);
+    auto* lbDisponivel = new QLabel(QString::fromUtf8("Versão disponível:"), this);
+    lbVersaoCorrente = new QLabel(this);
+    lbReferenciaCorrente = new QLabel(this);
+    lbVersaoDisponivel = new QLabel(this);
+    lbReferenciaDisponivel = new QLabel(this);
+    lbVersaoCorrente->setObjectName(QStringLiteral("lbVersaoCorrente"));
+    lbReferenciaCorrente->setObjectName(QStringLiteral("lbReferenciaCorrente"));
+    lbVersaoDisponivel->setObjectName(QStringLiteral("lbVersaoDisponivel"));
+    lbReferenciaDisponivel->setObjectName(QStringLiteral("lbReferenciaDisponivel"));
+    for (QLabel* l : {lbVersaoCorrente, lbReferenciaCorrente, lbVersaoDisponivel, lbReferenciaDisponivel})
+        Pinta(l, kNavy);
+    auto* lbBreve = new QLabel(QString::fromUtf8("Faça a atualização agora ou o mais breve possível."), this);
+    Pinta(lbBreve, kMaroon);
+
+    lbProgress = new QLabel(this);
+    lbProgress->setObjectName(QStringLiteral("lbProgress"));
+    Pinta(lbProgress, kGreen);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setTextVisible(false);
+
+    btnAtualizar = new QPushButton(QStringLiteral("Atualizar"), this);
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    for (QPushButton* b : {btnAtualizar, btnSair, btnCancelar}) b->setAutoDefault(false);
+    btnCancelar->setEnabled(false);
+
+    auto* versoes = new QGridLayout;
+    versoes->addWidget(lbCorrente, 0, 0);
+    versoes->addWidget(lbVersaoCorrente, 0, 1);
+    versoes->addWidget(lbReferenciaCorrente, 0, 2);
+    versoes->addWidget(lbDisponivel, 1, 0);
+    versoes->addWidget(lbVersaoDisponivel, 1, 1);
+    versoes->addWidget(lbReferenciaDisponivel, 1, 2);
+    versoes->setColumnStretch(2, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnAtualizar);
+    botoes->addWidget(btnSair);
+    botoes->addWidget(btnCancelar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 8);
+    raiz->addWidget(pnlAviso);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(12, 4, 12, 0);
+    corpo->addLayout(versoes);
+    corpo->addWidget(lbBreve);
+    corpo->addStretch();
+    corpo->addWidget(lbProgress);
+    corpo->addWidget(ProgressBar);
+    corpo->addLayout(botoes);
+    raiz->addLayout(corpo);
+
+    connect(btnAtualizar, &QPushButton::clicked, this, [this] { btnAtualizarClick(); });
+    connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+}
+
+void TfInstalarNovaVersao::FormCreate()
+{
+    TfzForm::FormCreate();
+    setWindowTitle(QStringLiteral("  Atualizador do ") + AppProductName);
+    pnlAviso->setText(
+        QStringList{QString::fromUtf8("   Uma nova versão do ") + AppProductName + QString::fromUtf8(" está disponível."),
+                    QString::fromUtf8("   Se você não pretende atualizar agora, clique em \"Sair\" ou tecle <ESC>."),
+                    QString::fromUtf8("   Para não verificar novas versões ao iniciar, entre em \"Ferramentas | "
+                                      "Preferências\", aba \"Operacional\","),
+                    QString::fromUtf8("   grupo de opções \"Internet\", e desmarque a verificação de versão.")}
+            .join(u'\n'));
+    for (QLabel* l : {lbVersaoCorrente, lbReferenciaCorrente, lbVersaoDisponivel, lbReferenciaDisponivel})
+        l->clear();
+    lbProgress->setVisible(false);
+    ProgressBar->setVisible(false);
+}
+
+void TfInstalarNovaVersao::FormShow()
+{
+    TfzForm::FormShow();
+    if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+    lbVersaoCorrente->setText(AppFileVersion);
+    lbReferenciaCorrente->setText(QString::fromUtf8("Referência ") + AppProductVersion + QStringLiteral(" - ") +
+                                  AppReleaseDate);
+    lbVersaoDisponivel->setText(InformacaoVersao.FileVersion);
+    lbReferenciaDisponivel->setText(QString::fromUtf8("Referência ") + InformacaoVersao.NewProductVersion +
+                                    QStringLiteral(" - ") + InformacaoVersao.ReleaseDate);
+}
+
+void TfInstalarNovaVersao::FormActivate() { TfzForm::FormActivate(); }
+
+void TfInstalarNovaVersao::FormClose(TCloseAction& Action)
+{
+    // The download runs inside this window's handler: the window must outlive it.
+    if (prvDownload) {
+        btnCancelarClick();
+        Action = caNone;
+        return;
+    }
+    TfzForm::FormClose(Action);
+}
+
+void TfInstalarNovaVersao::MostraProgresso(const QString& texto)
+{
+    lbProgress->setText(texto);
+    lbProgress->repaint();
+    ProgressBar->repaint();
+}
+
+void TfInstalarNovaVersao::btnAtualizarClick()
+{
+    if (prvDownload) return;
+    QString pacote, instalador;
+    ArquivosDaEdicao(AppFileDescription, pacote, instalador);
+    const QString destino = PastaWork + pacote;
+    QFile::remove(destino);
+    const QUrl url(EnderecoDownload(pacote));
+
+    prvTamanhoAnunciado = 0;
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setVisible(true);
+    lbProgress->setText(QStringLiteral("Download em andamento. Aguarde..."));
+    lbProgress->setVisible(true);
+    prvCancelar = false;
+    btnCancelar->setEnabled(true);
+    btnAtualizar->setEnabled(false);
+    btnSair->setEnabled(false);
+
+    DownloadHttp cliente;
+    cliente.TempoConexao = 10000;
+    cliente.TempoLeitura = 20000;
+    cliente.AoIniciar = [this](qint64 total) { IdHTTPWorkBegin(total); };
+    cliente.AoProgredir = [this](qint64 recebidos, qint64) { IdHTTPWork(recebidos); };
+    cliente.AoTerminar = [this](const ResultadoDownload& r) { IdHTTPWorkEnd(r); };
+    QByteArray corpo;
+    prvDownload = &cliente;
+    const ResultadoDownload r = cliente.ParaMemoria(url, corpo);
+    prvDownload = nullptr;
+    btnCancelar->setEnabled(false);
+    btnAtualizar->setEnabled(true);
+    btnSair->setEnabled(true);
+
+    if (r.situacao == ResultadoDownload::Cancelado) return;
+    if (r.situacao == ResultadoDownload::Falhou) {
+        MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
+        throw Exception(MensagemFalhaDownload(url, r));
+    }
+    if (r.situacao == ResultadoDownload::Incompleto) {
+        MostraProgresso(QStringLiteral("Download incompleto!"));
+        return;
+    }
+    QSaveFile f(destino);
+    if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size() || !f.commit())
+        throw Exception(QString::fromUtf8("Erro ao gravar o arquivo ") + destino + u'!');
+
+    if (!QFileInfo::exists(destino)) {
+        MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
+        return;
+    }
+    if (TamanhoArquivo(destino, true, true) < prvTamanhoAnunciado) {
+        QFile::remove(destino);
+        MostraProgresso(QStringLiteral("Download incompleto!"));
+        return;
+    }
+    ExecutaInstalador(destino, instalador);
+}
+
+void TfInstalarNovaVersao::btnCancelarClick()
+{
+    prvCancelar = true;
+    if (prvDownload) prvDownload->Cancela();
+}
+
+void TfInstalarNovaVersao::btnSairClick() { Close(); }
+
+void TfInstalarNovaVersao::IdHTTPWorkBegin(qint64 AWorkCountMax)
+{
+    prvTamanhoAnunciado = qMax<qint64>(AWorkCountMax, 0);
+    if (prvTamanhoAnunciado > 0) ProgressBar->setRange(0, int(qMin<qint64>(prvTamanhoAnunciado, 0x7FFFFFFF)));
+    else ProgressBar->setRange(0, 0);
+}
+
+void TfInstalarNovaVersao::IdHTTPWork(qint64 AWorkCount)
+{
+    if (prvCancelar) {
+        if (prvDownload) prvDownload->Cancela();
+        return;
+    }
+    if (prvTamanhoAnunciado <= 0) return;
+    const qint64 maximo = prvTamanhoAnunciado;
+    ProgressBar->setValue(int(qMin<qint64>(qMin(AWorkCount, maximo), 0x7FFFFFFF)));
+    if (AWorkCount < maximo) {
+        MostraProgresso(QStringLiteral("Download em ... ") + FormataPercentual(double(AWorkCount), double(maximo)));
+        QApplication::processEvents();
+    }
+}
+
+void TfInstalarNovaVersao::IdHTTPWorkEnd(const ResultadoDownload& r)
+{
+    if (r.situacao == ResultadoDownload::Cancelado || prvCancelar) {
+        lbProgress->setText(QStringLiteral("Download cancelado!"));
+        ProgressBar->setRange(0, 100);
+        ProgressBar->setValue(0);
+    } else if (r.Ok()) {
+        lbProgress->setText(QString::fromUtf8("Download concluído."));
+    }
+    prvCancelar = false;
+    MostraProgresso(lbProgress->text());
+    QApplication::processEvents();
+}
+
+void VerificaVersaoInicio()
+{
+    VerificaNovaVersao();
+    if (!HaNovaVersaoPrincipal(InformacaoVersao)) return;
+    fInstalarNovaVersao = TfzForm::Cria<TfInstalarNovaVersao>();
+    try {
+        fInstalarNovaVersao->ShowModal();
+    } catch (const std::exception& e) {
+        delete fInstalarNovaVersao.data();
+        fInstalarNovaVersao = nullptr;
+        // The start-up goes on whatever happened to the offer.
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
+                               plat::mbOK});
+        return;
+    }
+    delete fInstalarNovaVersao.data();
+    fInstalarNovaVersao = nullptr;
+}
