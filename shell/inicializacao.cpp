@@ -1,5 +1,6 @@
 #include "inicializacao.h"
 #include "shell/splash.h"
+#include "shell/instalarnovaversao.h"
 #include "shell/umain.h"
 #include "core/global.h"
 #include "core/ini.h"
@@ -106,6 +107,7 @@ QWidget* IniciaPrograma()
 int ExecutaPrograma(int argc, char** argv)
 {
     Aplicacao app(argc, argv);
+    RegistraVerificacaoVersao(VerificaVersaoInicio);
     QWidget* principal = IniciaPrograma();
     if (!principal) return 1;
     // Without a window manager "maximised" means nothing: start at the screen's size.

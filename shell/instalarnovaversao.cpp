@@ -46,7 +46,6 @@ TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget* parent) : TfzForm(parent)
     branco.setColor(QPalette::WindowText, Qt::black);
     pnlAviso->setPalette(branco);
     pnlAviso->setMargin(8);
-    pnlAviso->setWordWrap(true);
 
     auto* lbCorrente = new QLabel(QString::fromUtf8("Versão corrente:"), this);
     auto* lbDisponivel = new QLabel(QString::fromUtf8("Versão disponível:"), this);
@@ -117,9 +116,8 @@ void TfInstalarNovaVersao::FormCreate()
     pnlAviso->setText(
         QStringList{QString::fromUtf8("   Uma nova versão do ") + AppProductName + QString::fromUtf8(" está disponível."),
                     QString::fromUtf8("   Se você não pretende atualizar agora, clique em \"Sair\" ou tecle <ESC>."),
-                    QString::fromUtf8("   Para não verificar novas versões ao iniciar, entre em \"Ferramentas | "
-                                      "Preferências\", aba \"Operacional\","),
-                    QString::fromUtf8("   grupo de opções \"Internet\", e desmarque a verificação de versão.")}
+                    QString::fromUtf8("   A verificação automática de versão pode ser desligada em"),
+                    QString::fromUtf8("   \"Ferramentas | Preferências\", aba \"Operacional\", grupo \"Internet\".")}
             .join(u'\n'));
     for (QLabel* l : {lbVersaoCorrente, lbReferenciaCorrente, lbVersaoDisponivel, lbReferenciaDisponivel})
         l->clear();
