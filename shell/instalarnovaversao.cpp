@@ -5,6 +5,7 @@
 #include "core/numeros.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
+#include "shell/registrojanelas.h"
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -265,16 +266,18 @@ void VerificaVersaoInicio()
     VerificaNovaVersao();
     if (!HaNovaVersaoPrincipal(InformacaoVersao)) return;
     fInstalarNovaVersao = TfzForm::Cria<TfInstalarNovaVersao>();
+    struct Libera {
+        ~Libera()
+        {
+            delete fInstalarNovaVersao.data();
+            fInstalarNovaVersao = nullptr;
+        }
+    } libera;
     try {
-        fInstalarNovaVersao->ShowModal();
+        ExibeModal(fInstalarNovaVersao);
     } catch (const std::exception& e) {
-        delete fInstalarNovaVersao.data();
-        fInstalarNovaVersao = nullptr;
         // The start-up goes on whatever happened to the offer.
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
                                plat::mbOK});
-        return;
     }
-    delete fInstalarNovaVersao.data();
-    fInstalarNovaVersao = nullptr;
 }

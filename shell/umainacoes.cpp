@@ -2,6 +2,7 @@
 #include "umain.h"
 #include "shell/barragrupos.h"
 #include "shell/imagens.h"
+#include "shell/atualizarversao.h"
 #include "shell/janelasubstituta.h"
 #include "shell/registrojanelas.h"
 #include "shell/sobre.h"
@@ -308,6 +309,8 @@ std::function<QWidget*(QWidget*)> FabricaPropria(const QString& nome)
         return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfInformacoes>(dono); };
     if (nome == QLatin1String("fHistoricoVersoes"))
         return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoVersoes>(dono); };
+    if (nome == QLatin1String("fAtualizarVersao"))
+        return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfAtualizarVersao>(dono); };
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "servidorhttp.h"
 #include "shell/atualizarversao.h"
 #include "shell/instalarnovaversao.h"
+#include "shell/registrojanelas.h"
 #include "testutil.h"
 #include <QCheckBox>
 #include <QFileInfo>
@@ -341,20 +342,21 @@ TEST(InstalarNovaVersao, OfertaNoInicioSoParaVersaoPrincipalMaior)
 {
     Ambiente a;
     QStringList vistos;
+    DefineExibidorModal([&](QWidget* w) {
+        auto* f = qobject_cast<TfInstalarNovaVersao*>(w);
+        EXPECT_EQ(f, fInstalarNovaVersao.data());
+        f->show();
+        vistos << f->lbReferenciaDisponivel->text();
+        f->btnSair->click();
+        EXPECT_FALSE(f->isVisible());
+        return int(plat::mrCancel);
+    });
     for (const char* release : {"223.0", "222.5", "221.0"}) {
         a.Anuncia(release);
-        // Reads what the offer shows, then leaves it with "Sair".
-        QTimer espia;
-        QObject::connect(&espia, &QTimer::timeout, [&] {
-            if (fInstalarNovaVersao && fInstalarNovaVersao->isVisible()) {
-                vistos << fInstalarNovaVersao->lbReferenciaDisponivel->text();
-                fInstalarNovaVersao->btnSair->click();
-            }
-        });
-        espia.start(10);
         VerificaVersaoInicio();
         EXPECT_TRUE(fInstalarNovaVersao.isNull());
     }
+    DefineExibidorModal(nullptr);
     EXPECT_EQ(vistos, QStringList{QString::fromUtf8("Referência 223.0 - 15/03/2027")});
     EXPECT_TRUE(a.PedidosDePacote().isEmpty());
 }
