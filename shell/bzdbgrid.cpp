@@ -1,5 +1,6 @@
 #include "bzdbgrid.h"
 #include "shell/bzbutton.h"
+#include "core/modelodataset.h"
 #include "platform/seam.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +62,14 @@ Qt::Alignment AlinhamentoHorizontal(const QVariant& v, Qt::Alignment padrao)
 }
 
 } // namespace
+
+// The stored value of a cell: the dataset adapter gives it under its own role (its
+// edit role is the text); other models under the edit role.
+QVariant TbzDBGrid::Valor(const QModelIndex& indice)
+{
+    if (qobject_cast<const ModeloDataSet*>(indice.model())) return indice.data(ModeloDataSet::ValorRole);
+    return indice.data(Qt::EditRole);
+}
 
 // ---------------------------------------------------------------- title row
 
@@ -188,11 +197,19 @@ void TbzDBGrid::setModel(QAbstractItemModel* modelo)
     ColEnter();
 }
 
+// The field behind a column when the model is the dataset adapter.
+static const TField* CampoDoModelo(const QAbstractItemModel* modelo, int coluna)
+{
+    const auto* m = qobject_cast<const ModeloDataSet*>(modelo);
+    return m ? m->CampoDaColuna(coluna) : nullptr;
+}
+
 QString TbzDBGrid::NomeCampo(int coluna) const
 {
     if (!model()) return {};
     const QVariant v = model()->headerData(coluna, Qt::Horizontal, PapelCampo::Nome);
     if (v.isValid()) return v.toString();
+    if (const TField* f = CampoDoModelo(model(), coluna)) return f->FieldName();
     return model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
@@ -201,8 +218,14 @@ TTipoCampo TbzDBGrid::TipoCampo(int coluna) const
     if (!model()) return TTipoCampo::Texto;
     const QVariant v = model()->headerData(coluna, Qt::Horizontal, PapelCampo::Tipo);
     if (v.isValid()) return TTipoCampo(v.toInt());
+    if (const TField* f = CampoDoModelo(model(), coluna)) switch (f->DataType()) {
+        case ftBoolean: return TTipoCampo::Booleano;
+        case ftMemo: return TTipoCampo::Memo;
+        case ftBlob: return TTipoCampo::Blob;
+        default: return TTipoCampo::Texto;
+        }
     if (model()->rowCount() == 0) return TTipoCampo::Texto;
-    const QVariant valor = model()->index(0, coluna).data(Qt::EditRole);
+    const QVariant valor = Valor(model()->index(0, coluna));
     if (valor.typeId() == QMetaType::Bool) return TTipoCampo::Booleano;
     if (EhImagem(valor)) return TTipoCampo::Blob;
     return TTipoCampo::Texto;
@@ -212,14 +235,18 @@ int TbzDBGrid::TagCampo(int coluna) const
 {
     if (!model()) return 0;
     const QVariant v = model()->headerData(coluna, Qt::Horizontal, PapelCampo::Tag);
-    return v.isValid() ? v.toInt() : 0;
+    if (v.isValid()) return v.toInt();
+    const TField* f = CampoDoModelo(model(), coluna);
+    return f ? f->Tag : 0;
 }
 
 bool TbzDBGrid::CampoVisivel(int coluna) const
 {
     if (!model()) return false;
     const QVariant v = model()->headerData(coluna, Qt::Horizontal, PapelCampo::Visivel);
-    return v.isValid() ? v.toBool() : true;
+    if (v.isValid()) return v.toBool();
+    const TField* f = CampoDoModelo(model(), coluna);
+    return f ? f->Visible : true;
 }
 
 // ---- properties
@@ -501,7 +528,7 @@ void TbzDBGrid::DesenhaCelula(QPainter* p, const QStyleOptionViewItem& opcao, co
     p->setFont(canvas.Font);
     p->setPen(canvas.FontColor);
 
-    const QVariant valor = indice.data(Qt::EditRole);
+    const QVariant valor = Valor(indice);
     const QVariant exibicao = indice.data(Qt::DisplayRole);
     QString texto = EhImagem(exibicao) ? QStringLiteral("(BLOB)") : exibicao.toString();
     const Qt::Alignment alinhamento =
@@ -601,9 +628,14 @@ void TbzDBGrid::CellClick(const QModelIndex& indice)
 {
     if (indice.isValid() && prvShowBoolean && Editavel(indice) &&
         TipoCampo(indice.column()) == TTipoCampo::Booleano) {
-        const QVariant v = indice.data(Qt::EditRole);
-        const bool novo = !(!v.isNull() && v.toBool());
-        if (!model()->setData(indice, novo, Qt::EditRole)) model()->setData(indice, QVariant(), Qt::EditRole);
+        const QVariant v = Valor(indice);
+        const bool novo = !(v.typeId() == QMetaType::Bool && v.toBool());
+        bool gravou = false;
+        try {
+            gravou = model()->setData(indice, novo, Qt::EditRole);
+        } catch (...) {
+        }
+        if (!gravou) model()->setData(indice, QVariant(), Qt::EditRole);
     }
     emit OnCellClick(indice);
 }

@@ -13,9 +13,10 @@ class QToolButton;
 class QPainter;
 
 // What the grid needs to know of a field, asked from the model's horizontal header
-// data under these roles. A model that answers none of them still works: the field
-// name is the column title and the kind is read from the value of the first row
-// (bool: boolean; QByteArray, QImage, QPixmap: picture).
+// data under these roles. The dataset adapter (ModeloDataSet) needs none of them:
+// the grid reads its fields. Any other model that answers none of them still works:
+// the field name is the column title and the kind is read from the value of the
+// first row (bool: boolean; QByteArray, QImage, QPixmap: picture).
 namespace PapelCampo {
 inline constexpr int Nome = Qt::UserRole + 0x4C00;     // QString
 inline constexpr int Tipo = Qt::UserRole + 0x4C01;     // int, a TTipoCampo
@@ -158,6 +159,8 @@ public:
     void TitleClick(int coluna);
     // Opens the column chooser as a press on the corner cell does.
     void SelecionaColunas();
+
+    static QVariant Valor(const QModelIndex& indice);
 
     // Picture placement: scaled to fit keeping proportions, centred.
     static QRect RetanguloImagem(const QSize& imagem, const QRect& celula);

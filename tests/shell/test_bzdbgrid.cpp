@@ -1,5 +1,7 @@
 #include "shell/bzdbgrid.h"
+#include "core/modelodataset.h"
 #include "testutil.h"
+#include <QBuffer>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -285,4 +287,52 @@ TEST(TbzDBGrid, CornerCellOpensChooserWithItsEvents)
     EXPECT_EQ(ordem, (QStringList{"antes", "depois"}));
     EXPECT_TRUE(f.grade.isColumnHidden(1));
     EXPECT_EQ(f.grade.findChild<TbzColSelectFrm*>(), nullptr);
+}
+
+// Over the dataset adapter the grid works on the stored values: a boolean field
+// toggles in the data set, a binary field is drawn as the picture it holds.
+TEST(TbzDBGrid, OverTheDatasetAdapter)
+{
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(QColor(0, 128, 0));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+
+    TDataSet ds;
+    ds.AddField("NOME", ftString, 40);
+    ds.AddField("ATIVO", ftBoolean);
+    ds.AddField("FOTO", ftBlob);
+    ds.AddField("CODIGO", ftInteger)->Tag = -1;
+    ds.CreateDataSet();
+    ds.AppendRecord({"Ana", true, png, 1});
+    ds.AppendRecord({"Bruno", QVariant(), QVariant(), 2});
+    ModeloDataSet modelo(&ds);
+    modelo.Editavel = true;
+
+    TbzDBGrid grade;
+    grade.resize(500, 200);
+    grade.setModel(&modelo);
+    grade.SetDefaultRowHeight(24);
+    grade.show();
+    EXPECT_EQ(grade.TipoCampo(1), TTipoCampo::Booleano);
+    EXPECT_EQ(grade.TipoCampo(2), TTipoCampo::Blob);
+    EXPECT_EQ(grade.NomeCampo(3), "CODIGO");
+
+    const QRect foto = grade.visualRect(modelo.index(0, 2));
+    EXPECT_EQ(grade.viewport()->grab().toImage().pixelColor(foto.center()), QColor(0, 128, 0));
+
+    auto clica = [&](int linha) {
+        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(modelo.index(linha, 1)).center());
+    };
+    clica(0);
+    EXPECT_EQ(ds.ValorEm(0, 1), QVariant(false));
+    clica(1);
+    EXPECT_EQ(ds.ValorEm(1, 1), QVariant(true));
+
+    int eventos = 0;
+    QObject::connect(&grade, &TbzDBGrid::OnTitleClick, [&](int) { ++eventos; });
+    grade.TitleClick(3);
+    EXPECT_EQ(eventos, 0);
 }
