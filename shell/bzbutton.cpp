@@ -1,4 +1,5 @@
 #include "bzbutton.h"
+#include "shell/uzform.h"
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -560,7 +561,10 @@ void TbzCustomButton::AcaoDoTipo()
     switch (prvKind) {
     case skHelp: {
         int contexto = 0;
-        for (QWidget* w = this; w && !contexto; w = w->parentWidget()) contexto = w->property("HelpContext").toInt();
+        for (QWidget* w = this; w && !contexto; w = w->parentWidget()) {
+            auto* f = qobject_cast<TfzForm*>(w);
+            contexto = f ? f->HelpContext : w->property("HelpContext").toInt();
+        }
         if (AbreAjuda) AbreAjuda(contexto);
         return;
     }

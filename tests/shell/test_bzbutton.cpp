@@ -1,4 +1,5 @@
 #include "shell/bzbutton.h"
+#include "shell/uzform.h"
 #include "testutil.h"
 #include <QDialog>
 #include <QLineEdit>
@@ -190,4 +191,22 @@ TEST(TbzButton, EnterClicksTheDefaultButtonAndEscTheCancelOne)
     EXPECT_FALSE(ok->Ativo());
     QTest::keyClick(outro, Qt::Key_Return);
     EXPECT_EQ(clicados, QStringList{"Outro"});
+}
+
+TEST(TbzButton, HelpKindOpensTheNearestHelpContext)
+{
+    std::vector<int> abertos;
+    TbzCustomButton::AbreAjuda = [&](int c) { abertos.push_back(c); };
+    auto* form = TfzForm::Cria<TfzForm>();
+    form->HelpContext = 120;
+    auto* painel = new QWidget(form);
+    auto* b = new TbzButton(painel);
+    b->SetButtonKind(TbzCustomButton::skHelp);
+    EXPECT_EQ(b->Caption(), "&Help");
+    b->Click();
+    painel->setProperty("HelpContext", 7);
+    b->Click();
+    TbzCustomButton::AbreAjuda = nullptr;
+    delete form;
+    EXPECT_EQ(abertos, (std::vector<int>{120, 7}));
 }
