@@ -16,3 +16,7 @@ QString PreferenciaWindowPosition() { return LeInterface(QStringLiteral("Window 
 QString PreferenciaEditColor() { return LeInterface(QStringLiteral("Edit Color"), kPadraoEditColor); }
 QString PreferenciaEditFont() { return LeInterface(QStringLiteral("Edit Font"), kPadraoEditFont); }
 QString PreferenciaHotTrack() { return LeInterface(QStringLiteral("Hot Track"), kPadraoHotTrack); }
+QString PreferenciaReportDate() { return LeInterface(QStringLiteral("Report Date"), kPadraoReportDate); }
+QString PreferenciaWorkFolder() { return LeInterface(QStringLiteral("Work Folder"), PastaWork); }
+QString PreferenciaBackupFolder() { return LeInterface(QStringLiteral("Backup Folder"), PastaBackup); }
+QString PreferenciaDownloadFolder() { return LeInterface(QStringLiteral("Download Folder"), PastaTemp); }

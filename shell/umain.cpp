@@ -5,6 +5,7 @@
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
 #include "shell/uzform.h"
+#include "shell/upreferencias.h"
 #include "core/arquivos.h"
 #include "core/global.h"
 #include "core/ini.h"
@@ -99,6 +100,7 @@ void RegistraJanelaPrincipal()
 {
     RegistraJanelasPadrao();
     RegistraCriacao(QStringLiteral("TfMain"), [] { fMain = new TfMain(); });
+    RegistraPreferencias();
 }
 
 QString ArquivoFerramentas()

@@ -5,9 +5,12 @@
 #include "shell/atualizarversao.h"
 #include "shell/janelasubstituta.h"
 #include "shell/registrojanelas.h"
+#include "shell/backuprestore.h"
+#include "shell/ferramentas.h"
 #include "shell/sobre.h"
 #include "shell/uinformacoes.h"
 #include "shell/uwelcome.h"
+#include "shell/upreferencias.h"
 #include "core/global.h"
 #include "platform/seam.h"
 #include <QAction>
@@ -311,6 +314,9 @@ std::function<QWidget*(QWidget*)> FabricaPropria(const QString& nome)
         return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoVersoes>(dono); };
     if (nome == QLatin1String("fAtualizarVersao"))
         return [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfAtualizarVersao>(dono); };
+    if (nome == QLatin1String("fPreferences")) return &CriaJanelaPreferencias;
+    if (nome == QLatin1String("fBackupRestore")) return &CriaJanelaBackupRestore;
+    if (nome == QLatin1String("fAddTools")) return &CriaJanelaFerramentas;
     return {};
 }
 

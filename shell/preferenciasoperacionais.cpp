@@ -1,0 +1,42 @@
+#include "preferenciasoperacionais.h"
+#include "core/global.h"
+#include "core/ini.h"
+
+const QString kSiteIRRFPadrao = QStringLiteral(
+    "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/tributos/"
+    "irpf-imposto-de-renda-pessoa-fisica");
+const QString kSiteINSSPadrao = QStringLiteral(
+    "https://www.gov.br/inss/pt-br/direitos-e-deveres/inscricao-e-contribuicao/tabela-de-contribuicao-mensal");
+const QString kSiteSFPadrao = QStringLiteral(
+    "https://www.gov.br/inss/pt-br/saiba-mais/salario-familia/valor-limite-para-direito-ao-salario-familia");
+const QString kSiteSMPadrao = QStringLiteral("https://www.kpsoft.com.br/blog/tabela-historica-dos-salarios-minimos/");
+
+namespace {
+QString LeOperacional(const QString& chave, const QString& padrao)
+{
+    DefineUxPreferences();
+    QString v;
+    LeIni(ArquivoUxPreferences, QStringLiteral("Operacional"), chave, v, padrao);
+    return v;
+}
+
+QString LeSite(const QString& chave, const QString& padrao)
+{
+    const QString v = LeOperacional(chave, padrao);
+    return v.isEmpty() ? padrao : v;
+}
+} // namespace
+
+QString PreferenciaValorMinimoGPS() { return LeOperacional(QStringLiteral("Valor Mínimo GPS"), kPadraoValorMinimo); }
+QString PreferenciaValorMinimoIR() { return LeOperacional(QStringLiteral("Valor Mínimo IR"), kPadraoValorMinimo); }
+QString PreferenciaGPSCores() { return LeOperacional(QStringLiteral("GPS Cores"), QStringLiteral("N")); }
+QString PreferenciaDARFCores() { return LeOperacional(QStringLiteral("DARF Cores"), QStringLiteral("N")); }
+QString PreferenciaDivisor30SF()
+{
+    return LeOperacional(QStringLiteral("Divisor 30 Salario-familia"), QStringLiteral("S"));
+}
+QString PreferenciaObservarEsocial() { return LeOperacional(QStringLiteral("Observar eSocial"), QStringLiteral("S")); }
+QString PreferenciaSiteIRRF() { return LeSite(QStringLiteral("Site IRRF"), kSiteIRRFPadrao); }
+QString PreferenciaSiteINSS() { return LeSite(QStringLiteral("Site INSS"), kSiteINSSPadrao); }
+QString PreferenciaSiteSF() { return LeSite(QStringLiteral("Site SF"), kSiteSFPadrao); }
+QString PreferenciaSiteSM() { return LeSite(QStringLiteral("Site SM"), kSiteSMPadrao); }

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// The [Operacional] preferences read by the guides, the processing and the rate
+// windows. Each call reads the user's settings file again. Flags are "S" or "N"
+// and are compared with "S" exactly.
+QString PreferenciaValorMinimoGPS();  // amount with decimal comma, default "10,00"
+QString PreferenciaValorMinimoIR();   // default "10,00"
+QString PreferenciaGPSCores();        // default "N"
+QString PreferenciaDARFCores();       // default "N"
+QString PreferenciaDivisor30SF();     // default "S"
+QString PreferenciaObservarEsocial(); // default "S"
+// Official pages of the rate tables; the built-in address when the key is absent
+// or empty.
+QString PreferenciaSiteIRRF();
+QString PreferenciaSiteINSS();
+QString PreferenciaSiteSF();
+QString PreferenciaSiteSM();
+
+inline const QString kPadraoValorMinimo = QStringLiteral("10,00");
+extern const QString kSiteIRRFPadrao;
+extern const QString kSiteINSSPadrao;
+extern const QString kSiteSFPadrao;
+extern const QString kSiteSMPadrao;
