@@ -1,4 +1,6 @@
 #include "umain.h"
+#include "shell/bzbutton.h"
+#include "shell/bzdbgrid.h"
 #include "shell/barragrupos.h"
 #include "shell/imagens.h"
 #include "shell/inicializacao.h"
@@ -130,6 +132,7 @@ TfMain::~TfMain()
 {
     // Destruction: the help viewer goes with the program.
     FechaJanelaAjuda();
+    TbzCustomButton::AbreAjuda = nullptr;
     // The children go first, while the tab strip and the actions still exist.
     disconnect(MainPageControl, nullptr, this, nullptr);
     disconnect(AreaMdi, nullptr, this, nullptr);
@@ -202,6 +205,7 @@ void TfMain::FormCreate()
     prvTeclaAjuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     prvTeclaAjuda->setContext(Qt::ApplicationShortcut);
     connect(prvTeclaAjuda, &QShortcut::activated, this, &TfMain::TeclaAjuda);
+    TbzCustomButton::AbreAjuda = [this](int contexto) { ApplicationEventsHelp(contexto); };
 
     // 3-4. Help context and the Brazilian formats every routine relies on.
     HelpContextPadrao = 10;
@@ -378,6 +382,7 @@ void TfMain::AplicaTema()
     LeIni(ArquivoUxPreferences, QStringLiteral("Theme"), QStringLiteral("SkinName"), TemaAtual,
           QStringLiteral("Windows"));
     AplicaEstilo(TemaAtual);
+    TbzDBGrid::EstiloVisual = (TemaAtual != QLatin1String("Windows"));
     for (QAction* item : prvGrupoTemas->actions())
         item->setChecked(item->property("Hint").toString() == TemaAtual);
 }
@@ -390,6 +395,7 @@ void TfMain::mnuWindowsClick(QAction* item)
     GravaIni(ArquivoUxPreferences, QStringLiteral("Theme"), QStringLiteral("SkinName"), TemaAtual);
     FechaJanelas();
     AplicaEstilo(TemaAtual);
+    TbzDBGrid::EstiloVisual = (TemaAtual != QLatin1String("Windows"));
 }
 
 // ---- side bar and version clean-up -----------------------------------------

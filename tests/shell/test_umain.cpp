@@ -2,6 +2,8 @@
 #include "core/ini.h"
 #include "platform/excecao.h"
 #include "shell/barragrupos.h"
+#include "shell/bzbutton.h"
+#include "shell/bzdbgrid.h"
 #include "shell/imagens.h"
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
@@ -207,12 +209,16 @@ TEST_F(Principal, TrocarOTemaGravaOEstiloFechaAsTarefasEMantemOBemVindo)
     for (QAction* a : m->Menu("mnuTema")->actions())
         if (a->text() == "Café") cafe = a;
     ASSERT_NE(cafe, nullptr);
+    EXPECT_FALSE(TbzDBGrid::EstiloVisual);
+    EXPECT_TRUE(bool(TbzCustomButton::AbreAjuda));
     cafe->trigger();
     Processa();
     EXPECT_EQ(Uxp("Theme", "SkinName"), "Smokey Quartz Kamri");
     EXPECT_EQ(TemaAtual, "Smokey Quartz Kamri");
     EXPECT_EQ(EstiloAtual(), "Smokey Quartz Kamri");
     EXPECT_TRUE(cafe->isChecked());
+    // Grids take their stripes from the theme.
+    EXPECT_TRUE(TbzDBGrid::EstiloVisual);
     EXPECT_FALSE(tarefa);
     EXPECT_EQ(m->MainPageControl->count(), 0);
     EXPECT_TRUE(welcome);
