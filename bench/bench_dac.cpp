@@ -1,0 +1,103 @@
+// Cost of the data-module pattern: a module per window or calculation call,
+// while the start-up module stays open. Run: build/bench/bench_dac
+#include "core/fbcliente.h"
+#include "core/global.h"
+#include "core/uxdac.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString gPasta;
+
+void Prepara()
+{
+    QDir::setCurrent(gPasta);
+    QDir().mkpath(gPasta + QStringLiteral("bin"));
+    QDir().mkpath(gPasta + QStringLiteral("Database"));
+    SubstituiPastaExecutavel(gPasta + QStringLiteral("bin/"));
+    InicializaPastas();
+    QFile f(ArquivoAnydac);
+    f.open(QIODevice::WriteOnly);
+    f.write("[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n\n"
+            "[LARIVESCO]\nDriverID=FB\nDatabase=Database/LARIVESCO.FDB\nSQLDialect=3\nCharacterSet=WIN1252\n\n"
+            "[FB]\nBaseDriverID=FB\n");
+    f.close();
+}
+
+// Created on first use with forced writes on, as the program creates it.
+TfxDAC& ModuloInicial()
+{
+    static TfxDAC* m = [] {
+        new TfxDACManager(QCoreApplication::instance());
+        auto* d = new TfxDAC(QCoreApplication::instance());
+        if (!d->ADConnection->Connected()) qFatal("sem conexão");
+        d->StartUpdateTransaction();
+        d->ComandoExecute(QStringLiteral("create table T (ID integer not null primary key, NOME varchar(60), "
+                                         "VALOR numeric(15,2), DATA date)"),
+                          QStringLiteral("Update"));
+        d->CommitUpdateTransaction();
+        d->StartUpdateTransaction();
+        for (int i = 1; i <= 100; ++i)
+            d->ComandoExecute(QStringLiteral("insert into T values (%1, 'Nome %1', %1.25, '01.03.2024')").arg(i),
+                              QStringLiteral("Update"));
+        d->CommitUpdateTransaction();
+        return d;
+    }();
+    return *m;
+}
+
+void CriaSelectLibera(benchmark::State& st)
+{
+    ModuloInicial();
+    TADConnection::DefineReusoConexoes(st.range(0) != 0);
+    for (auto _ : st) {
+        TfxDAC d;
+        benchmark::DoNotOptimize(d.ComandoSelect(QStringLiteral("select NOME from T where ID = 42"),
+                                                 QStringLiteral("Default")));
+    }
+    TADConnection::DefineReusoConexoes(true);
+}
+BENCHMARK(CriaSelectLibera)->Arg(1)->Arg(0)->ArgName("reuso")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void MilSelects(benchmark::State& st)
+{
+    TfxDAC& d = ModuloInicial();
+    for (auto _ : st)
+        for (int i = 0; i < 1000; ++i)
+            benchmark::DoNotOptimize(d.ComandoSelect(
+                QStringLiteral("select NOME from T where ID = %1").arg(i % 100 + 1), QStringLiteral("Default")));
+}
+BENCHMARK(MilSelects)->Unit(benchmark::kMillisecond);
+
+void MilInsercoes(benchmark::State& st)
+{
+    TfxDAC& d = ModuloInicial();
+    static int base = 1000;
+    for (auto _ : st) {
+        d.StartUpdateTransaction();
+        for (int i = 0; i < 1000; ++i)
+            d.ComandoExecute(QStringLiteral("insert into T values (%1, 'Nome', 10.5, '01.03.2024')").arg(base + i),
+                             QStringLiteral("Update"));
+        d.CommitUpdateTransaction();
+        base += 1000;
+    }
+}
+BENCHMARK(MilInsercoes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    gPasta = tmp.path() + u'/';
+    Prepara();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
