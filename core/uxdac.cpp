@@ -163,10 +163,10 @@ void TADConnection::Open()
     if (gReuso) {
         const QString chave = p.Chave();
         auto& l = Livres();
-        for (auto it = l.begin(); it != l.end(); ++it) {
+        for (auto it = l.rbegin(); it != l.rend(); ++it) {
             if (it->chave != chave) continue;
             std::unique_ptr<fb::Conexao> c = std::move(it->conexao);
-            l.erase(it);
+            l.erase(std::next(it).base());
             if (c->Ping()) {
                 prvConexao = std::move(c);
                 return;
@@ -185,12 +185,18 @@ void TADConnection::Close()
     for (const auto& t : prvTransacoes)
         if (t) t->Encerra(false);
     std::unique_ptr<fb::Conexao> c = std::move(prvConexao);
-    if (gReuso && Livres().size() < kMaxLivres) {
-        RegistraLimpezaSaida();
-        Livres().push_back(Livre{c->Parametros().Chave(), std::move(c)});
-    } else {
+    if (!gReuso) {
         c->Fecha();
+        return;
     }
+    RegistraLimpezaSaida();
+    auto& l = Livres();
+    if (l.size() >= kMaxLivres) {
+        // The one idle longest goes.
+        l.front().conexao->Fecha();
+        l.erase(l.begin());
+    }
+    l.push_back(Livre{c->Parametros().Chave(), std::move(c)});
 }
 
 void TADConnection::GetTableNames(const QString& nome, QStringList& lista)
