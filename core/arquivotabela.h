@@ -1,0 +1,62 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rate-table and reference-table files ("irrf_aliquotas.txt" ...): a start
+// tag, for the rate tables a header, the rows, and an end tag. The reader turns a
+// file into statements assembled only from SQL literals of our own making; what
+// is done with them (presence tests, transactions, deleting the file) belongs to
+// whoever imports.
+
+enum class TipoArquivoTabela {
+    AliquotasIRRF,
+    AliquotasINSS,
+    ValoresSM,
+    ValoresSF,
+    Paises,
+    Municipios,
+    FeriadosFixos,
+};
+
+struct DefinicaoArquivoTabela {
+    TipoArquivoTabela Tipo;
+    QString Arquivo;        // "irrf_aliquotas.txt"
+    QString Tag;            // "irrf_aliquotas": "@@" + Tag opens the file, "##" + Tag ends it
+    QString Tabela;         // "IR_FAIXAS"
+    bool LinhasSQL;         // rows are insert statements (countries, municipalities, holidays)
+    QString Cabecalho;      // rate tables: first field of line 2 ("Data", "UF")
+    // Rate tables: the fields of a row, in file order. SQL rows: the table's
+    // columns in declared order (an insert without a column list names them all).
+    QStringList Colunas;
+    QStringList Chave;      // the columns whose values identify a row
+};
+
+// The seven files, in the order the start-up import takes them.
+const QList<DefinicaoArquivoTabela>& DefinicoesArquivosTabelas();
+const DefinicaoArquivoTabela& DefinicaoArquivo(TipoArquivoTabela tipo);
+
+struct LinhaArquivoTabela {
+    int Numero = 0;         // line of the file, from 1
+    QStringList Chave;      // SQL literals of the key columns, in Chave order
+    QString Comando;        // the statement that writes the row
+};
+
+struct ArquivoTabela {
+    enum class Situacao {
+        Lido,               // every row read up to the end tag
+        NaoReconhecido,     // not a file of this kind (start tag or header): left alone
+        Invalido,           // a file of this kind that cannot be imported
+    };
+    Situacao Estado = Situacao::Invalido;
+    QString Motivo;         // why it was not read, in Portuguese; empty when read
+    QList<LinhaArquivoTabela> Linhas;
+    bool Lido() const { return Estado == Situacao::Lido; }
+};
+
+// Interprets the bytes of a file (Windows-1252, or UTF-8 when they are valid
+// UTF-8). One bad row rejects the whole file: no row of it is returned.
+ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const QByteArray& conteudo);
+// Reads and interprets the file at `caminho`.
+ArquivoTabela LeArquivoTabela(const DefinicaoArquivoTabela& def, const QString& caminho);
