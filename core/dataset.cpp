@@ -489,6 +489,7 @@ void TDataSet::AplicaValorCampo(TField* f, const QVariant& v)
         CalculaCampos(prvBuffer);
     }
     if (prvEstado == dsEdit) Notifica(1, prvAtual);
+    else if (prvEstado == dsInsert) Notifica(1, -1);
 }
 
 QVector<QVariant> TDataSet::LinhaNula() const { return QVector<QVariant>(FieldCount()); }

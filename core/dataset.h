@@ -192,7 +192,7 @@ public:
 
 signals:
     void estruturaAlterada();          // opened, closed, fields or row order changed
-    void linhaAlterada(int linha);     // values of one row changed
+    void linhaAlterada(int linha);     // values of one row changed (-1: the row being inserted)
     void linhasAlteradas();            // rows added or removed
     void cursorMovido(int linha);
     void estadoAlterado();
