@@ -92,7 +92,7 @@ TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& camp
         const int ponto = coluna.lastIndexOf(u'.');
         if (ponto >= 0) coluna = coluna.mid(ponto + 1);
         if (coluna.isEmpty()) coluna = campo.Nome;
-        const QString sujeito = prefixo + coluna;
+        const QString sujeito = prefixo + IdentificadorSQL(coluna);
         const QString opPadrao = op.isEmpty() ? QStringLiteral("=") : op;
 
         switch (campo.Tipo) {
@@ -136,6 +136,15 @@ TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& camp
     }
     r.Aceito = true;
     return r;
+}
+
+QString IdentificadorSQL(const QString& nome)
+{
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (simples.match(nome).hasMatch()) return nome;
+    QString t = nome;
+    t.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + t + u'"';
 }
 
 QString TextoErroBanco(const QList<qint64>& codigos, const QString& mensagem)
@@ -186,7 +195,7 @@ QString TMontaConsulta::TextoConsultaVazia() const
 
 void TMontaConsulta::OrdenaPor(const QString& nomeCampo, bool descendente)
 {
-    OrderText = QStringLiteral(" order by ") + nomeCampo + (descendente ? QStringLiteral(" desc ") : QString());
+    OrderText = QStringLiteral(" order by ") + IdentificadorSQL(nomeCampo) + (descendente ? QStringLiteral(" desc ") : QString());
 }
 
 void TMontaConsulta::RefazTitulos(const QStringList& nomesCampos, const QStringList& titulos)

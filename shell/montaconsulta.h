@@ -35,6 +35,10 @@ struct TResultadoBusca {
 TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& campo,
                               const QString& tituloMostrado);
 
+// A column name for SQL text: a plain name as it is, any other (blanks, quotes)
+// between double quotes.
+QString IdentificadorSQL(const QString& nome);
+
 // The Firebird error codes the record windows explain in a short text.
 QString TextoErroBanco(const QList<qint64>& codigos, const QString& mensagem);
 

@@ -63,6 +63,8 @@ TEST(CondicaoBusca, TabelaDeCasos)
          "C.NOME containing 'Ana'", ""},
         {"coluna da origem", Campo("NOME_EMPREGADO", TTipoBusca::Texto, 0, "EMPREGADO.NOME"), "Nome",
          "Ana", true, "NOME containing 'Ana'", ""},
+        {"nome com espaço", Campo("Nome Completo", TTipoBusca::Texto), "Nome", "x", true,
+         "\"Nome Completo\" containing 'x'", ""},
         {"operador sem valor", codigo, "Código", "=", true, "", ""},
         {"tipo sem busca", Campo("FOTO", TTipoBusca::Outro), "Foto", "x", true, "", ""},
     };
@@ -158,6 +160,8 @@ TEST(MontaConsulta, ConsultaVaziaETitulos)
     EXPECT_EQ(m.OrderText, " order by NOME");
     m.OrdenaPor("NOME", true);
     EXPECT_EQ(m.OrderText, " order by NOME desc ");
+    m.OrdenaPor("SALDO \"X\"", false);
+    EXPECT_EQ(m.OrderText, " order by \"SALDO \"\"X\"\"\"");
 
     m.RefazTitulos({"CODIGO", "NOME", "EXTRA"}, {"Código", "A;Nome: completo"});
     EXPECT_EQ(m.ColumnsTitles, QStringList({"CODIGO:Código", "NOME:A;Nome: completo"}));
