@@ -1,0 +1,498 @@
+#include "shell/uzregistro.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/consultajanela.h"
+#include "shell/dbcontroles.h"
+#include "shell/validacaojanela.h"
+#include "core/fbcliente.h"
+#include "core/uxdac.h"
+#include "platform/seam.h"
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+struct TfzRegistro::Botao {
+    QToolButton* botao;
+    QAction* barra;   // the button's place in the tool bar (hides it)
+    QAction* menu;
+};
+
+TfzRegistro::TfzRegistro(QWidget* parent) : TfzFormBar(parent)
+{
+    TConsultaJanela::RegistraImagens();
+    prvAcaoSair = RzToolBar->actions().first();
+    prvConsulta = new TConsultaJanela(this, Corpo, QStringLiteral(" <-- Pesquisar por   "),
+                                      QStringLiteral("Consulta"), QStringLiteral("Registro"));
+    pnlNavegador = prvConsulta->pnlNavegador;
+    RzLabel1 = prvConsulta->RzLabel1;
+    lbField = prvConsulta->lbField;
+    edSearch = prvConsulta->edSearch;
+    DBGrid = prvConsulta->DBGrid;
+    RzPageControl = prvConsulta->RzPageControl;
+    tabConsulta = prvConsulta->tabConsulta;
+    tabRegistro = prvConsulta->tabRegistro;
+    LayoutRegistro = prvConsulta->LayoutRegistro;
+    pnlFiltrosColunas = prvConsulta->pnlFiltrosColunas;
+    RzSizePanel = prvConsulta->RzSizePanel;
+    RzPageFiltros = prvConsulta->RzPageFiltros;
+    tabFiltros = prvConsulta->tabFiltros;
+    pnlActions = prvConsulta->pnlActions;
+    pnlRegistroSuperior = prvConsulta->pnlRegistroSuperior;
+    RzToolbarActions = prvConsulta->RzToolbarActions;
+    dtsGrid = prvConsulta->dtsGrid;
+    prvConsulta->Atualiza = [this] { OpenQuery(); };
+    prvConsulta->VerificaBusca = [this] { return CheckSearchText(); };
+
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    MainMenu->setNativeMenuBar(false);
+    layout()->setMenuBar(MainMenu);
+    mnuCadastro = MainMenu->addMenu(QStringLiteral("Cadastro"));
+    mnuCadastro->setObjectName(QStringLiteral("mnuCadastro"));
+
+    btnIncluir = CriaBotao("btnIncluir", QStringLiteral("Incluir (F2)"), 2, QStringLiteral("Incluir"),
+                           QKeySequence(Qt::Key_F2), mnuIncluir, &TfzRegistro::btnIncluirClick);
+    btnAlterar = CriaBotao("btnAlterar", QStringLiteral("Alterar (F3)"), 3, QStringLiteral("Alterar"),
+                           QKeySequence(Qt::Key_F3), mnuAlterar, &TfzRegistro::btnAlterarClick);
+    btnExcluir = CriaBotao("btnExcluir", QStringLiteral("Excluir (F4)"), 4, QStringLiteral("Excluir"),
+                           QKeySequence(Qt::Key_F4), mnuExcluir, &TfzRegistro::btnExcluirClick);
+    btnSalvar = CriaBotao("btnSalvar", QStringLiteral("Salvar (F5)"), 5, QStringLiteral("Salvar"),
+                          QKeySequence(Qt::Key_F5), mnuSalvar, &TfzRegistro::btnSalvarClick);
+    btnCancelar = CriaBotao("btnCancelar", QStringLiteral("Cancelar (F6)"), 6, QStringLiteral("Cancelar"),
+                            QKeySequence(Qt::Key_F6), mnuCancelar, &TfzRegistro::btnCancelarClick);
+    btnRefresh = CriaBotao("btnRefresh", QStringLiteral("Atualizar (F7)"), 9, QStringLiteral("Atualizar"),
+                           QKeySequence(Qt::Key_F7), mnuRefresh, &TfzRegistro::btnRefreshClick);
+    btnRepeatInsert = CriaBotao("btnRepeatInsert", QStringLiteral("Repetir Inclusão (F8)"), 8,
+                                QStringLiteral("Repetir Inclusão"), QKeySequence(Qt::Key_F8), mnuRepeatInsert,
+                                &TfzRegistro::btnRepeatInsertClick);
+    EspacoRelatorio = RzToolBar->insertSeparator(prvAcaoSair);
+    btnReport = CriaBotao("btnReport", QStringLiteral("Relatório (F9)"), 10, QStringLiteral("Relatório"),
+                          QKeySequence(Qt::Key_F9), mnuReport, &TfzRegistro::btnReportClick);
+    btnSheet = CriaBotao("btnSheet", QStringLiteral("Planilha (F10)"), 11, QStringLiteral("Planilha"),
+                         QKeySequence(Qt::Key_F10), mnuSheet, &TfzRegistro::btnSheetClick);
+    RzToolBar->insertSeparator(prvAcaoSair);
+    DefineTag(btnReport, -9);
+    DefineTag(btnSheet, -9);
+
+    btnClose->setToolTip(QStringLiteral("Sair (ESC)"));
+    DefineHint(btnClose, QStringLiteral("Sair (ESC)"));
+    mnuClose = mnuCadastro->addAction(QStringLiteral("Sair"));
+    mnuClose->setObjectName(QStringLiteral("mnuClose"));
+    mnuClose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    mnuClose->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(mnuClose);
+    connect(mnuClose, &QAction::triggered, this, [this] { btnCloseClick(); });
+
+    connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
+}
+
+QToolButton* TfzRegistro::CriaBotao(const char* nome, const QString& dica, int imagem, const QString& menu,
+                                    const QKeySequence& atalho, QAction*& item, void (TfzRegistro::*handler)())
+{
+    auto* b = new QToolButton(RzToolBar);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(ImagemBarra(imagem));
+    b->setToolTip(dica);
+    DefineHint(b, dica);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setProperty("ImageIndex", imagem);
+    QAction* barra = RzToolBar->insertWidget(prvAcaoSair, b);
+    item = mnuCadastro->addAction(menu);
+    item->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(nome + 3));
+    item->setShortcut(atalho);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(item);
+    connect(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    prvBotoes << new Botao{b, barra, item};
+    return b;
+}
+
+TfzRegistro::Botao* TfzRegistro::DadosBotao(const QToolButton* b) const
+{
+    for (Botao* d : prvBotoes)
+        if (d->botao == b) return d;
+    return nullptr;
+}
+
+bool TfzRegistro::BotaoVisivel(const QToolButton* b) const
+{
+    const Botao* d = DadosBotao(b);
+    return d ? d->barra->isVisible() : !b->isHidden();
+}
+
+bool TfzRegistro::BotaoAtivo(const QToolButton* b) const { return b->isEnabled() && BotaoVisivel(b); }
+
+void TfzRegistro::HabilitaBotao(QToolButton* b, bool habilitado)
+{
+    b->setEnabled(habilitado);
+    if (Botao* d = DadosBotao(b)) d->menu->setEnabled(habilitado);
+}
+
+void TfzRegistro::MostraBotao(QToolButton* b, bool visivel)
+{
+    if (Botao* d = DadosBotao(b)) {
+        d->barra->setVisible(visivel);
+        d->menu->setVisible(visivel);
+    }
+}
+
+// ---------------------------------------------------------------- properties
+
+TADQuery* TfzRegistro::DataSet() const { return prvConsulta->DataSet(); }
+void TfzRegistro::SetDataSet(TADQuery* q) { prvConsulta->SetDataSet(q); }
+QString TfzRegistro::QueryText() const { return prvConsulta->Consulta.QueryText; }
+void TfzRegistro::SetQueryText(const QString& t) { prvConsulta->Consulta.QueryText = t; }
+QString TfzRegistro::FilterText() const { return prvConsulta->Consulta.FilterText; }
+void TfzRegistro::SetFilterText(const QString& t) { prvConsulta->Consulta.FilterText = t; }
+QString TfzRegistro::OrderText() const { return prvConsulta->Consulta.OrderText; }
+void TfzRegistro::SetOrderText(const QString& t) { prvConsulta->Consulta.OrderText = t; }
+QString TfzRegistro::EmptyQueryText() const { return prvConsulta->Consulta.EmptyQueryText; }
+void TfzRegistro::SetEmptyQueryText(const QString& t) { prvConsulta->Consulta.EmptyQueryText = t; }
+QString& TfzRegistro::OrderByText() { return prvConsulta->Consulta.OrderByText; }
+QString TfzRegistro::ColumnFilterText() const { return prvConsulta->Consulta.ColumnFilterText(); }
+
+void TfzRegistro::OpenQuery() { prvConsulta->OpenQuery(); }
+void TfzRegistro::OpenEmptyQuery() { prvConsulta->OpenEmptyQuery(); }
+bool TfzRegistro::CheckSearchText() { return prvConsulta->CheckSearchText(); }
+
+bool TfzRegistro::Editando() const
+{
+    const TADQuery* q = DataSet();
+    return q && (q->State() == dsInsert || q->State() == dsEdit);
+}
+
+// ---------------------------------------------------------------- states
+
+void TfzRegistro::SetBrowseMode()
+{
+    dtsGrid->SetAutoEdit(false);
+    DBGrid->setEnabled(true);
+    for (QToolButton* b : {btnIncluir, btnAlterar, btnExcluir, btnRefresh, btnReport, btnSheet})
+        HabilitaBotao(b, Tag(b) != -1);
+    for (QToolButton* b : {btnSalvar, btnCancelar, btnRepeatInsert}) HabilitaBotao(b, false);
+    for (QToolButton* b : {btnIncluir, btnAlterar, btnExcluir, btnSalvar, btnCancelar, btnRepeatInsert, btnRefresh,
+                           btnReport, btnSheet})
+        MostraBotao(b, Tag(b) != -9);
+    EspacoRelatorio->setVisible(BotaoVisivel(btnReport) || BotaoVisivel(btnSheet));
+    CurrentOperation.clear();
+    RzPageControl->setTabVisible(RzPageControl->indexOf(tabConsulta), true);
+    pnlNavegador->setEnabled(true);
+}
+
+void TfzRegistro::SetEditMode()
+{
+    TADQuery* q = DataSet();
+    if (!q) return;
+    dtsGrid->SetAutoEdit(true);
+    DBGrid->setEnabled(false);
+    if (q->FieldCount() > 0 && q->Active()) prvMarcador = q->GetBookmark();
+    for (QToolButton* b : {btnIncluir, btnAlterar, btnExcluir, btnRefresh, btnReport, btnSheet}) HabilitaBotao(b, false);
+    for (QToolButton* b : {btnSalvar, btnCancelar, btnRepeatInsert}) HabilitaBotao(b, true);
+    RzPageControl->setCurrentWidget(tabRegistro);
+    RzPageControl->setTabVisible(RzPageControl->indexOf(tabConsulta), false);
+    pnlNavegador->setEnabled(false);
+}
+
+void TfzRegistro::CancelOperation()
+{
+    TADQuery* q = DataSet();
+    if (!q) return;
+    if (q->State() == dsInsert || q->State() == dsEdit) q->Cancel();
+    if (prvMarcador && q->Active() && q->BookmarkValid(prvMarcador)) q->GotoBookmark(prvMarcador);
+    prvMarcador = 0;
+    SetBrowseMode();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void TfzRegistro::FormCreate()
+{
+    TfzFormBar::FormCreate();
+    setWindowTitle(QString());
+    lbField->clear();
+    prvLastKey = 41;
+    prvConsulta->PreparaAreas();
+}
+
+void TfzRegistro::FormShow()
+{
+    TfzForm::FormShow();
+    SetBrowseMode();
+    prvNoActivate = false;
+    mnuCadastro->setTitle(windowTitle());
+    VigiaDesativacao();
+}
+
+void TfzRegistro::FormActivate()
+{
+    TfzForm::FormActivate();
+    if (DataSet() && !Editando()) SetBrowseMode();
+}
+
+void TfzRegistro::FormDeactivate() { prvNoActivate = true; }
+
+void TfzRegistro::VigiaDesativacao()
+{
+    QMdiSubWindow* sub = SubJanela();
+    if (!sub || prvVigiando) return;
+    prvVigiando = true;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates agora) {
+        if ((antes & Qt::WindowActive) && !(agora & Qt::WindowActive)) FormDeactivate();
+    });
+}
+
+void TfzRegistro::changeEvent(QEvent* e)
+{
+    TfzFormBar::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isWindow() && !isActiveWindow() && isVisible()) FormDeactivate();
+}
+
+void TfzRegistro::FormClose(TCloseAction& Action)
+{
+    if (TADQuery* q = DataSet()) q->Close();
+    prvConsulta->Libera();
+    TfzForm::FormClose(Action);
+}
+
+void TfzRegistro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key != Qt::Key_Escape) {
+        TfzFormBar::FormKeyDown(Key, Shift);
+        return;
+    }
+    prvLastKey = 27;
+    if (DataSet() && !Editando()) {
+        Key = 0;
+        Close();
+    }
+}
+
+void TfzRegistro::FormKeyPress(QChar& Key)
+{
+    if (Key != QChar(27)) return;
+    if (!DataSet()) {
+        Key = QChar();
+        Close();
+    } else if (!Editando()) {
+        Key = QChar();
+    }
+}
+
+void TfzRegistro::btnCloseClick() { Close(); }
+
+void TfzRegistro::btnIncluirClick()
+{
+    TADQuery* q = DataSet();
+    if (!BotaoAtivo(btnIncluir) || !q || !prvTransacao) return;
+    if (!q->Active() || q->IsEmpty()) OpenEmptyQuery();
+    CurrentOperation = QStringLiteral("I");
+    SetEditMode();
+    q->Append();
+}
+
+void TfzRegistro::btnAlterarClick()
+{
+    TADQuery* q = DataSet();
+    if (!BotaoAtivo(btnAlterar) || !q || !prvTransacao) return;
+    // Without a row there is nothing to alter (editing would start an insert).
+    if (!q->Active() || q->IsEmpty()) return;
+    CurrentOperation = QStringLiteral("A");
+    SetEditMode();
+    q->Edit();
+}
+
+bool TfzRegistro::Aplica()
+{
+    TADQuery* q = DataSet();
+    if (q->CachedUpdates && q->UpdatesPending()) {
+        if (q->ApplyUpdates() > 0) {
+            if (prvTransacao->Active()) prvTransacao->Rollback();
+            return false;
+        }
+        q->CommitUpdates();
+    }
+    if (prvTransacao->Active()) prvTransacao->Commit();
+    return true;
+}
+
+void TfzRegistro::Desfaz()
+{
+    TADQuery* q = DataSet();
+    if (q->CachedUpdates && q->UpdatesPending()) q->CancelUpdates();
+    if (prvTransacao && prvTransacao->Active()) prvTransacao->Rollback();
+}
+
+void TfzRegistro::ExibeErroBanco(const ErroBanco& e)
+{
+    plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, TextoErroBanco(e.Codigos(), e.Message()),
+                           plat::mbOK, plat::mbOK});
+}
+
+void TfzRegistro::btnExcluirClick()
+{
+    TADQuery* q = DataSet();
+    if (!BotaoAtivo(btnExcluir) || !q || !prvTransacao) return;
+    if (!q->Active() || q->IsEmpty()) return;
+    CurrentOperation = QStringLiteral("E");
+    try {
+        q->Edit();
+        if (!prvTransacao->Active()) prvTransacao->StartTransaction();
+        q->Delete();
+        Aplica();
+    } catch (const ErroBanco& e) {
+        Desfaz();
+        ExibeErroBanco(e);
+        OpenQuery();
+        CancelOperation();
+    } catch (...) {
+        // Whatever failed, no transaction is left open behind the window.
+        if (q->State() == dsEdit) q->Cancel();
+        Desfaz();
+        SetBrowseMode();
+        throw;
+    }
+    OpenQuery();
+    SetBrowseMode();
+}
+
+QList<QPair<QString, QString>> TfzRegistro::ColetaChaves() const
+{
+    QList<QPair<QString, QString>> r;
+    const TADQuery* q = DataSet();
+    if (!q || prvKeyNames.isEmpty()) return r;
+    for (const QString& parte : prvKeyNames.split(u';')) {
+        const QString nome = parte.trimmed();
+        if (nome.isEmpty()) continue;
+        if (const TField* f = q->FindField(nome)) r << qMakePair(f->FieldName(), f->AsString());
+    }
+    return r;
+}
+
+void TfzRegistro::Localiza(const QList<QPair<QString, QString>>& chaves)
+{
+    TADQuery* q = DataSet();
+    if (chaves.isEmpty() || !q || !q->Active()) return;
+    QStringList nomes;
+    QVariantList valores;
+    for (const auto& [nome, valor] : chaves) {
+        nomes << nome;
+        valores << valor;
+    }
+    q->Locate(nomes.join(u';'), valores);
+}
+
+void TfzRegistro::btnSalvarClick()
+{
+    TADQuery* q = DataSet();
+    if (!BotaoAtivo(btnSalvar) || !q || !prvTransacao) return;
+    LiberaControleAtivo(this, dtsGrid);
+    const auto chaves = ColetaChaves();
+    try {
+        if (Editando()) {
+            if (!prvTransacao->Active()) prvTransacao->StartTransaction();
+            q->Post();
+            Aplica();
+        }
+        OpenQuery();
+        CancelOperation();
+    } catch (const ErroBanco& e) {
+        Desfaz();
+        ExibeErroBanco(e);
+        OpenQuery();
+        CancelOperation();
+    } catch (...) {
+        // Not the engine's (a required field, a value that does not convert): the
+        // row stays as the user left it, and nothing is left half written.
+        if (prvTransacao->Active()) prvTransacao->Rollback();
+        throw;
+    }
+    Localiza(chaves);
+}
+
+bool TfzRegistro::GravaRegistro(QStringList& chaves)
+{
+    chaves.clear();
+    TADQuery* q = DataSet();
+    if (!q) return false;
+    LiberaControleAtivo(this, dtsGrid);
+    const auto coletadas = ColetaChaves();
+    try {
+        if (Editando()) {
+            q->Post();
+            if (q->CachedUpdates && q->UpdatesPending()) {
+                if (q->ApplyUpdates() > 0) throw Exception(q->UltimoErroAplicacao());
+                q->CommitUpdates();
+            }
+            if (prvTransacao && prvTransacao->Active()) prvTransacao->Commit();
+        }
+        CancelOperation();
+    } catch (const std::exception&) {
+        if (q->CachedUpdates && q->UpdatesPending()) q->CancelUpdates();
+        CancelOperation();
+        return false;
+    }
+    Localiza(coletadas);
+    for (const auto& c : coletadas) chaves << c.second;
+    return true;
+}
+
+void TfzRegistro::btnCancelarClick()
+{
+    TADQuery* q = DataSet();
+    if (!BotaoAtivo(btnCancelar) || !q) return;
+    if (q->UpdatesPending()) {
+        const bool semLinhas = !q->Active() || q->IsEmpty();
+        q->CancelUpdates();
+        if (semLinhas) q->Close();
+    }
+    CancelOperation();
+}
+
+void TfzRegistro::btnRefreshClick()
+{
+    if (!BotaoAtivo(btnRefresh)) return;
+    prvConsulta->LimpaBusca();
+}
+
+void TfzRegistro::btnRepeatInsertClick()
+{
+    if (!BotaoVisivel(btnRepeatInsert)) return;
+    prvImagemRepetir = prvImagemRepetir == 8 ? 7 : 8;
+    btnRepeatInsert->setIcon(ImagemBarra(prvImagemRepetir));
+    btnRepeatInsert->setProperty("ImageIndex", prvImagemRepetir);
+}
+
+void TfzRegistro::btnReportClick()
+{
+    if (!BotaoAtivo(btnReport)) return;
+    ExibeMensagem(QStringLiteral("Não há relatório previsto para a rotina!"));
+}
+
+void TfzRegistro::btnSheetClick()
+{
+    if (!BotaoAtivo(btnSheet)) return;
+    ExibeMensagem(QStringLiteral("Não há planilha prevista para a rotina!"));
+}
+
+void TfzRegistro::DBGridDblClick()
+{
+    RzPageControl->setCurrentWidget(tabRegistro);
+    tabRegistro->setFocus();
+}
+
+bool TfzRegistro::DataValidateControl(QWidget* container, QWidget* tab)
+{
+    return ValidaConteiner(this, dtsGrid, container, tab);
+}
+
+bool TfzRegistro::DataValidateRz(QWidget* form, QTabWidget* pageControl)
+{
+    return ValidaFormulario(this, dtsGrid, form, pageControl);
+}

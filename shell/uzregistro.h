@@ -1,0 +1,183 @@
+#pragma once
+#include "shell/uzform.h"
+#include "core/uxdac.h"
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class TADConnection;
+class TADQuery;
+class TADTransaction;
+class TbzDBGrid;
+class TConsultaJanela;
+class TDataSource;
+class TMontaConsulta;
+
+// Base of every register window: one table's rows in a grid on the tab
+// "Consulta", the current row's edit controls on the tab "Registro", and the
+// whole editing cycle (browse, insert or alter, save or cancel, delete) in one
+// update transaction, with the database's error codes turned into short
+// Portuguese messages.
+//
+// A derived window places its edit controls on tabRegistro (LayoutRegistro) and
+// binds them to fields through dtsGrid; sets DataSet, TransactionObject,
+// KeyNames and the query parts; overrides the button handlers to validate,
+// generate keys or confirm, calling the base handler.
+class TfzRegistro : public TfzFormBar {
+    Q_OBJECT
+public:
+    explicit TfzRegistro(QWidget* parent = nullptr);
+
+    // Properties; the setters only store.
+    TADConnection* DatabaseObject() const { return prvDatabase; }
+    void SetDatabaseObject(TADConnection* c) { prvDatabase = c; }
+    TADTransaction* TransactionObject() const { return prvTransacao; }
+    void SetTransactionObject(TADTransaction* t) { prvTransacao = t; }
+    TADQuery* DataSet() const;
+    void SetDataSet(TADQuery* q);
+    QString QueryText() const;
+    void SetQueryText(const QString& t);
+    QString FilterText() const;
+    void SetFilterText(const QString& t);
+    QString OrderText() const;
+    void SetOrderText(const QString& t);
+    QString EmptyQueryText() const;
+    void SetEmptyQueryText(const QString& t);
+    quint16 LastKey() const { return prvLastKey; }
+    void SetLastKey(quint16 k) { prvLastKey = k; }
+    bool NoActivate() const { return prvNoActivate; }
+    void SetNoActivate(bool v) { prvNoActivate = v; }
+    QString KeyNames() const { return prvKeyNames; }
+    void SetKeyNames(const QString& k) { prvKeyNames = k; }
+
+    virtual void OpenQuery();
+    virtual void SetBrowseMode();
+    virtual void SetEditMode();
+    virtual void OpenEmptyQuery();
+    virtual void CancelOperation();
+    virtual bool CheckSearchText();
+    // Both answer True when a control FAILED (the opposite of DataValidate).
+    virtual bool DataValidateRz(QWidget* form, QTabWidget* pageControl);
+    virtual bool DataValidateControl(QWidget* container, QWidget* tab);
+
+    // Posts and applies the row inside the caller's transaction (started and, on
+    // failure, rolled back by the caller); on success commits it as a save does,
+    // stands on the row and returns its key values. On any error the pending
+    // changes are cancelled and the result is false with no keys.
+    bool GravaRegistro(QStringList& chaves);
+
+    // Repetir Inclusão: its image (7 on, 8 off) is the switch.
+    int ImagemRepeatInsert() const { return prvImagemRepetir; }
+    bool RepeatInsertLigado() const { return prvImagemRepetir == 7; }
+
+    QToolButton* btnIncluir;
+    QToolButton* btnAlterar;
+    QToolButton* btnExcluir;
+    QToolButton* btnSalvar;
+    QToolButton* btnCancelar;
+    QToolButton* btnRefresh;
+    QToolButton* btnRepeatInsert;
+    QToolButton* btnReport;
+    QToolButton* btnSheet;
+
+    QMenuBar* MainMenu;
+    QMenu* mnuCadastro;
+    QAction* mnuIncluir;
+    QAction* mnuAlterar;
+    QAction* mnuExcluir;
+    QAction* mnuSalvar;
+    QAction* mnuCancelar;
+    QAction* mnuRefresh;
+    QAction* mnuRepeatInsert;
+    QAction* mnuReport;
+    QAction* mnuSheet;
+    QAction* mnuClose;
+    QAction* EspacoRelatorio;   // the spacer before Relatório
+
+    QFrame* pnlNavegador;
+    QLabel* RzLabel1;
+    QLabel* lbField;
+    QLineEdit* edSearch;
+    TbzDBGrid* DBGrid;
+    QTabWidget* RzPageControl;
+    QWidget* tabConsulta;
+    QWidget* tabRegistro;
+    QVBoxLayout* LayoutRegistro;
+    QFrame* pnlFiltrosColunas;
+    QFrame* RzSizePanel;
+    QTabWidget* RzPageFiltros;
+    QWidget* tabFiltros;
+    QFrame* pnlActions;
+    QFrame* pnlRegistroSuperior;
+    QToolBar* RzToolbarActions;
+    TDataSource* dtsGrid;
+
+    // Whether a button counts as visible and enabled for its handler.
+    bool BotaoAtivo(const QToolButton* b) const;
+    bool BotaoVisivel(const QToolButton* b) const;
+
+protected:
+    // "I" insert, "A" alter, "E" delete; empty while browsing.
+    QString CurrentOperation;
+    QString& OrderByText();
+    QString ColumnFilterText() const;
+    TConsultaJanela* Consulta() const { return prvConsulta; }
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    virtual void FormDeactivate();
+    void FormClose(TCloseAction& Action) override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormKeyPress(QChar& Key) override;
+    void btnCloseClick() override;
+
+    virtual void btnIncluirClick();
+    virtual void btnAlterarClick();
+    virtual void btnExcluirClick();
+    virtual void btnSalvarClick();
+    virtual void btnCancelarClick();
+    virtual void btnRefreshClick();
+    virtual void btnRepeatInsertClick();
+    virtual void btnReportClick();
+    virtual void btnSheetClick();
+    virtual void DBGridDblClick();
+
+    void changeEvent(QEvent* e) override;
+
+private:
+    struct Botao;
+    Botao* DadosBotao(const QToolButton* b) const;
+    QToolButton* CriaBotao(const char* nome, const QString& dica, int imagem, const QString& menu,
+                           const QKeySequence& atalho, QAction*& item, void (TfzRegistro::*handler)());
+    void HabilitaBotao(QToolButton* b, bool habilitado);
+    void MostraBotao(QToolButton* b, bool visivel);
+    bool Editando() const;
+    bool Aplica();
+    void ExibeErroBanco(const class ErroBanco& e);
+    QList<QPair<QString, QString>> ColetaChaves() const;
+    void Localiza(const QList<QPair<QString, QString>>& chaves);
+    void Desfaz();
+    void VigiaDesativacao();
+
+    TConsultaJanela* prvConsulta;
+    QAction* prvAcaoSair;   // the close button's place: the others go before it
+    QPointer<TADConnection> prvDatabase;
+    QPointer<TADTransaction> prvTransacao;
+    QString prvKeyNames;
+    quint16 prvLastKey = 41;
+    bool prvNoActivate = false;
+    int prvImagemRepetir = 8;
+    TBookmark prvMarcador = 0;
+    QList<Botao*> prvBotoes;
+    bool prvVigiando = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+class QTabWidget;
+class QWidget;
+class TDataSource;
+
+// Control checks of the record windows, by each control's Tag and Hint. Both
+// answer true when a control FAILED (the opposite of TfzForm::DataValidate):
+// its message was shown and it has the focus.
+
+// The control being edited hands its text to its field: focus leaves it (a typed
+// date completes) and every bound control writes what it holds.
+void LiberaControleAtivo(QWidget* janela, TDataSource* fonte);
+
+// The container's direct children, in order: bound line edits, numeric edits,
+// combo boxes and memos. A negative Tag brings `aba` (a page of a tab widget) to
+// the front; Tag -2 (or -92) checks only CPF/CNPJ of an enabled filled edit,
+// Tag -1 (or -91) also requires a value (a numeric 0 counts as empty).
+bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QWidget* aba);
+
+// Every control of the form: bound line edits, combo boxes and memos; a Hint with
+// "#n" brings page n of `paginas` to the front first; a required edit is empty
+// only when its text is (blanks count as a value).
+bool ValidaFormulario(QWidget* janela, TDataSource* fonte, QWidget* form, QTabWidget* paginas);

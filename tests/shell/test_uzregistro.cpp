@@ -1,0 +1,667 @@
+#include "bancodemo.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/uzregistro.h"
+#include "core/global.h"
+#include "core/uxdac.h"
+#include "testutil.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A register as the derived windows build them: edits on the tab "Registro" bound
+// to the fields, its own data module, validation before the base save.
+class TfDemoRegistro : public TfzRegistro {
+    Q_OBJECT
+public:
+    TfDemoRegistro()
+    {
+        setObjectName(QStringLiteral("fDemoRegistro"));
+        auto* form = new QFormLayout;
+        edCodigo = new QLineEdit;
+        edCodigo->setObjectName(QStringLiteral("edCodigo"));
+        DefineTag(edCodigo, -1);
+        edNome = new QLineEdit;
+        edNome->setObjectName(QStringLiteral("edNome"));
+        DefineTag(edNome, -1);
+        edSalario = new TbsEdit;
+        edSalario->setObjectName(QStringLiteral("edSalario"));
+        edSalario->SetEditType(TbsEdit::etFloat);
+        edSalario->SetEditPrecision(2);
+        DefineTag(edSalario, -1);
+        edAdmissao = new TbsEdit;
+        edAdmissao->setObjectName(QStringLiteral("edAdmissao"));
+        edAdmissao->SetEditType(TbsEdit::etDate);
+        edCpf = new QLineEdit;
+        edCpf->setObjectName(QStringLiteral("edCpf"));
+        DefineTag(edCpf, -2);
+        DefineHint(edCpf, QStringLiteral("CPF;OPCIONAL;CPF"));
+        form->addRow(QStringLiteral("Código"), edCodigo);
+        form->addRow(QStringLiteral("Nome"), edNome);
+        form->addRow(QStringLiteral("Salário"), edSalario);
+        form->addRow(QStringLiteral("Admissão"), edAdmissao);
+        form->addRow(QStringLiteral("CPF"), edCpf);
+        LayoutRegistro->addLayout(form);
+        LayoutRegistro->addStretch();
+        resize(640, 420);
+    }
+
+    QLineEdit* edCodigo;
+    QLineEdit* edNome;
+    TbsEdit* edSalario;
+    TbsEdit* edAdmissao;
+    QLineEdit* edCpf;
+    TfxDAC* dac = nullptr;
+    std::unique_ptr<TADQuery> qry;
+    QString filtro;
+
+    QString Operacao() const { return CurrentOperation; }
+    QString Filtros() const { return ColumnFilterText(); }
+
+protected:
+    void FormCreate() override
+    {
+        TfzRegistro::FormCreate();
+        setWindowTitle(QStringLiteral("Cadastro de Demonstração"));
+        dac = new TfxDAC(this);
+        dac->InstanciaQuery(qry, QStringLiteral("Default"), false);
+        qry->DefinicaoCampo(QStringLiteral("CODIGO")).DisplayLabel = QStringLiteral("Código");
+        qry->DefinicaoCampo(QStringLiteral("NOME")).DisplayLabel = QStringLiteral("Nome");
+        qry->DefinicaoCampo(QStringLiteral("SALARIO")).DisplayLabel = QStringLiteral("Salário");
+        qry->DefinicaoCampo(QStringLiteral("SALARIO")).DisplayFormat = QStringLiteral("#,##0.00");
+        qry->DefinicaoCampo(QStringLiteral("ADMISSAO")).DisplayLabel = QStringLiteral("Admissão");
+        SetDataSet(qry.get());
+        SetDatabaseObject(dac->ADConnection);
+        SetTransactionObject(dac->ADUpdateTransaction);
+        SetKeyNames(dac->GetKeyNames(QStringLiteral("DEMO"), QStringLiteral("Default")));
+        SetQueryText(QStringLiteral(" select CODIGO, NOME, SALARIO, ADMISSAO, CPF from DEMO where CODIGO is not null "));
+        SetOrderText(QStringLiteral(" order by CODIGO "));
+        SetEmptyQueryText(QStringLiteral(" and 1 = 0 "));
+        dtsGrid->Vincula(edCodigo, QStringLiteral("CODIGO"));
+        dtsGrid->Vincula(edNome, QStringLiteral("NOME"));
+        dtsGrid->Vincula(edSalario, QStringLiteral("SALARIO"));
+        dtsGrid->Vincula(edAdmissao, QStringLiteral("ADMISSAO"));
+        dtsGrid->Vincula(edCpf, QStringLiteral("CPF"));
+    }
+    void FormShow() override
+    {
+        TfzRegistro::FormShow();
+        Atualiza();
+    }
+    void btnRefreshClick() override
+    {
+        TfzRegistro::btnRefreshClick();
+        Atualiza();
+    }
+    void btnSalvarClick() override
+    {
+        if (DataValidateControl(tabRegistro, tabRegistro)) return;
+        TfzRegistro::btnSalvarClick();
+    }
+    void btnExcluirClick() override
+    {
+        if (!Confirma()) return;
+        TfzRegistro::btnExcluirClick();
+    }
+
+private:
+    void Atualiza()
+    {
+        SetFilterText(filtro);
+        OpenQuery();
+    }
+    bool Confirma()
+    {
+        return plat::seam().Mensagem({plat::TipoDialogo::Confirmacao, {}, QStringLiteral("Eliminar o registro?"),
+                                      plat::mbYes | plat::mbNo, plat::mbYes}) == plat::mrYes;
+    }
+};
+
+// The payroll rows: a key of two fields, one of whose names holds another field's.
+class TfDemoFolha : public TfzRegistro {
+    Q_OBJECT
+public:
+    TfDemoFolha() { setObjectName(QStringLiteral("fDemoFolha")); }
+    TfxDAC* dac = nullptr;
+    std::unique_ptr<TADQuery> qry;
+
+protected:
+    void FormCreate() override
+    {
+        TfzRegistro::FormCreate();
+        dac = new TfxDAC(this);
+        dac->InstanciaQuery(qry, QStringLiteral("Default"), false);
+        SetDataSet(qry.get());
+        SetTransactionObject(dac->ADUpdateTransaction);
+        SetKeyNames(dac->GetKeyNames(QStringLiteral("FOLHA"), QStringLiteral("Default")));
+        SetQueryText(QStringLiteral(" select ANO, MES, MES_REFERENCIA, VALOR from FOLHA where ANO is not null "));
+        SetOrderText(QStringLiteral(" order by ANO, MES_REFERENCIA "));
+    }
+    void FormShow() override
+    {
+        TfzRegistro::FormShow();
+        OpenQuery();
+    }
+};
+
+template <class T>
+T* Abre()
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    auto* f = TfzForm::Cria<T>();
+    f->Show();
+    QCoreApplication::processEvents();
+    return f;
+}
+
+void Digita(QLineEdit* e, const QString& texto)
+{
+    e->setFocus();
+    e->selectAll();
+    for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+bool EmNavegacao(TfzRegistro* f)
+{
+    return f->btnIncluir->isEnabled() && !f->btnSalvar->isEnabled() &&
+           f->RzPageControl->isTabVisible(f->RzPageControl->indexOf(f->tabConsulta)) && f->DBGrid->isEnabled() &&
+           f->DataSet()->State() == dsBrowse;
+}
+
+} // namespace
+
+TEST(Registro, IncluiAlteraExcluiENavegaNaGrade)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    ASSERT_EQ(q->RecordCount(), 4);
+    EXPECT_EQ(f->KeyNames(), "CODIGO");
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_EQ(f->mnuCadastro->title(), "Cadastro de Demonstração");
+    EXPECT_EQ(f->lbField->text(), "Código");
+
+    // Incluir: only the tab "Registro", only Salvar, Cancelar and Repetir Inclusão.
+    QTest::keyClick(f->DBGrid, Qt::Key_F2);
+    EXPECT_EQ(f->Operacao(), "I");
+    EXPECT_EQ(q->State(), dsInsert);
+    EXPECT_EQ(f->RzPageControl->currentWidget(), f->tabRegistro);
+    EXPECT_FALSE(f->RzPageControl->isTabVisible(f->RzPageControl->indexOf(f->tabConsulta)));
+    EXPECT_FALSE(f->DBGrid->isEnabled());
+    for (QToolButton* b : {f->btnIncluir, f->btnAlterar, f->btnExcluir, f->btnRefresh})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QToolButton* b : {f->btnSalvar, f->btnCancelar, f->btnRepeatInsert})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(f->mnuIncluir->isEnabled());
+    EXPECT_TRUE(f->mnuSalvar->isEnabled());
+    EXPECT_TRUE(f->edNome->text().isEmpty());
+
+    Digita(f->edCodigo, "5");
+    Digita(f->edNome, "Daniel Rocha");
+    Digita(f->edSalario, "2500,75");
+    Digita(f->edAdmissao, "01022025");
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    EXPECT_EQ(LeBanco("select NOME || ';' || SALARIO || ';' || ADMISSAO from DEMO where CODIGO = 5"),
+              "Daniel Rocha;2500.75;2025-02-01");
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_TRUE(f->Operacao().isEmpty());
+    EXPECT_FALSE(f->TransactionObject()->Active());
+    ASSERT_EQ(q->RecordCount(), 5);
+    // The grid stands on the saved row.
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 5);
+    EXPECT_EQ(f->DBGrid->currentIndex().row(), q->RecNo() - 1);
+    EXPECT_EQ(f->edSalario->text(), "2.500,75");
+
+    // Alterar the first row.
+    f->DBGrid->setCurrentIndex(f->DBGrid->model()->index(0, 1));
+    ASSERT_EQ(q->FieldByName("CODIGO")->AsInteger(), 1);
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    EXPECT_EQ(f->Operacao(), "A");
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_EQ(f->edNome->text(), "Ana Souza");
+    Digita(f->edNome, "Ana Souza Reis");
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 1"), "Ana Souza Reis");
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 1);
+    EXPECT_TRUE(EmNavegacao(f));
+
+    // Excluir, confirmed by the derived window.
+    ASSERT_TRUE(q->Locate("CODIGO", 4));
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(LeBanco("select count(*) from DEMO"), "4");
+    EXPECT_EQ(LeBanco("select count(*) from DEMO where CODIGO = 4"), "0");
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_FALSE(f->TransactionObject()->Active());
+    delete f;
+}
+
+TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
+{
+    struct Caso {
+        const char* codigo;
+        const char* nome;
+        const char* mensagem;
+    };
+    // The dataset does not cut the text: the engine sees it whole and refuses it.
+    const Caso casos[] = {
+        {"2", "Outro Nome", "Registro duplicado!"},
+        {"6", "Nome comprido demais para a coluna", "Truncamento de texto!"},
+    };
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+        Digita(f->edCodigo, c.codigo);
+        Digita(f->edNome, c.nome);
+        Digita(f->edSalario, "100");
+        QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem}) << c.mensagem;
+        EXPECT_EQ(SeamTeste().Contagem("bipe"), 0) << c.mensagem;
+        EXPECT_TRUE(EmNavegacao(f)) << c.mensagem;
+        EXPECT_FALSE(f->TransactionObject()->Active()) << c.mensagem;
+        EXPECT_EQ(q->RecordCount(), 4) << c.mensagem;
+        EXPECT_EQ(LeBanco("select count(*) from DEMO"), "4") << c.mensagem;
+        EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 2"), "Bruno Lima") << c.mensagem;
+    }
+
+    // A row other rows depend on cannot go.
+    SeamTeste().chamadas.clear();
+    ASSERT_TRUE(q->Locate("CODIGO", 2));
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens().last(), "Violação de integridade!");
+    EXPECT_EQ(LeBanco("select count(*) from DEMO where CODIGO = 2"), "1");
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_FALSE(f->TransactionObject()->Active());
+
+    // The window goes on working after the failures.
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edCodigo, "6");
+    Digita(f->edNome, "Eva Prado");
+    Digita(f->edSalario, "100");
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 6"), "Eva Prado");
+    delete f;
+}
+
+TEST(Registro, ErroForaDoBancoMantemODigitadoESemTransacaoAberta)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edCodigo, "7");
+    Digita(f->edNome, "Fábio Luz");
+    Digita(f->edSalario, "100");
+    // The table refuses the write before the engine sees it.
+    q->UpdateOptions.EnableInsert = false;
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    ASSERT_EQ(SeamTeste().Contagem("mensagem"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
+    EXPECT_EQ(q->State(), dsInsert);
+    EXPECT_EQ(f->edNome->text(), "Fábio Luz");
+    EXPECT_FALSE(f->TransactionObject()->Active());
+    q->UpdateOptions.EnableInsert = true;
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 7"), "Fábio Luz");
+    delete f;
+}
+
+TEST(Registro, CancelarVoltaALinhaEEscSoFechaNavegando)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    ASSERT_TRUE(q->Locate("CODIGO", 3));
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edNome, "Descartado");
+    // Esc while inserting goes to the control; the window stays.
+    QTest::keyClick(f->edNome, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(q->State(), dsInsert);
+    QTest::keyClick(f->edNome, Qt::Key_F6);
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+    EXPECT_EQ(f->edNome->text(), "O'Neil Costa");
+    EXPECT_EQ(LeBanco("select count(*) from DEMO"), "4");
+
+    // Esc while browsing closes and answers 27.
+    f->SetLastKey(41);
+    QTest::keyClick(f->DBGrid, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->LastKey(), 27);
+    delete f;
+}
+
+TEST(Registro, IncluirEmTabelaVaziaAbreAConsultaVaziaAntes)
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    auto* f = TfzForm::Cria<TfDemoRegistro>();
+    f->filtro = " and CODIGO < 0 ";
+    f->Show();
+    TADQuery* q = f->DataSet();
+    ASSERT_TRUE(q->IsEmpty());
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    EXPECT_EQ(q->SQLText(), " select CODIGO, NOME, SALARIO, ADMISSAO, CPF from DEMO where CODIGO is not null "
+                            " and CODIGO < 0  and 1 = 0 ");
+    EXPECT_EQ(q->State(), dsInsert);
+    delete f;
+}
+
+TEST(Registro, TagDosBotoesDesabilitaOuEsconde)
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    auto* f = TfzForm::Cria<TfDemoRegistro>();
+    DefineTag(f->btnExcluir, -1);
+    f->Show();
+    QCoreApplication::processEvents();
+    // Relatório and Planilha are hidden until a derived window clears their Tag.
+    EXPECT_FALSE(f->BotaoVisivel(f->btnReport));
+    EXPECT_FALSE(f->mnuReport->isVisible());
+    EXPECT_FALSE(f->BotaoVisivel(f->btnSheet));
+    EXPECT_FALSE(f->EspacoRelatorio->isVisible());
+    EXPECT_FALSE(f->btnExcluir->isEnabled());
+    EXPECT_FALSE(f->mnuExcluir->isEnabled());
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    QTest::mouseClick(f->btnCancelar, Qt::LeftButton);
+    EXPECT_FALSE(f->btnExcluir->isEnabled());
+    // A disabled Excluir does nothing, even from its short-cut.
+    QTest::keyClick(f->DBGrid, Qt::Key_F4);
+    EXPECT_EQ(LeBanco("select count(*) from DEMO"), "4");
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    DefineTag(f->btnSheet, 0);
+    f->SetBrowseMode();
+    EXPECT_TRUE(f->BotaoVisivel(f->btnSheet));
+    EXPECT_TRUE(f->EspacoRelatorio->isVisible());
+    QTest::mouseClick(f->btnSheet, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não há planilha prevista para a rotina!"});
+
+    // Repetir Inclusão switches its image only.
+    EXPECT_EQ(f->ImagemRepeatInsert(), 8);
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    QTest::mouseClick(f->btnRepeatInsert, Qt::LeftButton);
+    EXPECT_TRUE(f->RepeatInsertLigado());
+    QTest::mouseClick(f->btnRepeatInsert, Qt::LeftButton);
+    EXPECT_EQ(f->ImagemRepeatInsert(), 8);
+    delete f;
+}
+
+TEST(Registro, ChaveLocalizadaPeloNomeInteiroDoCampo)
+{
+    auto* f = Abre<TfDemoFolha>();
+    TADQuery* q = f->DataSet();
+    ASSERT_EQ(f->KeyNames(), "ANO;MES_REFERENCIA");
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    q->FieldByName("ANO")->SetAsInteger(2024);
+    q->FieldByName("MES")->SetAsString("2");   // a month text that is also another row's key
+    q->FieldByName("MES_REFERENCIA")->SetAsInteger(12);
+    q->FieldByName("VALOR")->SetAsFloat(5);
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    ASSERT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    EXPECT_EQ(q->FieldByName("ANO")->AsInteger(), 2024);
+    EXPECT_EQ(q->FieldByName("MES_REFERENCIA")->AsInteger(), 12);
+    delete f;
+}
+
+TEST(Registro, GravaRegistroNaTransacaoDoChamador)
+{
+    auto* f = Abre<TfDemoFolha>();
+    TADQuery* q = f->DataSet();
+    TADTransaction* t = f->TransactionObject();
+
+    t->StartTransaction();
+    f->dac->ComandoExecute("update FOLHA set VALOR = 99 where ANO = 2024 and MES_REFERENCIA = 1", "Update");
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    q->FieldByName("ANO")->SetAsInteger(2022);
+    q->FieldByName("MES_REFERENCIA")->SetAsInteger(12);
+    QStringList chaves = {"lixo"};
+    EXPECT_TRUE(f->GravaRegistro(chaves));
+    EXPECT_EQ(chaves, QStringList({"2022", "12"}));
+    EXPECT_FALSE(t->Active());
+    EXPECT_EQ(LeBanco("select VALOR from FOLHA where ANO = 2024 and MES_REFERENCIA = 1"), "99");
+    EXPECT_EQ(LeBanco("select count(*) from FOLHA where ANO = 2022"), "1");
+
+    // A failure reports itself and leaves the caller's transaction to the caller.
+    t->StartTransaction();
+    f->dac->ComandoExecute("update FOLHA set VALOR = 77 where ANO = 2024 and MES_REFERENCIA = 2", "Update");
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    q->FieldByName("ANO")->SetAsInteger(2024);
+    q->FieldByName("MES_REFERENCIA")->SetAsInteger(1);
+    EXPECT_FALSE(f->GravaRegistro(chaves));
+    EXPECT_TRUE(chaves.isEmpty());
+    EXPECT_TRUE(t->Active());
+    EXPECT_EQ(q->State(), dsBrowse);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    t->Rollback();
+    EXPECT_EQ(LeBanco("select VALOR from FOLHA where ANO = 2024 and MES_REFERENCIA = 2"), "20");
+    delete f;
+}
+
+TEST(Registro, CaixaDePesquisaEOrdemPeloTitulo)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    TModeloGrade* m = f->dtsGrid->Modelo();
+    const int colNome = m->ColunaDoCampo("NOME");
+    f->DBGrid->setCurrentIndex(m->index(0, colNome));
+    QTest::mouseClick(f->DBGrid->viewport(), Qt::LeftButton, {}, f->DBGrid->visualRect(m->index(1, colNome)).center());
+    EXPECT_EQ(f->lbField->text(), "Nome");
+
+    f->edSearch->setText("O'Neil");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_EQ(f->Filtros(), " and NOME containing 'O''Neil'");
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+
+    // The same search again is stored once.
+    f->edSearch->setText("O'Neil");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_EQ(f->Filtros(), " and NOME containing 'O''Neil'");
+
+    // Atualizar drops the conditions; an attempt at injection finds nothing and breaks nothing.
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+    EXPECT_EQ(f->Filtros(), "");
+    EXPECT_EQ(q->RecordCount(), 4);
+    f->edSearch->setText("x' or 1=1 or NOME containing '");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString() << " " << f->lbField->text().toStdString();
+    EXPECT_EQ(q->RecordCount(), 0);
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+
+    // A bad number on an integer column: message, no condition.
+    const int colCodigo = m->ColunaDoCampo("CODIGO");
+    QTest::mouseClick(f->DBGrid->viewport(), Qt::LeftButton, {}, f->DBGrid->visualRect(m->index(0, colCodigo)).center());
+    EXPECT_EQ(f->lbField->text(), "Código");
+    f->edSearch->setText("12,5");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Argumento inválido!"});
+    EXPECT_EQ(f->Filtros(), "");
+    EXPECT_EQ(q->RecordCount(), 4);
+
+    // Conditions on two columns accumulate.
+    f->edSearch->setText(">1");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    QTest::mouseClick(f->DBGrid->viewport(), Qt::LeftButton, {}, f->DBGrid->visualRect(m->index(0, colNome)).center());
+    f->edSearch->setText("a");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_EQ(f->Filtros(), " and CODIGO > 1 and NOME containing 'a'");
+    EXPECT_EQ(q->RecordCount(), 3);
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+
+    // Title clicks: ascending, then descending.
+    f->DBGrid->TitleClick(colNome);
+    EXPECT_EQ(f->OrderText(), " order by NOME");
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana Souza");
+    q->First();
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana Souza");
+    f->DBGrid->TitleClick(colNome);
+    EXPECT_EQ(f->OrderText(), " order by NOME desc ");
+    q->First();
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "O'Neil Costa");
+    EXPECT_EQ(f->DBGrid->FImageIndex, 2);
+    delete f;
+}
+
+TEST(Registro, CampoComTagMenosUmNaoEPesquisadoNemOrdenado)
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    auto* f = TfzForm::Cria<TfDemoRegistro>();
+    f->qry->DefinicaoCampo("SALARIO").Tag = -1;
+    f->Show();
+    TModeloGrade* m = f->dtsGrid->Modelo();
+    const int col = m->ColunaDoCampo("SALARIO");
+    const QString antes = f->lbField->text();
+    QTest::mouseClick(f->DBGrid->viewport(), Qt::LeftButton, {}, f->DBGrid->visualRect(m->index(0, col)).center());
+    EXPECT_EQ(f->lbField->text(), antes);
+    f->DBGrid->TitleClick(col);
+    EXPECT_EQ(f->OrderText(), " order by CODIGO ");
+    delete f;
+}
+
+namespace {
+
+// Controls for the checks, outside any database.
+class TfValida : public TfzRegistro {
+    Q_OBJECT
+public:
+    TfValida()
+    {
+        setObjectName(QStringLiteral("fValida"));
+        painel = new QWidget(tabRegistro);
+        LayoutRegistro->addWidget(painel);
+        auto* form = new QFormLayout(painel);
+        edSalario = new TbsEdit(painel);
+        edSalario->SetEditType(TbsEdit::etFloat);
+        DefineTag(edSalario, -1);
+        edSalario->setProperty("DataField", "SALARIO");
+        edSalario->setProperty("DisplayLabel", "Salário");
+        edCpf = new QLineEdit(painel);
+        DefineTag(edCpf, -92);
+        DefineHint(edCpf, "CPF;OPCIONAL;CPF");
+        edCpf->setProperty("DataField", "CPF");
+        cbSexo = new QComboBox(painel);
+        cbSexo->setEditable(true);
+        cbSexo->addItems({"Feminino", "Masculino"});
+        DefineTag(cbSexo, -1);
+        DefineHint(cbSexo, "Sexo;OBRIGATÓRIO");
+        form->addRow("Salário", edSalario);
+        form->addRow("CPF", edCpf);
+        form->addRow("Sexo", cbSexo);
+        paginas = new QTabWidget(tabRegistro);
+        LayoutRegistro->addWidget(paginas);
+        paginas->addTab(new QWidget, "Um");
+        auto* dois = new QWidget;
+        paginas->addTab(dois, "Dois");
+        edNomeRz = new QLineEdit(dois);
+        edNomeRz->setProperty("DataField", "NOME");
+        DefineTag(edNomeRz, -1);
+        DefineHint(edNomeRz, "Nome;OBRIGATÓRIO;#1");
+    }
+    QWidget* painel;
+    TbsEdit* edSalario;
+    QLineEdit* edCpf;
+    QComboBox* cbSexo;
+    QTabWidget* paginas;
+    QLineEdit* edNomeRz;
+};
+
+} // namespace
+
+TEST(Registro, DataValidateControlFalhaComTrue)
+{
+    InicializaPastas();
+    auto* f = TfzForm::Cria<TfValida>();
+    f->Show();
+    struct Caso {
+        const char* nome;
+        QString salario, cpf, sexo;
+        bool falha;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"numérico obrigatório com zero", "0", "", "Feminino", true, "O campo \"Salário\" deve conter valor!"},
+        {"numérico obrigatório vazio", "", "", "Feminino", true, "O campo \"Salário\" deve conter valor!"},
+        {"CPF opcional vazio passa", "10", "", "Feminino", false, ""},
+        {"CPF opcional errado", "10", "111.444.777-00", "Feminino", true, "O campo \"CPF\" não contém valor válido!"},
+        {"CPF opcional certo", "10", "111.444.777-35", "Feminino", false, ""},
+        {"combo fora da lista", "10", "", "Outro", true, "O campo \"Sexo\" não contém valor válido!"},
+        {"combo vazio", "10", "", " ", true, "O campo \"Sexo\" deve conter valor!"},
+    };
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        f->edSalario->setText(c.salario);
+        f->edCpf->setText(c.cpf);
+        f->cbSexo->setEditText(c.sexo);
+        EXPECT_EQ(f->DataValidateControl(f->painel, f->tabRegistro), c.falha) << c.nome;
+        EXPECT_EQ(SeamTeste().Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.nome;
+    }
+
+    // The whole-form check brings the page named in the Hint to the front.
+    SeamTeste().chamadas.clear();
+    f->edSalario->setText("10");
+    f->cbSexo->setEditText("Feminino");
+    f->paginas->setCurrentIndex(0);
+    EXPECT_TRUE(f->DataValidateRz(f, f->paginas));
+    EXPECT_EQ(f->paginas->currentIndex(), 1);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"O campo \"NOME\" deve conter valor!"});
+    f->edNomeRz->setText(" ");   // blanks count as a value here
+    EXPECT_FALSE(f->DataValidateRz(f, f->paginas));
+    delete f;
+}
+
+TEST(Registro, CapturaDaJanelaIncluindo)
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    QMainWindow principal;
+    principal.setWindowTitle(QStringLiteral("LARIVESCO 14"));
+    auto* area = new QMdiArea;
+    area->setBackground(QColor(0x58, 0x58, 0x58));
+    principal.setCentralWidget(area);
+    principal.statusBar()->showMessage(QStringLiteral(" LARIVESCO 14"));
+    principal.resize(820, 560);
+    principal.show();
+    TfzForm::DefineAreaMdi(area);
+
+    auto* f = TfzForm::Cria<TfDemoRegistro>();
+    f->FormStyle = fsMDIChild;
+    f->Show();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edCodigo, "5");
+    Digita(f->edNome, "Daniel Rocha");
+    Digita(f->edSalario, "2500,75");
+    f->edAdmissao->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->DataSet()->State(), dsInsert);
+
+    const QString pasta = PastaBuild() + QStringLiteral("screenshots/");
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + QStringLiteral("registro_inclusao.png");
+    ASSERT_TRUE(principal.grab().save(arquivo));
+    TfzForm::DefineAreaMdi(nullptr);
+}
+
+#include "test_uzregistro.moc"
