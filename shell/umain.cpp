@@ -7,6 +7,7 @@
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
 #include "shell/uzform.h"
+#include "shell/rotinasespeciais.h"
 #include "shell/upreferencias.h"
 #include "core/arquivos.h"
 #include "core/global.h"
@@ -103,6 +104,7 @@ void RegistraJanelaPrincipal()
     RegistraJanelasPadrao();
     RegistraCriacao(QStringLiteral("TfMain"), [] { fMain = new TfMain(); });
     RegistraPreferencias();
+    RegistraRotinasEspeciais();
 }
 
 QString ArquivoFerramentas()
