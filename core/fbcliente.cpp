@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <unistd.h>
 
@@ -138,6 +139,24 @@ TipoInstrucao TipoDoMotor(unsigned t)
     default: return TipoInstrucao::Outro;
     }
 }
+
+// The engine takes over SIGINT and SIGTERM on its first attachment and then
+// ignores them; the program keeps its own (by default: ending the process).
+class GuardaSinais {
+public:
+    GuardaSinais()
+    {
+        sigaction(SIGINT, nullptr, &prvInt);
+        sigaction(SIGTERM, nullptr, &prvTerm);
+    }
+    ~GuardaSinais()
+    {
+        sigaction(SIGINT, &prvInt, nullptr);
+        sigaction(SIGTERM, &prvTerm, nullptr);
+    }
+private:
+    struct sigaction prvInt {}, prvTerm {};
+};
 
 bool PastaGravavel(const QString& pasta)
 {
@@ -286,6 +305,7 @@ std::unique_ptr<Conexao> Conexao::Abre(const ParametrosConexao& p)
 {
     PreparaAmbiente();
     ChecaMotor(p);
+    GuardaSinais sinais;
     IAttachment* a = Chama([&](ThrowStatusWrapper* st) {
         Status interno;
         IXpbBuilder* dpb = MontaDpb(p, interno, false, true);
@@ -313,11 +333,7 @@ void Conexao::Fecha()
         prvAnexo->detach(&st);
     } catch (const FbException&) {
         // A broken link cannot be detached; the handle is let go anyway.
-        try {
-            Status st2;
-            prvAnexo->release();
-        } catch (...) {
-        }
+        prvAnexo->release();
     }
     prvAnexo = nullptr;
 }
@@ -789,6 +805,7 @@ void CriaBanco(const ParametrosConexao& p, bool gravacaoForcada)
 {
     PreparaAmbiente();
     ChecaMotor(p);
+    GuardaSinais sinais;
     IAttachment* a = Chama([&](ThrowStatusWrapper* st) {
         Status interno;
         IXpbBuilder* dpb = MontaDpb(p, interno, true, gravacaoForcada);

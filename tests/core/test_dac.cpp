@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 
@@ -93,6 +94,10 @@ TEST_F(Dac, EmbutidoEmMaiusculasSemServidorConecta)
               QStringList({"User_Name=sysdba", "Password=masterkey", "Protocol=", "Database=" + banco,
                            "SqlDialect=3", "CharacterSet=WIN1252", "ExtendedMetaData=True"}));
     EXPECT_EQ(d.ADConnection->ConnectionDefName, "LARIVESCO");
+    // The engine does not keep the process from ending on SIGTERM.
+    struct sigaction sa {};
+    sigaction(SIGTERM, nullptr, &sa);
+    EXPECT_EQ(sa.sa_handler, SIG_DFL);
 }
 
 TEST_F(Dac, ParametrosDeServidorPortaDialetoEUsuario)
