@@ -1,4 +1,5 @@
 #pragma once
+#include "core/datahora.h"
 #include <QString>
 #include <vector>
 
@@ -84,4 +85,33 @@ struct TRegCalculoFerias {
     int Qt_Dias_Ferias = 0;
     int Qt_Dias_Legais_Ferias = 0;
     int Saldo_Ferias = 0;               // may be negative
+};
+
+// The last emergency-measure agreement of each kind, as the termination reads it;
+// Prazo holds the days of all the employee's agreements of that kind.
+struct TRegSuspensaoContrato {
+    int Matricula = 0;
+    short IdAcordo = 0;
+    TDateTime DtInicio = 0;
+    short Prazo = 0;
+    TDateTime DtFim = 0;             // 0 when the agreement has no end date
+    double SalarioAtual = 0;
+    double AjudaCompensatoria = 0;   // paid by the employer
+    int QtDiasSuspensao = 0;         // days in a month, set by the salary processing
+};
+
+struct TRegReducaoSalarial {
+    int Matricula = 0;
+    short IdAcordo = 0;
+    TDateTime DtInicio = 0;
+    short Prazo = 0;
+    double PcReducao = 0;
+    TDateTime DtFim = 0;             // 0 when the agreement has no end date
+    double SalarioAtual = 0;
+    double CargaMensalAtual = 0;     // monthly hours before the reduction
+    double SalarioHora = 0;
+    double SalarioReduzido = 0;
+    double CargaMensalReduzida = 0;
+    double AjudaCompensatoria = 0;
+    int QtDiasReducao = 0;           // days in a month, set by the salary processing
 };

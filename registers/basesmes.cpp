@@ -1,0 +1,226 @@
+#include "basesmes.h"
+#include "core/calculodatas.h"
+#include "core/calculosmensais.h"
+#include "core/numeros.h"
+#include "platform/excecao.h"
+#include <algorithm>
+#include <map>
+
+namespace {
+
+double Arredonda2(double v) { return ArredondaValor(v, 2); }
+
+template <typename R>
+using Campos = std::map<QString, double R::*>;
+
+const Campos<TRegValoresSalarioMes>& CamposSalario()
+{
+    using R = TRegValoresSalarioMes;
+    static const Campos<R> c = {
+        {"1.023", &R::Vr1023}, {"1.024", &R::Vr1024}, {"1.025", &R::Vr1025}, {"1.001", &R::Vr1001},
+        {"1.009", &R::Vr1009}, {"1.010", &R::Vr1010}, {"1.013", &R::Vr1013}, {"1.014", &R::Vr1014},
+        {"1.015", &R::Vr1015}, {"1.016", &R::Vr1016}, {"1.017", &R::Vr1017}, {"1.018", &R::Vr1018},
+        {"1.012", &R::Vr1012}, {"1.002", &R::Vr1002}, {"1.003", &R::Vr1003}, {"1.005", &R::Vr1005},
+        {"2.001", &R::Vr2001}, {"2.008", &R::Vr2008}, {"2.002", &R::Vr2002}, {"2.009", &R::Vr2009},
+        {"2.003", &R::Vr2003}, {"2.004", &R::Vr2004}, {"2.005", &R::Vr2005}, {"2.016", &R::Vr2016},
+        {"2.017", &R::Vr2017}, {"2.013", &R::Vr2013}, {"2.018", &R::Vr2018},
+    };
+    return c;
+}
+
+const Campos<TRegValoresDecimoMes>& CamposDecimo()
+{
+    using R = TRegValoresDecimoMes;
+    static const Campos<R> c = {
+        {"1.006", &R::Vr1006}, {"1.007", &R::Vr1007}, {"1.011", &R::Vr1011}, {"1.013", &R::Vr1013},
+        {"1.014", &R::Vr1014}, {"1.015", &R::Vr1015}, {"1.016", &R::Vr1016}, {"1.017", &R::Vr1017},
+        {"1.018", &R::Vr1018}, {"2.010", &R::Vr2010}, {"2.011", &R::Vr2011}, {"2.013", &R::Vr2013},
+        {"2.015", &R::Vr2015},
+    };
+    return c;
+}
+
+const Campos<TRegValoresFeriasMes>& CamposFerias()
+{
+    using R = TRegValoresFeriasMes;
+    static const Campos<R> c = {
+        {"1.002", &R::Vr1002}, {"1.013", &R::Vr1013}, {"1.014", &R::Vr1014}, {"1.015", &R::Vr1015},
+        {"1.016", &R::Vr1016}, {"1.017", &R::Vr1017}, {"1.018", &R::Vr1018}, {"1.003", &R::Vr1003},
+        {"1.005", &R::Vr1005}, {"1.022", &R::Vr1022}, {"1.020", &R::Vr1020}, {"1.021", &R::Vr1021},
+        {"1.010", &R::Vr1010}, {"1.012", &R::Vr1012}, {"2.008", &R::Vr2008}, {"2.009", &R::Vr2009},
+        {"2.013", &R::Vr2013},
+    };
+    return c;
+}
+
+QChar Grupo(const QString& id) { return id.trimmed().isEmpty() ? QChar() : id.trimmed().at(0); }
+
+// Item sums by code, an item read more than once added up.
+std::map<QString, double> SomasPorRubrica(const QList<TRegSomaRubrica>& somas)
+{
+    std::map<QString, double> m;
+    for (const auto& s : somas) m[s.IdRubrica.trimmed()] += s.Valor;
+    return m;
+}
+
+bool GrupoUsuario(const QString& id)
+{
+    const QChar g = Grupo(id);
+    return g == u'3' || g == u'4' || g == u'8';
+}
+
+// Listed items (outside the user groups) take their rounded sum.
+template <typename R>
+void PreencheRubricas(R& r, const Campos<R>& campos, const std::map<QString, double>& somas)
+{
+    for (const auto& [id, valor] : somas) {
+        if (GrupoUsuario(id)) continue;
+        const auto c = campos.find(id);
+        if (c != campos.end()) r.*(c->second) = Arredonda2(valor);
+    }
+}
+
+QString TextoData(TDateTime d) { return DateToStr(DiaInteiro(d)); }
+
+} // namespace
+
+TRegValoresSalarioMes TotaisContrachequeSalario(const QList<TRegSomaRubrica>& somas)
+{
+    TRegValoresSalarioMes r;
+    const auto m = SomasPorRubrica(somas);
+    PreencheRubricas(r, CamposSalario(), m);
+    for (const auto& [id, valor] : m) {
+        if (Grupo(id) == u'3') r.VrGrupo3 += valor;
+        else if (Grupo(id) == u'4') r.VrGrupo4 += valor;
+    }
+    r.VrTotalCreditos = r.Vr1001 + r.Vr1012 + r.Vr1009 + r.Vr1010 + r.Vr1013 + r.Vr1014 + r.Vr1015 +
+                        r.Vr1016 + r.Vr1017 + r.Vr1018 + r.Vr1002 + r.Vr1003 + r.Vr1005 + r.VrGrupo3;
+    r.VrTotalDebitos = r.Vr2001 + r.Vr2008 + r.Vr2002 + r.Vr2009 + r.Vr2003 + r.Vr2004 + r.Vr2005 +
+                       r.Vr2016 + r.Vr2017 + r.VrGrupo4 - r.Vr1025;
+    r.VrLiquido = r.VrTotalCreditos - r.VrTotalDebitos;
+    return r;
+}
+
+int ParcelaDecimoMes(const QList<TRegParcelaDecimo>& linhas1006, const QList<TRegParcelaDecimo>& linhas1007,
+                     int mes)
+{
+    for (const auto* linhas : {&linhas1006, &linhas1007})
+        if (!linhas->isEmpty() && linhas->first().Mes == mes && linhas->first().IdParcela != 0)
+            return linhas->first().IdParcela;
+    return 0;
+}
+
+TRegValoresDecimoMes TotaisContrachequeDecimo(int parcela, const QList<TRegSomaRubrica>& somas)
+{
+    TRegValoresDecimoMes r;
+    r.Parcela = parcela;
+    const auto m = SomasPorRubrica(somas);
+    if (parcela == 1) {
+        double total = 0;
+        for (const char* id : {"1.006", "1.013", "1.014", "1.015", "1.016", "1.017", "1.018"}) {
+            const auto i = m.find(QString::fromLatin1(id));
+            if (i != m.end()) total += i->second;
+        }
+        r.Vr1006 = Arredonda2(total);
+        r.VrTotalCreditos = r.Vr1006;
+    } else if (parcela == 2) {
+        PreencheRubricas(r, CamposDecimo(), m);
+        r.VrTotalCreditos = r.Vr1007 + r.Vr1011 + r.Vr1013 + r.Vr1014 + r.Vr1015 + r.Vr1016 +
+                            r.Vr1017 + r.Vr1018;
+        r.VrTotalDebitos = r.Vr2010 + r.Vr2011 + r.Vr2015 + r.Vr2013;
+        r.VrLiquido = r.VrTotalCreditos - r.VrTotalDebitos;
+    }
+    return r;
+}
+
+TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, double vr1002,
+                                              double vr1003, double vr2008,
+                                              const QList<TRegSomaRubrica>& somas)
+{
+    TRegValoresFeriasMes r;
+    if (diasMes == 0) return r;
+    r.QtDiasFerias = diasMes;
+    const auto m = SomasPorRubrica(somas);
+    if (diasSeguinte == 0) {
+        PreencheRubricas(r, CamposFerias(), m);
+    } else {
+        r.Vr1002 = vr1002;
+        r.Vr1003 = vr1003;
+        r.Vr2008 = vr2008;
+        using R = TRegValoresFeriasMes;
+        const auto soma = [&](const char* id) {
+            const auto i = m.find(QString::fromLatin1(id));
+            return i == m.end() ? 0.0 : i->second;
+        };
+        const std::pair<const char*, double R::*> partilhados[] = {
+            {"1.005", &R::Vr1005}, {"1.022", &R::Vr1022}, {"1.020", &R::Vr1020}, {"1.021", &R::Vr1021}};
+        for (const auto& [id, campo] : partilhados)
+            r.*campo = Arredonda2(soma(id) / (diasMes + diasSeguinte) * diasSeguinte);
+        r.Vr1010 = Arredonda2(diasMes * soma("1.010") / 30);
+        r.Vr1012 = Arredonda2(diasMes * soma("1.012") / 30);
+        r.Vr2009 = soma("2.009");
+        r.Vr2013 = soma("2.013");
+    }
+    r.VrTotalCreditos = r.Vr1002 + r.Vr1013 + r.Vr1014 + r.Vr1015 + r.Vr1016 + r.Vr1017 + r.Vr1018 +
+                        r.Vr1003 + r.Vr1005 + r.Vr1022 + r.Vr1020 + r.Vr1021 + r.Vr1010 + r.Vr1012;
+    r.VrTotalDebitos = r.Vr2008 + r.Vr2009 + r.Vr2013;
+    r.VrLiquido = r.VrTotalCreditos - r.VrTotalDebitos;
+    return r;
+}
+
+double ValorFeriasMes(const QList<TRegFeriasPagas>& linhas, TDateTime primeiro, TDateTime ultimo)
+{
+    double total = 0;
+    for (const auto& l : linhas) {
+        const int dias = l.QtDiasConcedidos - l.QtDiasConvertidos;
+        if (dias <= 0) continue;
+        const calculo::TLinhaFerias f{l.DtIniFerias, l.DtFimFerias, double(dias)};
+        total += calculo::RateioFerias(l.VrPago, dias,
+                                       calculo::DiasFeriasNoMes(f, primeiro, ultimo, l.Continuacao));
+    }
+    return Arredonda2(total);
+}
+
+bool AfastamentoEmAberto(TDateTime dtFim)
+{
+    static const int kAberto = DiaInteiro(EncodeDate(9999, 12, 31));
+    return DiaInteiro(dtFim) <= 0 || DiaInteiro(dtFim) >= kAberto;
+}
+
+TDateTime DataAjustadaAuxilioDoenca(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
+                                    const QString& matricula)
+{
+    QList<TRegPeriodoAfastamento> ordem = licencas;
+    std::stable_sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) {
+        return DiaInteiro(a.DtInicio) < DiaInteiro(b.DtInicio);
+    });
+    int dia = DiaInteiro(data);
+    for (const auto& l : ordem) {
+        const int inicio = DiaInteiro(l.DtInicio);
+        if (inicio > dia) continue;
+        if (AfastamentoEmAberto(l.DtFim))
+            throw Exception(QStringLiteral("O auxílio-doença do empregado %1 iniciado em %2 não tem data "
+                                           "de término. Informe o fim do afastamento antes de continuar.")
+                                .arg(matricula.trimmed(), TextoData(l.DtInicio)));
+        dia += std::max(0, DiaInteiro(l.DtFim) - inicio + 1);
+    }
+    return dia;
+}
+
+int DiasEstabilidadeAcidente(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
+                             const QString& matricula)
+{
+    int ultimoFim = 0;
+    for (const auto& l : licencas) {
+        if (AfastamentoEmAberto(l.DtFim))
+            throw Exception(QStringLiteral("A licença por acidente de trabalho do empregado %1 iniciada em "
+                                           "%2 não tem data de término. Informe o fim da licença antes "
+                                           "de continuar.")
+                                .arg(matricula.trimmed(), TextoData(l.DtInicio)));
+        ultimoFim = std::max(ultimoFim, DiaInteiro(l.DtFim));
+    }
+    if (ultimoFim == 0) return 0;
+    const int fim = DiaInteiro(calculo::IncrementaMes(ultimoFim, 12));
+    const int dia = DiaInteiro(data);
+    return fim >= dia ? fim - dia + 1 : 0;
+}

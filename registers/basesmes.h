@@ -1,0 +1,149 @@
+#pragma once
+#include "core/datahora.h"
+#include <QList>
+#include <QString>
+
+// Month bases of the processed payroll, the totals of a month's payslips for the
+// annual statement, the share of a vacation's pay that falls in a month, and the
+// two date counts of a termination.
+
+// Payslip totals of a month. Fields are named after the pay item's code without
+// its point (Vr1023 holds item 1.023).
+struct TRegValoresSalarioMes {
+    double Vr1023 = 0;   // vacation enjoyed in the month
+    double Vr1024 = 0;   // its one-third
+    double Vr1025 = 0;   // INSS provision compensation
+    double Vr1001 = 0;   // monthly salary
+    double Vr1009 = 0;
+    double Vr1010 = 0;
+    double Vr1013 = 0;
+    double Vr1014 = 0;
+    double Vr1015 = 0;
+    double Vr1016 = 0;
+    double Vr1017 = 0;
+    double Vr1018 = 0;
+    double Vr1012 = 0;   // family allowance
+    double Vr1002 = 0;   // vacation pay
+    double Vr1003 = 0;   // one-third
+    double Vr1005 = 0;   // pecuniary allowance
+    double VrGrupo3 = 0; // user credit items
+    double Vr2001 = 0;
+    double Vr2008 = 0;
+    double Vr2002 = 0;
+    double Vr2009 = 0;
+    double Vr2003 = 0;
+    double Vr2004 = 0;
+    double Vr2005 = 0;
+    double Vr2016 = 0;
+    double Vr2017 = 0;
+    double Vr2013 = 0;   // alimony
+    double Vr2018 = 0;   // vacation advance deducted
+    double VrGrupo4 = 0; // user debit items
+    double VrTotalCreditos = 0;
+    double VrTotalDebitos = 0;
+    double VrLiquido = 0;
+};
+
+struct TRegValoresDecimoMes {
+    int Parcela = 0;     // 0 none, 1 first instalment, 2 second
+    double Vr1006 = 0;   // first instalment total
+    double Vr1007 = 0;
+    double Vr1011 = 0;
+    double Vr1013 = 0;
+    double Vr1014 = 0;
+    double Vr1015 = 0;
+    double Vr1016 = 0;
+    double Vr1017 = 0;
+    double Vr1018 = 0;
+    double Vr2010 = 0;
+    double Vr2011 = 0;
+    double Vr2013 = 0;
+    double Vr2015 = 0;
+    double VrTotalCreditos = 0;
+    double VrTotalDebitos = 0;
+    double VrLiquido = 0;
+};
+
+struct TRegValoresFeriasMes {
+    double QtDiasFerias = 0;   // vacation days in the month
+    double Vr1002 = 0;
+    double Vr1013 = 0;
+    double Vr1014 = 0;
+    double Vr1015 = 0;
+    double Vr1016 = 0;
+    double Vr1017 = 0;
+    double Vr1018 = 0;
+    double Vr1003 = 0;
+    double Vr1005 = 0;
+    double Vr1022 = 0;
+    double Vr1020 = 0;
+    double Vr1021 = 0;
+    double Vr1010 = 0;
+    double Vr1012 = 0;
+    double Vr2008 = 0;
+    double Vr2009 = 0;
+    double Vr2013 = 0;
+    double VrTotalCreditos = 0;
+    double VrTotalDebitos = 0;
+    double VrLiquido = 0;
+};
+
+// The sum of one pay item over a payslip ("1.001", 1650).
+struct TRegSomaRubrica {
+    QString IdRubrica;
+    double Valor = 0;
+};
+
+// Totals from the month's item sums. Items of the record take their rounded sum;
+// groups 3 and 4 are summed unrounded into VrGrupo3 and VrGrupo4; group 8 and
+// items the record does not list are left out.
+TRegValoresSalarioMes TotaisContrachequeSalario(const QList<TRegSomaRubrica>& somas);
+// parcela: the 13th instalment paid in the month (0 leaves the record zero).
+TRegValoresDecimoMes TotaisContrachequeDecimo(int parcela, const QList<TRegSomaRubrica>& somas);
+// The instalment paid in a month: that of the year's first row of the item when
+// it was recorded in the month, else 0. Rows in year, month, instalment order.
+struct TRegParcelaDecimo {
+    int Mes = 0;
+    int IdParcela = 0;
+};
+int ParcelaDecimoMes(const QList<TRegParcelaDecimo>& linhas1006, const QList<TRegParcelaDecimo>& linhas1007,
+                     int mes);
+// diasMes: vacation days in the month; diasSeguinte: the days recorded as running
+// into a following month; vr1002, vr1003 and vr2008: the month's share of the
+// vacation pay, its one-third and its INSS (used only when diasSeguinte is not 0);
+// somas: the item sums of the vacation payslip.
+TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, double vr1002,
+                                              double vr1003, double vr2008,
+                                              const QList<TRegSomaRubrica>& somas);
+
+// One vacation row with what its payslip paid for the items being shared out.
+struct TRegFeriasPagas {
+    TDateTime DtIniFerias = 0;
+    TDateTime DtFimFerias = 0;
+    int QtDiasConcedidos = 0;
+    int QtDiasConvertidos = 0;
+    double VrPago = 0;
+    bool Continuacao = false;   // paid in an earlier month, ending in this one
+};
+// The share of the pay of the rows that falls from primeiro to ultimo, rounded.
+// A row without days enjoyed adds nothing.
+double ValorFeriasMes(const QList<TRegFeriasPagas>& linhas, TDateTime primeiro, TDateTime ultimo);
+
+// One leave period; DtFim 0 when the leave has no end date.
+struct TRegPeriodoAfastamento {
+    TDateTime DtInicio = 0;
+    TDateTime DtFim = 0;
+};
+// A leave register's stand-in for "no end date yet".
+bool AfastamentoEmAberto(TDateTime dtFim);
+// The date pushed forward by the sickness leaves (in start order) that began on or
+// before it, each by its length; a leave that begins before the pushed date pushes
+// it again. A leave still open that would push the date raises Exception naming the
+// employee (matricula) and the leave's start.
+TDateTime DataAjustadaAuxilioDoenca(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
+                                    const QString& matricula);
+// Days of job stability left on the date after the work-accident leaves: the year
+// following the latest end, both ends counted; 0 without leaves. An accident leave
+// still open raises Exception naming the employee and the leave's start.
+int DiasEstabilidadeAcidente(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
+                             const QString& matricula);
