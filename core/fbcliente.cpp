@@ -134,8 +134,7 @@ TipoInstrucao TipoDoMotor(unsigned t)
     case isc_info_sql_stmt_exec_procedure: return TipoInstrucao::Procedimento;
     case isc_info_sql_stmt_start_trans:
     case isc_info_sql_stmt_commit:
-    case isc_info_sql_stmt_rollback:
-    case isc_info_sql_stmt_savepoint: return TipoInstrucao::ControleTransacao;
+    case isc_info_sql_stmt_rollback: return TipoInstrucao::ControleTransacao;
     default: return TipoInstrucao::Outro;
     }
 }
@@ -622,8 +621,20 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
     });
 }
 
+namespace {
+// COMMIT or SET TRANSACTION as text would end or replace the transaction under
+// the layer's feet.
+void RecusaControle(TipoInstrucao t)
+{
+    if (t == TipoInstrucao::ControleTransacao)
+        throw Exception(QStringLiteral("Transações são iniciadas e encerradas pelo módulo de dados, "
+                                       "não por instruções SQL."));
+}
+} // namespace
+
 qint64 Instrucao::Executa(const QVariantList& parametros)
 {
+    RecusaControle(prvTipo);
     PreparaEntrada(parametros);
     return Chama([&](ThrowStatusWrapper* st) {
         auto* in = prvBufEntrada.isEmpty() ? nullptr : prvBufEntrada.data();
@@ -642,6 +653,7 @@ qint64 Instrucao::Executa(const QVariantList& parametros)
 
 void Instrucao::AbreCursor(const QVariantList& parametros)
 {
+    RecusaControle(prvTipo);
     FechaCursor();
     PreparaEntrada(parametros);
     prvLinhaUnica = false;

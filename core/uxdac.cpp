@@ -939,19 +939,19 @@ bool TfxDAC::IniciaConexao()
     return false;
 }
 
-void TfxDAC::TrataErroConexao(const ErroBanco& e)
+QString TextoErroConexao(const ErroBanco& e)
 {
-    QString texto;
     switch (e.ErrorCode()) {
-    case 335544375: texto = QStringLiteral("Base de dados indisponível!"); break;
-    case 335544421: texto = QStringLiteral("Conexão rejeitada por interface remota!"); break;
-    case 335544722: texto = QStringLiteral("Falha ao estabelecer conexão!"); break;
+    case 335544375: return QStringLiteral("Base de dados indisponível!");
+    case 335544421: return QStringLiteral("Conexão rejeitada por interface remota!");
+    case 335544722: return QStringLiteral("Falha ao estabelecer conexão!");
     default:
-        texto = QStringLiteral("Ocorreu o erro ") + QString::number(e.ErrorCode()) + QStringLiteral(":") +
-                QStringLiteral("\r\n") + e.Message();
+        return QStringLiteral("Ocorreu o erro ") + QString::number(e.ErrorCode()) + QStringLiteral(":") +
+               QStringLiteral("\r\n") + e.Message();
     }
-    Mostra(texto);
 }
+
+void TfxDAC::TrataErroConexao(const ErroBanco& e) { Mostra(TextoErroConexao(e)); }
 
 qint64 TfxDAC::GetNextTransaction()
 {

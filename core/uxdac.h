@@ -328,6 +328,9 @@ private:
     int prvExcecoesNaCriacao;
 };
 
+// The text shown for an engine error while connecting, by its first code.
+QString TextoErroConexao(const ErroBanco& e);
+
 // The process-wide instances created at start-up.
 extern TfxDACManager* fxDACManager;
 extern TfxDAC* fxDAC;

@@ -132,6 +132,20 @@ TEST_F(Dac, ParametrosDeServidorPortaDialetoEUsuario)
     EXPECT_EQ(d.ADConnection->ParametrosEfetivos().servidor, "127.0.0.1/1");
 }
 
+TEST(ErroConexao, TextoPeloPrimeiroCodigo)
+{
+    struct Caso {
+        QList<qint64> codigos;
+        QString texto;
+    } casos[] = {
+        {{335544375}, "Base de dados indisponível!"},
+        {{335544421, 335544722}, "Conexão rejeitada por interface remota!"},
+        {{335544722}, "Falha ao estabelecer conexão!"},
+        {{335544721, 335544722}, "Ocorreu o erro 335544721:\r\nsem rede"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TextoErroConexao(ErroBanco(c.codigos, "sem rede")), c.texto);
+}
+
 TEST_F(Dac, BaseEServidorNaoInformados)
 {
     Anydac("ConnectionName=LARIVESCO\nServerType=embedded", "Protocol=");
@@ -299,6 +313,12 @@ TEST_F(Dac, LeitoresDeUmValor)
     d.CommitUpdateTransaction();
     EXPECT_EQ(d.ComandoSelect("select NOME from PESSOA where ID = 3", "Default"), "Caio Lima");
     EXPECT_THROW(d.ComandoSelect("select COLUNA_ERRADA from PESSOA", "Default"), ErroBanco);
+    // Transactions are the module's: a COMMIT as text is refused, the work stays pending.
+    d.StartUpdateTransaction();
+    d.ComandoExecute("delete from PESSOA", "Update");
+    EXPECT_THROW(d.ComandoExecute("commit", "Update"), Exception);
+    d.RollbackUpdateTransaction();
+    EXPECT_EQ(d.ComandoSelectInt("select count(*) from PESSOA", "Default"), 3);
 }
 
 TEST_F(Dac, ComandoPreparadoSeparaPorPontoEVirgulaNoFimDaLinha)

@@ -1,5 +1,6 @@
 #include "core/dataset.h"
 #include "core/modelodataset.h"
+#include "core/scriptsql.h"
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QSignalSpy>
@@ -246,4 +247,26 @@ TEST(DataSet, ModeloMostraESegueOConjunto)
     EXPECT_EQ(t->FieldByName("NOME")->AsString(), "Álvaro Lima");
     EXPECT_THROW(m.setData(m.index(1, 1), "abc"), Exception);
     EXPECT_EQ(t->State(), dsBrowse);
+}
+
+
+TEST(Script, DivideNoTerminadorForaDeAspasEComentarios)
+{
+    bool ok = false;
+    const QStringList r = DivideScript("insert into T values ('a;b', 'D''Ávila;');\n"
+                                       "-- só comentário; nada a rodar\n"
+                                       "update T set \"X;Y\" = 1 /* ; */ where 1 = 1;;\n"
+                                       "SET TERM !! ;\n"
+                                       "create trigger G for T before insert as begin new.A = 1; end!!\n"
+                                       "SET TERM ; !!\n"
+                                       "delete from T",
+                                       &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(r, QStringList({"insert into T values ('a;b', 'D''Ávila;')",
+                              "-- só comentário; nada a rodar\nupdate T set \"X;Y\" = 1 /* ; */ where 1 = 1",
+                              "create trigger G for T before insert as begin new.A = 1; end",
+                              "delete from T"}));
+    EXPECT_EQ(SemComentarioInicial(r[1]), "update T set \"X;Y\" = 1 /* ; */ where 1 = 1");
+    DivideScript("select 1 from T /* aberto", &ok);
+    EXPECT_FALSE(ok);
 }
