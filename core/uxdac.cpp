@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cstdlib>
 #include <exception>
 
@@ -64,6 +65,20 @@ QStringList Linhas(const QString& texto)
     // A final line break does not make an extra line.
     if (!l.isEmpty() && l.last().isEmpty() && !texto.isEmpty()) l.removeLast();
     return l;
+}
+
+// The hour-glass while the database works: shown with the first statement and
+// taken away when the program is idle again, so a run of statements shows it once.
+void CursorEspera()
+{
+    static bool mostrando = false;
+    if (mostrando || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    mostrando = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QGuiApplication::restoreOverrideCursor();
+        mostrando = false;
+    });
 }
 
 bool EhUpdate(const QString& palavra) { return palavra.toLower() == QLatin1String("update"); }
@@ -311,6 +326,7 @@ TADTransaction::Uso::Uso(TADTransaction& t, bool escrita) : prvT(t)
 {
     if (!t.prvConexao) throw Exception(kSemConexao);
     t.prvConexao->ExigeConexao();
+    CursorEspera();
     if (!t.prvAtiva && !t.prvFisica) {
         if (!t.Options.AutoStart)
             throw ErroBanco({fb::isc_bad_trans_handle},
