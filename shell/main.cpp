@@ -6,5 +6,8 @@ int main(int argc, char** argv)
 {
     RegistraModulosDados(RegistraCriacao);
     RegistraJanelaPrincipal();
+    DefineFechamentoConexao([] {
+        if (fxDACManager) fxDACManager->FechaConexao();
+    });
     return ExecutaPrograma(argc, argv);
 }
