@@ -1,3 +1,4 @@
+#include "core/uversaobanco.h"
 #include "core/uxdac.h"
 #include "shell/inicializacao.h"
 #include "shell/umain.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     DefineFechamentoConexao([] {
         if (fxDACManager) fxDACManager->FechaConexao();
     });
+    DefineVerificacaoBanco([] { VerificaVersaoBanco(); });
     return ExecutaPrograma(argc, argv);
 }

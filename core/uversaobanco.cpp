@@ -1,0 +1,189 @@
+#include "uversaobanco.h"
+#include "core/global.h"
+#include "core/uajustesrelease.h"
+#include "core/udac.h"
+#include "platform/excecao.h"
+#include <QFile>
+#include <QHash>
+#include <functional>
+
+int VersaoBancoInicial = 0;
+int ReleaseBanco = 0;
+
+static void IniciaRecursosEsquema() { Q_INIT_RESOURCE(esquema); }
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+
+QString LeRecurso(const QString& nome)
+{
+    static const bool iniciado = (IniciaRecursosEsquema(), true);
+    Q_UNUSED(iniciado);
+    QFile f(QStringLiteral(":/esquema/") + nome);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+bool TemLinhas(const QStringList& linhas)
+{
+    for (const QString& l : linhas)
+        if (!l.trimmed().isEmpty()) return true;
+    return false;
+}
+
+// Runs `texto` in the working item of `scripts` inside an update transaction of
+// its own and commits it. A failing statement, a failing `confere` or a failing
+// commit (a foreign key over bad rows fails only there) rolls everything back and
+// gives false, with the first error in `erro`.
+bool ExecutaPasso(TfDAC& dac, TADScript* scripts, const QStringList& texto, QString& erro,
+                  const std::function<void(QString&)>& confere = {})
+{
+    erro.clear();
+    try {
+        dac.StartUpdateTransaction();
+        scripts->SQLScripts[0].SQL = texto;
+        if (TemLinhas(texto)) {
+            if (!scripts->ValidateAll())
+                erro = QStringLiteral("O script tem um texto ou comentário sem fim.");
+            else if (!scripts->ExecuteAll())
+                erro = scripts->Errors().value(0, QStringLiteral("Falha no script."));
+        }
+        if (erro.isEmpty() && confere) confere(erro);
+        if (erro.isEmpty()) {
+            dac.CommitUpdateTransaction();
+            scripts->SQLScripts[0].SQL.clear();
+            return true;
+        }
+    } catch (const std::exception& e) {
+        erro = TextoExcecao(e);
+    }
+    try {
+        dac.RollbackUpdateTransaction();
+    } catch (const std::exception&) {
+        // The attachment may be gone; nothing of the step was committed.
+    }
+    scripts->SQLScripts[0].SQL.clear();
+    return false;
+}
+
+[[noreturn]] void FalhaPasso(const QString& texto, const QString& erro)
+{
+    throw Exception(texto + QStringLiteral("\r\n\r\n") + erro);
+}
+
+void ExecutaCriacao(TfDAC& dac)
+{
+    QString erro;
+    // The new tables must be committed before rows can go into them.
+    if (!ExecutaPasso(dac, dac.ADScripts1, ScriptCriacaoBanco().split(u'\n'), erro))
+        FalhaPasso(QStringLiteral("Erro ao criar as tabelas do banco de dados!"), erro);
+}
+
+void ExecutaDadosIniciais(TfDAC& dac)
+{
+    QString erro;
+    if (!ExecutaPasso(dac, dac.ADScripts2, ScriptDadosIniciais().split(u'\n'), erro))
+        FalhaPasso(QStringLiteral("Erro ao gravar os dados iniciais do banco de dados!"), erro);
+}
+
+// A creation whose data step failed: the current schema stands, without the
+// version row and without any seed row.
+bool CriacaoInacabada(TfDAC& dac)
+{
+    if (!dac.FieldCheck(QStringLiteral("CONTROLE_VERSAO"), QStringLiteral("ID_RELEASE"), kDefault) ||
+        !dac.FieldCheck(QStringLiteral("IR_FAIXAS"), QStringLiteral("VR_DEDUCAO_SIMPLES"), kDefault))
+        return false;
+    for (const char* tabela : {"CONTROLE_VERSAO", "RUBRICA", "FUNCAO", "MUNICIPIO", "FERIADO"})
+        if (!dac.ComandoSelect(QStringLiteral("select first 1 1 from ") + QLatin1String(tabela), kDefault).isEmpty())
+            return false;
+    return true;
+}
+
+// Version step n: its schema script, committed, then its data script, which must
+// leave the version row at n. The first step that fails ends the upgrade.
+void ExecutaVersao(TfDAC& dac, int n)
+{
+    const QString falha = QStringLiteral("Erro ao atualizar o banco de dados para a versão %1!").arg(n);
+    QString erro;
+    if (!ExecutaPasso(dac, dac.ADScripts1, dac.ADScripts1->SQLScripts[n].SQL, erro)) FalhaPasso(falha, erro);
+    const auto confere = [&dac, n](QString& e) {
+        const QString v = dac.ComandoSelect(
+            QStringLiteral(" select ID_VERSAO    from CONTROLE_VERSAO   where ID = 1 "), QStringLiteral("Update"));
+        if (v.trimmed() != QString::number(n))
+            e = QStringLiteral("O script de dados não registrou a versão %1.").arg(n);
+    };
+    if (!ExecutaPasso(dac, dac.ADScripts2, dac.ADScripts2->SQLScripts[n].SQL, erro, confere)) FalhaPasso(falha, erro);
+}
+
+} // namespace
+
+QString ScriptCriacaoBanco() { return LeRecurso(QStringLiteral("criacao.sql")); }
+QString ScriptDadosIniciais() { return LeRecurso(QStringLiteral("dados.sql")); }
+
+QStringList ScriptVersao(int n, bool dados)
+{
+    // Read once per process: modules are created per window and per calculation.
+    static const QHash<int, QStringList> textos = [] {
+        QHash<int, QStringList> h;
+        for (int v = 1; v <= VersaoEsquema; ++v)
+            for (int d = 0; d < 2; ++d) {
+                const QString t = LeRecurso(QStringLiteral("versao-%1-%2.sql")
+                                                .arg(v, 2, 10, QLatin1Char('0'))
+                                                .arg(d ? QStringLiteral("dados") : QStringLiteral("esquema")));
+                if (!t.isEmpty()) h.insert(v * 2 + d, t.split(u'\n'));
+            }
+        return h;
+    }();
+    return textos.value(n * 2 + (dados ? 1 : 0));
+}
+
+bool VerificaVersaoBanco()
+{
+    TfDAC dac;
+    MensagemPendente.clear();
+
+    int versao = 0, release = 0, inicial = 0;
+    if (dac.TableCheck(QStringLiteral("CONTROLE_VERSAO"), kDefault)) {
+        const QString v = dac.ComandoSelect(
+            QStringLiteral(" select coalesce(ID_VERSAO, 0)    from CONTROLE_VERSAO   where ID = 1 "), kDefault);
+        if (!v.isEmpty()) {
+            versao = inicial = v.toInt();
+            if (dac.FieldCheck(QStringLiteral("CONTROLE_VERSAO"), QStringLiteral("ID_RELEASE"), kDefault))
+                release = dac.ComandoSelect(
+                    QStringLiteral(" select coalesce(ID_RELEASE, 0)    from CONTROLE_VERSAO   where ID = 1 "),
+                    kDefault).toInt();
+        } else if (CriacaoInacabada(dac)) {
+            ExecutaDadosIniciais(dac);
+            versao = VersaoEsquema;
+        } else {
+            throw Exception(QStringLiteral(
+                "Não foi possível ler a versão do banco de dados: a tabela CONTROLE_VERSAO está sem o seu registro."));
+        }
+    } else {
+        // An empty database: created in the current form at once, then every
+        // release fix-up runs on it (gating version 0).
+        ExecutaCriacao(dac);
+        ExecutaDadosIniciais(dac);
+        versao = VersaoEsquema;
+    }
+    VersaoBancoInicial = inicial;
+    ReleaseBanco = release;
+
+    if (versao > VersaoEsquema || release > ReleaseAplicativo) {
+        MensagemPendente = QStringLiteral("A versão do banco é incompatível com a versão do aplicativo.") +
+                           QStringLiteral("\r\n") +
+                           QStringLiteral("Execute a opção \"Ajuda > Verificar Versão (verificar atualizações)\" "
+                                          "para tentar resolver o problema.");
+        return true;
+    }
+    if (inicial == VersaoEsquema && release == ReleaseAplicativo) return true;
+
+    for (int n = versao + 1; n <= VersaoEsquema; ++n) ExecutaVersao(dac, n);
+
+    dac.CommitUpdateTransaction();
+    dac.StartUpdateTransaction();
+    ExecutaAtualizacoesRelease();
+    dac.CommitUpdateTransaction();
+    return true;
+}
