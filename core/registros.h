@@ -115,3 +115,12 @@ struct TRegReducaoSalarial {
     double AjudaCompensatoria = 0;
     int QtDiasReducao = 0;           // days in a month, set by the salary processing
 };
+
+// The employee's latest salary change.
+struct TRegSalario {
+    TDateTime Data = 0;   // DT_ALTERACAO
+    double Valor = 0;     // SALARIO
+};
+
+// Holiday dates in the order read; empty when there is none.
+using TVetorFeriados = std::vector<TDateTime>;

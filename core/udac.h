@@ -1,8 +1,16 @@
 #pragma once
+#include "core/registros.h"
 #include "core/uxdac.h"
+#include <functional>
 
 // The product data module. Every window and calculation that touches the
 // database creates its own instance (one attachment each).
+//
+// Look-ups take keys and reference periods as texts ("15", "2024", "3", dates
+// "dd/MM/yyyy") and a transaction word: "Update" (any case) reads on the update
+// transaction, anything else on the read one. Nothing found gives the empty text,
+// 0, or a record of zeros. An employee or employer number that is not a whole
+// number is never written into SQL: the look-up answers as if nothing was found.
 class TfDAC : public TfxDAC {
     Q_OBJECT
 public:
@@ -15,4 +23,180 @@ public:
     TADScript* const ADScript;
     TADScript* const ADScripts1;
     TADScript* const ADScripts2;
+
+    // One query per edited table: a plain select of the table's columns (alias A
+    // when joined) and display columns of joined tables, no WHERE or ORDER BY; the
+    // windows add them to GetSelectText of the query's name. Joined columns are
+    // never written back; the history queries are read-only.
+    TADQuery* const DSEmpregador;
+    TADQuery* const DSEmpregado;
+    TADQuery* const DSFuncao;
+    TADQuery* const DSRubrica;
+    TADQuery* const DSFalta;
+    TADQuery* const DSMovimento;
+    TADQuery* const DSValeTransporte;
+    TADQuery* const DSAlteracaoSalarial;
+    TADQuery* const DSLicencaMaternidade;
+    TADQuery* const DSAuxilioDoenca;
+    TADQuery* const DSAvisoPrevio;
+    TADQuery* const DSSalarioMinimo;
+    TADQuery* const DSGPS;
+    TADQuery* const DSDARF;
+    TADQuery* const DSFerias;
+    TADQuery* const DSHistoricoDecimo;
+    TADQuery* const DSHistoricoFerias;
+    TADQuery* const DSHistoricoRescisoes;
+    TADQuery* const DSHistoricoSalarios;
+    TADQuery* const DSHoraExtra;
+    TADQuery* const DSJornada;
+    TADQuery* const DSAdicionalNoturno;
+    TADQuery* const DSMunicipio;
+    TADQuery* const DSBancoHoras;
+    TADQuery* const DSPais;
+    TADQuery* const DSDependente;
+    TADQuery* const DSLicencaNaoRemunerada;
+    TADQuery* const DSLicencaRemunerada;
+    TADQuery* const DSAcidenteTrabalho;
+    TADQuery* const DSPeriodoAquisitivo;
+    TADQuery* const DSPensaoAlimenticia;
+    TADQuery* const DSSuspensaoContrato;
+    TADQuery* const DSReducaoJornada;
+
+    // Day rows of the emergency-measure agreements (closed until filled).
+    TADMemTable* const MTSuspensaoCovid;
+    TADMemTable* const MTReducaoCovid;
+
+    // Calculated VR_TOTAL of the overtime and night-premium rows.
+    void DSHoraExtraCalcFields(TDataSet* DataSet);
+    void DSAdicionalNoturnoCalcFields(TDataSet* DataSet);
+
+    // ---- employee, employer and salary readers
+
+    // One column (or expression) of the row with that key, as text: dates
+    // "dd/MM/yyyy", numbers with the decimal comma; empty when there is no row or
+    // the value is null.
+    QString RecuperaEmpregado(const QString& AId, const QString& AColuna, const QString& ATrans);
+    QString RecuperaEmpregador(const QString& AId, const QString& AColuna, const QString& ATrans);
+    QString RecuperaFuncao(const QString& AId, const QString& AColuna, const QString& ATrans);
+    QString RecuperaParametroEmpregado(const QString& AId, const QString& AColuna, const QString& ATrans);
+    QString RecuperaParametroEmpregador(const QString& AId, const QString& AColuna, const QString& ATrans);
+    // Pay item by its code ("1.002").
+    QString RecuperaRubricaAlt(const QString& AId, const QString& AColuna, const QString& ATrans);
+    QString RecuperaAvisoPrevio(const QString& AId, const QString& AColuna, const QString& ATrans);
+    // Schedule row of an employee (AId1) and weekday name (AId2: "Segunda" ... "Domingo").
+    QString RecuperaJornada(const QString& AId1, const QString& AId2, const QString& AColuna,
+                            const QString& ATrans);
+
+    // Admission and termination dates; always read on the update transaction.
+    QString RecuperaDtAdmissao(const QString& AMatricula, const QString& ATrans);
+    QString RecuperaDtRescisao(const QString& AMatricula, const QString& ATrans);
+
+    // Maternity leave starting in the year: "start;term" and "end;term".
+    QString RecuperaDtInicioLicMaternidade(const QString& AMatricula, const QString& AAno, const QString& ATrans);
+    QString RecuperaDtFimLicMaternidade(const QString& AMatricula, const QString& AAno, const QString& ATrans);
+    // The latest end of the pregnancy job stability not passed by AData.
+    QString RecuperaDtFimEstabilidadeGestante(const QString& AMatricula, const QString& AData,
+                                              const QString& ATrans);
+
+    // Salary in force on the date: the latest change on or before it, else the
+    // earliest change after it, 0 when the employee has none.
+    double RecuperaSalario(const QString& AMatricula, const QString& ADataRef, const QString& ATrans);
+    // The same on the last day of the month.
+    double RecuperaSalario(const QString& AMatricula, quint16 AAno, quint16 AMes, const QString& ATrans);
+    // The latest change on or before the date only.
+    double RecuperaSalarioAnterior(const QString& AMatricula, const QString& ADataRef, const QString& ATrans);
+    TRegSalario RecuperaRegSalario(const QString& AMatricula, const QString& ATrans);
+
+    // Minimum wage in force for the month in the state (else the national one) as
+    // Valor, and the employer rate of the top INSS bracket in force as Aliquota.
+    TRegINSS RecuperaSalarioMinimo(const QString& AAnoRef, const QString& AMesRef, const QString& AUF,
+                                   const QString& ATrans);
+    // The employer's state when it has a minimum wage of its own, else "BR".
+    QString RecuperaUFSalarioMinimo(const QString& AMatricula, const QString& ATrans);
+    // Salary on the date / (weekly hours x 5, or 220), rounded to cents.
+    double CalculaSalarioHora(const QString& AMatricula, const QString& ADataRef, const QString& ATrans);
+    // Weekly hours; 44 when empty or when the employee's settings ask for the standard.
+    double RecuperaCargaHoraria(const QString& AMatricula, const QString& ATrans);
+
+    // ---- absences, leaves, vacation in the month and holidays
+
+    // Unjustified absences from ADtIniRef to ADtFimRef: whole days; whole days that
+    // kept the paid rest; paid rest days lost; hours of lateness.
+    int VerificaDiasFaltas(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                           const QString& ATrans);
+    int VerificaDiasFaltasSemDSR(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                 const QString& ATrans);
+    int VerificaDSR(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef, const QString& ATrans);
+    double VerificaHorasAtraso(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                               const QString& ATrans);
+
+    // Leave days inside the month of ADtIniRef (the period is cut at that month's
+    // end). AAjustaFevereiro "S": a whole February counts 30.
+    int VerificaAuxilioDoenca(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                              const QString& ATrans, const QString& AAjustaFevereiro);
+    int VerificaLicencaMaternidade(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                   const QString& ATrans, const QString& AAjustaFevereiro);
+    int VerificaSuspensaoContrato(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                  const QString& ATrans, const QString& AAjustaFevereiro);
+    // Leaves of one kind: "01" work accident, "16" paid, "21" unpaid.
+    int VerificaLicencaEmpregado(const QString& AMatricula, const QString& ATipoLicenca, TDateTime ADtIniRef,
+                                 TDateTime ADtFimRef, const QString& ATrans, const QString& AAjustaFevereiro);
+    int VerificaLicencaNaoRemunerada(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                     const QString& ATrans, const QString& AAjustaFevereiro);
+    int VerificaLicencaRemunerada(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                  const QString& ATrans, const QString& AAjustaFevereiro);
+    int VerificaAcidenteTrabalho(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                 const QString& ATrans, const QString& AAjustaFevereiro);
+    // Days of one leave inside the reference period, when the leave starts or ends
+    // in the reference month (the month of ADtIniRef in the year of ADtFimRef).
+    static int CalculaAfastamento(TDateTime ADtIniAfastamento, TDateTime ADtFimAfastamento, TDateTime ADtIniRef,
+                                  TDateTime ADtFimRef);
+    // Sickness-benefit days inside a period of any length ("dd/MM/yyyy" texts).
+    int RecuperaDiasAuxilioDoenca(const QString& AMatricula, const QString& ADtIni, const QString& ADtFim,
+                                  const QString& ATrans);
+
+    // "calendar days;commercial days" of vacation enjoyed in the month.
+    QString VerificaFeriasMes(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                              const QString& ATrans, bool AMesComercial);
+    // Vacation days falling in the month after AAno/AMes.
+    int VerificaFeriasMesSeguinte(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                  const QString& ATrans);
+    // The day's text when it lies in the vacation of that fraction; else empty.
+    QString ChecaDiaFerias(const QString& AMatricula, TDateTime ADia, qint16 AFracao, const QString& ATrans);
+    bool VerificaRegistroFerias(const QString& AMatricula, const QString& ATrans);
+
+    // Holiday of the municipality (a non-number is 0, the national holidays).
+    bool VerificaFeriado(const QString& AIdMunicipio, TDateTime ADia, const QString& ATrans);
+    // "Sundays;holidays on other days" of the month, national and municipal.
+    QString RetornaDomingosFeriados(const QString& AIdMunicipio, int AAno, int AMes, const QString& ATrans);
+    TVetorFeriados VetorFeriadosNacionais(int AAno, const QString& ATrans);
+    TVetorFeriados VetorFeriadosRegionais(const QString& AIdMunicipio, int AAno, const QString& ATrans);
+    // The employee has a weekly schedule; it is a 12x36 one (a single row).
+    bool VerificaJornada(const QString& AMatricula);
+    bool VerificaJornada1236(const QString& AMatricula);
+
+private:
+    static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);
+    static TADMemTable* CriaTabelaMemoria(TfDAC* dono, const char* nome);
+    // The creation steps after the components exist.
+    void DataModuleCreate();
+
+    QString LeColuna(const QString& ATabela, const QString& AColunaChave, const QString& AChave,
+                     const QString& AColuna, const QString& ATrans);
+    int ContaFaltas(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef, const QString& ATrans,
+                    const QString& ACondicao);
+    int DiasAfastamento(const QString& ATabela, const QString& ACondicao, const QString& AMatricula,
+                        TDateTime ADtIniRef, TDateTime ADtFimRef, const QString& ATrans,
+                        const QString& AAjustaFevereiro);
+    double SalarioNaData(const QString& AChave, const QString& ADataSQL, const QString& ATrans, bool AFallback);
 };
+
+// The start-up instance (component name "fDAC"); it lives for the whole run.
+extern TfDAC* fDAC;
+
+// Shows the message and asks the program to end when the database's next
+// transaction number is above the limit the engine can still serve; true then.
+bool TransacoesExcedidas(qint64 AProximaTransacao);
+
+// Registers the creation of fDAC in the start-up order.
+void RegistraModuloDadosProduto(const std::function<void(const QString&, std::function<void()>)>& registra);

@@ -1,3 +1,4 @@
+#include "core/udac.h"
 #include "core/uversaobanco.h"
 #include "core/uxdac.h"
 #include "shell/inicializacao.h"
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     RegistraModulosDados(RegistraCriacao);
+    RegistraModuloDadosProduto(RegistraCriacao);
     RegistraJanelaPrincipal();
     DefineFechamentoConexao([] {
         if (fxDACManager) fxDACManager->FechaConexao();
