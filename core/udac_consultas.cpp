@@ -308,7 +308,8 @@ const QHash<QString, QString>& Palavras()
         {"TELEFONE", "Telefone"}, {"TEXTO", "Texto"}, {"TIPO", "Tipo"}, {"TRABALHADOS", "Trabalhados"},
         {"TRANSPORTE", "Transporte"}, {"TRIBUTACAO", "Tributação"}, {"UF", "UF"}, {"UNITARIO", "Unitário"},
         {"UTEIS", "Úteis"}, {"VAGA", "Vaga"}, {"VALE", "Vale"}, {"VALOR", "Valor"}, {"VENCIMENTO", "Vencimento"},
-        {"WORKSPACE", "Pasta"}, {"AVISO", "Aviso"}, {"CAUSA", "Causa"}, {"SALDO", "Saldo"},
+        {"WORKSPACE", "Pasta"}, {"CAUSA", "Causa"}, {"HORARIA", "Horária"}, {"PREVIO", "Prévio"},
+        {"ULTIMO", "Último"},
     };
     return p;
 }
