@@ -345,66 +345,89 @@ bool EhMoeda(const QString& campo)
     return campo.startsWith(QLatin1String("VR_")) || valores.contains(campo);
 }
 
-void DefineCampo(TADQuery* q, const QString& nome, int tag, unsigned flags)
+// What a query is made of, worked out once per run: every module creates all of
+// them and modules are created per window and per calculation.
+struct CampoModelo {
+    QString nome, rotulo, formato;
+    int tag;
+    unsigned flags;
+};
+
+struct ModeloConsulta {
+    QString sql, atualizacao;
+    std::vector<CampoModelo> campos;
+    bool total = false;
+};
+
+ModeloConsulta MontaModelo(const DefConsulta& def)
 {
-    TField& f = q->DefinicaoCampo(nome);
-    f.DisplayLabel = Rotulo(nome);
-    if (EhMoeda(nome)) f.DisplayFormat = QStringLiteral("#,##0.00");
-    f.Tag = tag;
-    f.ProviderFlags = flags;
+    ModeloConsulta m;
+    m.atualizacao = QString::fromLatin1(def.atualizacao);
+    m.total = def.total;
+    const QStringList colunas = ColunasConsulta(def).split(u';');
+    const QStringList chave = QString::fromLatin1(def.chave).split(u';');
+    const QString semTag = QString::fromLatin1(def.semTag);
+    const QStringList semTagLista = semTag.split(u';', Qt::SkipEmptyParts);
+    auto campo = [&](const QString& nome, char alias, unsigned flags) {
+        const bool comTag = alias != 0 && semTag != QLatin1String("*") && !semTagLista.contains(nome);
+        m.campos.push_back({nome, Rotulo(nome), EhMoeda(nome) ? QStringLiteral("#,##0.00") : QString(),
+                            comTag ? int(alias) : 0, flags});
+    };
+
+    QStringList lista;
+    for (const QString& c : colunas) {
+        lista << (def.comAlias ? QStringLiteral("A.") + c : c);
+        campo(c, def.comAlias ? 'A' : 0, pfInUpdate | pfInWhere | (chave.contains(c) ? pfInKey : 0u));
+    }
+    for (const Exibicao& e : def.exibicao) {
+        lista << QString::fromLatin1(e.expressao);
+        campo(QString::fromLatin1(e.nome), e.alias, 0);
+    }
+    m.sql = QStringLiteral("select ") + lista.join(QStringLiteral(",\n       ")) + QStringLiteral("\n  from ") +
+            QString::fromLatin1(def.tabela);
+    if (def.comAlias) m.sql += QStringLiteral(" A");
+    QString juncoes = QString::fromLatin1(def.juncoes);
+    // Each join on a line of its own.
+    juncoes.replace(QStringLiteral(" inner join "), QStringLiteral("\n inner join "));
+    juncoes.replace(QStringLiteral(" left outer join "), QStringLiteral("\n  left outer join "));
+    m.sql += juncoes;
+    return m;
+}
+
+const ModeloConsulta& Modelo(const char* nome)
+{
+    static const QHash<QString, ModeloConsulta> modelos = [] {
+        QHash<QString, ModeloConsulta> h;
+        for (const DefConsulta& d : Consultas()) h.insert(QString::fromLatin1(d.nome), MontaModelo(d));
+        return h;
+    }();
+    const auto it = modelos.find(QString::fromLatin1(nome));
+    Q_ASSERT(it != modelos.end());
+    return it.value();
 }
 
 } // namespace
 
 TADQuery* TfDAC::CriaConsulta(TfDAC* dono, const char* nome)
 {
-    const DefConsulta* def = nullptr;
-    for (const DefConsulta& d : Consultas())
-        if (qstrcmp(d.nome, nome) == 0) def = &d;
-    Q_ASSERT(def);
-
+    const ModeloConsulta& m = Modelo(nome);
     auto* q = new TADQuery(dono);
     q->setObjectName(QString::fromLatin1(nome));
     q->Connection = dono->ADConnection;
     q->Transaction = dono->ADDefaultTransaction;
     q->UpdateTransaction = dono->ADUpdateTransaction;
-    q->UpdateOptions.UpdateTableName = QString::fromLatin1(def->atualizacao);
-    q->UpdateOptions.ReadOnly = q->UpdateOptions.UpdateTableName.isEmpty();
-
-    const QStringList colunas = ColunasConsulta(*def).split(u';');
-    const QStringList chave = QString::fromLatin1(def->chave).split(u';');
-    const QString semTag = QString::fromLatin1(def->semTag);
-    const QStringList semTagLista = semTag.split(u';', Qt::SkipEmptyParts);
-    auto tag = [&](char alias, const QString& campo) {
-        if (alias == 0 || semTag == QLatin1String("*") || semTagLista.contains(campo)) return 0;
-        return int(alias);
-    };
-
-    QStringList lista;
-    for (const QString& c : colunas) {
-        lista << (def->comAlias ? QStringLiteral("A.") + c : c);
-        unsigned flags = pfInUpdate | pfInWhere;
-        if (chave.contains(c)) flags |= pfInKey;
-        DefineCampo(q, c, tag(def->comAlias ? 'A' : 0, c), flags);
+    q->UpdateOptions.UpdateTableName = m.atualizacao;
+    q->UpdateOptions.ReadOnly = m.atualizacao.isEmpty();
+    for (const CampoModelo& c : m.campos) {
+        TField& f = q->DefinicaoCampo(c.nome);
+        f.DisplayLabel = c.rotulo;
+        f.DisplayFormat = c.formato;
+        f.Tag = c.tag;
+        f.ProviderFlags = c.flags;
     }
-    for (const Exibicao& e : def->exibicao) {
-        lista << QString::fromLatin1(e.expressao);
-        DefineCampo(q, QString::fromLatin1(e.nome), tag(e.alias, QString::fromLatin1(e.nome)), 0);
-    }
-    QString sql = QStringLiteral("select ") + lista.join(QStringLiteral(",\n       ")) + QStringLiteral("\n  from ") +
-                  QString::fromLatin1(def->tabela);
-    if (def->comAlias) sql += QStringLiteral(" A");
-    const QString juncoes = QString::fromLatin1(def->juncoes);
-    if (!juncoes.isEmpty()) {
-        // Each join on a line of its own.
-        QString texto = juncoes;
-        texto.replace(QStringLiteral(" inner join "), QStringLiteral("\n inner join "));
-        texto.replace(QStringLiteral(" left outer join "), QStringLiteral("\n  left outer join "));
-        sql += texto;
-    }
-    q->SetSQLText(sql);
+    q->SetSQLText(m.sql);
 
-    if (def->total) {
+    if (m.total) {
         TField& f = q->DefineCampoCalculado(QStringLiteral("VR_TOTAL"), ftFloat);
         f.DisplayLabel = Rotulo(QStringLiteral("VR_TOTAL"));
         f.DisplayFormat = QStringLiteral("#,##0.00");
