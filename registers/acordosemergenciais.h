@@ -31,3 +31,19 @@ QStringList LinhasAcordosMes(const QList<TRegDiaAcordo>& dias, const QList<int>&
 // the terms of all of them. A zero record when none has an end date.
 TRegSuspensaoContrato UltimaSuspensaoContrato(const QList<TRegSuspensaoContrato>& acordos);
 TRegReducaoSalarial UltimaReducaoJornada(const QList<TRegReducaoSalarial>& acordos);
+
+// ---------------------------------------------------------------- database
+// The transaction name is accepted for the callers and not used: the reads run on
+// the routine's own module. An employee number that is not a whole number matches
+// no agreement; a year or month that is not raises Exception.
+
+// The month's suspension (or reduction) lines in `linhas`; true when there is one.
+bool VerificaSuspensaoContratoMes(const QString& matricula, const QString& ano, const QString& mes,
+                                  const QString& transacao, QStringList& linhas);
+bool VerificaReducaoJornadaMes(const QString& matricula, const QString& ano, const QString& mes,
+                               const QString& transacao, QStringList& linhas);
+
+void RecuperaUltimaSuspensaoContrato(const QString& matricula, const QString& transacao,
+                                     TRegSuspensaoContrato& acordo);
+void RecuperaUltimaReducaoJornada(const QString& matricula, const QString& transacao,
+                                  TRegReducaoSalarial& acordo);

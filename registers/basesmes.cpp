@@ -2,6 +2,8 @@
 #include "core/calculodatas.h"
 #include "core/calculosmensais.h"
 #include "core/numeros.h"
+#include "core/udac.h"
+#include "registers/leiturabanco.h"
 #include "platform/excecao.h"
 #include <algorithm>
 #include <map>
@@ -223,4 +225,137 @@ int DiasEstabilidadeAcidente(const QList<TRegPeriodoAfastamento>& licencas, TDat
     const int fim = DiaInteiro(calculo::IncrementaMes(ultimoFim, 12));
     const int dia = DiaInteiro(data);
     return fim >= dia ? fim - dia + 1 : 0;
+}
+
+// ---------------------------------------------------------------- database
+
+namespace {
+
+QList<TRegSomaRubrica> SomasRubricas(TfDAC& dac, const QString& tabela, const QString& filtro)
+{
+    const auto q = leitura::Consulta(
+        dac, QStringLiteral("select ID_RUBRICA, coalesce(sum(VR_RUBRICA), 0) as VR_RUBRICA from %1 where %2 "
+                            "group by ID_RUBRICA order by ID_RUBRICA")
+                 .arg(tabela, filtro));
+    QList<TRegSomaRubrica> somas;
+    for (q->First(); !q->Eof(); q->Next())
+        somas.append({q->FieldByName("ID_RUBRICA")->AsString().trimmed(), q->FieldByName("VR_RUBRICA")->AsFloat()});
+    return somas;
+}
+
+QString FiltroMes(const QString& matricula, const QString& ano, const QString& mes)
+{
+    return QStringLiteral("MATRICULA = %1 and ANO = %2 and MES = %3")
+        .arg(leitura::Numero(matricula), leitura::Numero(ano), leitura::Numero(mes));
+}
+
+QList<TRegPeriodoAfastamento> Periodos(TfDAC& dac, const QString& sql)
+{
+    const auto q = leitura::Consulta(dac, sql);
+    QList<TRegPeriodoAfastamento> periodos;
+    for (q->First(); !q->Eof(); q->Next())
+        periodos.append({q->FieldByName("DT_INICIO")->AsDateTime(), q->FieldByName("DT_FIM")->AsDateTime()});
+    return periodos;
+}
+
+} // namespace
+
+double RecuperaBaseFGTSRescisao(const QString& matricula, const QString& /*ano*/, const QString& /*mes*/)
+{
+    TfDAC dac;
+    return leitura::Valor(dac, QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA "
+                                              "where MATRICULA = %1 and substring(TRIBUTACAO from 3 for 1) = 'S' "
+                                              "and ID_RUBRICA not in ('1.063', '1.064')")
+                                   .arg(leitura::Numero(matricula)));
+}
+
+double RecuperaDecimoRescisao(const QString& matricula)
+{
+    TfDAC dac;
+    return leitura::Valor(dac, QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA "
+                                              "where MATRICULA = %1 and ID_RUBRICA in ('1.063', '1.064')")
+                                   .arg(leitura::Numero(matricula)));
+}
+
+double RecuperaBaseINSSContrachequeSalario(const QString& matricula, const QString& ano, const QString& mes)
+{
+    TfDAC dac;
+    return leitura::Valor(dac, QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_SALARIO "
+                                              "where %1 and substring(TRIBUTACAO from 1 for 1) = 'S'")
+                                   .arg(FiltroMes(matricula, ano, mes)));
+}
+
+double RecuperaBaseFGTSFerias(const QString& matricula, const QString& ano, const QString& mes)
+{
+    TfDAC dac;
+    const QString mat = leitura::Numero(matricula), a = leitura::Numero(ano), m = leitura::Numero(mes);
+    const int linhas = dac.ComandoSelectInt(
+        QStringLiteral("select count(*) from FERIAS_X where %1").arg(FiltroMes(matricula, ano, mes)),
+        leitura::kUpdate);
+    // A column left empty counts as 0; it must not drop its row from the sum.
+    if (linhas > 0)
+        return leitura::Valor(dac, QStringLiteral("select coalesce(sum(coalesce(VR_BASE_INSS, 0) - "
+                                                  "coalesce(VR_BASE_INSS_MES_SEGUINTE, 0)), 0) from FERIAS_X where %1")
+                                       .arg(FiltroMes(matricula, ano, mes)));
+    return leitura::Valor(dac, QStringLiteral("select coalesce(sum(VR_BASE_INSS_MES_SEGUINTE), 0) from FERIAS_X "
+                                              "where MATRICULA = %1 and ANO_SEGUINTE = %2 and MES_SEGUINTE = %3")
+                                   .arg(mat, a, m));
+}
+
+double RecuperaBaseFGTSDecimo(const QString& matricula, const QString& ano, const QString& mes)
+{
+    TfDAC dac;
+    return leitura::Valor(dac, QStringLiteral("select coalesce(sum(VR_BASE_FGTS), 0) from DECIMO where %1")
+                                   .arg(FiltroMes(matricula, ano, mes)));
+}
+
+void RecuperaValoresContrachequeSalario(const QString& matricula, const QString& ano, const QString& mes,
+                                        TRegValoresSalarioMes& valores)
+{
+    valores = {};
+    TfDAC dac;
+    valores = TotaisContrachequeSalario(
+        SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_SALARIO"), FiltroMes(matricula, ano, mes)));
+}
+
+void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& ano, const QString& mes,
+                                       TRegValoresDecimoMes& valores)
+{
+    valores = {};
+    TfDAC dac;
+    const auto primeira = [&](const char* rubrica) {
+        const auto q = leitura::Consulta(
+            dac, QStringLiteral("select first 1 MES, ID_PARCELA from CONTRACHEQUE_DECIMO where MATRICULA = %1 "
+                                "and ANO = %2 and ID_RUBRICA = %3 order by ANO, MES, ID_PARCELA")
+                     .arg(leitura::Numero(matricula), leitura::Numero(ano), TextoSQL(QString::fromLatin1(rubrica))));
+        QList<TRegParcelaDecimo> linhas;
+        if (!q->IsEmpty())
+            linhas.append({q->FieldByName("MES")->AsInteger(), q->FieldByName("ID_PARCELA")->AsInteger()});
+        return linhas;
+    };
+    int m = 0;
+    const int parcela = TryStrToInt(mes.trimmed(), m) ? ParcelaDecimoMes(primeira("1.006"), primeira("1.007"), m) : 0;
+    if (parcela == 0) return;
+    valores = TotaisContrachequeDecimo(
+        parcela, SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_DECIMO"), FiltroMes(matricula, ano, mes)));
+}
+
+void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data)
+{
+    dataAjustada = DateToStr(DiaInteiro(data));
+    TfDAC dac;
+    const auto licencas = Periodos(dac, QStringLiteral("select DT_INICIO, DT_FIM from AUXILIO_DOENCA where "
+                                                       "MATRICULA = %1 order by DT_INICIO")
+                                            .arg(leitura::Numero(matricula)));
+    dataAjustada = DateToStr(DataAjustadaAuxilioDoenca(licencas, data, matricula));
+}
+
+int CalculaDiasEstabilidadeAcidente(const QString& matricula, const QString& data)
+{
+    const TDateTime dia = StrToDate(data.trimmed());
+    TfDAC dac;
+    const auto licencas = Periodos(dac, QStringLiteral("select DT_INICIO, DT_FIM from LICENCA where MATRICULA = %1 "
+                                                       "and TIPO = '01' order by DT_INICIO")
+                                            .arg(leitura::Numero(matricula)));
+    return DiasEstabilidadeAcidente(licencas, dia, matricula);
 }

@@ -147,3 +147,31 @@ TDateTime DataAjustadaAuxilioDoenca(const QList<TRegPeriodoAfastamento>& licenca
 // still open raises Exception naming the employee and the leave's start.
 int DiasEstabilidadeAcidente(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
                              const QString& matricula);
+
+// ---------------------------------------------------------------- database
+// Employee, year and month are texts; one that is not a whole number matches no
+// row. Each routine opens its own product data module and releases it.
+
+// Termination items with FGTS incidence, items 1.063 and 1.064 (the 13th salary)
+// left out; the year and month are not used.
+double RecuperaBaseFGTSRescisao(const QString& matricula, const QString& ano, const QString& mes);
+// The 13th salary of the termination (items 1.063 and 1.064).
+double RecuperaDecimoRescisao(const QString& matricula);
+// The month's salary payslip items with INSS incidence.
+double RecuperaBaseINSSContrachequeSalario(const QString& matricula, const QString& ano, const QString& mes);
+// The vacation's INSS base of the month: the part of the vacations recorded under
+// the month, or else the part running into it from the month before.
+double RecuperaBaseFGTSFerias(const QString& matricula, const QString& ano, const QString& mes);
+// The FGTS base of the month's 13th-salary processing.
+double RecuperaBaseFGTSDecimo(const QString& matricula, const QString& ano, const QString& mes);
+
+void RecuperaValoresContrachequeSalario(const QString& matricula, const QString& ano, const QString& mes,
+                                        TRegValoresSalarioMes& valores);
+void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& ano, const QString& mes,
+                                       TRegValoresDecimoMes& valores);
+
+// The date moved forward by the employee's sickness leaves, as "dd/mm/yyyy".
+void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data);
+// Job-stability days left on the date ("dd/mm/yyyy") after the employee's
+// work-accident leaves; a date that does not read raises Exception.
+int CalculaDiasEstabilidadeAcidente(const QString& matricula, const QString& data);

@@ -1,0 +1,174 @@
+#include "bancocalculos.h"
+#include "registers/basesmes.h"
+#include "platform/excecao.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Contracheques()
+{
+    return {
+        "insert into SALARIO (MATRICULA, ANO, MES, VR_BASE_INSS) values (7, 2024, 3, 1650)",
+        "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 2024, 3, 1, '1.001', 1650, 'SSS')",
+        "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 2024, 3, 2, '2.001', 127.32, 'NNN')",
+        "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 2024, 3, 3, '2.003', 92.68, 'NNN')",
+        "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 2024, 3, 4, '1.023', 500, 'NNN')",
+        "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 2024, 3, 5, '2.013', 100, 'NNN')",
+        // 13th salary: first instalment in November, second in December (employee 7);
+        // employee 8 has only the first.
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, VR_BASE_FGTS) values (7, 1, 2024, 11, 800)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, VR_BASE_FGTS) values (7, 2, 2024, 12, 1600)",
+        "insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 1, 2024, 1, 11, '1.006', 800)",
+        "insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2, 2024, 1, 12, '1.007', 1600)",
+        "insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2, 2024, 2, 12, '1.013', 10)",
+        "insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2, 2024, 3, 12, '2.010', 120)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, VR_BASE_FGTS) values (8, 1, 2024, 11, 700)",
+        "insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, ID_RUBRICA, VR_RUBRICA) "
+        "values (8, 1, 2024, 1, 11, '1.006', 700)",
+        // Termination items.
+        "insert into RESCISAO (MATRICULA) values (7)",
+        "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 1, '1.050', 1000, 'SSS')",
+        "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 2, '1.063', 500, 'SSS')",
+        "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 3, '1.064', 200, 'SSS')",
+        "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 4, '1.061', 300, 'NNN')",
+        "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, TRIBUTACAO) "
+        "values (7, 5, '3.101', 100, 'SNS')",
+        // Vacation 20/03 to 08/04/2024 and one within July without a next-month part.
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_BASE_INSS, "
+        "VR_BASE_INSS_MES_SEGUINTE, IC_PROCESSAMENTO) values (7, 2024, 3, 1, '20.03.2024', '08.04.2024', 20, 0, "
+        "2024, 4, 8, 1333.33, 533.33, 1)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, VR_BASE_INSS, IC_PROCESSAMENTO) values (7, 2024, 7, 1, '01.07.2024', "
+        "'10.07.2024', 10, 0, 666.67, 1)",
+    };
+}
+
+} // namespace
+
+TEST(BasesMesBanco, BasesDoMes)
+{
+    PreparaBancoCalculos(Contracheques(), {7, 8});
+    struct Caso {
+        const char* nome;
+        double valor, esperado;
+    };
+    const Caso casos[] = {
+        {"FGTS rescisão", RecuperaBaseFGTSRescisao("7", "1999", "1"), 1100},
+        {"décimo rescisão", RecuperaDecimoRescisao("7"), 700},
+        {"INSS contracheque", RecuperaBaseINSSContrachequeSalario("7", "2024", "3"), 1650},
+        {"INSS contracheque abril", RecuperaBaseINSSContrachequeSalario("7", "2024", "4"), 0},
+        {"FGTS férias março", RecuperaBaseFGTSFerias("7", "2024", "3"), 800},
+        {"FGTS férias abril", RecuperaBaseFGTSFerias("7", "2024", "4"), 533.33},
+        {"FGTS férias julho", RecuperaBaseFGTSFerias("7", "2024", "7"), 666.67},
+        {"FGTS férias maio", RecuperaBaseFGTSFerias("7", "2024", "5"), 0},
+        {"FGTS décimo novembro", RecuperaBaseFGTSDecimo("7", "2024", "11"), 800},
+        {"FGTS décimo dezembro", RecuperaBaseFGTSDecimo("7", "2024", "12"), 1600},
+        {"matrícula inválida", RecuperaBaseFGTSRescisao("7 or 1=1", "2024", "3"), 0},
+        {"ano inválido", RecuperaBaseFGTSDecimo("7", "2024x", "11"), 0},
+    };
+    for (const auto& c : casos) EXPECT_NEAR(c.valor, c.esperado, 1e-9) << c.nome;
+}
+
+TEST(BasesMesBanco, TotaisDoContrachequeDeSalario)
+{
+    PreparaBancoCalculos(Contracheques(), {7, 8});
+    TRegValoresSalarioMes r;
+    r.VrLiquido = 99;
+    RecuperaValoresContrachequeSalario("7", "2024", "3", r);
+    EXPECT_NEAR(r.VrTotalCreditos, 1650.00, 1e-9);
+    EXPECT_NEAR(r.VrTotalDebitos, 220.00, 1e-9);
+    EXPECT_NEAR(r.VrLiquido, 1430.00, 1e-9);
+    EXPECT_DOUBLE_EQ(r.Vr1023, 500);
+    RecuperaValoresContrachequeSalario("7", "2024", "4", r);
+    EXPECT_DOUBLE_EQ(r.VrLiquido, 0);
+    EXPECT_DOUBLE_EQ(r.Vr1001, 0);
+}
+
+TEST(BasesMesBanco, TotaisDoContrachequeDeDecimo)
+{
+    PreparaBancoCalculos(Contracheques(), {7, 8});
+    struct Caso {
+        const char* matricula;
+        const char* mes;
+        int parcela;
+        double creditos, debitos, liquido;
+    };
+    const Caso casos[] = {
+        {"7", "11", 1, 800, 0, 0},
+        {"7", "12", 2, 1610, 120, 1490},
+        {"8", "11", 1, 700, 0, 0},
+        {"8", "12", 0, 0, 0, 0},
+        {"7", "10", 0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        TRegValoresDecimoMes r;
+        r.Parcela = 9;
+        RecuperaValoresContrachequeDecimo(c.matricula, "2024", c.mes, r);
+        EXPECT_EQ(r.Parcela, c.parcela) << c.matricula << "/" << c.mes;
+        EXPECT_NEAR(r.VrTotalCreditos, c.creditos, 1e-9) << c.matricula << "/" << c.mes;
+        EXPECT_NEAR(r.VrTotalDebitos, c.debitos, 1e-9) << c.matricula << "/" << c.mes;
+        EXPECT_NEAR(r.VrLiquido, c.liquido, 1e-9) << c.matricula << "/" << c.mes;
+    }
+}
+
+TEST(BasesMesBanco, DataAjustadaPeloAuxilioDoenca)
+{
+    PreparaBancoCalculos(
+        {
+            "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (7, '12.02.2023', '20.02.2023')",
+            "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (7, '01.02.2023', '10.02.2023')",
+            "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (8, '01.02.2023', '31.12.9999')",
+            "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (9, '01.02.2023', null)",
+        },
+        {7, 8, 9});
+    QString data;
+    AjustaDataAuxilioDoenca("7", data, EncodeDate(2023, 2, 15));
+    EXPECT_EQ(data, "06/03/2023");
+    AjustaDataAuxilioDoenca("7", data, EncodeDate(2023, 1, 31));
+    EXPECT_EQ(data, "31/01/2023");
+    AjustaDataAuxilioDoenca("8", data, EncodeDate(2023, 1, 31));   // leave not begun yet
+    EXPECT_EQ(data, "31/01/2023");
+    for (const char* matricula : {"8", "9"}) {
+        try {
+            AjustaDataAuxilioDoenca(matricula, data, EncodeDate(2023, 2, 15));
+            FAIL() << matricula;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString("empregado ") + matricula)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains("01/02/2023")) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(BasesMesBanco, DiasDeEstabilidadeAposAcidente)
+{
+    PreparaBancoCalculos(
+        {
+            "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) "
+            "values (7, '01', '01.04.2024', '10.05.2024', 'Acidente')",
+            "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) "
+            "values (7, '21', '01.06.2024', '30.06.2024', 'Não remunerada')",
+            "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) "
+            "values (8, '01', '01.04.2024', '31.12.9999', 'Acidente em curso')",
+        },
+        {7, 8, 9});
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "10/05/2025"), 1);
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "11/05/2025"), 0);
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "10/04/2025"), 31);
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("9", "10/05/2025"), 0);
+    EXPECT_THROW(CalculaDiasEstabilidadeAcidente("8", "10/05/2025"), Exception);
+    EXPECT_THROW(CalculaDiasEstabilidadeAcidente("7", "31/02/2025"), Exception);
+}
