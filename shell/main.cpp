@@ -1,3 +1,4 @@
+#include "core/importacaosilenciosa.h"
 #include "core/udac.h"
 #include "core/uversaobanco.h"
 #include "core/uxdac.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
         if (fxDACManager) fxDACManager->FechaConexao();
     });
     DefineVerificacaoBanco([] { VerificaVersaoBanco(); });
+    DefineImportacoesSilenciosas(ImportaArquivosTabelasSilencioso);
     return ExecutaPrograma(argc, argv);
 }
