@@ -1,6 +1,7 @@
 #include "basesmes.h"
 #include "core/calculodatas.h"
 #include "core/calculosmensais.h"
+#include "core/datas.h"
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "registers/leiturabanco.h"
@@ -258,7 +259,85 @@ QList<TRegPeriodoAfastamento> Periodos(TfDAC& dac, const QString& sql)
     return periodos;
 }
 
+// Vacation rows of one fraction paid in the month, else those paid earlier that
+// end in it, each with what its payslip paid under the items.
+QList<TRegFeriasPagas> FeriasDaFracao(TfDAC& dac, const QString& matricula, int ano, int mes, int fracao,
+                                      TDateTime primeiro, TDateTime ultimo, const QString& itens)
+{
+    const QString colunas = QStringLiteral(
+        "select ANO, MES, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS from FERIAS_X "
+        "where MATRICULA = %1 and FRACAO = %2 and ")
+                                .arg(leitura::Numero(matricula))
+                                .arg(fracao);
+    const QString ordem = QStringLiteral(" order by ANO, MES, FRACAO, DT_INI_FERIAS");
+    bool continuacao = false;
+    auto q = leitura::Consulta(dac, colunas + QStringLiteral("ANO = %1 and MES = %2").arg(ano).arg(mes) + ordem);
+    if (q->IsEmpty()) {
+        continuacao = true;
+        q = leitura::Consulta(dac, colunas +
+                                       QStringLiteral("DT_FIM_FERIAS between %1 and %2").arg(DataSQL(primeiro), DataSQL(ultimo)) +
+                                       ordem);
+    }
+    QList<TRegFeriasPagas> linhas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TRegFeriasPagas f;
+        f.DtIniFerias = q->FieldByName("DT_INI_FERIAS")->AsDateTime();
+        f.DtFimFerias = q->FieldByName("DT_FIM_FERIAS")->AsDateTime();
+        f.QtDiasConcedidos = q->FieldByName("QT_DIAS_CONCEDIDOS")->AsInteger();
+        f.QtDiasConvertidos = q->FieldByName("QT_DIAS_CONVERTIDOS")->AsInteger();
+        f.Continuacao = continuacao;
+        f.VrPago = leitura::Valor(
+            dac, QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X where MATRICULA = %1 "
+                                "and ANO = %2 and MES = %3 and FRACAO = %4 and ID_RUBRICA in (%5)")
+                     .arg(leitura::Numero(matricula))
+                     .arg(q->FieldByName("ANO")->AsInteger())
+                     .arg(q->FieldByName("MES")->AsInteger())
+                     .arg(fracao)
+                     .arg(itens));
+        linhas.append(f);
+    }
+    return linhas;
+}
+
+double ValorItensFeriasMes(const QString& matricula, const QString& ano, const QString& mes, const QString& itens)
+{
+    const int a = StrToInt(ano.trimmed()), m = StrToInt(mes.trimmed());
+    const TDateTime primeiro = EncodeDate(a, m, 1);
+    const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
+    TfDAC dac;
+    const QString dias = ExtraiCampo(dac.VerificaFeriasMes(matricula, ano, mes, leitura::kUpdate, false), 1,
+                                     QStringLiteral(";"));
+    int d = 0;
+    if (!TryStrToInt(dias, d) || d == 0) return 0;
+    QList<TRegFeriasPagas> linhas;
+    for (int fracao = 1; fracao <= 3; ++fracao)
+        linhas += FeriasDaFracao(dac, matricula, a, m, fracao, primeiro, ultimo, itens);
+    return ValorFeriasMes(linhas, primeiro, ultimo);
+}
+
 } // namespace
+
+double RecuperaBaseINSSMes(const QString& matricula, const QString& ano, const QString& mes)
+{
+    TfDAC dac;
+    const double base = leitura::Valor(dac, QStringLiteral("select VR_BASE_INSS from SALARIO where %1")
+                                                .arg(FiltroMes(matricula, ano, mes)));
+    if (base != 0) return base;
+    int a = 0, m = 0;
+    if (!TryStrToInt(ano.trimmed(), a) || !TryStrToInt(mes.trimmed(), m) || a <= 0 || m <= 0) return 0;
+    return dac.RecuperaSalario(matricula, quint16(a), quint16(m), leitura::kUpdate);
+}
+
+double CalculaValorFeriasMes(const QString& matricula, const QString& ano, const QString& mes)
+{
+    return ValorItensFeriasMes(matricula, ano, mes,
+                               QStringLiteral("'1.002', '1.013', '1.014', '1.015', '1.016', '1.017', '1.018'"));
+}
+
+double CalculaValorTercoFeriasMes(const QString& matricula, const QString& ano, const QString& mes)
+{
+    return ValorItensFeriasMes(matricula, ano, mes, QStringLiteral("'1.003'"));
+}
 
 double RecuperaBaseFGTSRescisao(const QString& matricula, const QString& /*ano*/, const QString& /*mes*/)
 {

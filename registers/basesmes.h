@@ -165,6 +165,17 @@ double RecuperaBaseFGTSFerias(const QString& matricula, const QString& ano, cons
 // The FGTS base of the month's 13th-salary processing.
 double RecuperaBaseFGTSDecimo(const QString& matricula, const QString& ano, const QString& mes);
 
+// SALARIO's INSS base of the month; when it is 0 or missing, the salary in force
+// at the month's end (a termination month has no salary processing).
+double RecuperaBaseINSSMes(const QString& matricula, const QString& ano, const QString& mes);
+
+// The share of the vacation pay (items 1.002 and 1.013 to 1.018), or of its
+// one-third (1.003), that falls in the month: of the vacations paid in the month,
+// or, for a fraction with none, of those paid earlier that end in it. A year or
+// month that is not a whole number raises Exception.
+double CalculaValorFeriasMes(const QString& matricula, const QString& ano, const QString& mes);
+double CalculaValorTercoFeriasMes(const QString& matricula, const QString& ano, const QString& mes);
+
 void RecuperaValoresContrachequeSalario(const QString& matricula, const QString& ano, const QString& mes,
                                         TRegValoresSalarioMes& valores);
 void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& ano, const QString& mes,

@@ -172,3 +172,58 @@ TEST(BasesMesBanco, DiasDeEstabilidadeAposAcidente)
     EXPECT_THROW(CalculaDiasEstabilidadeAcidente("8", "10/05/2025"), Exception);
     EXPECT_THROW(CalculaDiasEstabilidadeAcidente("7", "31/02/2025"), Exception);
 }
+
+namespace {
+
+QStringList FeriasPagas()
+{
+    QStringList l = {
+        "insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, SALARIO) values (7, '01.01.2024', 1500)",
+        "insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, SALARIO) values (7, '01.04.2024', 1650)",
+        "insert into SALARIO (MATRICULA, ANO, MES, VR_BASE_INSS) values (7, 2024, 3, 1650)",
+        "insert into SALARIO (MATRICULA, ANO, MES, VR_BASE_INSS) values (7, 2024, 5, 0)",
+        // 20/03 to 08/04/2024 paid in March; 30 days of which 10 sold, 01/06 to 20/06.
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2024, 3, 1, '20.03.2024', '08.04.2024', 20, 0, 2024, 4, 8, 1)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2024, 6, 1, '01.06.2024', '20.06.2024', 30, 10, 0, 1)",
+    };
+    const char* itens[][4] = {{"3", "1", "1.002", "1000"}, {"3", "2", "1.003", "333.33"},
+                              {"3", "3", "1.005", "500"},  {"3", "4", "2.008", "80"},
+                              {"6", "1", "1.002", "1800"}, {"6", "2", "1.013", "200"}};
+    for (const auto& i : itens)
+        l << QString("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                     "VR_RUBRICA) values (7, 2024, %1, 1, %2, '%3', %4)")
+                 .arg(i[0], i[1], i[2], i[3]);
+    return l;
+}
+
+} // namespace
+
+TEST(BasesMesBanco, ParteDasFeriasNoMes)
+{
+    PreparaBancoCalculos(FeriasPagas());
+    struct Caso {
+        const char* mes;
+        double ferias, terco;
+    };
+    const Caso casos[] = {{"3", 600.00, 200.00}, {"4", 400.00, 133.33}, {"5", 0, 0}, {"6", 2000.00, 0}};
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2024", c.mes), c.ferias) << c.mes;
+        EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2024", c.mes), c.terco) << c.mes;
+    }
+    EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("8", "2024", "3"), 0);
+    EXPECT_THROW(CalculaValorFeriasMes("7", "2024", "março"), Exception);
+}
+
+TEST(BasesMesBanco, BaseINSSDoMesOuSalarioVigente)
+{
+    PreparaBancoCalculos(FeriasPagas());
+    EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("7", "2024", "3"), 1650);
+    EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("7", "2024", "2"), 1500);   // no processing: salary in force
+    EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("7", "2024", "5"), 1650);   // base 0
+    EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("8", "2024", "5"), 0);
+    EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("7", "x", "5"), 0);
+}
