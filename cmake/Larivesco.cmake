@@ -27,7 +27,12 @@ function(lv_library name)
   lv_autogen_fontes(${name} "${_src}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/.. ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network)
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  # One precompiled header for every library: each one is hundreds of megabytes.
+  if(name STREQUAL "lv_platform")
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  else()
+    target_precompile_headers(${name} REUSE_FROM lv_platform)
+  endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
@@ -35,11 +40,21 @@ endfunction()
 # in a fresh temporary current folder (see tests/common/test_main.cpp).
 function(lv_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # Test folders are included from tests/CMakeLists.txt, so every test executable
+  # has the same build folder and Qt's test macros agree: one precompiled header serves all.
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
   add_executable(${name} ${_src})
   lv_autogen_fontes(${name} "${_src}")
   target_link_libraries(${name} PRIVATE lv_testcommon ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
+  if(NOT TARGET lv_pch_testes)
+    # The first test executable builds the tests' precompiled header; the others reuse it.
+    set_property(GLOBAL PROPERTY LV_PCH_TESTES ${name})
+    add_custom_target(lv_pch_testes)
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
+  else()
+    get_property(_dono GLOBAL PROPERTY LV_PCH_TESTES)
+    target_precompile_headers(${name} REUSE_FROM ${_dono})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
