@@ -1,4 +1,6 @@
 #pragma once
+#include "core/calculoferias.h"
+#include "core/calculosestatutarios.h"
 #include "core/registros.h"
 #include "core/uxdac.h"
 #include <functional>
@@ -175,6 +177,66 @@ public:
     bool VerificaJornada(const QString& AMatricula);
     bool VerificaJornada1236(const QString& AMatricula);
 
+    // ---- INSS, IRRF, family allowance and dependants
+    //
+    // Every rate table is the one in force for the reference month: the rows of the
+    // latest DATA not after the month's first day. An empty or missing table gives
+    // 0. A year or month that is not a number throws.
+
+    // Employee INSS: up to 02/2020 the whole base at the rate reached (ATeto caps
+    // the base at the top of the table), from 03/2020 the progressive rule, always
+    // capped. APiso raises the base to the minimum wage of UF.
+    TRegINSS CalculaContribuicaoINSSEmpregado(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
+                                              bool APiso, bool ATeto, const QString& UF, const QString& ATrans);
+    TRegINSS CalculaContribuicaoINSSEmpregadoNovaFormula(double AVrBase, const QString& AAnoRef,
+                                                         const QString& AMesRef, bool APiso, bool ATeto,
+                                                         const QString& UF, const QString& ATrans);
+    // Employer INSS; an empty UF is "BR".
+    TRegINSS CalculaContribuicaoINSSEmpregador(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
+                                               bool APiso, bool ATeto, const QString& UF, const QString& ATrans);
+    // Top bracket's VR_FINAL at the "EMPREGADO" or "EMPREGADOR" rate; 0 otherwise.
+    double RecuperaContribuicaoMaximaINSS(const QString& AAnoRef, const QString& AMesRef, const QString& AOrigem,
+                                          const QString& ATrans);
+    // VR_FINAL of the top bracket, and of bracket 1.
+    double RecuperaValorMaximoINSS(const QString& AnoRef, const QString& AMesRef, const QString& ATrans);
+    double RecuperaValorMinimoINSS(const QString& AnoRef, const QString& AMesRef, const QString& ATrans);
+
+    // Income tax withheld, with the deduction per dependant, or with the simplified
+    // discount instead.
+    double CalculaImpostoRenda(double AVrBase, int AQtDependentes, const QString& AAnoRef, const QString& AMesRef,
+                               const QString& ATrans);
+    double CalculaImpostoRendaSimplificado(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
+                                           const QString& ATrans);
+    // The bracket the base itself reaches.
+    TRegIRRF RecuperaRegIRRF(double AVrBase, const QString& AAnoRef, const QString& AMesRef, const QString& ATrans);
+    // Deduction per dependant (first bracket).
+    double RecuperaValorDependente(const QString& AAnoRef, const QString& AMesRef, const QString& ATrans);
+    // Family allowance per child.
+    double RecuperaSalarioFamilia(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
+                                  const QString& ATrans);
+    // Dependants flagged for income tax (family allowance) whose limit date is empty
+    // or not before the month's first day.
+    int RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                              const QString& ATrans);
+    int RecuperaDependentesSF(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                              const QString& ATrans);
+    // Cap of the employer's income-tax deduction for the month: the smaller of
+    // INSSPat and the employer rate (plus 0,8 from 10/2015) on one national minimum
+    // wage, plus its share of the vacation bonus. Reg is not used.
+    double CalculaDeducaoIR(const QString& AMatricula, int AAnoRef, int AMesRef, int Reg, double INSSPat);
+
+    // ---- alimony
+
+    // The entries due in the month for the kind of payment named by its flag column
+    // ("IC_SALARIO", "IC_DECIMO", "IC_FERIAS"); always read on the read transaction.
+    TRegArrayPensao RecuperaRegArrayPensao(const QString& AMatricula, const QString& AAnoRef,
+                                           const QString& AMesRef, const QString& AIndicador,
+                                           const QString& ATrans);
+    // Alimony of APP percent of the income net of social security (ACP) and of the
+    // income tax left once the alimony itself is deducted. ARB: gross income.
+    double CalculaPensaoAlimenticia(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                    int AQtDependentes, double ARB, double ACP, double APP, const QString& ATrans);
+
 private:
     static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);
     static TADMemTable* CriaTabelaMemoria(TfDAC* dono, const char* nome);
@@ -189,6 +251,14 @@ private:
                         TDateTime ADtIniRef, TDateTime ADtFimRef, const QString& ATrans,
                         const QString& AAjustaFevereiro);
     double SalarioNaData(const QString& AChave, const QString& ADataSQL, const QString& ATrans, bool AFallback);
+    // The rate tables in force for the month, brackets in ascending FAIXA order.
+    calculo::TTabelaINSS TabelaINSS(int AAno, int AMes, const QString& ATrans);
+    calculo::TTabelaIRRF TabelaIRRF(int AAno, int AMes, const QString& ATrans);
+    calculo::TTabelaSF TabelaSF(int AAno, int AMes, const QString& ATrans);
+    double PisoINSS(double AVrBase, bool APiso, const QString& AAnoRef, const QString& AMesRef, const QString& UF,
+                    const QString& ATrans);
+    int ContaDependentes(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                         const QString& AIndicador, const QString& ALimite, const QString& ATrans);
 };
 
 // The start-up instance (component name "fDAC"); it lives for the whole run.
