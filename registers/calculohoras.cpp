@@ -114,12 +114,13 @@ double NoturnasDoTrecho(const QString& inicio, const QString& fim, const QString
 }
 
 // Night hours of a turn that starts at night, cut at 05:00 when the turn runs past
-// it (23:00-06:00 counts as 23:00-05:00).
+// it (23:00-06:00 counts as 23:00-05:00). Equal entry and exit is no turn at all:
+// the 12x36 schedule stores its unused second turn as 00:00-00:00.
 double NoturnasAte5(const QString& ent, const QString& sai)
 {
     const Hora e = LeHora(ent), s = LeHora(sai);
     int ini = e.minutos(), fim = s.minutos(), cinco = 5 * 60;
-    if (fim <= ini) fim += 24 * 60;
+    if (fim < ini) fim += 24 * 60;
     if (ini > cinco) cinco += 24 * 60;
     return NoturnasDoTrecho(ent, cinco < fim ? QStringLiteral("05:00") : sai, QStringLiteral("noturno"));
 }
