@@ -1,0 +1,149 @@
+#include "bancoregistros.h"
+#include "platform/excecao.h"
+#include "registers/mediashoras_banco.h"
+
+namespace {
+
+QString HE(const char* data, const char* periodo, double pcAdicional, double pcNoturno, double qt,
+           const char* oj394 = "'0'", double reflexo = 1, int matricula = 10)
+{
+    const QDate d = QDate::fromString(data, "dd.MM.yyyy");
+    return QString("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
+                   "QT_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '%2', '%3', %4, %5, %6, %7, %8, %9, %10)")
+        .arg(matricula)
+        .arg(data, periodo)
+        .arg(d.year())
+        .arg(d.month())
+        .arg(pcAdicional)
+        .arg(pcNoturno)
+        .arg(qt)
+        .arg(reflexo)
+        .arg(oj394);
+}
+
+// From 01/02/2023 to 30/06/2023. The flag of the February row still suppresses
+// its reflex, that of March 2023 no longer does.
+const QStringList kHorasExtras = {
+    HE("31.01.2023", "D", 50, 0, 40),                  // before the period
+    HE("01.02.2023", "D", 50, 0, 2, "'1'"),
+    HE("15.03.2023", "D", 50, 0, 2, "'1'"),
+    HE("16.03.2023", "N", 50, 20, 1, "null"),
+    HE("17.03.2023", "D", 50, 0, 8, "'0'", 0),         // month without rest reflex
+    HE("30.06.2023", "D", 50, 0, 2),
+    HE("01.07.2023", "D", 50, 0, 40),                  // after the period
+    HE("15.03.2023", "D", 50, 0, 40, "'0'", 1, 11),    // the neighbour's
+};
+
+} // namespace
+
+using MediasBanco = BancoRegistros;
+
+// Reference June 2023, wage 10,00, divisor 2: day 3 hours worth 45,00 and night
+// half an hour at 70 % worth 8,50. The grouped average counts Sundays and fixed
+// national holidays (4 and 0 of 30 days); the day/night one also São João of the
+// employer's municipality (4 and 1).
+TEST_F(MediasBanco, HorasExtrasDoPeriodo)
+{
+    Executa(kHorasExtras);
+    TRegArrayMediaHorasExtras g;
+    CalculaMediaHorasExtras("10", "01/02/2023", "30/06/2023", g, "15/06/2023", 10, "2");
+    ASSERT_EQ(g.Quantidade(), 2);
+    EXPECT_EQ(g.Periodo[0], "D");
+    EXPECT_DOUBLE_EQ(g.Percentual[0], 50);
+    EXPECT_DOUBLE_EQ(g.QtHoras[0], 3);
+    EXPECT_DOUBLE_EQ(g.VrHoras[0], 45);
+    EXPECT_DOUBLE_EQ(g.VrDSR[0], 4.62);   // 4 x 30 / 26
+    EXPECT_EQ(g.Periodo[1], "N");
+    EXPECT_DOUBLE_EQ(g.Percentual[1], 70);
+    EXPECT_DOUBLE_EQ(g.QtHoras[1], 0.5);
+    EXPECT_DOUBLE_EQ(g.VrHoras[1], 8.5);
+    EXPECT_DOUBLE_EQ(g.VrDSR[1], 1.31);
+
+    TRegMediaHorasExtras r;
+    r.QtHorasDiurnas = 99;
+    CalculaMediaHorasExtrasDiurnasNoturnas("10", "01/02/2023", "30/06/2023", r, "15/06/2023", 10, "2");
+    EXPECT_DOUBLE_EQ(r.QtHorasDiurnas, 3);
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 45);
+    EXPECT_DOUBLE_EQ(r.VrDSRDiurnas, 6);   // 5 x 30 / 25
+    EXPECT_DOUBLE_EQ(r.QtHorasNoturnas, 0.5);
+    EXPECT_DOUBLE_EQ(r.VrHorasNoturnas, 8.5);
+    EXPECT_DOUBLE_EQ(r.VrDSRNoturnas, 1.7);
+}
+
+// Without a wage the end date's month decides: the wage of 01/12/2024 (12,00) and
+// December's Sundays and Christmas (5 and 1 of 31 days).
+TEST_F(MediasBanco, SemSalarioHoraValeOMesDoFim)
+{
+    Executa({HE("10.05.2024", "D", 50, 0, 2),
+             "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS_NOTURNAS, VR_REFLEXO_DSR) "
+             "values (10, 2024, 5, 20, 5, 1)"});
+    TRegArrayMediaHorasExtras g;
+    CalculaMediaHorasExtras("10", "01/01/2024", "20/12/2024", g, "", 0, "1");
+    ASSERT_EQ(g.Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(g.VrHoras[0], 36);
+    EXPECT_DOUBLE_EQ(g.VrDSR[0], 8.64);   // 6 x 36 / 25
+
+    TRegMediaHorasExtras r;
+    CalculaMediaHorasExtrasDiurnasNoturnas("10", "01/01/2024", "20/12/2024", r, "", 0, "1");
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 36);
+    EXPECT_DOUBLE_EQ(r.VrDSRDiurnas, 8.64);
+
+    TRegMediaAdicionalNoturno a;
+    CalculaMediaAdicionalNoturno("10", "01/01/2024", "20/12/2024", a, "", 0, "1");
+    EXPECT_DOUBLE_EQ(a.QtHoras, 5);
+    EXPECT_DOUBLE_EQ(a.VrAdicional, 12);   // 12,00 x 5 x 20 %
+    EXPECT_DOUBLE_EQ(a.VrDSR, 2.88);
+}
+
+// Month by month from the start date's day: 15/03 to 10/12 reads March to
+// November.
+TEST_F(MediasBanco, AdicionalNoturnoPorMes)
+{
+    QStringList linhas;
+    const struct { int matricula, ano, mes; double qt; const char* oj394; double reflexo; } meses[] = {
+        {10, 2023, 2, 100, "'0'", 1}, {10, 2023, 3, 10, "'0'", 1}, {10, 2023, 4, 6, "'0'", 0},
+        {10, 2023, 11, 5, "'1'", 1},  {10, 2023, 12, 100, "'0'", 1}, {11, 2023, 5, 100, "'0'", 1},
+    };
+    for (const auto& m : meses)
+        linhas << QString("insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS_NOTURNAS, "
+                          "VR_REFLEXO_DSR, OJ394) values (%1, %2, %3, 20, %4, %5, %6)")
+                      .arg(m.matricula)
+                      .arg(m.ano)
+                      .arg(m.mes)
+                      .arg(m.qt)
+                      .arg(m.reflexo)
+                      .arg(m.oj394);
+    Executa(linhas);
+    TRegMediaAdicionalNoturno a;
+    CalculaMediaAdicionalNoturno("10", "15/03/2023", "10/12/2023", a, "15/06/2023", 10, "3");
+    // 15 hours / 3 = 5 hours, 10,00 x 5 x 20 % = 10,00; the flag after February 2023
+    // counts as "0", so the whole value carries the June reflex 5 / 25.
+    EXPECT_DOUBLE_EQ(a.QtHoras, 5);
+    EXPECT_DOUBLE_EQ(a.VrAdicional, 10);
+    EXPECT_DOUBLE_EQ(a.VrDSR, 2);
+}
+
+TEST_F(MediasBanco, SemLinhasOuDivisorInvalido)
+{
+    TRegArrayMediaHorasExtras g;
+    TRegMediaHorasExtras r;
+    TRegMediaAdicionalNoturno a;
+    // Nothing to divide: zero records, whatever the divisor's value.
+    CalculaMediaHorasExtras("10", "01/01/2024", "31/12/2024", g, "", 0, "0");
+    EXPECT_EQ(g.Quantidade(), 0);
+    CalculaMediaHorasExtrasDiurnasNoturnas("10", "01/01/2024", "31/12/2024", r, "", 0, "0");
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 0);
+    CalculaMediaAdicionalNoturno("10", "01/01/2024", "31/12/2024", a, "", 0, "0");
+    EXPECT_DOUBLE_EQ(a.VrAdicional, 0);
+
+    Executa({HE("10.05.2024", "D", 50, 0, 2)});
+    EXPECT_THROW(CalculaMediaHorasExtras("10", "01/01/2024", "31/12/2024", g, "", 0, "0"), Exception);
+    EXPECT_THROW(CalculaMediaHorasExtrasDiurnasNoturnas("10", "01/01/2024", "31/12/2024", r, "", 0, "-1"), Exception);
+    EXPECT_THROW(CalculaMediaHorasExtras("10", "01/01/2024", "31/12/2024", g, "", 0, "doze"), Exception);
+    EXPECT_THROW(CalculaMediaHorasExtras("10", "01/01/2024", "31/13/2024", g, "", 0, "12"), Exception);
+    // A wage passed needs a reference date.
+    EXPECT_THROW(CalculaMediaHorasExtras("10", "01/01/2024", "31/12/2024", g, "", 10, "12"), Exception);
+    CalculaMediaHorasExtras("10", "01/01/2024", "31/12/2024", g, "", 0, "2,5");
+    ASSERT_EQ(g.Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(g.QtHoras[0], 0.8);
+}
