@@ -1,4 +1,6 @@
 #include "uajustesrelease.h"
+#include "core/global.h"
+#include "core/ini.h"
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "core/uversaobanco.h"
@@ -10,26 +12,6 @@ namespace {
 
 const QString kDefault = QStringLiteral("Default");
 const QString kUpdate = QStringLiteral("Update");
-
-// One write of a fix-up on its own module: committed when `trabalho` ends normally,
-// rolled back otherwise; the error passes on as it came, or as `mensagem` when one
-// is given.
-void Grava(const std::function<void(TfDAC&)>& trabalho, const QString& mensagem = {})
-{
-    TfDAC dac;
-    try {
-        dac.StartUpdateTransaction();
-        trabalho(dac);
-        dac.CommitUpdateTransaction();
-    } catch (const std::exception&) {
-        try {
-            dac.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
-        if (mensagem.isEmpty()) throw;
-        throw Exception(mensagem);
-    }
-}
 
 struct RubricaNova {
     int grupo;
@@ -76,20 +58,101 @@ QString ListaCodigos(const QStringList& codigos)
 
 } // namespace
 
+void GravaAjuste(const std::function<void(TfDAC&)>& trabalho, const QString& mensagem)
+{
+    TfDAC dac;
+    try {
+        dac.StartUpdateTransaction();
+        trabalho(dac);
+        dac.CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        try {
+            dac.RollbackUpdateTransaction();
+        } catch (const std::exception&) {
+        }
+        if (mensagem.isEmpty()) throw;
+        throw Exception(mensagem);
+    }
+}
+
+namespace {
+
+const QString kSecaoEstado = QStringLiteral("AjustesRelease");
+
+// The database's connection text as a settings key: "=" would end the key.
+QString ChaveEstado(const QString& banco)
+{
+    return QString(banco).replace(u'%', QStringLiteral("%25")).replace(u'=', QStringLiteral("%3D"));
+}
+
+QString BancoDosModulos()
+{
+    TfxDAC dac;
+    return dac.ADConnection->ParametrosEfetivos().TextoConexao();
+}
+
+} // namespace
+
+bool LeEstadoAjustes(const QString& banco, EstadoAjustes& estado)
+{
+    if (ArquivoUxPreferences.isEmpty()) return false;
+    QString texto;
+    LeIni(ArquivoUxPreferences, kSecaoEstado, ChaveEstado(banco), texto, QString());
+    // "release;gating version;next fix-up"
+    const QStringList partes = texto.split(u';');
+    int release = 0, versao = 0, proximo = 0;
+    if (partes.size() != 3 || !TryStrToInt(partes[0], release) || !TryStrToInt(partes[1], versao) ||
+        !TryStrToInt(partes[2], proximo) || release != ReleaseAplicativo || versao < 0 || versao > VersaoEsquema ||
+        proximo < 1 || proximo > QuantidadeAjustes + 1)
+        return false;
+    estado.versaoInicial = versao;
+    estado.proximo = proximo;
+    return true;
+}
+
+void GravaEstadoAjustes(const QString& banco, const EstadoAjustes& estado)
+{
+    const QString valor = QStringLiteral("%1;%2;%3").arg(ReleaseAplicativo).arg(estado.versaoInicial).arg(estado.proximo);
+    // A settings file that cannot be written only costs the resumption.
+    if (!ArquivoUxPreferences.isEmpty()) GravaIni(ArquivoUxPreferences, kSecaoEstado, ChaveEstado(banco), valor);
+}
+
+void ApagaEstadoAjustes(const QString& banco)
+{
+    if (ArquivoUxPreferences.isEmpty()) return;
+    ArquivoIni(ArquivoUxPreferences).ApagaChave(kSecaoEstado, ChaveEstado(banco));
+}
+
 bool ExecutaAtualizacoesRelease()
 {
     if (ReleaseBanco == ReleaseAplicativo) return true;
     // Fixed order: each one relies on what the ones before it left.
-    AjustaChavePeriodoAquisitivo();
-    AjustaRubricas();
-    AjustaRubricas2();
+    static bool (*const ajustes[QuantidadeAjustes])() = {
+        AjustaPensaoAlimenticiaPensao, AjustaChavePeriodoAquisitivo, AjustaFGTSSalario,
+        AjustaFGTSFerias,              AjustaFGTSDecimo,             AjustaVerbasRescisoriasImportadas,
+        AjustaCargaHorariaFerias,      AjustaRubricas,               AjustaRubricas2,
+        AjustaSituacoes,               AjustaFeriados,               AjustaRegistroFaltas,
+        AjustaPensaoAlimenticia,       AjustaMunicipioEmpregador,    AjustaMunicipioEmpregado,
+        ConverteFeriasFracoes,         AjustaFotos,                  AjustaAdicionalNoturnoOJ394,
+        AjustaHoraExtraOJ394};
+    const QString banco = BancoDosModulos();
+    EstadoAjustes estado;
+    if (!LeEstadoAjustes(banco, estado)) estado.versaoInicial = VersaoBancoInicial;
+    // A sequence that an earlier start left unfinished goes on with the gate it began with.
+    VersaoBancoInicial = estado.versaoInicial;
+    for (int n = estado.proximo; n <= QuantidadeAjustes; ++n) {
+        ajustes[n - 1]();
+        estado.proximo = n + 1;
+        GravaEstadoAjustes(banco, estado);
+    }
     GravaRelease();
+    ApagaEstadoAjustes(banco);
     return true;
 }
 
 bool GravaRelease()
 {
-    Grava([](TfDAC& dac) {
+    GravaAjuste([](TfDAC& dac) {
         dac.ComandoExecute(QStringLiteral(" update CONTROLE_VERSAO     set ID_RELEASE = ") +
                                QString::number(ReleaseAplicativo) + QStringLiteral("  where ID = 1 "),
                            kUpdate);
@@ -115,7 +178,7 @@ bool AjustaChavePeriodoAquisitivo()
         sql += QStringLiteral("  DROP CONSTRAINT \"") + QString(nome).replace(u'"', QStringLiteral("\"\"")) +
                QStringLiteral("\",");
     sql += QStringLiteral("   ADD CONSTRAINT PK_PERIODO_AQUISITIVO PRIMARY KEY (MATRICULA, DT_INICIO) ");
-    Grava([&sql](TfDAC& d) { d.ComandoExecute(sql, kUpdate); });
+    GravaAjuste([&sql](TfDAC& d) { d.ComandoExecute(sql, kUpdate); });
     return true;
 }
 
@@ -161,7 +224,7 @@ bool AjustaRubricas()
         }
     }
 
-    Grava(
+    GravaAjuste(
         [&sql](TfDAC& dac) {
             for (const QString& s : sql) dac.ComandoExecute(s, kUpdate);
         },
@@ -171,7 +234,7 @@ bool AjustaRubricas()
 
 bool AjustaRubricas2()
 {
-    Grava(
+    GravaAjuste(
         [](TfDAC& dac) {
             dac.ComandoExecute(QStringLiteral(" update RUBRICA set IC_IRRF = 'S'   where ID_RUBRICA = '1.022' "), kUpdate);
             dac.ComandoExecute(QStringLiteral(" update CONTRACHEQUE_FERIAS_X set TRIBUTACAO = 'NSN' "

@@ -142,6 +142,9 @@ bool VerificaVersaoBanco()
 {
     TfDAC dac;
     MensagemPendente.clear();
+    const QString banco = dac.ADConnection->ParametrosEfetivos().TextoConexao();
+    EstadoAjustes estado;
+    bool pendente = LeEstadoAjustes(banco, estado);
 
     int versao = 0, release = 0, inicial = 0;
     if (dac.TableCheck(QStringLiteral("CONTROLE_VERSAO"), kDefault)) {
@@ -163,6 +166,9 @@ bool VerificaVersaoBanco()
     } else {
         // An empty database: created in the current form at once, then every
         // release fix-up runs on it (gating version 0).
+        estado = EstadoAjustes{};
+        GravaEstadoAjustes(banco, estado);
+        pendente = true;
         ExecutaCriacao(dac);
         ExecutaDadosIniciais(dac);
         versao = VersaoEsquema;
@@ -177,7 +183,19 @@ bool VerificaVersaoBanco()
                                           "para tentar resolver o problema.");
         return true;
     }
-    if (inicial == VersaoEsquema && release == ReleaseAplicativo) return true;
+    if (release == ReleaseAplicativo) {
+        if (pendente) ApagaEstadoAjustes(banco);
+        if (inicial == VersaoEsquema) return true;
+    } else {
+        // Kept before the first version step: a fix-up that fails at this start
+        // runs again at the next one with the gate of the version found now. A kept
+        // state above this version belongs to some other copy of the database.
+        if (!pendente || estado.versaoInicial > inicial) {
+            estado = EstadoAjustes{inicial, 1};
+            GravaEstadoAjustes(banco, estado);
+        }
+        VersaoBancoInicial = estado.versaoInicial;
+    }
 
     for (int n = versao + 1; n <= VersaoEsquema; ++n) ExecutaVersao(dac, n);
 

@@ -1,4 +1,5 @@
 #include "core/importacaosilenciosa.h"
+#include "core/uajustesrelease.h"
 #include "core/udac.h"
 #include "core/uversaobanco.h"
 #include "core/uxdac.h"
@@ -15,5 +16,9 @@ int main(int argc, char** argv)
     });
     DefineVerificacaoBanco([] { VerificaVersaoBanco(); });
     DefineImportacoesSilenciosas(ImportaArquivosTabelasSilencioso);
+    DefineAjustesMunicipios([] {
+        AjustaMunicipioEmpregador();
+        AjustaMunicipioEmpregado();
+    });
     return ExecutaPrograma(argc, argv);
 }
