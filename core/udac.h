@@ -237,6 +237,123 @@ public:
     double CalculaPensaoAlimenticia(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                     int AQtDependentes, double ARB, double ACP, double APP, const QString& ATrans);
 
+    // ---- vacation entitlement, proportional vacation and avos
+    //
+    // Absences and leaves are read on the read transaction; a leave without an end
+    // date is not counted.
+
+    // Legal vacation days for the weekly hours; days of a full-time employee by
+    // absences; days of a part-time employee (halved above 7 absences).
+    static int ApuraDiasLegaisFerias(double ACargaHoraria);
+    static int ApuraDiasFerias(int AFaltas);
+    static int ApuraDiasFeriasTrabalhoParcial(double AFaltas, double ACargaHoraria);
+    // Proportional vacation by the absences without paid rest of the period: the
+    // factor (1 to 0) and the days for some avos; the "2" forms for part-time work.
+    // ATrans is not used.
+    double CalculaFatorFeriasProporcionais(const QString& AMatricula, TDateTime ADtInicio, TDateTime ADtFim,
+                                           const QString& ATrans);
+    double CalculaFatorFeriasProporcionais2(const QString& AMatricula, TDateTime ADtInicio, TDateTime ADtFim,
+                                            double ACargaHoraria);
+    double CalculaDiasFeriasProporcionais(const QString& AMatricula, double AAvos, TDateTime ADtInicio,
+                                          TDateTime ADtFim, const QString& ATrans);
+    double CalculaDiasFeriasProporcionais2(const QString& AMatricula, double AAvos, TDateTime ADtInicio,
+                                           TDateTime ADtFim, double ACargaHoraria);
+    // 13th-salary avos of the period, with the day counters; bSuspensao counts the
+    // contract-suspension days as absences.
+    TRegAvosDecimo CalculaRegAvosDecimo(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
+                                        bool bSuspensao);
+    int CalculaAvosDecimo(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef);
+    // Vacation avos of the period (0 after more than 180 days of sickness and work
+    // accident, or more than 30 of paid leave).
+    int CalculaAvosFerias(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef);
+    // Entitlement of an accrual period for a vacation starting on ADtIniFerias.
+    TRegCalculoFerias CalculaRegDiasFerias(const QString& AMatricula, TDateTime ADtIniPerAquis,
+                                           TDateTime ADtFimPerAquis, TDateTime ADtIniFerias);
+    // Days already granted for the accrual period (read on the update transaction).
+    int RecuperaSaldoFerias(const QString& AMatricula, TDateTime ADtIniPerAquis);
+    // The accrual period to process next: the latest one recorded while it still
+    // has days to grant, the one after it when it has none, the admission when no
+    // vacation is recorded (0 when that is empty too).
+    TDateTime RecuperaProximoPeriodoAquisitivo(const QString& AMatricula, const QString& ATrans);
+    // Avos and values earned during an indemnified notice period.
+    TRegAvisoIndenizado CalculaRegAvisoIndenizado(const QString& AMatricula, TDateTime ADtIniRef,
+                                                  TDateTime ADtFimRef, double AVrAviso);
+
+    // ---- notice period, service time, due dates and termination codes
+
+    // Notice days: 30, plus 3 per full year of service up to 90 when the employer
+    // gives notice; 30 for a notice dated before 13/10/2011 (ADtAviso may be empty).
+    static int CalculaPrazoAvisoPrevio(double ATempoServico, const QString& AIniciativa, const QString& ADtAviso);
+    static int CalculaDiasCorridosAvisoPrevio(double APrazoAviso);
+    static int CalculaTempoServico(TDateTime ADtReferencia, TDateTime ADtAdmissao);
+    // Days of service less the unpaid leaves ended by the reference date and the
+    // sickness-benefit days.
+    int CalculaTempoServicoX(const QString& AMatricula, TDateTime ADtReferencia, TDateTime ADtAdmissao);
+    // A due date moved off weekends and national or municipal holidays, forward for
+    // "+" and backward otherwise: "dd/MM/yyyy" with ASoData, else
+    // "Recolher até dd/MM/yyyy (Weekday)".
+    QString CalculaPrazos(const QString& AMunicipio, TDateTime AData, const QString& AMaisOuMenos, bool ASoData);
+    // 0 when the month's salary was processed, ChecaPagamentoSalarioAusente when not.
+    static constexpr double ChecaPagamentoSalarioAusente = -111.111;
+    double ChecaPagamentoSalario(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                 const QString& ATrans);
+    // Months from the notice month to the one before the termination month whose
+    // salary was not processed.
+    int RecuperaMesesSalariosDevidos(const QString& AMatricula, const QString& AAnoAviso, const QString& AMesAviso,
+                                     const QString& AAnoRescisao, const QString& AMesRescisao);
+    // The eSocial code of the employee's termination; empty without a termination or
+    // for an unknown reason. Database errors are raised.
+    QString RecuperaCodAfastamentoX(const QString& AMatricula, const QString& ATrans);
+    // Union dues of the month: one day's wage in the month they are due.
+    double CalculaContribuicaoSindical(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef);
+
+    // ---- month sums
+
+    // Overtime of the month by premium percentage and period.
+    TRegArrayHoraExtra RecuperaRegArrayHoraExtra(const QString& AMatricula, const QString& AAnoRef,
+                                                 const QString& AMesRef, const QString& ATrans);
+    // Overtime of one period ("D"ay, anything else night) in the year, or only in
+    // its month when AMesRef is not empty; or between two dates ("dd/MM/yyyy").
+    TRegHoraExtra RecuperaRegHoraExtra(const QString& AMatricula, const QString& APeriodo, const QString& AAnoRef,
+                                       const QString& AMesRef, const QString& ATrans);
+    TRegHoraExtra RecuperaRegHoraExtra2(const QString& AMatricula, const QString& APeriodo,
+                                        const QString& ADtIniRef, const QString& ADtFimRef, const QString& ATrans);
+    // Night premium of the year, or of its month when AMesRef is not empty; or of the
+    // months from the month of ADtIniRef to that of ADtFimRef.
+    TRegAdNoturno RecuperaRegAdNoturno(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                                       const QString& ATrans);
+    TRegAdNoturno RecuperaRegAdNoturno2(const QString& AMatricula, const QString& ADtIniRef,
+                                        const QString& ADtFimRef, const QString& ATrans);
+    // Transport vouchers from ADtIniMes to the end of its month, or between two
+    // dates: their value (a row without quantity counts once) and their count.
+    double RecuperaValeTransporte(const QString& AMatricula, TDateTime ADtIniMes, const QString& ATrans);
+    double RecuperaValeTransporte(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim,
+                                  const QString& ATrans);
+    int RecuperaQtValeTransporte(const QString& AMatricula, TDateTime ADtIniMes, const QString& ATrans);
+    int RecuperaQtValeTransporte(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim,
+                                 const QString& ATrans);
+    // The share of the vacation INSS ("EMPREGADO" or "EMPREGADOR") that falls in the
+    // month, and the vacation INSS base of the month.
+    double RecuperaINSSFerias(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                              const QString& AOrigem, const QString& ATrans);
+    double RecuperaBaseINSSFerias(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                  const QString& ATrans);
+    // The vacation pay that falls in the month, "salary;one-third;allowance;1.022
+    // item;days;INSS" (numbers in their shortest form, decimal comma); read through
+    // a module of its own.
+    QString RecuperaFeriasMes(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                              const QString& ATrans);
+    // Credits of group 3 marked for terminations recorded between the dates; with
+    // ATributo "INSS", "IRRF" or "FGTS" only those with that incidence.
+    double RecuperaCreditosRescisao(const QString& AMatricula, const QString& ADtIniRef, const QString& ADtFimRef,
+                                    const QString& ATributo, const QString& ATrans);
+    // One row per calendar day of the employee's agreements in MTSuspensaoCovid and
+    // MTReducaoCovid (emptied first); the month forms only the days of that month.
+    void RecuperaDadosSuspensao(const QString& AMatricula);
+    void RecuperaDadosReducao(const QString& AMatricula);
+    void RecuperaDadosSuspensao(const QString& AMatricula, const QString& AAno, const QString& AMes);
+    void RecuperaDadosReducao(const QString& AMatricula, const QString& AAno, const QString& AMes);
+
 private:
     static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);
     static TADMemTable* CriaTabelaMemoria(TfDAC* dono, const char* nome);
@@ -259,6 +376,19 @@ private:
                     const QString& ATrans);
     int ContaDependentes(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                          const QString& AIndicador, const QString& ALimite, const QString& ATrans);
+    // Absences without paid rest and the leaves that touch the period, as the
+    // counters of the month see them.
+    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim);
+    std::vector<calculo::TPeriodo> LePeriodos(const QString& ATabela, const QString& ACondicao,
+                                              const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
+                                              const QString& ATrans);
+    int FaltasSemDSR(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim);
+    TRegHoraExtra SomaHorasExtras(const QString& ACondicao, const QString& ATrans);
+    TRegAdNoturno SomaAdicionalNoturno(const QString& ACondicao, const QString& ATrans);
+    double SomaValeTransporte(const QString& AExpressao, const QString& AMatricula, TDateTime ADtIni,
+                              TDateTime ADtFim, const QString& ATrans);
+    void PreencheSuspensao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim);
+    void PreencheReducao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim);
 };
 
 // The start-up instance (component name "fDAC"); it lives for the whole run.

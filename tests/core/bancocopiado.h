@@ -1,6 +1,7 @@
 #pragma once
 #include "banconovo.h"
 #include "core/datahora.h"
+#include "core/numeros.h"
 #include "core/udac.h"
 #include "testutil.h"
 #include <QStringList>
