@@ -149,7 +149,7 @@ bool ExcluiBancoHoras(const QString& AMatricula, const QString& ADtInicio, const
 void RecuperaSituacaoBancoHoras(const QString& AMatricula, const QString& ADtReferencia, QString& ASituacao)
 {
     const QString matricula = ChaveSQL(AMatricula);
-    const QString data = DataSQL(std::trunc(StrToDate(ADtReferencia)));
+    const QString data = DataTextoSQL(ADtReferencia);   // a date that does not read finds no row
     TfDAC dac;
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);

@@ -86,6 +86,27 @@ QList<TRegLinhaAdicionalNoturno> LinhasAdicionalNoturno(TfDAC& dac, const QStrin
     return linhas;
 }
 
+QList<TRegRubricaPagaDecimo> RubricasPagasDecimo(TfDAC& dac, const QString& AMatricula, int ano)
+{
+    std::unique_ptr<TADQuery> q;
+    dac.InstanciaQuery(q, kUpdate, true);
+    q->SetSQLText(QStringLiteral("select ID_RUBRICA, sum(VR_RUBRICA) as VR_RUBRICA, sum(QUANTIDADE) as QT_HORAS "
+                                 "from CONTRACHEQUE_DECIMO where MATRICULA = ") +
+                  ChaveSQL(AMatricula) + QStringLiteral(" and ID_PARCELA = 2 and ANO = ") + QString::number(ano) +
+                  QStringLiteral(" and ID_RUBRICA in ('1.013', '1.014', '1.015', '1.016', '1.017', '1.018') "
+                                 "group by ID_RUBRICA order by ID_RUBRICA"));
+    q->Open();
+    QList<TRegRubricaPagaDecimo> pagas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TRegRubricaPagaDecimo r;
+        r.IdRubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString();
+        r.VrRubrica = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
+        r.QtHoras = q->FieldByName(QStringLiteral("QT_HORAS"))->AsFloat();
+        pagas << r;
+    }
+    return pagas;
+}
+
 TRegMediaHorasExtras MediasDiurnasNoturnas(TfDAC& dac, const QString& AMatricula, const Periodo& p,
                                            const QString& ADtReferencia, double ASalarioHora,
                                            const QString& ADivisor)
@@ -153,4 +174,23 @@ void CalculaMediaAdicionalNoturno(const QString& AMatricula, const QString& ADtI
     const Periodo p = LePeriodo(ADtInicio, ADtFim);
     TfDAC dac;
     AMedias = MediaAdicional(dac, AMatricula, p, ADtReferencia, ASalarioHora, ADivisor);
+}
+
+void CalculaDiferencaMediasDecimo(const QString& AMatricula, const QString& /*AMes*/, const QString& AAno,
+                                  TRegMediasDecimo& AMedias, const QString& /*ADtReferencia*/,
+                                  double /*ASalarioHora*/, const QString& ADivisor)
+{
+    AMedias = {};
+    const int ano = StrToInt(AAno.trimmed());
+    DivisorMedia(ADivisor);
+    TfDAC dac;
+    TDateTime admissao = 0;
+    const QString textoAdmissao = dac.RecuperaDtAdmissao(AMatricula, kUpdate);
+    if (!textoAdmissao.trimmed().isEmpty()) admissao = StrToDate(textoAdmissao);
+    Periodo p;
+    PeriodoMediasDecimo(ano, admissao, p.inicio, p.fim);
+    if (p.inicio > p.fim || dac.CalculaAvosDecimo(AMatricula, p.inicio, p.fim) <= 0) return;
+    const TRegMediaHorasExtras horasExtras = MediasDiurnasNoturnas(dac, AMatricula, p, {}, 0, ADivisor);
+    const TRegMediaAdicionalNoturno adicional = MediaAdicional(dac, AMatricula, p, {}, 0, ADivisor);
+    AMedias = DiferencaMediasDecimo(horasExtras, adicional, RubricasPagasDecimo(dac, AMatricula, ano));
 }

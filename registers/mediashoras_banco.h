@@ -25,3 +25,9 @@ void CalculaMediaHorasExtrasDiurnasNoturnas(const QString& AMatricula, const QSt
 void CalculaMediaAdicionalNoturno(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim,
                                   TRegMediaAdicionalNoturno& AMedias, const QString& ADtReferencia,
                                   double ASalarioHora, const QString& ADivisor);
+// The year's 13th-salary averages (from the admission when later than 1 January,
+// wage of 1 December) less what the second instalment paid; zero when the year
+// earns no avos. The month, the reference date and the wage are not used.
+void CalculaDiferencaMediasDecimo(const QString& AMatricula, const QString& AMes, const QString& AAno,
+                                  TRegMediasDecimo& AMedias, const QString& ADtReferencia, double ASalarioHora,
+                                  const QString& ADivisor);

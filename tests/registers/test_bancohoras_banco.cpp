@@ -124,6 +124,8 @@ TEST_F(BancoHorasBanco, SituacaoPelaReferencia)
     QString s = "inicial";
     RecuperaSituacaoBancoHoras("10", "31/05/2024", s);
     EXPECT_EQ(s, "inicial");
+    RecuperaSituacaoBancoHoras("10", "", s);
+    EXPECT_EQ(s, "inicial");
     RecuperaSituacaoBancoHoras("10", "30/04/2024", s);
     EXPECT_EQ(s, "Compensado");
 }

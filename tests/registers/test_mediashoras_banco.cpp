@@ -147,3 +147,68 @@ TEST_F(MediasBanco, SemLinhasOuDivisorInvalido)
     ASSERT_EQ(g.Quantidade(), 1);
     EXPECT_DOUBLE_EQ(g.QtHoras[0], 0.8);
 }
+
+namespace {
+QString Item(int parcela, int ano, int item, const char* rubrica, double valor, double quantidade, int matricula = 10)
+{
+    return QString("insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, ID_RUBRICA, "
+                   "VR_RUBRICA, QUANTIDADE) values (%1, %2, %3, %4, 12, '%5', %6, %7)")
+        .arg(matricula)
+        .arg(parcela)
+        .arg(ano)
+        .arg(item)
+        .arg(rubrica)
+        .arg(valor)
+        .arg(quantidade);
+}
+} // namespace
+
+// 2024 averaged over 12 months at the wage of 01/12/2024 (12,00), December's
+// rest reflex 6 / 25: day 2 hours 36,00 + 8,64, night 1 hour 20,40 + 4,90, night
+// premium 2 hours 4,80 + 1,15; less the second instalment's items.
+TEST_F(MediasBanco, DiferencaDasMediasDoDecimo)
+{
+    Executa({
+        HE("10.03.2024", "D", 50, 0, 24),
+        HE("11.03.2024", "N", 50, 20, 12),
+        "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS_NOTURNAS, VR_REFLEXO_DSR) "
+        "values (10, 2024, 3, 20, 24, 1)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 1, 2024, 11)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 2, 2024, 12)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 2, 2023, 12)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (11, 2, 2024, 12)",
+        Item(2, 2024, 1, "1.001", 2640, 30),
+        Item(2, 2024, 2, "1.013", 30, 2),
+        Item(2, 2024, 3, "1.013", 10, 0.5),   // two lines of one item are summed
+        Item(2, 2024, 4, "1.014", 8.64, 0),
+        Item(2, 2024, 5, "1.015", 10, 0.5),
+        Item(2, 2024, 6, "1.017", 5, 2),
+        Item(1, 2024, 1, "1.016", 4.9, 0),     // first instalment: not read
+        Item(2, 2023, 1, "1.018", 1.15, 0),    // another year
+        Item(2, 2024, 1, "1.018", 1.15, 0, 11),
+    });
+    TRegMediasDecimo r;
+    CalculaDiferencaMediasDecimo("10", "12", "2024", r, "", 0, "12");
+    EXPECT_DOUBLE_EQ(r.QtHorasDiurnas, -0.5);   // paid in excess: negative
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, -4);
+    EXPECT_DOUBLE_EQ(r.VrDSRDiurnas, 0);
+    EXPECT_DOUBLE_EQ(r.QtHorasNoturnas, 0.5);
+    EXPECT_DOUBLE_EQ(r.VrHorasNoturnas, 10.4);
+    EXPECT_DOUBLE_EQ(r.VrDSRNoturnas, 4.9);
+    EXPECT_DOUBLE_EQ(r.QtHoras, 0);
+    EXPECT_DOUBLE_EQ(r.VrAdicional, -0.2);
+    EXPECT_DOUBLE_EQ(r.VrDSR, 1.15);
+
+    // Admitted after the year, or too late in it to earn an avo: nothing.
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, CARGA_HORARIA_SEMANAL) "
+             "values (12, 'Carla', 1, 1, '20.12.2024', 44)",
+             "insert into ALTERACAO_SALARIAL values (12, '20.12.2024', 2024, 12, 2200)",
+             HE("23.12.2024", "D", 50, 0, 24, "'0'", 1, 12)});
+    CalculaDiferencaMediasDecimo("10", "12", "2022", r, "", 0, "12");
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 0);
+    r.VrHorasDiurnas = 99;
+    CalculaDiferencaMediasDecimo("12", "12", "2024", r, "", 0, "12");
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 0);
+    EXPECT_DOUBLE_EQ(r.QtHorasDiurnas, 0);
+    EXPECT_THROW(CalculaDiferencaMediasDecimo("10", "12", "2024", r, "", 0, "x"), Exception);
+}
