@@ -136,7 +136,7 @@ TRegValoresDecimoMes TotaisContrachequeDecimo(int parcela, const QList<TRegSomaR
     return r;
 }
 
-TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, double vr1002,
+TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
                                               double vr1003, double vr2008,
                                               const QList<TRegSomaRubrica>& somas)
 {
@@ -157,8 +157,10 @@ TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, dou
         };
         const std::pair<const char*, double R::*> partilhados[] = {
             {"1.005", &R::Vr1005}, {"1.022", &R::Vr1022}, {"1.020", &R::Vr1020}, {"1.021", &R::Vr1021}};
+        // The month's own days over the whole vacation: the two months add up to
+        // what was paid.
         for (const auto& [id, campo] : partilhados)
-            r.*campo = Arredonda2(soma(id) / (diasMes + diasSeguinte) * diasSeguinte);
+            r.*campo = diasFerias > 0 ? Arredonda2(soma(id) * diasMes / diasFerias) : 0;
         r.Vr1010 = Arredonda2(diasMes * soma("1.010") / 30);
         r.Vr1012 = Arredonda2(diasMes * soma("1.012") / 30);
         r.Vr2009 = soma("2.009");
@@ -417,6 +419,53 @@ void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& 
     if (parcela == 0) return;
     valores = TotaisContrachequeDecimo(
         parcela, SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_DECIMO"), FiltroMes(matricula, ano, mes)));
+}
+
+void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& ano, const QString& mes,
+                                       TRegValoresFeriasMes& valores)
+{
+    valores = {};
+    TfDAC dac;
+    int d = 0;
+    const QString dias = ExtraiCampo(dac.VerificaFeriasMes(matricula, ano, mes, leitura::kUpdate, false), 1,
+                                     QStringLiteral(";"));
+    if (!TryStrToInt(dias, d) || d == 0) return;
+
+    struct Linha {
+        int Ano = 0, Mes = 0, Dias = 0;
+    };
+    QList<Linha> linhas;
+    int s = 0;
+    {
+        const QString a = leitura::Numero(ano), m = leitura::Numero(mes);
+        const auto q = leitura::Consulta(
+            dac, QStringLiteral("select ANO, MES, coalesce(QT_DIAS_CONCEDIDOS, 0) - coalesce(QT_DIAS_CONVERTIDOS, 0) "
+                                "as QT_DIAS_FERIAS, coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0) as QT_DIAS_SEGUINTE "
+                                "from FERIAS_X where MATRICULA = %1 and ((ANO = %2 and MES = %3) or "
+                                "(ANO_SEGUINTE = %2 and MES_SEGUINTE = %3)) order by ANO, MES, FRACAO, DT_INI_FERIAS")
+                     .arg(leitura::Numero(matricula), a, m));
+        for (q->First(); !q->Eof(); q->Next()) {
+            linhas.append({q->FieldByName("ANO")->AsInteger(), q->FieldByName("MES")->AsInteger(),
+                           q->FieldByName("QT_DIAS_FERIAS")->AsInteger()});
+            s += q->FieldByName("QT_DIAS_SEGUINTE")->AsInteger();
+        }
+    }
+    double vr1002 = 0, vr1003 = 0, vr2008 = 0;
+    if (s != 0) {
+        vr1002 = CalculaValorFeriasMes(matricula, ano, mes);
+        vr1003 = CalculaValorTercoFeriasMes(matricula, ano, mes);
+        vr2008 = dac.RecuperaINSSFerias(matricula, ano, mes, QStringLiteral("Empregado"), leitura::kUpdate);
+    }
+    QList<TRegSomaRubrica> somas;
+    int diasFerias = 0;
+    if (!linhas.isEmpty()) {
+        const Linha pagamento = linhas.last();
+        for (const auto& l : linhas)
+            if (l.Ano == pagamento.Ano && l.Mes == pagamento.Mes) diasFerias += l.Dias;
+        somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
+                              FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes)));
+    }
+    valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas);
 }
 
 void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data)

@@ -109,10 +109,12 @@ struct TRegParcelaDecimo {
 int ParcelaDecimoMes(const QList<TRegParcelaDecimo>& linhas1006, const QList<TRegParcelaDecimo>& linhas1007,
                      int mes);
 // diasMes: vacation days in the month; diasSeguinte: the days recorded as running
-// into a following month; vr1002, vr1003 and vr2008: the month's share of the
-// vacation pay, its one-third and its INSS (used only when diasSeguinte is not 0);
-// somas: the item sums of the vacation payslip.
-TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, double vr1002,
+// into a following month; diasFerias: the days enjoyed of the whole vacation the
+// payslip paid; vr1002, vr1003 and vr2008: the month's share of the vacation pay,
+// its one-third and its INSS (used only when diasSeguinte is not 0); somas: the
+// item sums of the vacation payslip. A vacation split between two months gives
+// each month diasMes / diasFerias of its allowance and doubled-pay items.
+TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
                                               double vr1003, double vr2008,
                                               const QList<TRegSomaRubrica>& somas);
 
@@ -180,6 +182,11 @@ void RecuperaValoresContrachequeSalario(const QString& matricula, const QString&
                                         TRegValoresSalarioMes& valores);
 void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& ano, const QString& mes,
                                        TRegValoresDecimoMes& valores);
+// The vacation payslip's part that belongs to the month: the pay and one-third
+// enjoyed in it, the INSS of those days, and the payslip's other items shared by
+// the days when the vacation runs over two months.
+void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& ano, const QString& mes,
+                                       TRegValoresFeriasMes& valores);
 
 // The date moved forward by the employee's sickness leaves, as "dd/mm/yyyy".
 void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data);

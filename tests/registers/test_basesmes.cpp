@@ -73,7 +73,7 @@ TEST(TotaisContracheque, DecimoPrimeiraESegundaParcela)
 
 TEST(TotaisContracheque, FeriasSemDiasNoMesFicaZerado)
 {
-    const auto r = TotaisContrachequeFerias(0, 0, 0, 0, 0, {{"1.002", 1000}});
+    const auto r = TotaisContrachequeFerias(0, 0, 0, 0, 0, 0, {{"1.002", 1000}});
     EXPECT_DOUBLE_EQ(r.QtDiasFerias, 0);
     EXPECT_DOUBLE_EQ(r.Vr1002, 0);
     EXPECT_DOUBLE_EQ(r.VrTotalCreditos, 0);
@@ -81,7 +81,7 @@ TEST(TotaisContracheque, FeriasSemDiasNoMesFicaZerado)
 
 TEST(TotaisContracheque, FeriasInteirasNoMes)
 {
-    const auto r = TotaisContrachequeFerias(30, 0, 0, 0, 0,
+    const auto r = TotaisContrachequeFerias(30, 0, 30, 0, 0, 0,
                                             {{"1.002", 1500}, {"1.003", 500}, {"1.013", 30.004},
                                              {"2.008", 150}, {"2.009", 12.345}, {"3.101", 9}});
     EXPECT_DOUBLE_EQ(r.QtDiasFerias, 30);
@@ -94,23 +94,44 @@ TEST(TotaisContracheque, FeriasInteirasNoMes)
 
 TEST(TotaisContracheque, FeriasPartilhadasComOMesSeguinte)
 {
-    // 12 days in the month, 8 recorded for the next: pay and one-third come in
-    // already shared; the payslip's other items are shared by the days.
-    const auto r = TotaisContrachequeFerias(12, 8, 600, 200, 66.5,
-                                            {{"1.002", 1000}, {"1.003", 333.33}, {"1.005", 500},
-                                             {"1.022", 166.67}, {"1.010", 90}, {"1.012", 60},
-                                             {"2.009", 10.111}, {"2.013", 40}, {"2.008", 110}});
-    EXPECT_DOUBLE_EQ(r.Vr1002, 600);
-    EXPECT_DOUBLE_EQ(r.Vr1003, 200);
-    EXPECT_DOUBLE_EQ(r.Vr2008, 66.5);
-    EXPECT_DOUBLE_EQ(r.Vr1005, 200.00);   // 500 / 20 x 8
-    EXPECT_DOUBLE_EQ(r.Vr1022, 66.67);
-    EXPECT_DOUBLE_EQ(r.Vr1010, 36.00);    // 12 x 90 / 30
-    EXPECT_DOUBLE_EQ(r.Vr1012, 24.00);
-    EXPECT_DOUBLE_EQ(r.Vr2009, 10.111);
-    EXPECT_DOUBLE_EQ(r.Vr2013, 40);
-    EXPECT_NEAR(r.VrTotalCreditos, 600 + 200 + 200 + 66.67 + 36 + 24, 1e-9);
-    EXPECT_NEAR(r.VrTotalDebitos, 66.5 + 10.111 + 40, 1e-9);
+    // 20 days over two months, 12 in the month of payment and 8 in the next: pay,
+    // one-third and INSS come in already shared; the allowance and doubled-pay
+    // items go by the month's own days, so both months add up to the payslip.
+    const QList<TRegSomaRubrica> somas = {{"1.002", 1000}, {"1.003", 333.33}, {"1.005", 500},
+                                          {"1.022", 166.67}, {"1.020", 1000},   {"1.021", 333.33},
+                                          {"1.010", 90},     {"1.012", 60},     {"2.009", 10.111},
+                                          {"2.013", 40},     {"2.008", 110}};
+    struct Caso {
+        int diasMes;
+        double ferias, terco, inss, abono, tercoAbono, dobra, tercoDobra, inssReposicao, salarioFamilia;
+    };
+    const Caso casos[] = {{12, 600, 200, 66.5, 300.00, 100.00, 600.00, 200.00, 36.00, 24.00},
+                          {8, 400, 133.33, 43.5, 200.00, 66.67, 400.00, 133.33, 24.00, 16.00}};
+    for (const auto& c : casos) {
+        const auto r = TotaisContrachequeFerias(c.diasMes, 8, 20, c.ferias, c.terco, c.inss, somas);
+        EXPECT_DOUBLE_EQ(r.QtDiasFerias, c.diasMes);
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias);
+        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco);
+        EXPECT_DOUBLE_EQ(r.Vr2008, c.inss);
+        EXPECT_DOUBLE_EQ(r.Vr1005, c.abono) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr1022, c.tercoAbono) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr1020, c.dobra) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr1021, c.tercoDobra) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr1010, c.inssReposicao) << c.diasMes;   // days x 90 / 30
+        EXPECT_DOUBLE_EQ(r.Vr1012, c.salarioFamilia) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr1013, 0);   // already inside the shared pay
+        EXPECT_DOUBLE_EQ(r.Vr2009, 10.111);
+        EXPECT_DOUBLE_EQ(r.Vr2013, 40);
+        EXPECT_NEAR(r.VrTotalCreditos,
+                    c.ferias + c.terco + c.abono + c.tercoAbono + c.dobra + c.tercoDobra + c.inssReposicao +
+                        c.salarioFamilia,
+                    1e-9);
+        EXPECT_NEAR(r.VrTotalDebitos, c.inss + 10.111 + 40, 1e-9);
+    }
+    // Rows without days enjoyed share nothing instead of dividing by zero.
+    const auto semDias = TotaisContrachequeFerias(12, 8, 0, 600, 200, 66.5, somas);
+    EXPECT_DOUBLE_EQ(semDias.Vr1005, 0);
+    EXPECT_DOUBLE_EQ(semDias.Vr1002, 600);
 }
 
 TEST(ValorFeriasMes, PartesDoMesDePagamentoEDoSeguinte)

@@ -184,15 +184,18 @@ QStringList FeriasPagas()
         "insert into SALARIO (MATRICULA, ANO, MES, VR_BASE_INSS) values (7, 2024, 5, 0)",
         // 20/03 to 08/04/2024 paid in March; 30 days of which 10 sold, 01/06 to 20/06.
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
-        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
-        "values (7, 2024, 3, 1, '20.03.2024', '08.04.2024', 20, 0, 2024, 4, 8, 1)",
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_INSS_EMPREGADO, "
+        "IC_PROCESSAMENTO) values (7, 2024, 3, 1, '20.03.2024', '08.04.2024', 20, 0, 2024, 4, 8, 110, 1)",
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
         "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
         "values (7, 2024, 6, 1, '01.06.2024', '20.06.2024', 30, 10, 0, 1)",
     };
     const char* itens[][4] = {{"3", "1", "1.002", "1000"}, {"3", "2", "1.003", "333.33"},
                               {"3", "3", "1.005", "500"},  {"3", "4", "2.008", "80"},
-                              {"6", "1", "1.002", "1800"}, {"6", "2", "1.013", "200"}};
+                              {"3", "5", "1.022", "166.67"}, {"3", "6", "1.010", "90"},
+                              {"3", "7", "2.009", "10.11"}, {"3", "8", "3.101", "70"},
+                              {"6", "1", "1.002", "1800"}, {"6", "2", "1.013", "200"},
+                              {"6", "3", "2.008", "150"}};
     for (const auto& i : itens)
         l << QString("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
                      "VR_RUBRICA) values (7, 2024, %1, 1, %2, '%3', %4)")
@@ -226,4 +229,47 @@ TEST(BasesMesBanco, BaseINSSDoMesOuSalarioVigente)
     EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("7", "2024", "5"), 1650);   // base 0
     EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("8", "2024", "5"), 0);
     EXPECT_DOUBLE_EQ(RecuperaBaseINSSMes("7", "x", "5"), 0);
+}
+
+TEST(BasesMesBanco, TotaisDoContrachequeDeFerias)
+{
+    PreparaBancoCalculos(FeriasPagas());
+    // March and April share the 20 days 12 and 8; June holds its whole vacation
+    // (30 days, 10 sold) and takes the payslip as it is.
+    struct Caso {
+        const char* mes;
+        double dias, ferias, terco, abono, tercoAbono, inssReposicao, inss, irrf, creditos;
+    };
+    const Caso casos[] = {
+        {"3", 12, 600.00, 200.00, 300.00, 100.00, 36.00, 66.00, 10.11, 1236.00},
+        {"4", 8, 400.00, 133.33, 200.00, 66.67, 24.00, 44.00, 10.11, 824.00},
+        {"6", 20, 1800.00, 0, 0, 0, 0, 150.00, 0, 2000.00},
+        {"5", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        TRegValoresFeriasMes r;
+        r.VrLiquido = 99;
+        RecuperaValoresContrachequeFerias("7", "2024", c.mes, r);
+        EXPECT_DOUBLE_EQ(r.QtDiasFerias, c.dias) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1005, c.abono) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1022, c.tercoAbono) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1010, c.inssReposicao) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr2008, c.inss) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr2009, c.irrf) << c.mes;
+        EXPECT_NEAR(r.VrTotalCreditos, c.creditos, 1e-9) << c.mes;
+        EXPECT_NEAR(r.VrLiquido, c.creditos - c.inss - c.irrf, 1e-9) << c.mes;
+    }
+    // The allowance of the two months adds up to what the payslip paid.
+    TRegValoresFeriasMes marco, abril;
+    RecuperaValoresContrachequeFerias("7", "2024", "3", marco);
+    RecuperaValoresContrachequeFerias("7", "2024", "4", abril);
+    EXPECT_NEAR(marco.Vr1005 + abril.Vr1005, 500, 1e-9);
+    EXPECT_EQ(marco.Vr1013 + abril.Vr1013, 0);
+
+    TRegValoresFeriasMes nada;
+    RecuperaValoresContrachequeFerias("8", "2024", "3", nada);
+    EXPECT_DOUBLE_EQ(nada.VrTotalCreditos, 0);
+    EXPECT_DOUBLE_EQ(nada.QtDiasFerias, 0);
 }
