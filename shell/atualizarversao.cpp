@@ -17,17 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
-
-void Pinta(QLabel* l, const QColor& cor)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-}
 
 void Avisa(const QString& texto)
 {
@@ -36,7 +28,7 @@ void Avisa(const QString& texto)
 
 } // namespace
 
-TfAtualizarVersao::TfAtualizarVersao(QWidget* parent) : TfzForm(parent)
+TfAtualizarVersao::TfAtualizarVersao(QWidget* parent) : TJanelaDownload(parent)
 {
     setObjectName(QStringLiteral("fAtualizarVersao"));
     BorderStyle = bsDialog;
@@ -62,15 +54,6 @@ TfAtualizarVersao::TfAtualizarVersao(QWidget* parent) : TfzForm(parent)
     chkInstall = new QCheckBox(QString::fromUtf8("Instalar após baixar"), this);
     chkInstall->setObjectName(QStringLiteral("chkInstall"));
     chkInstall->setChecked(true);
-
-    lbProgress = new QLabel(this);
-    lbProgress->setObjectName(QStringLiteral("lbProgress"));
-    Pinta(lbProgress, QColor(0x00, 0x80, 0x00));
-    lbProgress->setVisible(false);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setTextVisible(false);
-    ProgressBar->setVisible(false);
 
     btnVerificar = new QPushButton(QStringLiteral("Verificar"), this);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -128,14 +111,9 @@ void TfAtualizarVersao::FormShow()
 
 void TfAtualizarVersao::FormClose(TCloseAction& Action)
 {
-    // The download runs inside this window's handler: the window must outlive it.
-    if (prvBaixando) {
-        btnCancelarClick();
-        Action = caNone;
-        return;
-    }
-    TfzForm::FormClose(Action);
-    GravaMetodo();
+    TJanelaDownload::FormClose(Action);
+    // Kept open while downloading; the method is saved when it really closes.
+    if (Action != caNone) GravaMetodo();
 }
 
 int TfAtualizarVersao::RadioMarcado() const
@@ -199,9 +177,7 @@ void TfAtualizarVersao::btnVerificarClick()
 
 void TfAtualizarVersao::btnCancelarClick()
 {
-    prvCancelar = true;
-    // A stalled server would otherwise keep the user waiting for the read limit.
-    if (prvDownload) prvDownload->Cancela();
+    TJanelaDownload::btnCancelarClick();
     if (prvThread) prvThread->Terminate();
 }
 
@@ -210,13 +186,6 @@ void TfAtualizarVersao::DefineBaixando(bool sim)
     prvBaixando = sim;
     btnVerificar->setEnabled(!sim);
     btnSair->setEnabled(!sim);
-}
-
-void TfAtualizarVersao::MostraProgresso(const QString& texto)
-{
-    lbProgress->setText(texto);
-    lbProgress->repaint();
-    ProgressBar->repaint();
 }
 
 bool TfAtualizarVersao::VerificaAnuncio(const QString& falha)
@@ -229,7 +198,6 @@ bool TfAtualizarVersao::VerificaAnuncio(const QString& falha)
                                 "Desmarque a opção \"Desabilitar Acesso\""));
         return false;
     }
-    prvFileSize = 0;
     prvFileName = PastaDownload + prvFileDesc;
     QFile::remove(prvFileName);
 
@@ -258,63 +226,22 @@ bool TfAtualizarVersao::VerificaAnuncio(const QString& falha)
                     QStringLiteral("YES"));
 }
 
-bool TfAtualizarVersao::PreparaPacote()
+void TfAtualizarVersao::PreparaPacote()
 {
     prvFileName = PastaDownload + prvFileZip;
     QFile::remove(prvFileName);
-    prvTamanhoAnunciado = 0;
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    lbProgress->setText(QStringLiteral("Download em andamento. Aguarde..."));
-    lbProgress->setVisible(true);
-    ProgressBar->setVisible(true);
-    prvCancelar = false;
-    return true;
+    IniciaProgresso();
 }
 
 void TfAtualizarVersao::BaixaPorHTTP()
 {
     if (!VerificaAnuncio(QString::fromUtf8("Não foi possível verificar a versão!"))) return;
     PreparaPacote();
-    const QUrl url(EnderecoDownload(prvFileZip));
-
     DownloadHttp novo;
-    DownloadHttp& cliente = prvMetodo == QLatin1String("1") ? novo : IdHTTP;
-    cliente.TempoConexao = 10000;
-    cliente.TempoLeitura = 20000;
-    cliente.AoIniciar = [this](qint64 total) { IdHTTPWorkBegin(total); };
-    cliente.AoProgredir = [this](qint64 recebidos, qint64) { IdHTTPWork(recebidos); };
-    cliente.AoTerminar = [this](const ResultadoDownload& r) { IdHTTPWorkEnd(r); };
-
-    ResultadoDownload r;
-    prvDownload = &cliente;
-    DefineBaixando(true);
-    try {
-        if (&cliente == &novo) {
-            QByteArray corpo;
-            r = cliente.ParaMemoria(url, corpo);
-            if (r.Ok()) {
-                QSaveFile f(prvFileName);
-                if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size() || !f.commit())
-                    throw Exception(QString::fromUtf8("Erro ao gravar o arquivo ") + prvFileName + u'!');
-            }
-        } else {
-            r = cliente.ParaArquivo(url, prvFileName);
-        }
-    } catch (...) {
-        prvDownload = nullptr;
-        DefineBaixando(false);
-        throw;
-    }
-    prvDownload = nullptr;
-    DefineBaixando(false);
-
-    // A cancelled transfer ends silently; its label was set when it ended.
+    const bool metodo1 = prvMetodo == QLatin1String("1");
+    const ResultadoDownload r =
+        BaixaPacote(metodo1 ? novo : IdHTTP, QUrl(EnderecoDownload(prvFileZip)), prvFileName, metodo1);
     if (r.situacao == ResultadoDownload::Cancelado) return;
-    if (r.situacao == ResultadoDownload::Falhou) {
-        MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
-        throw Exception(MensagemFalhaDownload(url, r));
-    }
     ConcluiPacote(r);
 }
 
@@ -345,21 +272,7 @@ void TfAtualizarVersao::BaixaPorThread()
 
 void TfAtualizarVersao::ConcluiPacote(const ResultadoDownload& r)
 {
-    if (r.situacao == ResultadoDownload::Incompleto) {
-        QFile::remove(prvFileName);
-        MostraProgresso(QStringLiteral("Download incompleto!"));
-        return;
-    }
-    if (!QFileInfo::exists(prvFileName)) {
-        MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
-        return;
-    }
-    prvFileSize = TamanhoArquivo(prvFileName, true, true);
-    if (prvFileSize < prvTamanhoAnunciado) {
-        QFile::remove(prvFileName);
-        MostraProgresso(QStringLiteral("Download incompleto!"));
-        return;
-    }
+    if (!PacoteCompleto(prvFileName, r)) return;
     if (chkInstall->isChecked() &&
         Confirma(QString::fromUtf8("Deseja instalar agora a nova versão?\n(A aplicação será fechada "
                                    "automaticamente)."),
@@ -367,44 +280,6 @@ void TfAtualizarVersao::ConcluiPacote(const ResultadoDownload& r)
         GravaMetodo();
         ExecutaInstalador(prvFileName, prvInstallFile);
     }
-}
-
-void TfAtualizarVersao::IdHTTPWorkBegin(qint64 AWorkCountMax)
-{
-    prvTamanhoAnunciado = qMax<qint64>(AWorkCountMax, 0);
-    // Without an announced size there is nothing to measure against.
-    if (prvTamanhoAnunciado > 0) ProgressBar->setRange(0, int(qMin<qint64>(prvTamanhoAnunciado, 0x7FFFFFFF)));
-    else ProgressBar->setRange(0, 0);
-}
-
-void TfAtualizarVersao::IdHTTPWork(qint64 AWorkCount)
-{
-    if (prvCancelar) {
-        if (prvDownload) prvDownload->Cancela();
-        return;
-    }
-    if (prvTamanhoAnunciado <= 0) return;
-    const qint64 maximo = prvTamanhoAnunciado;
-    const qint64 posicao = maximo * AWorkCount / prvTamanhoAnunciado;
-    ProgressBar->setValue(int(qMin<qint64>(qMin(posicao, maximo), 0x7FFFFFFF)));
-    if (posicao < maximo) {
-        MostraProgresso(QStringLiteral("Download em ... ") + FormataPercentual(double(AWorkCount), double(maximo)));
-        QApplication::processEvents();
-    }
-}
-
-void TfAtualizarVersao::IdHTTPWorkEnd(const ResultadoDownload& r)
-{
-    if (r.situacao == ResultadoDownload::Cancelado || prvCancelar) {
-        lbProgress->setText(QStringLiteral("Download cancelado!"));
-        ProgressBar->setRange(0, 100);
-        ProgressBar->setValue(0);
-    } else if (r.Ok()) {
-        lbProgress->setText(QString::fromUtf8("Download concluído."));
-    }
-    prvCancelar = false;
-    MostraProgresso(lbProgress->text());
-    QApplication::processEvents();
 }
 
 void TfAtualizarVersao::ThreadProgresso(TFileDownLoadThread* Sender, quint32 Progress, quint32 ProgressMax)

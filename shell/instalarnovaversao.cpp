@@ -2,19 +2,15 @@
 #include "core/arquivos.h"
 #include "core/atualizacao.h"
 #include "core/global.h"
-#include "core/numeros.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
 #include "shell/registrojanelas.h"
-#include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -22,18 +18,11 @@ QPointer<TfInstalarNovaVersao> fInstalarNovaVersao;
 
 namespace {
 
-void Pinta(QLabel* l, const QColor& cor)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-}
-
-const QColor kNavy(0x00, 0x00, 0x80), kMaroon(0x80, 0x00, 0x00), kGreen(0x00, 0x80, 0x00);
+const QColor kNavy(0x00, 0x00, 0x80), kMaroon(0x80, 0x00, 0x00);
 
 } // namespace
 
-TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget* parent) : TfzForm(parent)
+TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget* parent) : TJanelaDownload(parent)
 {
     setObjectName(QStringLiteral("fInstalarNovaVersao"));
     BorderStyle = bsDialog;
@@ -62,13 +51,6 @@ TfInstalarNovaVersao::TfInstalarNovaVersao(QWidget* parent) : TfzForm(parent)
         Pinta(l, kNavy);
     auto* lbBreve = new QLabel(QString::fromUtf8("Faça a atualização agora ou o mais breve possível."), this);
     Pinta(lbBreve, kMaroon);
-
-    lbProgress = new QLabel(this);
-    lbProgress->setObjectName(QStringLiteral("lbProgress"));
-    Pinta(lbProgress, kGreen);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setTextVisible(false);
 
     btnAtualizar = new QPushButton(QStringLiteral("Atualizar"), this);
     btnSair = new QPushButton(QStringLiteral("Sair"), this);
@@ -122,8 +104,6 @@ void TfInstalarNovaVersao::FormCreate()
             .join(u'\n'));
     for (QLabel* l : {lbVersaoCorrente, lbReferenciaCorrente, lbVersaoDisponivel, lbReferenciaDisponivel})
         l->clear();
-    lbProgress->setVisible(false);
-    ProgressBar->setVisible(false);
 }
 
 void TfInstalarNovaVersao::FormShow()
@@ -140,22 +120,11 @@ void TfInstalarNovaVersao::FormShow()
 
 void TfInstalarNovaVersao::FormActivate() { TfzForm::FormActivate(); }
 
-void TfInstalarNovaVersao::FormClose(TCloseAction& Action)
+void TfInstalarNovaVersao::DefineBaixando(bool sim)
 {
-    // The download runs inside this window's handler: the window must outlive it.
-    if (prvDownload) {
-        btnCancelarClick();
-        Action = caNone;
-        return;
-    }
-    TfzForm::FormClose(Action);
-}
-
-void TfInstalarNovaVersao::MostraProgresso(const QString& texto)
-{
-    lbProgress->setText(texto);
-    lbProgress->repaint();
-    ProgressBar->repaint();
+    btnCancelar->setEnabled(sim);
+    btnAtualizar->setEnabled(!sim);
+    btnSair->setEnabled(!sim);
 }
 
 void TfInstalarNovaVersao::btnAtualizarClick()
@@ -165,101 +134,16 @@ void TfInstalarNovaVersao::btnAtualizarClick()
     ArquivosDaEdicao(AppFileDescription, pacote, instalador);
     const QString destino = PastaWork + pacote;
     QFile::remove(destino);
-    const QUrl url(EnderecoDownload(pacote));
-
-    prvTamanhoAnunciado = 0;
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    ProgressBar->setVisible(true);
-    lbProgress->setText(QStringLiteral("Download em andamento. Aguarde..."));
-    lbProgress->setVisible(true);
-    prvCancelar = false;
-    btnCancelar->setEnabled(true);
-    btnAtualizar->setEnabled(false);
-    btnSair->setEnabled(false);
+    IniciaProgresso();
 
     DownloadHttp cliente;
-    cliente.TempoConexao = 10000;
-    cliente.TempoLeitura = 20000;
-    cliente.AoIniciar = [this](qint64 total) { IdHTTPWorkBegin(total); };
-    cliente.AoProgredir = [this](qint64 recebidos, qint64) { IdHTTPWork(recebidos); };
-    cliente.AoTerminar = [this](const ResultadoDownload& r) { IdHTTPWorkEnd(r); };
-    QByteArray corpo;
-    prvDownload = &cliente;
-    const ResultadoDownload r = cliente.ParaMemoria(url, corpo);
-    prvDownload = nullptr;
-    btnCancelar->setEnabled(false);
-    btnAtualizar->setEnabled(true);
-    btnSair->setEnabled(true);
-
+    const ResultadoDownload r = BaixaPacote(cliente, QUrl(EnderecoDownload(pacote)), destino, true);
     if (r.situacao == ResultadoDownload::Cancelado) return;
-    if (r.situacao == ResultadoDownload::Falhou) {
-        MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
-        throw Exception(MensagemFalhaDownload(url, r));
-    }
-    if (r.situacao == ResultadoDownload::Incompleto) {
-        MostraProgresso(QStringLiteral("Download incompleto!"));
-        return;
-    }
-    QSaveFile f(destino);
-    if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size() || !f.commit())
-        throw Exception(QString::fromUtf8("Erro ao gravar o arquivo ") + destino + u'!');
-
-    if (!QFileInfo::exists(destino)) {
-        MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
-        return;
-    }
-    if (TamanhoArquivo(destino, true, true) < prvTamanhoAnunciado) {
-        QFile::remove(destino);
-        MostraProgresso(QStringLiteral("Download incompleto!"));
-        return;
-    }
+    if (!PacoteCompleto(destino, r)) return;
     ExecutaInstalador(destino, instalador);
 }
 
-void TfInstalarNovaVersao::btnCancelarClick()
-{
-    prvCancelar = true;
-    if (prvDownload) prvDownload->Cancela();
-}
-
 void TfInstalarNovaVersao::btnSairClick() { Close(); }
-
-void TfInstalarNovaVersao::IdHTTPWorkBegin(qint64 AWorkCountMax)
-{
-    prvTamanhoAnunciado = qMax<qint64>(AWorkCountMax, 0);
-    if (prvTamanhoAnunciado > 0) ProgressBar->setRange(0, int(qMin<qint64>(prvTamanhoAnunciado, 0x7FFFFFFF)));
-    else ProgressBar->setRange(0, 0);
-}
-
-void TfInstalarNovaVersao::IdHTTPWork(qint64 AWorkCount)
-{
-    if (prvCancelar) {
-        if (prvDownload) prvDownload->Cancela();
-        return;
-    }
-    if (prvTamanhoAnunciado <= 0) return;
-    const qint64 maximo = prvTamanhoAnunciado;
-    ProgressBar->setValue(int(qMin<qint64>(qMin(AWorkCount, maximo), 0x7FFFFFFF)));
-    if (AWorkCount < maximo) {
-        MostraProgresso(QStringLiteral("Download em ... ") + FormataPercentual(double(AWorkCount), double(maximo)));
-        QApplication::processEvents();
-    }
-}
-
-void TfInstalarNovaVersao::IdHTTPWorkEnd(const ResultadoDownload& r)
-{
-    if (r.situacao == ResultadoDownload::Cancelado || prvCancelar) {
-        lbProgress->setText(QStringLiteral("Download cancelado!"));
-        ProgressBar->setRange(0, 100);
-        ProgressBar->setValue(0);
-    } else if (r.Ok()) {
-        lbProgress->setText(QString::fromUtf8("Download concluído."));
-    }
-    prvCancelar = false;
-    MostraProgresso(lbProgress->text());
-    QApplication::processEvents();
-}
 
 void VerificaVersaoInicio()
 {

@@ -1,17 +1,14 @@
 #pragma once
-#include "core/download.h"
-#include "shell/uzform.h"
+#include "shell/janeladownload.h"
 #include <QPointer>
 
-class QFrame;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 // Offer of a newer release at start-up: shows the running and the announced
 // version and, on "Atualizar", downloads the package of the running edition into
 // the work folder and hands it to its installer.
-class TfInstalarNovaVersao : public TfzForm {
+class TfInstalarNovaVersao : public TJanelaDownload {
     Q_OBJECT
 public:
     explicit TfInstalarNovaVersao(QWidget* parent = nullptr);
@@ -21,32 +18,18 @@ public:
     QLabel* lbReferenciaCorrente;
     QLabel* lbVersaoDisponivel;
     QLabel* lbReferenciaDisponivel;
-    QLabel* lbProgress;
-    QProgressBar* ProgressBar;
     QPushButton* btnAtualizar;
     QPushButton* btnSair;
     QPushButton* btnCancelar;
 
     void btnAtualizarClick();
-    void btnCancelarClick();
     void btnSairClick();
-    void IdHTTPWorkBegin(qint64 AWorkCountMax);
-    void IdHTTPWork(qint64 AWorkCount);
-    void IdHTTPWorkEnd(const ResultadoDownload& r);
-
-    bool Baixando() const { return prvDownload != nullptr; }
 
 protected:
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
-    void FormClose(TCloseAction& Action) override;
-
-private:
-    void MostraProgresso(const QString& texto);
-    bool prvCancelar = false;
-    qint64 prvTamanhoAnunciado = 0;
-    DownloadHttp* prvDownload = nullptr;
+    void DefineBaixando(bool sim) override;
 };
 
 extern QPointer<TfInstalarNovaVersao> fInstalarNovaVersao;
