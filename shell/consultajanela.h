@@ -20,39 +20,44 @@ class TDataSource;
 class TField;
 class TfzForm;
 
+// The search panel, grid and tabs, which the record and list windows also hold
+// under these names.
+struct TControlesConsulta {
+    QFrame* pnlNavegador = nullptr;
+    QLabel* RzLabel1 = nullptr;
+    QLabel* lbField = nullptr;
+    QLineEdit* edSearch = nullptr;
+    TbzDBGrid* DBGrid = nullptr;
+    QTabWidget* RzPageControl = nullptr;
+    QWidget* tabConsulta = nullptr;
+    QWidget* tabRegistro = nullptr;
+    QVBoxLayout* LayoutRegistro = nullptr;   // where a derived window lays out its detail controls
+    QFrame* pnlFiltrosColunas = nullptr;
+    QFrame* RzSizePanel = nullptr;
+    QTabWidget* RzPageFiltros = nullptr;
+    QWidget* tabFiltros = nullptr;
+    QFrame* pnlActions = nullptr;
+    QFrame* pnlRegistroSuperior = nullptr;
+    QToolBar* RzToolbarActions = nullptr;
+    TDataSource* dtsGrid = nullptr;
+};
+
 // What the record and list windows share: the search panel above the grid, the
 // page control with the list and detail tabs, the grid and its data source, and
 // the query assembly with the search box and ordering by column title. The
 // window owns it and routes its virtual refresh and search check through
 // Atualiza and VerificaBusca.
-class TConsultaJanela : public QObject {
+class TConsultaJanela : public QObject, public TControlesConsulta {
     Q_OBJECT
 public:
     // Builds the controls into `corpo`. `rotulo` is the caption beside the search box.
     TConsultaJanela(TfzForm* janela, QWidget* corpo, const QString& rotulo, const QString& tituloLista,
                     const QString& tituloDetalhe);
 
-    QFrame* pnlNavegador;
-    QLabel* RzLabel1;
-    QLabel* lbField;
-    QLineEdit* edSearch;
     QToolButton* btnPrimeiro;
     QToolButton* btnAnterior;
     QToolButton* btnProximo;
     QToolButton* btnUltimo;
-    QTabWidget* RzPageControl;
-    QWidget* tabConsulta;
-    QWidget* tabRegistro;
-    QFrame* pnlFiltrosColunas;
-    TbzDBGrid* DBGrid;
-    QFrame* RzSizePanel;
-    QTabWidget* RzPageFiltros;
-    QWidget* tabFiltros;
-    QFrame* pnlActions;
-    QFrame* pnlRegistroSuperior;
-    QVBoxLayout* LayoutRegistro;   // where a derived window lays out its detail controls
-    QToolBar* RzToolbarActions;
-    TDataSource* dtsGrid;
 
     TMontaConsulta Consulta;
     TADQuery* DataSet() const { return prvDataSet; }

@@ -17,23 +17,7 @@ TfzPesquisa::TfzPesquisa(QWidget* parent) : TfzFormBar(parent)
     prvAcaoSair = RzToolBar->actions().first();
     prvConsulta = new TConsultaJanela(this, Corpo, QStringLiteral(" <-- Pesquisar por  "), QStringLiteral("Lista"),
                                       QStringLiteral("Detalhe"));
-    pnlNavegador = prvConsulta->pnlNavegador;
-    RzLabel1 = prvConsulta->RzLabel1;
-    lbField = prvConsulta->lbField;
-    edSearch = prvConsulta->edSearch;
-    DBGrid = prvConsulta->DBGrid;
-    RzPageControl = prvConsulta->RzPageControl;
-    tabConsulta = prvConsulta->tabConsulta;
-    tabRegistro = prvConsulta->tabRegistro;
-    LayoutRegistro = prvConsulta->LayoutRegistro;
-    pnlFiltrosColunas = prvConsulta->pnlFiltrosColunas;
-    RzSizePanel = prvConsulta->RzSizePanel;
-    RzPageFiltros = prvConsulta->RzPageFiltros;
-    tabFiltros = prvConsulta->tabFiltros;
-    pnlActions = prvConsulta->pnlActions;
-    pnlRegistroSuperior = prvConsulta->pnlRegistroSuperior;
-    RzToolbarActions = prvConsulta->RzToolbarActions;
-    dtsGrid = prvConsulta->dtsGrid;
+    TControlesConsulta::operator=(*prvConsulta);
     dtsGrid->SetAutoEdit(false);
     prvConsulta->Atualiza = [this] { OpenQuery(); };
     prvConsulta->VerificaBusca = [this] { return CheckSearchText(); };

@@ -1,20 +1,11 @@
 #pragma once
+#include "shell/consultajanela.h"
 #include "shell/uzform.h"
 #include "core/uxdac.h"
 
 class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
-class QVBoxLayout;
-class TbzDBGrid;
-class TConsultaJanela;
-class TDataSource;
 
 // Base of the read-only list windows: the look-up dialogs (pickers), the history
 // windows and the administration lists. The record window without editing: the
@@ -23,7 +14,7 @@ class TDataSource;
 // A picker answers through LastKey: 41 when it closed other than by Esc (a double
 // click, Sair, Alt+F4: the current row is the choice), 27 after Esc. The caller
 // reads LastKey and the current row of DataSet before it releases the picker.
-class TfzPesquisa : public TfzFormBar {
+class TfzPesquisa : public TfzFormBar, public TControlesConsulta {
     Q_OBJECT
 public:
     explicit TfzPesquisa(QWidget* parent = nullptr);
@@ -58,24 +49,6 @@ public:
     QAction* mnuSheet;
     QAction* mnuClose;
     QAction* EspacoRelatorio;   // the spacer before Relatório
-
-    QFrame* pnlNavegador;
-    QLabel* RzLabel1;
-    QLabel* lbField;
-    QLineEdit* edSearch;
-    TbzDBGrid* DBGrid;
-    QTabWidget* RzPageControl;
-    QWidget* tabConsulta;
-    QWidget* tabRegistro;
-    QVBoxLayout* LayoutRegistro;
-    QFrame* pnlFiltrosColunas;
-    QFrame* RzSizePanel;
-    QTabWidget* RzPageFiltros;
-    QWidget* tabFiltros;
-    QFrame* pnlActions;
-    QFrame* pnlRegistroSuperior;
-    QToolBar* RzToolbarActions;
-    TDataSource* dtsGrid;
 
     bool BotaoAtivo(const QToolButton* b) const;
     bool BotaoVisivel(const QToolButton* b) const;

@@ -1,26 +1,16 @@
 #pragma once
+#include "shell/consultajanela.h"
 #include "shell/uzform.h"
 #include "core/uxdac.h"
 #include <QPointer>
 #include <QStringList>
 
 class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
-class QVBoxLayout;
 class TADConnection;
 class TADQuery;
 class TADTransaction;
-class TbzDBGrid;
-class TConsultaJanela;
-class TDataSource;
-class TMontaConsulta;
 
 // Base of every register window: one table's rows in a grid on the tab
 // "Consulta", the current row's edit controls on the tab "Registro", and the
@@ -32,7 +22,7 @@ class TMontaConsulta;
 // binds them to fields through dtsGrid; sets DataSet, TransactionObject,
 // KeyNames and the query parts; overrides the button handlers to validate,
 // generate keys or confirm, calling the base handler.
-class TfzRegistro : public TfzFormBar {
+class TfzRegistro : public TfzFormBar, public TControlesConsulta {
     Q_OBJECT
 public:
     explicit TfzRegistro(QWidget* parent = nullptr);
@@ -102,24 +92,6 @@ public:
     QAction* mnuSheet;
     QAction* mnuClose;
     QAction* EspacoRelatorio;   // the spacer before Relatório
-
-    QFrame* pnlNavegador;
-    QLabel* RzLabel1;
-    QLabel* lbField;
-    QLineEdit* edSearch;
-    TbzDBGrid* DBGrid;
-    QTabWidget* RzPageControl;
-    QWidget* tabConsulta;
-    QWidget* tabRegistro;
-    QVBoxLayout* LayoutRegistro;
-    QFrame* pnlFiltrosColunas;
-    QFrame* RzSizePanel;
-    QTabWidget* RzPageFiltros;
-    QWidget* tabFiltros;
-    QFrame* pnlActions;
-    QFrame* pnlRegistroSuperior;
-    QToolBar* RzToolbarActions;
-    TDataSource* dtsGrid;
 
     // Whether a button counts as visible and enabled for its handler.
     bool BotaoAtivo(const QToolButton* b) const;
