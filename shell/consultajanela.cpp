@@ -1,6 +1,7 @@
 #include "shell/consultajanela.h"
 #include "shell/bzdbgrid.h"
 #include "shell/dbcontroles.h"
+#include "shell/propriedades.h"
 #include "shell/uzform.h"
 #include "core/fbcliente.h"
 #include "core/uxdac.h"
@@ -16,6 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QTabWidget>
@@ -97,10 +101,11 @@ void TConsultaJanela::RegistraImagens()
             TfzForm::DefineImagemBarra(i.indice, Figura(i.cor, QString::fromUtf8(i.sinal)));
 }
 
-TConsultaJanela::TConsultaJanela(TfzForm* janela, QWidget* corpo, const QString& rotulo,
-                                 const QString& tituloLista, const QString& tituloDetalhe)
-    : QObject(janela), prvJanela(janela)
+TConsultaJanela::TConsultaJanela(TfzFormBar* janela, const QString& rotulo, const QString& tituloLista,
+                                 const QString& tituloDetalhe)
+    : QObject(janela), prvJanela(janela), prvAcaoSair(janela->RzToolBar->actions().first())
 {
+    QWidget* corpo = janela->Corpo;
     auto* lay = new QVBoxLayout(corpo);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -204,6 +209,96 @@ TConsultaJanela::TConsultaJanela(TfzForm* janela, QWidget* corpo, const QString&
     VerificaBusca = [this] { return CheckSearchText(); };
 }
 
+QMenu* TConsultaJanela::CriaMenu(QMenuBar*& barra, const QString& titulo, const QString& nome)
+{
+    barra = new QMenuBar(prvJanela);
+    barra->setObjectName(QStringLiteral("MainMenu"));
+    barra->setNativeMenuBar(false);
+    prvJanela->layout()->setMenuBar(barra);
+    prvMenu = barra->addMenu(titulo);
+    prvMenu->setObjectName(nome);
+    return prvMenu;
+}
+
+QToolButton* TConsultaJanela::CriaBotao(const char* nome, const QString& dica, int imagem, const QString& textoItem,
+                                        const QKeySequence& atalho, QAction*& item,
+                                        const std::function<void()>& clique)
+{
+    auto* b = new QToolButton(prvJanela->RzToolBar);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(TfzForm::ImagemBarra(imagem));
+    b->setToolTip(dica);
+    DefineHint(b, dica);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setProperty("ImageIndex", imagem);
+    QAction* barra = prvJanela->RzToolBar->insertWidget(prvAcaoSair, b);
+    item = prvMenu->addAction(textoItem);
+    item->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(nome + 3));
+    item->setShortcut(atalho);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    prvJanela->addAction(item);
+    connect(b, &QToolButton::clicked, prvJanela, clique);
+    connect(item, &QAction::triggered, prvJanela, clique);
+    prvBotoes << Botao{b, barra, item};
+    return b;
+}
+
+QAction* TConsultaJanela::CriaSeparador() { return prvJanela->RzToolBar->insertSeparator(prvAcaoSair); }
+
+QAction* TConsultaJanela::CriaItemSair(const std::function<void()>& clique)
+{
+    prvJanela->btnClose->setToolTip(QStringLiteral("Sair (ESC)"));
+    DefineHint(prvJanela->btnClose, QStringLiteral("Sair (ESC)"));
+    QAction* item = prvMenu->addAction(QStringLiteral("Sair"));
+    item->setObjectName(QStringLiteral("mnuClose"));
+    item->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    prvJanela->addAction(item);
+    connect(item, &QAction::triggered, prvJanela, clique);
+    return item;
+}
+
+const TConsultaJanela::Botao* TConsultaJanela::DadosBotao(const QToolButton* b) const
+{
+    for (const Botao& d : prvBotoes)
+        if (d.botao == b) return &d;
+    return nullptr;
+}
+
+bool TConsultaJanela::BotaoVisivel(const QToolButton* b) const
+{
+    const Botao* d = DadosBotao(b);
+    return d ? d->barra->isVisible() : !b->isHidden();
+}
+
+bool TConsultaJanela::BotaoAtivo(const QToolButton* b) const { return b->isEnabled() && BotaoVisivel(b); }
+
+void TConsultaJanela::HabilitaBotao(QToolButton* b, bool habilitado)
+{
+    b->setEnabled(habilitado);
+    if (const Botao* d = DadosBotao(b)) d->menu->setEnabled(habilitado);
+}
+
+void TConsultaJanela::MostraBotao(QToolButton* b, bool visivel)
+{
+    if (const Botao* d = DadosBotao(b)) {
+        d->barra->setVisible(visivel);
+        d->menu->setVisible(visivel);
+    }
+}
+
+void TConsultaJanela::VigiaDesativacao(const std::function<void()>& aoDesativar)
+{
+    QMdiSubWindow* sub = prvJanela->SubJanela();
+    if (!sub || prvVigiando) return;
+    prvVigiando = true;
+    connect(sub, &QMdiSubWindow::windowStateChanged, prvJanela,
+            [aoDesativar](Qt::WindowStates antes, Qt::WindowStates agora) {
+                if ((antes & Qt::WindowActive) && !(agora & Qt::WindowActive)) aoDesativar();
+            });
+}
+
 void TConsultaJanela::SetDataSet(TADQuery* q)
 {
     prvDataSet = q;
@@ -224,6 +319,7 @@ void TConsultaJanela::PreparaAreas()
     RzPageControl->setTabVisible(RzPageControl->indexOf(tabRegistro), TemControles(tabRegistro, 2));
     RzPageControl->setCurrentWidget(tabConsulta);
     Consulta.ColunaBusca = -1;
+    lbField->clear();
     DBGrid->SetAllowSort(true);
 }
 

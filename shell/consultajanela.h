@@ -2,13 +2,18 @@
 #include "shell/montaconsulta.h"
 #include "core/uxdac.h"
 #include <QObject>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
 
+class QAction;
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -18,7 +23,7 @@ class TADQuery;
 class TbzDBGrid;
 class TDataSource;
 class TField;
-class TfzForm;
+class TfzFormBar;
 
 // The search panel, grid and tabs, which the record and list windows also hold
 // under these names.
@@ -43,15 +48,16 @@ struct TControlesConsulta {
 };
 
 // What the record and list windows share: the search panel above the grid, the
-// page control with the list and detail tabs, the grid and its data source, and
-// the query assembly with the search box and ordering by column title. The
-// window owns it and routes its virtual refresh and search check through
-// Atualiza and VerificaBusca.
+// page control with the list and detail tabs, the grid and its data source, the
+// query assembly with the search box and ordering by column title, and the menu
+// and tool-bar buttons. The window owns it and routes its virtual refresh and
+// search check through Atualiza and VerificaBusca.
 class TConsultaJanela : public QObject, public TControlesConsulta {
     Q_OBJECT
 public:
-    // Builds the controls into `corpo`. `rotulo` is the caption beside the search box.
-    TConsultaJanela(TfzForm* janela, QWidget* corpo, const QString& rotulo, const QString& tituloLista,
+    // Builds the controls into the window's body. `rotulo` is the caption beside
+    // the search box.
+    TConsultaJanela(TfzFormBar* janela, const QString& rotulo, const QString& tituloLista,
                     const QString& tituloDetalhe);
 
     QToolButton* btnPrimeiro;
@@ -65,6 +71,25 @@ public:
 
     std::function<void()> Atualiza;
     std::function<bool()> VerificaBusca;
+
+    // The window's menu bar with its one menu (object name `nome`).
+    QMenu* CriaMenu(QMenuBar*& barra, const QString& titulo, const QString& nome);
+    // A tool-bar button before the close button, with its item in the menu; both
+    // run `clique`.
+    QToolButton* CriaBotao(const char* nome, const QString& dica, int imagem, const QString& textoItem,
+                           const QKeySequence& atalho, QAction*& item, const std::function<void()>& clique);
+    QAction* CriaSeparador();
+    // The close button's hint and the menu's last item, "Sair" (Alt+F4).
+    QAction* CriaItemSair(const std::function<void()>& clique);
+    // A button made here counts as visible by its place in the tool bar, and is
+    // enabled and shown together with its menu item.
+    bool BotaoVisivel(const QToolButton* b) const;
+    bool BotaoAtivo(const QToolButton* b) const;
+    void HabilitaBotao(QToolButton* b, bool habilitado);
+    void MostraBotao(QToolButton* b, bool visivel);
+    // Runs `aoDesativar` when the window's MDI frame loses the activation
+    // (watched once, from the first show inside the MDI area).
+    void VigiaDesativacao(const std::function<void()>& aoDesativar);
 
     // Creation: shows each optional area only when it holds something, the detail
     // tab only with more than its top panel; list tab active; no search column.
@@ -95,7 +120,18 @@ protected:
 private:
     bool BuscaEmBranco() const;
     void ArrastaDe(QWidget* origem);
-    TfzForm* prvJanela;
+    struct Botao {
+        QToolButton* botao;
+        QAction* barra;   // the button's place in the tool bar (hides it)
+        QAction* menu;
+    };
+    const Botao* DadosBotao(const QToolButton* b) const;
+
+    TfzFormBar* prvJanela;
+    QAction* prvAcaoSair;   // the close button's place: the others go before it
+    QMenu* prvMenu = nullptr;
+    QList<Botao> prvBotoes;
+    bool prvVigiando = false;
     QPointer<TADQuery> prvDataSet;
     QString prvUltimaCondicao;
     bool prvLiberada = false;

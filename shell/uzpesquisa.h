@@ -74,15 +74,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    QToolButton* CriaBotao(const char* nome, const QString& dica, int imagem, const QString& menu,
-                           const QKeySequence& atalho, QAction*& item, QAction*& barra,
-                           void (TfzPesquisa::*handler)());
     TConsultaJanela* prvConsulta;
-    QAction* prvAcaoSair;   // the close button's place: the others go before it
     quint16 prvLastKey = 41;
     bool prvNoActivate = false;
-    bool prvVigiando = false;
-    QAction* prvBarraRefresh;
-    QAction* prvBarraReport;
-    QAction* prvBarraSheet;
 };

@@ -8,124 +8,53 @@
 #include "core/uxdac.h"
 #include "platform/seam.h"
 #include <QAction>
-#include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
-
-struct TfzRegistro::Botao {
-    QToolButton* botao;
-    QAction* barra;   // the button's place in the tool bar (hides it)
-    QAction* menu;
-};
 
 TfzRegistro::TfzRegistro(QWidget* parent) : TfzFormBar(parent)
 {
     TConsultaJanela::RegistraImagens();
-    prvAcaoSair = RzToolBar->actions().first();
-    prvConsulta = new TConsultaJanela(this, Corpo, QStringLiteral(" <-- Pesquisar por   "),
-                                      QStringLiteral("Consulta"), QStringLiteral("Registro"));
+    prvConsulta = new TConsultaJanela(this, QStringLiteral(" <-- Pesquisar por   "), QStringLiteral("Consulta"),
+                                      QStringLiteral("Registro"));
     TControlesConsulta::operator=(*prvConsulta);
     prvConsulta->Atualiza = [this] { OpenQuery(); };
     prvConsulta->VerificaBusca = [this] { return CheckSearchText(); };
 
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    MainMenu->setNativeMenuBar(false);
-    layout()->setMenuBar(MainMenu);
-    mnuCadastro = MainMenu->addMenu(QStringLiteral("Cadastro"));
-    mnuCadastro->setObjectName(QStringLiteral("mnuCadastro"));
-
-    btnIncluir = CriaBotao("btnIncluir", QStringLiteral("Incluir (F2)"), 2, QStringLiteral("Incluir"),
-                           QKeySequence(Qt::Key_F2), mnuIncluir, &TfzRegistro::btnIncluirClick);
-    btnAlterar = CriaBotao("btnAlterar", QStringLiteral("Alterar (F3)"), 3, QStringLiteral("Alterar"),
-                           QKeySequence(Qt::Key_F3), mnuAlterar, &TfzRegistro::btnAlterarClick);
-    btnExcluir = CriaBotao("btnExcluir", QStringLiteral("Excluir (F4)"), 4, QStringLiteral("Excluir"),
-                           QKeySequence(Qt::Key_F4), mnuExcluir, &TfzRegistro::btnExcluirClick);
-    btnSalvar = CriaBotao("btnSalvar", QStringLiteral("Salvar (F5)"), 5, QStringLiteral("Salvar"),
-                          QKeySequence(Qt::Key_F5), mnuSalvar, &TfzRegistro::btnSalvarClick);
-    btnCancelar = CriaBotao("btnCancelar", QStringLiteral("Cancelar (F6)"), 6, QStringLiteral("Cancelar"),
-                            QKeySequence(Qt::Key_F6), mnuCancelar, &TfzRegistro::btnCancelarClick);
-    btnRefresh = CriaBotao("btnRefresh", QStringLiteral("Atualizar (F7)"), 9, QStringLiteral("Atualizar"),
-                           QKeySequence(Qt::Key_F7), mnuRefresh, &TfzRegistro::btnRefreshClick);
-    btnRepeatInsert = CriaBotao("btnRepeatInsert", QStringLiteral("Repetir Inclusão (F8)"), 8,
-                                QStringLiteral("Repetir Inclusão"), QKeySequence(Qt::Key_F8), mnuRepeatInsert,
-                                &TfzRegistro::btnRepeatInsertClick);
-    EspacoRelatorio = RzToolBar->insertSeparator(prvAcaoSair);
-    btnReport = CriaBotao("btnReport", QStringLiteral("Relatório (F9)"), 10, QStringLiteral("Relatório"),
-                          QKeySequence(Qt::Key_F9), mnuReport, &TfzRegistro::btnReportClick);
-    btnSheet = CriaBotao("btnSheet", QStringLiteral("Planilha (F10)"), 11, QStringLiteral("Planilha"),
-                         QKeySequence(Qt::Key_F10), mnuSheet, &TfzRegistro::btnSheetClick);
-    RzToolBar->insertSeparator(prvAcaoSair);
+    TConsultaJanela* c = prvConsulta;
+    mnuCadastro = c->CriaMenu(MainMenu, QStringLiteral("Cadastro"), QStringLiteral("mnuCadastro"));
+    btnIncluir = c->CriaBotao("btnIncluir", QStringLiteral("Incluir (F2)"), 2, QStringLiteral("Incluir"),
+                              QKeySequence(Qt::Key_F2), mnuIncluir, [this] { btnIncluirClick(); });
+    btnAlterar = c->CriaBotao("btnAlterar", QStringLiteral("Alterar (F3)"), 3, QStringLiteral("Alterar"),
+                              QKeySequence(Qt::Key_F3), mnuAlterar, [this] { btnAlterarClick(); });
+    btnExcluir = c->CriaBotao("btnExcluir", QStringLiteral("Excluir (F4)"), 4, QStringLiteral("Excluir"),
+                              QKeySequence(Qt::Key_F4), mnuExcluir, [this] { btnExcluirClick(); });
+    btnSalvar = c->CriaBotao("btnSalvar", QStringLiteral("Salvar (F5)"), 5, QStringLiteral("Salvar"),
+                             QKeySequence(Qt::Key_F5), mnuSalvar, [this] { btnSalvarClick(); });
+    btnCancelar = c->CriaBotao("btnCancelar", QStringLiteral("Cancelar (F6)"), 6, QStringLiteral("Cancelar"),
+                               QKeySequence(Qt::Key_F6), mnuCancelar, [this] { btnCancelarClick(); });
+    btnRefresh = c->CriaBotao("btnRefresh", QStringLiteral("Atualizar (F7)"), 9, QStringLiteral("Atualizar"),
+                              QKeySequence(Qt::Key_F7), mnuRefresh, [this] { btnRefreshClick(); });
+    btnRepeatInsert = c->CriaBotao("btnRepeatInsert", QStringLiteral("Repetir Inclusão (F8)"), 8,
+                                   QStringLiteral("Repetir Inclusão"), QKeySequence(Qt::Key_F8), mnuRepeatInsert,
+                                   [this] { btnRepeatInsertClick(); });
+    EspacoRelatorio = c->CriaSeparador();
+    btnReport = c->CriaBotao("btnReport", QStringLiteral("Relatório (F9)"), 10, QStringLiteral("Relatório"),
+                             QKeySequence(Qt::Key_F9), mnuReport, [this] { btnReportClick(); });
+    btnSheet = c->CriaBotao("btnSheet", QStringLiteral("Planilha (F10)"), 11, QStringLiteral("Planilha"),
+                            QKeySequence(Qt::Key_F10), mnuSheet, [this] { btnSheetClick(); });
+    c->CriaSeparador();
     DefineTag(btnReport, -9);
     DefineTag(btnSheet, -9);
-
-    btnClose->setToolTip(QStringLiteral("Sair (ESC)"));
-    DefineHint(btnClose, QStringLiteral("Sair (ESC)"));
-    mnuClose = mnuCadastro->addAction(QStringLiteral("Sair"));
-    mnuClose->setObjectName(QStringLiteral("mnuClose"));
-    mnuClose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    mnuClose->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(mnuClose);
-    connect(mnuClose, &QAction::triggered, this, [this] { btnCloseClick(); });
+    mnuClose = c->CriaItemSair([this] { btnCloseClick(); });
 
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
 }
 
-QToolButton* TfzRegistro::CriaBotao(const char* nome, const QString& dica, int imagem, const QString& menu,
-                                    const QKeySequence& atalho, QAction*& item, void (TfzRegistro::*handler)())
-{
-    auto* b = new QToolButton(RzToolBar);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(ImagemBarra(imagem));
-    b->setToolTip(dica);
-    DefineHint(b, dica);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setProperty("ImageIndex", imagem);
-    QAction* barra = RzToolBar->insertWidget(prvAcaoSair, b);
-    item = mnuCadastro->addAction(menu);
-    item->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(nome + 3));
-    item->setShortcut(atalho);
-    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(item);
-    connect(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
-    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    prvBotoes << new Botao{b, barra, item};
-    return b;
-}
-
-TfzRegistro::Botao* TfzRegistro::DadosBotao(const QToolButton* b) const
-{
-    for (Botao* d : prvBotoes)
-        if (d->botao == b) return d;
-    return nullptr;
-}
-
-bool TfzRegistro::BotaoVisivel(const QToolButton* b) const
-{
-    const Botao* d = DadosBotao(b);
-    return d ? d->barra->isVisible() : !b->isHidden();
-}
-
-bool TfzRegistro::BotaoAtivo(const QToolButton* b) const { return b->isEnabled() && BotaoVisivel(b); }
-
-void TfzRegistro::HabilitaBotao(QToolButton* b, bool habilitado)
-{
-    b->setEnabled(habilitado);
-    if (Botao* d = DadosBotao(b)) d->menu->setEnabled(habilitado);
-}
-
-void TfzRegistro::MostraBotao(QToolButton* b, bool visivel)
-{
-    if (Botao* d = DadosBotao(b)) {
-        d->barra->setVisible(visivel);
-        d->menu->setVisible(visivel);
-    }
-}
+bool TfzRegistro::BotaoVisivel(const QToolButton* b) const { return prvConsulta->BotaoVisivel(b); }
+bool TfzRegistro::BotaoAtivo(const QToolButton* b) const { return prvConsulta->BotaoAtivo(b); }
+void TfzRegistro::HabilitaBotao(QToolButton* b, bool habilitado) { prvConsulta->HabilitaBotao(b, habilitado); }
+void TfzRegistro::MostraBotao(QToolButton* b, bool visivel) { prvConsulta->MostraBotao(b, visivel); }
 
 // ---------------------------------------------------------------- properties
 
@@ -200,7 +129,6 @@ void TfzRegistro::FormCreate()
 {
     TfzFormBar::FormCreate();
     setWindowTitle(QString());
-    lbField->clear();
     prvLastKey = 41;
     prvConsulta->PreparaAreas();
 }
@@ -211,7 +139,7 @@ void TfzRegistro::FormShow()
     SetBrowseMode();
     prvNoActivate = false;
     mnuCadastro->setTitle(windowTitle());
-    VigiaDesativacao();
+    prvConsulta->VigiaDesativacao([this] { FormDeactivate(); });
 }
 
 void TfzRegistro::FormActivate()
@@ -221,16 +149,6 @@ void TfzRegistro::FormActivate()
 }
 
 void TfzRegistro::FormDeactivate() { prvNoActivate = true; }
-
-void TfzRegistro::VigiaDesativacao()
-{
-    QMdiSubWindow* sub = SubJanela();
-    if (!sub || prvVigiando) return;
-    prvVigiando = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates agora) {
-        if ((antes & Qt::WindowActive) && !(agora & Qt::WindowActive)) FormDeactivate();
-    });
-}
 
 void TfzRegistro::changeEvent(QEvent* e)
 {

@@ -127,10 +127,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    struct Botao;
-    Botao* DadosBotao(const QToolButton* b) const;
-    QToolButton* CriaBotao(const char* nome, const QString& dica, int imagem, const QString& menu,
-                           const QKeySequence& atalho, QAction*& item, void (TfzRegistro::*handler)());
     void HabilitaBotao(QToolButton* b, bool habilitado);
     void MostraBotao(QToolButton* b, bool visivel);
     bool Editando() const;
@@ -139,10 +135,8 @@ private:
     QList<QPair<QString, QString>> ColetaChaves() const;
     void Localiza(const QList<QPair<QString, QString>>& chaves);
     void Desfaz();
-    void VigiaDesativacao();
 
     TConsultaJanela* prvConsulta;
-    QAction* prvAcaoSair;   // the close button's place: the others go before it
     QPointer<TADConnection> prvDatabase;
     QPointer<TADTransaction> prvTransacao;
     QString prvKeyNames;
@@ -150,6 +144,4 @@ private:
     bool prvNoActivate = false;
     int prvImagemRepetir = 8;
     TBookmark prvMarcador = 0;
-    QList<Botao*> prvBotoes;
-    bool prvVigiando = false;
 };
