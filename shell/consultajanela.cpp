@@ -1,6 +1,7 @@
 #include "shell/consultajanela.h"
 #include "shell/bzdbgrid.h"
 #include "shell/dbcontroles.h"
+#include "shell/imagens.h"
 #include "shell/propriedades.h"
 #include "shell/uzform.h"
 #include "core/fbcliente.h"
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -64,24 +64,7 @@ TTipoBusca TipoBusca(const TField* f)
 QIcon Figura(quint32 cor, const QString& sinal)
 {
     QIcon icone;
-    for (int lado : {16, 24}) {
-        QPixmap px(lado, lado);
-        px.fill(Qt::transparent);
-        QPainter p(&px);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor c = QColor::fromRgb(cor);
-        p.setPen(c.darker(130));
-        p.setBrush(c);
-        const qreal m = lado / 16.0;
-        p.drawRoundedRect(QRectF(m * 0.5, m * 0.5, lado - m, lado - m), 3 * m, 3 * m);
-        QFont fonte(QStringLiteral("DejaVu Sans"));
-        fonte.setBold(true);
-        fonte.setPixelSize(int(lado * 0.7));
-        p.setFont(fonte);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, sinal);
-        icone.addPixmap(px);
-    }
+    for (int lado : {16, 24}) icone.addPixmap(DesenhaFigura(cor, sinal, lado, 0.7));
     return icone;
 }
 

@@ -28,27 +28,27 @@ const Figura kFiguras[QuantidadeImagensLista] = {
     {0x9A7D0A, "Z"},       {0xCB4335, "?"},
 };
 
-QPixmap Desenha(const Figura& f, int lado)
+} // namespace
+
+QPixmap DesenhaFigura(quint32 cor, const QString& sinal, int lado, qreal escala)
 {
     QPixmap px(lado, lado);
     px.fill(Qt::transparent);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor cor = QColor::fromRgb(f.cor);
-    p.setPen(cor.darker(130));
-    p.setBrush(cor);
+    const QColor c = QColor::fromRgb(cor);
+    p.setPen(c.darker(130));
+    p.setBrush(c);
     const qreal m = lado / 16.0;
     p.drawRoundedRect(QRectF(m * 0.5, m * 0.5, lado - m, lado - m), 3 * m, 3 * m);
     QFont fonte(QStringLiteral("DejaVu Sans"));
     fonte.setBold(true);
-    fonte.setPixelSize(int(lado * 0.62));
+    fonte.setPixelSize(int(lado * escala));
     p.setFont(fonte);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, QString::fromUtf8(f.sinal));
+    p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, sinal);
     return px;
 }
-
-} // namespace
 
 QIcon ImagemLista(int indice)
 {
@@ -57,7 +57,8 @@ QIcon ImagemLista(int indice)
     auto it = cache.find(indice);
     if (it != cache.end()) return *it;
     QIcon icone;
-    for (int lado : {16, 24, 32}) icone.addPixmap(Desenha(kFiguras[indice], lado));
+    const Figura& f = kFiguras[indice];
+    for (int lado : {16, 24, 32}) icone.addPixmap(DesenhaFigura(f.cor, QString::fromUtf8(f.sinal), lado, 0.62));
     cache.insert(indice, icone);
     return icone;
 }
