@@ -138,7 +138,7 @@ TRegValoresDecimoMes TotaisContrachequeDecimo(int parcela, const QList<TRegSomaR
 
 TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
                                               double vr1003, double vr2008,
-                                              const QList<TRegSomaRubrica>& somas)
+                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento)
 {
     TRegValoresFeriasMes r;
     if (diasMes == 0) return r;
@@ -163,8 +163,10 @@ TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int
             r.*campo = diasFerias > 0 ? Arredonda2(soma(id) * diasMes / diasFerias) : 0;
         r.Vr1010 = Arredonda2(diasMes * soma("1.010") / 30);
         r.Vr1012 = Arredonda2(diasMes * soma("1.012") / 30);
-        r.Vr2009 = soma("2.009");
-        r.Vr2013 = soma("2.013");
+        if (mesDoPagamento) {
+            r.Vr2009 = soma("2.009");
+            r.Vr2013 = soma("2.013");
+        }
     }
     r.VrTotalCreditos = r.Vr1002 + r.Vr1013 + r.Vr1014 + r.Vr1015 + r.Vr1016 + r.Vr1017 + r.Vr1018 +
                         r.Vr1003 + r.Vr1005 + r.Vr1022 + r.Vr1020 + r.Vr1021 + r.Vr1010 + r.Vr1012;
@@ -465,7 +467,9 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
         somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
                               FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes)));
     }
-    valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas);
+    const bool mesDoPagamento = linhas.isEmpty() || (QString::number(linhas.last().Ano) == leitura::Numero(ano) &&
+                                                     QString::number(linhas.last().Mes) == leitura::Numero(mes));
+    valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas, mesDoPagamento);
 }
 
 void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data)

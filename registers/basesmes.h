@@ -113,10 +113,12 @@ int ParcelaDecimoMes(const QList<TRegParcelaDecimo>& linhas1006, const QList<TRe
 // payslip paid; vr1002, vr1003 and vr2008: the month's share of the vacation pay,
 // its one-third and its INSS (used only when diasSeguinte is not 0); somas: the
 // item sums of the vacation payslip. A vacation split between two months gives
-// each month diasMes / diasFerias of its allowance and doubled-pay items.
+// each month diasMes / diasFerias of its allowance and doubled-pay items; the
+// income tax and alimony withheld (2.009, 2.013) count only in the month of
+// payment (mesDoPagamento), so a year's statements never count them twice.
 TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
                                               double vr1003, double vr2008,
-                                              const QList<TRegSomaRubrica>& somas);
+                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento = true);
 
 // One vacation row with what its payslip paid for the items being shared out.
 struct TRegFeriasPagas {

@@ -108,7 +108,9 @@ TEST(TotaisContracheque, FeriasPartilhadasComOMesSeguinte)
     const Caso casos[] = {{12, 600, 200, 66.5, 300.00, 100.00, 600.00, 200.00, 36.00, 24.00},
                           {8, 400, 133.33, 43.5, 200.00, 66.67, 400.00, 133.33, 24.00, 16.00}};
     for (const auto& c : casos) {
-        const auto r = TotaisContrachequeFerias(c.diasMes, 8, 20, c.ferias, c.terco, c.inss, somas);
+        const bool mesDoPagamento = (c.diasMes == 12);
+        const auto r =
+            TotaisContrachequeFerias(c.diasMes, 8, 20, c.ferias, c.terco, c.inss, somas, mesDoPagamento);
         EXPECT_DOUBLE_EQ(r.QtDiasFerias, c.diasMes);
         EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias);
         EXPECT_DOUBLE_EQ(r.Vr1003, c.terco);
@@ -120,13 +122,15 @@ TEST(TotaisContracheque, FeriasPartilhadasComOMesSeguinte)
         EXPECT_DOUBLE_EQ(r.Vr1010, c.inssReposicao) << c.diasMes;   // days x 90 / 30
         EXPECT_DOUBLE_EQ(r.Vr1012, c.salarioFamilia) << c.diasMes;
         EXPECT_DOUBLE_EQ(r.Vr1013, 0);   // already inside the shared pay
-        EXPECT_DOUBLE_EQ(r.Vr2009, 10.111);
-        EXPECT_DOUBLE_EQ(r.Vr2013, 40);
+        // Tax and alimony withheld belong to the month of payment only.
+        const double retido = mesDoPagamento ? 10.111 + 40 : 0;
+        EXPECT_DOUBLE_EQ(r.Vr2009, mesDoPagamento ? 10.111 : 0);
+        EXPECT_DOUBLE_EQ(r.Vr2013, mesDoPagamento ? 40 : 0);
         EXPECT_NEAR(r.VrTotalCreditos,
                     c.ferias + c.terco + c.abono + c.tercoAbono + c.dobra + c.tercoDobra + c.inssReposicao +
                         c.salarioFamilia,
                     1e-9);
-        EXPECT_NEAR(r.VrTotalDebitos, c.inss + 10.111 + 40, 1e-9);
+        EXPECT_NEAR(r.VrTotalDebitos, c.inss + retido, 1e-9);
     }
     // Rows without days enjoyed share nothing instead of dividing by zero.
     const auto semDias = TotaisContrachequeFerias(12, 8, 0, 600, 200, 66.5, somas);

@@ -242,7 +242,7 @@ TEST(BasesMesBanco, TotaisDoContrachequeDeFerias)
     };
     const Caso casos[] = {
         {"3", 12, 600.00, 200.00, 300.00, 100.00, 36.00, 66.00, 10.11, 1236.00},
-        {"4", 8, 400.00, 133.33, 200.00, 66.67, 24.00, 44.00, 10.11, 824.00},
+        {"4", 8, 400.00, 133.33, 200.00, 66.67, 24.00, 44.00, 0, 824.00},
         {"6", 20, 1800.00, 0, 0, 0, 0, 150.00, 0, 2000.00},
         {"5", 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
@@ -266,6 +266,8 @@ TEST(BasesMesBanco, TotaisDoContrachequeDeFerias)
     RecuperaValoresContrachequeFerias("7", "2024", "3", marco);
     RecuperaValoresContrachequeFerias("7", "2024", "4", abril);
     EXPECT_NEAR(marco.Vr1005 + abril.Vr1005, 500, 1e-9);
+    // The tax withheld counts once over the year, in the month of payment.
+    EXPECT_NEAR(marco.Vr2009 + abril.Vr2009, 10.11, 1e-9);
     EXPECT_EQ(marco.Vr1013 + abril.Vr1013, 0);
 
     TRegValoresFeriasMes nada;
