@@ -131,6 +131,40 @@ QString BuscaMunicipio(TfDAC& dac, const QString& cidade, const QString& uf, boo
     return n == 1 ? id : QString();
 }
 
+struct MotivoRescisao {
+    const char* codigo;
+    const char16_t* motivo;
+    const char16_t* iniciativa;
+    bool prazoDeterminado;
+};
+
+const MotivoRescisao kMotivos[] = {
+    {"RA1", u"04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado", u"Empregado", true},
+    {"SJ1", u"07 Rescisão contratual a pedido do empregado", u"Empregado", false},
+    {"JC2", u"01 Despedida por justa causa, pelo empregador", u"Empregador", false},
+    {"FT1", u"10 Rescisão do contrato de trabalho por falecimento do empregado", u"Empregador", false},
+    {"RA2", u"03 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado", u"Empregador", true},
+    {"SJ2", u"02 Despedida sem justa causa, pelo empregador", u"Empregador", false},
+    {"PD0", u"06 Extinção normal do contrato de trabalho por prazo determinado", u"Empregador", true},
+    {"CR0", u"05 Rescisão por culpa recíproca", u"Empregador", false},
+    {"I5", u"33 Rescisão por acordo entre as partes (art. 484-A da CLT)", u"Ambos", false},
+};
+
+// The municipality whose holidays move the due dates of an employee's guides.
+QString MunicipioDoEmpregado(TfDAC& dac, const QString& matricula)
+{
+    const QString empregador = dac.RecuperaEmpregado(matricula, QStringLiteral("ID_EMPREGADOR"), kUpdate);
+    if (empregador.isEmpty()) return {};
+    return dac.RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), kUpdate);
+}
+
+// Day 7 of the month after, moved back to a working day of the municipality.
+QString VencimentoDia7(TfDAC& dac, const QString& municipio, int ano, int mes)
+{
+    const QDate base = QDate(ano, mes, 1).addMonths(1).addDays(6);
+    return dac.CalculaPrazos(municipio, DeQDate(base), QStringLiteral("-"), true);
+}
+
 const QStringList kColunasFerias = {
     QStringLiteral("DT_INI_PERIODO_AQUISITIVO"), QStringLiteral("DT_FIM_PERIODO_AQUISITIVO"),
     QStringLiteral("DT_INI_FERIAS"), QStringLiteral("DT_FIM_FERIAS"), QStringLiteral("QT_DIAS_PREVISTOS"),
@@ -393,6 +427,38 @@ bool AjustaMunicipioEmpregado()
     return true;
 }
 
+bool AjustaMotivoRescisao()
+{
+    if (VersaoBancoInicial >= 13) return true;
+    GravaAjuste(
+        [](TfDAC& dac) {
+            const QString determinado = QStringLiteral("Contrato de trabalho por prazo determinado sem cláusula "
+                                                       "assecuratória de direito recíproco de rescisão antecipada");
+            const QString indeterminado = QStringLiteral("Contrato de trabalho por prazo indeterminado");
+            auto rescisoes = dac.GetSelectDataSet(QStringLiteral(" select MATRICULA from RESCISAO "), kUpdate);
+            for (rescisoes->First(); !rescisoes->Eof(); rescisoes->Next()) {
+                const QString matricula = rescisoes->Fields(0)->AsString();
+                const QString codigo = dac.RecuperaCodAfastamentoX(matricula, kUpdate);
+                if (codigo.isEmpty()) continue;
+                for (const MotivoRescisao& m : kMotivos) {
+                    if (codigo != QLatin1String(m.codigo)) continue;
+                    const QString motivo = QString::fromUtf16(m.motivo);
+                    dac.ComandoExecute(QStringLiteral(" update RESCISAO set INICIATIVA = ") +
+                                           TextoSQL(QString::fromUtf16(m.iniciativa)) + QStringLiteral(", MOTIVO = ") +
+                                           TextoSQL(motivo) + QStringLiteral(", CO_AFASTAMENTO = ") + TextoSQL(codigo) +
+                                           QStringLiteral(", CAUSA_AFASTAMENTO = ") + TextoSQL(motivo.mid(3)) +
+                                           QStringLiteral(", TIPO_CONTRATO = ") +
+                                           TextoSQL(m.prazoDeterminado ? determinado : indeterminado) +
+                                           QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula),
+                                       kUpdate);
+                    break;
+                }
+            }
+        },
+        QStringLiteral("Erro ao atualizar tabela RESCISAO!"));
+    return true;
+}
+
 bool ConverteFeriasFracoes()
 {
     if (VersaoBancoInicial >= 13) return true;
@@ -410,6 +476,77 @@ bool ConverteFeriasFracoes()
                                        QStringLiteral("ID_ITEM")},
                                       kColunasLinhas));
     });
+    return true;
+}
+
+bool AjustaVencimentoGPS()
+{
+    if (VersaoBancoInicial >= 13) return true;
+    GravaAjuste(
+        [](TfDAC& dac) {
+            auto guias = dac.GetSelectDataSet(QStringLiteral(" select MATRICULA,         ANO_REFERENCIA,         MES_REFERENCIA, "
+                                                             "        ID_REFERENCIA    from GPS "
+                                                             "  order by MATRICULA, ANO_REFERENCIA, MES_REFERENCIA "),
+                                              kUpdate);
+            for (guias->First(); !guias->Eof(); guias->Next()) {
+                const QString matricula = guias->Fields(0)->AsString();
+                const int ano = guias->Fields(1)->AsInteger();
+                const int mes = guias->Fields(2)->AsInteger();
+                const int tipo = guias->Fields(3)->AsInteger();
+                if (!QDate(ano, mes, 1).isValid()) continue;
+                const QString municipio = MunicipioDoEmpregado(dac, matricula);
+                QString vencimento;
+                if (tipo == 3 && (ano < 2015 || (ano == 2015 && mes < 10)))
+                    vencimento = dac.CalculaPrazos(municipio, EncodeDate(ano, 12, 20), QStringLiteral("-"), true);
+                else
+                    vencimento = VencimentoDia7(dac, municipio, ano, mes);
+                dac.ComandoExecute(QStringLiteral(" update GPS set DT_VENCIMENTO = ") + DataTextoSQL(vencimento) +
+                                       QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula) +
+                                       QStringLiteral(" and ANO_REFERENCIA = ") + QString::number(ano) +
+                                       QStringLiteral(" and MES_REFERENCIA = ") + QString::number(mes) +
+                                       QStringLiteral(" and ID_REFERENCIA = ") + QString::number(tipo),
+                                   kUpdate);
+            }
+        },
+        QStringLiteral("Erro ao atualizar GPS!"));
+    return true;
+}
+
+bool AjustaSimples()
+{
+    if (VersaoBancoInicial >= 13) return true;
+    GravaAjuste(
+        [](TfDAC& dac) {
+            dac.ComandoExecute(QStringLiteral(" delete from SIMPLES   where  ANO < 2015      or (ANO = 2015 and MES < 10) "),
+                               kUpdate);
+            auto guias = dac.GetSelectDataSet(QStringLiteral(" select MATRICULA,         ANO,         MES    from SIMPLES "
+                                                             "  where ID_REFERENCIA in (21,22) "
+                                                             "  order by MATRICULA, ANO, MES "),
+                                              kUpdate);
+            for (guias->First(); !guias->Eof(); guias->Next()) {
+                const QString matricula = guias->Fields(0)->AsString();
+                const int ano = guias->Fields(1)->AsInteger();
+                const int mes = guias->Fields(2)->AsInteger();
+                if (!QDate(ano, mes, 1).isValid()) continue;
+                const QString vencimento = DataTextoSQL(VencimentoDia7(dac, MunicipioDoEmpregado(dac, matricula), ano, mes));
+                dac.ComandoExecute(QStringLiteral(" update SIMPLES set DT_VENCIMENTO_INSS = ") + vencimento +
+                                       QStringLiteral(", DT_VENCIMENTO_SAT = ") + vencimento +
+                                       QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula) +
+                                       QStringLiteral(" and ANO = ") + QString::number(ano) +
+                                       QStringLiteral(" and MES = ") + QString::number(mes),
+                                   kUpdate);
+            }
+            auto semMulta = dac.GetSelectDataSet(QStringLiteral(" select distinct(MATRICULA)    from RESCISAO "
+                                                                "  where substring(MOTIVO from 1 for 2) in "
+                                                                "('01','04','06','07','08','09','10') "),
+                                                 kUpdate);
+            for (semMulta->First(); !semMulta->Eof(); semMulta->Next())
+                dac.ComandoExecute(QStringLiteral(" update SIMPLES set VR_IC_FGTS = 0   where MATRICULA      = ") +
+                                       ChaveSQL(semMulta->Fields(0)->AsString()) +
+                                       QStringLiteral("    and ID_REFERENCIA in (31, 32, 33, 34) "),
+                                   kUpdate);
+        },
+        QStringLiteral("Erro ao atualizar SIMPLES!"));
     return true;
 }
 

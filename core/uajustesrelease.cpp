@@ -133,7 +133,8 @@ bool ExecutaAtualizacoesRelease()
         AjustaCargaHorariaFerias,      AjustaRubricas,               AjustaRubricas2,
         AjustaSituacoes,               AjustaFeriados,               AjustaRegistroFaltas,
         AjustaPensaoAlimenticia,       AjustaMunicipioEmpregador,    AjustaMunicipioEmpregado,
-        ConverteFeriasFracoes,         AjustaFotos,                  AjustaAdicionalNoturnoOJ394,
+        AjustaMotivoRescisao,          ConverteFeriasFracoes,        AjustaVencimentoGPS,
+        AjustaSimples,                 AjustaFotos,                  AjustaAdicionalNoturnoOJ394,
         AjustaHoraExtraOJ394};
     const QString banco = BancoDosModulos();
     EstadoAjustes estado;

@@ -34,12 +34,15 @@ bool AjustaPensaoAlimenticia();
 // Also called after every import of municipalities.
 bool AjustaMunicipioEmpregador();
 bool AjustaMunicipioEmpregado();
+bool AjustaMotivoRescisao();
 bool ConverteFeriasFracoes();
+bool AjustaVencimentoGPS();
+bool AjustaSimples();
 bool AjustaFotos();
 bool AjustaAdicionalNoturnoOJ394();
 bool AjustaHoraExtraOJ394();
 
-inline constexpr int QuantidadeAjustes = 19;
+inline constexpr int QuantidadeAjustes = 22;
 
 // Progress of an unfinished fix-up sequence, kept outside the database (one
 // settings key per database) so that the start after a failure resumes at the

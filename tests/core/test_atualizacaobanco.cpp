@@ -155,6 +155,10 @@ QStringList LegadoVersao6()
     };
 }
 
+const QString kDeterminado = QStringLiteral(
+    "Contrato de trabalho por prazo determinado sem cláusula assecuratória de direito recíproco de rescisão antecipada");
+const QString kIndeterminado = QStringLiteral("Contrato de trabalho por prazo indeterminado");
+
 QList<Esperado> ResultadosVersao6()
 {
     return {
@@ -178,6 +182,13 @@ QList<Esperado> ResultadosVersao6()
          {"10|2015|1|1|05/01/2015|03/02/2015|30||0|0|Boas férias|NAO|43"}},
         {"select ID_ITEM, ID_RUBRICA, VR_RUBRICA, QUANTIDADE from CONTRACHEQUE_FERIAS_X order by ID_ITEM",
          {"1|1.002|1000|30", "2|1.003|333,33|"}},
+        {"select MATRICULA, INICIATIVA, MOTIVO, CO_AFASTAMENTO, CAUSA_AFASTAMENTO, TIPO_CONTRATO from RESCISAO order by 1",
+         {"11|Empregador|02 Despedida sem justa causa, pelo empregador|SJ2|Despedida sem justa causa, pelo empregador|" +
+              kIndeterminado,
+          "12|Empregado|04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado|RA1|"
+          "Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado|" +
+              kDeterminado,
+          "14||Motivo livre|||"}},
         {"select MATRICULA, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO from VERBA_RESCISORIA "
          "order by 1, 2",
          {"11|1|1.050|Saldo de Salário|500|30|C|SSS",
@@ -191,6 +202,13 @@ QList<Esperado> ResultadosVersao6()
         {"select IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA", {"S|S|S"}},
         {"select trim(RDB$DELETE_RULE) from RDB$REF_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'PENSAO_ALIMENTICIA_PENSAO'",
          {"CASCADE"}},
+        {"select MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, DT_VENCIMENTO from GPS order by 1, 2, 3, 4",
+         {"10|2016|9|1|06/10/2016", "12|2014|11|1|05/12/2014", "12|2014|11|3|19/12/2014", "12|2015|10|3|06/11/2015"}},
+        {"select MATRICULA, ANO, MES, ID_REFERENCIA, VR_IC_FGTS, DT_VENCIMENTO_INSS, DT_VENCIMENTO_SAT from SIMPLES "
+         "order by 1, 2, 3, 4",
+         {"11|2016|8|21|10|06/09/2016|06/09/2016", "11|2016|8|31|10|06/09/2016|06/09/2016",
+          "12|2016|3|22|40|07/04/2016|07/04/2016", "12|2016|3|32|0|07/04/2016|07/04/2016",
+          "12|2016|3|35|40|07/04/2016|07/04/2016"}},
         {"select DATA, PERIODO, OJ394 from HORA_EXTRA order by 1, 2",
          {"01/06/2015|D|1", "01/06/2015|N|0", "02/06/2015|D|"}},
         {"select MES, OJ394 from ADICIONAL_NOTURNO order by 1", {"6|1", "7|0", "8|"}},
@@ -266,6 +284,10 @@ const QList<Esperado> kSemGatilho7 = {
 };
 
 
+const QString kJustaCausa =
+    QStringLiteral("10|Empregador|01 Despedida por justa causa, pelo empregador|JC2|Despedida por justa causa, pelo empregador|") +
+    kIndeterminado;
+
 // A start on a database left at version `versao` by the program's own steps.
 struct Inicio {
     int versao;
@@ -326,8 +348,12 @@ TEST(AtualizacaoBanco, Versao8RodaOsAjustesAbaixoDe9EmDiante)
     esperados += {
         {"select ID_REFERENCIA from PENSAO", {"1"}},
         {"select IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA", {"S|S|S"}},
+        {"select MATRICULA, INICIATIVA, MOTIVO, CO_AFASTAMENTO, CAUSA_AFASTAMENTO, TIPO_CONTRATO from RESCISAO",
+         {kJustaCausa}},
         {"select FRACAO, DT_INI_FERIAS, QT_DIAS_CONCEDIDOS, CARGA_HORARIA_SEMANAL from FERIAS_X", {"1|05/01/2015|30|"}},
         {"select FRACAO, ID_ITEM, ID_RUBRICA from CONTRACHEQUE_FERIAS_X", {"1|1|1.002"}},
+        {"select DT_VENCIMENTO from GPS", {"05/12/2014"}},
+        {"select ANO, MES, ID_REFERENCIA, VR_IC_FGTS from SIMPLES", {"2016|1|31|0"}},
         {"select ARQUIVO_TEXTO, substring(ARQUIVO_BLOB from 1 for 2) from EMPREGADO", {"foto.bmp|BM"}},
         {"select OJ394 from HORA_EXTRA", {"1"}},
         {"select OJ394 from ADICIONAL_NOTURNO", {"0"}},
@@ -345,6 +371,8 @@ TEST(AtualizacaoBanco, Versao11ApagaOBancoDeHorasOrfaoENomeiaAChave)
         // Gated below 9: left as it was.
         {"select ID_REFERENCIA from PENSAO", {"4"}},
         {"select IC_SALARIO from PENSAO_ALIMENTICIA", {""}},
+        {"select MATRICULA, INICIATIVA, MOTIVO, CO_AFASTAMENTO, CAUSA_AFASTAMENTO, TIPO_CONTRATO from RESCISAO",
+         {kJustaCausa}},
         {"select FRACAO, DT_INI_FERIAS from FERIAS_X", {"1|05/01/2015"}},
         {"select MATRICULA from BANCO_HORAS", {"10"}},
         {"select MATRICULA, DT_INICIO, MOTIVO from PERIODO_AQUISITIVO", {"10|01/03/2015|Retorno"}},
@@ -361,7 +389,10 @@ TEST(AtualizacaoBanco, Versao12ConverteFeriasEMotivos)
 {
     QList<Esperado> esperados = kSemGatilho7;
     esperados += {
+        {"select MATRICULA, INICIATIVA, MOTIVO, CO_AFASTAMENTO, CAUSA_AFASTAMENTO, TIPO_CONTRATO from RESCISAO",
+         {kJustaCausa}},
         {"select FRACAO, DT_INI_FERIAS from FERIAS_X", {"1|05/01/2015"}},
+        {"select DT_VENCIMENTO from GPS", {"05/12/2014"}},
         {"select ARQUIVO_TEXTO from EMPREGADO", {"foto.bmp"}},
         {"select OJ394 from HORA_EXTRA", {"1"}},
     };
@@ -386,6 +417,8 @@ TEST(AtualizacaoBanco, Versao13SoAjustaFotosOJ394ERubricas2)
         {"select OJ394 from ADICIONAL_NOTURNO", {"0"}},
     };
     QStringList legado = LegadoAjustesAnteriores() + LegadoComum();
+    // Version 14 drops a table that this database no longer has.
+    legado << "drop table ALTERACAO_FUNCAO";
     legado << "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO) values (10, 2022, 5, 1)"
            << "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, TRIBUTACAO) "
               "values (10, 2022, 5, 1, 1, '1.022', 'NNN')";
@@ -500,6 +533,7 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     EXPECT_EQ(VersaoBancoInicial, 12);
     EXPECT_EQ(VersaoRelease(), "18/222");
     EXPECT_EQ(Consulta("select FRACAO, DT_INI_FERIAS from FERIAS_X"), QStringList{"1|05/01/2015"});
+    EXPECT_EQ(Consulta("select CO_AFASTAMENTO from RESCISAO"), QStringList{"JC2"});
     ComparaCatalogo();
 }
 
@@ -517,6 +551,9 @@ TEST(AtualizacaoBanco, AjustesChamadosPelasImportacoesSeguemOGatilhoDaExecucao)
     }
     EXPECT_TRUE(AjustaMunicipioEmpregado());
     EXPECT_EQ(Consulta("select ID_MUNICIPIO, CIDADE from EMPREGADO where MATRICULA = 20"), QStringList{"17|Recife"});
+    // Run again, the imported termination finds its credits equal to the total.
+    EXPECT_TRUE(AjustaVerbasRescisoriasImportadas());
+    EXPECT_EQ(Consulta("select count(*) from VERBA_RESCISORIA where MATRICULA = 11"), QStringList{"4"});
 
     VersaoBancoInicial = 18;
     {
