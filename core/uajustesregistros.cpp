@@ -368,7 +368,15 @@ bool AjustaPensaoAlimenticia()
     if (VersaoBancoInicial >= 9) return true;
     GravaAjuste(
         [](TfDAC& dac) {
-            Executa(dac, QStringLiteral(" update PENSAO set         ID_REFERENCIA = 1   where ID_REFERENCIA = 4 "));
+            // A row whose salary twin already exists would break the key and block
+            // every later start; it stays as it was rather than being merged or lost.
+            Executa(dac, QStringLiteral(" update PENSAO P set         P.ID_REFERENCIA = 1   where P.ID_REFERENCIA = 4 "
+                                        "    and not exists (select 1 from PENSAO Q "
+                                        "                     where Q.MATRICULA = P.MATRICULA "
+                                        "                       and Q.ID_BENEFICIARIO = P.ID_BENEFICIARIO "
+                                        "                       and Q.ANO_REFERENCIA = P.ANO_REFERENCIA "
+                                        "                       and Q.MES_REFERENCIA = P.MES_REFERENCIA "
+                                        "                       and Q.ID_REFERENCIA = 1) "));
             for (const char* coluna : {"IC_SALARIO", "IC_DECIMO", "IC_FERIAS"})
                 Executa(dac, QStringLiteral(" update PENSAO_ALIMENTICIA set %1 = 'S'   where %1 is null ")
                                  .arg(QLatin1String(coluna)));

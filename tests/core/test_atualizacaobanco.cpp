@@ -129,6 +129,11 @@ QStringList LegadoVersao6()
         "values (10, 1, 2015, 3, 4, 200)",
         "insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_PENSAO) "
         "values (10, 1, 2015, 4, 1, 200)",
+        // A month with both kinds: converting would clash with the salary row.
+        "insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_PENSAO) "
+        "values (10, 1, 2015, 5, 4, 150)",
+        "insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_PENSAO) "
+        "values (10, 1, 2015, 5, 1, 250)",
         "alter table PENSAO drop constraint PENSAO_ALIMENTICIA_PENSAO",
         "alter table PENSAO add constraint PENSAO_ALIMENTICIA_PENSAO foreign key (MATRICULA, ID_BENEFICIARIO) "
         "references PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO)",
@@ -198,7 +203,8 @@ QList<Esperado> ResultadosVersao6()
         {"select DATA, DT_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR from FALTA order by DATA",
          {"04/05/2015||0|0|S", "05/05/2015|10/05/2015|0|0|S"}},
         {"select NOME, DATA from FERIADO where ID_MUNICIPIO = 0 and MES = 4 and DIA = 21", {"Tiradentes|21/04/4000"}},
-        {"select MES_REFERENCIA, ID_REFERENCIA from PENSAO order by 1", {"3|1", "4|1"}},
+        {"select MES_REFERENCIA, ID_REFERENCIA, VR_PENSAO from PENSAO order by 1, 2",
+         {"3|1|200", "4|1|200", "5|1|250", "5|4|150"}},
         {"select IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA", {"S|S|S"}},
         {"select trim(RDB$DELETE_RULE) from RDB$REF_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'PENSAO_ALIMENTICIA_PENSAO'",
          {"CASCADE"}},
