@@ -7,7 +7,7 @@
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
 #include "shell/uzform.h"
-#include "shell/rotinasespeciais.h"
+#include "shell/urotinas.h"
 #include "shell/upreferencias.h"
 #include "core/arquivos.h"
 #include "core/global.h"

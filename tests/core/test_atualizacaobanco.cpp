@@ -1,6 +1,6 @@
 #include "bancoteste.h"
 #include "bancoversao.h"
-#include "inspecaobanco.h"
+#include "examebanco.h"
 #include "testutil.h"
 #include "core/global.h"
 #include "core/ini.h"

@@ -1,6 +1,6 @@
 #include "banconovo.h"
 #include "bancoteste.h"
-#include "inspecaobanco.h"
+#include "examebanco.h"
 #include "testutil.h"
 #include "core/global.h"
 #include "core/udac.h"

@@ -1,4 +1,4 @@
-#include "inspecaobanco.h"
+#include "examebanco.h"
 #include "testutil.h"
 #include "core/udac.h"
 #include <QMap>

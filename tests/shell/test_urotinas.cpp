@@ -2,7 +2,7 @@
 #include "core/fbcliente.h"
 #include "core/global.h"
 #include "platform/excecao.h"
-#include "shell/rotinasespeciais.h"
+#include "shell/urotinas.h"
 #include "testutil.h"
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "rotinasespeciais.h"
+#include "urotinas.h"
 #include "shell/registrojanelas.h"
 #include "core/arquivos.h"
 #include "core/global.h"
