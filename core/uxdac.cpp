@@ -350,6 +350,30 @@ void TADTransaction::Uso::Conclui()
     }
 }
 
+std::unique_ptr<fb::Instrucao> TADTransaction::Uso::Prepara(const QString& texto)
+{
+    auto ins = std::make_unique<fb::Instrucao>(Fisica(), texto);
+    if (ins->Escreve() && !Fisica().Escrita()) {
+        ins.reset();
+        Promove();
+        ins = std::make_unique<fb::Instrucao>(Fisica(), texto);
+    }
+    return ins;
+}
+
+namespace {
+// Runs a prepared statement; a select is opened and closed. Rows changed.
+qint64 ExecutaInstrucao(fb::Instrucao& ins)
+{
+    if (ins.Tipo() == fb::TipoInstrucao::Select || ins.Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
+        ins.AbreCursor();
+        ins.FechaCursor();
+        return 0;
+    }
+    return ins.Executa();
+}
+} // namespace
+
 TADTransaction::Uso::~Uso()
 {
     if (prvConcluida || !prvAutomatica) return;
@@ -407,12 +431,7 @@ void TADQuery::Open()
     if (!t) throw Exception(QStringLiteral("A consulta não tem transação."));
     const QString texto = SQLText();
     TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
-    auto ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-    if (ins->Escreve() && !uso.Fisica().Escrita()) {
-        ins.reset();
-        uso.Promove();
-        ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-    }
+    auto ins = uso.Prepara(texto);
     const QVector<fb::Coluna>& cols = ins->Colunas();
     if (cols.isEmpty()) throw Exception(QStringLiteral("A instrução não retorna registros."));
     ins->AbreCursor();
@@ -485,19 +504,8 @@ void TADQuery::ExecSQL()
     if (!t) throw Exception(QStringLiteral("A consulta não tem transação."));
     const QString texto = SQLText();
     TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
-    auto ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-    if (ins->Escreve() && !uso.Fisica().Escrita()) {
-        ins.reset();
-        uso.Promove();
-        ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-    }
-    if (ins->Tipo() == fb::TipoInstrucao::Select || ins->Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
-        ins->AbreCursor();
-        ins->FechaCursor();
-        prvLinhasAfetadas = 0;
-    } else {
-        prvLinhasAfetadas = ins->Executa();
-    }
+    auto ins = uso.Prepara(texto);
+    prvLinhasAfetadas = ExecutaInstrucao(*ins);
     ins.reset();
     uso.Conclui();
 }
@@ -660,19 +668,8 @@ void TADCommand::Execute()
     TADTransaction* t = TransacaoUsada();
     if (!t) throw Exception(QStringLiteral("O comando não tem transação."));
     TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
-    auto ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-    if (ins->Escreve() && !uso.Fisica().Escrita()) {
-        ins.reset();
-        uso.Promove();
-        ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-    }
-    if (ins->Tipo() == fb::TipoInstrucao::Select || ins->Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
-        ins->AbreCursor();
-        ins->FechaCursor();
-        prvLinhasAfetadas = 0;
-    } else {
-        prvLinhasAfetadas = ins->Executa();
-    }
+    auto ins = uso.Prepara(texto);
+    prvLinhasAfetadas = ExecutaInstrucao(*ins);
     ins.reset();
     uso.Conclui();
 }
@@ -746,18 +743,8 @@ bool TADScript::ExecuteAll()
         }
         try {
             TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
-            auto ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-            if (ins->Escreve() && !uso.Fisica().Escrita()) {
-                ins.reset();
-                uso.Promove();
-                ins = std::make_unique<fb::Instrucao>(uso.Fisica(), texto);
-            }
-            if (ins->Tipo() == fb::TipoInstrucao::Select || ins->Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
-                ins->AbreCursor();
-                ins->FechaCursor();
-            } else {
-                ins->Executa();
-            }
+            auto ins = uso.Prepara(texto);
+            ExecutaInstrucao(*ins);
             ins.reset();
             uso.Conclui();
             ++prvFeitos;

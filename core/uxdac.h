@@ -110,6 +110,9 @@ public:
         fb::Transacao& Fisica() { return *prvT.prvFisica; }
         void Promove();      // makes the engine transaction a writing one
         void Conclui();      // the statement succeeded
+        // Prepares the statement, turning the transaction into a writing one first
+        // when the statement writes.
+        std::unique_ptr<fb::Instrucao> Prepara(const QString& texto);
     private:
         TADTransaction& prvT;
         bool prvAutomatica = false;
