@@ -300,18 +300,21 @@ Conexao::Conexao(const ParametrosConexao& p, IAttachment* a)
 {
 }
 
-std::unique_ptr<Conexao> Conexao::Abre(const ParametrosConexao& p)
+namespace {
+// Attaches to (or creates) the database the parameters name.
+IAttachment* Anexa(const ParametrosConexao& p, bool cria, bool gravacaoForcada)
 {
     PreparaAmbiente();
     ChecaMotor(p);
     GuardaSinais sinais;
-    IAttachment* a = Chama([&](ThrowStatusWrapper* st) {
+    return Chama([&](ThrowStatusWrapper* st) {
         Status interno;
-        IXpbBuilder* dpb = MontaDpb(p, interno, false, true);
+        IXpbBuilder* dpb = MontaDpb(p, interno, cria, gravacaoForcada);
         try {
             const QByteArray nome = p.TextoConexao().toUtf8();
-            IAttachment* r = Provedor()->attachDatabase(st, nome.constData(), dpb->getBufferLength(st),
-                                                         dpb->getBuffer(st));
+            IAttachment* r =
+                cria ? Provedor()->createDatabase(st, nome.constData(), dpb->getBufferLength(st), dpb->getBuffer(st))
+                     : Provedor()->attachDatabase(st, nome.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
             dpb->dispose();
             return r;
         } catch (...) {
@@ -319,7 +322,12 @@ std::unique_ptr<Conexao> Conexao::Abre(const ParametrosConexao& p)
             throw;
         }
     });
-    return std::unique_ptr<Conexao>(new Conexao(p, a));
+}
+} // namespace
+
+std::unique_ptr<Conexao> Conexao::Abre(const ParametrosConexao& p)
+{
+    return std::unique_ptr<Conexao>(new Conexao(p, Anexa(p, false, true)));
 }
 
 Conexao::~Conexao() { Fecha(); }
@@ -815,24 +823,7 @@ bool PareceLeitura(const QString& sql)
 
 void CriaBanco(const ParametrosConexao& p, bool gravacaoForcada)
 {
-    PreparaAmbiente();
-    ChecaMotor(p);
-    GuardaSinais sinais;
-    IAttachment* a = Chama([&](ThrowStatusWrapper* st) {
-        Status interno;
-        IXpbBuilder* dpb = MontaDpb(p, interno, true, gravacaoForcada);
-        try {
-            const QByteArray nome = p.TextoConexao().toUtf8();
-            IAttachment* r = Provedor()->createDatabase(st, nome.constData(), dpb->getBufferLength(st),
-                                                         dpb->getBuffer(st));
-            dpb->dispose();
-            return r;
-        } catch (...) {
-            dpb->dispose();
-            throw;
-        }
-    });
-    std::unique_ptr<Conexao> c(new Conexao(p, a));
+    std::unique_ptr<Conexao> c(new Conexao(p, Anexa(p, true, gravacaoForcada)));
     Transacao t(*c, true, 10);
     Instrucao(t, QStringLiteral("ALTER CHARACTER SET WIN1252 SET DEFAULT COLLATION WIN_PTBR")).Executa();
     t.Commit();
