@@ -148,6 +148,14 @@ QString LePreferencia(const QString& secao, const QString& chave)
     return v;
 }
 
+QString LePreferenciaPadrao(const QString& secao, const QString& chave, const QString& padrao)
+{
+    DefineUxPreferences();
+    QString v;
+    LeIni(ArquivoUxPreferences, secao, chave, v, padrao);
+    return v;
+}
+
 void RecuperaBaseDados(QString& caminho)
 {
     DefineAnydac();

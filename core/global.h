@@ -63,6 +63,8 @@ void InicializaPastas();
 void LeInformacoesVersao();
 void LePreferencia(const QString& secao, const QString& chave, QString& valor);
 QString LePreferencia(const QString& secao, const QString& chave);
+// The user's setting, or padrao when the key is missing.
+QString LePreferenciaPadrao(const QString& secao, const QString& chave, const QString& padrao);
 void RecuperaBaseDados(QString& caminho);
 bool FechaJanelas();
 // Asks the program to end as soon as its message loop runs (a start-up module that

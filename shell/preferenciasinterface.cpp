@@ -5,10 +5,7 @@
 namespace {
 QString LeInterface(const QString& chave, const QString& padrao)
 {
-    DefineUxPreferences();
-    QString v;
-    LeIni(ArquivoUxPreferences, QStringLiteral("Interface"), chave, v, padrao);
-    return v;
+    return LePreferenciaPadrao(QStringLiteral("Interface"), chave, padrao);
 }
 } // namespace
 

@@ -14,10 +14,7 @@ const QString kSiteSMPadrao = QStringLiteral("https://www.kpsoft.com.br/blog/tab
 namespace {
 QString LeOperacional(const QString& chave, const QString& padrao)
 {
-    DefineUxPreferences();
-    QString v;
-    LeIni(ArquivoUxPreferences, QStringLiteral("Operacional"), chave, v, padrao);
-    return v;
+    return LePreferenciaPadrao(QStringLiteral("Operacional"), chave, padrao);
 }
 
 QString LeSite(const QString& chave, const QString& padrao)
