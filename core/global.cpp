@@ -95,7 +95,7 @@ void InicializaPastas()
         LeIni(ArquivoAnydac, QStringLiteral("Firebird"), QStringLiteral("Help"), compartilhada, QString());
         if (!compartilhada.isEmpty()) {
             compartilhada = IncluiBarra(compartilhada);
-            for (const QString nome : {QStringLiteral("Larivesco.chm"), QStringLiteral("Larivesco.pdf")}) {
+            for (const QString& nome : {QStringLiteral("Larivesco.chm"), QStringLiteral("Larivesco.pdf")}) {
                 const QString local = PastaHelp + nome, remoto = compartilhada + nome;
                 if (!QFileInfo::exists(local)) {
                     QFile::copy(remoto, local);
