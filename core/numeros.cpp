@@ -21,13 +21,6 @@ void Decompoe(double p, bool& negativo, double& inteiro, QByteArray& fracao)
     fracao = s.mid(ponto + 1);
 }
 
-bool FracaoZero(const QByteArray& f)
-{
-    for (char c : f)
-        if (c != '0') return false;
-    return true;
-}
-
 QString Filtra(const QString& texto, const QString& aceitos)
 {
     QString r;
