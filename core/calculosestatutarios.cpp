@@ -4,6 +4,18 @@
 
 namespace calculo {
 
+namespace {
+
+// Bases are often sums of amounts in cents, which doubles carry with binary noise
+// (1.000,07 + 819,19 = 1.819,2600000000002): compared with a bracket limit they
+// must count as the amount they stand for, or a base on a limit lands in the
+// wrong bracket.
+constexpr double kRuido = 1e-7;
+bool Alcanca(double valor, double limite) { return valor >= limite - kRuido; }
+bool Excede(double valor, double limite) { return valor > limite + kRuido; }
+
+} // namespace
+
 TDateTime DataReferenciaTabela(int ano, int mes) { return EncodeDate(ano, mes, 1); }
 
 bool INSSProgressivo(int ano, int mes) { return ano > 2020 || (ano == 2020 && mes > 2); }
@@ -15,12 +27,12 @@ TRegINSS ContribuicaoINSSEmpregadoFaixaUnica(double base, const TTabelaINSS& tab
     if (base <= 0) return r;
     if (base < piso) base = piso;
     for (const auto& f : tabela) {
-        if (base >= f.VrInicial) {
+        if (Alcanca(base, f.VrInicial)) {
             r.Aliquota = f.PcEmpregado;
             r.Valor = TruncaValor(base * f.PcEmpregado / 100, 2);
         }
     }
-    if (teto && !tabela.empty() && base > tabela.back().VrFinal) {
+    if (teto && !tabela.empty() && Excede(base, tabela.back().VrFinal)) {
         r.Aliquota = tabela.back().PcEmpregado;
         r.Valor = TruncaValor(tabela.back().VrFinal * tabela.back().PcEmpregado / 100, 2);
     }
@@ -40,7 +52,7 @@ TRegINSS ContribuicaoINSSEmpregadoProgressiva(double base, const TTabelaINSS& ta
     double limiteAnterior = 0;
     for (const auto& f : tabela) {
         r.Aliquota = f.PcEmpregado;
-        if (base > f.VrFinal) {
+        if (Excede(base, f.VrFinal)) {
             soma += (f.VrFinal - limiteAnterior) * f.PcEmpregado / 100;
             limiteAnterior = f.VrFinal;
         } else {
@@ -65,12 +77,12 @@ TRegINSS ContribuicaoINSSEmpregador(double base, const TTabelaINSS& tabela, bool
     if (base <= 0) return r;
     if (base < piso) base = piso;
     for (const auto& f : tabela) {
-        if (base >= f.VrInicial) {
+        if (Alcanca(base, f.VrInicial)) {
             r.Aliquota = f.PcEmpregador;
             r.Valor = ArredondaValor(base * f.PcEmpregador / 100, 2);
         }
     }
-    if (teto && !tabela.empty() && base > tabela.back().VrFinal) {
+    if (teto && !tabela.empty() && Excede(base, tabela.back().VrFinal)) {
         r.Aliquota = tabela.back().PcEmpregador;
         r.Valor = ArredondaValor(tabela.back().PcEmpregador * tabela.back().VrFinal / 100, 2);
     }
@@ -93,7 +105,7 @@ double ImpostoSobreLiquido(double liquido, const TTabelaIRRF& tabela)
 {
     double imposto = 0;
     for (const auto& f : tabela)
-        if (liquido >= f.VrInicial) imposto = ArredondaValor(liquido * f.Percentual / 100 - f.VrDeducao, 2);
+        if (Alcanca(liquido, f.VrInicial)) imposto = ArredondaValor(liquido * f.Percentual / 100 - f.VrDeducao, 2);
     return imposto;
 }
 
@@ -116,7 +128,7 @@ TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela)
     TRegIRRF r;
     if (base < 0) return r;
     for (const auto& f : tabela) {
-        if (base >= f.VrInicial) {
+        if (Alcanca(base, f.VrInicial)) {
             r.Aliquota = f.Percentual;
             r.ValorDeduzir = f.VrDeducao;
             r.ValorDependente = f.VrDependente;
@@ -128,10 +140,10 @@ TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela)
 double SalarioFamilia(double base, const TTabelaSF& tabela)
 {
     if (base <= 0 || tabela.empty()) return 0;
-    if (base > tabela.back().VrFinal) return 0;
+    if (Excede(base, tabela.back().VrFinal)) return 0;
     double valor = 0;
     for (const auto& f : tabela)
-        if (base >= f.VrInicial) valor = f.VrSalarioFamilia;
+        if (Alcanca(base, f.VrInicial)) valor = f.VrSalarioFamilia;
     return valor;
 }
 

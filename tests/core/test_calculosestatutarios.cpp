@@ -54,6 +54,9 @@ TEST(INSS, EmpregadoPorMesDeReferencia)
         {2020, 1, 1830.30, false, 0, &k2020, 9, 164.72},     // 164,727 truncated
         {2020, 1, 9000.00, true, 0, &k2020, 11, 671.11},     // 671,1166 truncated
         {2020, 2, 500.00, false, 1045.00, &k2020, 8, 83.60}, // raised to the floor
+        // A base summed from items lands on a limit with binary noise: 1.830,2999...
+        {2020, 1, 1025.62 + 804.68, false, 0, &k2020, 9, 164.72},
+        {2020, 2, 500.14 + 2499.87, false, 0, &kExemplo, 14, 420.00},
         // Sum of the exact slices, rounded once: 105,90 + 112,9212 + 39,9984.
         {2024, 3, 3000.00, false, 0, &k2024, 12, 258.82},
         // On a bracket's upper limit the next rate is not touched.
@@ -166,6 +169,8 @@ TEST(IRRF, FaixaPelaPropriaBase)
     EXPECT_DOUBLE_EQ(r.ValorDependente, 189.59);
     // Dependants are not deducted before choosing the bracket.
     EXPECT_DOUBLE_EQ(FaixaIRRF(2900, kIR2024).Aliquota, 15);
+    // A base summed from items reaches the bracket it equals.
+    EXPECT_DOUBLE_EQ(FaixaIRRF(2048.74 + 210.47, kIR2024).Aliquota, 7.5);
     for (double base : {1000.0, -1.0}) {
         r = FaixaIRRF(base, kIR2024);
         EXPECT_EQ(r.Aliquota, 0);
@@ -182,6 +187,8 @@ TEST(SalarioFamilia, CotaPorFilho)
     const Caso casos[] = {
         {1819.26, &t2024, 62.04}, {1819.27, &t2024, 0}, {500.00, &t2024, 62.04}, {0, &t2024, 0},
         {500.00, &duasFaixas, 37.18}, {800.00, &duasFaixas, 26.20}, {1089.73, &duasFaixas, 0},
+        // Bases summed from items that land on a limit with binary noise.
+        {1000.07 + 819.19, &t2024, 62.04}, {1237.10 - 512.07, &duasFaixas, 26.20},
     };
     for (const auto& c : casos) EXPECT_DOUBLE_EQ(SalarioFamilia(c.base, *c.tabela), c.cota) << c.base;
     EXPECT_EQ(SalarioFamilia(500, {}), 0);
