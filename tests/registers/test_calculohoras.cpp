@@ -133,6 +133,8 @@ TEST(HorasNoturnasJornada, DiaDaJornada)
         {{"06:00", "10:00", "18:00", "22:30"}, 0.5},
         {{"08:00", "12:00", "13:00", "17:00"}, 0},
         {{"14:00", "22:00", "", ""}, 0},
+        {{"10:00", "23:00", "", ""}, 1},                // a long day turn still has its night hour
+        {{"23:00", "00:00", "01:00", "05:30"}, 5},      // the second turn stops at 05:00 too
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculaHorasNoturnasDia(c.dia), c.noite)
