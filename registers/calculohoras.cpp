@@ -204,7 +204,10 @@ double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
 
     if (e1.h == 23 || e1.h <= 4) {
         double total = NoturnasAte5(dia.Ent1, dia.Sai1);
-        if (segundo && e2.h < 5) total += NoturnasAte5(dia.Ent2, dia.Sai2);
+        // A later second turn still brings its own night side (22:00 onwards).
+        if (segundo)
+            total += e2.h < 5 ? NoturnasAte5(dia.Ent2, dia.Sai2)
+                              : NoturnasDoTrecho(dia.Ent2, dia.Sai2, QStringLiteral("diurno"));
         return total;
     }
 

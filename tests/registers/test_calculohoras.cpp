@@ -135,6 +135,7 @@ TEST(HorasNoturnasJornada, DiaDaJornada)
         {{"14:00", "22:00", "", ""}, 0},
         {{"10:00", "23:00", "", ""}, 1},                // a long day turn still has its night hour
         {{"23:00", "00:00", "01:00", "05:30"}, 5},      // the second turn stops at 05:00 too
+        {{"00:00", "04:00", "22:00", "23:00"}, 5},      // a late second turn keeps its night hour
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculaHorasNoturnasDia(c.dia), c.noite)
