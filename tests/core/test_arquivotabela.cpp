@@ -1,6 +1,7 @@
 #include "core/arquivotabela.h"
 #include "platform/cp1252.h"
 #include "testutil.h"
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,5 +224,44 @@ TEST(ArquivoTabela, TabelasDistribuidasComOPrograma)
         bool achou = false;
         for (const auto& l : r.Linhas) achou = achou || l.Comando.endsWith(QString::fromUtf8(c.contem));
         EXPECT_TRUE(achou) << def.Arquivo.toStdString() << " " << c.contem;
+    }
+}
+
+// A mistyped limit in a shipped table shifts every contribution above it: the
+// brackets of each date must follow one another cent by cent, and the INSS ceiling
+// of 2026 must give the published maximum contribution.
+TEST(ArquivoTabela, FaixasDistribuidasSeguidasSemLacuna)
+{
+    for (TipoArquivoTabela tipo : {TipoArquivoTabela::AliquotasINSS, TipoArquivoTabela::AliquotasIRRF}) {
+        const auto& def = Def(tipo);
+        const auto r = LeArquivoTabela(def, PastaFontes() + "resources/tabelas/" + def.Arquivo);
+        ASSERT_TRUE(r.Lido()) << r.Motivo.toStdString();
+        QMap<QString, QList<QStringList>> porData;
+        for (const auto& l : r.Linhas) {
+            const QString v = l.Comando.section(QStringLiteral("values ("), 1).chopped(1);
+            porData[l.Chave[0]] << v.split(QStringLiteral(", "));
+        }
+        double maximo2026 = 0;
+        for (auto it = porData.cbegin(); it != porData.cend(); ++it) {
+            const QList<QStringList>& faixas = it.value();
+            for (qsizetype i = 0; i < faixas.size(); ++i) {
+                const double inicial = faixas[i][4].toDouble(), final = faixas[i][5].toDouble();
+                EXPECT_EQ(faixas[i][1].toInt(), i + 1) << it.key().toStdString();
+                if (i == 0 && tipo == TipoArquivoTabela::AliquotasINSS)
+                    EXPECT_EQ(inicial, 0.0) << it.key().toStdString();
+                if (i > 0)
+                    EXPECT_EQ(qRound64(inicial * 100), qRound64(faixas[i - 1][5].toDouble() * 100) + 1)
+                        << it.key().toStdString() << " faixa " << i + 1;
+                const bool ultima = i == faixas.size() - 1;
+                if (tipo == TipoArquivoTabela::AliquotasIRRF && ultima)
+                    EXPECT_EQ(final, 0.0) << it.key().toStdString();
+                else
+                    EXPECT_GT(final, inicial) << it.key().toStdString() << " faixa " << i + 1;
+                if (it.key() == "'01.01.2026'" && tipo == TipoArquivoTabela::AliquotasINSS)
+                    maximo2026 += (final - (i == 0 ? 0.0 : faixas[i - 1][5].toDouble())) *
+                                  faixas[i][6].toDouble() / 100;
+            }
+        }
+        if (tipo == TipoArquivoTabela::AliquotasINSS) EXPECT_EQ(qRound64(maximo2026 * 100), 98809);
     }
 }
