@@ -91,6 +91,7 @@ QStringList LegadoVersao6()
         "insert into SALARIO (MATRICULA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (10, 2015, 2, 8, 1000, 80)",
         "insert into SALARIO (MATRICULA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (10, 2015, 3, 8, 1000, 80)",
         "insert into SALARIO (MATRICULA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (11, 2016, 5, 8, 1000, 80)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (10, 1, 2014, 11, 8, 500, 40)",
         "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (10, 2, 2014, 12, 8, 500, 40)",
         "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (10, 1, 2015, 11, 8, 500, 40)",
         "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (11, 2, 2016, 12, 8, 500, 40)",
@@ -107,6 +108,9 @@ QStringList LegadoVersao6()
         "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2015, 3, 1, 80)",
         "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2015, 1, 2, 40)",
         "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2015, 6, 2, 40)",
+        // The first instalment takes only its own kind: the second's row of that month stays.
+        "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2014, 11, 3, 40)",
+        "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2014, 11, 7, 40)",
         "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2014, 12, 7, 40)",
         "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (10, 2015, 11, 3, 40)",
         "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_FGTS) values (11, 2016, 5, 1, 80)",
@@ -176,11 +180,11 @@ QList<Esperado> ResultadosVersao6()
         {"select MATRICULA, ANO, MES, PC_FGTS, VR_FGTS from SALARIO order by 1, 2, 3",
          {"10|2015|2|0|0", "10|2015|3|8|80", "11|2016|5|0|0"}},
         {"select MATRICULA, ID_PARCELA, ANO, VR_BASE_FGTS, VR_FGTS from DECIMO order by 1, 3, 2",
-         {"10|2|2014|0|0", "10|1|2015|500|40", "11|2|2016|0|0"}},
+         {"10|1|2014|0|0", "10|2|2014|0|0", "10|1|2015|500|40", "11|2|2016|0|0"}},
         {"select MATRICULA, ANO, MES, PC_FGTS, VR_FGTS, CARGA_HORARIA_SEMANAL from FERIAS order by 1, 2, 3",
          {"10|2015|1|0|0|43", "10|2015|6|8|80|43"}},
         {"select MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA from FGTS order by 1, 2, 3, 4",
-         {"10|2015|3|1", "10|2015|6|2", "10|2015|11|3", "11|2016|6|4"}},
+         {"10|2014|11|7", "10|2015|3|1", "10|2015|6|2", "10|2015|11|3", "11|2016|6|4"}},
         // Copied as fraction 1, empty numbers left empty, reals with two decimals.
         {"select MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, "
          "VR_FGTS, VR_BASE_FGTS, MSG_EMPREGADO, IC_CALCULO_ABONO, CARGA_HORARIA_SEMANAL from FERIAS_X",
