@@ -1334,9 +1334,24 @@ bool TfxDAC::ExecutaLocate(TDataSet* ADataSet, const QString& AKeyNames, const Q
     if (ADataSet->State() == dsEdit || ADataSet->State() == dsInsert) ADataSet->Cancel();
     if (AKeyNames.contains(u';') && !AKeyNames.isEmpty() && !AKeyValues.isEmpty()) {
         const QStringList nomes = AKeyNames.split(u';');
-        QVariantList valores;
-        for (int k = 1; k <= nomes.size(); ++k) valores << ExtraiCampo(AKeyValues, k, QStringLiteral(";"));
-        ADataSet->Locate(AKeyNames, valores);
+        QList<TField*> campos;
+        QStringList valores;
+        for (int k = 1; k <= nomes.size(); ++k) {
+            if (nomes[k - 1].trimmed().isEmpty()) continue;
+            campos << ADataSet->FieldByName(nomes[k - 1].trimmed());
+            valores << ExtraiCampo(AKeyValues, k, QStringLiteral(";"));
+        }
+        // Compared as the texts PreparaLocate gave: a null key or a time with
+        // fractions of a second still finds its row.
+        for (int i = 0; i < ADataSet->RecordCount(); ++i) {
+            bool igual = true;
+            for (int k = 0; k < campos.size() && igual; ++k)
+                igual = campos[k]->Texto(ADataSet->ValorEm(i, campos[k]->Index())) == valores[k];
+            if (igual) {
+                ADataSet->SetRecNo(i + 1);
+                break;
+            }
+        }
     }
     return true;
 }

@@ -648,4 +648,20 @@ TEST_F(Dac, LocalizacaoPorChaves)
     p->First();
     EXPECT_TRUE(d.ExecutaLocate(p.get(), "ID", "2"));   // a single key name only cancels
     EXPECT_EQ(p->FieldByName("ID")->AsInteger(), 1);
+
+    // The values PreparaLocate gives lead back to their row, whatever the key's type.
+    Grava(d, "update PESSOA set ATUALIZADO = '2024-03-01 10:20:30.5', SALARIO = 0.1 where ID = 2");
+    auto r = d.GetSelectDataSet("select ID, SIGLA, ATUALIZADO, cast(SALARIO as double precision) + 0.2 as V "
+                                "from PESSOA order by ID", "Default");
+    struct Caso {
+        int linha;
+        QString chaves;
+    } casos[] = {{3, "ID;SIGLA"}, {2, "SIGLA;ATUALIZADO"}, {2, "ID;V"}};
+    for (const Caso& c : casos) {
+        r->SetRecNo(c.linha);
+        const QString valores = d.PreparaLocate(r.get(), c.chaves);
+        r->First();
+        EXPECT_TRUE(d.ExecutaLocate(r.get(), c.chaves, valores));
+        EXPECT_EQ(r->RecNo(), c.linha) << c.chaves.toStdString() << " " << valores.toStdString();
+    }
 }
