@@ -1364,8 +1364,10 @@ bool TfxDAC::ExtraiBlob(const QString& AArquivo, TDataSet* ADataSet, const QStri
     const QString pasta = AWorkspace.isEmpty() ? PastaTemp : AWorkspace;
     const QString pacote = GeraNomeArquivo(pasta, QStringLiteral("zlib"));
     ADataSet->FieldByName(AABlob)->SaveToFile(pacote);
-    // A bundle that cannot be written out is not reported as extracted.
-    return DescompactaArquivo(pacote, AArquivo, true);
+    // A file that cannot be written out is an error, as when writing an image.
+    if (!DescompactaArquivo(pacote, AArquivo, true))
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1!").arg(AArquivo));
+    return true;
 }
 
 bool TfxDAC::ExtraiImagem(const QString& AArquivo, TDataSet* ADataSet, const QString& AABlob)

@@ -570,6 +570,16 @@ TEST_F(Dac, ArquivosGuardadosEmBlob)
     EXPECT_EQ(SeamTeste().Mensagens().last(),
               "O arquivo \r\ndoc.txt\r\nfoi extraído na Pasta: \r\n" + RemoveBarra(PastaWorkspace));
     EXPECT_TRUE(QDir(PastaWorkspace).entryList({"*.zlib"}).isEmpty());   // the packed copy went
+    // A destination that cannot be written is an error, not a quiet false.
+    const QString pasta = PastaTeste() + "ocupado";
+    QDir().mkpath(pasta);
+    try {
+        d.ExtraiBlob(pasta, q.get(), "", "FOTO");
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Não foi possível gravar o arquivo " + pasta + "!");
+    }
+    EXPECT_TRUE(QDir(PastaTemp).entryList({"*.zlib"}).isEmpty());
 
     EXPECT_TRUE(d.VisualizaArquivoBlob(q.get(), "ARQUIVO", "FOTO"));
     EXPECT_EQ(SeamTeste().chamadas.back().tipo, "documento");
