@@ -389,6 +389,8 @@ private:
                               TDateTime ADtFim, const QString& ATrans);
     void PreencheSuspensao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim);
     void PreencheReducao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim);
+    void PreencheDiasAcordo(TADMemTable* t, const QString& tabela, const QString& AMatricula, TDateTime ALimiteIni,
+                            TDateTime ALimiteFim, const QStringList& campos);
 };
 
 // The start-up instance (component name "fDAC"); it lives for the whole run.

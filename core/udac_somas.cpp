@@ -351,16 +351,16 @@ double TfDAC::RecuperaCreditosRescisao(const QString& AMatricula, const QString&
 
 // ---- day rows of the emergency-measure agreements
 
-void TfDAC::PreencheSuspensao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim)
+void TfDAC::PreencheDiasAcordo(TADMemTable* t, const QString& tabela, const QString& AMatricula,
+                               TDateTime ALimiteIni, TDateTime ALimiteFim, const QStringList& campos)
 {
-    TADMemTable* t = MTSuspensaoCovid;
     t->Close();
     t->Open();
     QString k;
     if (!Chave(AMatricula, k)) return;
     std::unique_ptr<TADQuery> q;
     InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral(" select *   from SUSPENSAO_CONTRATO  where MATRICULA = ") + k +
+    q->SetSQLText(QStringLiteral(" select *   from ") + tabela + QStringLiteral("  where MATRICULA = ") + k +
                   QStringLiteral("  order by MATRICULA, ID_ACORDO "));
     q->Open();
     int registro = 0;
@@ -374,52 +374,26 @@ void TfDAC::PreencheSuspensao(const QString& AMatricula, TDateTime ALimiteIni, T
             t->FieldByName(QStringLiteral("Matricula"))->SetValue(q->FieldByName(QStringLiteral("MATRICULA"))->Value());
             t->FieldByName(QStringLiteral("Id_Acordo"))->SetValue(q->FieldByName(QStringLiteral("ID_ACORDO"))->Value());
             t->FieldByName(QStringLiteral("Dt_Vigencia"))->SetAsDateTime(dia);
-            t->FieldByName(QStringLiteral("Salario_Atual"))
-                ->SetValue(q->FieldByName(QStringLiteral("SALARIO_ATUAL"))->Value());
-            t->FieldByName(QStringLiteral("Ajuda_Compensatoria"))
-                ->SetValue(q->FieldByName(QStringLiteral("AJUDA_COMPENSATORIA"))->Value());
+            // Each amount field of the memory table is the column of the same name.
+            for (const QString& campo : campos)
+                t->FieldByName(campo)->SetValue(q->FieldByName(campo.toUpper())->Value());
             t->Post();
         }
     }
     t->First();
 }
 
+void TfDAC::PreencheSuspensao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim)
+{
+    PreencheDiasAcordo(MTSuspensaoCovid, QStringLiteral("SUSPENSAO_CONTRATO"), AMatricula, ALimiteIni, ALimiteFim,
+                       {QStringLiteral("Salario_Atual"), QStringLiteral("Ajuda_Compensatoria")});
+}
+
 void TfDAC::PreencheReducao(const QString& AMatricula, TDateTime ALimiteIni, TDateTime ALimiteFim)
 {
-    TADMemTable* t = MTReducaoCovid;
-    t->Close();
-    t->Open();
-    QString k;
-    if (!Chave(AMatricula, k)) return;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral(" select *   from REDUCAO_JORNADA  where MATRICULA = ") + k +
-                  QStringLiteral("  order by MATRICULA, ID_ACORDO "));
-    q->Open();
-    int registro = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const auto dias = calculo::DiasDoPeriodo(q->FieldByName(QStringLiteral("DT_INICIO"))->AsDateTime(),
-                                                 q->FieldByName(QStringLiteral("DT_FIM"))->AsDateTime(), ALimiteIni,
-                                                 ALimiteFim);
-        for (TDateTime dia : dias) {
-            t->Append();
-            t->FieldByName(QStringLiteral("RecId"))->SetAsInteger(++registro);
-            t->FieldByName(QStringLiteral("Matricula"))->SetValue(q->FieldByName(QStringLiteral("MATRICULA"))->Value());
-            t->FieldByName(QStringLiteral("Id_Acordo"))->SetValue(q->FieldByName(QStringLiteral("ID_ACORDO"))->Value());
-            t->FieldByName(QStringLiteral("Dt_Vigencia"))->SetAsDateTime(dia);
-            t->FieldByName(QStringLiteral("Pc_Reducao"))->SetValue(q->FieldByName(QStringLiteral("PC_REDUCAO"))->Value());
-            t->FieldByName(QStringLiteral("Salario_Atual"))
-                ->SetValue(q->FieldByName(QStringLiteral("SALARIO_ATUAL"))->Value());
-            t->FieldByName(QStringLiteral("Salario_Hora"))
-                ->SetValue(q->FieldByName(QStringLiteral("SALARIO_HORA"))->Value());
-            t->FieldByName(QStringLiteral("Salario_Reduzido"))
-                ->SetValue(q->FieldByName(QStringLiteral("SALARIO_REDUZIDO"))->Value());
-            t->FieldByName(QStringLiteral("Ajuda_Compensatoria"))
-                ->SetValue(q->FieldByName(QStringLiteral("AJUDA_COMPENSATORIA"))->Value());
-            t->Post();
-        }
-    }
-    t->First();
+    PreencheDiasAcordo(MTReducaoCovid, QStringLiteral("REDUCAO_JORNADA"), AMatricula, ALimiteIni, ALimiteFim,
+                       {QStringLiteral("Pc_Reducao"), QStringLiteral("Salario_Atual"), QStringLiteral("Salario_Hora"),
+                        QStringLiteral("Salario_Reduzido"), QStringLiteral("Ajuda_Compensatoria")});
 }
 
 void TfDAC::RecuperaDadosSuspensao(const QString& AMatricula) { PreencheSuspensao(AMatricula, 0, 0); }
