@@ -26,9 +26,17 @@ const char* const kEscala2Plural[] = {"trilhões", "bilhões", "milhões", "mil"
 QString U(const char* s) { return QString::fromUtf8(s); }
 int Dig(QChar c) { return c.unicode() - u'0'; }
 
+bool SoDigitos(const QString& s, qsizetype tamanho)
+{
+    if (s.size() != tamanho) return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 // Groups 1..5 (trillions to units) of a digit string whose last two digits are
-// cents, written in the payslip style.
-QString GruposPayslip(const QString& digitos)
+// cents, written in the payslip style by the given hundreds routine.
+QString GruposPayslip(const QString& digitos, QString (*centena)(int) = CentenaExtenso)
 {
     const QString s = digitos.rightJustified(17, u'0');
     QString texto;
@@ -36,7 +44,7 @@ QString GruposPayslip(const QString& digitos)
         const int v = s.mid(g * 3, 3).toInt();
         if (v <= 0) continue;
         if (!texto.isEmpty()) texto += QStringLiteral(" e ");
-        texto += CentenaExtenso(v);
+        texto += centena(v);
         if (g < 4) texto += U(v == 1 ? kEscala2Singular[g] : kEscala2Plural[g]);
     }
     return texto;
@@ -82,6 +90,7 @@ QString SemEAntesDasCentenas(const QString& texto)
 
 QString DezenaPorExtenso(const QString& dezena)
 {
+    if (!SoDigitos(dezena, 2)) return {};
     const int t = Dig(dezena.at(0)), u = Dig(dezena.at(1));
     if (u == 0) return U(kDezenas1[t]);
     if (t == 0) return U(kUnidades1[u]);
@@ -91,6 +100,7 @@ QString DezenaPorExtenso(const QString& dezena)
 
 QString GrupoPorExtenso(const QString& grupo, int lugar)
 {
+    if (!SoDigitos(grupo, 3) || lugar < 1 || lugar > 5) return {};
     const int h = Dig(grupo.at(0));
     const QString w = DezenaPorExtenso(grupo.mid(1, 2));
     const QString singular = U(kEscalaSingular[lugar - 1]);
@@ -155,6 +165,10 @@ QString CentenaExtenso(int n)
     return s;
 }
 
+QString UnidadeExtenso2(int n) { return UnidadeExtenso(n); }
+QString DezenaExtenso2(int n) { return DezenaExtenso(n); }
+QString CentenaExtenso2(int n) { return CentenaExtenso(n); }
+
 QString AjustaExtensoMonetario(const QString& texto)
 {
     QString s = SemBrancosDuplos(texto);
@@ -195,5 +209,5 @@ QString ExtensoMonetario(Currency valor)
 QString NumeroPorExtenso(qint32 numero)
 {
     if (numero <= 0) return QStringLiteral("***");
-    return AjustaExtensoNumero(GruposPayslip(QString::number(numero) + QStringLiteral("00")));
+    return AjustaExtensoNumero(GruposPayslip(QString::number(numero) + QStringLiteral("00"), CentenaExtenso2));
 }

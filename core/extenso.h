@@ -15,7 +15,8 @@ QString ExtensoMonetario(Currency valor);
 QString NumeroPorExtenso(qint32 numero);
 
 // Building blocks of the contract style: two digit characters; three digit
-// characters and their place, 1 = trillions ... 5 = units.
+// characters and their place, 1 = trillions ... 5 = units. Anything else gives an
+// empty text.
 QString DezenaPorExtenso(const QString& dezena);
 QString GrupoPorExtenso(const QString& grupo, int lugar);
 
@@ -23,5 +24,9 @@ QString GrupoPorExtenso(const QString& grupo, int lugar);
 QString UnidadeExtenso(int n);   // 1..19
 QString DezenaExtenso(int n);    // 1..99
 QString CentenaExtenso(int n);   // 1..999
+// Twins of the three above used by the whole-number routine.
+QString UnidadeExtenso2(int n);
+QString DezenaExtenso2(int n);
+QString CentenaExtenso2(int n);
 QString AjustaExtensoMonetario(const QString& texto);
 QString AjustaExtensoNumero(const QString& texto);

@@ -124,3 +124,34 @@ TEST(DigitosVerificadores, CNPJ)
     };
     for (const auto& [texto, ok] : casos) EXPECT_EQ(ValidaCNPJ(QString::fromUtf8(texto)), ok) << texto;
 }
+
+TEST(Extenso, BlocosDoEstiloContrato)
+{
+    EXPECT_EQ(DezenaPorExtenso("00"), "zero");
+    EXPECT_EQ(DezenaPorExtenso("15"), "quinze");
+    EXPECT_EQ(DezenaPorExtenso("57"), QString::fromUtf8("cinqüenta e sete"));
+    EXPECT_EQ(GrupoPorExtenso("001", 3), QString::fromUtf8("um milhão"));
+    EXPECT_EQ(GrupoPorExtenso("100", 4), "cem mil");
+    EXPECT_EQ(GrupoPorExtenso("302", 5), "trezentos e dois reais");
+    // malformed pieces give nothing instead of reading outside the word tables
+    for (const char* t : {"", "5", "123", "a1", "1 ", "-1"}) EXPECT_EQ(DezenaPorExtenso(t), "") << t;
+    for (const char* t : {"", "12", "1234", "1x2"}) EXPECT_EQ(GrupoPorExtenso(t, 5), "") << t;
+    EXPECT_EQ(GrupoPorExtenso("123", 0), "");
+    EXPECT_EQ(GrupoPorExtenso("123", 6), "");
+}
+
+TEST(Extenso, BlocosDoEstiloHoleriteEGemeos)
+{
+    const std::pair<int, const char*> casos[] = {
+        {1, "um "}, {19, "dezenove "}, {20, "vinte "}, {55, "cinquenta e cinco "},
+        {100, "cem "}, {101, "cento e um "}, {900, "novecentos "}, {0, ""}, {1000, ""},
+    };
+    for (const auto& [n, esperado] : casos) {
+        EXPECT_EQ(CentenaExtenso(n), QString::fromUtf8(esperado)) << n;
+        EXPECT_EQ(CentenaExtenso2(n), CentenaExtenso(n)) << n;
+    }
+    for (int n = 0; n <= 100; ++n) {
+        EXPECT_EQ(DezenaExtenso2(n), DezenaExtenso(n)) << n;
+        EXPECT_EQ(UnidadeExtenso2(n), UnidadeExtenso(n)) << n;
+    }
+}
