@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextDocument>
@@ -152,14 +152,16 @@ void SeamDesktop::Bipe() { QApplication::beep(); }
 
 bool SeamDesktop::ImprimeTexto(const QStringList& linhas, const QString& titulo)
 {
-    QPrinter printer;
+    // Straight to the default printer, no dialog: a missing printer or a job the
+    // printer refuses is a failure, never a silent success.
+    if (QPrinterInfo::defaultPrinter().isNull()) return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return false;
     printer.setDocName(titulo);
-    QPrintDialog dlg(&printer, QApplication::activeWindow());
-    if (dlg.exec() != QDialog::Accepted) return false;
     QTextDocument doc;
     doc.setPlainText(linhas.join('\n'));
     doc.print(&printer);
-    return true;
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 // ---- scripted ----

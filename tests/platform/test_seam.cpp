@@ -1,5 +1,6 @@
 #include "platform/seam.h"
 #include "testutil.h"
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 TEST(Seam, RoteiroRespondeEPadraoQuandoVazio)
@@ -12,4 +13,11 @@ TEST(Seam, RoteiroRespondeEPadraoQuandoVazio)
                                      plat::mbYes | plat::mbNo, plat::mbYes}), plat::mrYes);
     ASSERT_EQ(s.Mensagens().size(), 2);
     EXPECT_EQ(s.chamadas[0].titulo, QString::fromUtf8("Confirmação"));
+}
+
+TEST(Seam, ImpressaoSemImpressoraFalhaSemAbrirJanela)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    plat::SeamDesktop desktop;
+    EXPECT_FALSE(desktop.ImprimeTexto({QStringLiteral("linha")}, QStringLiteral("Título")));
 }
