@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,10 +168,23 @@ void TfAtualizarVersao::chkInstallClick() { MontaInstrucoes(); }
 
 void TfAtualizarVersao::btnVerificarClick()
 {
-    if (prvBaixando) return;
+    if (prvBaixando || prvVerificando) return;
     const int m = RadioMarcado();
     if (m == 0) return;
     prvMetodo = QString::number(m);
+    // The announcement is fetched with the window answering clicks: a second
+    // check started then would share its files with this one.
+    prvVerificando = true;
+    btnVerificar->setEnabled(false);
+    struct Fim {
+        QPointer<TfAtualizarVersao> f;
+        ~Fim()
+        {
+            if (!f) return;
+            f->prvVerificando = false;
+            f->btnVerificar->setEnabled(!f->prvBaixando);
+        }
+    } fim{this};
     if (m == 3) BaixaPorThread();
     else BaixaPorHTTP();
 }
@@ -184,7 +198,7 @@ void TfAtualizarVersao::btnCancelarClick()
 void TfAtualizarVersao::DefineBaixando(bool sim)
 {
     prvBaixando = sim;
-    btnVerificar->setEnabled(!sim);
+    btnVerificar->setEnabled(!sim && !prvVerificando);
     btnSair->setEnabled(!sim);
 }
 

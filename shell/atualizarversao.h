@@ -59,5 +59,6 @@ private:
     QString prvInstallFile;
     QString prvMetodo;
     bool prvBaixando = false;
+    bool prvVerificando = false;
     TFileDownLoadThread* prvThread = nullptr;
 };

@@ -360,3 +360,28 @@ TEST(InstalarNovaVersao, OfertaNoInicioSoParaVersaoPrincipalMaior)
     EXPECT_EQ(vistos, QStringList{QString::fromUtf8("Referência 223.0 - 15/03/2027")});
     EXPECT_TRUE(a.PedidosDePacote().isEmpty());
 }
+
+TEST(AtualizarVersao, SegundoCliqueDuranteAVerificacaoEIgnorado)
+{
+    Ambiente a;
+    const QByteArray pacote = Pacote();
+    a.servidor.Define("/download/Larivesco14.zip", {.corpo = pacote});
+    auto f = AbreJanela(1, false);
+    TfAtualizarVersao* janela = f.get();
+    // The click arrives while the announcement is still on its way.
+    const QByteArray anuncio = Descricao("223.0");
+    int cliques = 0;
+    a.servidor.Define("/download/ProductVersion.txt",
+                      {.corpo = anuncio, .tipo = "text/plain", .cortaEm = anuncio.size(),
+                       .aoEnviarParte = [janela, &cliques] {
+                           if (cliques++ == 0) QTimer::singleShot(0, janela->btnVerificar, &QPushButton::click);
+                       }});
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes, plat::mrYes};
+    f->btnVerificarClick();
+    EXPECT_EQ(a.servidor.Pedidos.filter("ProductVersion.txt").size(), 1);
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1) << SeamTeste().Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(f->lbProgress->text(), QString::fromUtf8("Download concluído."));
+    EXPECT_EQ(LeArquivo(kPastaDownload() + "Larivesco14.zip"), pacote);
+    EXPECT_TRUE(f->btnVerificar->isEnabled());
+}
