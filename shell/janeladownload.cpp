@@ -154,6 +154,11 @@ void TJanelaDownload::IdHTTPWorkEnd(const ResultadoDownload& r)
     } else if (r.Ok()) {
         lbProgress->setText(QString::fromUtf8("Download concluído."));
     }
+    // A bar left busy (no announced size) would go on moving after the end.
+    if (ProgressBar->maximum() == 0) {
+        ProgressBar->setRange(0, 100);
+        ProgressBar->setValue(r.Ok() ? 100 : 0);
+    }
     prvCancelar = false;
     MostraProgresso(lbProgress->text());
     QApplication::processEvents();

@@ -252,6 +252,7 @@ TEST(AtualizarVersao, SemTamanhoAnunciadoNaoMostraPercentualEPassa)
         g->btnVerificarClick();
         EXPECT_EQ(g->lbProgress->text(), QString::fromUtf8("Download concluído.")) << metodo;
         EXPECT_TRUE(QFileInfo::exists(kPastaDownload() + "Larivesco14.zip")) << metodo;
+        EXPECT_GT(g->ProgressBar->maximum(), 0) << metodo; // no busy bar once it is over
     }
 }
 
