@@ -115,7 +115,9 @@ bool ApagaArquivos(const QString& pasta, const QString& mascara)
     const QString p = pasta.trimmed();
     if (p.size() < 4) return false;   // never a root folder
     QDir dir(p);
-    const QStringList arquivos = dir.entryList(QStringList{mascara}, QDir::Files | QDir::Hidden);
+    // "*.*" means every file, with or without an extension.
+    const QString m = mascara.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : mascara;
+    const QStringList arquivos = dir.entryList(QStringList{m}, QDir::Files | QDir::Hidden);
     for (const QString& a : arquivos) ApagaArquivo(dir.filePath(a));
     return true;
 }

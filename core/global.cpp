@@ -207,6 +207,11 @@ bool FinalizaProcesso(const QString& executavel)
     const uid_t usuario = getuid();
     bool resultado = false;
     bool euTambem = false;
+    // Only copies of this program may be ended, never another program's processes.
+    const QString proprio = CaminhoExecutavel();
+    if (QFileInfo(proprio).fileName().compare(executavel, Qt::CaseInsensitive) != 0 &&
+        proprio.compare(executavel, Qt::CaseInsensitive) != 0)
+        return false;
     const QDir proc(QStringLiteral("/proc"));
     for (const QString& entrada : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool ok = false;

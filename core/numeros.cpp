@@ -291,8 +291,11 @@ QString ChaveSQL(const QString& texto)
     bool ok = !t.isEmpty();
     for (int i = 0; ok && i < t.size(); ++i)
         ok = (t[i].isDigit() && t[i].unicode() < 128) || (i == 0 && t[i] == u'-' && t.size() > 1);
+    qint64 valor = 0;
+    // A number too long for a key must not turn into key 0.
+    if (ok) valor = t.toLongLong(&ok);
     if (!ok) throw Exception(QStringLiteral("Valor de chave inválido: \"%1\"!").arg(texto));
-    return QString::number(t.toLongLong());
+    return QString::number(valor);
 }
 
 QString ChaveSQL(qint64 valor) { return QString::number(valor); }

@@ -108,6 +108,10 @@ TEST(Arquivos, GeraNomeTamanhoEApagaArquivos)
     EXPECT_TRUE(ApagaArquivos(pasta, "*.zlib"));
     EXPECT_FALSE(QFile::exists(pasta + "F1.zlib"));
     EXPECT_TRUE(QFile::exists(pasta + "k.bin"));
+    GravaArquivo(pasta + "sem-extensao/LEIAME", "x");
+    GravaArquivo(pasta + "sem-extensao/a.txt", "x");
+    EXPECT_TRUE(ApagaArquivos(pasta + "sem-extensao", "*.*"));
+    EXPECT_TRUE(QDir(pasta + "sem-extensao").isEmpty());
 
     QListWidget lista;
     lista.addItem("antigo");

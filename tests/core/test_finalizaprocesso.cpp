@@ -1,4 +1,6 @@
 #include "core/global.h"
+#include "testutil.h"
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -30,4 +32,22 @@ TEST(FinalizaProcesso, EncerraAsCopiasEPorUltimoASiMesmo)
 TEST(FinalizaProcesso, SemCorrespondenciaDevolveFalso)
 {
     EXPECT_FALSE(FinalizaProcesso("programa-que-nao-existe-xyz"));
+}
+
+TEST(FinalizaProcesso, OutroProgramaNuncaEEncerrado)
+{
+    // A copy of another program under a name of its own, so nothing else is at risk.
+    const QString copia = PastaTeste() + "outro-programa-fp";
+    ASSERT_TRUE(QFile::copy("/bin/sleep", copia));
+    QFile::setPermissions(copia, QFile::permissions(copia) | QFile::ExeOwner);
+    QProcess outro;
+    outro.start(copia, {"60"});
+    ASSERT_TRUE(outro.waitForStarted());
+
+    EXPECT_FALSE(FinalizaProcesso("outro-programa-fp"));
+    EXPECT_FALSE(FinalizaProcesso(copia));
+    EXPECT_FALSE(outro.waitForFinished(300));
+    EXPECT_EQ(outro.state(), QProcess::Running);
+    outro.kill();
+    outro.waitForFinished();
 }

@@ -60,6 +60,8 @@ TEST(LiteraisSQL, TextoSempreDobraAspas)
     EXPECT_EQ(ChaveSQL(" 15 "), "15");
     EXPECT_THROW(ChaveSQL("15 or 1=1"), Exception);
     EXPECT_THROW(ChaveSQL(""), Exception);
+    EXPECT_EQ(ChaveSQL("-007"), "-7");
+    EXPECT_THROW(ChaveSQL("99999999999999999999"), Exception);
 }
 
 TEST(Numeros, NormalizaValorExemplos)
