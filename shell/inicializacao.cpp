@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -70,10 +71,12 @@ QWidget* JanelaPrincipal()
     return nullptr;
 }
 
-QWidget* IniciaPrograma()
+namespace {
+
+QWidget* Inicia()
 {
     // 1. Splash: version values, then the working folders and settings files.
-    auto* splash = new TfSplash();
+    std::unique_ptr<TfSplash> splash(new TfSplash());
     splash->show();
     splash->repaint();
     QApplication::processEvents();
@@ -100,8 +103,31 @@ QWidget* IniciaPrograma()
     if (VerificarVersao == QLatin1String("1") && Verificacao()) Verificacao()();
 
     // 7. The splash is not used again.
-    delete splash;
+    splash.reset();
     return JanelaPrincipal();
+}
+
+} // namespace
+
+QWidget* IniciaPrograma()
+{
+    QWidget* principal = nullptr;
+    try {
+        principal = Inicia();
+    } catch (const std::exception& e) {
+        // No event loop to catch it yet: say what failed, then the program ends.
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
+                               plat::mbOK});
+        TerminaAplicacao();
+    }
+    // A module that could not start (no database) has already said why; the main
+    // window must not be shown, as its first show works on the database.
+    if (TerminoSolicitado()) {
+        delete JanelaPrincipal();
+        gMain = nullptr;
+        return nullptr;
+    }
+    return principal;
 }
 
 int ExecutaPrograma(int argc, char** argv)

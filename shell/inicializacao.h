@@ -23,7 +23,8 @@ void RegistraVerificacaoVersao(std::function<void()> verifica);
 
 // The whole start-up and the message loop; returns the exit code.
 int ExecutaPrograma(int argc, char** argv);
-// Steps 1 to 7 without the loop (tests drive it); returns the main window.
+// Steps 1 to 7 without the loop (tests drive it); returns the main window, or
+// nullptr when the start-up failed and the program is to end.
 QWidget* IniciaPrograma();
 // The main window of the run (the one created in the start-up order).
 QWidget* JanelaPrincipal();

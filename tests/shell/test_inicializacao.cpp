@@ -2,6 +2,7 @@
 #include "core/ini.h"
 #include "shell/inicializacao.h"
 #include "shell/splash.h"
+#include "platform/excecao.h"
 #include "testutil.h"
 #include <QDir>
 #include <QFileInfo>
@@ -48,4 +49,31 @@ TEST(Inicializacao, SplashMostraVersao)
     EXPECT_EQ(s.lbApplication->text(), "LARIVESCO 14");
     EXPECT_EQ(s.lbFileVersion->text(), QString::fromUtf8("Versão ") + AppFileVersion + " - " + AppReleaseDate);
     EXPECT_EQ(s.lbActionMessage->text(), "Preparando o aplicativo. Aguarde...");
+}
+
+TEST(Inicializacao, FalhaNaCriacaoEncerraSemMostrarAPrincipal)
+{
+    const QString c = PastaTeste() + "falha/";
+    QDir().mkpath(c);
+    QDir::setCurrent(c);
+    RegistraVerificacaoVersao([] {});
+
+    // A data module that cannot reach its database says so and asks the program
+    // to end; creation goes on, but the main window is never shown.
+    QStringList criados;
+    for (const QString& n : OrdemCriacao())
+        if (n != "TfMain") RegistraCriacao(n, [&criados, n] { criados << n; });
+    RegistraCriacao("TfDAC", [&criados] { criados << "TfDAC"; TerminaAplicacao(); });
+    EXPECT_EQ(IniciaPrograma(), nullptr);
+    EXPECT_EQ(criados.size(), 7);
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+    LimpaTerminoSolicitado();
+
+    // An error escaping a creation is shown, not a crash.
+    RegistraCriacao("TfxDAC", [] { throw Exception("Falha ao abrir o banco de dados!"); });
+    EXPECT_EQ(IniciaPrograma(), nullptr);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Falha ao abrir o banco de dados!"});
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "fSplash");
+    LimpaTerminoSolicitado();
 }
