@@ -115,11 +115,12 @@ QString Flag(const QCheckBox* c, const char* sim, const char* nao)
 }
 
 // The amount as the edit shows it; a text that is not a number is kept as typed.
-// Written without thousands separators so that every reader of the key can read it.
+// Written without thousands separators so that every reader of the key can read it;
+// the edit groups the thousands of what it shows ("1.234,50") once it is left.
 QString TextoValor(const QString& texto, const char* padrao)
 {
     double v = 0;
-    if (!TryStrToFloat(texto.trimmed(), v)) return texto;
+    if (!TryStrToFloat(QString(texto).remove(u'.').trimmed(), v)) return texto;
     return FormatFloat(QString::fromLatin1(padrao), v);
 }
 

@@ -302,3 +302,27 @@ TEST_F(Preferencias, VerificarVersaoValeOLidoNoInicio)
     EXPECT_EQ(fPreferences->u_GetVerificarVersao(), "0");
     delete principal;
 }
+
+TEST_F(Preferencias, ValorMinimoDigitadoComMilharesGravaSemOsPontos)
+{
+    auto p = Abre();
+    p->RzPageControl->setCurrentWidget(p->RzTabOperacional);
+    QApplication::setActiveWindow(p.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+    p->edVrMinimoIR->setFocus(Qt::TabFocusReason);
+    p->edVrMinimoIR->selectAll();
+    QTest::keyClicks(p->edVrMinimoIR, "2500");
+    p->edVrMinimoGPS->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(p->edVrMinimoIR->text(), "2.500,00");
+    p->btnAplicar->click();
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo IR"), "2500,00");
+    EXPECT_EQ(PreferenciaValorMinimoIR(), "2500,00");
+
+    // A file written with the thousands point still shows the amount.
+    GravaIni(Ux(), "Operacional", "Valor Mínimo GPS", "1.200,00");
+    p->close();
+    p->show();
+    EXPECT_EQ(p->edVrMinimoGPS->text(), "1.200,00");
+    p->btnAplicar->click();
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo GPS"), "1200,00");
+}
