@@ -4,6 +4,7 @@
 #include "core/ini.h"
 #include "platform/seam.h"
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,24 @@ void Pinta(QLineEdit* e, bool habilitado)
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(g, QPalette::Base, fundo);
     e->setPalette(p);
 }
+
+// Presses in the list reach the dialog before the list acts on them.
+class FiltroLista : public QObject {
+public:
+    FiltroLista(QObject* pai, std::function<void()> tecla, std::function<void()> mouse)
+        : QObject(pai), prvTecla(std::move(tecla)), prvMouse(std::move(mouse))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) prvTecla();
+        else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) prvMouse();
+        return false;
+    }
+
+private:
+    std::function<void()> prvTecla, prvMouse;
+};
 
 QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda)
 {
@@ -138,7 +159,10 @@ TfzAddTools::TfzAddTools(QWidget* dono) : TfzForm(dono)
     connect(procura, &QAction::triggered, this, [this] { edProgramButtonClick(); });
     // A press in the list, or a new selection, leaves what was being edited.
     connect(listPrograms, &QListWidget::itemSelectionChanged, this, [this] { btnCancelClick(); });
-    connect(listPrograms, &QListWidget::pressed, this, [this] { btnCancelClick(); });
+    auto* filtro = new FiltroLista(
+        this, [this] { listProgramsKeyDown(); }, [this] { listProgramsMouseDown(); });
+    listPrograms->installEventFilter(filtro);
+    listPrograms->viewport()->installEventFilter(filtro);
 
     LimpaEdicao();
     btnEdit->setEnabled(false);
@@ -252,6 +276,9 @@ void TfzAddTools::edProgramButtonClick()
 }
 
 void TfzAddTools::btnFolderClick() { edProgramButtonClick(); }
+
+void TfzAddTools::listProgramsKeyDown() { btnCancelClick(); }
+void TfzAddTools::listProgramsMouseDown() { btnCancelClick(); }
 
 void TfzAddTools::btnAddClick()
 {

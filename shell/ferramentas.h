@@ -45,6 +45,9 @@ public:
     void edProgramChange();
     void edProgramButtonClick();
     void btnFolderClick();
+    // Any key or mouse press in the list leaves what was being edited.
+    void listProgramsKeyDown();
+    void listProgramsMouseDown();
 
     // Slot of a list entry in the file; -1 when it has none.
     static int Slot(const QListWidgetItem* item);

@@ -298,3 +298,28 @@ TEST_F(Ferramentas, AcoesDaJanelaPrincipalAbremOsDialogosReais)
     EXPECT_EQ(menu.last(), "editor-de-texto");
     EXPECT_EQ(fPreferences.data(), Janela("fPreferences"));
 }
+
+TEST_F(Ferramentas, TeclaOuCliqueNaListaCancelaMesmoSemMudarASelecao)
+{
+    Grava(0, "A", "/a");
+    Grava(1, "B", "/b");
+    auto d = Abre();
+    Seleciona(*d, 0);
+    d->btnEdit->click();
+    ASSERT_TRUE(d->edProgram->isEnabled());
+    QTest::keyClick(d->listPrograms, Qt::Key_Home);   // already on the first entry
+    EXPECT_EQ(d->listPrograms->currentRow(), 0);
+    EXPECT_FALSE(d->edProgram->isEnabled());
+    EXPECT_TRUE(d->edTitle->text().isEmpty());
+    EXPECT_TRUE(d->btnEdit->isEnabled());
+
+    d->btnNew->click();
+    d->edProgram->setText("/usr/bin/novo");
+    ASSERT_TRUE(d->btnAdd->isEnabled());
+    // A press below the entries selects nothing new.
+    const QRect ultimo = d->listPrograms->visualItemRect(d->listPrograms->item(1));
+    QTest::mouseClick(d->listPrograms->viewport(), Qt::LeftButton, {}, QPoint(ultimo.center().x(), ultimo.bottom() + 20));
+    EXPECT_FALSE(d->edProgram->isEnabled());
+    EXPECT_FALSE(d->btnAdd->isEnabled());
+    EXPECT_EQ(Valor("Key2"), "<livre>");
+}
