@@ -3,6 +3,7 @@
 #include "platform/seam.h"
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,9 @@ QString PrimeiraVirgula(const QString& texto)
 }
 
 const QString kNumero = QStringLiteral("-0123456789E,");
+
+// The field being left, while its exit runs.
+QPointer<TbsEdit> gSaindo;
 
 void Aviso(const QString& texto)
 {
@@ -272,10 +276,13 @@ void TbsEdit::MudaFundo(const QColor& c)
     setPalette(pal);
 }
 
+// The field is entered once: coming back from another window or a pop-up is not a
+// new entry, while the focus a window gives its first control when shown is one.
 void TbsEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (prvDentro || (gSaindo && gSaindo != this)) return;
+    prvDentro = true;
     DoEnter();
 }
 
@@ -299,12 +306,19 @@ void TbsEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || prvSaindo) return;
+    if (!prvDentro) return;
+    prvDentro = false;
     // A window being closed or hidden is not the user leaving the field.
     if (!isVisible() || !window()->isVisible()) return;
+    // While a field is being left (its message, the focus taken back), the field the
+    // focus was going to is neither entered nor left: it never really had the focus.
+    QPointer<TbsEdit> vivo(this);
+    const QPointer<TbsEdit> anterior = gSaindo;
+    gSaindo = this;
     prvSaindo = true;
-    const bool ok = DoExit();
-    prvSaindo = false;
-    if (!ok) setFocus(Qt::OtherFocusReason);
+    if (!DoExit() && vivo) setFocus(Qt::OtherFocusReason);
+    gSaindo = anterior;
+    if (vivo) prvSaindo = false;
 }
 
 bool TbsEdit::DoExit()

@@ -108,4 +108,5 @@ private:
     QColor prvCorCriacao;
     QString prvTextoEntrada;
     bool prvSaindo = false;
+    bool prvDentro = false;
 };

@@ -222,3 +222,86 @@ TEST(TbsEdit, ColoursWhileFocused)
     j.proximo->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(j.edit->palette().color(QPalette::Base), QColor(200, 255, 255));
 }
+
+// A refused exit takes the focus back before the next field ever had it: that field
+// is neither entered nor left, also when the message box takes the window's focus
+// away and gives it back.
+TEST(TbsEdit, RefusedExitLeavesTheNextFieldAlone)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    TbsEdit* campos[3];
+    for (TbsEdit*& e : campos) {
+        e = new TbsEdit(&janela);
+        e->SetEditType(TbsEdit::etTime);
+        e->SetColorOnFocus(QColor(255, 255, 200));
+        layout->addWidget(e);
+    }
+    TbsEdit *entrada = campos[0], *saida = campos[1];
+    saida->SetForcesDateTime(true);   // leaving it empty is refused
+    int entradasSaida = 0, saidasSaida = 0;
+    QObject::connect(saida, &TbsEdit::OnEnter, [&] { ++entradasSaida; });
+    QObject::connect(saida, &TbsEdit::OnExit, [&] { ++saidasSaida; });
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ASSERT_TRUE(entrada->hasFocus());
+
+    QWidget caixa;   // stands for the message box
+    SeamTeste().aoMostrar = [&](const plat::PedidoMensagem&) {
+        caixa.show();
+        QApplication::setActiveWindow(&caixa);
+        caixa.hide();
+        QApplication::setActiveWindow(&janela);
+    };
+    QTest::keyClicks(entrada, "2575");
+    QTest::keyClick(entrada, Qt::Key_Tab);
+    SeamTeste().aoMostrar = nullptr;
+
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8("\"25:75\" não é uma hora válida!")});
+    EXPECT_TRUE(entrada->hasFocus());
+    EXPECT_EQ(entrada->palette().color(QPalette::Base), QColor(255, 255, 200));
+    EXPECT_EQ(entradasSaida, 0);
+    EXPECT_EQ(saidasSaida, 0);
+
+    // Corrected, the exit goes on to the next field, which then refuses to be left empty.
+    entrada->selectAll();
+    QTest::keyClicks(entrada, "0730");
+    QTest::keyClick(entrada, Qt::Key_Tab);
+    EXPECT_EQ(entrada->text(), "07:30");
+    ASSERT_TRUE(saida->hasFocus());
+    EXPECT_EQ(entradasSaida, 1);
+    QTest::keyClick(saida, Qt::Key_Tab);
+    EXPECT_TRUE(saida->hasFocus());
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 2);
+    EXPECT_EQ(saidasSaida, 0);
+}
+
+TEST(TbsEdit, FirstFieldIsEnteredWhenTheWindowOpensNotWhenItIsActivatedAgain)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* data = new TbsEdit(&janela);
+    data->SetEditType(TbsEdit::etDate);
+    data->SetColorOnFocus(QColor(255, 255, 200));
+    layout->addWidget(data);
+    layout->addWidget(new TbsEdit(&janela));
+    int entradas = 0, saidas = 0;
+    QObject::connect(data, &TbsEdit::OnEnter, [&] { ++entradas; });
+    QObject::connect(data, &TbsEdit::OnExit, [&] { ++saidas; });
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ASSERT_TRUE(data->hasFocus());
+    EXPECT_EQ(entradas, 1);
+    EXPECT_EQ(data->palette().color(QPalette::Base), QColor(255, 255, 200));
+    EXPECT_EQ(data->maxLength(), 10);
+
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QApplication::setActiveWindow(&janela);
+    EXPECT_TRUE(data->hasFocus());
+    EXPECT_EQ(entradas, 1);
+    EXPECT_EQ(saidas, 0);
+}
