@@ -271,17 +271,34 @@ QString TbsFileVersion::GetValue(const QString& arquivo, const QString& chave)
 
 void TbsFileVersion::GetFileResources(const QString& arquivo)
 {
-    CompanyName = GetValue(arquivo, QStringLiteral("CompanyName"));
-    FileDescription = GetValue(arquivo, QStringLiteral("FileDescription"));
-    FileVersion = GetValue(arquivo, QStringLiteral("FileVersion"));
-    InternalName = GetValue(arquivo, QStringLiteral("InternalName"));
-    LegalCopyright = GetValue(arquivo, QStringLiteral("LegalCopyright"));
-    LegalTrademarks = GetValue(arquivo, QStringLiteral("LegalTrademarks"));
-    OriginalFilename = GetValue(arquivo, QStringLiteral("OriginalFilename"));
-    ProductName = GetValue(arquivo, QStringLiteral("ProductName"));
-    ProductVersion = GetValue(arquivo, QStringLiteral("ProductVersion"));
-    Comments = GetValue(arquivo, QStringLiteral("Comments"));
+    GetCompanyName(arquivo);
+    GetFileDescription(arquivo);
+    GetFileVersion(arquivo);
+    GetInternalName(arquivo);
+    GetLegalCopyright(arquivo);
+    GetLegalTrademarks(arquivo);
+    GetOriginalFilename(arquivo);
+    GetProductName(arquivo);
+    GetProductVersion(arquivo);
+    GetComments(arquivo);
 }
+
+#define LV_LEITURA(Nome)                                                   \
+    QString TbsFileVersion::Get##Nome(const QString& arquivo)              \
+    {                                                                      \
+        return Nome = GetValue(arquivo, QStringLiteral(#Nome));            \
+    }
+LV_LEITURA(CompanyName)
+LV_LEITURA(FileDescription)
+LV_LEITURA(FileVersion)
+LV_LEITURA(InternalName)
+LV_LEITURA(LegalCopyright)
+LV_LEITURA(LegalTrademarks)
+LV_LEITURA(OriginalFilename)
+LV_LEITURA(ProductName)
+LV_LEITURA(ProductVersion)
+LV_LEITURA(Comments)
+#undef LV_LEITURA
 
 bool TbsFileVersion::GetFileVersionEx(const QString& arquivo)
 {

@@ -88,6 +88,17 @@ public:
         LegalTrademarks, OriginalFilename, ProductName, ProductVersion, Comments;
 
     void GetFileResources(const QString& arquivo = {});
+    // One text value each, stored in its property and returned.
+    QString GetCompanyName(const QString& arquivo = {});
+    QString GetFileDescription(const QString& arquivo = {});
+    QString GetFileVersion(const QString& arquivo = {});
+    QString GetInternalName(const QString& arquivo = {});
+    QString GetLegalCopyright(const QString& arquivo = {});
+    QString GetLegalTrademarks(const QString& arquivo = {});
+    QString GetOriginalFilename(const QString& arquivo = {});
+    QString GetProductName(const QString& arquivo = {});
+    QString GetProductVersion(const QString& arquivo = {});
+    QString GetComments(const QString& arquivo = {});
     QString GetValue(const QString& arquivo, const QString& chave);
     bool GetFileVersionEx(const QString& arquivo = {});
 

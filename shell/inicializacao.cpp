@@ -61,6 +61,7 @@ void RegistraCriacao(const QString& nome, std::function<void()> cria)
 }
 
 void RegistraVerificacaoVersao(std::function<void()> verifica) { Verificacao() = std::move(verifica); }
+const std::function<void()>& VerificacaoVersao() { return Verificacao(); }
 
 QWidget* JanelaPrincipal()
 {
@@ -97,10 +98,6 @@ QWidget* Inicia()
 
     // 6. Hiding the splash runs the release check.
     splash->hide();
-    DefineUxPreferences();
-    LeIni(ArquivoUxPreferences, QStringLiteral("Internet"), QStringLiteral("Verificar Versao"),
-          VerificarVersao, QStringLiteral("1"));
-    if (VerificarVersao == QLatin1String("1") && Verificacao()) Verificacao()();
 
     // 7. The splash is not used again.
     splash.reset();

@@ -20,6 +20,7 @@ const QStringList& OrdemCriacao();
 // Release check run when the splash hides ("Verificar Versao" = "1"); none until
 // the release check registers one.
 void RegistraVerificacaoVersao(std::function<void()> verifica);
+const std::function<void()>& VerificacaoVersao();
 
 // The whole start-up and the message loop; returns the exit code.
 int ExecutaPrograma(int argc, char** argv);

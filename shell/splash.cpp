@@ -1,5 +1,8 @@
 #include "splash.h"
 #include "core/global.h"
+#include "core/ini.h"
+#include "shell/inicializacao.h"
+#include <QHideEvent>
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -51,6 +54,14 @@ void TfzSplash::FormCreate()
     QApplication::processEvents();
 }
 
+void TfzSplash::FormHide() {}
+
+void TfzSplash::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) FormHide();
+}
+
 void TfzSplash::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -66,4 +77,13 @@ void TfSplash::FormCreate()
 {
     TfzSplash::FormCreate();
     InicializaPastas();
+}
+
+void TfSplash::FormHide()
+{
+    TfzSplash::FormHide();
+    DefineUxPreferences();
+    LeIni(ArquivoUxPreferences, QStringLiteral("Internet"), QStringLiteral("Verificar Versao"), VerificarVersao,
+          QStringLiteral("1"));
+    if (VerificarVersao == QLatin1String("1") && VerificacaoVersao()) VerificacaoVersao()();
 }

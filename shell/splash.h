@@ -13,9 +13,11 @@ public:
     QLabel* lbLegalCopyright;
     QLabel* lbComments;
     int HelpContext = 640;
+    virtual void FormHide();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     virtual void FormCreate();
 };
 
@@ -23,6 +25,8 @@ class TfSplash : public TfzSplash {
     Q_OBJECT
 public:
     explicit TfSplash(QWidget* parent = nullptr);
+    // Hiding the splash runs the start-up release check.
+    void FormHide() override;
 
 protected:
     void FormCreate() override;

@@ -108,6 +108,12 @@ TEST(Versao, ValoresDoProprioExecutavel)
     EXPECT_EQ(fv.GetValue("", "NaoExiste"), "");
     EXPECT_EQ(fv.GetValue("/bin/sh", "ProductName"), "");
     EXPECT_FALSE(fv.GetFileVersionEx("/bin/sh"));
+    // Each single reader stores what it read.
+    EXPECT_EQ(fv.GetProductName("/bin/sh"), "");
+    EXPECT_EQ(fv.ProductName, "");
+    EXPECT_EQ(fv.GetProductName(), "LARIVESCO 14");
+    EXPECT_EQ(fv.ProductName, "LARIVESCO 14");
+    EXPECT_EQ(fv.GetFileDescription(), "Larivesco14");
 }
 
 TEST(Preferencias, LePreferenciaLeSempreDoArquivo)
