@@ -132,7 +132,7 @@ double TextoParaNumero(const QString& texto)
 bool VerificaNumerico(const QString& texto)
 {
     for (QChar c : texto)
-        if (!(c.isDigit() || c == u',' || c == u'.')) return false;
+        if (!((c >= u'0' && c <= u'9') || c == u',' || c == u'.')) return false;
     return true;
 }
 

@@ -93,6 +93,9 @@ TEST(Numeros, FormatosDeExibicao)
     EXPECT_DOUBLE_EQ(TextoParaNumero(""), 0);
     EXPECT_TRUE(VerificaNumerico("1.234,5"));
     EXPECT_FALSE(VerificaNumerico("12a"));
+    // Digits of other scripts do not read as a number later on.
+    EXPECT_FALSE(VerificaNumerico(QString::fromUtf8("١٢")));
+    EXPECT_TRUE(VerificaNumerico(""));
 }
 
 TEST(Campos, ExtraiCampoEContaOcorrencias)
