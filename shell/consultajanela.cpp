@@ -8,6 +8,7 @@
 #include "core/uxdac.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
+#include "platform/textosframework.h"
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -101,14 +102,15 @@ TConsultaJanela::TConsultaJanela(TfzFormBar* janela, const QString& rotulo, cons
         b->setObjectName(QString::fromLatin1(nome));
         b->setIcon(corpo->style()->standardIcon(figura));
         b->setAutoRaise(true);
-        b->setToolTip(QString::fromUtf8(dica));
+        // The navigator's hints are the framework's own texts, in Portuguese.
+        b->setToolTip(plat::TextoPortugues(plat::GrupoTexto::Navegador, QString::fromLatin1(dica)));
         b->setFocusPolicy(Qt::NoFocus);
         nav->addWidget(b);
     };
-    botaoNav(btnPrimeiro, "btnPrimeiro", QStyle::SP_MediaSkipBackward, "Primeiro");
-    botaoNav(btnAnterior, "btnAnterior", QStyle::SP_MediaSeekBackward, "Anterior");
-    botaoNav(btnProximo, "btnProximo", QStyle::SP_MediaSeekForward, "Próximo");
-    botaoNav(btnUltimo, "btnUltimo", QStyle::SP_MediaSkipForward, "Último");
+    botaoNav(btnPrimeiro, "btnPrimeiro", QStyle::SP_MediaSkipBackward, "First record");
+    botaoNav(btnAnterior, "btnAnterior", QStyle::SP_MediaSeekBackward, "Prior record");
+    botaoNav(btnProximo, "btnProximo", QStyle::SP_MediaSeekForward, "Next record");
+    botaoNav(btnUltimo, "btnUltimo", QStyle::SP_MediaSkipForward, "Last record");
     edSearch = new QLineEdit(pnlNavegador);
     edSearch->setObjectName(QStringLiteral("edSearch"));
     edSearch->setFixedWidth(200);

@@ -96,6 +96,16 @@ TEST(Pesquisa, DuploCliqueEscolheALinha)
     delete f;
 }
 
+TEST(Pesquisa, NavegadorMostraAsDicasDoFrameworkEmPortugues)
+{
+    auto* f = Abre();
+    QStringList dicas;
+    for (const char* nome : {"btnPrimeiro", "btnAnterior", "btnProximo", "btnUltimo"})
+        if (auto* b = f->findChild<QToolButton*>(QString::fromLatin1(nome))) dicas << b->toolTip();
+    EXPECT_EQ(dicas, (QStringList{"Primeiro registro", "Registro anterior", "Registro posterior", "Último registro"}));
+    delete f;
+}
+
 TEST(Pesquisa, EscSaiSemEscolhaESairEscolheALinhaAtual)
 {
     auto* f = Abre();
