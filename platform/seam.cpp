@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace plat {
@@ -128,18 +129,37 @@ QString SeamDesktop::SelecionaPasta(const QString& titulo, const QString& inicia
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, inicial);
 }
 
+QString FiltroQt(const QString& filtro)
+{
+    static const QRegularExpression entrada(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
+    static const QRegularExpression separador(QStringLiteral("[;\\s]+"));
+    QStringList r;
+    for (const QString& f : filtro.split(QStringLiteral(";;"))) {
+        const QRegularExpressionMatch m = entrada.match(f);
+        if (!m.hasMatch()) {
+            r << f;
+            continue;
+        }
+        QStringList padroes = m.captured(2).split(separador, Qt::SkipEmptyParts);
+        for (QString& p : padroes)
+            if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+        r << m.captured(1) + u'(' + padroes.join(u' ') + u')';
+    }
+    return r.join(QStringLiteral(";;"));
+}
+
 QString SeamDesktop::AbreArquivo(const PedidoArquivo& p)
 {
     QString ini = p.pasta;
     if (!p.nome.isEmpty()) ini = p.pasta.isEmpty() ? p.nome : p.pasta + p.nome;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), p.titulo, ini, p.filtro);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), p.titulo, ini, FiltroQt(p.filtro));
 }
 
 QString SeamDesktop::SalvaArquivo(const PedidoArquivo& p)
 {
     QString ini = p.pasta;
     if (!p.nome.isEmpty()) ini = p.pasta.isEmpty() ? p.nome : p.pasta + p.nome;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, ini, p.filtro);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, ini, FiltroQt(p.filtro));
 }
 
 bool SeamDesktop::EnviaLixeira(const QString& caminho)
@@ -215,7 +235,7 @@ QString SeamRoteirizada::SelecionaPasta(const QString& titulo, const QString& in
 
 QString SeamRoteirizada::AbreArquivo(const PedidoArquivo& p)
 {
-    chamadas.push_back({QStringLiteral("abrir"), p.pasta + p.nome, p.titulo, {}, 0, mbOK, {}});
+    chamadas.push_back({QStringLiteral("abrir"), p.pasta + p.nome, p.titulo, {p.filtro}, 0, mbOK, {}});
     if (caminhos.empty()) return {};
     QString r = caminhos.front();
     caminhos.pop_front();

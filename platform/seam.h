@@ -43,7 +43,7 @@ struct PedidoMensagem {
 struct PedidoArquivo {
     QString titulo;
     QString pasta;
-    QString filtro;      // Qt filter syntax
+    QString filtro;      // "Texto (*.a;*.b)"; ";" or blanks separate the patterns
     QString nome;
 };
 
@@ -69,6 +69,11 @@ public:
 // The message box the desktop seam shows for a request, not yet shown; each button
 // carries its Botao in the property "Botao".
 std::unique_ptr<QMessageBox> CriaCaixaMensagem(const PedidoMensagem& p, QWidget* pai = nullptr);
+
+// A filter as the program writes it ("Arquivos XLS (*.xlsX;*.xls)", "Todos (*.*)")
+// in the file dialog's syntax: patterns separated by blanks, "*.*" as "*" so that
+// names without an extension are listed too.
+QString FiltroQt(const QString& filtro);
 
 Seam& seam();
 // Installs a seam (null restores the desktop one). The caller keeps ownership.

@@ -240,7 +240,7 @@ const DefJanela kJanelas[] = {
     {"fRegistrarAliquotasIR", "Registrar Alíquotas IRRF", 16, 310, Aba},
     {"fRegistrarAliquotasINSS", "Registrar Alíquotas INSS", 16, 320, Aba},
     {"fRegistrarValoresSF", "Registrar Valores Salário-Família", 16, 340, Aba},
-    {"fRegistrarSalarioMinimo", "Registrar Salário Mínimo", 16, 0, Aba},
+    {"fRegistrarSalarioMinimo", "Registrar Salário Mínimo", 16, 330, Aba},
     {"fProcessarSalario", "Processar Salários", 17, 350, Aba},
     {"fProcessarDecimo", "Processar Décimo Terceiro Salário", 17, 360, Aba},
     {"fProcessarFerias", "Processar Férias", 17, 370, Aba},
@@ -282,12 +282,12 @@ struct Documentos {
 
 const Documentos kDocumentos[] = {
     {"acArquivosPDF", "Arquivos PDF (*.pdf)"},
-    {"acArquivosHTML", "Arquivos HTML (*.html *.htm)"},
-    {"acArquivosXLS", "Arquivos XLS (*.xlsx *.xls)"},
-    {"acArquivosDOC", "Arquivos Word (*.docx *.doc *.rtf)"},
+    {"acArquivosHTML", "Arquivos HTML (*.html;*.htm)"},
+    {"acArquivosXLS", "Arquivos XLS (*.xlsX;*.xls)"},
+    {"acArquivosDOC", "Arquivos Word (*.docx;*.doc;*.rtf)"},
     {"acArquivosTXT", "Arquivos TXT (*.txt)"},
     {"acArquivosZIP", "Arquivos ZIP (*.zip)"},
-    {"acArquivosTodos", "Todos (*)"},
+    {"acArquivosTodos", "Todos (*.*)"},
 };
 
 // The document windows' stand-ins list their documents like the real ones do.

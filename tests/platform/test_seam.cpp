@@ -21,3 +21,18 @@ TEST(Seam, ImpressaoSemImpressoraFalhaSemAbrirJanela)
     plat::SeamDesktop desktop;
     EXPECT_FALSE(desktop.ImprimeTexto({QStringLiteral("linha")}, QStringLiteral("Título")));
 }
+
+TEST(Seam, FiltroDoProgramaViraOFiltroDoDialogo)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"Arquivos PDF (*.pdf)", "Arquivos PDF (*.pdf)"},
+        {"Arquivos XLS (*.xlsX;*.xls)", "Arquivos XLS (*.xlsX *.xls)"},
+        {"Arquivos Word (*.docx;*.doc;*.rtf)", "Arquivos Word (*.docx *.doc *.rtf)"},
+        {"Todos (*.*)", "Todos (*)"},
+        {"Arquivos (*)", "Arquivos (*)"},
+        {"Textos (*.txt *.csv);;Todos (*.*)", "Textos (*.txt *.csv);;Todos (*)"},
+        {"", ""},
+    };
+    for (const auto& [programa, dialogo] : casos)
+        EXPECT_EQ(plat::FiltroQt(QString::fromUtf8(programa)), QString::fromUtf8(dialogo)) << programa;
+}

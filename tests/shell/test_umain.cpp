@@ -119,6 +119,11 @@ TEST_F(Principal, TituloEImagemDaAbaVemDaJanela)
     EXPECT_EQ(m->Acao("acHistoricoVersoes")->icon().cacheKey(), ImagemLista(39).cacheKey());
     m->Acao("acSuspenderContrato")->trigger();
     EXPECT_TRUE(m->MainPageControl->tabIcon(2).isNull());
+    // The window shown sets its own help context for F1.
+    m->show();
+    m->Acao("acSalarioMinimo")->trigger();
+    EXPECT_EQ(m->MainPageControl->tabText(3), "Registrar Salário Mínimo");
+    EXPECT_EQ(HelpContextPadrao, 330);
 }
 
 TEST_F(Principal, FecharLimpaAReferenciaEOTerceiroUsoCriaOutraJanela)
@@ -488,6 +493,23 @@ TEST_F(Principal, DocumentosAbremNaPastaDeTrabalhoPeloShell)
     SeamTeste().chamadas.clear();
     m->Acao("acArquivosTodos")->trigger();   // cancelled: nothing opens
     EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+
+    // Each document action offers its own filter, worded as the user reads it.
+    const std::pair<const char*, const char*> filtros[] = {
+        {"acArquivosPDF", "Arquivos PDF (*.pdf)"},
+        {"acArquivosHTML", "Arquivos HTML (*.html;*.htm)"},
+        {"acArquivosXLS", "Arquivos XLS (*.xlsX;*.xls)"},
+        {"acArquivosDOC", "Arquivos Word (*.docx;*.doc;*.rtf)"},
+        {"acArquivosTXT", "Arquivos TXT (*.txt)"},
+        {"acArquivosZIP", "Arquivos ZIP (*.zip)"},
+        {"acArquivosTodos", "Todos (*.*)"},
+    };
+    for (const auto& [acao, filtro] : filtros) {
+        SeamTeste().chamadas.clear();
+        m->Acao(acao)->trigger();
+        ASSERT_EQ(SeamTeste().chamadas.size(), 1u) << acao;
+        EXPECT_EQ(SeamTeste().chamadas[0].args, QStringList{QString::fromUtf8(filtro)}) << acao;
+    }
 }
 
 TEST_F(Principal, MenuDeFerramentasListaAsConfiguradas)
