@@ -160,6 +160,38 @@ TEST(AvosFerias, PorMesDoPeriodo)
     EXPECT_EQ(AvosFerias(u, ini, fim), 11);
 }
 
+TEST(AvosDecimo, QuinzeDiasEmMesesDe28A31Dias)
+{
+    // The avo of the first and of the last month by the calendar days of each.
+    struct Caso { TDateTime inicio, fim; int avos; };
+    const Caso casos[] = {
+        {D(14, 2, 2023), D(31, 12, 2023), 11},   // 15 days of a 28-day February
+        {D(15, 2, 2023), D(31, 12, 2023), 10},
+        {D(15, 2, 2024), D(31, 12, 2024), 11},   // 15 days of a leap February
+        {D(16, 2, 2024), D(31, 12, 2024), 10},
+        {D(16, 4, 2024), D(31, 12, 2024), 9},    // 15 days of a 30-day April
+        {D(17, 4, 2024), D(31, 12, 2024), 8},
+        {D(1, 1, 2024), D(15, 2, 2024), 2},      // leaving on the 15th
+        {D(1, 1, 2024), D(14, 2, 2024), 1},
+        {D(1, 1, 2023), D(14, 12, 2023), 11},
+    };
+    const TAfastamentos nada;
+    for (const auto& c : casos)
+        EXPECT_EQ(AvosDecimo(nada, c.inicio, c.fim, false).QtAvos, c.avos)
+            << DateToStr(c.inicio).toStdString() << " " << DateToStr(c.fim).toStdString();
+}
+
+TEST(AvosFerias, UltimaFracaoEmFevereiro)
+{
+    // From 15/01 the second month of the period ends on 14/03; cut at the end of
+    // February it keeps 15 days in a leap year, 14 in a common one.
+    EXPECT_EQ(AvosFerias({}, D(15, 1, 2024), D(29, 2, 2024)), 2);
+    EXPECT_EQ(AvosFerias({}, D(15, 1, 2023), D(28, 2, 2023)), 1);
+    // A period from 31/01 runs its months to the day before each month's same day.
+    EXPECT_EQ(AvosFerias({}, D(31, 1, 2023), D(14, 3, 2023)), 2);
+    EXPECT_EQ(AvosFerias({}, D(31, 1, 2023), D(13, 3, 2023)), 1);
+}
+
 TEST(AvosFerias, AfastamentoAnteriorAoPeriodoContaSoDentroDele)
 {
     // Of a leave from 01/03 to 20/03, only 15/03 to 20/03 lies in the period.
