@@ -25,7 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -79,6 +79,27 @@ int LeInteiro(const QString& arquivo, const QString& secao, const QString& chave
     const int n = v.trimmed().toInt(&ok);
     return ok ? n : padrao;
 }
+
+// F1 reaches the help from any window of the program, also while a modal dialog
+// blocks the main window (a shortcut of the main window would be blocked too).
+class TeclaAjudaGlobal : public QObject {
+public:
+    TeclaAjudaGlobal(std::function<void()> ajuda, QObject* dono) : QObject(dono), prvAjuda(std::move(ajuda)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        k->accept();
+        if (!k->isAutoRepeat() && prvAjuda) prvAjuda();
+        return true;
+    }
+
+private:
+    std::function<void()> prvAjuda;
+};
 
 // The frame of a child shows its tab's picture, or none.
 QIcon IconeSubJanela(QWidget* janela)
@@ -203,10 +224,9 @@ void TfMain::FormCreate()
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(AppProductName);
 
-    // 2. F1 for the whole application.
-    prvTeclaAjuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    prvTeclaAjuda->setContext(Qt::ApplicationShortcut);
-    connect(prvTeclaAjuda, &QShortcut::activated, this, &TfMain::TeclaAjuda);
+    // 2. F1 for the whole application, modal dialogs included.
+    prvTeclaAjuda = new TeclaAjudaGlobal([this] { TeclaAjuda(); }, this);
+    QCoreApplication::instance()->installEventFilter(prvTeclaAjuda);
     TbzCustomButton::AbreAjuda = [this](int contexto) { ApplicationEventsHelp(contexto); };
 
     // 3-4. Help context and the Brazilian formats every routine relies on.

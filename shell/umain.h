@@ -12,7 +12,6 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QShortcut;
 class QSplitter;
 class QTabBar;
 class QToolBar;
@@ -115,7 +114,7 @@ private:
     QHash<QString, QAction*> prvAcoesNome;
     QHash<QString, QMenu*> prvMenus;
     QActionGroup* prvGrupoTemas = nullptr;
-    QShortcut* prvTeclaAjuda = nullptr;
+    QObject* prvTeclaAjuda = nullptr;
     QString prvHHFile;
     bool prvThemeChanged = false;
     bool prvFechado = false;

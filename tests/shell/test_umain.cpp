@@ -11,6 +11,7 @@
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -329,6 +330,20 @@ TEST_F(Principal, F1SemVisualizadorAbreOManualPeloShell)
     QApplication::setActiveWindow(m.get());
     QTest::keyClick(tarefa, Qt::Key_F1);
     EXPECT_EQ(SeamTeste().Contagem("documento"), 2);
+
+    // A modal dialog on top (the backup launcher tells the user to press F1).
+    QDialog dialogo(m.get());
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    QTest::keyClick(&dialogo, Qt::Key_F1);
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 3);
+    dialogo.hide();
+
+    // Once the main window has closed, F1 belongs to the program no more.
+    m->close();
+    QTest::keyClick(m.get(), Qt::Key_F1);
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 3);
 }
 
 TEST_F(Principal, PastaDeAjudaVemDoClienteIniMesmoVazia)
