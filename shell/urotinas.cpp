@@ -2,7 +2,7 @@
 #include "shell/registrojanelas.h"
 #include "core/arquivos.h"
 #include "core/global.h"
-#include "core/uxdac.h"
+#include "core/udac.h"
 #include "platform/excecao.h"
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ void AjustaFotosEmpregados(const std::function<void(const QString&)>& log)
     log(QStringLiteral("Ajuste iniciado! Pode demorar um pouco. Aguarde..."));
     log(QString());
 
-    TfxDAC dm;
+    TfDAC dm;
     std::unique_ptr<TADQuery> q;
     dm.InstanciaQuery(q, QStringLiteral("Update"), true);
     QString trabalho;
@@ -125,7 +125,7 @@ void TfRotinasEspeciais::FormCreate()
 {
     TfzFormBar::FormCreate();
     setWindowTitle(QStringLiteral("Rotinas Especiais"));
-    fdm = new TfxDAC(this);
+    fdm = new TfDAC(this);
     RzPageControl->setCurrentWidget(tabAjustarFotos);
 }
 

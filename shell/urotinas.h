@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TfxDAC;
+class TfDAC;
 
 // Rewrites every employee photo kept as a JPEG picture as a bitmap, in one update
 // transaction of its own attachment; other pictures are written back as they are.
@@ -33,7 +33,7 @@ protected:
     void FormClose(TCloseAction& Action) override;
 
 private:
-    TfxDAC* fdm = nullptr;
+    TfDAC* fdm = nullptr;
 };
 
 // Puts the real window in place of the stand-in of the window registry.
