@@ -404,7 +404,7 @@ void TfMain::AplicaTema()
     LeIni(ArquivoUxPreferences, QStringLiteral("Theme"), QStringLiteral("SkinName"), TemaAtual,
           QStringLiteral("Windows"));
     AplicaEstilo(TemaAtual);
-    TbzDBGrid::EstiloVisual = (TemaAtual != QLatin1String("Windows"));
+    TbzDBGrid::EstiloVisual = (EstiloAtual() != QLatin1String("Windows"));
     for (QAction* item : prvGrupoTemas->actions())
         item->setChecked(item->property("Hint").toString() == TemaAtual);
 }
@@ -417,7 +417,7 @@ void TfMain::mnuWindowsClick(QAction* item)
     GravaIni(ArquivoUxPreferences, QStringLiteral("Theme"), QStringLiteral("SkinName"), TemaAtual);
     FechaJanelas();
     AplicaEstilo(TemaAtual);
-    TbzDBGrid::EstiloVisual = (TemaAtual != QLatin1String("Windows"));
+    TbzDBGrid::EstiloVisual = (EstiloAtual() != QLatin1String("Windows"));
 }
 
 // ---- side bar and version clean-up -----------------------------------------

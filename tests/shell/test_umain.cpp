@@ -252,6 +252,15 @@ TEST_F(Principal, TemaGuardadoDesconhecidoNaoMudaNada)
                                      "Safira", "Verde Metrópolis"}));
 }
 
+TEST_F(Principal, TemaDesconhecidoNaPrimeiraExecucaoDeixaAsGradesSemEstilo)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Theme", "SkinName", "Estilo Inexistente");
+    auto m = Cria();
+    EXPECT_EQ(EstiloAtual(), "Windows");
+    // No visual style is active, so the grids keep the system's colours.
+    EXPECT_FALSE(TbzDBGrid::EstiloVisual);
+}
+
 TEST_F(Principal, BarraLateralGuardaGruposELarguraEntreExecucoes)
 {
     {
