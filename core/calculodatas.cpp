@@ -56,10 +56,10 @@ int TempoServicoLiquido(TDateTime referencia, TDateTime admissao,
 
 namespace {
 
-bool FimDeSemana(TDateTime d)
+bool DiaUtil(TDateTime d)
 {
     const int dia = ParaQDate(d).dayOfWeek();
-    return dia == Qt::Saturday || dia == Qt::Sunday;
+    return dia != Qt::Saturday && dia != Qt::Sunday;
 }
 
 } // namespace
@@ -68,10 +68,10 @@ TDateTime DataVencimento(TDateTime data, bool avancar, const std::function<bool(
 {
     const int passo = avancar ? 1 : -1;
     TDateTime d = DiaInteiro(data);
-    while (FimDeSemana(d)) d += passo;
+    while (!DiaUtil(d)) d += passo;
     while (feriado(d)) {
         d += passo;
-        while (FimDeSemana(d)) d += passo;
+        while (!DiaUtil(d)) d += passo;
     }
     return d;
 }

@@ -77,6 +77,7 @@ TEST(Vencimento, FinsDeSemanaEFeriados)
         {D(29, 3, 2024), false, D(28, 3, 2024)},
         {D(25, 12, 2024), true, D(26, 12, 2024)},
         {D(1, 1, 2022), false, D(31, 12, 2021)},   // Saturday holiday back into Friday
+        {D(30, 12, 2023), true, D(2, 1, 2024)},    // the weekend ends on New Year's Day
         {D(17, 4, 2024) + 0.6, true, D(17, 4, 2024)},
     };
     for (const auto& c : casos)
