@@ -202,12 +202,17 @@ double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
     const Hora e2 = segundo ? LeHora(dia.Ent2) : Hora{};
     const QString noturno = QStringLiteral("noturno");
 
+    // A second turn that starts before 05:00 lies in the night up to 05:00; a later
+    // one brings its own night side (22:00 onwards). The split by day would count
+    // 00:00-04:00 as day hours.
+    const auto noturnasSegundo = [&] {
+        return e2.h < 5 ? NoturnasAte5(dia.Ent2, dia.Sai2)
+                        : NoturnasDoTrecho(dia.Ent2, dia.Sai2, QStringLiteral("diurno"));
+    };
+
     if (e1.h == 23 || e1.h <= 4) {
         double total = NoturnasAte5(dia.Ent1, dia.Sai1);
-        // A later second turn still brings its own night side (22:00 onwards).
-        if (segundo)
-            total += e2.h < 5 ? NoturnasAte5(dia.Ent2, dia.Sai2)
-                              : NoturnasDoTrecho(dia.Ent2, dia.Sai2, QStringLiteral("diurno"));
+        if (segundo) total += noturnasSegundo();
         return total;
     }
 
@@ -220,7 +225,7 @@ double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
         if (segundo) total += NoturnasDoTrecho(dia.Ent2, dia.Sai2, noturno);
         return total;
     }
-    return segundo ? NoturnasDoTrecho(dia.Ent2, dia.Sai2, QStringLiteral("diurno")) : 0.0;
+    return segundo ? noturnasSegundo() : 0.0;
 }
 
 double HorasNoturnasJornada(const TJornadaSemanal& jornada)

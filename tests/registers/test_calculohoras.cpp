@@ -136,6 +136,9 @@ TEST(HorasNoturnasJornada, DiaDaJornada)
         {{"10:00", "23:00", "", ""}, 1},                // a long day turn still has its night hour
         {{"23:00", "00:00", "01:00", "05:30"}, 5},      // the second turn stops at 05:00 too
         {{"00:00", "04:00", "22:00", "23:00"}, 5},      // a late second turn keeps its night hour
+        {{"15:00", "21:00", "00:00", "04:00"}, 4},      // a second turn after midnight is night
+        {{"15:00", "21:00", "03:00", "06:00"}, 2},      // ... up to 05:00
+        {{"07:00", "19:00", "00:00", "00:00"}, 0},      // 12x36 by day
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculaHorasNoturnasDia(c.dia), c.noite)
