@@ -98,21 +98,25 @@ bool LeEstadoAjustes(const QString& banco, EstadoAjustes& estado)
     if (ArquivoUxPreferences.isEmpty()) return false;
     QString texto;
     LeIni(ArquivoUxPreferences, kSecaoEstado, ChaveEstado(banco), texto, QString());
-    // "release;gating version;next fix-up"
+    // "release;gating version;next fix-up[;version whose schema step is committed]"
     const QStringList partes = texto.split(u';');
-    int release = 0, versao = 0, proximo = 0;
-    if (partes.size() != 3 || !TryStrToInt(partes[0], release) || !TryStrToInt(partes[1], versao) ||
-        !TryStrToInt(partes[2], proximo) || release != ReleaseAplicativo || versao < 0 || versao > VersaoEsquema ||
-        proximo < 1 || proximo > QuantidadeAjustes + 1)
+    int release = 0, versao = 0, proximo = 0, esquema = 0;
+    if ((partes.size() != 3 && partes.size() != 4) || !TryStrToInt(partes[0], release) ||
+        !TryStrToInt(partes[1], versao) || !TryStrToInt(partes[2], proximo) ||
+        (partes.size() == 4 && !TryStrToInt(partes[3], esquema)) || release != ReleaseAplicativo || versao < 0 ||
+        versao > VersaoEsquema || proximo < 1 || proximo > QuantidadeAjustes + 1 || esquema < 0 ||
+        esquema > VersaoEsquema)
         return false;
     estado.versaoInicial = versao;
     estado.proximo = proximo;
+    estado.esquemaFeito = esquema;
     return true;
 }
 
 void GravaEstadoAjustes(const QString& banco, const EstadoAjustes& estado)
 {
-    const QString valor = QStringLiteral("%1;%2;%3").arg(ReleaseAplicativo).arg(estado.versaoInicial).arg(estado.proximo);
+    QString valor = QStringLiteral("%1;%2;%3").arg(ReleaseAplicativo).arg(estado.versaoInicial).arg(estado.proximo);
+    if (estado.esquemaFeito > 0) valor += u';' + QString::number(estado.esquemaFeito);
     // A settings file that cannot be written only costs the resumption.
     if (!ArquivoUxPreferences.isEmpty()) GravaIni(ArquivoUxPreferences, kSecaoEstado, ChaveEstado(banco), valor);
 }

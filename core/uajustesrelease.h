@@ -50,6 +50,9 @@ inline constexpr int QuantidadeAjustes = 22;
 struct EstadoAjustes {
     int versaoInicial = 0;   // gating version
     int proximo = 1;         // number of the next fix-up to run, from 1
+    // The last version step whose schema script was committed (its data script
+    // runs in a transaction of its own and may not have): 0 when none.
+    int esquemaFeito = 0;
 };
 // The kept state of the database `banco` (its connection text); only a state kept
 // for this program's release counts.

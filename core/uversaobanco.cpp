@@ -102,11 +102,22 @@ bool CriacaoInacabada(TfDAC& dac)
 
 // Version step n: its schema script, committed, then its data script, which must
 // leave the version row at n. The first step that fails ends the upgrade.
-void ExecutaVersao(TfDAC& dac, int n)
+// `estado` (null when none is kept) records each committed schema script: when an
+// earlier start committed the schema of n but not its data script, the schema
+// script fails now on the objects it created then, and only the data script is
+// left to run.
+void ExecutaVersao(TfDAC& dac, int n, const QString& banco, EstadoAjustes* estado)
 {
     const QString falha = QStringLiteral("Erro ao atualizar o banco de dados para a versão %1!").arg(n);
     QString erro;
-    if (!ExecutaPasso(dac, dac.ADScripts1, dac.ADScripts1->SQLScripts[n].SQL, erro)) FalhaPasso(falha, erro);
+    if (ExecutaPasso(dac, dac.ADScripts1, dac.ADScripts1->SQLScripts[n].SQL, erro)) {
+        if (estado) {
+            estado->esquemaFeito = n;
+            GravaEstadoAjustes(banco, *estado);
+        }
+    } else if (!estado || estado->esquemaFeito != n) {
+        FalhaPasso(falha, erro);
+    }
     const auto confere = [&dac, n](QString& e) {
         const QString v = dac.ComandoSelect(
             QStringLiteral(" select ID_VERSAO    from CONTROLE_VERSAO   where ID = 1 "), QStringLiteral("Update"));
@@ -189,15 +200,19 @@ bool VerificaVersaoBanco()
     } else {
         // Kept before the first version step: a fix-up that fails at this start
         // runs again at the next one with the gate of the version found now. A kept
-        // state above this version belongs to some other copy of the database.
-        if (!pendente || estado.versaoInicial > inicial) {
+        // state above this version belongs to some other copy of the database, and
+        // so does one past its first fix-up while this one still lacks version
+        // steps (the fix-ups only start once every step has run): a backup
+        // restored after a failure gets every fix-up again.
+        if (!pendente || estado.versaoInicial > inicial || (inicial < VersaoEsquema && estado.proximo > 1)) {
             estado = EstadoAjustes{inicial, 1};
             GravaEstadoAjustes(banco, estado);
         }
         VersaoBancoInicial = estado.versaoInicial;
     }
 
-    for (int n = versao + 1; n <= VersaoEsquema; ++n) ExecutaVersao(dac, n);
+    EstadoAjustes* guardado = release == ReleaseAplicativo ? nullptr : &estado;
+    for (int n = versao + 1; n <= VersaoEsquema; ++n) ExecutaVersao(dac, n, banco, guardado);
 
     dac.CommitUpdateTransaction();
     dac.StartUpdateTransaction();

@@ -547,6 +547,72 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     ComparaCatalogo();
 }
 
+// A version step whose schema script was committed and whose data script then
+// failed: at the next start the schema script fails on what it created, and the
+// step goes on with its data script instead of stopping there at every start.
+TEST(AtualizacaoBanco, PassoCujosDadosFalharamDepoisDoEsquemaSegueComOsDados)
+{
+    DefineUxPreferences();
+    PreparaBancoVersao(6, LegadoVersao6());
+    {
+        TfDAC dac;
+        Executa(dac, "create exception E_FALHA_TESTE 'falha de teste'");
+        Executa(dac, "create trigger T_FALHA_TESTE for CONTROLE_VERSAO before update as begin "
+                     "if (new.ID_VERSAO = 7) then exception E_FALHA_TESTE; end");
+    }
+    try {
+        VerificaVersaoBanco();
+        ADD_FAILURE() << "devia falhar";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains("versão 7")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), "6");
+    EXPECT_EQ(Consulta("select count(*) from FALTA where QT_MINUTOS is null"), QStringList{"2"});
+    {
+        TfDAC dac;
+        Executa(dac, "drop trigger T_FALHA_TESTE");
+        Executa(dac, "drop exception E_FALHA_TESTE");
+    }
+    EXPECT_TRUE(VerificaVersaoBanco());
+    EXPECT_EQ(VersaoBancoInicial, 6);
+    EXPECT_EQ(VersaoRelease(), "18/222");
+    ComparaCatalogo();
+    {
+        TfDAC dac;
+        EXPECT_EQ(Semente(dac).filter(QRegularExpression("^RUBRICA\\|")),
+                  SementeEsperada().filter(QRegularExpression("^RUBRICA\\|")));
+    }
+    Confere(ResultadosVersao6());
+}
+
+// The copy made before the upgrade, restored in place after a fix-up failed, has
+// not run any fix-up: it gets all of them, not only the ones from the failed one on.
+TEST(AtualizacaoBanco, CopiaRestauradaDepoisDeAjusteQueFalhouRodaTodosOsAjustes)
+{
+    DefineUxPreferences();
+    PreparaBancoVersao(6, LegadoVersao6());
+    {
+        TfDAC dac;
+        Executa(dac, "create exception E_FALHA_TESTE 'falha de teste'");
+        Executa(dac, "create trigger T_FALHA_TESTE for ADICIONAL_NOTURNO before update as begin exception E_FALHA_TESTE; "
+                     "end");
+    }
+    EXPECT_THROW(VerificaVersaoBanco(), Exception);
+    EXPECT_EQ(VersaoRelease(), "18/0");
+
+    PreparaBancoVersao(6, LegadoVersao6());
+    EXPECT_TRUE(VerificaVersaoBanco());
+    EXPECT_EQ(VersaoBancoInicial, 6);
+    EXPECT_EQ(VersaoRelease(), "18/222");
+    ComparaCatalogo();
+    {
+        TfDAC dac;
+        EXPECT_EQ(Semente(dac).filter(QRegularExpression("^RUBRICA\\|")),
+                  SementeEsperada().filter(QRegularExpression("^RUBRICA\\|")));
+    }
+    Confere(ResultadosVersao6());
+}
+
 // The imports call the municipality and FGTS fix-ups again; they act only while the
 // gate of this run lets them.
 TEST(AtualizacaoBanco, AjustesChamadosPelasImportacoesSeguemOGatilhoDaExecucao)
