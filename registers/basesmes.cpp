@@ -434,21 +434,19 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
     if (!TryStrToInt(dias, d) || d == 0) return;
 
     struct Linha {
-        int Ano = 0, Mes = 0, Dias = 0;
+        int Ano = 0, Mes = 0;
     };
     QList<Linha> linhas;
     int s = 0;
     {
         const QString a = leitura::Numero(ano), m = leitura::Numero(mes);
         const auto q = leitura::Consulta(
-            dac, QStringLiteral("select ANO, MES, coalesce(QT_DIAS_CONCEDIDOS, 0) - coalesce(QT_DIAS_CONVERTIDOS, 0) "
-                                "as QT_DIAS_FERIAS, coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0) as QT_DIAS_SEGUINTE "
+            dac, QStringLiteral("select ANO, MES, coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0) as QT_DIAS_SEGUINTE "
                                 "from FERIAS_X where MATRICULA = %1 and ((ANO = %2 and MES = %3) or "
                                 "(ANO_SEGUINTE = %2 and MES_SEGUINTE = %3)) order by ANO, MES, FRACAO, DT_INI_FERIAS")
                      .arg(leitura::Numero(matricula), a, m));
         for (q->First(); !q->Eof(); q->Next()) {
-            linhas.append({q->FieldByName("ANO")->AsInteger(), q->FieldByName("MES")->AsInteger(),
-                           q->FieldByName("QT_DIAS_FERIAS")->AsInteger()});
+            linhas.append({q->FieldByName("ANO")->AsInteger(), q->FieldByName("MES")->AsInteger()});
             s += q->FieldByName("QT_DIAS_SEGUINTE")->AsInteger();
         }
     }
@@ -462,13 +460,20 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
     int diasFerias = 0;
     if (!linhas.isEmpty()) {
         const Linha pagamento = linhas.last();
-        for (const auto& l : linhas)
-            if (l.Ano == pagamento.Ano && l.Mes == pagamento.Mes) diasFerias += l.Dias;
-        somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
-                              FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes)));
+        const QString filtroPagamento =
+            FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes));
+        // The payslip pays every vacation filed under its month, also one that
+        // does not run into this month: the shares go by the days of them all.
+        diasFerias = dac.ComandoSelectInt(
+            QStringLiteral("select coalesce(sum(coalesce(QT_DIAS_CONCEDIDOS, 0) - coalesce(QT_DIAS_CONVERTIDOS, 0)), "
+                           "0) from FERIAS_X where %1")
+                .arg(filtroPagamento),
+            leitura::kUpdate);
+        somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"), filtroPagamento);
     }
-    const bool mesDoPagamento = linhas.isEmpty() || (QString::number(linhas.last().Ano) == leitura::Numero(ano) &&
-                                                     QString::number(linhas.last().Mes) == leitura::Numero(mes));
+    // Compared as numbers: "03" is the month 3.
+    const bool mesDoPagamento = linhas.isEmpty() || (linhas.last().Ano == StrToInt(ano.trimmed()) &&
+                                                     linhas.last().Mes == StrToInt(mes.trimmed()));
     valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas, mesDoPagamento);
 }
 

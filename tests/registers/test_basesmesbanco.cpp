@@ -275,3 +275,52 @@ TEST(BasesMesBanco, TotaisDoContrachequeDeFerias)
     EXPECT_DOUBLE_EQ(nada.VrTotalCreditos, 0);
     EXPECT_DOUBLE_EQ(nada.QtDiasFerias, 0);
 }
+
+TEST(BasesMesBanco, FeriasDoMesComOMesEscritoComZero)
+{
+    // Callers may write the month as "03": it is still the month of payment, so
+    // the tax withheld counts there.
+    PreparaBancoCalculos(FeriasPagas());
+    for (const char* mes : {"3", "03", " 3"}) {
+        TRegValoresFeriasMes r;
+        RecuperaValoresContrachequeFerias("7", "2024", mes, r);
+        EXPECT_DOUBLE_EQ(r.QtDiasFerias, 12) << mes;
+        EXPECT_DOUBLE_EQ(r.Vr2009, 10.11) << mes;
+        EXPECT_DOUBLE_EQ(r.Vr1005, 300.00) << mes;
+    }
+    TRegValoresFeriasMes abril;
+    RecuperaValoresContrachequeFerias("7", "2024", "04", abril);
+    EXPECT_DOUBLE_EQ(abril.Vr2009, 0);
+    EXPECT_DOUBLE_EQ(abril.Vr1005, 200.00);
+}
+
+TEST(BasesMesBanco, DuasFracoesPagasNoMesRepartemPorTodosOsDias)
+{
+    // Paid in August: 01/08 to 10/08 (fraction 1, with the allowance) and 20/08 to
+    // 08/09 (fraction 2, 12 days in August and 8 in September). The allowance of
+    // the August payslip goes 22/30 to August and 8/30 to September.
+    QStringList l = {
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2024, 8, 1, '01.08.2024', '10.08.2024', 10, 0, 0, 1)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2024, 8, 2, '20.08.2024', '08.09.2024', 20, 0, 2024, 9, 8, 1)",
+    };
+    const char* itens[][4] = {{"1", "1", "1.002", "500"}, {"1", "2", "1.005", "300"}, {"2", "1", "1.002", "1000"}};
+    for (const auto& i : itens)
+        l << QString("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                     "VR_RUBRICA) values (7, 2024, 8, %1, %2, '%3', %4)")
+                 .arg(i[0], i[1], i[2], i[3]);
+    PreparaBancoCalculos(l);
+    TRegValoresFeriasMes agosto, setembro;
+    RecuperaValoresContrachequeFerias("7", "2024", "8", agosto);
+    RecuperaValoresContrachequeFerias("7", "2024", "9", setembro);
+    EXPECT_DOUBLE_EQ(agosto.QtDiasFerias, 22);
+    EXPECT_DOUBLE_EQ(agosto.Vr1002, 1100.00);   // 500 + 1000 / 20 x 12
+    EXPECT_DOUBLE_EQ(agosto.Vr1005, 220.00);
+    EXPECT_DOUBLE_EQ(setembro.QtDiasFerias, 8);
+    EXPECT_DOUBLE_EQ(setembro.Vr1002, 400.00);
+    EXPECT_DOUBLE_EQ(setembro.Vr1005, 80.00);
+    EXPECT_NEAR(agosto.Vr1005 + setembro.Vr1005, 300, 1e-9);
+}
