@@ -347,21 +347,23 @@ ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const Q
     if (Apara(linhas.value(0)) != inicio)
         return Resultado(S::NaoReconhecido, QStringLiteral("a primeira linha não é \"%1\"").arg(inicio));
 
+    // A cut download is told by its missing end tag, whatever its last line looks
+    // like, a header cut short included.
+    const auto fimApos = [&](qsizetype de) {
+        for (qsizetype i = de; i < linhas.size(); ++i)
+            if (Apara(linhas[i]) == fim) return i;
+        return qsizetype(-1);
+    };
+    if (fimApos(1) < 0) return Resultado(S::Invalido, Incompleto(fim));
+
     int k = 1;
     if (!def.LinhasSQL) {
-        if (linhas.size() < 2)
-            return Resultado(S::Invalido, Incompleto(fim));
         if (Apara(linhas[1].section(u';', 0, 0)) != def.Cabecalho)
             return Resultado(S::NaoReconhecido,
                              QStringLiteral("o cabeçalho não começa por \"%1\"").arg(def.Cabecalho));
         k = 2;
     }
-
-    // A cut download is told by its missing end tag, whatever its last row looks like.
-    qsizetype ultima = -1;
-    for (qsizetype i = k; i < linhas.size() && ultima < 0; ++i)
-        if (Apara(linhas[i]) == fim) ultima = i;
-    if (ultima < 0) return Resultado(S::Invalido, Incompleto(fim));
+    const qsizetype ultima = fimApos(k);
 
     ArquivoTabela r;
     for (; k < ultima; ++k) {

@@ -123,6 +123,8 @@ TEST(ArquivoTabela, ArquivoSemMarcaDeFimERejeitado)
         "@@sf_valores\nData;Faixa\n01/01/2026;1;2026;1;0;1.980,38;67,54\n",
         "@@sf_valores\nData;Faixa\n01/01/2026;1;2026;1;0;1.980,38;67,54",
         "@@sf_valores",
+        "@@sf_valores\n",
+        "@@sf_valores\r\nDa",
         "@@sf_valores\nData\n##sf_val",
     };
     for (const QString& texto : cortados) {
