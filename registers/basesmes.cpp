@@ -264,7 +264,7 @@ QList<TRegPeriodoAfastamento> Periodos(TfDAC& dac, const QString& sql)
 }
 
 // Vacation rows of one fraction paid in the month, else those paid earlier that
-// end in it, each with what its payslip paid under the items.
+// reach into it, each with what its payslip paid under the items.
 QList<TRegFeriasPagas> FeriasDaFracao(TfDAC& dac, const QString& matricula, int ano, int mes, int fracao,
                                       TDateTime primeiro, TDateTime ultimo, const QString& itens)
 {
@@ -278,8 +278,11 @@ QList<TRegFeriasPagas> FeriasDaFracao(TfDAC& dac, const QString& matricula, int 
     auto q = leitura::Consulta(dac, colunas + QStringLiteral("ANO = %1 and MES = %2").arg(ano).arg(mes) + ordem);
     if (q->IsEmpty()) {
         continuacao = true;
+        // Paid earlier and running through the month, not only ending in it: 30
+        // days from 31 January cover the whole of a 28-day February.
         q = leitura::Consulta(dac, colunas +
-                                       QStringLiteral("DT_FIM_FERIAS between %1 and %2").arg(DataSQL(primeiro), DataSQL(ultimo)) +
+                                       QStringLiteral("DT_INI_FERIAS <= %2 and DT_FIM_FERIAS >= %1")
+                                           .arg(DataSQL(primeiro), DataSQL(ultimo)) +
                                        ordem);
     }
     QList<TRegFeriasPagas> linhas;

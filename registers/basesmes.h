@@ -175,7 +175,7 @@ double RecuperaBaseINSSMes(const QString& matricula, const QString& ano, const Q
 
 // The share of the vacation pay (items 1.002 and 1.013 to 1.018), or of its
 // one-third (1.003), that falls in the month: of the vacations paid in the month,
-// or, for a fraction with none, of those paid earlier that end in it. A year or
+// or, for a fraction with none, of those paid earlier that reach into it. A year or
 // month that is not a whole number raises Exception.
 double CalculaValorFeriasMes(const QString& matricula, const QString& ano, const QString& mes);
 double CalculaValorTercoFeriasMes(const QString& matricula, const QString& ano, const QString& mes);

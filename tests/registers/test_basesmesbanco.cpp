@@ -324,3 +324,22 @@ TEST(BasesMesBanco, DuasFracoesPagasNoMesRepartemPorTodosOsDias)
     EXPECT_DOUBLE_EQ(setembro.Vr1005, 80.00);
     EXPECT_NEAR(agosto.Vr1005 + setembro.Vr1005, 300, 1e-9);
 }
+
+TEST(BasesMesBanco, FeriasQuePassamPorFevereiroInteiro)
+{
+    // 30 days from 31/01/2023 paid in January: 1 day of January, the 28 of
+    // February and 1 of March. February's share must not be lost because the
+    // vacation ends only in March.
+    PreparaBancoCalculos({
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2023, 1, 1, '31.01.2023', '01.03.2023', 30, 0, 2023, 2, 29, 1)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2023, 1, 1, 1, '1.002', 1500)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2023, 1, 1, 2, '1.003', 500)",
+    });
+    EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2023", "1"), 50.00);
+    EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2023", "2"), 1400.00);
+    EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2023", "2"), 466.67);
+}
