@@ -220,7 +220,10 @@ double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
     // runs past 22:00; otherwise only the night side of the second turn counts.
     const bool passa22 = s1.minutos() > 22 * 60 || s1.minutos() < e1.minutos();
     if (passa22) {
-        const QString inicioNoite = QStringLiteral("22:%1").arg(e1.m, 2, 10, QChar(u'0'));
+        // Ending inside the 22 o'clock hour before those minutes would run the
+        // stretch backwards; then the night part is what lies after 22:00.
+        const int minutosNoite = (s1.h == 22 && s1.m < e1.m) ? 0 : e1.m;
+        const QString inicioNoite = QStringLiteral("22:%1").arg(minutosNoite, 2, 10, QChar(u'0'));
         double total = NoturnasDoTrecho(inicioNoite, dia.Sai1, noturno);
         if (segundo) total += NoturnasDoTrecho(dia.Ent2, dia.Sai2, noturno);
         return total;

@@ -139,6 +139,8 @@ TEST(HorasNoturnasJornada, DiaDaJornada)
         {{"15:00", "21:00", "00:00", "04:00"}, 4},      // a second turn after midnight is night
         {{"15:00", "21:00", "03:00", "06:00"}, 2},      // ... up to 05:00
         {{"07:00", "19:00", "00:00", "00:00"}, 0},      // 12x36 by day
+        {{"14:45", "22:10", "", ""}, 10 / 60.0},        // ends before 22:45: only 22:00-22:10
+        {{"14:45", "23:45", "", ""}, 1},                // night part 22:45-23:45
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculaHorasNoturnasDia(c.dia), c.noite)
