@@ -234,6 +234,9 @@ QAction* TConsultaJanela::CriaSeparador() { return prvJanela->RzToolBar->insertS
 QAction* TConsultaJanela::CriaItemSair(const std::function<void()>& clique)
 {
     prvJanela->btnClose->setToolTip(QStringLiteral("Sair (ESC)"));
+    // Like the other tool buttons it takes no focus: a blank typed after the grid
+    // gave up the focus would otherwise close the window.
+    prvJanela->btnClose->setFocusPolicy(Qt::NoFocus);
     DefineHint(prvJanela->btnClose, QStringLiteral("Sair (ESC)"));
     QAction* item = prvMenu->addAction(QStringLiteral("Sair"));
     item->setObjectName(QStringLiteral("mnuClose"));
@@ -485,7 +488,10 @@ bool TConsultaJanela::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box) is not leaving the box.
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (busca && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !BuscaEmBranco())
+        // Nor is the box being disabled as an insert or alteration begins: a search
+        // then would move the row about to be altered.
+        if (busca && edSearch->isEnabled() && motivo != Qt::ActiveWindowFocusReason &&
+            motivo != Qt::PopupFocusReason && !BuscaEmBranco())
             Pesquisa();
         break;
     }

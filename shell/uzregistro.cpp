@@ -8,6 +8,7 @@
 #include "core/uxdac.h"
 #include "platform/seam.h"
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -103,6 +104,8 @@ void TfzRegistro::SetEditMode()
 {
     TADQuery* q = DataSet();
     if (!q) return;
+    auto dentro = [this](const QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+    const bool tinhaFoco = dentro(QApplication::focusWidget());
     dtsGrid->SetAutoEdit(true);
     DBGrid->setEnabled(false);
     if (q->FieldCount() > 0 && q->Active()) prvMarcador = q->GetBookmark();
@@ -111,6 +114,9 @@ void TfzRegistro::SetEditMode()
     RzPageControl->setCurrentWidget(tabRegistro);
     RzPageControl->setTabVisible(RzPageControl->indexOf(tabConsulta), false);
     pnlNavegador->setEnabled(false);
+    // The grid or the search box had the focus and gave it up: the tab "Registro"
+    // takes it, so that the window's keys (Salvar, Cancelar) go on answering.
+    if (tinhaFoco && !dentro(QApplication::focusWidget())) tabRegistro->setFocus(Qt::OtherFocusReason);
 }
 
 void TfzRegistro::CancelOperation()

@@ -100,7 +100,10 @@ void LiberaControleAtivo(QWidget* janela, TDataSource* fonte)
 {
     // A value that does not convert keeps the focus where it was typed.
     if (fonte) fonte->UpdateRecord();
-    if (QWidget* f = janela->focusWidget(); f && janela->isAncestorOf(f)) f->clearFocus();
+    // The window itself takes the focus, as a form with no active control has it:
+    // with the focus nowhere its short-cuts and Esc would stop answering.
+    if (QWidget* f = janela->focusWidget(); f && f != janela && janela->isAncestorOf(f))
+        janela->setFocus(Qt::OtherFocusReason);
 }
 
 bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QWidget* aba)

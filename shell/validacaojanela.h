@@ -8,8 +8,8 @@ class TDataSource;
 // answer true when a control FAILED (the opposite of TfzForm::DataValidate):
 // its message was shown and it has the focus.
 
-// The control being edited hands its text to its field: focus leaves it (a typed
-// date completes) and every bound control writes what it holds.
+// The control being edited hands its text to its field: every bound control
+// writes what it holds and the focus leaves the control for the window.
 void LiberaControleAtivo(QWidget* janela, TDataSource* fonte);
 
 // The container's direct children, in order: bound line edits, numeric edits,

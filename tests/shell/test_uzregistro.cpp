@@ -7,6 +7,7 @@
 #include "core/uxdac.h"
 #include "testutil.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
@@ -182,6 +183,16 @@ bool EmNavegacao(TfzRegistro* f)
     return f->btnIncluir->isEnabled() && !f->btnSalvar->isEnabled() &&
            f->RzPageControl->isTabVisible(f->RzPageControl->indexOf(f->tabConsulta)) && f->DBGrid->isEnabled() &&
            f->DataSet()->State() == dsBrowse;
+}
+
+// A key as the user presses it: to the widget that has the focus, or else to the
+// active window.
+void Tecla(int tecla)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) w = QApplication::activeWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, Qt::Key(tecla));
 }
 
 } // namespace
@@ -662,6 +673,86 @@ TEST(Registro, CapturaDaJanelaIncluindo)
     const QString arquivo = pasta + QStringLiteral("registro_inclusao.png");
     ASSERT_TRUE(principal.grab().save(arquivo));
     TfzForm::DefineAreaMdi(nullptr);
+}
+
+
+
+
+TEST(Registro, TeclasDoCicloSemUsarOMouse)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    f->DBGrid->setFocus();
+
+    // F2 from the grid: the grid gives up the focus, the window keeps it.
+    Tecla(Qt::Key_F2);
+    ASSERT_EQ(q->State(), dsInsert);
+    // A blank typed before any field was clicked does not close the window.
+    Tecla(Qt::Key_Space);
+    EXPECT_TRUE(f->isVisible());
+    Tecla(Qt::Key_F6);
+    EXPECT_TRUE(EmNavegacao(f));
+
+    Tecla(Qt::Key_F2);
+    ASSERT_EQ(q->State(), dsInsert);
+    Digita(f->edCodigo, "5");
+    Digita(f->edNome, "Daniel Rocha");
+    Digita(f->edSalario, "2500,75");
+    Tecla(Qt::Key_F5);
+    EXPECT_EQ(LeBanco("select NOME || ';' || SALARIO from DEMO where CODIGO = 5"), "Daniel Rocha;2500.75");
+    ASSERT_TRUE(EmNavegacao(f));
+
+    // After the save the keys still answer: the next insert, then its cancel.
+    Tecla(Qt::Key_F2);
+    ASSERT_EQ(q->State(), dsInsert);
+    Digita(f->edCodigo, "6");
+    Tecla(Qt::Key_F6);
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_EQ(LeBanco("select count(*) from DEMO"), "5");
+
+    // Alterar and save by keys, then Esc: it closes only while browsing.
+    Tecla(Qt::Key_F3);
+    ASSERT_EQ(q->State(), dsEdit);
+    Digita(f->edNome, "Daniel Rocha Filho");
+    Tecla(Qt::Key_F5);
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 5"), "Daniel Rocha Filho");
+    Tecla(Qt::Key_F3);
+    ASSERT_EQ(q->State(), dsEdit);
+    Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    Tecla(Qt::Key_F6);
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->LastKey(), 27);
+    delete f;
+}
+
+TEST(Registro, TextoPendenteNaBuscaNaoMudaALinhaAlterada)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    TModeloGrade* m = f->dtsGrid->Modelo();
+    const int colNome = m->ColunaDoCampo("NOME");
+    QTest::mouseClick(f->DBGrid->viewport(), Qt::LeftButton, {}, f->DBGrid->visualRect(m->index(2, colNome)).center());
+    ASSERT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+    // Typed in the search box, not yet searched; then Alterar.
+    f->edSearch->setFocus();
+    QTest::keyClicks(f->edSearch, "Lima");
+    Tecla(Qt::Key_F3);
+    ASSERT_EQ(q->State(), dsEdit);
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+    EXPECT_EQ(f->edNome->text(), "O'Neil Costa");
+    EXPECT_EQ(f->Filtros(), "");
+    Tecla(Qt::Key_F6);
+    ASSERT_TRUE(EmNavegacao(f));
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
+
+    // The text waits in the box for the user to search with it.
+    EXPECT_EQ(f->edSearch->text(), "Lima");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_EQ(f->Filtros(), " and NOME containing 'Lima'");
+    EXPECT_EQ(q->RecordCount(), 1);
+    delete f;
 }
 
 #include "test_uzregistro.moc"
