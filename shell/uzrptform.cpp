@@ -30,7 +30,6 @@ TfzRptForm::TfzRptForm(QWidget* parent) : TfzForm(parent)
         rb = new QRadioButton(QString::fromLatin1(texto), this);
         nomeia(rb, nome);
         formatos->addWidget(rb);
-        connect(rb, &QRadioButton::clicked, this, [this] { rbFRXClick(); });
     };
     radio(rbFRX, "rbFRX", "frx");
     radio(rbPDF, "rbPDF", "pdf");
@@ -56,6 +55,12 @@ TfzRptForm::TfzRptForm(QWidget* parent) : TfzForm(parent)
     chkDialogar->setChecked(false);
     chkDialogar->setEnabled(false);
     lay->addWidget(chkDialogar);
+    // A format newly checked, by the user or by a derived dialog; clicking the one
+    // already checked changes nothing.
+    for (QRadioButton* rb : {rbFRX, rbPDF, rbHTML, rbXLS, rbRTF})
+        connect(rb, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado) rbFRXClick();
+        });
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

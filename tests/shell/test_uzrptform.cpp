@@ -93,6 +93,25 @@ TEST(RptForm, FormatoDeArquivoLiberaODialogoEAVoltaParaFrxODesliga)
     delete f;
 }
 
+TEST(RptForm, SoUmFormatoNovoMexeNoDialogo)
+{
+    auto* f = Abre();
+    // Clicking the format already checked keeps the tick.
+    QTest::mouseClick(f->rbPDF, Qt::LeftButton);
+    f->chkDialogar->click();
+    QTest::mouseClick(f->rbPDF, Qt::LeftButton);
+    EXPECT_TRUE(f->chkDialogar->isChecked());
+    // A format checked by a derived dialog frees the box as a click would.
+    f->rbFRX->setChecked(true);
+    EXPECT_FALSE(f->chkDialogar->isEnabled());
+    f->rbHTML->setChecked(true);
+    EXPECT_TRUE(f->chkDialogar->isEnabled());
+    QTest::mouseClick(f->btnVisualizar, Qt::LeftButton);
+    ASSERT_EQ(f->saidas.size(), 1);
+    EXPECT_EQ(f->saidas[0].formato, "html");
+    delete f;
+}
+
 TEST(RptForm, ImprimirDaPrnComAsCopiasQualquerQueSejaOFormato)
 {
     auto* f = Abre();
