@@ -454,10 +454,24 @@ void TConsultaJanela::TitleClick(int coluna)
     edSearch->setFocus();
     if (!DBGrid->AllowSort()) return;
     const bool desc = DBGrid->LastSortType == TbzDBGrid::stDesc;
+    const QString ordemAnterior = Consulta.OrderText;
+    const QString sentidoAnterior = DBGrid->FLastAscDesc;
+    const int imagemAnterior = DBGrid->FImageIndex;
     Consulta.OrdenaPor(CampoDaColuna(coluna)->FieldName(), desc);
     DBGrid->FLastAscDesc = desc ? QStringLiteral(" desc ") : QString();
     DBGrid->FImageIndex = desc ? 2 : 1;
-    Atualiza();
+    try {
+        Atualiza();
+    } catch (const ErroBanco& e) {
+        // A column the database cannot order by (one computed here, not in the
+        // query) would otherwise stay in every later refresh.
+        Consulta.OrderText = ordemAnterior;
+        DBGrid->FLastAscDesc = sentidoAnterior;
+        DBGrid->FImageIndex = imagemAnterior;
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
+                               plat::mbOK});
+        Atualiza();
+    }
 }
 
 bool TConsultaJanela::BuscaEmBranco() const { return edSearch->text().trimmed().isEmpty(); }

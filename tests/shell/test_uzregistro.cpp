@@ -755,4 +755,35 @@ TEST(Registro, TextoPendenteNaBuscaNaoMudaALinhaAlterada)
     delete f;
 }
 
+TEST(Registro, OrdemQueOBancoRecusaSaiDeNovo)
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    auto* f = TfzForm::Cria<TfDemoRegistro>();
+    // A column computed here: the database knows no such column to order by.
+    f->qry->DefineCampoCalculado("DOBRO", ftFloat).DisplayLabel = "Dobro";
+    f->qry->OnCalcFields = [](TDataSet* d) {
+        d->FieldByName("DOBRO")->SetAsFloat(d->FieldByName("SALARIO")->AsFloat() * 2);
+    };
+    f->Show();
+    TADQuery* q = f->DataSet();
+    TModeloGrade* m = f->dtsGrid->Modelo();
+    const int colDobro = m->ColunaDoCampo("DOBRO");
+    ASSERT_GE(colDobro, 0);
+    f->DBGrid->TitleClick(colDobro);
+    ASSERT_EQ(SeamTeste().Contagem("mensagem"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
+    EXPECT_EQ(f->OrderText(), " order by CODIGO ");
+    ASSERT_TRUE(q->Active());
+    EXPECT_EQ(q->RecordCount(), 4);
+
+    // The window goes on: searching and ordering by a real column.
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+    EXPECT_EQ(q->RecordCount(), 4);
+    f->DBGrid->TitleClick(m->ColunaDoCampo("NOME"));
+    EXPECT_EQ(f->OrderText(), " order by NOME");
+    EXPECT_EQ(SeamTeste().Contagem("mensagem"), 1);
+    delete f;
+}
+
 #include "test_uzregistro.moc"
