@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -140,20 +141,30 @@ QVariant TField::Converte(const QVariant& v) const
         return v.toString();
     case ftSmallint:
     case ftInteger: {
+        // A value the column cannot hold is refused, never cut to fit.
+        const qint64 minimo = prvTipo == ftSmallint ? -32768 : INT_MIN;
+        const qint64 maximo = prvTipo == ftSmallint ? 32767 : INT_MAX;
+        auto cabe = [&](qint64 n, const QString& texto) {
+            if (n < minimo || n > maximo) ErroConversao(texto, *this);
+            return int(n);
+        };
         if (ehTexto) {
             const QString t = v.toString().trimmed();
             if (t.isEmpty()) return {};
             int n = 0;
             if (!TryStrToInt(t, n)) ErroConversao(t, *this);
-            return n;
+            return cabe(n, t);
         }
-        if (tipoOrigem == QMetaType::Double || tipoOrigem == QMetaType::Float)
-            return int(ArredondaPar(v.toDouble()));
+        if (tipoOrigem == QMetaType::Double || tipoOrigem == QMetaType::Float) {
+            const double d = ArredondaPar(v.toDouble());
+            if (!(d >= double(minimo) && d <= double(maximo))) ErroConversao(FloatParaTexto(v.toDouble()), *this);
+            return int(d);
+        }
         if (tipoOrigem == QMetaType::QDate) return int(DeQDate(v.toDate()));
         bool ok = false;
         const qlonglong n = v.toLongLong(&ok);
         if (!ok) ErroConversao(v.toString(), *this);
-        return int(n);
+        return cabe(n, v.toString());
     }
     case ftLargeint: {
         if (ehTexto) {

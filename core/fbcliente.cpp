@@ -543,6 +543,11 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
                                                                                  : cod.Codifica(v.toString());
                     b->setType(st, i, SQL_VARYING | 1);
                     b->setLength(st, i, unsigned(std::max<qsizetype>(textos[int(i)].size(), 1)));
+                } else if (t == SQL_SHORT || t == SQL_LONG) {
+                    // Sent as 64 bits: the engine refuses what the column cannot
+                    // hold instead of receiving a value cut to fit.
+                    b->setType(st, i, SQL_INT64 | 1);
+                    b->setLength(st, i, 8);
                 }
             }
             prvEntradaUsada = b->getMetadata(st);
@@ -577,7 +582,10 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
             auto escalado = [&]() -> qint64 {
                 if (escala == 0 && v.metaType().id() != QMetaType::Double && v.metaType().id() != QMetaType::QString)
                     return v.toLongLong();
-                return std::llround(numero() * std::pow(10.0, -escala));
+                const double d = numero() * std::pow(10.0, -escala);
+                if (!(std::fabs(d) < 9.2e18))
+                    throw Exception(QStringLiteral("O valor %1 excede o limite da coluna.").arg(v.toString()));
+                return std::llround(d);
             };
             switch (t) {
             case SQL_VARYING: {

@@ -825,13 +825,16 @@ TfxDAC::~TfxDAC()
     // Whatever the module leaves open is kept, unless it goes away because of an
     // error: then it is undone.
     const bool emErro = std::uncaught_exceptions() > prvExcecoesNaCriacao;
+    QString perdido;
     for (TADTransaction* t : {ADUpdateTransaction, ADDefaultTransaction}) {
         if (!t->Active()) continue;
+        const bool gravou = t->Gravou();
         try {
             if (emErro) t->Rollback();
             else t->Commit();
         } catch (const std::exception& e) {
             qWarning("Erro ao encerrar a transação %s: %s", qPrintable(t->objectName()), e.what());
+            if (gravou && perdido.isEmpty()) perdido = TextoExcecao(e);
             try {
                 t->Rollback();
             } catch (const std::exception&) {
@@ -839,6 +842,13 @@ TfxDAC::~TfxDAC()
         }
     }
     ADConnection->Close();
+    // Writes the caller takes as kept were lost: that must not pass in silence.
+    if (!perdido.isEmpty()) {
+        try {
+            Mostra(QStringLiteral("Erro ao gravar as alterações no banco de dados. Nada foi gravado.\r\n") + perdido);
+        } catch (...) {
+        }
+    }
 }
 
 void TfxDAC::MontaSelectText()

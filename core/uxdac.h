@@ -94,6 +94,8 @@ public:
     TADConnection* Connection() const { return prvConexao; }
     void SetConnection(TADConnection* c);
     bool Active() const { return prvAtiva; }
+    // Holds writes not yet committed.
+    bool Gravou() const { return prvFisica && prvFisica->Escrita(); }
 
     void StartTransaction();
     void Commit();

@@ -675,3 +675,54 @@ TEST_F(Dac, LocalizacaoPorChaves)
         EXPECT_EQ(r->RecNo(), c.linha) << c.chaves.toStdString() << " " << valores.toStdString();
     }
 }
+
+TEST_F(Dac, InteiroQueNaoCabeNaColunaNaoEGravadoCortado)
+{
+    TfxDAC d;
+    fb::Conexao& c = d.ADConnection->ExigeConexao();
+    struct Caso {
+        QString sql;
+        QVariant valor;
+    } casos[] = {
+        {"update FERIAS set MES = ?", 70000},                                              // smallint
+        {"update FERIAS set DIAS = ?", QVariant::fromValue<qint64>(5000000000LL)},        // integer
+        {"update PESSOA set SALARIO = ?", 1e30},                                           // numeric(15,2)
+    };
+    for (const Caso& k : casos) {
+        fb::Transacao t(c, true, 10);
+        fb::Instrucao ins(t, k.sql);
+        EXPECT_ANY_THROW(ins.Executa({k.valor})) << k.sql.toStdString();
+    }
+    fb::Transacao t(c, true, 10);
+    fb::Instrucao(t, "update FERIAS set MES = ?, DIAS = ?").Executa({12, QVariant::fromValue<qint64>(-2147483648LL)});
+    t.Commit();
+    EXPECT_EQ(d.ComandoSelectExt("select MES, DIAS from FERIAS", "Default"), "12;-2147483648");
+}
+
+TEST_F(Dac, GravacaoPerdidaAoLiberarOModuloEAvisada)
+{
+    TfxDAC outro;
+    auto derruba = [&](TfxDAC& d) {
+        const QString id = d.ComandoSelect("select current_connection from rdb$database", "Default");
+        Grava(outro, "delete from mon$attachments where mon$attachment_id = " + id);
+    };
+    {
+        // Only reads pending: losing the link loses nothing.
+        TfxDAC d;
+        d.StartUpdateTransaction();
+        d.ComandoSelect("select count(*) from PESSOA", "Update");
+        derruba(d);
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    {
+        TfxDAC d;
+        d.StartUpdateTransaction();
+        d.ComandoExecute("insert into PESSOA (ID) values (20)", "Update");
+        derruba(d);
+    }
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens()[0].startsWith(
+        "Erro ao gravar as alterações no banco de dados. Nada foi gravado.\r\n"))
+        << SeamTeste().Mensagens()[0].toStdString();
+    EXPECT_EQ(outro.ComandoSelectInt("select count(*) from PESSOA where ID = 20", "Default"), 0);
+}

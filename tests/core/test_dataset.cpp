@@ -270,3 +270,34 @@ TEST(Script, DivideNoTerminadorForaDeAspasEComentarios)
     DivideScript("select 1 from T /* aberto", &ok);
     EXPECT_FALSE(ok);
 }
+
+TEST(DataSet, InteiroForaDoLimiteDoCampoERecusado)
+{
+    TADMemTable t;
+    t.AddField("PEQUENO", ftSmallint);
+    t.AddField("INTEIRO", ftInteger);
+    t.CreateDataSet();
+    t.Append();
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        bool aceito;
+    } casos[] = {
+        {"PEQUENO", 32767, true},         {"PEQUENO", -32768, true},
+        {"PEQUENO", 32768, false},        {"PEQUENO", QString("70000"), false},
+        {"PEQUENO", 40000.0, false},      {"INTEIRO", QVariant::fromValue<qint64>(2147483647LL), true},
+        {"INTEIRO", QVariant::fromValue<qint64>(5000000000LL), false},
+        {"INTEIRO", 3e9, false},          {"INTEIRO", QString("2147483648"), false},
+    };
+    for (const Caso& c : casos) {
+        TField* f = t.FieldByName(c.campo);
+        f->Clear();
+        if (c.aceito) {
+            f->SetValue(c.valor);
+            EXPECT_EQ(f->AsLargeInt(), c.valor.toLongLong()) << c.campo;
+        } else {
+            EXPECT_THROW(f->SetValue(c.valor), Exception) << c.campo << " " << c.valor.toString().toStdString();
+            EXPECT_TRUE(f->IsNull());   // nothing cut to fit was kept
+        }
+    }
+}
