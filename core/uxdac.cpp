@@ -141,7 +141,7 @@ QString TADConnection::ParamValue(const QString& chave) const
 fb::ParametrosConexao TADConnection::ParametrosEfetivos() const
 {
     fb::ParametrosConexao p;
-    p.servidor = ParamValue(QStringLiteral("Server"));
+    if (!Embutido) p.servidor = ParamValue(QStringLiteral("Server"));
     const QString porta = ParamValue(QStringLiteral("Port"));
     if (!p.servidor.isEmpty() && !porta.isEmpty() && !p.servidor.contains(u'/')) p.servidor += u'/' + porta;
     QString banco = ParamValue(QStringLiteral("Database"));
@@ -923,6 +923,7 @@ bool TfxDAC::IniciaConexao()
         ADConnection->DriverName.clear();
         ADConnection->ConnectionDefName = conexao;
         ADConnection->Params.clear();
+        ADConnection->Embutido = tipo == QLatin1String("embedded");
         ADConnection->Params << QStringLiteral("User_Name=") + (usuario.isEmpty() ? QStringLiteral("sysdba") : usuario)
                              << QStringLiteral("Password=") + (senha.isEmpty() ? QStringLiteral("masterkey") : senha)
                              << QStringLiteral("Protocol=") + protocolo << QStringLiteral("Database=") + banco;
@@ -936,7 +937,7 @@ bool TfxDAC::IniciaConexao()
         // Only the default file is ever created, so a mistyped path never opens
         // a new empty database.
         const fb::ParametrosConexao p = ADConnection->ParametrosEfetivos();
-        if (p.Embutido() && !p.banco.isEmpty() && !QFileInfo::exists(p.banco) && EhBancoPadrao(p.banco)) {
+        if (ADConnection->Embutido && !p.banco.isEmpty() && !QFileInfo::exists(p.banco) && EhBancoPadrao(p.banco)) {
             QDir().mkpath(QFileInfo(p.banco).path());
             fb::CriaBanco(p);
         }

@@ -46,6 +46,8 @@ public:
     QString DriverName;
     QString ConnectionDefName;     // section of the definitions file
     bool LoginPrompt = false;
+    // The engine inside the process, whatever Server the definition section holds.
+    bool Embutido = false;
     QPointer<TADTransaction> Transaction;        // default read transaction of its objects
     QPointer<TADTransaction> UpdateTransaction;  // default write transaction
 

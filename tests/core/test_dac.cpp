@@ -100,6 +100,18 @@ TEST_F(Dac, EmbutidoEmMaiusculasSemServidorConecta)
     EXPECT_EQ(sa.sa_handler, SIG_DFL);
 }
 
+TEST_F(Dac, EmbutidoIgnoraServidorDaSecao)
+{
+    // A section left from a server set-up still opens the file in the process.
+    const QString banco = PastaTeste() + "Database/LARIVESCO.FDB";
+    Anydac("ConnectionName=LARIVESCO\nServerType=Embedded\nPort=1", "Database=" + banco + "\nServer=127.0.0.1");
+    TfxDAC d;
+    EXPECT_TRUE(d.ADConnection->Connected()) << SeamTeste().Mensagens().join("|").toStdString();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_FALSE(d.ADConnection->Params.join("|").contains("Server="));
+    EXPECT_EQ(d.ComandoSelectInt("select count(*) from PESSOA", "Default"), 3);
+}
+
 TEST_F(Dac, ParametrosDeServidorPortaDialetoEUsuario)
 {
     struct Caso {
