@@ -362,6 +362,7 @@ private:
 
     QString LeColuna(const QString& ATabela, const QString& AColunaChave, const QString& AChave,
                      const QString& AColuna, const QString& ATrans);
+    int DiasFeriasContinuadas(const QString& AChave, int AAno, int AMes, const QString& ATrans);
     int ContaFaltas(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef, const QString& ATrans,
                     const QString& ACondicao);
     int DiasAfastamento(const QString& ATabela, const QString& ACondicao, const QString& AMatricula,

@@ -181,6 +181,37 @@ int TfDAC::RecuperaDiasAuxilioDoenca(const QString& AMatricula, const QString& A
 
 // ---- vacation in the month
 
+// Days in the month of vacations begun in an earlier month. A row records all its
+// days after the start's month under the month of its end, so they are taken
+// from its dates: 30 days from 31/01/2023 fill the whole of February and leave 1
+// day for March. A row without dates keeps the days it recorded for that month.
+int TfDAC::DiasFeriasContinuadas(const QString& AChave, int AAno, int AMes, const QString& ATrans)
+{
+    TDateTime primeiro = 0;
+    if (!TryEncodeDate(AAno, AMes, 1, primeiro)) return 0;
+    const TDateTime ultimo = Dia(UltimoDiaMes(primeiro));
+    std::unique_ptr<TADQuery> q;
+    InstanciaQuery(q, ATrans, true);
+    q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE "
+                                 "  from FERIAS_X  where MATRICULA = ") +
+                  AChave +
+                  QStringLiteral("    and ((DT_INI_FERIAS < ") + DataSQL(primeiro) +
+                  QStringLiteral(" and DT_FIM_FERIAS >= ") + DataSQL(primeiro) +
+                  QStringLiteral(")      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null) "
+                                 "and ANO_SEGUINTE = ") +
+                  QString::number(AAno) + QStringLiteral(" and MES_SEGUINTE = ") + QString::number(AMes) +
+                  u')' + u')');
+    q->Open();
+    int dias = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->Fields(0)->IsNull() || q->Fields(1)->IsNull())
+            dias += q->Fields(2)->AsInteger();
+        else
+            dias += Dias(primeiro, std::min(Dia(q->Fields(1)->AsDateTime()), ultimo));
+    }
+    return dias;
+}
+
 QString TfDAC::VerificaFeriasMes(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                  const QString& ATrans, bool AMesComercial)
 {
@@ -196,13 +227,7 @@ QString TfDAC::VerificaFeriasMes(const QString& AMatricula, const QString& AAno,
                                     k + QStringLiteral("    and ANO = ") + QString::number(ano) +
                                     QStringLiteral("    and MES = ") + QString::number(mes),
                                 ATrans);
-        // Vacation begun in the previous month and running into this one.
-        if (dias == 0)
-            dias = ComandoSelectInt(QStringLiteral(" select sum(QT_DIAS_CONCEDIDOS_MES_SEGUINTE)   from FERIAS_X "
-                                                   "  where MATRICULA = ") +
-                                        k + QStringLiteral("    and ANO_SEGUINTE = ") + QString::number(ano) +
-                                        QStringLiteral("    and MES_SEGUINTE = ") + QString::number(mes),
-                                    ATrans);
+        if (dias == 0) dias = DiasFeriasContinuadas(k, ano, mes, ATrans);
     }
     int comerciais = dias;
     if (AMesComercial && mes == 2 && dias == (AnoBissexto(ano) ? 29 : 28)) comerciais = 30;
@@ -235,27 +260,29 @@ QString TfDAC::ChecaDiaFerias(const QString& AMatricula, TDateTime ADia, qint16 
     QString k;
     if (!Chave(AMatricula, k)) return {};
     const TDateTime dia = Dia(ADia);
-    auto testa = [&](int ano, int mes, bool& achou) {
+    const int ano = RetornaAno(dia), mes = RetornaMes(dia);
+    auto testa = [&](const QString& filtro, bool& achou) {
         std::unique_ptr<TADQuery> q;
         InstanciaQuery(q, ATrans, true);
-        q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS   from FERIAS_X  where MATRICULA = ") + k +
-                      QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
-                      QString::number(mes) + QStringLiteral("    and FRACAO = ") + QString::number(AFracao) +
-                      QStringLiteral("    and DT_INI_FERIAS is not null    and DT_FIM_FERIAS is not null "));
+        q->SetSQLText(QStringLiteral(" select first 1 DT_INI_FERIAS, DT_FIM_FERIAS   from FERIAS_X  where MATRICULA = ") +
+                      k + QStringLiteral("    and FRACAO = ") + QString::number(AFracao) +
+                      QStringLiteral("    and DT_INI_FERIAS is not null    and DT_FIM_FERIAS is not null ") + filtro);
         q->Open();
         achou = !q->IsEmpty();
         return achou && Dia(q->Fields(0)->AsDateTime()) <= dia && dia <= Dia(q->Fields(1)->AsDateTime());
     };
-    int ano = RetornaAno(dia), mes = RetornaMes(dia);
     bool achou = false;
-    bool dentro = testa(ano, mes, achou);
-    if (!achou) {
-        if (--mes == 0) {
-            mes = 12;
-            --ano;
-        }
-        dentro = testa(ano, mes, achou);
-    }
+    bool dentro = testa(QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
+                            QString::number(mes),
+                        achou);
+    // Else the vacation of the fraction recorded last before the day's month: the
+    // previous month's, or an older one when a 30-day vacation from 31 January
+    // runs over the whole of February into March.
+    if (!achou)
+        dentro = testa(QStringLiteral("    and (ANO < ") + QString::number(ano) + QStringLiteral(" or (ANO = ") +
+                           QString::number(ano) + QStringLiteral(" and MES < ") + QString::number(mes) +
+                           QStringLiteral("))  order by ANO desc, MES desc "),
+                       achou);
     return dentro ? DateToStr(dia) : QString();
 }
 
@@ -294,7 +321,8 @@ bool TfDAC::VerificaFeriado(const QString& AIdMunicipio, TDateTime ADia, const Q
 QString TfDAC::RetornaDomingosFeriados(const QString& AIdMunicipio, int AAno, int AMes, const QString&)
 {
     const int id = Municipio(AIdMunicipio);
-    const TDateTime primeiro = EncodeDate(AAno, AMes, 1);
+    TDateTime primeiro = 0;
+    if (!TryEncodeDate(AAno, AMes, 1, primeiro)) return 0;
     const TDateTime ultimo = Dia(UltimoDiaMes(primeiro));
     const TDateTime primeiroFixo = EncodeDate(4000, AMes, 1);
     const TDateTime ultimoFixo = Dia(UltimoDiaMes(primeiroFixo));

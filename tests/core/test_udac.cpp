@@ -498,6 +498,7 @@ TEST_F(Verificacoes, DiasDeAfastamentoNoMes)
         "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (10, '20.01.2024', '10.03.2024')",
         "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (11, '20.12.2023', '10.01.2024')",
         "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO) values (12, '01.03.2024')",   // no end: not counted
+        "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (13, '20.12.2023', '31.12.9999')",   // open
         "insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM) values (10, '05.02.2023', 120, '04.06.2023')",
         "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) values (10, '21', '01.03.2024', '20.03.2024', '')",
         "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) values (10, '16', '25.03.2024', '26.03.2024', '')",
@@ -520,6 +521,9 @@ TEST_F(Verificacoes, DiasDeAfastamentoNoMes)
         {"doenca", "11", "01/12/2023", "31/12/2023", "N", 12},
         {"doenca", "11", "01/01/2024", "31/01/2024", "N", 10},   // begun in the previous year
         {"doenca", "12", "01/03/2024", "31/03/2024", "N", 0},
+        {"doenca", "13", "01/12/2023", "31/12/2023", "N", 12},
+        {"doenca", "13", "01/01/2024", "31/01/2024", "N", 31},
+        {"doenca", "13", "01/02/2024", "29/02/2024", "S", 30},
         {"doenca", "10", "15/03/2024", "31/03/2024", "N", 0},    // ended before the period
         {"maternidade", "10", "01/02/2023", "28/02/2023", "S", 24},
         {"maternidade", "10", "01/03/2023", "31/03/2023", "S", 31},
@@ -593,6 +597,14 @@ TEST_F(Verificacoes, FeriasNoMes)
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
         "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
         "values (12, 2023, 12, 1, '20.12.2023', '08.01.2024', 30, 10, 8, 2024, 1)",
+        // 1 day of January, the whole of February and 1 day of March, all after
+        // January recorded under March.
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
+        "values (13, 2023, 1, 1, '31.01.2023', '01.03.2023', 30, 0, 29, 2023, 3)",
+        // No dates: the days recorded for the month of its end.
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, "
+        "QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) values (14, 2024, 5, 1, 20, 0, 5, 2024, 6)",
     });
     EXPECT_EQ(dac->VerificaFeriasMes("10", "2024", "3", "Default", true), "12;12");
     EXPECT_EQ(dac->VerificaFeriasMes("10", "2024", "4", "Default", true), "18;18");
@@ -602,6 +614,14 @@ TEST_F(Verificacoes, FeriasNoMes)
     EXPECT_EQ(dac->VerificaFeriasMes("11", "2023", "2", "Update", true), "28;30");
     EXPECT_EQ(dac->VerificaFeriasMes("12", "2023", "12", "Default", true), "12;12");   // 30 - 10 sold - 8 in January
     EXPECT_EQ(dac->VerificaFeriasMes("12", "2024", "1", "Default", true), "8;8");
+    EXPECT_EQ(dac->VerificaFeriasMes("13", "2023", "1", "Default", true), "1;1");
+    EXPECT_EQ(dac->VerificaFeriasMes("13", "2023", "2", "Default", true), "28;30");
+    EXPECT_EQ(dac->VerificaFeriasMes("13", "2023", "2", "Default", false), "28;28");
+    EXPECT_EQ(dac->VerificaFeriasMes("13", "2023", "3", "Default", true), "1;1");
+    EXPECT_EQ(dac->VerificaFeriasMes("13", "2023", "4", "Default", true), "0;0");
+    EXPECT_EQ(dac->VerificaFeriasMes("14", "2024", "5", "Default", true), "15;15");
+    EXPECT_EQ(dac->VerificaFeriasMes("14", "2024", "6", "Default", true), "5;5");
+    EXPECT_EQ(dac->VerificaFeriasMes("10", "2024", "13", "Default", true), "0;0");
     EXPECT_THROW(dac->VerificaFeriasMes("10", "dois mil", "3", "Default", true), Exception);
 
     EXPECT_EQ(dac->VerificaFeriasMesSeguinte("10", "2024", "3", "Default"), 18);
@@ -609,7 +629,7 @@ TEST_F(Verificacoes, FeriasNoMes)
     EXPECT_EQ(dac->VerificaFeriasMesSeguinte("10", "2024", "4", "Default"), 0);
 
     EXPECT_TRUE(dac->VerificaRegistroFerias("10", "Default"));
-    EXPECT_FALSE(dac->VerificaRegistroFerias("13", "Default"));
+    EXPECT_FALSE(dac->VerificaRegistroFerias("99", "Default"));
 }
 
 TEST_F(Verificacoes, DiaDeFerias)
@@ -622,6 +642,8 @@ TEST_F(Verificacoes, DiaDeFerias)
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO) values (10, 2024, 6, 1)",
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS) "
         "values (10, 2024, 5, 1, '25.05.2024', '10.06.2024')",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS) "
+        "values (10, 2023, 1, 3, '31.01.2023', '01.03.2023')",
     });
     struct Caso {
         const char* dia;
@@ -636,6 +658,10 @@ TEST_F(Verificacoes, DiaDeFerias)
         {"25/03/2024", 2, ""},             // another fraction
         {"05/01/2025", 2, "05/01/2025"},   // January looks at December of the year before
         {"05/06/2024", 1, "05/06/2024"},   // June's row has no dates: May's is tested
+        {"15/02/2023", 3, "15/02/2023"},
+        {"01/03/2023", 3, "01/03/2023"},   // begun two months before, over the whole of February
+        {"02/03/2023", 3, ""},
+        {"30/01/2023", 3, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dia);
