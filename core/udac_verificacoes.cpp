@@ -181,10 +181,11 @@ int TfDAC::RecuperaDiasAuxilioDoenca(const QString& AMatricula, const QString& A
 
 // ---- vacation in the month
 
-// Days in the month of vacations begun in an earlier month. A row records all its
-// days after the start's month under the month of its end, so they are taken
-// from its dates: 30 days from 31/01/2023 fill the whole of February and leave 1
-// day for March. A row without dates keeps the days it recorded for that month.
+// Days in the month of vacations recorded under an earlier month. A row records
+// all its days after the start's month under the month of its end, so they are
+// taken from its dates: 30 days from 31/01/2023 fill the whole of February and
+// leave 1 day for March. A row without dates keeps the days it recorded for that
+// month.
 int TfDAC::DiasFeriasContinuadas(const QString& AChave, int AAno, int AMes, const QString& ATrans)
 {
     TDateTime primeiro = 0;
@@ -194,7 +195,9 @@ int TfDAC::DiasFeriasContinuadas(const QString& AChave, int AAno, int AMes, cons
     InstanciaQuery(q, ATrans, true);
     q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE "
                                  "  from FERIAS_X  where MATRICULA = ") +
-                  AChave +
+                  AChave + QStringLiteral("    and (ANO < ") + QString::number(AAno) +
+                  QStringLiteral(" or (ANO = ") + QString::number(AAno) + QStringLiteral(" and MES < ") +
+                  QString::number(AMes) + QStringLiteral("))") +
                   QStringLiteral("    and ((DT_INI_FERIAS < ") + DataSQL(primeiro) +
                   QStringLiteral(" and DT_FIM_FERIAS >= ") + DataSQL(primeiro) +
                   QStringLiteral(")      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null) "
@@ -227,7 +230,9 @@ QString TfDAC::VerificaFeriasMes(const QString& AMatricula, const QString& AAno,
                                     k + QStringLiteral("    and ANO = ") + QString::number(ano) +
                                     QStringLiteral("    and MES = ") + QString::number(mes),
                                 ATrans);
-        if (dias == 0) dias = DiasFeriasContinuadas(k, ano, mes, ATrans);
+        // Plus a vacation begun earlier and running into this month, also when
+        // another one starts in it (two fractions a few days apart).
+        dias += DiasFeriasContinuadas(k, ano, mes, ATrans);
     }
     int comerciais = dias;
     if (AMesComercial && mes == 2 && dias == (AnoBissexto(ano) ? 29 : 28)) comerciais = 30;

@@ -605,6 +605,13 @@ TEST_F(Verificacoes, FeriasNoMes)
         // No dates: the days recorded for the month of its end.
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, "
         "QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) values (14, 2024, 5, 1, 20, 0, 5, 2024, 6)",
+        // Two fractions: the second starts in the month the first ends in.
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
+        "values (11, 2024, 6, 1, '20.06.2024', '04.07.2024', 15, 0, 4, 2024, 7)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
+        "values (11, 2024, 7, 2, '21.07.2024', '05.08.2024', 16, 0, 5, 2024, 8)",
     });
     EXPECT_EQ(dac->VerificaFeriasMes("10", "2024", "3", "Default", true), "12;12");
     EXPECT_EQ(dac->VerificaFeriasMes("10", "2024", "4", "Default", true), "18;18");
@@ -621,6 +628,9 @@ TEST_F(Verificacoes, FeriasNoMes)
     EXPECT_EQ(dac->VerificaFeriasMes("13", "2023", "4", "Default", true), "0;0");
     EXPECT_EQ(dac->VerificaFeriasMes("14", "2024", "5", "Default", true), "15;15");
     EXPECT_EQ(dac->VerificaFeriasMes("14", "2024", "6", "Default", true), "5;5");
+    EXPECT_EQ(dac->VerificaFeriasMes("11", "2024", "6", "Default", true), "11;11");
+    EXPECT_EQ(dac->VerificaFeriasMes("11", "2024", "7", "Default", true), "15;15");   // 4 of the first, 11 of the second
+    EXPECT_EQ(dac->VerificaFeriasMes("11", "2024", "8", "Default", true), "5;5");
     EXPECT_EQ(dac->VerificaFeriasMes("10", "2024", "13", "Default", true), "0;0");
     EXPECT_THROW(dac->VerificaFeriasMes("10", "dois mil", "3", "Default", true), Exception);
 
