@@ -32,6 +32,41 @@ QString RemoveBarraFinal(QString s)
     return s.trimmed();
 }
 
+// The library's reason, said in Portuguese for the user.
+QString MotivoZip(int codigo)
+{
+    switch (codigo) {
+    case ZIP_ER_NOZIP: return QStringLiteral("o arquivo não é um pacote zip");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+    case ZIP_ER_COMPRESSED_DATA: return QStringLiteral("o pacote está danificado");
+    case ZIP_ER_MULTIDISK: return QStringLiteral("pacotes em vários volumes não são aceitos");
+    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("método de compactação não suportado");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: return QStringLiteral("o pacote está protegido por senha");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_NOENT: return QStringLiteral("não foi possível abrir o pacote");
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK: return QStringLiteral("erro de leitura do pacote");
+    case ZIP_ER_MEMORY: return QStringLiteral("memória insuficiente");
+    default: return QStringLiteral("falha na leitura do pacote (código %1)").arg(codigo);
+    }
+}
+
+// Deepest part of the path that exists, resolved through links.
+QString CaminhoReal(QString caminho)
+{
+    while (!QFileInfo::exists(caminho)) {
+        const QString acima = QFileInfo(caminho).path();
+        if (acima == caminho) break;
+        caminho = acima;
+    }
+    return QFileInfo(caminho).canonicalFilePath();
+}
+
 void Avisa(const QString& texto)
 {
     plat::seam().Mensagem({plat::TipoDialogo::Aviso, QString(), texto, plat::mbOK, plat::mbOK});
@@ -151,19 +186,15 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
     };
     int codigo = 0;
     zip_t* z = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
-    if (!z) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, codigo);
-        const QString motivo = QString::fromUtf8(zip_error_strerror(&e));
-        zip_error_fini(&e);
-        throw erro(motivo);
-    }
+    if (!z) throw erro(MotivoZip(codigo));
     struct Fecha {
         zip_t* z;
         ~Fecha() { zip_discard(z); }
     } fecha{z};
 
     const QString base = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+    // Links already in the folder must not carry an entry elsewhere.
+    const QString baseReal = QFileInfo(base).canonicalFilePath();
     struct Entrada {
         zip_uint64_t indice;
         QString destino;
@@ -174,7 +205,7 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
     const zip_int64_t total = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < total; ++i) {
         const char* bruto = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        if (!bruto) throw erro(QString::fromUtf8(zip_strerror(z)));
+        if (!bruto) throw erro(MotivoZip(zip_error_code_zip(zip_get_error(z))));
         const QString nome = QString::fromUtf8(bruto);
         QString relativo = nome;
         relativo.replace(u'\\', u'/');
@@ -185,7 +216,13 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
         for (const QString& parte : relativo.split(u'/'))
             if (parte == QLatin1String("..")) fora = true;
         const QString destino = QDir::cleanPath(base + u'/' + relativo);
+        // A "./" entry names the folder itself.
+        if (ehPasta && destino == base && !fora) continue;
         if (!destino.startsWith(base + u'/')) fora = true;
+        if (!fora && !baseReal.isEmpty()) {
+            const QString real = CaminhoReal(ehPasta ? destino : QFileInfo(destino).path());
+            if (real != baseReal && !real.startsWith(baseReal + u'/')) fora = true;
+        }
         if (fora)
             throw Exception(QStringLiteral("O pacote %1 foi recusado: o arquivo \"%2\" ficaria fora da pasta %3.")
                                 .arg(nomePacote, nome, QDir::toNativeSeparators(base)));
@@ -205,7 +242,12 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
         }
         QDir().mkpath(QFileInfo(e.destino).path());
         zip_file_t* f = zip_fopen_index(z, e.indice, 0);
-        if (!f) throw erro(QString::fromUtf8(zip_strerror(z)));
+        if (!f) throw erro(MotivoZip(zip_error_code_zip(zip_get_error(z))));
+        // A link in the file's place is replaced, never written through.
+        if (QFileInfo(e.destino).isSymLink() && !QFile::remove(e.destino)) {
+            zip_fclose(f);
+            throw erro(QStringLiteral("não foi possível gravar %1").arg(e.destino));
+        }
         QSaveFile saida(e.destino);
         if (!saida.open(QIODevice::WriteOnly)) {
             zip_fclose(f);
@@ -216,7 +258,8 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
         while ((lidos = zip_fread(f, bloco, sizeof bloco)) > 0) {
             if (saida.write(bloco, lidos) != lidos) break;
         }
-        const QString falhaLeitura = lidos < 0 ? QString::fromUtf8(zip_file_strerror(f)) : QString();
+        const QString falhaLeitura =
+            lidos < 0 ? MotivoZip(zip_error_code_zip(zip_file_get_error(f))) : QString();
         zip_fclose(f);
         if (lidos != 0) {
             saida.cancelWriting();

@@ -413,3 +413,62 @@ TEST(ExecutaInstalador, PacoteRecusadoOuSemInstaladorNaoFechaNada)
     EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
     EXPECT_TRUE(fim.nomes.isEmpty());
 }
+
+TEST(ExtraiPacote, DadosDanificadosNaoTocamOsArquivos)
+{
+    const QString pasta = PastaTeste() + "down/";
+    GravaArquivo(pasta + "leia.txt", "antigo");
+    QByteArray texto;
+    for (int i = 0; i < 20000; ++i) texto += char('a' + (i * 7919 % 26));
+    QByteArray zip = CriaZip({{"leia.txt", texto}});
+    // A byte of the compressed data, away from the headers.
+    zip[zip.size() / 2] = char(zip[zip.size() / 2] ^ 0x55);
+    GravaArquivo(pasta + "p.zip", zip);
+    try {
+        ExtraiPacote(pasta + "p.zip", pasta);
+        ADD_FAILURE() << "aceitou um pacote danificado";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Erro ao descompactar o pacote p.zip: o pacote está danificado"));
+    }
+    EXPECT_EQ(LeArquivo(pasta + "leia.txt"), "antigo");
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"leia.txt", "p.zip"}));
+
+    for (const QByteArray& naoZip : {QByteArray(), QByteArray("isto nao e um zip"),
+                                     CriaZip({{"a.txt", texto}, {"b.txt", "b"}}).chopped(30)}) {
+        GravaArquivo(pasta + "p.zip", naoZip);
+        try {
+            ExtraiPacote(pasta + "p.zip", pasta);
+            ADD_FAILURE() << "aceitou " << naoZip.size() << " bytes";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Erro ao descompactar o pacote p.zip: o arquivo não é um pacote zip"));
+        }
+    }
+}
+
+TEST(ExtraiPacote, LinksDaPastaNaoLevamParaFora)
+{
+    const QString pasta = PastaTeste() + "down/";
+    GravaArquivo(PastaTeste() + "alvo.txt", "meu");
+    QDir().mkpath(PastaTeste() + "outra");
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(QFile::link(PastaTeste() + "alvo.txt", pasta + "leia.txt"));
+    ASSERT_TRUE(QFile::link(PastaTeste() + "nova.txt", pasta + "solto.txt"));
+    ASSERT_TRUE(QFile::link(PastaTeste() + "outra", pasta + "sub"));
+
+    // A link in a file's place is replaced by the file.
+    GravaArquivo(pasta + "p.zip", CriaZip({{"./", {}}, {"leia.txt", "novo"}, {"./solto.txt", "s"}}));
+    ExtraiPacote(pasta + "p.zip", pasta);
+    EXPECT_EQ(LeArquivo(PastaTeste() + "alvo.txt"), "meu");
+    EXPECT_FALSE(QFileInfo::exists(PastaTeste() + "nova.txt"));
+    EXPECT_FALSE(QFileInfo(pasta + "leia.txt").isSymLink());
+    EXPECT_EQ(LeArquivo(pasta + "leia.txt"), "novo");
+    EXPECT_EQ(LeArquivo(pasta + "solto.txt"), "s");
+
+    // A folder that is a link elsewhere refuses the package.
+    for (const QString& nome : {QString("sub/x.txt"), QString("sub/")}) {
+        GravaArquivo(pasta + "p.zip", CriaZip({{"bom.txt", "ok"}, {nome, {}}}));
+        EXPECT_THROW(ExtraiPacote(pasta + "p.zip", pasta), Exception) << nome.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pasta + "bom.txt"));
+        EXPECT_TRUE(QDir(PastaTeste() + "outra").isEmpty());
+    }
+}
