@@ -16,6 +16,7 @@
 TInformacaoVersao InformacaoVersao;
 const QString SiteDesenvolvedorPadrao = QStringLiteral("download.kpsoft.com.br");
 const QString ArquivoDescricaoVersao = QStringLiteral("ProductVersion.txt");
+const qint64 TamanhoMaximoDescricao = 1024 * 1024;
 
 namespace {
 
@@ -114,6 +115,10 @@ void VerificaNovaVersao()
 
     QFile::remove(destino);
     DownloadHttp d;
+    // The start-up waits for this check: it gives up within the connection and
+    // read limits together, and an announcement is a few lines.
+    d.TempoTotal = d.TempoConexao + d.TempoLeitura;
+    d.TamanhoMaximo = TamanhoMaximoDescricao;
     const ResultadoDownload r = d.ParaArquivo(url, destino);
     if (!r.Ok() || !QFileInfo::exists(destino)) return;
 

@@ -16,6 +16,8 @@ extern TInformacaoVersao InformacaoVersao;
 extern const QString SiteDesenvolvedorPadrao;
 // Name of the release description file on the download server.
 extern const QString ArquivoDescricaoVersao;
+// Largest release description the start-up check accepts, in bytes.
+extern const qint64 TamanhoMaximoDescricao;
 
 // Reads [Internet] "Site Desenvolvedor" and "Desabilitar Acesso" (upper-cased)
 // into SiteDesenvolvedor and DesabilitarAcesso and writes both back, so both keys

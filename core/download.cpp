@@ -67,16 +67,23 @@ ResultadoDownload DownloadHttp::Executa(const QUrl& url,
     QNetworkReply* resposta = rede.get(pedido);
     prvResposta = resposta;
     QEventLoop laco;
-    QTimer conexao, leitura;
+    QTimer conexao, leitura, total;
     conexao.setSingleShot(true);
     leitura.setSingleShot(true);
-    bool esgotado = false, iniciado = false, falhaGravacao = false;
+    total.setSingleShot(true);
+    bool esgotado = false, iniciado = false, falhaGravacao = false, excedido = false;
     auto esgota = [&] {
         esgotado = true;
         resposta->abort();
     };
     QObject::connect(&conexao, &QTimer::timeout, &laco, esgota);
     QObject::connect(&leitura, &QTimer::timeout, &laco, esgota);
+    QObject::connect(&total, &QTimer::timeout, &laco, esgota);
+    auto cabe = [&](const QByteArray& parte) {
+        if (TamanhoMaximo < 0 || r.recebidos + parte.size() <= TamanhoMaximo) return true;
+        excedido = true;
+        return false;
+    };
     auto estado = [&](int codigo) {
         if (AoMudarEstado) AoMudarEstado(codigo);
     };
@@ -111,7 +118,11 @@ ResultadoDownload DownloadHttp::Executa(const QUrl& url,
         inicia();
         const QByteArray parte = resposta->readAll();
         // An error page is never taken for the file.
-        if (r.status >= 400 || falhaGravacao) return;
+        if (r.status >= 400 || falhaGravacao || excedido) return;
+        if (!cabe(parte)) {
+            resposta->abort();
+            return;
+        }
         r.recebidos += parte.size();
         if (!grava(parte)) {
             falhaGravacao = true;
@@ -125,17 +136,22 @@ ResultadoDownload DownloadHttp::Executa(const QUrl& url,
     QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
 
     conexao.start(TempoConexao);
+    // A server that keeps trickling bytes would otherwise hold the caller forever.
+    if (TempoTotal > 0) total.start(TempoTotal);
     if (!resposta->isFinished()) laco.exec();
     conexao.stop();
     leitura.stop();
+    total.stop();
     prvResposta = nullptr;
 
     inicia();
-    if (resposta->bytesAvailable() > 0 && r.status < 400 && !falhaGravacao && !prvCancelar) {
+    if (resposta->bytesAvailable() > 0 && r.status < 400 && !falhaGravacao && !excedido && !prvCancelar) {
         const QByteArray parte = resposta->readAll();
-        r.recebidos += parte.size();
-        if (!grava(parte)) falhaGravacao = true;
-        else if (AoProgredir) AoProgredir(r.recebidos, r.anunciado);
+        if (cabe(parte)) {
+            r.recebidos += parte.size();
+            if (!grava(parte)) falhaGravacao = true;
+            else if (AoProgredir) AoProgredir(r.recebidos, r.anunciado);
+        }
     }
     estado(6);
 
@@ -144,6 +160,8 @@ ResultadoDownload DownloadHttp::Executa(const QUrl& url,
         r.situacao = ResultadoDownload::Cancelado;
     } else if (falhaGravacao) {
         r.erro = QStringLiteral("não foi possível gravar o arquivo");
+    } else if (excedido) {
+        r.erro = QStringLiteral("arquivo maior que o esperado");
     } else if (r.status >= 400) {
         r.erro = QStringLiteral("o servidor respondeu %1 %2")
                      .arg(r.status)

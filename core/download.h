@@ -26,6 +26,8 @@ class DownloadHttp {
 public:
     int TempoConexao = 10000;  // ms until the request is on its way
     int TempoLeitura = 20000;  // ms allowed without any piece of the answer
+    int TempoTotal = 0;        // ms for the whole transfer; 0 for no limit
+    qint64 TamanhoMaximo = -1; // bytes of body accepted; -1 for no limit
 
     // Status codes of the transfer (2 connecting, 3 redirected, 4 answer begins,
     // 5 receiving, 6 finishing, 11 request sent).

@@ -7,6 +7,11 @@
 #include "testutil.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -129,6 +134,19 @@ TEST(VerificaNovaVersao, QualquerFalhaDeixaZeros)
     EXPECT_EQ(InformacaoVersao.OldProductVersion, "0");
 }
 
+TEST(VerificaNovaVersao, DescricaoDesmedidaNaoEhLida)
+{
+    Prepara();
+    ServidorHttpTeste servidor;
+    QByteArray enorme = kDescricao;
+    while (enorme.size() <= TamanhoMaximoDescricao) enorme += "; " + QByteArray(1000, '-') + "\r\n";
+    servidor.Define("/download/ProductVersion.txt", {.corpo = enorme});
+    DefineSite(servidor.Site());
+    VerificaNovaVersao();
+    EXPECT_EQ(InformacaoVersao.NewProductVersion, "0");
+    EXPECT_FALSE(QFileInfo::exists(PastaWork + "ProductVersion.txt"));
+}
+
 TEST(Versoes, ComparacaoNumeroANumero)
 {
     const struct {
@@ -246,6 +264,43 @@ TEST(DownloadHttp, CanceladoEEsgotadoNaoDeixamArquivo)
     r = lento.ParaArquivo(QUrl("http://" + servidor.Site() + "/mudo"), arquivo);
     EXPECT_EQ(r.situacao, ResultadoDownload::Falhou);
     EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+}
+
+TEST(DownloadHttp, ServidorQueGotejaEDesistidoNoTempoTotal)
+{
+    // Each piece comes well within the read limit, but the body never ends.
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
+    QList<QPointer<QTcpSocket>> conexoes;
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = servidor.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\n");
+            s->setProperty("cabecalho", true);
+        });
+        conexoes << s;
+    });
+    QTimer gota;
+    QObject::connect(&gota, &QTimer::timeout, [&] {
+        for (const auto& s : conexoes)
+            if (s && s->property("cabecalho").toBool()) s->write("x");
+    });
+    gota.start(50);
+
+    const QString arquivo = PastaTeste() + "pacote.zip";
+    DownloadHttp d;
+    d.TempoLeitura = 500;
+    d.TempoTotal = 1000;
+    QElapsedTimer t;
+    t.start();
+    const ResultadoDownload r =
+        d.ParaArquivo(QUrl(QString("http://127.0.0.1:%1/x").arg(servidor.serverPort())), arquivo);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(r.situacao, ResultadoDownload::Falhou);
+    EXPECT_EQ(r.erro, "tempo de espera esgotado");
+    EXPECT_GT(r.recebidos, 0);
     EXPECT_FALSE(QFileInfo::exists(arquivo));
 }
 
