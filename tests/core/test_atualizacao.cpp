@@ -134,6 +134,33 @@ TEST(VerificaNovaVersao, QualquerFalhaDeixaZeros)
     EXPECT_EQ(InformacaoVersao.OldProductVersion, "0");
 }
 
+TEST(VerificaNovaVersao, FormasDoArquivoDeDescricao)
+{
+    Prepara();
+    const struct {
+        const char* nome;
+        QByteArray corpo;
+        const char* release;
+    } casos[] = {
+        {"BOM e LF", "\xEF\xBB\xBF[Larivesco14]\nRelease=223.0\nVersion=14.1.0\n", "223.0"},
+        {"brancos e CRLF", "[ Larivesco14 ]\r\n  Release = 223.0 \r\nVersion=14.1.0\r\n", "223.0"},
+        {"caixa e sem fim de linha", "[larivesco14]\r\nrelease=223.0", "223.0"},
+        {"so CR", "[Larivesco14]\rRelease=223.0\rVersion=14.1.0\r", "223.0"},
+        {"secao repetida: vale a primeira", "[Larivesco14]\nRelease=223.0\n[Larivesco14]\nRelease=9.0\n", "223.0"},
+        {"vazio", "", "0"},
+        {"pagina de erro com status 200", "<html><body>Login</body></html>", "0"},
+        {"binario", QByteArray("\xFF\xFE[\0L\0\0\0\x01", 10), "0"},
+    };
+    for (const auto& c : casos) {
+        ServidorHttpTeste servidor;
+        servidor.Define("/download/ProductVersion.txt", {.corpo = c.corpo, .tipo = "text/plain"});
+        DefineSite(servidor.Site());
+        VerificaNovaVersao();
+        EXPECT_EQ(InformacaoVersao.NewProductVersion, c.release) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(PastaWork + "ProductVersion.txt")) << c.nome;
+    }
+}
+
 TEST(VerificaNovaVersao, DescricaoDesmedidaNaoEhLida)
 {
     Prepara();
