@@ -183,7 +183,7 @@ bool ArquivosDaEdicao(const QString& edicao, QString& pacote, QString& instalado
     return false;
 }
 
-void ExtraiPacote(const QString& pacote, const QString& pasta)
+QStringList ExtraiPacote(const QString& pacote, const QString& pasta)
 {
     const QString nomePacote = QFileInfo(pacote).fileName();
     auto erro = [&](const QString& motivo) {
@@ -240,6 +240,7 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
         entradas.push_back({zip_uint64_t(i), destino, ehPasta, modo});
     }
 
+    QStringList gravados;
     for (const Entrada& e : entradas) {
         if (e.pasta) {
             if (!QDir().mkpath(e.destino)) throw erro(QStringLiteral("não foi possível criar a pasta %1").arg(e.destino));
@@ -272,11 +273,13 @@ void ExtraiPacote(const QString& pacote, const QString& pasta)
                                              : falhaLeitura);
         }
         if (!saida.commit()) throw erro(QStringLiteral("não foi possível gravar %1").arg(e.destino));
+        gravados << e.destino;
         if (S_ISREG(e.modo) && (e.modo & 0111)) {
             QFile::setPermissions(e.destino, QFile::permissions(e.destino) | QFile::ExeOwner |
                                                  QFile::ExeGroup | QFile::ExeOther);
         }
     }
+    return gravados;
 }
 
 void DefineFinalizacao(std::function<bool(const QString&)> finaliza) { Finalizacao() = std::move(finaliza); }
@@ -289,11 +292,12 @@ void ExecutaInstalador(const QString& pacote, const QString& instalador)
         return;
     }
     const QString pasta = QFileInfo(pacote).absolutePath() + u'/';
-    ExtraiPacote(pacote, pasta);
+    const QStringList gravados = ExtraiPacote(pacote, pasta);
 
     const QString programa = pasta + instalador;
-    // Without an installer to start, the program must not end.
-    if (!QFileInfo(programa).isFile()) {
+    // Without an installer to start, the program must not end; one left in the
+    // folder by an earlier package is not this release's.
+    if (!gravados.contains(QDir::cleanPath(programa)) || !QFileInfo(programa).isFile()) {
         Avisa(indisponivel);
         return;
     }

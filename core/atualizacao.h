@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The release offered by the download server, next to the running one. Every
@@ -48,8 +49,8 @@ bool ArquivosDaEdicao(const QString& edicao, QString& pacote, QString& instalado
 
 // Extracts every entry of a zip package into the folder, overwriting files. The
 // package is refused as a whole (nothing written) when an entry would land
-// outside the folder; errors raise Exception.
-void ExtraiPacote(const QString& pacote, const QString& pasta);
+// outside the folder; errors raise Exception. Returns the paths of the files written.
+QStringList ExtraiPacote(const QString& pacote, const QString& pasta);
 
 // Hands over to a downloaded release: unpacks the package beside itself, closes
 // the windows, starts the installer and ends every copy of this program. A

@@ -488,7 +488,9 @@ TEST(ExecutaInstalador, PacoteRecusadoOuSemInstaladorNaoFechaNada)
     EXPECT_THROW(ExecutaInstalador(pasta + "Larivesco14.zip", "Setup-Larivesco14.exe"), Exception);
     EXPECT_TRUE(janela.isVisible());
 
-    GravaArquivo(pasta + "Larivesco14.zip", CriaZip({{"outro.txt", "x"}}));
+    // The installer of an earlier package still lies in the folder.
+    GravaArquivo(pasta + "Setup-Larivesco14.exe", "antigo");
+    GravaArquivo(pasta + "Larivesco14.zip", CriaZip({{"outro.txt", "x"}, {"sub/Setup-Larivesco14.exe", "x"}}));
     ExecutaInstalador(pasta + "Larivesco14.zip", "Setup-Larivesco14.exe");
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8("Programa de instalação não disponível!")});
     EXPECT_TRUE(janela.isVisible());
