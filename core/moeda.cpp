@@ -13,5 +13,7 @@ Currency::Currency(double valor)
 
 qint64 Currency::Centavos() const
 {
-    return prvValor >= 0 ? (prvValor + 50) / 100 : -((-prvValor + 50) / 100);
+    // Quotient and remainder apart: adding the half first overflows at the ends of the range.
+    const qint64 q = prvValor / 100, r = prvValor % 100;
+    return r >= 50 ? q + 1 : r <= -50 ? q - 1 : q;
 }

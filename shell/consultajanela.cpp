@@ -187,6 +187,7 @@ TConsultaJanela::TConsultaJanela(TfzFormBar* janela, const QString& rotulo, cons
 
     edSearch->installEventFilter(this);
     edSearch->setAcceptDrops(true);
+    prvVistaGrade = DBGrid->viewport();
     DBGrid->viewport()->installEventFilter(this);
     DBGrid->viewport()->setAcceptDrops(true);
 
@@ -488,7 +489,7 @@ void TConsultaJanela::ArrastaDe(QWidget* origem)
 bool TConsultaJanela::eventFilter(QObject* o, QEvent* e)
 {
     const bool busca = o == edSearch;
-    const bool grade = o == DBGrid->viewport();
+    const bool grade = prvVistaGrade && o == prvVistaGrade.data();
     if (!busca && !grade) return QObject::eventFilter(o, e);
     switch (e->type()) {
     case QEvent::KeyPress: {

@@ -138,4 +138,7 @@ private:
     bool prvAbrindo = false;   // a refresh moves the grid's cursor, not the user
     QPoint prvPressao;
     QWidget* prvPressionado = nullptr;
+    // The grid's viewport as the filter saw it installed: the filter still runs
+    // while the grid is being destroyed, when the grid can no longer be asked.
+    QPointer<QObject> prvVistaGrade;
 };

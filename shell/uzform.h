@@ -131,7 +131,9 @@ private:
     bool prvCriado = false;
     bool prvMostrado = false;
     bool prvFechando = false;
-    QPointer<QMdiSubWindow> prvSub;
+    // Held as a plain object: the frame is still compared while it is being
+    // destroyed, when it no longer is a QMdiSubWindow.
+    QPointer<QObject> prvSub;
     QRect prvNormal;
     QSize prvTamanhoProjeto;
     QHash<QString, QList<int>> prvLargurasProjeto;

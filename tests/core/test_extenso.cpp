@@ -92,6 +92,13 @@ TEST(Extenso, MoedaQuatroDecimais)
     EXPECT_EQ(Currency(123456789012.345).Centavos(), 12345678901235);
     EXPECT_THROW(Currency(1e15), Exception);
     EXPECT_THROW(Currency(std::nan("")), Exception);
+    // both ends of the range round to cents without overflowing
+    EXPECT_EQ(Currency::DeDecimosMilesimos(9223372036854775807).Centavos(), 92233720368547758);
+    EXPECT_EQ(Currency::DeDecimosMilesimos(-9223372036854775807 - 1).Centavos(), -92233720368547758);
+    EXPECT_EQ(Currency::DeDecimosMilesimos(9223372036854775750).Centavos(), 92233720368547758);
+    EXPECT_EQ(Currency::DeDecimosMilesimos(-9223372036854775750).Centavos(), -92233720368547758);
+    EXPECT_EQ(Currency::DeDecimosMilesimos(-150).Centavos(), -2);
+    EXPECT_EQ(Currency::DeDecimosMilesimos(-149).Centavos(), -1);
     // the highest amount the type holds is still written in full
     EXPECT_EQ(ExtensoMonetario(Currency::DeDecimosMilesimos(9223372036854775807)),
               QString::fromUtf8("novecentos e vinte e dois trilhões e trezentos e trinta e sete bilhões e "
