@@ -21,6 +21,19 @@ bool AnoMes(const QString& AAno, const QString& AMes, int& ano, int& mes)
     return true;
 }
 
+// Vacation rows filed under a month before ano/mes whose dates reach into the
+// month [primeiro, ultimo]. A row files every day after its start's month under
+// the month of its end, so a 30-day vacation from 31 January also fills the whole
+// of February, which has no row of its own.
+QString FiltroFeriasAnteriores(int ano, int mes, TDateTime primeiro, TDateTime ultimo)
+{
+    return QStringLiteral("    and (ANO < %1 or (ANO = %1 and MES < %2))"
+                          "    and DT_INI_FERIAS <= %3 and DT_FIM_FERIAS >= %4")
+        .arg(ano)
+        .arg(mes)
+        .arg(DataSQL(ultimo), DataSQL(primeiro));
+}
+
 } // namespace
 
 // ---- overtime and night premium
@@ -196,7 +209,7 @@ double TfDAC::RecuperaINSSFerias(const QString& AMatricula, const QString& AAno,
     const TDateTime primeiro = EncodeDate(ano, mes, 1);
     const TDateTime ultimo = Dia(UltimoDiaMes(primeiro));
 
-    auto soma = [&](const QString& filtroMes, bool continuacao, bool& achou) {
+    auto soma = [&](const QString& filtroMes, bool continuacao) {
         std::unique_ptr<TADQuery> q;
         InstanciaQuery(q, ATrans, true);
         q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, "
@@ -204,7 +217,6 @@ double TfDAC::RecuperaINSSFerias(const QString& AMatricula, const QString& AAno,
                                      "as QT_DIAS_FERIAS   from FERIAS_X  where MATRICULA = ") +
                       k + filtroMes);
         q->Open();
-        achou = !q->IsEmpty();
         double total = 0;
         for (q->First(); !q->Eof(); q->Next()) {
             if (q->Fields(0)->IsNull() || q->Fields(1)->IsNull()) continue;
@@ -215,15 +227,12 @@ double TfDAC::RecuperaINSSFerias(const QString& AMatricula, const QString& AAno,
         }
         return total;
     };
-    bool achou = false;
-    double total = soma(QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
-                            QString::number(mes),
-                        false, achou);
-    // A vacation begun in an earlier month and running into this one.
-    if (!achou)
-        total = soma(QStringLiteral("    and ANO_SEGUINTE = ") + QString::number(ano) +
-                         QStringLiteral("    and MES_SEGUINTE = ") + QString::number(mes),
-                     true, achou);
+    // Plus the days in this month of vacations begun earlier, also when another
+    // one starts in it.
+    const double total = soma(QStringLiteral("    and ANO = ") + QString::number(ano) +
+                                  QStringLiteral("    and MES = ") + QString::number(mes),
+                              false) +
+                         soma(FiltroFeriasAnteriores(ano, mes, primeiro, ultimo), true);
     return ArredondaValor(total, 2);
 }
 
@@ -233,18 +242,46 @@ double TfDAC::RecuperaBaseINSSFerias(const QString& AMatricula, const QString& A
     QString k;
     int ano = 0, mes = 0;
     if (!Chave(AMatricula, k) || !AnoMes(AAno, AMes, ano, mes)) return 0;
-    const QString doMes = QStringLiteral("  from FERIAS_X  where MATRICULA = ") + k + QStringLiteral("    and ANO = ") +
-                          QString::number(ano) + QStringLiteral("    and MES = ") + QString::number(mes);
-    if (ComandoSelectInt(QStringLiteral(" select count(*) ") + doMes, ATrans) > 0)
-        return ComandoSelectDbl(QStringLiteral(" select coalesce(sum(coalesce(VR_BASE_INSS, 0) - "
-                                               "coalesce(VR_BASE_INSS_MES_SEGUINTE, 0)), 0) ") +
-                                    doMes,
-                                ATrans);
-    return ComandoSelectDbl(QStringLiteral(" select coalesce(sum(VR_BASE_INSS_MES_SEGUINTE), 0)   from FERIAS_X "
-                                           "  where MATRICULA = ") +
-                                k + QStringLiteral("    and ANO_SEGUINTE = ") + QString::number(ano) +
-                                QStringLiteral("    and MES_SEGUINTE = ") + QString::number(mes),
-                            ATrans);
+    const TDateTime primeiro = EncodeDate(ano, mes, 1);
+    const TDateTime ultimo = Dia(UltimoDiaMes(primeiro));
+    // The part of the base in the start's month.
+    double base = ComandoSelectDbl(QStringLiteral(" select coalesce(sum(coalesce(VR_BASE_INSS, 0) - "
+                                                  "coalesce(VR_BASE_INSS_MES_SEGUINTE, 0)), 0) "
+                                                  "  from FERIAS_X  where MATRICULA = ") +
+                                       k + QStringLiteral("    and ANO = ") + QString::number(ano) +
+                                       QStringLiteral("    and MES = ") + QString::number(mes),
+                                   ATrans);
+
+    // Vacations begun earlier: VR_BASE_INSS_MES_SEGUINTE is the base of all the
+    // days after the start's month, shared among those months by their days. A
+    // row without dates keeps the old rule: all of it in its following month.
+    std::unique_ptr<TADQuery> q;
+    InstanciaQuery(q, ATrans, true);
+    q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(VR_BASE_INSS_MES_SEGUINTE, 0) "
+                                 "  from FERIAS_X  where MATRICULA = ") +
+                  k + QStringLiteral("    and (ANO < %1 or (ANO = %1 and MES < %2))").arg(ano).arg(mes) +
+                  QStringLiteral("    and ((DT_INI_FERIAS <= %1 and DT_FIM_FERIAS >= %2)"
+                                 "      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null)"
+                                 " and ANO_SEGUINTE = %3 and MES_SEGUINTE = %4))")
+                      .arg(DataSQL(ultimo), DataSQL(primeiro))
+                      .arg(ano)
+                      .arg(mes));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        const double seguinte = q->Fields(2)->AsFloat();
+        if (q->Fields(0)->IsNull() || q->Fields(1)->IsNull()) {
+            base += seguinte;
+            continue;
+        }
+        const calculo::TLinhaFerias f{q->Fields(0)->AsDateTime(), q->Fields(1)->AsDateTime(), 0};
+        const int dias = calculo::DiasFeriasNoMes(f, primeiro, ultimo, true);
+        const TDateTime inicioSeguinte = Dia(UltimoDiaMes(f.DtIniFerias)) + 1;
+        const int diasSeguintes = DiaInteiro(f.DtFimFerias) - DiaInteiro(inicioSeguinte) + 1;
+        // All the following days in this month (a vacation over two months): the
+        // stored amount as it stands.
+        base += dias >= diasSeguintes ? seguinte : calculo::RateioFerias(seguinte, diasSeguintes, dias);
+    }
+    return base;
 }
 
 QString TfDAC::RecuperaFeriasMes(const QString& AMatricula, const QString& AAno, const QString& AMes, const QString&)
@@ -277,7 +314,6 @@ QString TfDAC::RecuperaFeriasMes(const QString& AMatricula, const QString& AAno,
                                      "  where MATRICULA = ") +
                       k + QStringLiteral("    and FRACAO = ") + QString::number(fracao) + filtro);
         q->Open();
-        const bool achou = !q->IsEmpty();
         for (q->First(); !q->Eof(); q->Next()) {
             const calculo::TLinhaFerias f{q->Fields(2)->AsDateTime(), q->Fields(3)->AsDateTime(),
                                           q->Fields(4)->AsFloat()};
@@ -300,17 +336,15 @@ QString TfDAC::RecuperaFeriasMes(const QString& AMatricula, const QString& AAno,
                 if (i >= 0) somas[i] += calculo::RateioFerias(itens->Fields(1)->AsFloat(), f.QtDiasFerias, dias);
             }
         }
-        return achou;
     };
+    // Each fraction's vacations begun in earlier months that reach into this one,
+    // then those filed under this month, whose days are then the ones returned.
     for (int fracao = 1; fracao <= 3; ++fracao) {
-        if (!acumula(fracao,
-                     QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
-                         QString::number(mes),
-                     false))
-            acumula(fracao,
-                    QStringLiteral("    and DT_FIM_FERIAS between ") + DataSQL(primeiro) + QStringLiteral(" and ") +
-                        DataSQL(ultimo),
-                    true);
+        acumula(fracao, FiltroFeriasAnteriores(ano, mes, primeiro, ultimo), true);
+        acumula(fracao,
+                QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
+                    QString::number(mes),
+                false);
     }
     return QStringList{FloatParaTexto(ArredondaValor(somas[0], 2)), FloatParaTexto(ArredondaValor(somas[1], 2)),
                        FloatParaTexto(ArredondaValor(somas[2], 2)), FloatParaTexto(ArredondaValor(somas[3], 2)),

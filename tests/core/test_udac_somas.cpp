@@ -181,16 +181,18 @@ protected:
         });
     }
 
-    static QString Item(int id, const char* rubrica, double valor, int ano = 2024, int mes = 3, int fracao = 1)
+    static QString Item(int id, const char* rubrica, double valor, int ano = 2024, int mes = 3, int fracao = 1,
+                        int matricula = 10)
     {
         return QStringLiteral("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
-                              "VR_RUBRICA) values (10, %1, %2, %3, %4, '%5', %6)")
+                              "VR_RUBRICA) values (%7, %1, %2, %3, %4, '%5', %6)")
             .arg(ano)
             .arg(mes)
             .arg(fracao)
             .arg(id)
             .arg(QLatin1String(rubrica))
-            .arg(valor);
+            .arg(valor)
+            .arg(matricula);
     }
 };
 
@@ -234,6 +236,73 @@ TEST_F(FeriasDoMes, PagamentoDasFeriasNoMes)
              "values (10, 2024, 3, 2, '01.03.2024', '10.03.2024', 10, 0, 0)",
              Item(5, "1.002", 1000.00, 2024, 3, 2), Item(6, "1.005", 450.00, 2024, 3, 2)});
     EXPECT_EQ(dac->RecuperaFeriasMes("10", "2024", "3", "Default"), "2000;333,33;450;0;10;90");
+}
+
+TEST_F(FeriasDoMes, FeriasQuePassamPorUmMesInteiro)
+{
+    // 30 days from 31/01/2023, filed under January with all 29 later days under
+    // March: 1 day in January, the 28 of February (which has no row) and 1 in March.
+    Executa({
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE, VR_INSS_EMPREGADO, "
+        "VR_INSS_EMPREGADOR, VR_BASE_INSS, VR_BASE_INSS_MES_SEGUINTE) "
+        "values (11, 2023, 1, 1, '31.01.2023', '01.03.2023', 30, 0, 29, 2023, 3, 225.00, 240.00, 3900.00, 3770.00)",
+        Item(1, "1.002", 2700.00, 2023, 1, 1, 11),
+        Item(2, "1.003", 900.00, 2023, 1, 1, 11),
+        Item(3, "2.008", 225.00, 2023, 1, 1, 11),
+    });
+    struct Caso {
+        const char* mes;
+        const char* ferias;
+        double empregado, empregador, base;
+    } casos[] = {
+        {"1", "90;30;0;0;30;7,5", 7.50, 8.00, 130.00},
+        {"2", "2520;840;0;0;30;210", 210.00, 224.00, 3640.00},
+        {"3", "90;30;0;0;30;7,5", 7.50, 8.00, 130.00},
+        {"4", "0;0;0;0;0;0", 0, 0, 0},
+    };
+    double salario = 0, empregado = 0, empregador = 0, base = 0;
+    for (const Caso& c : casos) {
+        const QString ferias = dac->RecuperaFeriasMes("11", "2023", c.mes, "Default");
+        EXPECT_EQ(ferias, c.ferias) << c.mes;
+        salario += StrToFloat(ExtraiCampo(ferias, 1, ";"));
+        EXPECT_DOUBLE_EQ(dac->RecuperaINSSFerias("11", "2023", c.mes, "Empregado", "Default"), c.empregado) << c.mes;
+        EXPECT_DOUBLE_EQ(dac->RecuperaINSSFerias("11", "2023", c.mes, "Empregador", "Default"), c.empregador)
+            << c.mes;
+        EXPECT_DOUBLE_EQ(dac->RecuperaBaseINSSFerias("11", "2023", c.mes, "Default"), c.base) << c.mes;
+        empregado += c.empregado;
+        empregador += c.empregador;
+        base += c.base;
+    }
+    // The months together hold the whole vacation.
+    EXPECT_DOUBLE_EQ(salario, 2700.00);
+    EXPECT_DOUBLE_EQ(empregado, 225.00);
+    EXPECT_DOUBLE_EQ(empregador, 240.00);
+    EXPECT_DOUBLE_EQ(base, 3900.00);
+}
+
+TEST_F(FeriasDoMes, FracaoQueComecaNoMesEmQueOutraTermina)
+{
+    // The second fraction, 10 days from 25/04/2024, starts in the April into which
+    // the first runs: April holds 18 days of one and 6 of the other.
+    Executa({
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE, VR_INSS_EMPREGADO, "
+        "VR_INSS_EMPREGADOR, VR_BASE_INSS, VR_BASE_INSS_MES_SEGUINTE) "
+        "values (10, 2024, 4, 2, '25.04.2024', '04.05.2024', 10, 0, 4, 2024, 5, 75.00, 80.00, 1000.00, 400.00)",
+        Item(5, "1.002", 1000.00, 2024, 4, 2),
+        Item(6, "2.008", 75.00, 2024, 4, 2),
+    });
+    EXPECT_DOUBLE_EQ(dac->RecuperaINSSFerias("10", "2024", "4", "EMPREGADO", "Default"), 180.00);   // 135 + 45
+    EXPECT_DOUBLE_EQ(dac->RecuperaINSSFerias("10", "2024", "4", "EMPREGADOR", "Default"), 192.00);  // 144 + 48
+    EXPECT_DOUBLE_EQ(dac->RecuperaBaseINSSFerias("10", "2024", "4", "Default"), 2600.00);           // 2000 + 600
+    EXPECT_EQ(dac->RecuperaFeriasMes("10", "2024", "4", "Default"), "2100;500;0;0;10;180");
+    EXPECT_DOUBLE_EQ(dac->RecuperaINSSFerias("10", "2024", "5", "EMPREGADO", "Default"), 30.00);
+    EXPECT_DOUBLE_EQ(dac->RecuperaBaseINSSFerias("10", "2024", "5", "Default"), 400.00);
+    EXPECT_EQ(dac->RecuperaFeriasMes("10", "2024", "5", "Default"), "400;0;0;0;10;30");
+    // March keeps only the first fraction.
+    EXPECT_EQ(dac->RecuperaFeriasMes("10", "2024", "3", "Default"), "1000;333,33;0;0;30;90");
+    EXPECT_DOUBLE_EQ(dac->RecuperaBaseINSSFerias("10", "2024", "3", "Default"), 1333.33);
 }
 
 // ---------------------------------------------------------------- termination credits
