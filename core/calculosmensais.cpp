@@ -1,4 +1,5 @@
 #include "calculosmensais.h"
+#include "core/numeros.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -45,6 +46,24 @@ double RateioFerias(double valor, double qtDiasFerias, int dias)
 {
     if (qtDiasFerias == 0) return 0;
     return valor / qtDiasFerias * dias;
+}
+
+int DiasFeriasAntesDoMes(const TLinhaFerias& f, TDateTime primeiro)
+{
+    const int ultimoAntes = std::min(DiaInteiro(f.DtFimFerias), DiaInteiro(primeiro) - 1);
+    return std::max(0, ultimoAntes - DiaInteiro(f.DtIniFerias) + 1);
+}
+
+double ParcelaFeriasMes(double valor, double qtDiasFerias, int diasAntes, int dias)
+{
+    if (qtDiasFerias <= 0 || dias <= 0) return 0;
+    const double antes = std::clamp<double>(diasAntes, 0, qtDiasFerias);
+    const double ate = std::min(antes + dias, qtDiasFerias);
+    // Each month rounded on its own would leave the sum a cent off, as 0,05 over
+    // 15 and 15 days giving 0,03 twice.
+    const double ateOFim = ArredondaValor(valor * ate / qtDiasFerias, 2);
+    const double antesDoMes = ArredondaValor(valor * antes / qtDiasFerias, 2);
+    return ArredondaValor(ateOFim - antesDoMes, 2);
 }
 
 std::vector<TDateTime> DiasDoPeriodo(TDateTime inicio, TDateTime fim, TDateTime limiteIni,

@@ -33,6 +33,14 @@ int DiasFeriasNoMes(const TLinhaFerias& f, TDateTime primeiro, TDateTime ultimo,
 // The share of an amount of the whole vacation for some of its days; 0 when the
 // vacation has no days.
 double RateioFerias(double valor, double qtDiasFerias, int dias);
+// Days of the vacation before the month that begins on primeiro.
+int DiasFeriasAntesDoMes(const TLinhaFerias& f, TDateTime primeiro);
+// The cents of an amount of the whole vacation that belong to one month: the
+// amount of the days up to the month's end less that of the days before it, each
+// rounded to the cent, so that the months of one vacation add up to the amount
+// exactly. diasAntes and dias: the vacation's days before and in the month; days
+// past qtDiasFerias count nothing. 0 when the vacation has no days.
+double ParcelaFeriasMes(double valor, double qtDiasFerias, int diasAntes, int dias);
 
 // The calendar days of an agreement, optionally only those inside [limiteIni,
 // limiteFim] (a limit of 0 leaves that side open).

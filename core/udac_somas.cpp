@@ -223,7 +223,8 @@ double TfDAC::RecuperaINSSFerias(const QString& AMatricula, const QString& AAno,
             const calculo::TLinhaFerias f{q->Fields(0)->AsDateTime(), q->Fields(1)->AsDateTime(),
                                           q->Fields(4)->AsFloat()};
             const int dias = calculo::DiasFeriasNoMes(f, primeiro, ultimo, continuacao);
-            total += calculo::RateioFerias(q->Fields(empregado ? 2 : 3)->AsFloat(), f.QtDiasFerias, dias);
+            const int antes = continuacao ? calculo::DiasFeriasAntesDoMes(f, primeiro) : 0;
+            total += calculo::ParcelaFeriasMes(q->Fields(empregado ? 2 : 3)->AsFloat(), f.QtDiasFerias, antes, dias);
         }
         return total;
     };
@@ -273,13 +274,11 @@ double TfDAC::RecuperaBaseINSSFerias(const QString& AMatricula, const QString& A
             base += seguinte;
             continue;
         }
-        const calculo::TLinhaFerias f{q->Fields(0)->AsDateTime(), q->Fields(1)->AsDateTime(), 0};
+        const TDateTime inicioSeguinte = Dia(UltimoDiaMes(q->Fields(0)->AsDateTime())) + 1;
+        const calculo::TLinhaFerias f{inicioSeguinte, q->Fields(1)->AsDateTime(), 0};
         const int dias = calculo::DiasFeriasNoMes(f, primeiro, ultimo, true);
-        const TDateTime inicioSeguinte = Dia(UltimoDiaMes(f.DtIniFerias)) + 1;
         const int diasSeguintes = DiaInteiro(f.DtFimFerias) - DiaInteiro(inicioSeguinte) + 1;
-        // All the following days in this month (a vacation over two months): the
-        // stored amount as it stands.
-        base += dias >= diasSeguintes ? seguinte : calculo::RateioFerias(seguinte, diasSeguintes, dias);
+        base += calculo::ParcelaFeriasMes(seguinte, diasSeguintes, calculo::DiasFeriasAntesDoMes(f, primeiro), dias);
     }
     return base;
 }
@@ -320,6 +319,7 @@ QString TfDAC::RecuperaFeriasMes(const QString& AMatricula, const QString& AAno,
             diasFerias = f.QtDiasFerias;
             if (q->Fields(2)->IsNull() || q->Fields(3)->IsNull()) continue;
             const int dias = calculo::DiasFeriasNoMes(f, primeiro, ultimo, continuacao);
+            const int antes = continuacao ? calculo::DiasFeriasAntesDoMes(f, primeiro) : 0;
 
             std::unique_ptr<TADQuery> itens;
             dac.InstanciaQuery(itens, kPadrao, true);
@@ -333,7 +333,8 @@ QString TfDAC::RecuperaFeriasMes(const QString& AMatricula, const QString& AAno,
             itens->Open();
             for (itens->First(); !itens->Eof(); itens->Next()) {
                 const int i = int(rubricas.indexOf(itens->Fields(0)->AsString().trimmed()));
-                if (i >= 0) somas[i] += calculo::RateioFerias(itens->Fields(1)->AsFloat(), f.QtDiasFerias, dias);
+                if (i >= 0)
+                    somas[i] += calculo::ParcelaFeriasMes(itens->Fields(1)->AsFloat(), f.QtDiasFerias, antes, dias);
             }
         }
     };

@@ -138,7 +138,8 @@ TRegValoresDecimoMes TotaisContrachequeDecimo(int parcela, const QList<TRegSomaR
 
 TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
                                               double vr1003, double vr2008,
-                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento)
+                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento,
+                                              int diasAntes)
 {
     TRegValoresFeriasMes r;
     if (diasMes == 0) return r;
@@ -157,10 +158,10 @@ TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int
         };
         const std::pair<const char*, double R::*> partilhados[] = {
             {"1.005", &R::Vr1005}, {"1.022", &R::Vr1022}, {"1.020", &R::Vr1020}, {"1.021", &R::Vr1021}};
-        // The month's own days over the whole vacation: the two months add up to
-        // what was paid.
+        // By the month's own days over the whole vacation, to the cent: the
+        // months add up to what was paid.
         for (const auto& [id, campo] : partilhados)
-            r.*campo = diasFerias > 0 ? Arredonda2(soma(id) * diasMes / diasFerias) : 0;
+            r.*campo = calculo::ParcelaFeriasMes(soma(id), diasFerias, mesDoPagamento ? 0 : diasAntes, diasMes);
         r.Vr1010 = Arredonda2(diasMes * soma("1.010") / 30);
         r.Vr1012 = Arredonda2(diasMes * soma("1.012") / 30);
         if (mesDoPagamento) {
@@ -182,8 +183,9 @@ double ValorFeriasMes(const QList<TRegFeriasPagas>& linhas, TDateTime primeiro, 
         const int dias = l.QtDiasConcedidos - l.QtDiasConvertidos;
         if (dias <= 0) continue;
         const calculo::TLinhaFerias f{l.DtIniFerias, l.DtFimFerias, double(dias)};
-        total += calculo::RateioFerias(l.VrPago, dias,
-                                       calculo::DiasFeriasNoMes(f, primeiro, ultimo, l.Continuacao));
+        const int antes = l.Continuacao ? calculo::DiasFeriasAntesDoMes(f, primeiro) : 0;
+        total += calculo::ParcelaFeriasMes(l.VrPago, dias, antes,
+                                           calculo::DiasFeriasNoMes(f, primeiro, ultimo, l.Continuacao));
     }
     return Arredonda2(total);
 }
@@ -460,24 +462,32 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
         vr2008 = dac.RecuperaINSSFerias(matricula, ano, mes, QStringLiteral("Empregado"), leitura::kUpdate);
     }
     QList<TRegSomaRubrica> somas;
-    int diasFerias = 0;
+    int diasFerias = 0, diasAntes = 0;
     if (!linhas.isEmpty()) {
         const Linha pagamento = linhas.last();
         const QString filtroPagamento =
             FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes));
         // The payslip pays every vacation filed under its month, also one that
         // does not run into this month: the shares go by the days of them all.
-        diasFerias = dac.ComandoSelectInt(
-            QStringLiteral("select coalesce(sum(coalesce(QT_DIAS_CONCEDIDOS, 0) - coalesce(QT_DIAS_CONVERTIDOS, 0)), "
-                           "0) from FERIAS_X where %1")
-                .arg(filtroPagamento),
-            leitura::kUpdate);
+        const TDateTime primeiro = EncodeDate(StrToInt(ano.trimmed()), StrToInt(mes.trimmed()), 1);
+        const auto q = leitura::Consulta(
+            dac, QStringLiteral("select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(QT_DIAS_CONCEDIDOS, 0) - "
+                                "coalesce(QT_DIAS_CONVERTIDOS, 0) as QT_DIAS_FERIAS from FERIAS_X where %1")
+                     .arg(filtroPagamento));
+        for (q->First(); !q->Eof(); q->Next()) {
+            const int dias = q->FieldByName("QT_DIAS_FERIAS")->AsInteger();
+            diasFerias += dias;
+            if (q->FieldByName("DT_INI_FERIAS")->IsNull() || q->FieldByName("DT_FIM_FERIAS")->IsNull()) continue;
+            const calculo::TLinhaFerias f{q->FieldByName("DT_INI_FERIAS")->AsDateTime(),
+                                          q->FieldByName("DT_FIM_FERIAS")->AsDateTime(), double(dias)};
+            diasAntes += std::clamp(calculo::DiasFeriasAntesDoMes(f, primeiro), 0, std::max(0, dias));
+        }
         somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"), filtroPagamento);
     }
     // Compared as numbers: "03" is the month 3.
     const bool mesDoPagamento = linhas.isEmpty() || (linhas.last().Ano == StrToInt(ano.trimmed()) &&
                                                      linhas.last().Mes == StrToInt(mes.trimmed()));
-    valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas, mesDoPagamento);
+    valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas, mesDoPagamento, diasAntes);
 }
 
 void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data)

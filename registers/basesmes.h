@@ -116,9 +116,12 @@ int ParcelaDecimoMes(const QList<TRegParcelaDecimo>& linhas1006, const QList<TRe
 // each month diasMes / diasFerias of its allowance and doubled-pay items; the
 // income tax and alimony withheld (2.009, 2.013) count only in the month of
 // payment (mesDoPagamento), so a year's statements never count them twice.
+// diasAntes: outside the month of payment, the days of the vacation before the
+// month, so that the months' shares add up to the payslip to the cent.
 TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
                                               double vr1003, double vr2008,
-                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento = true);
+                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento = true,
+                                              int diasAntes = 0);
 
 // One vacation row with what its payslip paid for the items being shared out.
 struct TRegFeriasPagas {

@@ -52,6 +52,49 @@ TEST(FeriasNoMes, DiasERateio)
     EXPECT_EQ(DiasFeriasNoMes(f, D(1, 5, 2024), D(31, 5, 2024), true), 0);
 }
 
+TEST(FeriasNoMes, ParcelasDosMesesSomamOValorInteiro)
+{
+    struct Caso {
+        double valor;
+        std::vector<int> dias;           // the vacation's days in each month
+        std::vector<double> parcelas;
+    };
+    const Caso casos[] = {
+        {1000.00, {1, 28, 1}, {33.33, 933.34, 33.33}},   // each month on its own: 999,99
+        {0.05, {15, 15}, {0.03, 0.02}},                  // each month on its own: 0,06
+        {333.33, {12, 18}, {133.33, 200.00}},
+        {1234.56, {20}, {1234.56}},
+    };
+    for (const Caso& c : casos) {
+        int total = 0;
+        for (int d : c.dias) total += d;
+        int antes = 0;
+        double soma = 0;
+        for (size_t m = 0; m < c.dias.size(); ++m) {
+            const double parcela = ParcelaFeriasMes(c.valor, total, antes, c.dias[m]);
+            EXPECT_DOUBLE_EQ(parcela, c.parcelas[m]) << c.valor << " month " << m;
+            soma += parcela;
+            antes += c.dias[m];
+        }
+        EXPECT_NEAR(soma, c.valor, 1e-9) << c.valor;
+    }
+    // Days past the vacation's own share nothing more, and no days nothing at all.
+    EXPECT_DOUBLE_EQ(ParcelaFeriasMes(100.00, 10, 8, 5), 20.00);
+    EXPECT_DOUBLE_EQ(ParcelaFeriasMes(100.00, 10, 10, 5), 0);
+    EXPECT_DOUBLE_EQ(ParcelaFeriasMes(100.00, 0, 0, 5), 0);
+    EXPECT_DOUBLE_EQ(ParcelaFeriasMes(100.00, 10, 0, 0), 0);
+}
+
+TEST(FeriasNoMes, DiasAntesDoMes)
+{
+    // 30 days from 31/01/2023 to 01/03/2023.
+    const TLinhaFerias f{D(31, 1, 2023), D(1, 3, 2023), 30};
+    EXPECT_EQ(DiasFeriasAntesDoMes(f, D(1, 1, 2023)), 0);
+    EXPECT_EQ(DiasFeriasAntesDoMes(f, D(1, 2, 2023)), 1);
+    EXPECT_EQ(DiasFeriasAntesDoMes(f, D(1, 3, 2023)), 29);
+    EXPECT_EQ(DiasFeriasAntesDoMes(f, D(1, 4, 2023)), 30);
+}
+
 TEST(Acordos, DiasDoPeriodo)
 {
     const auto dias = DiasDoPeriodo(D(1, 5, 2020), D(30, 6, 2020));

@@ -138,6 +138,15 @@ TEST(TotaisContracheque, FeriasPartilhadasComOMesSeguinte)
     EXPECT_DOUBLE_EQ(semDias.Vr1002, 600);
 }
 
+TEST(TotaisContracheque, PartilhaDoAbonoFechaNoCentavo)
+{
+    // 0,05 of allowance over 15 and 15 days: the month of payment takes 0,03 and
+    // the next what is left, not 0,03 again.
+    const QList<TRegSomaRubrica> somas = {{"1.005", 0.05}};
+    EXPECT_DOUBLE_EQ(TotaisContrachequeFerias(15, 15, 30, 0, 0, 0, somas, true).Vr1005, 0.03);
+    EXPECT_DOUBLE_EQ(TotaisContrachequeFerias(15, 15, 30, 0, 0, 0, somas, false, 15).Vr1005, 0.02);
+}
+
 TEST(ValorFeriasMes, PartesDoMesDePagamentoEDoSeguinte)
 {
     // 20/03 to 08/04 (20 days) paid in March: 1.002 = 1000,00 and 1.003 = 333,33.

@@ -1,5 +1,7 @@
 #include "bancocalculos.h"
 #include "registers/basesmes.h"
+#include "core/numeros.h"
+#include "core/udac.h"
 #include "platform/excecao.h"
 #include <gtest/gtest.h>
 
@@ -341,5 +343,58 @@ TEST(BasesMesBanco, FeriasQuePassamPorFevereiroInteiro)
     });
     EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2023", "1"), 50.00);
     EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2023", "2"), 1400.00);
-    EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2023", "2"), 466.67);
+    // 16,67 + 466,66 + 16,67: February's 466,666... gives way to the cent that
+    // January took, so the three months hold the 500,00 paid.
+    EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2023", "2"), 466.66);
+}
+
+TEST(BasesMesBanco, FeriasDeTresMesesSomamCentavoACentavo)
+{
+    // 30 days from 31/01/2023 paid in January: 1, 28 and 1 days. Each month rounded
+    // on its own would give 999,99 of the pay and 80,01 of the employer's INSS.
+    PreparaBancoCalculos({
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_INSS_EMPREGADO, "
+        "VR_INSS_EMPREGADOR, VR_BASE_INSS, VR_BASE_INSS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2023, 1, 1, '31.01.2023', '01.03.2023', 30, 0, 2023, 3, 29, 100, 80, 1000, 966.67, 1)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2023, 1, 1, 1, '1.002', 1000)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2023, 1, 1, 2, '1.003', 333.33)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2023, 1, 1, 3, '2.008', 100)",
+    });
+    struct Caso {
+        const char* mes;
+        const char* feriasMes;
+        double ferias, terco, empregado, empregador, base;
+    } casos[] = {
+        {"1", "33,33;11,11;0;0;30;3,33", 33.33, 11.11, 3.33, 2.67, 33.33},
+        {"2", "933,34;311,11;0;0;30;93,34", 933.34, 311.11, 93.34, 74.66, 933.34},
+        {"3", "33,33;11,11;0;0;30;3,33", 33.33, 11.11, 3.33, 2.67, 33.33},
+    };
+    TfDAC dac;
+    double ferias = 0, terco = 0, empregado = 0, empregador = 0, base = 0, feriasDAC = 0;
+    for (const Caso& c : casos) {
+        // Both ways of reading the month's share agree.
+        const QString feriasMes = dac.RecuperaFeriasMes("7", "2023", c.mes, "Update");
+        EXPECT_EQ(feriasMes, c.feriasMes) << c.mes;
+        feriasDAC += StrToFloat(ExtraiCampo(feriasMes, 1, ";"));
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2023", c.mes), c.ferias) << c.mes;
+        EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2023", c.mes), c.terco) << c.mes;
+        EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2023", c.mes, "Empregado", "Update"), c.empregado) << c.mes;
+        EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2023", c.mes, "Empregador", "Update"), c.empregador) << c.mes;
+        EXPECT_NEAR(dac.RecuperaBaseINSSFerias("7", "2023", c.mes, "Update"), c.base, 1e-9) << c.mes;
+        ferias += c.ferias;
+        terco += c.terco;
+        empregado += c.empregado;
+        empregador += c.empregador;
+        base += c.base;
+    }
+    EXPECT_NEAR(ferias, 1000.00, 1e-9);
+    EXPECT_NEAR(feriasDAC, 1000.00, 1e-9);
+    EXPECT_NEAR(terco, 333.33, 1e-9);
+    EXPECT_NEAR(empregado, 100.00, 1e-9);
+    EXPECT_NEAR(empregador, 80.00, 1e-9);
+    EXPECT_NEAR(base, 1000.00, 1e-9);
 }
