@@ -265,8 +265,8 @@ QList<TRegPeriodoAfastamento> Periodos(TfDAC& dac, const QString& sql)
     return periodos;
 }
 
-// Vacation rows of one fraction paid in the month, else those paid earlier that
-// reach into it, each with what its payslip paid under the items.
+// Vacation rows of one fraction paid in the month and those paid in another month
+// that reach into it, each with what its payslip paid under the items.
 QList<TRegFeriasPagas> FeriasDaFracao(TfDAC& dac, const QString& matricula, int ano, int mes, int fracao,
                                       TDateTime primeiro, TDateTime ultimo, const QString& itens)
 {
@@ -276,34 +276,37 @@ QList<TRegFeriasPagas> FeriasDaFracao(TfDAC& dac, const QString& matricula, int 
                                 .arg(leitura::Numero(matricula))
                                 .arg(fracao);
     const QString ordem = QStringLiteral(" order by ANO, MES, FRACAO, DT_INI_FERIAS");
-    bool continuacao = false;
-    auto q = leitura::Consulta(dac, colunas + QStringLiteral("ANO = %1 and MES = %2").arg(ano).arg(mes) + ordem);
-    if (q->IsEmpty()) {
-        continuacao = true;
-        // Paid earlier and running through the month, not only ending in it: 30
-        // days from 31 January cover the whole of a 28-day February.
-        q = leitura::Consulta(dac, colunas +
-                                       QStringLiteral("DT_INI_FERIAS <= %2 and DT_FIM_FERIAS >= %1")
-                                           .arg(DataSQL(primeiro), DataSQL(ultimo)) +
-                                       ordem);
-    }
     QList<TRegFeriasPagas> linhas;
-    for (q->First(); !q->Eof(); q->Next()) {
-        TRegFeriasPagas f;
-        f.DtIniFerias = q->FieldByName("DT_INI_FERIAS")->AsDateTime();
-        f.DtFimFerias = q->FieldByName("DT_FIM_FERIAS")->AsDateTime();
-        f.QtDiasConcedidos = q->FieldByName("QT_DIAS_CONCEDIDOS")->AsInteger();
-        f.QtDiasConvertidos = q->FieldByName("QT_DIAS_CONVERTIDOS")->AsInteger();
-        f.Continuacao = continuacao;
-        f.VrPago = leitura::Valor(
-            dac, QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X where MATRICULA = %1 "
-                                "and ANO = %2 and MES = %3 and FRACAO = %4 and ID_RUBRICA in (%5)")
-                     .arg(leitura::Numero(matricula))
-                     .arg(q->FieldByName("ANO")->AsInteger())
-                     .arg(q->FieldByName("MES")->AsInteger())
-                     .arg(fracao)
-                     .arg(itens));
-        linhas.append(f);
+    // Paid earlier and running through the month, not only ending in it: 30 days
+    // from 31 January cover the whole of a 28-day February. Also when the same
+    // fraction of a later period starts in the month: neither may drop the other.
+    for (const bool continuacao : {true, false}) {
+        const QString filtro =
+            continuacao ? QStringLiteral("not (ANO = %1 and MES = %2) and DT_INI_FERIAS <= %4 "
+                                         "and DT_FIM_FERIAS >= %3")
+                              .arg(ano)
+                              .arg(mes)
+                              .arg(DataSQL(primeiro), DataSQL(ultimo))
+                        : QStringLiteral("ANO = %1 and MES = %2").arg(ano).arg(mes);
+        const auto q = leitura::Consulta(dac, colunas + filtro + ordem);
+        for (q->First(); !q->Eof(); q->Next()) {
+            TRegFeriasPagas f;
+            f.DtIniFerias = q->FieldByName("DT_INI_FERIAS")->AsDateTime();
+            f.DtFimFerias = q->FieldByName("DT_FIM_FERIAS")->AsDateTime();
+            f.QtDiasConcedidos = q->FieldByName("QT_DIAS_CONCEDIDOS")->AsInteger();
+            f.QtDiasConvertidos = q->FieldByName("QT_DIAS_CONVERTIDOS")->AsInteger();
+            f.Continuacao = continuacao;
+            f.VrPago = leitura::Valor(
+                dac, QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X "
+                                    "where MATRICULA = %1 and ANO = %2 and MES = %3 and FRACAO = %4 "
+                                    "and ID_RUBRICA in (%5)")
+                         .arg(leitura::Numero(matricula))
+                         .arg(q->FieldByName("ANO")->AsInteger())
+                         .arg(q->FieldByName("MES")->AsInteger())
+                         .arg(fracao)
+                         .arg(itens));
+            linhas.append(f);
+        }
     }
     return linhas;
 }

@@ -398,3 +398,33 @@ TEST(BasesMesBanco, FeriasDeTresMesesSomamCentavoACentavo)
     EXPECT_NEAR(empregador, 80.00, 1e-9);
     EXPECT_NEAR(base, 1000.00, 1e-9);
 }
+
+TEST(BasesMesBanco, MesmaFracaoDeOutroPeriodoComecaNoMes)
+{
+    // Fraction 1 from 20/03 to 08/04/2024 paid in March, and fraction 1 of the next
+    // period from 25/04 to 04/05/2024 paid in April: April holds 8 days of the one
+    // and 6 of the other.
+    PreparaBancoCalculos({
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2024, 3, 1, '20.03.2024', '08.04.2024', 20, 0, 2024, 4, 8, 1)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
+        "values (7, 2024, 4, 1, '25.04.2024', '04.05.2024', 10, 0, 2024, 5, 4, 1)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2024, 3, 1, 1, '1.002', 1000)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2024, 4, 1, 1, '1.002', 500)",
+    });
+    TfDAC dac;
+    const struct {
+        const char* mes;
+        double ferias;
+    } casos[] = {{"3", 600.00}, {"4", 700.00}, {"5", 200.00}};
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2024", c.mes), c.ferias) << c.mes;
+        EXPECT_DOUBLE_EQ(StrToFloat(ExtraiCampo(dac.RecuperaFeriasMes("7", "2024", c.mes, "Update"), 1, ";")),
+                         c.ferias)
+            << c.mes;
+    }
+}
