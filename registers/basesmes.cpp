@@ -440,6 +440,8 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
     const QString dias = ExtraiCampo(dac.VerificaFeriasMes(matricula, ano, mes, leitura::kUpdate, false), 1,
                                      QStringLiteral(";"));
     if (!TryStrToInt(dias, d) || d == 0) return;
+    const TDateTime primeiro = EncodeDate(StrToInt(ano.trimmed()), StrToInt(mes.trimmed()), 1);
+    const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
 
     struct Linha {
         int Ano = 0, Mes = 0;
@@ -448,11 +450,15 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
     int s = 0;
     {
         const QString a = leitura::Numero(ano), m = leitura::Numero(mes);
+        // A vacation paid earlier also when it runs through the whole month: 30
+        // days from 31 January are filed under March, yet February holds 28.
         const auto q = leitura::Consulta(
             dac, QStringLiteral("select ANO, MES, coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0) as QT_DIAS_SEGUINTE "
                                 "from FERIAS_X where MATRICULA = %1 and ((ANO = %2 and MES = %3) or "
-                                "(ANO_SEGUINTE = %2 and MES_SEGUINTE = %3)) order by ANO, MES, FRACAO, DT_INI_FERIAS")
-                     .arg(leitura::Numero(matricula), a, m));
+                                "(ANO_SEGUINTE = %2 and MES_SEGUINTE = %3) or ((ANO < %2 or (ANO = %2 and MES < %3)) "
+                                "and DT_INI_FERIAS <= %5 and DT_FIM_FERIAS >= %4)) "
+                                "order by ANO, MES, FRACAO, DT_INI_FERIAS")
+                     .arg(leitura::Numero(matricula), a, m, DataSQL(primeiro), DataSQL(ultimo)));
         for (q->First(); !q->Eof(); q->Next()) {
             linhas.append({q->FieldByName("ANO")->AsInteger(), q->FieldByName("MES")->AsInteger()});
             s += q->FieldByName("QT_DIAS_SEGUINTE")->AsInteger();
@@ -472,7 +478,6 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
             FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes));
         // The payslip pays every vacation filed under its month, also one that
         // does not run into this month: the shares go by the days of them all.
-        const TDateTime primeiro = EncodeDate(StrToInt(ano.trimmed()), StrToInt(mes.trimmed()), 1);
         const auto q = leitura::Consulta(
             dac, QStringLiteral("select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(QT_DIAS_CONCEDIDOS, 0) - "
                                 "coalesce(QT_DIAS_CONVERTIDOS, 0) as QT_DIAS_FERIAS from FERIAS_X where %1")

@@ -363,18 +363,20 @@ TEST(BasesMesBanco, FeriasDeTresMesesSomamCentavoACentavo)
         "values (7, 2023, 1, 1, 2, '1.003', 333.33)",
         "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
         "values (7, 2023, 1, 1, 3, '2.008', 100)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (7, 2023, 1, 1, 4, '1.020', 100)",
     });
     struct Caso {
         const char* mes;
         const char* feriasMes;
-        double ferias, terco, empregado, empregador, base;
+        double ferias, terco, empregado, empregador, base, dobra;
     } casos[] = {
-        {"1", "33,33;11,11;0;0;30;3,33", 33.33, 11.11, 3.33, 2.67, 33.33},
-        {"2", "933,34;311,11;0;0;30;93,34", 933.34, 311.11, 93.34, 74.66, 933.34},
-        {"3", "33,33;11,11;0;0;30;3,33", 33.33, 11.11, 3.33, 2.67, 33.33},
+        {"1", "33,33;11,11;0;0;30;3,33", 33.33, 11.11, 3.33, 2.67, 33.33, 3.33},
+        {"2", "933,34;311,11;0;0;30;93,34", 933.34, 311.11, 93.34, 74.66, 933.34, 93.34},
+        {"3", "33,33;11,11;0;0;30;3,33", 33.33, 11.11, 3.33, 2.67, 33.33, 3.33},
     };
     TfDAC dac;
-    double ferias = 0, terco = 0, empregado = 0, empregador = 0, base = 0, feriasDAC = 0;
+    double ferias = 0, terco = 0, empregado = 0, empregador = 0, base = 0, feriasDAC = 0, dobra = 0;
     for (const Caso& c : casos) {
         // Both ways of reading the month's share agree.
         const QString feriasMes = dac.RecuperaFeriasMes("7", "2023", c.mes, "Update");
@@ -385,6 +387,14 @@ TEST(BasesMesBanco, FeriasDeTresMesesSomamCentavoACentavo)
         EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2023", c.mes, "Empregado", "Update"), c.empregado) << c.mes;
         EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2023", c.mes, "Empregador", "Update"), c.empregador) << c.mes;
         EXPECT_NEAR(dac.RecuperaBaseINSSFerias("7", "2023", c.mes, "Update"), c.base, 1e-9) << c.mes;
+        // The month's statement, February included, holds the same shares.
+        TRegValoresFeriasMes r;
+        RecuperaValoresContrachequeFerias("7", "2023", c.mes, r);
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr2008, c.empregado) << c.mes;
+        EXPECT_DOUBLE_EQ(r.Vr1020, c.dobra) << c.mes;
+        dobra += r.Vr1020;
         ferias += c.ferias;
         terco += c.terco;
         empregado += c.empregado;
@@ -397,6 +407,7 @@ TEST(BasesMesBanco, FeriasDeTresMesesSomamCentavoACentavo)
     EXPECT_NEAR(empregado, 100.00, 1e-9);
     EXPECT_NEAR(empregador, 80.00, 1e-9);
     EXPECT_NEAR(base, 1000.00, 1e-9);
+    EXPECT_NEAR(dobra, 100.00, 1e-9);
 }
 
 TEST(BasesMesBanco, MesmaFracaoDeOutroPeriodoComecaNoMes)
