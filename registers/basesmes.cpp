@@ -378,19 +378,10 @@ double RecuperaBaseINSSContrachequeSalario(const QString& matricula, const QStri
 
 double RecuperaBaseFGTSFerias(const QString& matricula, const QString& ano, const QString& mes)
 {
+    // The FGTS base of vacation pay is its INSS base, month by month: one routine
+    // keeps both guides in step, months lying wholly inside a vacation included.
     TfDAC dac;
-    const QString mat = leitura::Numero(matricula), a = leitura::Numero(ano), m = leitura::Numero(mes);
-    const int linhas = dac.ComandoSelectInt(
-        QStringLiteral("select count(*) from FERIAS_X where %1").arg(FiltroMes(matricula, ano, mes)),
-        leitura::kUpdate);
-    // A column left empty counts as 0; it must not drop its row from the sum.
-    if (linhas > 0)
-        return leitura::Valor(dac, QStringLiteral("select coalesce(sum(coalesce(VR_BASE_INSS, 0) - "
-                                                  "coalesce(VR_BASE_INSS_MES_SEGUINTE, 0)), 0) from FERIAS_X where %1")
-                                       .arg(FiltroMes(matricula, ano, mes)));
-    return leitura::Valor(dac, QStringLiteral("select coalesce(sum(VR_BASE_INSS_MES_SEGUINTE), 0) from FERIAS_X "
-                                              "where MATRICULA = %1 and ANO_SEGUINTE = %2 and MES_SEGUINTE = %3")
-                                   .arg(mat, a, m));
+    return dac.RecuperaBaseINSSFerias(matricula, ano, mes, leitura::kUpdate);
 }
 
 double RecuperaBaseFGTSDecimo(const QString& matricula, const QString& ano, const QString& mes)

@@ -387,6 +387,7 @@ TEST(BasesMesBanco, FeriasDeTresMesesSomamCentavoACentavo)
         EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2023", c.mes, "Empregado", "Update"), c.empregado) << c.mes;
         EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2023", c.mes, "Empregador", "Update"), c.empregador) << c.mes;
         EXPECT_NEAR(dac.RecuperaBaseINSSFerias("7", "2023", c.mes, "Update"), c.base, 1e-9) << c.mes;
+        EXPECT_NEAR(RecuperaBaseFGTSFerias("7", "2023", c.mes), c.base, 1e-9) << c.mes;
         // The month's statement, February included, holds the same shares.
         TRegValoresFeriasMes r;
         RecuperaValoresContrachequeFerias("7", "2023", c.mes, r);
