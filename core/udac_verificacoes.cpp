@@ -253,11 +253,10 @@ int TfDAC::VerificaFeriasMesSeguinte(const QString& AMatricula, const QString& A
     } else {
         ++mes;
     }
-    return ComandoSelectInt(QStringLiteral(" select sum(QT_DIAS_CONCEDIDOS_MES_SEGUINTE)   from FERIAS_X "
-                                           "  where MATRICULA = ") +
-                                k + QStringLiteral("    and ANO_SEGUINTE = ") + QString::number(ano) +
-                                QStringLiteral("    and MES_SEGUINTE = ") + QString::number(mes),
-                            QStringLiteral("Default"));
+    // By the dates, as in the month itself: a row's days after its start's month
+    // are all recorded under the month of its end, so 30 days from 31 January give
+    // February 28 and March 1, not 0 and 29.
+    return DiasFeriasContinuadas(k, ano, mes, QStringLiteral("Default"));
 }
 
 QString TfDAC::ChecaDiaFerias(const QString& AMatricula, TDateTime ADia, qint16 AFracao, const QString& ATrans)

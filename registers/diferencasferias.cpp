@@ -35,6 +35,22 @@ void SomaPagas(Totais& t, const QList<TRegSomaRubrica>& pagas)
 
 double Diferenca(double reavaliado, double pago) { return std::max(0.0, Arredonda2(reavaliado - pago)); }
 
+// Each month's days at base / the days of that month, each month rounded on its
+// own. Every month the stretch touches counts: 30 days from 31 January are 1 day
+// of January, the whole of February and 1 day of March, not 29 days at March's rate.
+double ValorPelosDiasDosMeses(double base, TDateTime inicio, TDateTime fim)
+{
+    const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);
+    double valor = 0;
+    for (int dia = ini; dia <= f;) {
+        const int fimMes = DiaInteiro(UltimoDiaMes(dia));
+        const int dias = std::min(f, fimMes) - dia + 1;
+        valor += Arredonda2(base / DiasDoMes(dia) * dias);
+        dia = fimMes + 1;
+    }
+    return valor;
+}
+
 } // namespace
 
 void ContaDiasMes(int& dias1, int& dias2, TDateTime fim, TDateTime inicio)
@@ -53,7 +69,7 @@ double CalculaValorFeriasProporcional(const QString& flagESocial, double salario
     int dias1 = 0, dias2 = 0;
     ContaDiasMes(dias1, dias2, fim, inicio);
     if (!Flag(flagESocial, "N")) return Arredonda2(salario / 30 * (dias1 + dias2));
-    return Arredonda2(salario / DiasDoMes(inicio) * dias1) + Arredonda2(salario / DiasDoMes(fim) * dias2);
+    return ValorPelosDiasDosMeses(salario, inicio, fim);
 }
 
 double CalculaTercoFerias(int /*diasConcedidos*/, double mediaAdicionalNoturno, double mediaHorasExtras,
@@ -73,11 +89,7 @@ double ValorAbono(int diasConcedidos, int diasConvertidos, const QString& modoAb
     if (observarESocial && DiaInteiro(inicio) >= DiaInteiro(EncodeDate(2015, 10, 1)))
         return Arredonda2(base / 30 * diasConvertidos);
     const TDateTime fimAbono = DiaInteiro(fim) + diasConvertidos;
-    int dias1 = 0, dias2 = 0;
-    ContaDiasMes(dias1, dias2, fimAbono, inicio);
-    const double valor = Arredonda2(base / DiasDoMes(inicio) * dias1) +
-                         Arredonda2(base / DiasDoMes(fimAbono) * dias2);
-    return Arredonda2(valor / 3);
+    return Arredonda2(ValorPelosDiasDosMeses(base, inicio, fimAbono) / 3);
 }
 
 double CalculaValorAbono(int diasConcedidos, int diasConvertidos, const QString& modoAbono,

@@ -637,6 +637,13 @@ TEST_F(Verificacoes, FeriasNoMes)
     EXPECT_EQ(dac->VerificaFeriasMesSeguinte("10", "2024", "3", "Default"), 18);
     EXPECT_EQ(dac->VerificaFeriasMesSeguinte("12", "2023", "12", "Default"), 8);   // December rolls over
     EXPECT_EQ(dac->VerificaFeriasMesSeguinte("10", "2024", "4", "Default"), 0);
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("13", "2023", "1", "Default"), 28);   // February, filed under none
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("13", "2023", "2", "Default"), 1);
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("13", "2022", "12", "Default"), 0);
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("14", "2024", "5", "Default"), 5);    // no dates: as recorded
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("11", "2024", "6", "Default"), 4);
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("11", "2024", "7", "Default"), 5);
+    EXPECT_EQ(dac->VerificaFeriasMesSeguinte("10", "dois mil", "3", "Default"), 0);
 
     EXPECT_TRUE(dac->VerificaRegistroFerias("10", "Default"));
     EXPECT_FALSE(dac->VerificaRegistroFerias("99", "Default"));

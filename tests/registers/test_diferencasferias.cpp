@@ -55,6 +55,34 @@ TEST(DiferencasFerias, ValorProporcionalPelaFlagESocial)
     EXPECT_DOUBLE_EQ(CalculaTerco(100), 33.33);
 }
 
+TEST(DiferencasFerias, ValorPelosDiasDeCadaMesSemESocial)
+{
+    struct Caso {
+        TDateTime inicio, fim;
+        double valor;
+    };
+    const double fev = ArredondaValor(1650.0 / 28 * 28, 2);
+    const double umDia31 = ArredondaValor(1650.0 / 31, 2);
+    const Caso casos[] = {
+        {D(20, 3, 2024), D(8, 4, 2024), 638.71 + 440.00},             // two months
+        {D(1, 3, 2024), D(20, 3, 2024), ArredondaValor(1650.0 / 31 * 20, 2)},   // one
+        {D(31, 1, 2023), D(1, 3, 2023), umDia31 + fev + umDia31},     // February wholly inside
+        {D(15, 12, 2023), D(13, 3, 2024),                              // four months, leap February
+         ArredondaValor(1650.0 / 31 * 17, 2) + 1650.00 + 1650.00 + ArredondaValor(1650.0 / 31 * 13, 2)},
+        {D(10, 3, 2024), D(9, 3, 2024), 0},                            // end before start
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasProporcional("N", 1650, c.fim, c.inicio), c.valor)
+            << DateToStr(c.inicio).toStdString();
+    EXPECT_DOUBLE_EQ(CalculaValorFeriasProporcional("N", 1650, D(1, 3, 2023), D(31, 1, 2023)), 1756.46);
+    EXPECT_DOUBLE_EQ(CalculaValorFeriasProporcional("S", 1650, D(1, 3, 2023), D(31, 1, 2023)), 1650.00);
+
+    // The allowance's old rule alike: 20 days from 31/01/2015 and 10 sold run to
+    // 01/03/2015, 1 day of January, 28 of February and 1 of March.
+    EXPECT_DOUBLE_EQ(ValorAbono(20, 10, "ABN", 0, 0, 1650, D(19, 2, 2015), D(31, 1, 2015), true),
+                     ArredondaValor((umDia31 + fev + umDia31) / 3, 2));
+}
+
 TEST(DiferencasFerias, ReajusteDepoisDoPagamento)
 {
     struct Caso {
