@@ -107,6 +107,41 @@ TEST(DiferencasFeriasBanco, ReajusteDepoisDoPagamento)
     EXPECT_THROW(CalculaDiferencasFerias("7", "2024", "13", r, "S"), Exception);
 }
 
+// 30 days from 31/01/2023 paid in January at 1500,00: 1 day of January, the whole
+// of February and 1 day of March; 1650,00 from 01/03/2023, valued again in March.
+TEST(DiferencasFeriasBanco, FeriasQuePassamPorUmMesInteiro)
+{
+    PreparaBancoCalculos(
+        {"insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, SALARIO) values (7, '01.01.2023', 1500)",
+         "insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, SALARIO) values (7, '01.03.2023', 1650)",
+         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+         "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, "
+         "ANO_SEGUINTE, MES_SEGUINTE, IC_CALCULO_ABONO, IC_PROCESSAMENTO) values (7, 2023, 1, 1, '01.01.2022', "
+         "'31.12.2022', '31.01.2023', '01.03.2023', 30, 0, 29, 2023, 3, 'NUL', 1)",
+         "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+         "values (7, 2023, 1, 1, 1, '1.002', 1500)",
+         "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+         "values (7, 2023, 1, 1, 2, '1.003', 500)"});
+    struct Caso {
+        const char* flag;
+        double ferias, terco;
+    };
+    // "N": 1650/31 + 1650/28 x 28 + 1650/31 = 53,23 + 1650,00 + 53,23 = 1756,46.
+    const Caso casos[] = {{"S", 150.00, 50.00}, {"N", 256.46, 85.49}};
+    for (const auto& c : casos) {
+        TRegDiferencasFerias r;
+        CalculaDiferencasFerias("7", "2023", "3", r, c.flag);
+        EXPECT_DOUBLE_EQ(r.VrDifFerias, c.ferias) << c.flag;
+        EXPECT_DOUBLE_EQ(r.VrDifTerco, c.terco) << c.flag;
+        EXPECT_EQ(r.Mes, 1);
+    }
+    // Valued once, in the month it ends.
+    TRegDiferencasFerias r;
+    CalculaDiferencasFerias("7", "2023", "2", r, "N");
+    EXPECT_DOUBLE_EQ(r.VrDifFerias, 0);
+    EXPECT_EQ(r.Mes, 0);
+}
+
 namespace {
 
 // Employee 10 (hourly wage 10,00 until the raise to 2.640,00 on 01/12/2024) earned
