@@ -458,6 +458,19 @@ void TbzCustomButton::showEvent(QShowEvent* e)
 void TbzCustomButton::enterEvent(QEnterEvent* e)
 {
     QAbstractButton::enterEvent(e);
+    Entra();
+}
+
+void TbzCustomButton::leaveEvent(QEvent* e)
+{
+    QAbstractButton::leaveEvent(e);
+    // Already left while the button was held (Qt sends the leave after the release).
+    if (prvSaiu && !prvSobre) return;
+    Sai();
+}
+
+void TbzCustomButton::Entra()
+{
     if (!isEnabled()) return;
     emit OnMouseOver();
     prvSobre = true;
@@ -467,9 +480,8 @@ void TbzCustomButton::enterEvent(QEnterEvent* e)
     update();
 }
 
-void TbzCustomButton::leaveEvent(QEvent* e)
+void TbzCustomButton::Sai()
 {
-    QAbstractButton::leaveEvent(e);
     if (!isEnabled()) return;
     emit OnMouseOut();
     unsetCursor();
@@ -477,6 +489,17 @@ void TbzCustomButton::leaveEvent(QEvent* e)
     prvSobre = false;
     prvSaiu = true;
     update();
+}
+
+// While the mouse button is held Qt keeps enter and leave back until the release;
+// the pointer going off the button still leaves it, and stops the repetition.
+void TbzCustomButton::mouseMoveEvent(QMouseEvent* e)
+{
+    QAbstractButton::mouseMoveEvent(e);
+    if (!(e->buttons() & Qt::LeftButton)) return;
+    const bool dentro = rect().contains(e->position().toPoint());
+    if (!dentro && prvSobre) Sai();
+    else if (dentro && !prvSobre) Entra();
 }
 
 void TbzCustomButton::mousePressEvent(QMouseEvent* e)
@@ -502,6 +525,7 @@ void TbzCustomButton::mouseReleaseEvent(QMouseEvent* e)
     ParaTimers();
     if (prvSaiu) {
         setDown(false);
+        QAbstractButton::mouseReleaseEvent(e);  // not down: no click
         update();
         return;
     }

@@ -133,9 +133,12 @@ protected:
     void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
+    void Entra();
+    void Sai();
     void AcaoDoTipo();
     void AbreMenu();
     void ParaTimers();

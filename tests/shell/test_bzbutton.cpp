@@ -144,6 +144,50 @@ TEST(TbzButton, AutoRepeatWhileHeldStopsOnLeaving)
     EXPECT_EQ(cliques, parado);
 }
 
+// Mouse input through the window, as the system delivers it: while the button is held
+// Qt sends no leave until the release, yet dragging off the button leaves it.
+TEST(TbzButton, AutoRepeatStopsWhenDraggedOffWhileHeld)
+{
+    QWidget janela;
+    janela.resize(300, 200);
+    TbzButton b(&janela);
+    b.move(10, 10);
+    b.SetRepeatAction(true);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QWindow* w = janela.windowHandle();
+    int cliques = 0, saidas = 0;
+    QObject::connect(&b, &TbzCustomButton::OnClick, [&] { ++cliques; });
+    QObject::connect(&b, &TbzCustomButton::OnMouseOut, [&] { ++saidas; });
+
+    QTest::mouseMove(w, QPoint(20, 20));
+    ASSERT_TRUE(b.Quente());
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(cliques >= 2, 2000);
+    QTest::mouseMove(w, QPoint(200, 150));
+    EXPECT_FALSE(b.Quente());
+    EXPECT_FALSE(b.FStart.isActive() || b.FRepeat.isActive());
+    EXPECT_EQ(saidas, 1);
+    const int parado = cliques;
+    QTest::qWait(150);
+    EXPECT_EQ(cliques, parado);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::qWait(20);
+    EXPECT_EQ(cliques, parado);
+    EXPECT_EQ(saidas, 1);  // the leave Qt sends after the release is not a second one
+    EXPECT_FALSE(b.isDown());
+
+    // Back over the button before the release: a normal click.
+    QTest::mouseMove(w, QPoint(20, 20));
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(w, QPoint(200, 150));
+    QTest::mouseMove(w, QPoint(22, 22));
+    EXPECT_TRUE(b.Quente());
+    const int antes = cliques;
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(22, 22));
+    EXPECT_EQ(cliques, antes + 1);
+}
+
 TEST(TbzButton, HintSecondLine)
 {
     TbzButton b;
