@@ -773,6 +773,28 @@ void TbzColSelectFrm::CarregaLista()
     ColList->clear();
     prvFields.clear();
     if (!bzDBGrid || !DataSource) return;
+    // The dataset adapter leaves hidden fields out of its columns; the list still
+    // shows them, in field order, as the other models do.
+    const auto* adaptador = qobject_cast<const ModeloDataSet*>(DataSource);
+    if (adaptador && adaptador->DataSet()) {
+        const TDataSet* ds = adaptador->DataSet();
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            const TField* f = ds->Fields(i);
+            const int c = f->Visible ? adaptador->ColunaDoCampo(f->FieldName()) : -1;
+            if (c < 0 && !ShowInvisibleColumns) continue;
+            auto* item = new QListWidgetItem(f->FieldName(), ColList);
+            if (c >= 0) {
+                item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                item->setCheckState(bzDBGrid->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
+            } else {
+                item->setFlags(Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+            prvFields << c;
+        }
+        if (ColList->count() > 0) ColList->setCurrentRow(0);
+        return;
+    }
     for (int c = 0; c < DataSource->columnCount(); ++c) {
         const bool visivel = bzDBGrid->CampoVisivel(c);
         if (!visivel && !ShowInvisibleColumns) continue;
@@ -822,7 +844,8 @@ void TbzColSelectFrm::done(int resultado)
                                    QStringLiteral("Não se pode ocultar todas as colunas!"), plat::mbOK, plat::mbOK});
         else
             for (int i = 0; i < ColList->count() && i < prvFields.size(); ++i)
-                bzDBGrid->setColumnHidden(prvFields[i], ColList->item(i)->checkState() != Qt::Checked);
+                if (prvFields[i] >= 0)
+                    bzDBGrid->setColumnHidden(prvFields[i], ColList->item(i)->checkState() != Qt::Checked);
     }
     prvUpdateColList = false;  // applied once, whatever closes it next
     if (bzDBGrid) emit bzDBGrid->OnAfterSelectColumns();

@@ -250,7 +250,8 @@ public:
     QToolButton* btnSelectAll;
     QToolButton* btnSelectNone;
 
-    // Model column of each listed item, in list order.
+    // Model column of each listed item, in list order; -1 for a hidden field of the
+    // dataset adapter, which has no column.
     const QList<int>& Campos() const { return prvFields; }
 
     void done(int resultado) override;

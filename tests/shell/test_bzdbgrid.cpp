@@ -336,3 +336,49 @@ TEST(TbzDBGrid, OverTheDatasetAdapter)
     grade.TitleClick(3);
     EXPECT_EQ(eventos, 0);
 }
+
+// The adapter gives hidden fields no column; the chooser still lists them, in field
+// order, disabled, and applies the ticks to the columns of the others.
+TEST(TbzDBGrid, ChooserOverTheDatasetAdapterListsHiddenFields)
+{
+    TDataSet ds;
+    ds.AddField("CODIGO", ftInteger)->Visible = false;
+    ds.AddField("NOME", ftString, 40);
+    ds.AddField("ATIVO", ftBoolean);
+    ds.CreateDataSet();
+    ds.AppendRecord({1, "Ana", true});
+    ModeloDataSet modelo(&ds);
+    TbzDBGrid grade;
+    grade.setModel(&modelo);
+    ASSERT_EQ(modelo.columnCount(), 2);
+
+    TbzColSelectFrm frm;
+    frm.bzDBGrid = &grade;
+    frm.DataSource = &modelo;
+    frm.ShowInvisibleColumns = true;
+    frm.show();
+    ASSERT_EQ(frm.ColList->count(), 3);
+    EXPECT_EQ(frm.ColList->item(0)->text(), "CODIGO");
+    EXPECT_FALSE(frm.ColList->item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(frm.ColList->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(frm.ColList->item(2)->text(), "ATIVO");
+    EXPECT_EQ(frm.ColList->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(frm.Campos(), (QList<int>{-1, 0, 1}));
+    frm.ColList->item(2)->setCheckState(Qt::Unchecked);
+    frm.close();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_FALSE(grade.isColumnHidden(0));
+    EXPECT_TRUE(grade.isColumnHidden(1));
+
+    TbzColSelectFrm semOcultos;
+    semOcultos.bzDBGrid = &grade;
+    semOcultos.DataSource = &modelo;
+    semOcultos.show();
+    ASSERT_EQ(semOcultos.ColList->count(), 2);
+    EXPECT_EQ(semOcultos.ColList->item(0)->text(), "NOME");
+    EXPECT_EQ(semOcultos.ColList->item(1)->checkState(), Qt::Unchecked);
+    semOcultos.ColList->item(0)->setCheckState(Qt::Unchecked);
+    semOcultos.close();   // nothing ticked: refused
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8("Não se pode ocultar todas as colunas!")});
+    EXPECT_FALSE(grade.isColumnHidden(0));
+}
