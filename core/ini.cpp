@@ -1,6 +1,7 @@
 #include "ini.h"
 #include "platform/cp1252.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <optional>
 
@@ -10,13 +11,18 @@ struct Linhas {
     QStringList linhas;
     QString quebra = QStringLiteral("\n");
     bool existe = false;
+    // Present but not readable: a write must not replace it with one key.
+    bool ilegivel = false;
 };
 
 Linhas Carrega(const QString& arquivo)
 {
     Linhas r;
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return r;
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.ilegivel = QFileInfo(arquivo).exists();
+        return r;
+    }
     r.existe = true;
     QByteArray bytes = f.readAll();
     // A file written on Windows keeps its line ends.
@@ -31,7 +37,15 @@ Linhas Carrega(const QString& arquivo)
 
 bool Salva(const QString& arquivo, const Linhas& l)
 {
+    if (l.ilegivel) return false;
+    // A read-only file stays as it is, also for a user whose rights would let the
+    // file be replaced.
+    const QFileInfo fi(arquivo);
+    constexpr auto escrita = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (fi.exists() && (!(fi.permissions() & escrita) || !fi.isWritable())) return false;
     QSaveFile f(arquivo);
+    // A writable file in a folder that takes no new files is still written.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) return false;
     QString texto;
     for (const QString& s : l.linhas) {

@@ -55,3 +55,19 @@ TEST(Ini, ArquivoWindows1252RegravadoEmUtf8)
     LeIni(f, "Geral", "Nome", v, "");
     EXPECT_EQ(v, QString::fromUtf8("João Ação"));
 }
+
+TEST(Ini, ArquivoSomenteLeituraNaoEGravado)
+{
+    const QString f = PastaTeste() + "ro.ini";
+    const QByteArray conteudo("[Interface]\nWork Folder=/x/Work/\n");
+    GravaArquivo(f, conteudo);
+    const auto leitura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(f, leitura));
+    EXPECT_FALSE(GravaIni(f, "Interface", "Work Folder", "/y/"));
+    EXPECT_FALSE(GravaIni(f, "Nova", "k", "v"));
+    EXPECT_EQ(LeArquivo(f), conteudo);
+    EXPECT_EQ(QFile::permissions(f) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), leitura);
+    QString v;
+    LeIni(f, "Interface", "Work Folder", v, "?");
+    EXPECT_EQ(v, "/x/Work/");
+}
