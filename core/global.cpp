@@ -100,11 +100,13 @@ void InicializaPastas()
                 if (!QFileInfo::exists(local)) {
                     QFile::copy(remoto, local);
                 } else if (TamanhoArquivo(local, true, true) != TamanhoArquivo(remoto, true, true)) {
-                    QFile::remove(local + QStringLiteral(".old"));
-                    // Keep the local copy until the shared one is in place.
-                    if (QFile::copy(remoto, local + QStringLiteral(".new"))) {
+                    // Keep the local copy until the shared one is in place; a copy
+                    // left half done by an earlier start must not block this one.
+                    const QString novo = local + QStringLiteral(".new");
+                    QFile::remove(novo);
+                    if (QFile::copy(remoto, novo)) {
                         QFile::remove(local);
-                        QFile::rename(local + QStringLiteral(".new"), local);
+                        if (!QFile::rename(novo, local)) QFile::remove(novo);
                     }
                 }
             }

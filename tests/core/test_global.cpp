@@ -2,6 +2,7 @@
 #include "core/ini.h"
 #include "testutil.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,22 @@ TEST(Pastas, EdicaoProCopiaAjudaCompartilhada)
     EXPECT_EQ(LeArquivo(c + "Help/Larivesco.chm"), QByteArray("chm novo"));
     EXPECT_EQ(LeArquivo(c + "Help/Larivesco.pdf"), QByteArray("pdf IGUAL"));  // same size: kept
     EXPECT_EQ(PastaHelp, compart);
+}
+
+TEST(Pastas, CopiaDeAjudaDeixadaPelaMetadeNaoImpedeAtualizar)
+{
+    const QString compart = PastaTeste() + "ajuda2/";
+    GravaArquivo(compart + "Larivesco.pdf", "pdf novo");
+    GravaArquivo(PastaExecutavelTeste() + "anydac.ini", QByteArray("[Firebird]\nHelp=") + compart.toUtf8() + "\n");
+    const QString c = PastaTeste() + "w6/";
+    GravaArquivo(c + "Help/Larivesco.pdf", "pdf antigo e maior");
+    GravaArquivo(c + "Help/Larivesco.pdf.new", "pdf");
+    EmPasta(c);
+    AppFileDescription = "Larivesco14Pro";
+    InicializaPastas();
+    EXPECT_EQ(LeArquivo(c + "Help/Larivesco.pdf"), QByteArray("pdf novo"));
+    EXPECT_FALSE(QFile::exists(c + "Help/Larivesco.pdf.new"));
+    AppFileDescription.clear();
 }
 
 TEST(Versao, ValoresDoProprioExecutavel)
