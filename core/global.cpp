@@ -27,10 +27,17 @@ QString SiteDesenvolvedor, DesabilitarAcesso, VerificarVersao;
 namespace {
 QString gPastaExecutavelSubstituta;
 
-QString CaminhoExecutavel()
+// The executable of a process ("self" for this one). A file replaced while the
+// process runs, as an update does, reads "... (deleted)" and still names it.
+QString ExecutavelDoProcesso(const QString& processo)
 {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    QString caminho = QFileInfo(QStringLiteral("/proc/%1/exe").arg(processo)).symLinkTarget();
+    const QLatin1String apagado(" (deleted)");
+    if (caminho.endsWith(apagado) && !QFileInfo::exists(caminho)) caminho.chop(apagado.size());
+    return caminho;
 }
+
+QString CaminhoExecutavel() { return ExecutavelDoProcesso(QStringLiteral("self")); }
 } // namespace
 
 void SubstituiPastaExecutavel(const QString& pasta) { gPastaExecutavelSubstituta = IncluiBarra(pasta); }
@@ -221,7 +228,7 @@ bool FinalizaProcesso(const QString& executavel)
         if (!ok) continue;
         const QFileInfo dono(QStringLiteral("/proc/%1").arg(pid));
         if (dono.ownerId() != usuario) continue;
-        const QString caminho = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        const QString caminho = ExecutavelDoProcesso(entrada);
         if (caminho.isEmpty()) continue;
         const QString nome = QFileInfo(caminho).fileName();
         if (nome.compare(executavel, Qt::CaseInsensitive) != 0 &&

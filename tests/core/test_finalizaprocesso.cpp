@@ -1,6 +1,8 @@
 #include "core/global.h"
 #include "testutil.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -50,4 +52,28 @@ TEST(FinalizaProcesso, OutroProgramaNuncaEEncerrado)
     EXPECT_EQ(outro.state(), QProcess::Running);
     outro.kill();
     outro.waitForFinished();
+}
+
+TEST(FinalizaProcesso, CopiaCujoArquivoFoiSubstituidoTambemEEncerrada)
+{
+    // Copies under a name of their own (other tests end every copy of the helper),
+    // their files gone while they run.
+    const QString nome = "fp-copia-substituida";
+    const QString dorme = PastaTeste() + "a/" + nome, finaliza = PastaTeste() + "b/" + nome;
+    for (const QString& c : {dorme, finaliza}) {
+        QDir().mkpath(QFileInfo(c).path());
+        ASSERT_TRUE(QFile::copy(LV_FP_AJUDANTE, c));
+    }
+    QProcess a, fim;
+    a.start(dorme, {"dorme"});
+    ASSERT_TRUE(a.waitForStarted());
+    ASSERT_TRUE(QFile::remove(dorme));
+
+    fim.start(finaliza, {"apaga-e-finaliza"});
+    ASSERT_TRUE(fim.waitForFinished(10000));
+    EXPECT_FALSE(QFile::exists(finaliza));
+    EXPECT_EQ(fim.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(fim.exitCode(), 0);
+    EXPECT_TRUE(a.waitForFinished(5000));
+    EXPECT_NE(a.exitCode(), 2);
 }

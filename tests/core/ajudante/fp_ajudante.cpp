@@ -1,5 +1,6 @@
 // Child process for the process-termination test: "dorme" waits to be ended,
-// "finaliza" ends every copy of this program, itself last.
+// "finaliza" ends every copy of this program, itself last; "apaga-e-finaliza"
+// does the same under its own file name after deleting that file.
 #include "core/global.h"
 #include <cstring>
 #include <unistd.h>
@@ -9,6 +10,13 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "dorme") == 0) {
         sleep(60);
         return 2;
+    }
+    // A copy whose file was replaced while it ran, as an update does.
+    if (argc > 1 && std::strcmp(argv[1], "apaga-e-finaliza") == 0) {
+        const QString nome = QString::fromLocal8Bit(argv[0]).section(u'/', -1);
+        unlink(argv[0]);
+        FinalizaProcesso(nome);
+        return 3;
     }
     if (argc > 1 && std::strcmp(argv[1], "finaliza") == 0) {
         FinalizaProcesso(QStringLiteral("LV_FP_AJUDANTE"));
