@@ -89,7 +89,11 @@ QString Formata(const Mascara& m, const QString& valor)
             break;
         }
     }
-    return r;
+    // Characters beyond the mask stay after it: cutting them would show a wrong
+    // number as a well-formed one.
+    QString resto = valor.mid(i);
+    while (!resto.isEmpty() && resto.back().isSpace()) resto.chop(1);
+    return r + resto;
 }
 
 bool EhFormatoValor(const QString& nome) { return nome.toUpper() == QLatin1String("VALOR"); }

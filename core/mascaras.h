@@ -11,7 +11,8 @@ QString RetornaMascara(const QString& nome);
 // The value laid out by the mask of that name: input positions take the value's
 // characters in order, literals are inserted (a value that already carries a
 // literal at its place is not shifted by it), missing characters are shown as the
-// mask's blank. "VALOR" formats the value as an amount. Empty when either is blank.
+// mask's blank, characters beyond the mask follow it. "VALOR" formats the value as
+// an amount. Empty when either is blank.
 QString AplicaMascara(const QString& valor, const QString& nome);
 
 // The same mask for a QLineEdit input mask, and what the mask says about storing.
