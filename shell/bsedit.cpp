@@ -341,7 +341,10 @@ bool TbsEdit::DoExit()
         }
     } else if (prvEditType == etInteger) {
         int v;
+        // A text that never read as an integer ("-", a number too large) shows the
+        // value kept instead of one that is not the field's.
         if (LeInteiro(text(), v)) prvValueInteger = v;
+        else setText(QString::number(prvValueInteger));
     } else if (prvEditType == etDate) {
         if (!ValidaData()) return false;
     } else if (prvEditType == etTime) {

@@ -169,6 +169,15 @@ TEST(TbsEdit, MinusSignMovesToTheFront)
     j.DigitaESai("12-");
     EXPECT_EQ(j.edit->text(), "-12");
     EXPECT_EQ(j.edit->ValueInteger(), -12);
+
+    // A text that never reads as an integer is not left showing another number than
+    // the one the field holds.
+    for (const char* texto : {"2147483648", "-", "--"}) {
+        j.DigitaESai(texto);
+        EXPECT_EQ(j.edit->text(), QString::number(j.edit->ValueInteger())) << texto;
+        EXPECT_EQ(j.edit->GetValueInteger(), j.edit->ValueInteger()) << texto;
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
 }
 
 TEST(TbsEdit, NumberBeingTypedKeepsTheLastValue)
