@@ -122,7 +122,8 @@ TbzCustomButton::TbzCustomButton(QWidget* parent) : QAbstractButton(parent)
 {
     IniciaRecursosControles();
     resize(75, 25);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click leaves the focus where it is (ActiveFocus takes it).
+    setFocusPolicy(Qt::TabFocus);
     FStart.setInterval(50);
     FRepeat.setInterval(50);
     connect(&FStart, &QTimer::timeout, this, [this] {

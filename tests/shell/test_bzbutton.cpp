@@ -237,6 +237,41 @@ TEST(TbzButton, EnterClicksTheDefaultButtonAndEscTheCancelOne)
     EXPECT_EQ(clicados, QStringList{"Outro"});
 }
 
+// A click leaves the focus in the control that had it (a legend swatch beside a list
+// or a typed edit); only a framed button with ActiveFocus takes it, on the release.
+TEST(TbzButton, ClickTakesTheFocusOnlyWithActiveFocus)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* edit = new QLineEdit(&janela);
+    auto* amostra = new TbzButton(&janela);
+    auto* moldurado = new TbzButton(&janela);
+    layout->addWidget(edit);
+    layout->addWidget(amostra);
+    layout->addWidget(moldurado);
+    amostra->SetButtonStyle(TbzCustomButton::stNone);
+    amostra->resize(20, 14);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    int cliques = 0;
+    QObject::connect(amostra, &TbzCustomButton::OnClick, [&] { ++cliques; });
+
+    QTest::mouseClick(amostra, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(cliques, 1);
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::mouseClick(moldurado, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(edit->hasFocus());
+    moldurado->SetActiveFocus(true);
+    QTest::mouseClick(moldurado, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(moldurado->hasFocus());
+    // Tab still reaches the buttons.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(amostra->hasFocus());
+}
+
 TEST(TbzButton, HelpKindOpensTheNearestHelpContext)
 {
     std::vector<int> abertos;
