@@ -184,7 +184,7 @@ void TbsEdit::SetValueFloat(double v)
 {
     if (v == prvValueFloat) return;
     prvValueFloat = v;
-    setText(QString::number(v, 'g', 15).replace(u'.', u','));
+    setText(QString::number(v, 'G', 15).replace(u'.', u','));  // "E": the readings keep it
 }
 
 void TbsEdit::SetValueDate(TDateTime d)

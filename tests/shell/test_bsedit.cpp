@@ -220,6 +220,24 @@ TEST(TbsEdit, AmountShownWithCommaDecimalsOnLeaving)
     EXPECT_EQ(j.edit->ValueFloatStr(), "44.1235");
 }
 
+// A value written in code is shown in the general number text and still reads back
+// as itself, exponent included.
+TEST(TbsEdit, ValueWrittenInCodeReadsBack)
+{
+    TbsEdit e;
+    e.SetEditType(TbsEdit::etFloat);
+    e.SetEditPrecision(4);
+    for (double v : {44.0, 43.5, 1e16, 0.00005, -2.5e-7}) {
+        e.SetValueFloat(v);
+        EXPECT_DOUBLE_EQ(e.GetValueFloat(), v) << e.text().toStdString();
+    }
+    e.SetValueFloat(43.5);
+    EXPECT_EQ(e.text(), "43,5");
+    EXPECT_EQ(e.ValueDecimal(), "43,5000");
+    e.SetValueFloat(1e16);
+    EXPECT_DOUBLE_EQ(e.ValueFloat(), 1e16);
+}
+
 TEST(TbsEdit, ColoursWhileFocused)
 {
     Janela j(TbsEdit::etString);
