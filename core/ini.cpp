@@ -61,7 +61,8 @@ std::optional<QString> NomeSecao(const QString& linha)
 {
     QString t = linha.trimmed();
     if (!t.startsWith(u'[')) return std::nullopt;
-    int fim = t.indexOf(u']');
+    // A name may hold brackets itself (the tools section carries a folder name).
+    int fim = t.endsWith(u']') ? int(t.size()) - 1 : int(t.indexOf(u']'));
     if (fim < 0) return std::nullopt;
     return t.mid(1, fim - 1).trimmed();
 }

@@ -71,3 +71,18 @@ TEST(Ini, ArquivoSomenteLeituraNaoEGravado)
     LeIni(f, "Interface", "Work Folder", v, "?");
     EXPECT_EQ(v, "/x/Work/");
 }
+
+TEST(Ini, SecaoComColchetesNoNome)
+{
+    const QString f = PastaTeste() + "e.ini";
+    const QString secao = QStringLiteral("\\Software\\Pasta [2]\\Tools");
+    ASSERT_TRUE(GravaIni(f, secao, "Key0", "a"));
+    ASSERT_TRUE(GravaIni(f, secao, "Key1", "b"));
+    GravaArquivo(PastaTeste() + "g.ini", QByteArray(LeArquivo(f)) + "[Outra] ; comentário\nk=v\n");
+    QString v;
+    LeIni(f, secao, "Key0", v, "?");
+    EXPECT_EQ(v, "a");
+    EXPECT_EQ(QString::fromUtf8(LeArquivo(f)), "[" + secao + "]\nKey0=a\nKey1=b\n");
+    LeIni(PastaTeste() + "g.ini", "Outra", "k", v, "?");
+    EXPECT_EQ(v, "v");
+}

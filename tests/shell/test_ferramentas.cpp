@@ -6,6 +6,8 @@
 #include "shell/umain.h"
 #include "testutil.h"
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QMenu>
 #include <QLineEdit>
@@ -322,4 +324,33 @@ TEST_F(Ferramentas, TeclaOuCliqueNaListaCancelaMesmoSemMudarASelecao)
     EXPECT_FALSE(d->edProgram->isEnabled());
     EXPECT_FALSE(d->btnAdd->isEnabled());
     EXPECT_EQ(Valor("Key2"), "<livre>");
+}
+
+TEST_F(Ferramentas, PastaComColchetesECaminhosComEspacosEAcentos)
+{
+    const QString pasta = QDir::currentPath() + QString::fromUtf8("/Folha [cópia] Doméstica.14");
+    QDir().mkpath(pasta);
+    QDir::setCurrent(pasta);
+    EXPECT_EQ(CaminhoFerramentas(), QString::fromUtf8("\\Software\\KPsoft\\Folha [cópia] Doméstica\\Tools"));
+    const QString programa = QString::fromUtf8("/opt/Calculadora Fácil/calc ação.sh");
+
+    auto d = Abre();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    for (const QString& p : {programa, QStringLiteral("/usr/bin/editor")}) {
+        QTest::mouseClick(d->btnNew, Qt::LeftButton);
+        for (const QChar c : p) QTest::sendKeyEvent(QTest::Click, d->edProgram, Qt::Key_unknown, QString(c), {});
+        QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+    }
+    d->close();
+
+    d->show();
+    ASSERT_EQ(Titulos(*d), QStringList({QString::fromUtf8("calc ação"), "editor"}));
+    const QRect primeiro = d->listPrograms->visualItemRect(d->listPrograms->item(0));
+    QTest::mouseClick(d->listPrograms->viewport(), Qt::LeftButton, {}, primeiro.center());
+    QTest::mouseClick(d->btnEdit, Qt::LeftButton);
+    EXPECT_EQ(d->edProgram->text(), programa);
+    EXPECT_EQ(Slots(), QStringList({QString::fromUtf8("calc ação"), "editor", "-", "-", "-", "-", "-", "-", "-", "-"}));
+    // One section for the folder, however often the file is written.
+    EXPECT_EQ(Ini().Secoes().size(), 1);
 }
