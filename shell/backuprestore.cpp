@@ -1,5 +1,6 @@
 #include "backuprestore.h"
 #include "shell/cores.h"
+#include "core/dialogos.h"
 #include "core/global.h"
 #include "core/ini.h"
 #include "platform/seam.h"
@@ -113,14 +114,21 @@ void TfBackupRestore::btnExecutarClick()
     if (rbBackup->isChecked()) acao = QStringLiteral("Backup");
     else if (rbRestore->isChecked()) acao = QStringLiteral("Restore");
     const QString& f = prvBackupRestoreFile;
-    GravaIni(f, kSecao, QStringLiteral("VendorLib"), VendorLibFirebird);
-    GravaIni(f, kSecao, QStringLiteral("Action"), acao);
-    GravaIni(f, kSecao, QStringLiteral("Application"), QCoreApplication::applicationFilePath());
-    GravaIni(f, kSecao, QStringLiteral("ProductName"), AppProductName);
-    GravaIni(f, kSecao, QStringLiteral("DatabaseBackup"), prvDatabase);
-    GravaIni(f, kSecao, QStringLiteral("FolderBackup"), prvFolderBackup);
-    GravaIni(f, kSecao, QStringLiteral("FolderRestore"), prvFolderRestore);
-    GravaIni(f, kSecao, QStringLiteral("DatabaseRestore"), prvDatabaseRestore);
+    bool gravou = GravaIni(f, kSecao, QStringLiteral("VendorLib"), VendorLibFirebird);
+    gravou &= GravaIni(f, kSecao, QStringLiteral("Action"), acao);
+    gravou &= GravaIni(f, kSecao, QStringLiteral("Application"), QCoreApplication::applicationFilePath());
+    gravou &= GravaIni(f, kSecao, QStringLiteral("ProductName"), AppProductName);
+    gravou &= GravaIni(f, kSecao, QStringLiteral("DatabaseBackup"), prvDatabase);
+    gravou &= GravaIni(f, kSecao, QStringLiteral("FolderBackup"), prvFolderBackup);
+    gravou &= GravaIni(f, kSecao, QStringLiteral("FolderRestore"), prvFolderRestore);
+    gravou &= GravaIni(f, kSecao, QStringLiteral("DatabaseRestore"), prvDatabaseRestore);
+    // The tool would run what an older file asks, a restore over the database
+    // perhaps, when the operation chosen here could not be written.
+    if (!gravou) {
+        ExibeDialogo(QStringLiteral("Erro ao gravar o arquivo %1!\nA ferramenta não foi carregada.").arg(f),
+                     plat::TipoDialogo::Erro, plat::mbOK, 0, plat::mrOk);
+        return;
+    }
     plat::seam().IniciaProcesso(Ferramenta(), {}, PastaCorrente);
 }
 

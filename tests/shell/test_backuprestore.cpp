@@ -3,6 +3,8 @@
 #include "shell/backuprestore.h"
 #include "testutil.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,4 +89,16 @@ TEST_F(BackupRestore, RestoreComBaseDaConexaoEParametrosLidos)
 
     d->btnRetornar->click();
     EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(BackupRestore, ParametrosNaoGravadosNaoCarregamAFerramenta)
+{
+    QDir().mkpath(Arquivo());   // a folder where the file should be: nothing can be written
+    auto d = Abre();
+    d->rbRestore->click();
+    QTest::mouseClick(d->btnExecutar, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Erro ao gravar o arquivo " + Arquivo() + "!\nA ferramenta não foi carregada."});
+    EXPECT_TRUE(d->isVisible());
 }
