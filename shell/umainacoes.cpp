@@ -574,7 +574,20 @@ void TfMain::ConectaAcoes()
     connect(Acao(QStringLiteral("WindowTileVertical1")), &QAction::triggered, this, [this] { LadoALado(false); });
 
     connect(MainPageControl, &QTabBar::currentChanged, this, &TfMain::MainPageControlChange);
-    connect(MainPageControl, &QTabBar::tabBarClicked, this, &TfMain::MainPageControlClick);
+    connect(MainPageControl, &QTabBar::tabBarClicked, this, [this](int indice) {
+        // The strip picks the tab under the mouse only after this signal; bringing a
+        // window forward now would shift the tabs (bold caption, scrolling) and let
+        // it pick a neighbour. The click is handled once the press is done.
+        const QString nome = NomeAba(indice);
+        if (nome.isEmpty()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, nome] {
+                for (int i = 0; i < MainPageControl->count(); ++i)
+                    if (NomeAba(i) == nome) return MainPageControlClick(i);
+            },
+            Qt::QueuedConnection);
+    });
     connect(MainPageControl, &QTabBar::tabCloseRequested, this, [this](int) { mnuFecharJanelaClick(); });
     connect(MainPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu->popup(MainPageControl->mapToGlobal(p)); });

@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeView>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -554,4 +556,146 @@ TEST_F(Principal, MenuDeFerramentasListaAsConfiguradas)
     EXPECT_EQ(menu->actions()[base + 2]->text(), "Editor");
     EXPECT_EQ(menu->actions()[base + 2]->objectName(), "Path1");
     EXPECT_EQ(CaminhoFerramentas(), "\\Software\\KPsoft\\" + QDir(QDir::currentPath()).dirName().section('.', 0, 0) + "\\Tools");
+}
+
+TEST_F(Principal, AbasPeloMouseSelecionamRestauramEFecham)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    for (const char* item : {"acCadastrarEmpregadorItem", "acProcessarSalariosItem", "acFaltasAtrasosItem",
+                             "acAdministrarGPSItem", "acProcessarDecimoItem"}) {
+        auto* b = m->RzGroupBar->findChild<QToolButton*>(item);
+        ASSERT_NE(b, nullptr) << item;
+        QTest::mouseClick(b, Qt::LeftButton);
+        Processa();
+    }
+    QTabBar* abas = m->MainPageControl;
+    ASSERT_EQ(abas->count(), 5);
+    auto ativa = [&] {
+        QMdiSubWindow* s = m->AreaMdi->activeSubWindow();
+        return s && s->widget() ? s->widget()->objectName() : QString();
+    };
+    // The strip is narrower than its tabs: a click goes to the part of the tab in sight.
+    auto pontoVisivel = [&](int i) {
+        QRect r = abas->tabRect(i).intersected(abas->rect());
+        for (auto* seta : abas->findChildren<QToolButton*>())
+            if (seta->isVisible()) r.setRight(qMin(r.right(), seta->geometry().left() - 1));
+        return QPoint(r.left() + 8, r.center().y());
+    };
+    auto botaoFechar = [&](int i) {
+        QWidget* b = abas->tabButton(i, QTabBar::RightSide);
+        return b ? b : abas->tabButton(i, QTabBar::LeftSide);
+    };
+    // A click on a tab brings its window forward; only that tab offers the close button.
+    for (int i : {3, 1, 4, 2, 3, 2}) {
+        QTest::mouseClick(abas, Qt::LeftButton, {}, pontoVisivel(i));
+        Processa();
+        EXPECT_EQ(abas->currentIndex(), i);
+        EXPECT_EQ(ativa(), m->NomeAba(i));
+        for (int j = 0; j < abas->count(); ++j) EXPECT_EQ(botaoFechar(j)->isVisible(), j == i) << i << " " << j;
+    }
+    // "Fechar a janela" from the menu of a tab that was not the selected one closes that tab's window.
+    const QString direito = m->NomeAba(3);
+    QTest::mouseClick(abas, Qt::RightButton, {}, pontoVisivel(3));
+    Processa();
+    m->PopupMenu->hide();
+    EXPECT_EQ(abas->currentIndex(), 3);
+    m->mnuFecharJanela->trigger();
+    Processa();
+    EXPECT_EQ(Janela(direito), nullptr);
+    ASSERT_EQ(abas->count(), 4);
+
+    // A minimised window comes back with a click on its tab.
+    QMdiSubWindow* sub = m->SubJanela(Janela(m->NomeAba(1)));
+    sub->showMinimized();
+    Processa();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, pontoVisivel(1));
+    Processa();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(ativa(), m->NomeAba(1));
+
+    // The close button of the active tab, until none is left; the next window comes forward each time.
+    while (abas->count() > 0) {
+        const int antes = abas->count();
+        const QString nome = m->NomeAba(abas->currentIndex());
+        QTest::mouseClick(botaoFechar(abas->currentIndex()), Qt::LeftButton);
+        Processa();
+        ASSERT_EQ(abas->count(), antes - 1);
+        EXPECT_EQ(Janela(nome), nullptr);
+        if (abas->count()) EXPECT_EQ(ativa(), m->NomeAba(abas->currentIndex()));
+    }
+    EXPECT_TRUE(m->AreaMdi->subWindowList().isEmpty());
+    EXPECT_FALSE(m->Acao("WindowCascade1")->isEnabled());
+
+    // Esc in the window and the frame's own close button also take the tab away.
+    m->Acao("acInformacoes")->trigger();
+    m->Acao("acHistoricoVersoes")->trigger();
+    Processa();
+    QTest::keyClick(Janela("fHistoricoVersoes"), Qt::Key_Escape);
+    Processa();
+    EXPECT_EQ(Janela("fHistoricoVersoes"), nullptr);
+    ASSERT_EQ(abas->count(), 1);
+    m->SubJanela(Janela("fInformacoes"))->close();
+    Processa();
+    EXPECT_EQ(Janela("fInformacoes"), nullptr);
+    EXPECT_EQ(abas->count(), 0);
+    EXPECT_TRUE(m->AreaMdi->subWindowList().isEmpty());
+}
+
+TEST_F(Principal, JanelaQueFalhaAoCriarNaoDeixaAbaNemPinturaCongelada)
+{
+    auto m = Cria();
+    const FabricaJanela original = *ProcuraJanela("fAdministrarDARF");
+    FabricaJanela falha = original;
+    falha.Cria = [](QWidget*) -> QWidget* { throw Exception("Falha ao criar a janela!"); };
+    RegistraJanela(falha);
+    EXPECT_THROW(m->Acao("acAdministrarDARF")->trigger(), Exception);
+    RegistraJanela(original);
+    EXPECT_TRUE(m->updatesEnabled());
+    EXPECT_EQ(m->MainPageControl->count(), 0);
+    EXPECT_EQ(Janela("fAdministrarDARF"), nullptr);
+    m->Acao("acAdministrarDARF")->trigger();
+    EXPECT_EQ(Abas(*m), QStringList{"Administrar DARF"});
+}
+
+TEST_F(Principal, DialogosModaisMostradosDeVerdadeFechamComEscELiberam)
+{
+    DefineExibidorModal(nullptr);
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    GravaArquivo(PastaCorrente + "BackupRestore", "");
+    const std::pair<const char*, const char*> casos[] = {
+        {"acSobre", "fSobre"},
+        {"acImportarAliquotasValores", "fImportarAliquotasValores"},
+        {"acImportarEmpregadoLarivesco", "fImportarEmpregadoLarivesco"},
+        {"acAtualizarVersao", "fAtualizarVersao"},
+        {"acAddTools", "fAddTools"},
+        {"acBackupRestore", "fBackupRestore"},
+    };
+    for (const auto& [acao, janela] : casos) {
+        QString visto;
+        bool fechouComEsc = false;
+        int tentativas = 0;
+        std::function<void()> fecha = [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) {
+                if (++tentativas < 100) QTimer::singleShot(10, fecha);
+                return;
+            }
+            visto = w->objectName();
+            QTest::keyClick(w, Qt::Key_Escape);
+            fechouComEsc = QApplication::activeModalWidget() != w;
+            if (!fechouComEsc) w->close();
+        };
+        QTimer::singleShot(10, fecha);
+        m->Acao(acao)->trigger();
+        Processa();
+        EXPECT_EQ(visto, janela) << acao;
+        EXPECT_TRUE(fechouComEsc) << acao;
+        EXPECT_EQ(Janela(janela), nullptr) << acao;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << acao;
+    }
 }
