@@ -1,5 +1,7 @@
 #include "barragrupos.h"
 #include <QAction>
+#include <QEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,6 +59,18 @@ void TGrupoBarra::AdicionaAcao(QAction* acao)
     b->setStyleSheet(QStringLiteral("QToolButton { text-align: left; }"));
     prvItensLayout->addWidget(b);
     prvItens << b;
+}
+
+bool TGrupoBarra::event(QEvent* e)
+{
+    // The caption's gradient is read from the palette when it is polished; a new
+    // theme changes the palette without a new polish, so it is polished again.
+    if (e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::PaletteChange) {
+        prvCabecalho->style()->unpolish(prvCabecalho);
+        prvCabecalho->style()->polish(prvCabecalho);
+        prvCabecalho->update();
+    }
+    return QWidget::event(e);
 }
 
 void TGrupoBarra::DefineAberto(bool aberto)

@@ -21,6 +21,9 @@ public:
 signals:
     void AbertoMudou(bool aberto);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     QToolButton* prvCabecalho;
     QWidget* prvCorpo;

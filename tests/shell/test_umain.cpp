@@ -699,3 +699,27 @@ TEST_F(Principal, DialogosModaisMostradosDeVerdadeFechamComEscELiberam)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << acao;
     }
 }
+
+TEST_F(Principal, CabecalhosDaBarraLateralSeguemOTema)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    QToolButton* cabecalho = m->RzGroupBar->Grupos()[0]->Cabecalho();
+    auto perto = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24;
+    };
+    // The gradient runs from the theme's highlight to its base colour.
+    for (const char* tema : {"Azul", "Safira", "Branco", "Safira"}) {
+        for (QAction* a : m->Menu("mnuTema")->actions())
+            if (a->text() == tema) a->trigger();
+        Processa();
+        const QImage img = cabecalho->grab().toImage();
+        const QColor inicio = img.pixelColor(4, img.height() / 2), fim = img.pixelColor(img.width() - 4, img.height() / 2);
+        const QPalette p = QApplication::palette();
+        EXPECT_TRUE(perto(inicio, p.color(QPalette::Highlight))) << tema << " " << inicio.name().toStdString();
+        EXPECT_TRUE(perto(fim, p.color(QPalette::Base))) << tema << " " << fim.name().toStdString();
+    }
+    AplicaEstilo("Windows");
+}
