@@ -260,7 +260,9 @@ void TbsFileVersion::SetFileName(const QString& nome)
 bool TbsFileVersion::EhProprio(const QString& arquivo) const
 {
     const QString a = arquivo.trimmed().isEmpty() ? prvFileName : arquivo;
-    return QFileInfo(a).canonicalFilePath() == CaminhoExecutavel();
+    const QString proprio = CaminhoExecutavel();
+    // The running program keeps its values also when its file was replaced.
+    return !proprio.isEmpty() && (a == proprio || QFileInfo(a).canonicalFilePath() == proprio);
 }
 
 QString TbsFileVersion::GetValue(const QString& arquivo, const QString& chave)

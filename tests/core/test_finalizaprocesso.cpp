@@ -77,3 +77,16 @@ TEST(FinalizaProcesso, CopiaCujoArquivoFoiSubstituidoTambemEEncerrada)
     EXPECT_TRUE(a.waitForFinished(5000));
     EXPECT_NE(a.exitCode(), 2);
 }
+
+TEST(Versao, ProgramaCujoArquivoFoiSubstituidoLeSeusValores)
+{
+    const QString copia = PastaTeste() + "v/fp-versao";
+    QDir().mkpath(QFileInfo(copia).path());
+    ASSERT_TRUE(QFile::copy(LV_FP_AJUDANTE, copia));
+    QProcess p;
+    p.start(copia, {"apaga-e-le-versao"});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_FALSE(QFile::exists(copia));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), "LARIVESCO 14");
+}

@@ -1,7 +1,9 @@
 // Child process for the process-termination test: "dorme" waits to be ended,
 // "finaliza" ends every copy of this program, itself last; "apaga-e-finaliza"
-// does the same under its own file name after deleting that file.
+// does the same under its own file name after deleting that file;
+// "apaga-e-le-versao" reads its version values after deleting its file.
 #include "core/global.h"
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -17,6 +19,12 @@ int main(int argc, char** argv)
         unlink(argv[0]);
         FinalizaProcesso(nome);
         return 3;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "apaga-e-le-versao") == 0) {
+        unlink(argv[0]);
+        TbsFileVersion fv;
+        std::fputs(fv.ProductName.toUtf8().constData(), stdout);
+        return fv.GetFileVersionEx() ? 0 : 4;
     }
     if (argc > 1 && std::strcmp(argv[1], "finaliza") == 0) {
         FinalizaProcesso(QStringLiteral("LV_FP_AJUDANTE"));
