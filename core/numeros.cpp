@@ -1,5 +1,6 @@
 #include "numeros.h"
 #include "platform/excecao.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,11 +9,16 @@ namespace {
 double Fator(double decimais) { return std::trunc(std::pow(10.0, decimais)); }
 
 // p written with nine decimals (correctly rounded), split into its whole part and
-// its fraction digits; this is what takes the binary noise away.
+// its fraction digits; this is what takes the binary noise away. A double holds 15
+// significant digits, so from a million on fewer decimals are kept: the noise of
+// 65536,385 x 100 lies beyond the ninth.
 void Decompoe(double p, bool& negativo, double& inteiro, QByteArray& fracao)
 {
+    int casas = 9;
+    if (std::isfinite(p) && std::fabs(p) >= 1e6)
+        casas = std::max(1, 14 - int(std::floor(std::log10(std::fabs(p)))));
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.9f", p);
+    std::snprintf(buf, sizeof buf, "%.*f", casas, p);
     QByteArray s(buf);
     negativo = s.startsWith('-');
     if (negativo) s.remove(0, 1);

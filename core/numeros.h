@@ -3,8 +3,9 @@
 #include <QString>
 
 // Amounts: the one rounding rule (half up; negative values cut toward zero) and
-// truncation. Both first remove binary noise from value x 10^decimais (9 places),
-// so 1,005 rounds to 1,01 and 501,60 x 0,075 truncates to 37,62.
+// truncation. Both first remove binary noise from value x 10^decimais (9 places,
+// fewer where a double holds less than 15 significant digits), so 1,005 rounds to
+// 1,01, 65536,385 to 65536,39 and 501,60 x 0,075 truncates to 37,62.
 double ArredondaValor(double valor, double decimais);
 double TruncaValor(double valor, double decimais);
 double ArredondaParaCima(double valor);

@@ -10,6 +10,9 @@ TEST(Arredondamento, ArredondaValorMeiaParaCimaNegativosCortados)
         {2.345, 2, 2.35}, {1.005, 2, 1.01}, {0.125, 2, 0.13}, {-2.567, 2, -2.56},
         {2.5, 0, 3}, {-2.5, 0, -2}, {1234567.895, 2, 1234567.90}, {0.0, 2, 0.0},
         {2.0 / 3.0, 4, 0.6667}, {100.0 * 0.075, 2, 7.5},
+        // Larger amounts carry their noise in fewer decimals.
+        {65536.385, 2, 65536.39}, {123456.785, 2, 123456.79}, {5000000.125, 2, 5000000.13},
+        {-65536.385, 2, -65536.38}, {65536.384, 2, 65536.38},
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(ArredondaValor(c.valor, c.decimais), c.esperado) << c.valor << " " << c.decimais;
@@ -85,6 +88,7 @@ TEST(Numeros, FormatosDeExibicao)
     EXPECT_EQ(FormataPercentual(1, 3), "33%");
     EXPECT_EQ(FormatFloat("#,##0.00", 1234567.891), "1.234.567,89");
     EXPECT_EQ(FormatFloat("#,##0.00", 1.005), "1,01");
+    EXPECT_EQ(FormatFloat("#,##0.00", 65536.385), "65.536,39");
     EXPECT_EQ(FormatFloat("#,##0.00", -0.001), "0,00");
     EXPECT_EQ(FormatFloat("#,##0.00", -1500), "-1.500,00");
     EXPECT_EQ(FormatFloat("00", 5), "05");
