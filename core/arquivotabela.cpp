@@ -3,6 +3,7 @@
 #include "core/numeros.h"
 #include "platform/cp1252.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -382,8 +383,15 @@ ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const Q
 ArquivoTabela LeArquivoTabela(const DefinicaoArquivoTabela& def, const QString& caminho)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        // The system's own text is English; the usual cause is said in Portuguese.
+        const QFileInfo info(caminho);
+        if (!info.exists())
+            return Resultado(ArquivoTabela::Situacao::Invalido, QStringLiteral("o arquivo não foi encontrado"));
+        if (!info.isReadable())
+            return Resultado(ArquivoTabela::Situacao::Invalido, QStringLiteral("sem permissão para ler o arquivo"));
         return Resultado(ArquivoTabela::Situacao::Invalido,
                          QStringLiteral("não foi possível ler o arquivo (%1)").arg(f.errorString()));
+    }
     return InterpretaArquivoTabela(def, f.readAll());
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <new>
 #include <unistd.h>
 
 using namespace Firebird;
@@ -48,6 +49,55 @@ ErroBanco::Tipo ErroBanco::Kind() const
         Contem(fb::isc_connect_reject) || Contem(335544741) /* connection lost */)
         return Tipo::Conexao;
     return Tipo::Outro;
+}
+
+QString TextoErroUsuario(const std::exception& e)
+{
+    if (auto* b = dynamic_cast<const ErroBanco*>(&e)) {
+        // The telling code may come after a generic one; the first listed wins.
+        struct Item { qint64 codigo; const char* texto; };
+        static const Item porCodigo[] = {
+            {335544334, "Erro no banco de dados: um valor não pôde ser convertido para o tipo do campo."},
+            {335544321, "Erro no banco de dados: um valor é maior do que o campo permite."},
+            {336330798, "Erro no banco de dados: um valor é maior do que o campo permite."},
+            {335544772, "Erro no banco de dados: divisão por zero."},
+            {335544778, "Erro no banco de dados: divisão por zero."},
+        };
+        QString inicio;
+        switch (b->Kind()) {
+        case ErroBanco::Tipo::ObjetoNaoExiste:
+            inicio = QStringLiteral("Erro no banco de dados: uma tabela ou coluna de que o programa precisa não existe.");
+            break;
+        case ErroBanco::Tipo::ChaveDuplicada:
+            inicio = QStringLiteral("Registro duplicado: já existe um registro com a mesma chave no banco de dados.");
+            break;
+        case ErroBanco::Tipo::Integridade:
+            inicio = QStringLiteral("Violação de integridade: o registro está ligado a outros registros do banco de dados.");
+            break;
+        case ErroBanco::Tipo::Bloqueio:
+            inicio = QStringLiteral("O registro está sendo alterado em outra janela ou por outro usuário. "
+                                    "Tente novamente em instantes.");
+            break;
+        case ErroBanco::Tipo::Conexao:
+            inicio = QStringLiteral("A conexão com o banco de dados falhou.");
+            break;
+        case ErroBanco::Tipo::Outro:
+            for (const Item& i : porCodigo)
+                if (b->Contem(i.codigo)) { inicio = QString::fromUtf8(i.texto); break; }
+            if (inicio.isEmpty()) inicio = QStringLiteral("Erro no banco de dados.");
+            break;
+        }
+        const QString motor = b->TextoMotor().trimmed();
+        return motor.isEmpty() ? inicio : inicio + QStringLiteral("\r\n\r\n") + motor;
+    }
+    if (dynamic_cast<const Exception*>(&e)) return TextoExcecao(e);
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("Memória insuficiente para concluir a operação!");
+    // A library's or the runtime's own failure: its text means nothing to the
+    // user, but support needs it.
+    const QString tecnico = QString::fromUtf8(e.what()).trimmed();
+    return tecnico.isEmpty() ? QStringLiteral("Erro inesperado!")
+                             : QStringLiteral("Erro inesperado!\r\n\r\n") + tecnico;
 }
 
 namespace fb {

@@ -42,6 +42,12 @@ private:
     QList<qint64> prvCodigos;
 };
 
+// What a message box says for an error no caller put into words: the engine's
+// text is English and technical, so a short Portuguese line saying what went
+// wrong comes first and the engine's text follows for support. Our own texts
+// (Exception) pass unchanged.
+QString TextoErroUsuario(const std::exception& e);
+
 namespace fb {
 
 // Codes the layer names.

@@ -947,7 +947,7 @@ bool TfxDAC::IniciaConexao()
         TrataErroConexao(e);
     } catch (const std::exception& e) {
         // Not the engine's: the engine missing, for one; its text says what to do.
-        Mostra(TextoExcecao(e));
+        Mostra(TextoErroUsuario(e));
     }
     TerminaAplicacao();
     return false;

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTranslator>
+#include <cstring>
 
 namespace plat {
 
@@ -63,6 +64,101 @@ const std::vector<TextoFramework> kTextos = {
 
 QString SemAtalho(QString s) { return s.remove(u'&'); }
 
+// Texts of the toolkit's own widgets that the table above does not reach: the
+// edit boxes' context menu, the file and folder dialogs and the buttons of the
+// toolkit's theme that have no framework counterpart. Matched by context and exact
+// text.
+struct TextoToolkit { const char* contexto; const char* ingles; const char* portugues; };
+const TextoToolkit kTextosToolkit[] = {
+    {"QLineEdit", "&Undo", "&Desfazer"},
+    {"QLineEdit", "&Redo", "&Refazer"},
+    {"QLineEdit", "Cu&t", "Recor&tar"},
+    {"QLineEdit", "&Copy", "&Copiar"},
+    {"QLineEdit", "&Paste", "C&olar"},
+    {"QLineEdit", "Delete", "Excluir"},
+    {"QLineEdit", "Select All", "Selecionar tudo"},
+    {"QWidgetTextControl", "&Undo", "&Desfazer"},
+    {"QWidgetTextControl", "&Redo", "&Refazer"},
+    {"QWidgetTextControl", "Cu&t", "Recor&tar"},
+    {"QWidgetTextControl", "&Copy", "&Copiar"},
+    {"QWidgetTextControl", "Copy &Link Location", "Copiar &endereço do link"},
+    {"QWidgetTextControl", "&Paste", "C&olar"},
+    {"QWidgetTextControl", "Delete", "Excluir"},
+    {"QWidgetTextControl", "Select All", "Selecionar tudo"},
+    {"QAbstractSpinBox", "&Select All", "&Selecionar tudo"},
+    {"QAbstractSpinBox", "&Step up", "&Aumentar"},
+    {"QAbstractSpinBox", "Step &down", "&Diminuir"},
+    {"QPlatformTheme", "Open", "Abrir"},
+    {"QPlatformTheme", "Save", "Salvar"},
+    {"QPlatformTheme", "Save All", "Salvar todos"},
+    {"QPlatformTheme", "Apply", "Aplicar"},
+    {"QPlatformTheme", "Reset", "Redefinir"},
+    {"QPlatformTheme", "Discard", "Descartar"},
+    {"QPlatformTheme", "Don't Save", "Não salvar"},
+    {"QPlatformTheme", "Close without Saving", "Fechar sem salvar"},
+    {"QPlatformTheme", "Restore Defaults", "Restaurar padrões"},
+    {"QFileDialog", "&Open", "&Abrir"},
+    {"QFileDialog", "&Save", "&Salvar"},
+    {"QFileDialog", "&Choose", "&Escolher"},
+    {"QFileDialog", "&Delete", "E&xcluir"},
+    {"QFileDialog", "&Rename", "&Renomear"},
+    {"QFileDialog", "&New Folder", "&Nova pasta"},
+    {"QFileDialog", "New Folder", "Nova pasta"},
+    {"QFileDialog", "Show &hidden files", "Mostrar arquivos &ocultos"},
+    {"QFileDialog", "All Files (*)", "Todos os arquivos (*)"},
+    {"QFileDialog", "Look in:", "Examinar:"},
+    {"QFileDialog", "File &name:", "&Nome do arquivo:"},
+    {"QFileDialog", "Directory:", "Pasta:"},
+    {"QFileDialog", "Files of type:", "Arquivos do tipo:"},
+    {"QFileDialog", "Open", "Abrir"},
+    {"QFileDialog", "Save As", "Salvar como"},
+    {"QFileDialog", "Find Directory", "Selecionar pasta"},
+    {"QFileDialog", "Directories", "Pastas"},
+    {"QFileDialog", "Files", "Arquivos"},
+    {"QFileDialog", "Back", "Voltar"},
+    {"QFileDialog", "Go back", "Voltar"},
+    {"QFileDialog", "Forward", "Avançar"},
+    {"QFileDialog", "Go forward", "Avançar"},
+    {"QFileDialog", "Parent Directory", "Pasta acima"},
+    {"QFileDialog", "Go to the parent directory", "Ir para a pasta acima"},
+    {"QFileDialog", "Create New Folder", "Criar nova pasta"},
+    {"QFileDialog", "Create a New Folder", "Criar uma nova pasta"},
+    {"QFileDialog", "List View", "Lista"},
+    {"QFileDialog", "Change to list view mode", "Mostrar como lista"},
+    {"QFileDialog", "Detail View", "Detalhes"},
+    {"QFileDialog", "Change to detail view mode", "Mostrar com detalhes"},
+    {"QFileDialog", "Sidebar", "Locais"},
+    {"QFileDialog", "List of places and bookmarks", "Locais e favoritos"},
+    {"QFileDialog", "Delete", "Excluir"},
+    {"QFileDialog", "Are you sure you want to delete '%1'?", "Deseja realmente excluir '%1'?"},
+    {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?",
+     "'%1' está protegido contra gravação.\nDeseja excluí-lo mesmo assim?"},
+    {"QFileDialog", "Could not delete directory.", "Não foi possível excluir a pasta."},
+    {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 já existe.\nDeseja substituí-lo?"},
+    {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
+     "%1\nArquivo não encontrado.\nVerifique se o nome do arquivo está correto."},
+    {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+     "%1\nPasta não encontrada.\nVerifique se o nome da pasta está correto."},
+    {"QFileSystemModel", "Name", "Nome"},
+    {"QFileSystemModel", "Size", "Tamanho"},
+    {"QFileSystemModel", "Type", "Tipo"},
+    {"QFileSystemModel", "Date Modified", "Data de modificação"},
+    {"QFileSystemModel", "Computer", "Computador"},
+    {"QFileSystemModel", "My Computer", "Meu computador"},
+    {"QAbstractFileIconProvider", "Folder", "Pasta"},
+    {"QAbstractFileIconProvider", "Drive", "Unidade"},
+    {"QAbstractFileIconProvider", "File", "Arquivo"},
+    {"QAbstractFileIconProvider", "%1 File", "Arquivo %1"},
+};
+
+QString TextoToolkitPortugues(const QLatin1StringView contexto, const char* ingles)
+{
+    for (const auto& t : kTextosToolkit)
+        if (contexto == QLatin1StringView(t.contexto) && std::strcmp(ingles, t.ingles) == 0)
+            return QString::fromUtf8(t.portugues);
+    return {};
+}
+
 // The toolkit writes its standard button texts with or without an accelerator
 // ("Retry", "&OK"); they are matched ignoring it, button kinds first.
 QString TextoBotaoPadrao(const QString& ingles)
@@ -84,9 +180,11 @@ public:
         if (!contexto || !origem) return {};
         const QLatin1StringView ctx(contexto);
         if (ctx.endsWith(QLatin1StringView("Theme")) || ctx == QLatin1StringView("QDialogButtonBox")
-            || ctx == QLatin1StringView("QMessageBox"))
-            return TextoBotaoPadrao(QString::fromUtf8(origem));
-        return {};
+            || ctx == QLatin1StringView("QMessageBox")) {
+            const QString botao = TextoBotaoPadrao(QString::fromUtf8(origem));
+            if (!botao.isEmpty()) return botao;
+        }
+        return TextoToolkitPortugues(ctx, origem);
     }
 };
 

@@ -425,7 +425,7 @@ void TConsultaJanela::Pesquisa()
     } catch (const ErroBanco& e) {
         if (nova.isEmpty()) throw;
         Consulta.RemoveCondicao(nova);
-        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK,
                                plat::mbOK});
         Atualiza();
     }
@@ -469,7 +469,7 @@ void TConsultaJanela::TitleClick(int coluna)
         Consulta.OrderText = ordemAnterior;
         DBGrid->FLastAscDesc = sentidoAnterior;
         DBGrid->FImageIndex = imagemAnterior;
-        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK,
                                plat::mbOK});
         Atualiza();
     }

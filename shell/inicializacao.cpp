@@ -2,6 +2,7 @@
 #include "shell/splash.h"
 #include "shell/instalarnovaversao.h"
 #include "shell/umain.h"
+#include "core/fbcliente.h"
 #include "core/global.h"
 #include "core/ini.h"
 #include "platform/excecao.h"
@@ -37,7 +38,7 @@ bool Aplicacao::notify(QObject* receptor, QEvent* evento)
     try {
         return QApplication::notify(receptor, evento);
     } catch (const std::exception& e) {
-        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e),
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e),
                                plat::mbOK, plat::mbOK});
     } catch (...) {
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"),
@@ -113,7 +114,7 @@ QWidget* IniciaPrograma()
         principal = Inicia();
     } catch (const std::exception& e) {
         // No event loop to catch it yet: say what failed, then the program ends.
-        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoExcecao(e), plat::mbOK,
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK,
                                plat::mbOK});
         TerminaAplicacao();
     }

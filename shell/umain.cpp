@@ -10,6 +10,7 @@
 #include "shell/urotinas.h"
 #include "shell/upreferencias.h"
 #include "core/arquivos.h"
+#include "core/fbcliente.h"
 #include "core/global.h"
 #include "core/ini.h"
 #include "platform/excecao.h"
@@ -285,7 +286,7 @@ void TfMain::FormShow()
         if (gVerificacaoBanco) gVerificacaoBanco();
         if (gImportacoes) gImportacoes();
     } catch (const std::exception& ex) {
-        MostraErro(TextoExcecao(ex));
+        MostraErro(TextoErroUsuario(ex));
     }
 }
 

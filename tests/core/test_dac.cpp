@@ -497,6 +497,9 @@ TEST_F(Dac, ConjuntoAtualizavelGravaNaTabelaPelaChave)
         FAIL();
     } catch (const ErroBanco& e) {
         EXPECT_EQ(e.Kind(), ErroBanco::Tipo::ChaveDuplicada);
+        // Shown by the general handler: Portuguese first, the engine's text after.
+        EXPECT_EQ(TextoErroUsuario(e), QStringLiteral("Registro duplicado: já existe um registro com a mesma chave "
+                                                      "no banco de dados.\r\n\r\n") + e.Message().trimmed());
     }
     EXPECT_EQ(q->State(), dsInsert);
     q->Cancel();

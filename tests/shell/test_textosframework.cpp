@@ -2,9 +2,14 @@
 #include "platform/textosframework.h"
 #include "testutil.h"
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 using plat::GrupoTexto;
 
@@ -27,6 +32,31 @@ TEST(TextosFramework, BotoesPadraoDoToolkitFalamPortugues)
     QMessageBox mb(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(mb.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
     EXPECT_EQ(mb.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+}
+
+TEST(TextosFramework, MenuDasCaixasDeTextoEDialogoDeArquivosFalamPortugues)
+{
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList itens;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) itens << a->text().section(u'\t', 0, 0);
+    EXPECT_EQ(itens, (QStringList{"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir",
+                                  "Selecionar tudo"}));
+
+    // The toolkit's own folder dialog (no native one here): labels and buttons.
+    QFileDialog dialogo;
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList rotulos;
+    for (QLabel* l : dialogo.findChildren<QLabel*>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Examinar:"))) << rotulos.join(u'|').toStdString();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Arquivos do tipo:"))) << rotulos.join(u'|').toStdString();
+    QStringList botoes;
+    for (QPushButton* b : dialogo.findChildren<QPushButton*>()) botoes << b->text();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("&Salvar")) || botoes.contains(QStringLiteral("Salvar")))
+        << botoes.join(u'|').toStdString();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("Cancelar"))) << botoes.join(u'|').toStdString();
 }
 
 TEST(TextosFramework, CaixasDeMensagemDoSeamTemTituloEBotoesEmPortugues)
