@@ -66,7 +66,7 @@ QString TextoErroUsuario(const std::exception& e)
         QString inicio;
         switch (b->Kind()) {
         case ErroBanco::Tipo::ObjetoNaoExiste:
-            inicio = QStringLiteral("Erro no banco de dados: uma tabela ou coluna de que o programa precisa não existe.");
+            inicio = QStringLiteral("Erro no banco de dados: a consulta usa uma tabela ou coluna que não existe.");
             break;
         case ErroBanco::Tipo::ChaveDuplicada:
             inicio = QStringLiteral("Registro duplicado: já existe um registro com a mesma chave no banco de dados.");

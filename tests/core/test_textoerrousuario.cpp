@@ -13,7 +13,7 @@ TEST(TextoErroUsuario, ErroDoMotorComecaPorUmaLinhaEmPortuguesESeguidaDoTextoDoM
 {
     struct Caso { QList<qint64> codigos; const char* inicio; };
     const Caso casos[] = {
-        {{335544569, 335544580}, "Erro no banco de dados: uma tabela ou coluna de que o programa precisa não existe."},
+        {{335544569, 335544580}, "Erro no banco de dados: a consulta usa uma tabela ou coluna que não existe."},
         {{335544665, 335545072}, "Registro duplicado: já existe um registro com a mesma chave no banco de dados."},
         {{335544466}, "Violação de integridade: o registro está ligado a outros registros do banco de dados."},
         {{335544336, 335544878}, "O registro está sendo alterado em outra janela ou por outro usuário. Tente novamente em instantes."},

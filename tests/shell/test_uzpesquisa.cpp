@@ -159,7 +159,10 @@ TEST(Pesquisa, CondicaoQueOBancoRecusaSaiDeNovo)
     QTest::keyClick(f->edSearch, Qt::Key_Return);
     ASSERT_EQ(SeamTeste().Contagem("mensagem"), 1);
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
-    EXPECT_TRUE(SeamTeste().chamadas.back().texto.startsWith("Dynamic SQL Error"));
+    // Portuguese first; the engine's text after it for support.
+    EXPECT_TRUE(SeamTeste().chamadas.back().texto.startsWith(
+        "Erro no banco de dados.\r\n\r\nDynamic SQL Error"))
+        << SeamTeste().chamadas.back().texto.toStdString();
     EXPECT_EQ(f->Filtros(), "");
     EXPECT_TRUE(q->Active());
     EXPECT_EQ(q->RecordCount(), 4);
