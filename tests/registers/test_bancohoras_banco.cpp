@@ -159,3 +159,53 @@ TEST_F(BancoHorasBanco, ValorNaRescisao)
     EXPECT_DOUBLE_EQ(r.VrHorasExtras, 0);
     EXPECT_DOUBLE_EQ(r.VrDSRHorasExtras, 0);
 }
+
+// Credits written by two saves of the cards of February and March 2024 and one of
+// June, valued at a termination on 15/05/2025: May 2025 has 4 Sundays and Labour
+// Day in 31 days (reflex 5 / 26, each reflex rounded on its own), wage 10,00.
+TEST_F(BancoHorasBanco, CreditosDeUmAnoBissextoNaRescisao)
+{
+    const auto dia = [](TDataSet* t, const char* data, const char* situacao, double saldo, double heDiurnas,
+                        double heNoturnas, double heDiurnasDobradas, double heNoturnasDobradas) {
+        const TDateTime d = StrToDate(data);
+        t->AppendRecord({10, d, DiaSemana(d), QString(), QString::fromUtf8(situacao), saldo, 0, heDiurnas, heNoturnas,
+                         heDiurnasDobradas, heNoturnasDobradas, 50, 100, 20});
+    };
+    auto fevereiro = CartaoPonto();
+    dia(fevereiro.get(), "28/02/2024", "Bco Horas", 4, 4, 0, 0, 0);
+    dia(fevereiro.get(), "29/02/2024", "Bco Horas", 1, 1, 0, 0, 0);
+    ASSERT_TRUE(GravaBancoHoras(fevereiro.get()));
+    // Saved again: 28/02 is no longer in the bank, 29/02 has 1,5 hours now.
+    fevereiro = CartaoPonto();
+    dia(fevereiro.get(), "28/02/2024", "", 4, 4, 0, 0, 0);
+    dia(fevereiro.get(), "29/02/2024", "Bco Horas", 1.5, 1.5, 0, 0, 0);
+    ASSERT_TRUE(GravaBancoHoras(fevereiro.get()));
+    auto marco = CartaoPonto();
+    dia(marco.get(), "31/03/2024", "Bco Horas", 3.5, 0, 0, 3, 0.5);   // Easter Sunday
+    ASSERT_TRUE(GravaBancoHoras(marco.get()));
+    auto junho = CartaoPonto();
+    dia(junho.get(), "10/06/2024", "Bco Horas", 2.25, 0, 2.25, 0, 0);
+    dia(junho.get(), "11/06/2024", "Bco Horas", -2, 0, 0, 0, 0);      // a debit
+    dia(junho.get(), "12/06/2024", "Bco Horas", 4, 4, 0, 0, 0);
+    dia(junho.get(), "13/06/2024", "Bco Horas", 2, 2, 0, 0, 0);
+    dia(junho.get(), "14/06/2024", "Bco Horas", 1, 1, 0, 0, 0);
+    ASSERT_TRUE(GravaBancoHoras(junho.get()));
+    Executa({"update BANCO_HORAS set SITUACAO = 'Compensado', DT_REFERENCIA = '21.06.2024' "
+             "where MATRICULA = 10 and DATA = '12.06.2024'",
+             "insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, QT_HORAS) values (10, '13.06.2024', 'N', 1)",
+             "insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, QT_HORAS) values (10, '14.06.2024', 'D', 1)"});
+
+    EXPECT_EQ(Le("select list(DATA || ' ' || DT_VENCIMENTO, '|') from (select * from BANCO_HORAS "
+                 "where DATA < '01.06.2024' order by DATA)"),
+              "2024-02-29 2025-02-28|2024-03-31 2025-03-31");
+    EXPECT_EQ(dac->RetornaDomingosFeriados("5", 2025, 5, "Default"), "4;1");
+
+    TRegBancoHoras r;
+    CalculaBancoHorasRescisao("10", "15/05/2025", r, 10);
+    // 29/02: 10 x 1,5 x 1,5 = 22,50 (reflex 4,33). 31/03: 10 x 3 x 2 = 60,00 (11,54)
+    // and r(2 x r(0,5 x 8/7) x 1,2 x 10) = r(2 x 0,57 x 12) = 13,68 (2,63).
+    // 10/06: r(1,5 x r(2,25 x 8/7) x 1,2 x 10) = r(1,5 x 2,57 x 12) = 46,26 (8,90).
+    // 13/06, paid only by night: 30,00 (5,77). 14/06 was paid by day, 12/06 compensated.
+    EXPECT_DOUBLE_EQ(r.VrHorasExtras, 172.44);
+    EXPECT_DOUBLE_EQ(r.VrDSRHorasExtras, 33.17);   // not r(5 x 172,44 / 26) = 33,16
+}

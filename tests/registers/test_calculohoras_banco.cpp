@@ -112,3 +112,37 @@ TEST_F(JornadaBanco, AdicionalNoturnoDoPeriodo)
     CalculaAdicionalNoturnoJornadaPeriodo("11", r, fim, inicio);
     EXPECT_EQ(r, "0;0");
 }
+
+// An evening carer: weekdays 14:00-18:00 and 19:00-23:30 (1,5 night hours),
+// Saturday 18:30-23:30 (22:30-23:30), Sunday 23:00-07:00 (cut at 05:00: 6): 14,5 a
+// week, 72,5 a month. May 2024 plans 23 weekdays, 4 Saturdays and 4 Sundays:
+// 62,5. Absences on Sunday 05/05, Wednesday 15/05 and Monday 20/05.
+TEST_F(JornadaBanco, CuidadoraNoturnaComRescisaoNoMeioDoMes)
+{
+    QStringList sql;
+    for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+        sql << QString("insert into JORNADA values (10, '%1', '14:00', '18:00', '19:00', '23:30')").arg(dia);
+    sql << "insert into JORNADA values (10, 'Sábado', '18:30', '23:30', '', '')"
+        << "insert into JORNADA values (10, 'Domingo', '23:00', '07:00', '', '')"
+        << "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA) values (10, '05.05.2024', 'N')"
+        << "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA) values (10, '15.05.2024', 'S')"
+        << "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA) values (10, '20.05.2024', 'N')";
+    Executa(sql);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasJornada("10"), 72.5);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasPrevistasMes("10", "2024", "5"), 62.5);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasFaltasMes("10", "2024", "5"), 9);
+    // round2(53,5 / 62,5) = 0,86; round2(round2(72,5 x 0,86) x 8/7) = round2(62,35 x 8/7).
+    QString r;
+    CalculaAdicionalNoturnoJornada("10", "2024", "5", r);
+    EXPECT_EQ(r, "71,26;142,52");
+
+    // Termination on 15/05: 14 days, the dates before it plan 29 hours; the absences
+    // count up to the termination day included (7,5).
+    const TDateTime inicio = EncodeDate(2024, 5, 1), fim = EncodeDate(2024, 5, 15);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasPrevistasPeriodo("10", fim, inicio), 29);
+    EXPECT_DOUBLE_EQ(CalculaHorasNoturnasFaltasPeriodo("10", fim, inicio), 7.5);
+    // base round2(72,5 x 14/30) = 33,83; attendance round2(21,5/29) = 0,74;
+    // round2(round2(33,83 x 0,74) x 8/7) = round2(25,03 x 8/7) = 28,61.
+    CalculaAdicionalNoturnoJornadaPeriodo("10", r, fim, inicio);
+    EXPECT_EQ(r, "28,61;57,22");
+}

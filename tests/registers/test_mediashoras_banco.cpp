@@ -212,3 +212,74 @@ TEST_F(MediasBanco, DiferencaDasMediasDoDecimo)
     EXPECT_DOUBLE_EQ(r.QtHorasDiurnas, 0);
     EXPECT_THROW(CalculaDiferencaMediasDecimo("10", "12", "2024", r, "", 0, "x"), Exception);
 }
+
+namespace {
+// A year of overtime of 2024: every month 3 day hours at 50 % (on the 10th) and
+// 1,5 night hours at 50 % + 20 % (on the 12th); January to June 4 Sunday hours at
+// 100 % (on the 7th); January to July half a night hour at 100 % + 20 % (on the
+// 14th). May also has a day whose month paid no rest reflex.
+QStringList AnoDeHorasExtras()
+{
+    QStringList sql = {HE("31.12.2023", "D", 50, 0, 40), HE("01.01.2025", "N", 50, 20, 40),
+                       HE("20.05.2024", "D", 50, 0, 10, "'0'", 0)};
+    for (int mes = 1; mes <= 12; ++mes) {
+        const auto dia = [&](int d) { return QDate(2024, mes, d).toString("dd.MM.yyyy").toLatin1(); };
+        sql << HE(dia(10), "D", 50, 0, 3) << HE(dia(12), "N", 50, 20, 1.5);
+        if (mes <= 6) sql << HE(dia(7), "D", 100, 0, 4);
+        if (mes <= 7) sql << HE(dia(14), "N", 100, 20, 0.5);
+    }
+    return sql;
+}
+} // namespace
+
+// Averaged over 12 months at the wage of 01/12/2024 (12,00); December has 5
+// Sundays and Christmas in 31 days (reflex 6 / 25).
+TEST_F(MediasBanco, AnoInteiroDeHorasExtras)
+{
+    Executa(AnoDeHorasExtras());
+    TRegArrayMediaHorasExtras g;
+    CalculaMediaHorasExtras("10", "01/01/2024", "31/12/2024", g, "", 0, "12");
+    ASSERT_EQ(g.Quantidade(), 4);
+    struct Grupo { const char* periodo; double pc, qt, vr, dsr; };
+    const Grupo esperados[] = {
+        {"D", 50, 3, 54, 12.96},            // 3 x 1,5 x 12; 6 x 54 / 25
+        {"N", 70, 1.5, 30.6, 7.34},         // 1,5 x 1,7 x 12; 7,344
+        {"D", 100, 2, 48, 11.52},           // 24 / 12 x 2 x 12
+        {"N", 120, 3.5 / 12, 7.7, 1.85},    // 3,5 / 12 x 2,2 x 12; 1,848
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(g.Periodo[i], esperados[i].periodo) << i;
+        EXPECT_DOUBLE_EQ(g.Percentual[i], esperados[i].pc) << i;
+        EXPECT_NEAR(g.QtHoras[i], esperados[i].qt, 1e-9) << i;
+        EXPECT_DOUBLE_EQ(g.VrHoras[i], esperados[i].vr) << i;
+        EXPECT_DOUBLE_EQ(g.VrDSR[i], esperados[i].dsr) << i;
+    }
+
+    TRegMediaHorasExtras r;
+    CalculaMediaHorasExtrasDiurnasNoturnas("10", "01/01/2024", "31/12/2024", r, "", 0, "12");
+    EXPECT_DOUBLE_EQ(r.QtHorasDiurnas, 5);
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 102);
+    EXPECT_DOUBLE_EQ(r.VrDSRDiurnas, 24.48);
+    EXPECT_DOUBLE_EQ(r.QtHorasNoturnas, 1.79);   // 1,7916...
+    EXPECT_DOUBLE_EQ(r.VrHorasNoturnas, 38.3);
+    EXPECT_DOUBLE_EQ(r.VrDSRNoturnas, 9.19);     // 7,344 + 1,848
+}
+
+// Termination on 14/08/2024 averaged over 8 months at the wage of 01/08 (10,00);
+// August has 4 Sundays and no holiday in 31 days (reflex 4 / 27). Rows after the
+// termination date stay out.
+TEST_F(MediasBanco, HorasExtrasAteRescisaoNoMeioDoMes)
+{
+    Executa(AnoDeHorasExtras());
+    TRegMediaHorasExtras r;
+    CalculaMediaHorasExtrasDiurnasNoturnas("10", "01/01/2024", "14/08/2024", r, "", 0, "8");
+    // Day: 24 / 8 x 1,5 x 10 = 45,00 and 24 / 8 x 2 x 10 = 60,00; reflex 15,5555...
+    EXPECT_DOUBLE_EQ(r.QtHorasDiurnas, 6);
+    EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 105);
+    EXPECT_DOUBLE_EQ(r.VrDSRDiurnas, 15.56);
+    // Night: 12 / 8 x 1,7 x 10 = 25,50 and 3,5 / 8 x 2,2 x 10 = 9,625: 35,125 up to
+    // 35,13; reflex 3,7777... + 1,4259... = 5,2037...
+    EXPECT_DOUBLE_EQ(r.QtHorasNoturnas, 1.94);
+    EXPECT_DOUBLE_EQ(r.VrHorasNoturnas, 35.13);
+    EXPECT_DOUBLE_EQ(r.VrDSRNoturnas, 5.2);
+}
