@@ -200,14 +200,17 @@ double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
     const Hora e1 = LeHora(dia.Ent1), s1 = LeHora(dia.Sai1);
     const bool segundo = !Vazia(dia.Ent2) && !Vazia(dia.Sai2);
     const Hora e2 = segundo ? LeHora(dia.Ent2) : Hora{};
+    const Hora s2 = segundo ? LeHora(dia.Sai2) : Hora{};
     const QString noturno = QStringLiteral("noturno");
 
     // A second turn that starts before 05:00 lies in the night up to 05:00; a later
     // one brings its own night side (22:00 onwards). The split by day would count
-    // 00:00-04:00 as day hours.
+    // 00:00-04:00 as day hours, and a turn within one clock hour as day time whatever
+    // the hour, so 23:00-23:45 is given its kind by that hour.
     const auto noturnasSegundo = [&] {
-        return e2.h < 5 ? NoturnasAte5(dia.Ent2, dia.Sai2)
-                        : NoturnasDoTrecho(dia.Ent2, dia.Sai2, QStringLiteral("diurno"));
+        if (e2.h < 5) return NoturnasAte5(dia.Ent2, dia.Sai2);
+        const bool horaNoturna = e2.h == s2.h && e2.h >= 22;
+        return NoturnasDoTrecho(dia.Ent2, dia.Sai2, horaNoturna ? noturno : QStringLiteral("diurno"));
     };
 
     if (e1.h == 23 || e1.h <= 4) {

@@ -141,6 +141,10 @@ TEST(HorasNoturnasJornada, DiaDaJornada)
         {{"07:00", "19:00", "00:00", "00:00"}, 0},      // 12x36 by day
         {{"14:45", "22:10", "", ""}, 10 / 60.0},        // ends before 22:45: only 22:00-22:10
         {{"14:45", "23:45", "", ""}, 1},                // night part 22:45-23:45
+        {{"08:00", "12:00", "23:00", "23:45"}, 0.75},   // a second turn within one night hour
+        {{"08:00", "12:00", "22:00", "22:30"}, 0.5},
+        {{"00:00", "04:00", "22:15", "22:45"}, 4.5},
+        {{"08:00", "12:00", "19:00", "19:45"}, 0},
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculaHorasNoturnasDia(c.dia), c.noite)
