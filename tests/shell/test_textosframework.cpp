@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -57,6 +59,19 @@ TEST(TextosFramework, MenuDasCaixasDeTextoEDialogoDeArquivosFalamPortugues)
     EXPECT_TRUE(botoes.contains(QStringLiteral("&Salvar")) || botoes.contains(QStringLiteral("Salvar")))
         << botoes.join(u'|').toStdString();
     EXPECT_TRUE(botoes.contains(QStringLiteral("Cancelar"))) << botoes.join(u'|').toStdString();
+
+    // A child window's system menu and a tab's close button.
+    QMdiSubWindow janela;
+    QStringList sistema;
+    for (QAction* a : janela.systemMenu()->actions())
+        if (!a->isSeparator()) sistema << a->text().section(u'\t', 0, 0);
+    EXPECT_EQ(sistema, (QStringList{"&Restaurar", "&Mover", "&Tamanho", "Mi&nimizar", "Ma&ximizar",
+                                    "Sempre &visível", "&Fechar"}));
+    QTabBar abas;
+    abas.setTabsClosable(true);
+    abas.addTab(QStringLiteral("Empregados"));
+    ASSERT_NE(abas.tabButton(0, QTabBar::RightSide), nullptr);
+    EXPECT_EQ(abas.tabButton(0, QTabBar::RightSide)->toolTip(), QStringLiteral("Fechar aba"));
 }
 
 TEST(TextosFramework, CaixasDeMensagemDoSeamTemTituloEBotoesEmPortugues)
