@@ -2,6 +2,8 @@
 #include "core/validacao.h"
 #include "platform/excecao.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace {
 struct CasoValor { double valor; const char* esperado; };
@@ -92,6 +94,20 @@ TEST(Extenso, MoedaQuatroDecimais)
     EXPECT_EQ(Currency(123456789012.345).Centavos(), 12345678901235);
     EXPECT_THROW(Currency(1e15), Exception);
     EXPECT_THROW(Currency(std::nan("")), Exception);
+    const std::pair<double, const char*> recusados[] = {
+        {1e15, "Valor fora do limite: 1.000.000.000.000.000,00"},
+        {-2e15, "Valor fora do limite: -2.000.000.000.000.000,00"},
+        {std::nan(""), "Valor inválido: o cálculo não resultou em um número."},
+        {std::numeric_limits<double>::infinity(), "Valor inválido: o cálculo não resultou em um número."},
+    };
+    for (const auto& [valor, texto] : recusados) {
+        try {
+            Currency c(valor);
+            ADD_FAILURE() << texto;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(texto));
+        }
+    }
     // both ends of the range round to cents without overflowing
     EXPECT_EQ(Currency::DeDecimosMilesimos(9223372036854775807).Centavos(), 92233720368547758);
     EXPECT_EQ(Currency::DeDecimosMilesimos(-9223372036854775807 - 1).Centavos(), -92233720368547758);
