@@ -215,8 +215,20 @@ bool TfAtualizarVersao::VerificaAnuncio(const QString& falha)
     prvFileName = PastaDownload + prvFileDesc;
     QFile::remove(prvFileName);
 
+    // Closing the window while the announcement is on its way stops the check
+    // there, as "Cancelar" does, instead of asking and downloading behind it.
     DownloadHttp anuncio;
+    prvCancelar = false;
+    prvDownload = &anuncio;
+    DefineBaixando(true);
     const ResultadoDownload r = anuncio.ParaArquivo(QUrl(EnderecoDownload(prvFileDesc)), prvFileName);
+    prvDownload = nullptr;
+    DefineBaixando(false);
+    if (r.situacao == ResultadoDownload::Cancelado || prvCancelar) {
+        prvCancelar = false;
+        QFile::remove(prvFileName);
+        return false;
+    }
     if (!r.Ok() || !QFileInfo::exists(prvFileName)) {
         Avisa(falha);
         return false;

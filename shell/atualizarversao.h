@@ -32,7 +32,8 @@ public:
     void chkInstallClick();
 
     const QString& ArquivoBaixado() const { return prvFileName; }
-    bool Baixando() const override { return prvBaixando; }
+    // The announcement's fetch counts too: the window must outlive the check.
+    bool Baixando() const override { return prvBaixando || prvDownload; }
 
 protected:
     void FormCreate() override;

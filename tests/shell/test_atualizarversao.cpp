@@ -8,6 +8,7 @@
 #include "shell/registrojanelas.h"
 #include "testutil.h"
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -385,4 +386,65 @@ TEST(AtualizarVersao, SegundoCliqueDuranteAVerificacaoEIgnorado)
     EXPECT_EQ(f->lbProgress->text(), QString::fromUtf8("Download concluído."));
     EXPECT_EQ(LeArquivo(kPastaDownload() + "Larivesco14.zip"), pacote);
     EXPECT_TRUE(f->btnVerificar->isEnabled());
+}
+
+TEST(AtualizarVersao, PacoteRedirecionadoChegaInteiro)
+{
+    Ambiente a;
+    a.Anuncia("223.0");
+    const QByteArray pacote = Pacote();
+    a.servidor.Define("/download/Larivesco14.zip",
+                      {.status = 302, .corpo = "movido", .local = "/espelho/Larivesco14.zip"});
+    a.servidor.Define("/espelho/Larivesco14.zip", {.corpo = pacote});
+    for (int metodo : {1, 2, 3}) {
+        SeamTeste().respostas = {plat::mrYes};
+        auto f = AbreJanela(metodo, false);
+        f->btnVerificarClick();
+        EXPECT_EQ(f->lbProgress->text(), QString::fromUtf8("Download concluído.")) << metodo;
+        EXPECT_EQ(LeArquivo(kPastaDownload() + "Larivesco14.zip"), pacote) << metodo;
+    }
+}
+
+// Closing the window while the announcement or the package is on its way stops
+// the transfer and keeps the window; nothing is asked or downloaded behind it.
+TEST(AtualizarVersao, FecharDuranteAVerificacaoOuODownloadCancela)
+{
+    Ambiente a;
+    for (bool noAnuncio : {true, false}) {
+        for (int metodo : {1, 2, 3}) {
+            auto f = AbreJanela(metodo, true);
+            TfAtualizarVersao* janela = f.get();
+            const auto fecha = [janela] { QTimer::singleShot(100, janela, &QWidget::close); };
+            const QByteArray anuncio = Descricao("223.0");
+            if (noAnuncio) {
+                a.servidor.Define("/download/ProductVersion.txt",
+                                  {.corpo = anuncio, .tipo = "text/plain", .cortaEm = 10, .segura = true,
+                                   .aoEnviarParte = fecha});
+                a.servidor.Define("/download/Larivesco14.zip", {.corpo = Pacote()});
+            } else {
+                a.Anuncia("223.0");
+                a.servidor.Define("/download/Larivesco14.zip",
+                                  {.corpo = Pacote(), .cortaEm = 30000, .segura = true, .aoEnviarParte = fecha});
+            }
+            a.servidor.Pedidos.clear();
+            SeamTeste().chamadas.clear();
+            SeamTeste().respostas = {plat::mrYes};
+            QElapsedTimer relogio;
+            relogio.start();
+            f->btnVerificarClick();
+            const QString caso = QString("metodo %1, %2").arg(metodo).arg(noAnuncio ? "anuncio" : "pacote");
+            EXPECT_LT(relogio.elapsed(), 5000) << caso.toStdString();
+            EXPECT_TRUE(f->isVisible()) << caso.toStdString();
+            EXPECT_EQ(SeamTeste().Mensagens().size(), noAnuncio ? 0 : 1) << caso.toStdString();
+            EXPECT_EQ(a.PedidosDePacote().size(), noAnuncio ? 0 : 1) << caso.toStdString();
+            if (!noAnuncio) EXPECT_EQ(f->lbProgress->text(), "Download cancelado!") << caso.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(kPastaDownload() + "Larivesco14.zip")) << caso.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(kPastaDownload() + "ProductVersion.txt")) << caso.toStdString();
+            EXPECT_TRUE(f->btnSair->isEnabled() && f->btnVerificar->isEnabled()) << caso.toStdString();
+            f->close();
+            EXPECT_FALSE(f->isVisible()) << caso.toStdString();
+            EXPECT_EQ(LePreferencia("Operacional", "VersionMethod"), QString::number(metodo));
+        }
+    }
+    EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
 }
