@@ -30,6 +30,17 @@ QString MotivoRede(QNetworkReply::NetworkError e, const QString& texto)
     }
 }
 
+// The server's reason phrase is English; the code stays for support.
+QString MotivoHttp(int status)
+{
+    if (status == 404 || status == 410)
+        return QStringLiteral("o arquivo não foi encontrado no servidor (erro %1)").arg(status);
+    if (status == 401 || status == 403) return QStringLiteral("o servidor recusou o acesso (erro %1)").arg(status);
+    if (status >= 500)
+        return QStringLiteral("o servidor está com problemas; tente novamente mais tarde (erro %1)").arg(status);
+    return QStringLiteral("o servidor recusou o pedido (erro %1)").arg(status);
+}
+
 quint32 Limita32(qint64 v)
 {
     if (v <= 0) return 0;
@@ -163,10 +174,7 @@ ResultadoDownload DownloadHttp::Executa(const QUrl& url,
     } else if (excedido) {
         r.erro = QStringLiteral("arquivo maior que o esperado");
     } else if (r.status >= 400) {
-        r.erro = QStringLiteral("o servidor respondeu %1 %2")
-                     .arg(r.status)
-                     .arg(resposta->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                     .trimmed();
+        r.erro = MotivoHttp(r.status);
     } else if (r.anunciado >= 0 && r.recebidos < r.anunciado && r.status > 0 && !esgotado) {
         r.situacao = ResultadoDownload::Incompleto;
     } else if (esgotado) {

@@ -259,6 +259,13 @@ TEST(DownloadHttp, CompletoTruncadoErroESemTamanho)
     EXPECT_EQ(r.status, 404);
     EXPECT_FALSE(QFileInfo::exists(arquivo));
     EXPECT_TRUE(MensagemFalhaDownload(QUrl(base + "/naoexiste"), r).contains("404"));
+    // The server's English reason phrase is not what the user reads.
+    EXPECT_EQ(r.erro, "o arquivo não foi encontrado no servidor (erro 404)");
+    servidor.Define("/proibido", {.status = 403, .corpo = "no"});
+    servidor.Define("/quebrado", {.status = 503, .corpo = "down"});
+    EXPECT_EQ(d.ParaArquivo(QUrl(base + "/proibido"), arquivo).erro, "o servidor recusou o acesso (erro 403)");
+    EXPECT_EQ(d.ParaArquivo(QUrl(base + "/quebrado"), arquivo).erro,
+              "o servidor está com problemas; tente novamente mais tarde (erro 503)");
 
     QByteArray corpo = "resto";
     r = d.ParaMemoria(QUrl(base + "/semtamanho"), corpo);
