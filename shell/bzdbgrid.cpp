@@ -773,6 +773,18 @@ void TbzColSelectFrm::CarregaLista()
     ColList->clear();
     prvFields.clear();
     if (!bzDBGrid || !DataSource) return;
+    // A hidden field is listed disabled and unticked.
+    const auto acrescenta = [this](const QString& nome, int coluna, bool visivel) {
+        auto* item = new QListWidgetItem(nome, ColList);
+        if (visivel) {
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setCheckState(bzDBGrid->isColumnHidden(coluna) ? Qt::Unchecked : Qt::Checked);
+        } else {
+            item->setFlags(Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        prvFields << coluna;
+    };
     // The dataset adapter leaves hidden fields out of its columns; the list still
     // shows them, in field order, as the other models do.
     const auto* adaptador = qobject_cast<const ModeloDataSet*>(DataSource);
@@ -781,32 +793,13 @@ void TbzColSelectFrm::CarregaLista()
         for (int i = 0; i < ds->FieldCount(); ++i) {
             const TField* f = ds->Fields(i);
             const int c = f->Visible ? adaptador->ColunaDoCampo(f->FieldName()) : -1;
-            if (c < 0 && !ShowInvisibleColumns) continue;
-            auto* item = new QListWidgetItem(f->FieldName(), ColList);
-            if (c >= 0) {
-                item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                item->setCheckState(bzDBGrid->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
-            } else {
-                item->setFlags(Qt::ItemIsUserCheckable);
-                item->setCheckState(Qt::Unchecked);
-            }
-            prvFields << c;
+            if (c >= 0 || ShowInvisibleColumns) acrescenta(f->FieldName(), c, c >= 0);
         }
-        if (ColList->count() > 0) ColList->setCurrentRow(0);
-        return;
-    }
-    for (int c = 0; c < DataSource->columnCount(); ++c) {
-        const bool visivel = bzDBGrid->CampoVisivel(c);
-        if (!visivel && !ShowInvisibleColumns) continue;
-        auto* item = new QListWidgetItem(bzDBGrid->NomeCampo(c), ColList);
-        if (visivel) {
-            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setCheckState(bzDBGrid->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
-        } else {
-            item->setFlags(Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+    } else {
+        for (int c = 0; c < DataSource->columnCount(); ++c) {
+            const bool visivel = bzDBGrid->CampoVisivel(c);
+            if (visivel || ShowInvisibleColumns) acrescenta(bzDBGrid->NomeCampo(c), c, visivel);
         }
-        prvFields << c;
     }
     if (ColList->count() > 0) ColList->setCurrentRow(0);
 }
