@@ -248,6 +248,12 @@ TEST_F(VidaLaboral, AvisoPrevioEPrazos)
     EXPECT_EQ(prazo, 36);
     EXPECT_EQ(DateToStr(D("20/06/2025") + prazo), "26/07/2025");
     EXPECT_EQ(TfDAC::CalculaPrazoAvisoPrevio(tempo, "Empregado", "20/06/2025"), 30);
+    dac->StartUpdateTransaction();
+    dac->ComandoExecute("insert into RESCISAO (MATRICULA, INICIATIVA, MOTIVO, DT_AVISO_PREVIO, DT_RESCISAO) "
+                        "values (7, 'Empregador', 'Sem justa causa', '20.06.2025', '20.06.2025')",
+                        "Update");
+    dac->CommitUpdateTransaction();
+    EXPECT_EQ(dac->RecuperaCodAfastamentoX("7", "Default"), "SJ2");
 
     // What the projection adds, on a notice of 1.518,00 / 30 x 36 = 1.821,60:
     // 21/06 to 20/07 is one vacation avo, July's 26 days one 13th avo.
