@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Firebird;
@@ -46,7 +47,8 @@ ErroBanco::Tipo ErroBanco::Kind() const
         Contem(fb::isc_lock_timeout))
         return Tipo::Bloqueio;
     if (Contem(fb::isc_network_error) || Contem(fb::isc_net_connect_err) || Contem(fb::isc_unavailable) ||
-        Contem(fb::isc_connect_reject) || Contem(335544741) /* connection lost */)
+        Contem(fb::isc_connect_reject) || Contem(335544741) /* connection lost */ ||
+        Contem(335544856) /* connection shut down */ || Contem(335544528) /* database shut down */)
         return Tipo::Conexao;
     return Tipo::Outro;
 }
@@ -375,9 +377,32 @@ IAttachment* Anexa(const ParametrosConexao& p, bool cria, bool gravacaoForcada)
 }
 } // namespace
 
+namespace {
+bool IdentidadeArquivo(const QString& caminho, quint64& dispositivo, quint64& inode)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return false;
+    dispositivo = quint64(s.st_dev);
+    inode = quint64(s.st_ino);
+    return true;
+}
+} // namespace
+
 std::unique_ptr<Conexao> Conexao::Abre(const ParametrosConexao& p)
 {
-    return std::unique_ptr<Conexao>(new Conexao(p, Anexa(p, false, true)));
+    std::unique_ptr<Conexao> c(new Conexao(p, Anexa(p, false, true)));
+    if (p.Embutido()) c->prvTemArquivo = IdentidadeArquivo(p.banco, c->prvDispositivo, c->prvInode);
+    return c;
+}
+
+bool Conexao::ArquivoIntacto() const
+{
+    // An open file removed or replaced under the engine still takes writes, and
+    // they are gone with the attachment.
+    if (!prvTemArquivo) return true;
+    quint64 dispositivo = 0, inode = 0;
+    return IdentidadeArquivo(prvParametros.banco, dispositivo, inode) && dispositivo == prvDispositivo &&
+           inode == prvInode;
 }
 
 Conexao::~Conexao() { Fecha(); }

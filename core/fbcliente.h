@@ -102,6 +102,9 @@ public:
 
     void Fecha();            // detaches; errors are dropped
     bool Ping();
+    // The file the engine inside the process opened is still the one at its path
+    // (true when that cannot be told: a server's file, an alias).
+    bool ArquivoIntacto() const;
     const ParametrosConexao& Parametros() const { return prvParametros; }
     const Codificador& Codec() const { return prvCodec; }
     Firebird::IAttachment* Anexo() const { return prvAnexo; }
@@ -112,6 +115,8 @@ private:
     ParametrosConexao prvParametros;
     Codificador prvCodec;
     Firebird::IAttachment* prvAnexo;
+    bool prvTemArquivo = false;
+    quint64 prvDispositivo = 0, prvInode = 0;
 };
 
 // One engine transaction, READ COMMITTED RECORD_VERSION. A writing one waits at

@@ -182,7 +182,7 @@ void TADConnection::Open()
             if (it->chave != chave) continue;
             std::unique_ptr<fb::Conexao> c = std::move(it->conexao);
             l.erase(std::next(it).base());
-            if (c->Ping()) {
+            if (c->ArquivoIntacto() && c->Ping()) {
                 prvConexao = std::move(c);
                 return;
             }
@@ -1025,10 +1025,24 @@ bool TfxDAC::CommitUpdateTransaction(bool ARetaining)
     return true;
 }
 
+namespace {
+// Undoing runs in error handlers: when the engine cannot take the rollback (the
+// link is gone) the transaction dies with the attachment anyway, and the error the
+// handler is about to report is the one that matters.
+void Desfaz(TADTransaction* t)
+{
+    try {
+        t->Rollback();
+    } catch (const std::exception& e) {
+        qWarning("Erro ao desfazer a transação %s: %s", qPrintable(t->objectName()), e.what());
+    }
+}
+} // namespace
+
 bool TfxDAC::RollbackUpdateTransaction(bool ARetaining)
 {
     if (ADConnection->Connected() && ADUpdateTransaction->Active())
-        ARetaining ? ADUpdateTransaction->RollbackRetaining() : ADUpdateTransaction->Rollback();
+        ARetaining ? ADUpdateTransaction->RollbackRetaining() : Desfaz(ADUpdateTransaction);
     return true;
 }
 
@@ -1049,7 +1063,7 @@ bool TfxDAC::CommitRetainingTrans(const QString& ATrans)
 bool TfxDAC::RollbackTrans(const QString& ATrans)
 {
     TADTransaction* t = TransacaoPorPalavra(ATrans);
-    if (t->Active()) t->Rollback();
+    if (t->Active()) Desfaz(t);
     return true;
 }
 

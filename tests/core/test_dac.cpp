@@ -741,3 +741,47 @@ TEST_F(Dac, GravacaoPerdidaAoLiberarOModuloEAvisada)
         << SeamTeste().Mensagens()[0].toStdString();
     EXPECT_EQ(outro.ComandoSelectInt("select count(*) from PESSOA where ID = 20", "Default"), 0);
 }
+
+TEST_F(Dac, AnexoLivreNaoServeQuandoOArquivoDoBancoMudou)
+{
+    const QString banco = PastaTeste() + "Database/LARIVESCO.FDB";
+    {
+        TfxDAC a;
+        a.ComandoSelect("select count(*) from PESSOA", "Default");
+    }
+    // The file replaced by a copy of itself, as a restore or a copy over it does.
+    const QString copia = banco + ".copia";
+    ASSERT_TRUE(QFile::copy(banco, copia));
+    ASSERT_TRUE(QFile::remove(banco));
+    ASSERT_TRUE(QFile::rename(copia, banco));
+    {
+        TfxDAC b;
+        Grava(b, "insert into PESSOA (ID) values (30)");
+    }
+    FinalizaConexoesLivres();
+    {
+        TfxDAC c;
+        EXPECT_EQ(c.ComandoSelectInt("select count(*) from PESSOA where ID = 30", "Default"), 1);
+    }
+}
+
+TEST_F(Dac, DesfazerComAConexaoPerdidaNaoEncobreOErroDaGravacao)
+{
+    TfxDAC outro, d;
+    d.StartUpdateTransaction();
+    d.ComandoExecute("insert into PESSOA (ID) values (21)", "Update");
+    const QString id = d.ComandoSelect("select current_connection from rdb$database", "Default");
+    Grava(outro, "delete from mon$attachments where mon$attachment_id = " + id);
+    try {
+        d.ComandoExecute("insert into PESSOA (ID) values (22)", "Update");
+        ADD_FAILURE() << "wrote on a closed connection";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.Kind(), ErroBanco::Tipo::Conexao) << e.Message().toStdString();
+    }
+    // The caller's error handler rolls back and then says what failed.
+    bool desfez = false;
+    EXPECT_NO_THROW(desfez = d.RollbackUpdateTransaction());
+    EXPECT_TRUE(desfez);
+    EXPECT_FALSE(d.ADUpdateTransaction->Active());
+    EXPECT_EQ(outro.ComandoSelectInt("select count(*) from PESSOA where ID in (21, 22)", "Default"), 0);
+}
