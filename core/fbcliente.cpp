@@ -472,9 +472,22 @@ Transacao::~Transacao()
     prvHandle = nullptr;
 }
 
+namespace {
+// Committing into a file no longer at its path would report success for writes
+// that vanish with the attachment; the transaction stays open for the rollback.
+void ExigeArquivoIntacto(const Conexao& c)
+{
+    if (!c.ArquivoIntacto())
+        throw Exception(QStringLiteral("O arquivo do banco de dados foi removido ou substituído enquanto o "
+                                       "programa o usava; as alterações não foram gravadas.\r\n%1")
+                            .arg(c.Parametros().banco));
+}
+} // namespace
+
 void Transacao::Commit()
 {
     if (!prvHandle) return;
+    if (prvEscrita) ExigeArquivoIntacto(prvConexao);
     Chama([&](ThrowStatusWrapper* st) { prvHandle->commit(st); });
     prvHandle = nullptr;
 }
@@ -482,6 +495,7 @@ void Transacao::Commit()
 void Transacao::CommitRetaining()
 {
     if (!prvHandle) return;
+    if (prvEscrita) ExigeArquivoIntacto(prvConexao);
     Chama([&](ThrowStatusWrapper* st) { prvHandle->commitRetaining(st); });
 }
 

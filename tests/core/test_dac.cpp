@@ -785,3 +785,26 @@ TEST_F(Dac, DesfazerComAConexaoPerdidaNaoEncobreOErroDaGravacao)
     EXPECT_FALSE(d.ADUpdateTransaction->Active());
     EXPECT_EQ(outro.ComandoSelectInt("select count(*) from PESSOA where ID in (21, 22)", "Default"), 0);
 }
+
+TEST_F(Dac, GravacaoNaoEConfirmadaNumArquivoDeBancoSubstituido)
+{
+    const QString banco = PastaTeste() + "Database/LARIVESCO.FDB";
+    TfxDAC d;
+    d.StartUpdateTransaction();
+    d.ComandoExecute("insert into PESSOA (ID) values (31)", "Update");
+    const QString copia = banco + ".copia";
+    ASSERT_TRUE(QFile::copy(banco, copia));
+    ASSERT_TRUE(QFile::remove(banco));
+    ASSERT_TRUE(QFile::rename(copia, banco));
+    try {
+        d.CommitUpdateTransaction();
+        ADD_FAILURE() << "committed into a replaced file";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("O arquivo do banco de dados foi removido ou substituído"))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(d.ADUpdateTransaction->Active());
+    d.RollbackUpdateTransaction();
+    // Reads go on; only writes are refused.
+    EXPECT_EQ(d.ComandoSelectInt("select count(*) from PESSOA where ID = 31", "Default"), 0);
+}
