@@ -1,5 +1,6 @@
 #include "fbcliente.h"
 #include "platform/cp1252.h"
+#include "core/numeros.h"
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QDir>
@@ -672,8 +673,15 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
                 if (escala == 0 && v.metaType().id() != QMetaType::Double && v.metaType().id() != QMetaType::QString)
                     return v.toLongLong();
                 const double d = numero() * std::pow(10.0, -escala);
-                if (!(std::fabs(d) < 9.2e18))
-                    throw Exception(QStringLiteral("O valor %1 excede o limite da coluna.").arg(v.toString()));
+                if (!(std::fabs(d) < 9.2e18)) {
+                    // Said as the user reads amounts, not "1e+20".
+                    const double n = numero();
+                    const QString texto = std::isfinite(n)
+                        ? FormatFloat(escala < 0 ? QStringLiteral("#,##0.") + QString(-escala, u'0')
+                                                 : QStringLiteral("#,##0"), n)
+                        : v.toString();
+                    throw Exception(QStringLiteral("O valor %1 excede o limite da coluna.").arg(texto));
+                }
                 return std::llround(d);
             };
             switch (t) {

@@ -786,4 +786,72 @@ TEST(Registro, OrdemQueOBancoRecusaSaiDeNovo)
     delete f;
 }
 
+
+TEST(Registro, ValorGrandeDemaisDitoComoOUsuarioLeValores)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    ASSERT_TRUE(q->Locate("CODIGO", 2));
+    f->DBGrid->setFocus();
+    Tecla(Qt::Key_F3);
+    Digita(f->edSalario, "99999999999999999999");
+    Tecla(Qt::Key_F5);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"O valor 100.000.000.000.000.000.000,00 excede o limite da coluna."});
+    // Nothing written, nothing left open, the typing kept for the user to mend.
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_FALSE(f->TransactionObject()->Active());
+    EXPECT_EQ(LeBanco("select SALARIO from DEMO where CODIGO = 2"), "2300");
+    Tecla(Qt::Key_F6);
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_EQ(f->edSalario->text(), "2.300,00");
+    delete f;
+}
+
+TEST(Registro, DuasJanelasNaMesmaLinha)
+{
+    InicializaPastas();
+    PreparaBancoDemo();
+    auto* a = TfzForm::Cria<TfDemoRegistro>();
+    a->Show();
+    auto* b = TfzForm::Cria<TfDemoRegistro>();
+    b->Show();
+    QCoreApplication::processEvents();
+
+    // The same new key in both: the second save is refused, the first row stays.
+    QTest::mouseClick(a->btnIncluir, Qt::LeftButton);
+    QTest::mouseClick(b->btnIncluir, Qt::LeftButton);
+    for (TfDemoRegistro* f : {a, b}) {
+        Digita(f->edCodigo, "9");
+        Digita(f->edNome, f == a ? "Primeira" : "Segunda");
+        Digita(f->edSalario, "1");
+    }
+    QTest::mouseClick(a->btnSalvar, Qt::LeftButton);
+    QTest::mouseClick(b->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Registro duplicado!"});
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 9"), "Primeira");
+    EXPECT_TRUE(EmNavegacao(b));
+    EXPECT_EQ(b->DataSet()->RecordCount(), 5);
+
+    // A row the other window deleted meanwhile: said, nothing written, the
+    // alteration waits to be cancelled.
+    SeamTeste().chamadas.clear();
+    ASSERT_TRUE(a->DataSet()->Locate("CODIGO", 3));
+    ASSERT_TRUE(b->DataSet()->Locate("CODIGO", 3));
+    QTest::mouseClick(a->btnAlterar, Qt::LeftButton);
+    Digita(a->edNome, "Fantasma");
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(b->btnExcluir, Qt::LeftButton);
+    QTest::mouseClick(a->btnSalvar, Qt::LeftButton);
+    ASSERT_EQ(SeamTeste().Contagem("mensagem"), 2);
+    EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
+    EXPECT_EQ(a->DataSet()->State(), dsEdit);
+    EXPECT_FALSE(a->TransactionObject()->Active());
+    EXPECT_EQ(LeBanco("select count(*) from DEMO where CODIGO = 3 or NOME = 'Fantasma'"), "0");
+    QTest::mouseClick(a->btnCancelar, Qt::LeftButton);
+    EXPECT_TRUE(EmNavegacao(a));
+    delete a;
+    delete b;
+}
+
 #include "test_uzregistro.moc"
