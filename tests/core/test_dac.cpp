@@ -5,13 +5,16 @@
 #include "core/ini.h"
 #include "core/numeros.h"
 #include "core/uxdac.h"
+#include "platform/cp1252.h"
 #include "testutil.h"
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <csignal>
 
 namespace {
@@ -807,4 +810,87 @@ TEST_F(Dac, GravacaoNaoEConfirmadaNumArquivoDeBancoSubstituido)
     d.RollbackUpdateTransaction();
     // Reads go on; only writes are refused.
     EXPECT_EQ(d.ComandoSelectInt("select count(*) from PESSOA where ID = 31", "Default"), 0);
+}
+
+TEST_F(Dac, ValoresVoltamComoForamGravadosPeloConjuntoAtualizavel)
+{
+    TfxDAC d;
+    Grava(d, "create table VALORES (ID integer not null primary key, N2 numeric(18,2), N4 numeric(15,4), "
+             "I smallint, D date, TS timestamp, TX varchar(300), CH char(10), M blob sub_type 1, B blob sub_type 0)");
+    QString win1252;
+    for (int c = 0x20; c <= 0xFF; ++c)
+        if (c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+            win1252 += DeCp1252(QByteArray(1, char(c)));
+    QByteArray bytes;
+    for (int i = 0; i < 100000; ++i) bytes += char(i % 256);
+    const QString longo = QString(win1252).repeated(1000);
+    struct Caso {
+        int id;
+        QVariant n2, n4, i, d, ts, tx, ch, m, b;
+    } casos[] = {
+        {1, 0.1 + 0.2, 99999999999.9999, 0, -693593.0, 2958465.99998843, win1252, "ÇÃ€", longo, bytes},
+        {2, -9999999999999.99, -99999999999.9999, -32768, 0.0, 25569.5, "", " ", "", {}},
+        {3, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+        {4, 0.0, 0.00005, 32767, 45292.0, 45292.0000115741, "x", "abcdefghij", "y", QByteArray(1, '\0')},
+    };
+    d.StartUpdateTransaction();
+    {
+        auto q = d.GetUpdateDataSet("select * from VALORES", "VALORES", "Update");
+        for (const Caso& c : casos) {
+            q->Append();
+            q->FieldByName("ID")->SetAsInteger(c.id);
+            const QVariant v[] = {c.n2, c.n4, c.i, c.d, c.ts, c.tx, c.ch, c.m, c.b};
+            const char* nomes[] = {"N2", "N4", "I", "D", "TS", "TX", "CH", "M", "B"};
+            for (int k = 0; k < 9; ++k)
+                if (!v[k].isNull()) q->FieldByName(nomes[k])->SetValue(v[k]);
+            q->Post();
+        }
+    }
+    d.CommitUpdateTransaction();
+    TfxDAC outro;
+    auto r = outro.GetSelectDataSet("select * from VALORES order by ID", "Default");
+    ASSERT_EQ(r->RecordCount(), 4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        r->SetRecNo(c.id);
+        EXPECT_EQ(r->FieldByName("N2")->IsNull(), c.n2.isNull());
+        if (!c.n2.isNull()) EXPECT_EQ(r->FieldByName("N2")->AsFloat(), std::round(c.n2.toDouble() * 100) / 100);
+        if (!c.n4.isNull()) EXPECT_EQ(r->FieldByName("N4")->AsString(), QString::number(c.n4.toDouble(), 'f', 4).remove(QRegularExpression("0+$")).replace('.', ','));
+        EXPECT_EQ(r->FieldByName("I")->IsNull(), c.i.isNull());
+        if (!c.i.isNull()) EXPECT_EQ(r->FieldByName("I")->AsInteger(), c.i.toInt());
+        EXPECT_EQ(r->FieldByName("D")->IsNull(), c.d.isNull());
+        if (!c.d.isNull()) EXPECT_EQ(r->FieldByName("D")->AsDateTime(), c.d.toDouble());
+        if (!c.ts.isNull()) EXPECT_NEAR(r->FieldByName("TS")->AsDateTime(), c.ts.toDouble(), 1e-9);
+        EXPECT_EQ(r->FieldByName("TX")->IsNull(), c.tx.isNull());
+        EXPECT_EQ(r->FieldByName("TX")->AsString(), c.tx.toString());
+        EXPECT_EQ(r->FieldByName("CH")->AsString(), c.ch.toString().trimmed());
+        EXPECT_EQ(r->FieldByName("M")->IsNull(), c.m.isNull());
+        EXPECT_EQ(r->FieldByName("M")->AsString(), c.m.toString());
+        EXPECT_EQ(r->FieldByName("B")->IsNull(), c.b.isNull());
+        EXPECT_EQ(r->FieldByName("B")->AsBytes(), c.b.toByteArray());
+    }
+
+    // Zero and empty become null and back on an edit.
+    d.StartUpdateTransaction();
+    {
+        auto q = d.GetUpdateDataSet("select ID, N2, I, TX, M from VALORES where ID in (3, 4) order by ID", "VALORES",
+                                    "Update");
+        q->Edit();
+        q->FieldByName("N2")->SetAsFloat(0);
+        q->FieldByName("I")->SetAsInteger(0);
+        q->FieldByName("TX")->SetAsString("");
+        q->FieldByName("M")->SetAsString("");
+        q->Post();
+        q->Next();
+        q->Edit();
+        for (const char* campo : {"N2", "I", "TX", "M"}) q->FieldByName(campo)->Clear();
+        q->Post();
+    }
+    d.CommitUpdateTransaction();
+    EXPECT_EQ(outro.ComandoSelectExt("select coalesce(N2, -1), coalesce(I, -1), coalesce(TX, '-'), "
+                                     "coalesce(cast(M as varchar(10)), '-') from VALORES where ID = 3", "Default"),
+              "0;0;;");
+    EXPECT_EQ(outro.ComandoSelectExt("select coalesce(N2, -1), coalesce(I, -1), coalesce(TX, '-'), "
+                                     "coalesce(cast(M as varchar(10)), '-') from VALORES where ID = 4", "Default"),
+              "-1;-1;-;-");
 }
