@@ -1,10 +1,12 @@
 #include "uversaobanco.h"
 #include "core/global.h"
 #include "core/uajustesrelease.h"
+#include "core/numeros.h"
 #include "core/udac.h"
 #include "platform/excecao.h"
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <functional>
 
 int VersaoBancoInicial = 0;
@@ -100,12 +102,41 @@ bool CriacaoInacabada(TfDAC& dac)
     return true;
 }
 
+// Whether the schema script of step n is already committed, read from the catalogue:
+// the script runs in one transaction, so the first table, column or key it creates
+// stands for all of it. A script that creates nothing (type changes, drops) can run
+// again and never needs this.
+bool EsquemaJaFeito(TfDAC& dac, const QStringList& script)
+{
+    static const QRegularExpression comentario(QStringLiteral("/\\*.*?\\*/"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cria(
+        QStringLiteral("^\\s*(?:CREATE\\s+TABLE\\s+(\\w+)|ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+"
+                       "(?:CONSTRAINT\\s+(\\w+)|(?:COLUMN\\s+)?(\\w+)))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList instrucoes = script.join(u'\n').remove(comentario).split(u';');
+    for (const QString& instrucao : instrucoes) {
+        const QRegularExpressionMatch m = cria.match(instrucao);
+        if (!m.hasMatch()) continue;
+        if (!m.captured(1).isEmpty()) return dac.TableCheck(m.captured(1).toUpper(), kDefault);
+        if (!m.captured(3).isEmpty())
+            return !dac.ComandoSelect(QStringLiteral(" select first 1 1 from RDB$RELATION_CONSTRAINTS "
+                                                     "  where RDB$CONSTRAINT_NAME = ") +
+                                          TextoSQL(m.captured(3).toUpper()),
+                                      kDefault)
+                        .isEmpty();
+        return dac.FieldCheck(m.captured(2).toUpper(), m.captured(4).toUpper(), kDefault);
+    }
+    return false;
+}
+
 // Version step n: its schema script, committed, then its data script, which must
 // leave the version row at n. The first step that fails ends the upgrade.
 // `estado` (null when none is kept) records each committed schema script: when an
 // earlier start committed the schema of n but not its data script, the schema
 // script fails now on the objects it created then, and only the data script is
-// left to run.
+// left to run. Where that record is missing (a settings file that cannot be
+// written, a database moved to another folder) the catalogue tells the same.
 void ExecutaVersao(TfDAC& dac, int n, const QString& banco, EstadoAjustes* estado)
 {
     const QString falha = QStringLiteral("Erro ao atualizar o banco de dados para a versão %1!").arg(n);
@@ -115,7 +146,7 @@ void ExecutaVersao(TfDAC& dac, int n, const QString& banco, EstadoAjustes* estad
             estado->esquemaFeito = n;
             GravaEstadoAjustes(banco, *estado);
         }
-    } else if (!estado || estado->esquemaFeito != n) {
+    } else if ((!estado || estado->esquemaFeito != n) && !EsquemaJaFeito(dac, dac.ADScripts1->SQLScripts[n].SQL)) {
         FalhaPasso(falha, erro);
     }
     const auto confere = [&dac, n](QString& e) {

@@ -10,6 +10,7 @@
 #include "platform/excecao.h"
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -639,4 +640,206 @@ TEST(AtualizacaoBanco, AjustesChamadosPelasImportacoesSeguemOGatilhoDaExecucao)
     EXPECT_TRUE(AjustaMunicipioEmpregado());
     EXPECT_TRUE(AjustaFGTSSalario());
     EXPECT_EQ(Consulta("select ID_MUNICIPIO, CIDADE from EMPREGADO where MATRICULA = 20"), QStringList{"|recife"});
+}
+
+namespace {
+
+// The columns of every user table, in their order.
+QMap<QString, QStringList> ColunasDasTabelas()
+{
+    TfDAC dac;
+    QMap<QString, QStringList> r;
+    for (const QString& l : Linhas(dac, "select trim(f.RDB$RELATION_NAME), trim(f.RDB$FIELD_NAME) "
+                                        "from RDB$RELATION_FIELDS f join RDB$RELATIONS r "
+                                        "on r.RDB$RELATION_NAME = f.RDB$RELATION_NAME "
+                                        "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null "
+                                        "order by f.RDB$RELATION_NAME, f.RDB$FIELD_POSITION")) {
+        const QStringList p = l.split(u'|');
+        r[p[0]] << p[1];
+    }
+    return r;
+}
+
+// Every row of the tables and columns of `colunas` that still exist, one line per
+// row as "TABLE|value|value...", sorted; a table or column gone is a line of its own.
+QStringList Retrato(const QMap<QString, QStringList>& colunas, const QSet<QString>& semRetrato)
+{
+    const QMap<QString, QStringList> agora = ColunasDasTabelas();
+    TfDAC dac;
+    QStringList r;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+        if (semRetrato.contains(it.key())) continue;
+        if (!agora.contains(it.key())) {
+            r << it.key() + " removida";
+            continue;
+        }
+        QStringList existem;
+        for (const QString& c : it.value()) {
+            if (agora[it.key()].contains(c)) existem << c;
+            else r << it.key() + "." + c + " removida";
+        }
+        for (const QString& l : Linhas(dac, "select " + existem.join(", ") + " from " + it.key())) r << it.key() + "|" + l;
+    }
+    r.sort();
+    return r;
+}
+
+QStringList Menos(const QStringList& a, const QStringList& b)
+{
+    QStringList r;
+    QStringList resto = b;
+    for (const QString& l : a)
+        if (!resto.removeOne(l)) r << l;
+    return r;
+}
+
+// Rows of a user of an older release: accents, quotes and ";" in texts, a photo,
+// vacations, a termination, alimony, hour-bank rows, a job change.
+QStringList LegadoDoUsuario()
+{
+    const QString foto = Hex(Imagem("PNG"));
+    return {
+        "insert into EMPREGADOR (ID_EMPREGADOR, NOME, CIDADE, ESTADO, TELEFONE_FIXO, SITUACAO) "
+        "values (1, 'José D''Ávila Müller', 'Santa Bárbara d''Oeste', 'SP', '3333444455', 'A')",
+        "insert into EMPREGADOR (ID_EMPREGADOR, NOME, CIDADE, ESTADO, SITUACAO) values (2, 'Conceição \"Ção\"', "
+        "'São João d''Aliança', 'GO', 'A')",
+        "insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) values (1, 0)",
+        "insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) values (2, 0)",
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, CIDADE, ESTADO, TELEFONE_FIXO, "
+        "TELEFONE_CELULAR, RG, SITUACAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, ARQUIVO_TEXTO, "
+        "ARQUIVO_BLOB) values (10, 'Maria d''Ávila; \"Nena\" Ç', 1, 1, 'Santa Bárbara d''Oeste', 'SP', '12345678', "
+        "'98765432', '12.345.678-9 SSP/SP', 'A', '01.02.2010', '01.02.2010', 1234.56, 44, 'retrato.png', " + foto + ")",
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, CIDADE, ESTADO, SITUACAO, DT_ADMISSAO, "
+        "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL) values (11, 'João O''Neil', 2, 2, 'São João d''Aliança', "
+        "'GO', 'A', '10.03.2011', '10.03.2011', 1500, 40)",
+        "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, RG, IC_IR, IC_SF) "
+        "values (10, 1, 'Filho(a)', 'Zé d''Ávila', '05.05.2005', '99', 'S', 'S')",
+        "insert into SALARIO (MATRICULA, ANO, MES, PC_FGTS, VR_BASE_FGTS, VR_FGTS) values (10, 2015, 2, 8, 1234.56, 98.76)",
+        "insert into FALTA (MATRICULA, DATA, IC_REPOUSO, DT_REPOUSO) values (11, '04.05.2015', 'S', '10.05.2015')",
+        "insert into FERIAS (MATRICULA, ANO, MES, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, "
+        "DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, PC_FGTS, VR_BASE_FGTS, VR_FGTS, MSG_EMPREGADO, "
+        "CARGA_HORARIA_SEMANAL) values (10, 2015, 3, '01.02.2014', '31.01.2015', '02.03.2015', '31.03.2015', 30, 30, "
+        "8, 1646.08, 131.69, 'Boas férias, D''Ávila!', 44)",
+        "insert into CONTRACHEQUE_FERIAS values (10, 2015, 3, 1, '1.002', 'Salário-Férias', 1234.56, 30, 'C', 'SSS')",
+        "insert into RESCISAO (MATRICULA, MOTIVO, DT_RESCISAO) values (11, 'Sem justa causa', '30.06.2016')",
+        "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, DC) "
+        "values (11, 1, '1.001', 'Saldo de Salário', 1000, 'C')",
+        "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, CPF) "
+        "values (10, 1, 'Ana D''Ávila', 30, '12345678901')",
+        "insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, BENEFICIARIO, "
+        "VR_PENSAO) values (10, 1, 2015, 2, 1, 'Ana D''Ávila', 370.37)",
+        "insert into BANCO_HORAS (MATRICULA, DATA, SALDO_HORAS_1, SITUACAO) values (10, '02.06.2015', 1.5, 'Aberto')",
+        "insert into BANCO_HORAS (MATRICULA, DATA, SALDO_HORAS_1, SITUACAO) values (11, '03.06.2015', -2.25, 'Aberto')",
+        "insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, VR_REFLEXO_DSR) values (10, '01.06.2015', 'D', 12.5)",
+        "insert into ALTERACAO_FUNCAO (MATRICULA, DT_ALTERACAO, ANO, MES, ID_FUNCAO) values (10, '01.01.2013', 2013, 1, 2)",
+    };
+}
+
+// Of the user's rows, the version steps remove only the job changes and the
+// dependants' identity numbers, and the fix-ups change only the termination reason.
+const QStringList kSairam = {
+    "ALTERACAO_FUNCAO|10|01/01/2013|2013|1|2",
+    "DEPENDENTE|10|1|Filho(a)|Zé d'Ávila|05/05/2005|99||S|S||||",
+    "RESCISAO|11|||Sem justa causa||30/06/2016||||||||||||||||||||||||||",
+};
+const QStringList kEntraram = {
+    "ALTERACAO_FUNCAO removida",
+    "DEPENDENTE.RG removida",
+    "DEPENDENTE|10|1|Filho(a)|Zé d'Ávila|05/05/2005||S|S||||",
+    "RESCISAO|11|Empregador||02 Despedida sem justa causa, pelo empregador||30/06/2016|||||||||||||||||||||SJ2|"
+    "Despedida sem justa causa, pelo empregador|Contrato de trabalho por prazo indeterminado|||",
+};
+
+// The pay items are held to the seed rows elsewhere.
+const QSet<QString> kSemRetrato{"RUBRICA", "CONTROLE_VERSAO"};
+
+void ConfereDadosDoUsuario(const QMap<QString, QStringList>& colunas, const QStringList& antes)
+{
+    EXPECT_EQ(VersaoRelease(), "18/222");
+    const QStringList depois = Retrato(colunas, kSemRetrato);
+    EXPECT_EQ(Menos(antes, depois), kSairam);
+    EXPECT_EQ(Menos(depois, antes), kEntraram);
+    // The old vacation, its text with accents and quotes included, is now fraction 1.
+    EXPECT_EQ(Consulta("select MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, VR_FGTS, MSG_EMPREGADO, "
+                       "CARGA_HORARIA_SEMANAL from FERIAS_X"),
+              QStringList{"10|2015|3|1|02/03/2015|131,69|Boas férias, D'Ávila!|44"});
+    EXPECT_EQ(Consulta("select MATRICULA, ANO, MES, FRACAO, ID_ITEM, DESCRICAO, VR_RUBRICA from CONTRACHEQUE_FERIAS_X"),
+              QStringList{"10|2015|3|1|1|Salário-Férias|1234,56"});
+}
+
+} // namespace
+
+// A database of an older release, full of a user's rows, keeps every value of every
+// column through the version steps and the fix-ups, except the changes they are for.
+TEST(AtualizacaoBanco, AtualizacaoNaoPerdeNemAlteraDadosDoUsuario)
+{
+    PreparaBancoVersao(5, LegadoDoUsuario());
+    const QMap<QString, QStringList> colunas = ColunasDasTabelas();
+    const QStringList antes = Retrato(colunas, kSemRetrato);
+    ASSERT_TRUE(VerificaVersaoBanco());
+    ConfereDadosDoUsuario(colunas, antes);
+}
+
+// Whichever version step stops after its schema was committed, the next start
+// completes the upgrade with the same result.
+TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosDeCadaPassoTerminaNoInicioSeguinte)
+{
+    DefineUxPreferences();
+    for (int n = 6; n <= 18; ++n) {
+        SCOPED_TRACE(n);
+        PreparaBancoVersao(5, LegadoDoUsuario());
+        const QMap<QString, QStringList> colunas = ColunasDasTabelas();
+        const QStringList antes = Retrato(colunas, kSemRetrato);
+        {
+            TfDAC dac;
+            Executa(dac, "create exception E_FALHA_TESTE 'falha de teste'");
+            Executa(dac, QString("create trigger T_FALHA_TESTE for CONTROLE_VERSAO before update as begin "
+                                 "if (new.ID_VERSAO = %1) then exception E_FALHA_TESTE; end").arg(n));
+        }
+        EXPECT_THROW(VerificaVersaoBanco(), Exception);
+        EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), QString::number(n - 1));
+        {
+            TfDAC dac;
+            Executa(dac, "drop trigger T_FALHA_TESTE");
+            Executa(dac, "drop exception E_FALHA_TESTE");
+        }
+        EXPECT_TRUE(VerificaVersaoBanco());
+        EXPECT_EQ(VersaoBancoInicial, 5);
+        ComparaCatalogo();
+        ConfereDadosDoUsuario(colunas, antes);
+    }
+}
+
+// Without the record of a committed schema (a settings file that cannot be written,
+// a database moved elsewhere) the next start still completes the upgrade.
+TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
+{
+    for (int n = 6; n <= 18; ++n) {
+        SCOPED_TRACE(n);
+        ArquivoUxPreferences.clear();
+        PreparaBancoVersao(5, LegadoDoUsuario());
+        const QMap<QString, QStringList> colunas = ColunasDasTabelas();
+        const QStringList antes = Retrato(colunas, kSemRetrato);
+        {
+            TfDAC dac;
+            Executa(dac, "create exception E_FALHA_TESTE 'falha de teste'");
+            Executa(dac, QString("create trigger T_FALHA_TESTE for CONTROLE_VERSAO before update as begin "
+                                 "if (new.ID_VERSAO = %1) then exception E_FALHA_TESTE; end").arg(n));
+        }
+        EXPECT_THROW(VerificaVersaoBanco(), Exception);
+        {
+            TfDAC dac;
+            Executa(dac, "drop trigger T_FALHA_TESTE");
+            Executa(dac, "drop exception E_FALHA_TESTE");
+        }
+        EXPECT_NO_THROW(VerificaVersaoBanco());
+        EXPECT_EQ(VersaoRelease(), "18/222");
+        // The fix-ups go by the version found at this start, so the key of the
+        // acquisition periods is named only while that version is below 13.
+        if (n <= 13) ComparaCatalogo();
+        // Only what the steps drop is gone; the fix-ups gated by the version found
+        // now may have had nothing left to do.
+        const QStringList sairam = Menos(antes, Retrato(colunas, kSemRetrato));
+        EXPECT_EQ(sairam.filter(QRegularExpression("^(ALTERACAO_FUNCAO|DEPENDENTE|RESCISAO)\\|")), sairam);
+    }
 }
