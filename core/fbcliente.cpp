@@ -161,6 +161,7 @@ auto Chama(F&& f)
     }
 }
 
+constexpr qsizetype kMaxVarchar = 32765;           // bytes of the longest VARCHAR
 constexpr double kDiasAte1899 = 15018.0;          // 17/11/1858 to 30/12/1899
 constexpr double kFracoesDia = 864000000.0;       // 1/10000 s per day
 
@@ -631,6 +632,13 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
                 if ((t == SQL_TEXT || t == SQL_VARYING) && v.isValid() && !v.isNull()) {
                     textos[int(i)] = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray()
                                                                                  : cod.Codifica(v.toString());
+                    // The length travels in 16 bits: a longer text would arrive cut
+                    // short without a word; no text column holds more than this.
+                    if (textos[int(i)].size() > kMaxVarchar)
+                        throw Exception(QStringLiteral("O texto tem %1 caracteres, mais do que um campo de texto "
+                                                       "do banco de dados pode guardar (%2).")
+                                            .arg(v.toString().size())
+                                            .arg(kMaxVarchar));
                     b->setType(st, i, SQL_VARYING | 1);
                     b->setLength(st, i, unsigned(std::max<qsizetype>(textos[int(i)].size(), 1)));
                 } else if (t == SQL_SHORT || t == SQL_LONG) {

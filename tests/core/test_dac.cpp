@@ -894,3 +894,15 @@ TEST_F(Dac, ValoresVoltamComoForamGravadosPeloConjuntoAtualizavel)
                                      "coalesce(cast(M as varchar(10)), '-') from VALORES where ID = 4", "Default"),
               "-1;-1;-;-");
 }
+
+TEST_F(Dac, TextoLongoDemaisParaAColunaERecusado)
+{
+    TfxDAC d;
+    fb::Conexao& c = d.ADConnection->ExigeConexao();
+    for (int tamanho : {61, 32766, 65537, 70000}) {
+        fb::Transacao t(c, true, 10);
+        fb::Instrucao ins(t, "update PESSOA set NOME = ? where ID = 1");
+        EXPECT_ANY_THROW(ins.Executa({QString(tamanho, u'a')})) << tamanho;
+    }
+    EXPECT_EQ(d.ComandoSelect("select NOME from PESSOA where ID = 1", "Default"), "Ana");
+}
