@@ -843,3 +843,34 @@ TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
         EXPECT_EQ(sairam.filter(QRegularExpression("^(ALTERACAO_FUNCAO|DEPENDENTE|RESCISAO)\\|")), sairam);
     }
 }
+
+// A fix-up that fails on a user's rows leaves them to the next start, which ends
+// with the same rows as an upgrade that never stopped.
+TEST(AtualizacaoBanco, AjusteQueFalhaNosDadosDoUsuarioTerminaNoInicioSeguinte)
+{
+    DefineUxPreferences();
+    // The municipalities and countries of the employees; the termination reasons.
+    for (const char* tabela : {"EMPREGADO", "RESCISAO"}) {
+        SCOPED_TRACE(tabela);
+        PreparaBancoVersao(5, LegadoDoUsuario());
+        const QMap<QString, QStringList> colunas = ColunasDasTabelas();
+        const QStringList antes = Retrato(colunas, kSemRetrato);
+        {
+            TfDAC dac;
+            Executa(dac, "create exception E_FALHA_TESTE 'falha de teste'");
+            Executa(dac, QString("create trigger T_FALHA_TESTE for %1 before update as begin exception E_FALHA_TESTE; "
+                                 "end").arg(tabela));
+        }
+        EXPECT_THROW(VerificaVersaoBanco(), Exception);
+        EXPECT_EQ(VersaoRelease(), "18/0");
+        {
+            TfDAC dac;
+            Executa(dac, "drop trigger T_FALHA_TESTE");
+            Executa(dac, "drop exception E_FALHA_TESTE");
+        }
+        EXPECT_TRUE(VerificaVersaoBanco());
+        EXPECT_EQ(VersaoBancoInicial, 5);
+        ComparaCatalogo();
+        ConfereDadosDoUsuario(colunas, antes);
+    }
+}
