@@ -718,8 +718,14 @@ TEST_F(Verificacoes, FeriadosNacionaisEMunicipais)
 
 TEST_F(Verificacoes, DomingosEFeriadosDoMes)
 {
+    // A day that is a holiday twice over (national and municipal, or Good Friday
+    // also registered as a row) is still one holiday.
     Executa({"insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
-             "values (25, 2024, 5, 30, 'Movel', 'Corpus Christi', '30.05.2024')"});
+             "values (25, 2024, 5, 30, 'Movel', 'Corpus Christi', '30.05.2024')",
+             "insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
+             "values (25, 4000, 5, 1, 'Fixo', 'Dia do Trabalho', '01.05.4000')",
+             "insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
+             "values (0, 2024, 3, 29, 'Movel', 'Paixão de Cristo', '29.03.2024')"});
     struct Caso {
         const char* municipio;
         int ano, mes;
@@ -733,6 +739,7 @@ TEST_F(Verificacoes, DomingosEFeriadosDoMes)
         {"0", 2024, 5, "4;1"},
         {"0", 2024, 2, "4;0"},
         {"abc", 2023, 12, "5;1"},
+        {"25", 2024, 3, "5;1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + std::to_string(c.ano) + "/" + std::to_string(c.mes));
