@@ -691,3 +691,109 @@ TEST_F(JanelaBase, MensagemDaJanelaComBipeTituloEBotoesPortugueses)
 }
 
 #include "test_uzform.moc"
+
+TEST_F(JanelaBase, JanelaFechadaComEscEReabertaVoltaComoFoiDeixada)
+{
+    PosicaoJanela(QStringLiteral("NoPosition"));
+    auto* f = TfzForm::Cria<TfDemo>();
+    f->Show();
+    QCoreApplication::processEvents();
+    f->move(60, 70);
+    f->resize(420, 310);
+    f->grdLista->setColumnWidth(2, 45);
+    f->grdLista->setColumnHidden(0, true);
+    QCoreApplication::processEvents();
+    const QPoint pos = f->pos();
+    QTest::keyClick(f->edNome, Qt::Key_Escape);
+    ASSERT_FALSE(f->isVisible());
+    f->move(200, 200);
+    f->grdLista->setColumnHidden(0, false);
+    f->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->pos(), pos);
+    EXPECT_EQ(f->size(), QSize(420, 310));
+    EXPECT_TRUE(f->grdLista->isColumnHidden(0));
+    EXPECT_EQ(f->grdLista->columnWidth(2), 45);
+    delete f;
+}
+
+TEST_F(JanelaBase, EscComListaDoComboAbertaSoFechaALista)
+{
+    auto* f = TfzForm::Cria<TfDemo>();
+    auto* c = new QComboBox(f);
+    c->addItems({QStringLiteral("SP"), QStringLiteral("RJ")});
+    f->layout()->addWidget(c);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    c->setFocus();
+    c->showPopup();
+    QCoreApplication::processEvents();
+    QWidget* lista = QApplication::activePopupWidget();
+    ASSERT_TRUE(lista);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(f->isVisible());
+    QTest::keyClick(c, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    delete f;
+}
+
+TEST_F(JanelaBase, EscComEditTipadaRecusandoASaidaFechaSemNovaMensagem)
+{
+    auto* f = TfzForm::Cria<TfDemo>();
+    auto* d = new TbsEdit(f);
+    d->setObjectName(QStringLiteral("edAdmissao"));
+    d->SetEditType(TbsEdit::etDate);
+    f->layout()->addWidget(d);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    d->setFocus();
+    QTest::keyClicks(d, QStringLiteral("9999"));
+    SeamTeste().chamadas.clear();
+    QTest::keyClick(d, Qt::Key_Tab);
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), d);
+    SeamTeste().chamadas.clear();
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    delete f;
+}
+
+TEST_F(JanelaBase, FilhaMdiFechadaPelaMolduraReabreNoMesmoLugarOuNaOrigem)
+{
+    Principal p;
+    PosicaoJanela(QStringLiteral("NoPosition"));
+    auto* f = TfzForm::Cria<TfDemo>();
+    f->FormStyle = fsMDIChild;
+    f->Show();
+    QCoreApplication::processEvents();
+    f->SubJanela()->move(33, 44);
+    f->SubJanela()->resize(450, 333);
+    QCoreApplication::processEvents();
+    f->SubJanela()->close();
+    Descarta();
+    EXPECT_EQ(Rz(QStringLiteral("fDemoFormState"), QStringLiteral("Left")), QStringLiteral("33"));
+    EXPECT_EQ(Rz(QStringLiteral("fDemoFormState"), QStringLiteral("Bottom")), QStringLiteral("377"));
+
+    auto* g = TfzForm::Cria<TfDemo>();
+    g->FormStyle = fsMDIChild;
+    g->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->SubJanela()->pos(), QPoint(33, 44));
+    EXPECT_EQ(g->SubJanela()->size(), QSize(450, 333));
+    QTest::keyClick(g->edNome, Qt::Key_Escape);
+    Descarta();
+
+    GravaIni(ArquivoRzPreferences, QStringLiteral("fDemoFormState"), QStringLiteral("Left"), QStringLiteral("9000"));
+    GravaIni(ArquivoRzPreferences, QStringLiteral("fDemoFormState"), QStringLiteral("Right"), QStringLiteral("9450"));
+    auto* h = TfzForm::Cria<TfDemo>();
+    h->FormStyle = fsMDIChild;
+    h->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->SubJanela()->pos(), QPoint(0, 0));
+    EXPECT_EQ(h->SubJanela()->size(), QSize(450, 333));
+    h->Close();
+    Descarta();
+}
