@@ -24,14 +24,19 @@ bool AnoMes(const QString& AAno, const QString& AMes, int& ano, int& mes)
 // Vacation rows filed under a month before ano/mes whose dates reach into the
 // month [primeiro, ultimo]. A row files every day after its start's month under
 // the month of its end, so a 30-day vacation from 31 January also fills the whole
-// of February, which has no row of its own.
-QString FiltroFeriasAnteriores(int ano, int mes, TDateTime primeiro, TDateTime ultimo)
+// of February, which has no row of its own. semDatas: also the rows without
+// dates whose following month is this one.
+QString FiltroFeriasAnteriores(int ano, int mes, TDateTime primeiro, TDateTime ultimo, bool semDatas = false)
 {
-    return QStringLiteral("    and (ANO < %1 or (ANO = %1 and MES < %2))"
-                          "    and DT_INI_FERIAS <= %3 and DT_FIM_FERIAS >= %4")
-        .arg(ano)
-        .arg(mes)
-        .arg(DataSQL(ultimo), DataSQL(primeiro));
+    const QString porDatas = QStringLiteral("DT_INI_FERIAS <= %1 and DT_FIM_FERIAS >= %2")
+                                 .arg(DataSQL(ultimo), DataSQL(primeiro));
+    return QStringLiteral("    and (ANO < %1 or (ANO = %1 and MES < %2))").arg(ano).arg(mes) +
+           (semDatas ? QStringLiteral("    and ((%1)      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null)"
+                                      " and ANO_SEGUINTE = %2 and MES_SEGUINTE = %3))")
+                           .arg(porDatas)
+                           .arg(ano)
+                           .arg(mes)
+                     : QStringLiteral("    and ") + porDatas);
 }
 
 } // namespace
@@ -260,13 +265,7 @@ double TfDAC::RecuperaBaseINSSFerias(const QString& AMatricula, const QString& A
     InstanciaQuery(q, ATrans, true);
     q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(VR_BASE_INSS_MES_SEGUINTE, 0) "
                                  "  from FERIAS_X  where MATRICULA = ") +
-                  k + QStringLiteral("    and (ANO < %1 or (ANO = %1 and MES < %2))").arg(ano).arg(mes) +
-                  QStringLiteral("    and ((DT_INI_FERIAS <= %1 and DT_FIM_FERIAS >= %2)"
-                                 "      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null)"
-                                 " and ANO_SEGUINTE = %3 and MES_SEGUINTE = %4))")
-                      .arg(DataSQL(ultimo), DataSQL(primeiro))
-                      .arg(ano)
-                      .arg(mes));
+                  k + FiltroFeriasAnteriores(ano, mes, primeiro, ultimo, true));
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         const double seguinte = q->Fields(2)->AsFloat();

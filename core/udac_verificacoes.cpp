@@ -326,7 +326,7 @@ QString TfDAC::RetornaDomingosFeriados(const QString& AIdMunicipio, int AAno, in
 {
     const int id = Municipio(AIdMunicipio);
     TDateTime primeiro = 0;
-    if (!TryEncodeDate(AAno, AMes, 1, primeiro)) return 0;
+    if (!TryEncodeDate(AAno, AMes, 1, primeiro)) return {};
     const TDateTime ultimo = Dia(UltimoDiaMes(primeiro));
     const TDateTime primeiroFixo = EncodeDate(4000, AMes, 1);
     const TDateTime ultimoFixo = Dia(UltimoDiaMes(primeiroFixo));
