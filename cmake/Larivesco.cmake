@@ -13,11 +13,11 @@ function(lv_autogen_fontes name fontes)
   endif()
 endfunction()
 
-# One static library per folder; sources are every .cpp/.h beside the CMakeLists
-# (main.cpp of shell/ belongs to the executable).
+# One static library per folder; sources are every .cpp/.h below the CMakeLists,
+# sub-folders included (main.cpp of shell/ belongs to the executable).
 function(lv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER _src EXCLUDE REGEX ".*/main\\.cpp$")
   if(NOT _src)

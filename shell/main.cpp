@@ -3,14 +3,28 @@
 #include "core/udac.h"
 #include "core/uversaobanco.h"
 #include "core/uxdac.h"
+#include "events/janelaseventos.h"
+#include "import/janelasimportacao.h"
+#include "payroll/janelasfolha.h"
+#include "registers/janelasregistros.h"
+#include "reports/janelasrelatorios.h"
 #include "shell/inicializacao.h"
 #include "shell/umain.h"
+#include "timekeeping/janelasponto.h"
+#include "vacation_termination/janelasferiasrescisao.h"
 
 int main(int argc, char** argv)
 {
     RegistraModulosDados(RegistraCriacao);
     RegistraModuloDadosProduto(RegistraCriacao);
     RegistraJanelaPrincipal();
+    RegistraJanelasRegistros();
+    RegistraJanelasFolha();
+    RegistraJanelasRelatorios();
+    RegistraJanelasFeriasRescisao();
+    RegistraJanelasPonto();
+    RegistraJanelasEventos();
+    RegistraJanelasImportacao();
     DefineFechamentoConexao([] {
         if (fxDACManager) fxDACManager->FechaConexao();
     });

@@ -69,6 +69,18 @@ void RegistraJanela(FabricaJanela f)
     Fabricas().push_back(std::move(f));
 }
 
+void ImplementaJanela(const QString& nome, const QString& classe,
+                      std::function<QWidget*(QWidget* dono)> cria)
+{
+    const FabricaJanela* existente = ProcuraJanela(nome);
+    if (!existente)
+        throw Exception(QStringLiteral("Janela não registrada: %1").arg(nome));
+    FabricaJanela f = *existente;
+    f.Classe = classe;
+    f.Cria = std::move(cria);
+    RegistraJanela(std::move(f));
+}
+
 const FabricaJanela* ProcuraJanela(const QString& nome)
 {
     for (const auto& e : Fabricas())

@@ -33,6 +33,11 @@ struct FabricaJanela {
 void RegistraJanela(FabricaJanela f);
 // Null when no entry has that Name.
 const FabricaJanela* ProcuraJanela(const QString& nome);
+// Gives the entry registered under nome (its stand-in) its class and factory,
+// keeping the caption, tab picture, help context and way of showing it has.
+// Throws Exception when nothing is registered under that Name.
+void ImplementaJanela(const QString& nome, const QString& classe,
+                      std::function<QWidget*(QWidget* dono)> cria);
 QStringList JanelasRegistradas();
 
 // Process-wide reference of a window: the open instance or null. It empties

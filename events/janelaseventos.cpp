@@ -1,0 +1,7 @@
+#include "events/janelaseventos.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasEventos()
+{
+}

@@ -1,0 +1,7 @@
+#include "import/janelasimportacao.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasImportacao()
+{
+}

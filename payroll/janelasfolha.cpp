@@ -1,0 +1,7 @@
+#include "payroll/janelasfolha.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasFolha()
+{
+}

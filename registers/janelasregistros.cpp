@@ -1,0 +1,7 @@
+#include "registers/janelasregistros.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasRegistros()
+{
+}

@@ -1,0 +1,7 @@
+#include "reports/janelasrelatorios.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasRelatorios()
+{
+}

@@ -1,0 +1,7 @@
+#include "timekeeping/janelasponto.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasPonto()
+{
+}

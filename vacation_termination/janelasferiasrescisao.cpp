@@ -1,0 +1,7 @@
+#include "vacation_termination/janelasferiasrescisao.h"
+
+#include "shell/registrojanelas.h"
+
+void RegistraJanelasFeriasRescisao()
+{
+}
