@@ -1,7 +1,8 @@
 #include "registers/janelasregistros.h"
-
+#include "registers/janelas/janelastabelas.h"
 #include "shell/registrojanelas.h"
 
 void RegistraJanelasRegistros()
 {
+    RegistraJanelasTabelas();
 }

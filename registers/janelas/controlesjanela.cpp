@@ -1,0 +1,119 @@
+#include "registers/janelas/controlesjanela.h"
+#include "shell/consultajanela.h"
+#include "shell/uzform.h"
+#include "shell/bsedit.h"
+#include "core/datahora.h"
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+TSpinEditVazio::TSpinEditVazio(int minimo, int maximo, QWidget* parent) : QSpinBox(parent), prvMinimo(minimo)
+{
+    setRange(0, maximo);
+    setValue(0);
+}
+
+QValidator::State TSpinEditVazio::validate(QString& texto, int&) const
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return QValidator::Acceptable;
+    for (QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128)) return QValidator::Invalid;
+    bool ok;
+    const int v = t.toInt(&ok);
+    if (!ok || v > maximum()) return QValidator::Invalid;
+    if (v >= prvMinimo) return QValidator::Acceptable;
+    // Still being typed ("20" of a year).
+    return t.size() < QString::number(maximum()).size() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+int TSpinEditVazio::valueFromText(const QString& texto) const
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? 0 : t.toInt();
+}
+
+QString TSpinEditVazio::textFromValue(int valor) const { return valor == 0 ? QString() : QString::number(valor); }
+
+void TSpinEditVazio::stepBy(int passos)
+{
+    if (value() == 0) {
+        setValue(prvMinimo);
+    } else {
+        setValue(qBound(prvMinimo, value() + passos * singleStep(), maximum()));
+    }
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEditVazio::stepEnabled() const
+{
+    if (isReadOnly()) return StepNone;
+    if (value() == 0) return StepUpEnabled | StepDownEnabled;
+    StepEnabled r = StepNone;
+    if (value() < maximum()) r |= StepUpEnabled;
+    if (value() > prvMinimo) r |= StepDownEnabled;
+    return r;
+}
+
+void TSpinEditVazio::keyPressEvent(QKeyEvent* e)
+{
+    if (EnterAsTab && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        focusNextChild();
+        return;
+    }
+    QSpinBox::keyPressEvent(e);
+}
+
+QToolButton* AdicionaBotaoBarra(QToolBar* barra, const QString& nome, const QString& texto, int imagem)
+{
+    TConsultaJanela::RegistraImagens();
+    auto* b = new QToolButton(barra);
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setIcon(TfzForm::ImagemBarra(imagem));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    barra->addWidget(b);
+    return b;
+}
+
+QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void(const QDate&)> escolhe)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(edit->objectName() + QStringLiteral("Calendario"));
+    b->setArrowType(Qt::DownArrow);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, edit, [b, edit, escolhe] {
+        if (edit->isReadOnly() || !edit->isEnabled()) return;
+        auto* popup = new QFrame(b, Qt::Popup);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->setFrameShape(QFrame::StyledPanel);
+        auto* lay = new QVBoxLayout(popup);
+        auto* cal = new QCalendarWidget(popup);
+        cal->setGridVisible(true);
+        cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        cal->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        TDateTime atual;
+        if (TryStrToDate(edit->text(), atual)) cal->setSelectedDate(ParaQDate(atual));
+        auto* hoje = new QPushButton(QStringLiteral("Hoje"), popup);
+        lay->addWidget(cal);
+        lay->addWidget(hoje);
+        auto escolhido = [popup, escolhe](const QDate& d) {
+            popup->close();
+            if (escolhe) escolhe(d);
+        };
+        QObject::connect(cal, &QCalendarWidget::clicked, popup, escolhido);
+        QObject::connect(cal, &QCalendarWidget::activated, popup, escolhido);
+        QObject::connect(hoje, &QPushButton::clicked, popup, [escolhido] { escolhido(QDate::currentDate()); });
+        popup->move(edit->mapToGlobal(QPoint(0, edit->height())));
+        popup->show();
+    });
+    return b;
+}

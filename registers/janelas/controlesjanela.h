@@ -1,0 +1,43 @@
+#pragma once
+#include <QSpinBox>
+#include <QString>
+#include <functional>
+
+class QToolBar;
+class QDate;
+class QToolButton;
+class TbsEdit;
+
+// A spin edit whose value may also be absent (empty text, value 0): the month or
+// year of a table being entered. Typed or stepped, it keeps within [minimo, maximo];
+// stepping from empty starts at minimo.
+class TSpinEditVazio : public QSpinBox {
+    Q_OBJECT
+public:
+    TSpinEditVazio(int minimo, int maximo, QWidget* parent = nullptr);
+    bool Vazio() const { return value() == 0; }
+    void Esvazia() { setValue(0); }
+    int Minimo() const { return prvMinimo; }
+    // Enter moves to the next field.
+    bool EnterAsTab = false;
+
+protected:
+    QValidator::State validate(QString& texto, int& pos) const override;
+    int valueFromText(const QString& texto) const override;
+    QString textFromValue(int valor) const override;
+    void stepBy(int passos) override;
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int prvMinimo;
+};
+
+// A tool button with caption and picture (TfzForm::ImagemBarra), added at the end
+// of a window's tool bar.
+QToolButton* AdicionaBotaoBarra(QToolBar* barra, const QString& nome, const QString& texto, int imagem);
+
+// The button beside a date edit that drops a month calendar (weekday names, the
+// days of the month filled, a "Hoje" button). Only a writable edit drops it; the
+// day picked goes to escolhe.
+QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void(const QDate&)> escolhe);
