@@ -1,4 +1,5 @@
 #include "registers/janelasregistros.h"
+#include "registers/janelas/cadastrarmunicipio.h"
 #include "registers/janelas/cadastrarrubrica.h"
 #include "shell/registrojanelas.h"
 
@@ -25,4 +26,6 @@ void RegistraJanelasRegistros()
 {
     ImplementaJanela(QStringLiteral("fCadastrarRubrica"), QStringLiteral("TfCadastrarRubrica"),
                      CriaJanelaRegistro<TfCadastrarRubrica>);
+    ImplementaJanela(QStringLiteral("fCadastrarMunicipio"), QStringLiteral("TfCadastrarMunicipio"),
+                     CriaJanelaRegistro<TfCadastrarMunicipio>);
 }
