@@ -1,8 +1,15 @@
 #include "registers/janelasregistros.h"
+#include "registers/janelas/cadastrarmunicipio.h"
+#include "registers/janelas/cadastrarrubrica.h"
 #include "registers/janelas/janelastabelas.h"
 #include "shell/registrojanelas.h"
+#include "shell/uzform.h"
 
 void RegistraJanelasRegistros()
 {
     RegistraJanelasTabelas();
+    ImplementaJanela(QStringLiteral("fCadastrarRubrica"), QStringLiteral("TfCadastrarRubrica"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarRubrica>(dono); });
+    ImplementaJanela(QStringLiteral("fCadastrarMunicipio"), QStringLiteral("TfCadastrarMunicipio"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarMunicipio>(dono); });
 }

@@ -41,7 +41,13 @@ public:
     static T* Cria(A&&... args)
     {
         T* f = new T(std::forward<A>(args)...);
-        f->Inicializa();
+        // A window whose creation fails is released before the failure reaches the caller.
+        try {
+            f->Inicializa();
+        } catch (...) {
+            delete f;
+            throw;
+        }
         return f;
     }
     // Runs FormCreate unless it already ran.
