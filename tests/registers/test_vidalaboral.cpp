@@ -18,6 +18,7 @@
 #include "registers/basesmes.h"
 #include "registers/mediashoras_banco.h"
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -191,6 +192,35 @@ TEST_F(VidaLaboral, ImpostoDeRendaESalarioFamilia)
     EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1592.04, "2025", "05", "Default"), 65.00);
     EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1906.04, "2025", "05", "Default"), 65.00);
     EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1906.05, "2025", "05", "Default"), 0);
+}
+
+TEST_F(VidaLaboral, ImpostoDeRendaReduzidoAPartirDe2026)
+{
+    // The withholding chain of a payslip on the shipped tables: INSS, the lower of
+    // the normal and simplified taxes, then the reduction of the month.
+    struct Caso {
+        const char *ano, *mes;
+        double bruto;
+        int dependentes;
+        double inss, tabela, retido;
+    };
+    const Caso casos[] = {
+        {"2026", "06", 5000.00, 1, 501.51, 294.01, 0},        // wholly waived
+        {"2026", "06", 6000.00, 0, 641.51, 564.85, 385.10},   // 179,75 less
+        {"2026", "06", 7350.00, 0, 830.51, 884.13, 884.13},   // past the reduction
+        {"2025", "12", 5000.00, 0, 509.60, 312.89, 312.89},   // before the law
+        {"2026", "01", 1621.00, 1, 121.58, 0, 0},             // no tax stays no tax
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + "/" + c.ano + " " + std::to_string(c.bruto));
+        const double inss = INSS(c.bruto, c.ano, c.mes).Valor;
+        EXPECT_NEAR(inss, c.inss, 0.001);
+        const double tabela =
+            std::min(dac->CalculaImpostoRenda(c.bruto - inss, c.dependentes, c.ano, c.mes, "Default"),
+                     dac->CalculaImpostoRendaSimplificado(c.bruto, c.ano, c.mes, "Default"));
+        EXPECT_NEAR(tabela, c.tabela, 0.001);
+        EXPECT_NEAR(dac->CalculaImpostoRendaReduzido(c.ano, c.mes, c.bruto, tabela), c.retido, 0.001);
+    }
 }
 
 TEST_F(VidaLaboral, AvosDoDecimoTerceiro)
