@@ -709,6 +709,11 @@ TEST_F(Verificacoes, FeriadosNacionaisEMunicipais)
         {"25", "25/01/2024", true},
         {"25", "30/05/2024", true},
         {"25", "25/12/2024", false},   // national rows are not the municipality's
+        // 20 November: national from 2024; São Paulo keeps its own fixed row.
+        {"0", "20/11/2023", false},
+        {"0", "20/11/2024", true},
+        {"0", "20/11/2099", true},
+        {"25", "20/11/2023", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + c.dia);
@@ -740,6 +745,11 @@ TEST_F(Verificacoes, DomingosEFeriadosDoMes)
         {"0", 2024, 2, "4;0"},
         {"abc", 2023, 12, "5;1"},
         {"25", 2024, 3, "5;1"},
+        // 20 November counts from 2024 only, and once where the city keeps it too.
+        {"0", 2023, 11, "4;2"},
+        {"0", 2024, 11, "4;3"},
+        {"25", 2024, 11, "4;3"},
+        {"25", 2023, 11, "4;3"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + std::to_string(c.ano) + "/" + std::to_string(c.mes));
@@ -754,9 +764,11 @@ TEST_F(Verificacoes, VetoresDeFeriados)
              "insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
              "values (25, 2024, 2, 13, 'Movel', 'Carnaval', '13.02.2024')"});
     const TVetorFeriados nacionais = dac->VetorFeriadosNacionais(2024, "Default");
-    ASSERT_EQ(nacionais.size(), 8u);
+    ASSERT_EQ(nacionais.size(), 9u);
     EXPECT_EQ(DateToStr(nacionais.front()), "01/01/2024");
+    EXPECT_EQ(DateToStr(nacionais[7]), "20/11/2024");
     EXPECT_EQ(DateToStr(nacionais.back()), "25/12/2024");
+    EXPECT_EQ(dac->VetorFeriadosNacionais(2023, "Default").size(), 8u);
     const TVetorFeriados regionais = dac->VetorFeriadosRegionais("25", 2024, "Default");
     ASSERT_EQ(regionais.size(), 2u);
     EXPECT_EQ(DateToStr(regionais[0]), "13/02/2024");
