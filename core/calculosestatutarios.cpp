@@ -137,6 +137,50 @@ TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela)
     return r;
 }
 
+namespace {
+
+// The monthly reduction of the income tax, one row per change of the law, in date
+// order: up to LimiteIsencao the whole tax is waived (at most ReducaoMaxima), up
+// to LimiteReducao it falls by Constante - Fator x income.
+struct TReducaoIRRF {
+    int Ano, Mes;
+    double LimiteIsencao;
+    double ReducaoMaxima;
+    double LimiteReducao;
+    double Constante;
+    double Fator;
+};
+constexpr TReducaoIRRF kReducoesIRRF[] = {
+    {2026, 1, 5000.00, 312.89, 7350.00, 978.62, 0.133145},  // Lei 15.270/2025
+};
+
+const TReducaoIRRF* ReducaoEmVigor(int ano, int mes)
+{
+    const TReducaoIRRF* vigente = nullptr;
+    for (const auto& r : kReducoesIRRF)
+        if (ano > r.Ano || (ano == r.Ano && mes >= r.Mes)) vigente = &r;
+    return vigente;
+}
+
+} // namespace
+
+double ReducaoImpostoRenda(int ano, int mes, double rendimentoBruto, double impostoTabela)
+{
+    const TReducaoIRRF* r = ReducaoEmVigor(ano, mes);
+    if (!r || rendimentoBruto <= 0 || impostoTabela <= 0) return 0;
+    double reducao = 0;
+    if (!Excede(rendimentoBruto, r->LimiteIsencao))
+        reducao = r->ReducaoMaxima;
+    else if (!Excede(rendimentoBruto, r->LimiteReducao))
+        reducao = std::max(0.0, ArredondaValor(r->Constante - r->Fator * rendimentoBruto, 2));
+    return std::min(reducao, ArredondaValor(impostoTabela, 2));
+}
+
+double ImpostoRendaReduzido(int ano, int mes, double rendimentoBruto, double impostoTabela)
+{
+    return ArredondaValor(impostoTabela - ReducaoImpostoRenda(ano, mes, rendimentoBruto, impostoTabela), 2);
+}
+
 double SalarioFamilia(double base, const TTabelaSF& tabela)
 {
     if (base <= 0 || tabela.empty()) return 0;

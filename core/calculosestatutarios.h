@@ -68,6 +68,16 @@ double ImpostoRendaSimplificado(double base, const TTabelaIRRF& tabela);
 // The bracket the base itself reaches; cleared when none is or the base is negative.
 TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela);
 
+// Reduction of the monthly income tax withheld on pay, applied after the table
+// (Lei 15.270/2025, from 01/2026). rendimentoBruto: the gross taxable income of the
+// payment, before INSS, dependants or the simplified discount are deducted;
+// impostoTabela: the tax the table gave (the lower of the normal and simplified
+// forms). 0 before the law, for a non-positive income or tax, and above the upper
+// limit; never more than the tax.
+double ReducaoImpostoRenda(int ano, int mes, double rendimentoBruto, double impostoTabela);
+// The tax to withhold: the table's tax less the reduction of the month.
+double ImpostoRendaReduzido(int ano, int mes, double rendimentoBruto, double impostoTabela);
+
 // Family allowance per child; 0 above the top of the table.
 double SalarioFamilia(double base, const TTabelaSF& tabela);
 

@@ -7,8 +7,21 @@ const char* const kDias[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta",
 const char* const kMeses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
                               "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
 
-struct DiaMes { int mes; int dia; };
-const DiaMes kFeriadosFixos[] = {{1, 1}, {4, 21}, {5, 1}, {9, 7}, {10, 12}, {11, 2}, {11, 15}, {12, 25}};
+// In calendar order. A holiday instituted by a later law counts from its first year
+// only (Lei 14.759/2023 for 20 November).
+const TFeriadoNacional kFeriadosFixos[] = {
+    {1, 1, 0, u"Ano Novo"},
+    {4, 21, 0, u"Tiradentes"},
+    {5, 1, 0, u"Dia do Trabalho"},
+    {9, 7, 0, u"Independência do Brasil"},
+    {10, 12, 0, u"Nossa Senhora Aparecida"},
+    {11, 2, 0, u"Finados"},
+    {11, 15, 0, u"Proclamação da República"},
+    {11, 20, 2024, u"Consciência Negra"},
+    {12, 25, 0, u"Natal"},
+};
+
+bool EmVigor(const TFeriadoNacional& f, int ano) { return ano >= f.AnoInicio; }
 
 // 1 = Sunday ... 7 = Saturday
 int NumeroDiaSemana(TDateTime data) { return ParaQDate(data).dayOfWeek() % 7 + 1; }
@@ -62,17 +75,20 @@ int RetornaAno(TDateTime data) { return ParaQDate(data).year(); }
 int RetornaMes(TDateTime data) { return ParaQDate(data).month(); }
 int RetornaDia(TDateTime data) { return ParaQDate(data).day(); }
 
+std::span<const TFeriadoNacional> FeriadosNacionaisFixos() { return kFeriadosFixos; }
+
 void MontaFeriadosNacionais(int ano, TVetorDatas& feriados)
 {
     feriados.clear();
-    for (const auto& f : kFeriadosFixos) feriados.push_back(EncodeDate(ano, f.mes, f.dia));
+    for (const auto& f : kFeriadosFixos)
+        if (EmVigor(f, ano)) feriados.push_back(EncodeDate(ano, f.Mes, f.Dia));
 }
 
 bool VerificaFeriadoNacional(TDateTime data)
 {
     const QDate q = ParaQDate(data);
     for (const auto& f : kFeriadosFixos)
-        if (q.month() == f.mes && q.day() == f.dia) return true;
+        if (q.month() == f.Mes && q.day() == f.Dia && EmVigor(f, q.year())) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/datahora.h"
 #include <QString>
+#include <span>
 #include <vector>
 
 using TVetorDatas = std::vector<TDateTime>;
@@ -19,9 +20,20 @@ int RetornaAno(TDateTime data);
 int RetornaMes(TDateTime data);
 int RetornaDia(TDateTime data);
 
-// Holidays. The fixed national ones come in calendar order; the movable ones are
-// "CARNAVAL" (Tuesday), "SEXTA" (Good Friday) and "CORPUS", any other name counting
-// as "CARNAVAL".
+// A national holiday on the same day every year, from the year AnoInicio on (0:
+// every year).
+struct TFeriadoNacional {
+    int Mes;
+    int Dia;
+    int AnoInicio;
+    const char16_t* Nome;
+};
+// The fixed national holidays, in calendar order.
+std::span<const TFeriadoNacional> FeriadosNacionaisFixos();
+
+// Holidays. The fixed national ones in force in the year come in calendar order;
+// the movable ones are "CARNAVAL" (Tuesday), "SEXTA" (Good Friday) and "CORPUS", any
+// other name counting as "CARNAVAL".
 void MontaFeriadosNacionais(int ano, TVetorDatas& feriados);
 bool VerificaFeriadoNacional(TDateTime data);
 TDateTime CalculaPascoa(int ano);

@@ -1,5 +1,6 @@
 #include "uajustesrelease.h"
 #include "core/datahora.h"
+#include "core/datas.h"
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "core/uversaobanco.h"
@@ -616,5 +617,35 @@ bool AjustaAdicionalNoturnoOJ394()
 bool AjustaHoraExtraOJ394()
 {
     AjustaOJ394(QStringLiteral("HORA_EXTRA"), QStringLiteral("Erro ao atualizar Hora Extra!"));
+    return true;
+}
+
+void InsereFeriadosNacionaisDatados(TfDAC& dac)
+{
+    for (const TFeriadoNacional& f : FeriadosNacionaisFixos()) {
+        if (f.AnoInicio <= 0) continue;
+        for (int ano = f.AnoInicio; ano <= UltimoAnoFeriadosDatados; ++ano) {
+            const QString chave = QStringLiteral("ID_MUNICIPIO = 0 and ANO = %1 and MES = %2 and DIA = %3")
+                                      .arg(ano)
+                                      .arg(f.Mes)
+                                      .arg(f.Dia);
+            // A row the user already keeps for that day stays as it is.
+            dac.ComandoExecute(QStringLiteral(" insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
+                                              " select 0, %1, %2, %3, %4, %5, %6 from RDB$DATABASE "
+                                              "  where not exists (select 1 from FERIADO where %7) ")
+                                   .arg(ano)
+                                   .arg(f.Mes)
+                                   .arg(f.Dia)
+                                   .arg(TextoSQL(QStringLiteral("Móvel")), TextoSQL(QString::fromUtf16(f.Nome)),
+                                        DataSQL(QDate(ano, f.Mes, f.Dia)), chave),
+                               kUpdate);
+        }
+    }
+}
+
+bool AjustaFeriadosNacionais()
+{
+    if (ReleaseBanco >= ReleaseFeriadosNacionais) return true;
+    GravaAjuste(InsereFeriadosNacionaisDatados, QStringLiteral("Erro ao atualizar Feriados Nacionais!"));
     return true;
 }

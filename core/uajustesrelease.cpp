@@ -139,7 +139,7 @@ bool ExecutaAtualizacoesRelease()
         AjustaPensaoAlimenticia,       AjustaMunicipioEmpregador,    AjustaMunicipioEmpregado,
         AjustaMotivoRescisao,          ConverteFeriasFracoes,        AjustaVencimentoGPS,
         AjustaSimples,                 AjustaFotos,                  AjustaAdicionalNoturnoOJ394,
-        AjustaHoraExtraOJ394};
+        AjustaHoraExtraOJ394,          AjustaFeriadosNacionais};
     const QString banco = BancoDosModulos();
     EstadoAjustes estado;
     if (!LeEstadoAjustes(banco, estado)) estado.versaoInicial = VersaoBancoInicial;

@@ -41,8 +41,23 @@ bool AjustaSimples();
 bool AjustaFotos();
 bool AjustaAdicionalNoturnoOJ394();
 bool AjustaHoraExtraOJ394();
+// National holidays instituted by a later law, as rows of municipality 0 for each
+// year from their first: runs on a database whose release is below
+// ReleaseFeriadosNacionais.
+bool AjustaFeriadosNacionais();
 
-inline constexpr int QuantidadeAjustes = 22;
+inline constexpr int QuantidadeAjustes = 23;
+
+// The release whose fix-up brought the national 20 November.
+inline constexpr int ReleaseFeriadosNacionais = 223;
+// Holidays kept per year are written up to this year, the last one whose Easter
+// the movable-holiday rule gives.
+inline constexpr int UltimoAnoFeriadosDatados = 2099;
+// Writes, on the module's update transaction, the national holidays that count
+// only from a given year (20 November from 2024) as dated rows of municipality 0
+// up to UltimoAnoFeriadosDatados, leaving any row already kept for such a day. Run
+// by AjustaFeriadosNacionais; whatever restores the seed holidays runs it after.
+void InsereFeriadosNacionaisDatados(TfDAC& dac);
 
 // Progress of an unfinished fix-up sequence, kept outside the database (one
 // settings key per database) so that the start after a failure resumes at the

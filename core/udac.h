@@ -207,6 +207,13 @@ public:
                                const QString& ATrans);
     double CalculaImpostoRendaSimplificado(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
                                            const QString& ATrans);
+    // The income tax to withhold on a payment once the reduction of the law in force
+    // for the month (from 01/2026) is applied to the tax the table gave (the lower of
+    // the normal and simplified forms). AVrRendimento: the gross taxable income,
+    // before INSS, dependants or the simplified discount. Every withholding step
+    // calls this before the minimum-amount test.
+    double CalculaImpostoRendaReduzido(const QString& AAnoRef, const QString& AMesRef, double AVrRendimento,
+                                       double AVrImposto);
     // The bracket the base itself reaches.
     TRegIRRF RecuperaRegIRRF(double AVrBase, const QString& AAnoRef, const QString& AMesRef, const QString& ATrans);
     // Deduction per dependant (first bracket).

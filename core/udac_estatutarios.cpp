@@ -142,6 +142,12 @@ double TfDAC::CalculaImpostoRendaSimplificado(double AVrBase, const QString& AAn
     return calculo::ImpostoRendaSimplificado(AVrBase, TabelaIRRF(ano, mes, ATrans));
 }
 
+double TfDAC::CalculaImpostoRendaReduzido(const QString& AAnoRef, const QString& AMesRef, double AVrRendimento,
+                                          double AVrImposto)
+{
+    return calculo::ImpostoRendaReduzido(Numero(AAnoRef), Numero(AMesRef), AVrRendimento, AVrImposto);
+}
+
 TRegIRRF TfDAC::RecuperaRegIRRF(double AVrBase, const QString& AAnoRef, const QString& AMesRef, const QString& ATrans)
 {
     const int ano = Numero(AAnoRef), mes = Numero(AMesRef);

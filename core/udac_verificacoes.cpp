@@ -1,5 +1,6 @@
 #include "udac.h"
 #include "core/calculoferias.h"
+#include "core/calculosmensais.h"
 #include "core/datas.h"
 #include "core/udac_interno.h"
 #include <QSet>
@@ -223,13 +224,29 @@ QString TfDAC::VerificaFeriasMes(const QString& AMatricula, const QString& AAno,
     int dias = 0;
     QString k;
     if (Chave(AMatricula, k)) {
-        dias = ComandoSelectInt(QStringLiteral(" select sum(coalesce(QT_DIAS_CONCEDIDOS, 0) - "
-                                               "coalesce(QT_DIAS_CONVERTIDOS, 0) - "
-                                               "coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0))   from FERIAS_X "
-                                               "  where MATRICULA = ") +
-                                    k + QStringLiteral("    and ANO = ") + QString::number(ano) +
-                                    QStringLiteral("    and MES = ") + QString::number(mes),
-                                ATrans);
+        TDateTime primeiro = 0;
+        const bool mesValido = TryEncodeDate(ano, mes, 1, primeiro);
+        const TDateTime ultimo = mesValido ? Dia(UltimoDiaMes(primeiro)) : 0;
+        std::unique_ptr<TADQuery> q;
+        InstanciaQuery(q, ATrans, true);
+        q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(QT_DIAS_CONCEDIDOS, 0) - "
+                                     "coalesce(QT_DIAS_CONVERTIDOS, 0) - "
+                                     "coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0)   from FERIAS_X "
+                                     "  where MATRICULA = ") +
+                      k + QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
+                      QString::number(mes));
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next()) {
+            // By its dates, as the month's amounts are shared: the following-month
+            // columns of a row may be 0 (imported rows), and its days after this
+            // month would be counted twice. A row without dates keeps its counts.
+            if (mesValido && !q->Fields(0)->IsNull() && !q->Fields(1)->IsNull())
+                dias += calculo::DiasFeriasNoMes({q->Fields(0)->AsDateTime(), q->Fields(1)->AsDateTime(), 0},
+                                                 primeiro, ultimo, false);
+            else
+                dias += q->Fields(2)->AsInteger();
+        }
+        q.reset();
         // Plus a vacation begun earlier and running into this month, also when
         // another one starts in it (two fractions a few days apart).
         dias += DiasFeriasContinuadas(k, ano, mes, ATrans);
@@ -264,30 +281,16 @@ QString TfDAC::ChecaDiaFerias(const QString& AMatricula, TDateTime ADia, qint16 
     QString k;
     if (!Chave(AMatricula, k)) return {};
     const TDateTime dia = Dia(ADia);
-    const int ano = RetornaAno(dia), mes = RetornaMes(dia);
-    auto testa = [&](const QString& filtro, bool& achou) {
-        std::unique_ptr<TADQuery> q;
-        InstanciaQuery(q, ATrans, true);
-        q->SetSQLText(QStringLiteral(" select first 1 DT_INI_FERIAS, DT_FIM_FERIAS   from FERIAS_X  where MATRICULA = ") +
-                      k + QStringLiteral("    and FRACAO = ") + QString::number(AFracao) +
-                      QStringLiteral("    and DT_INI_FERIAS is not null    and DT_FIM_FERIAS is not null ") + filtro);
-        q->Open();
-        achou = !q->IsEmpty();
-        return achou && Dia(q->Fields(0)->AsDateTime()) <= dia && dia <= Dia(q->Fields(1)->AsDateTime());
-    };
-    bool achou = false;
-    bool dentro = testa(QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
-                            QString::number(mes),
-                        achou);
-    // Else the vacation of the fraction recorded last before the day's month: the
-    // previous month's, or an older one when a 30-day vacation from 31 January
-    // runs over the whole of February into March.
-    if (!achou)
-        dentro = testa(QStringLiteral("    and (ANO < ") + QString::number(ano) + QStringLiteral(" or (ANO = ") +
-                           QString::number(ano) + QStringLiteral(" and MES < ") + QString::number(mes) +
-                           QStringLiteral("))  order by ANO desc, MES desc "),
-                       achou);
-    return dentro ? DateToStr(dia) : QString();
+    // Any vacation of the fraction that covers the day, whatever month it is filed
+    // under: one of the same fraction filed under the day's month (the next
+    // period's) must not hide a vacation still running.
+    const int vezes = ComandoSelectInt(
+        QStringLiteral(" select count(*)   from FERIAS_X  where MATRICULA = ") + k +
+            QStringLiteral("    and FRACAO = ") + QString::number(AFracao) +
+            QStringLiteral("    and DT_INI_FERIAS <= ") + DataSQL(dia) + QStringLiteral("    and DT_FIM_FERIAS >= ") +
+            DataSQL(dia),
+        ATrans);
+    return vezes > 0 ? DateToStr(dia) : QString();
 }
 
 bool TfDAC::VerificaRegistroFerias(const QString& AMatricula, const QString& ATrans)

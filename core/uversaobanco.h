@@ -5,7 +5,7 @@
 // Schema version of this program (the number of the last version step) and its
 // release, whose fix-ups a database records once they have run.
 inline constexpr int VersaoEsquema = 18;
-inline constexpr int ReleaseAplicativo = 222;
+inline constexpr int ReleaseAplicativo = 223;
 
 // Values of this run, set by VerificaVersaoBanco: the schema version found before
 // any script ran (0 for a database created now), which gates the release fix-ups

@@ -136,37 +136,24 @@ TRegValoresDecimoMes TotaisContrachequeDecimo(int parcela, const QList<TRegSomaR
     return r;
 }
 
-TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
-                                              double vr1003, double vr2008,
-                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento,
-                                              int diasAntes)
+TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, const QList<TRegFeriasDoMes>& linhas)
 {
     TRegValoresFeriasMes r;
     if (diasMes == 0) return r;
     r.QtDiasFerias = diasMes;
-    const auto m = SomasPorRubrica(somas);
-    if (diasSeguinte == 0) {
-        PreencheRubricas(r, CamposFerias(), m);
-    } else {
-        r.Vr1002 = vr1002;
-        r.Vr1003 = vr1003;
-        r.Vr2008 = vr2008;
-        using R = TRegValoresFeriasMes;
-        const auto soma = [&](const char* id) {
-            const auto i = m.find(QString::fromLatin1(id));
-            return i == m.end() ? 0.0 : i->second;
-        };
-        const std::pair<const char*, double R::*> partilhados[] = {
-            {"1.005", &R::Vr1005}, {"1.022", &R::Vr1022}, {"1.020", &R::Vr1020}, {"1.021", &R::Vr1021}};
-        // By the month's own days over the whole vacation, to the cent: the
-        // months add up to what was paid.
-        for (const auto& [id, campo] : partilhados)
-            r.*campo = calculo::ParcelaFeriasMes(soma(id), diasFerias, mesDoPagamento ? 0 : diasAntes, diasMes);
-        r.Vr1010 = Arredonda2(diasMes * soma("1.010") / 30);
-        r.Vr1012 = Arredonda2(diasMes * soma("1.012") / 30);
-        if (mesDoPagamento) {
-            r.Vr2009 = soma("2.009");
-            r.Vr2013 = soma("2.013");
+    for (const TRegFeriasDoMes& l : linhas) {
+        for (const auto& [id, valor] : SomasPorRubrica(l.Somas)) {
+            if (GrupoUsuario(id)) continue;
+            const auto campo = CamposFerias().find(id);
+            if (campo == CamposFerias().end()) continue;
+            double parte = 0;
+            if (id == QLatin1String("1.010") || id == QLatin1String("1.012"))
+                parte = Arredonda2(l.DiasNoMes * valor / 30);
+            else if (id == QLatin1String("2.009") || id == QLatin1String("2.013"))
+                parte = l.PagaNoMes ? Arredonda2(valor) : 0;
+            else
+                parte = calculo::ParcelaFeriasMes(valor, l.DiasFerias, l.DiasAntes, l.DiasNoMes);
+            r.*(campo->second) = Arredonda2(r.*(campo->second) + parte);
         }
     }
     r.VrTotalCreditos = r.Vr1002 + r.Vr1013 + r.Vr1014 + r.Vr1015 + r.Vr1016 + r.Vr1017 + r.Vr1018 +
@@ -431,62 +418,49 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
     const QString dias = ExtraiCampo(dac.VerificaFeriasMes(matricula, ano, mes, leitura::kUpdate, false), 1,
                                      QStringLiteral(";"));
     if (!TryStrToInt(dias, d) || d == 0) return;
-    const TDateTime primeiro = EncodeDate(StrToInt(ano.trimmed()), StrToInt(mes.trimmed()), 1);
+    // Compared as numbers: "03" is the month 3.
+    const int a = StrToInt(ano.trimmed()), m = StrToInt(mes.trimmed());
+    const TDateTime primeiro = EncodeDate(a, m, 1);
     const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
 
-    struct Linha {
-        int Ano = 0, Mes = 0;
-    };
-    QList<Linha> linhas;
-    int s = 0;
-    {
-        const QString a = leitura::Numero(ano), m = leitura::Numero(mes);
-        // A vacation paid earlier also when it runs through the whole month: 30
-        // days from 31 January are filed under March, yet February holds 28.
-        const auto q = leitura::Consulta(
-            dac, QStringLiteral("select ANO, MES, coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0) as QT_DIAS_SEGUINTE "
-                                "from FERIAS_X where MATRICULA = %1 and ((ANO = %2 and MES = %3) or "
-                                "(ANO_SEGUINTE = %2 and MES_SEGUINTE = %3) or ((ANO < %2 or (ANO = %2 and MES < %3)) "
-                                "and DT_INI_FERIAS <= %5 and DT_FIM_FERIAS >= %4)) "
-                                "order by ANO, MES, FRACAO, DT_INI_FERIAS")
-                     .arg(leitura::Numero(matricula), a, m, DataSQL(primeiro), DataSQL(ultimo)));
-        for (q->First(); !q->Eof(); q->Next()) {
-            linhas.append({q->FieldByName("ANO")->AsInteger(), q->FieldByName("MES")->AsInteger()});
-            s += q->FieldByName("QT_DIAS_SEGUINTE")->AsInteger();
-        }
-    }
-    double vr1002 = 0, vr1003 = 0, vr2008 = 0;
-    if (s != 0) {
-        vr1002 = CalculaValorFeriasMes(matricula, ano, mes);
-        vr1003 = CalculaValorTercoFeriasMes(matricula, ano, mes);
-        vr2008 = dac.RecuperaINSSFerias(matricula, ano, mes, QStringLiteral("Empregado"), leitura::kUpdate);
-    }
-    QList<TRegSomaRubrica> somas;
-    int diasFerias = 0, diasAntes = 0;
-    if (!linhas.isEmpty()) {
-        const Linha pagamento = linhas.last();
-        const QString filtroPagamento =
-            FiltroMes(matricula, QString::number(pagamento.Ano), QString::number(pagamento.Mes));
-        // The payslip pays every vacation filed under its month, also one that
-        // does not run into this month: the shares go by the days of them all.
-        const auto q = leitura::Consulta(
-            dac, QStringLiteral("select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(QT_DIAS_CONCEDIDOS, 0) - "
-                                "coalesce(QT_DIAS_CONVERTIDOS, 0) as QT_DIAS_FERIAS from FERIAS_X where %1")
-                     .arg(filtroPagamento));
-        for (q->First(); !q->Eof(); q->Next()) {
-            const int dias = q->FieldByName("QT_DIAS_FERIAS")->AsInteger();
-            diasFerias += dias;
-            if (q->FieldByName("DT_INI_FERIAS")->IsNull() || q->FieldByName("DT_FIM_FERIAS")->IsNull()) continue;
+    // Every row that reaches into the month: filed under it, or filed elsewhere with
+    // dates over it; a row without dates by the month its counts name.
+    const auto q = leitura::Consulta(
+        dac, QStringLiteral("select ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, "
+                            "coalesce(QT_DIAS_CONCEDIDOS, 0) - coalesce(QT_DIAS_CONVERTIDOS, 0) as QT_DIAS_FERIAS, "
+                            "coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0) as QT_DIAS_SEGUINTE from FERIAS_X "
+                            "where MATRICULA = %1 and ((ANO = %2 and MES = %3) or "
+                            "(DT_INI_FERIAS <= %5 and DT_FIM_FERIAS >= %4) or "
+                            "((DT_INI_FERIAS is null or DT_FIM_FERIAS is null) and ANO_SEGUINTE = %2 and "
+                            "MES_SEGUINTE = %3)) order by ANO, MES, FRACAO")
+                 .arg(leitura::Numero(matricula))
+                 .arg(a)
+                 .arg(m)
+                 .arg(DataSQL(primeiro), DataSQL(ultimo)));
+    QList<TRegFeriasDoMes> linhas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TRegFeriasDoMes l;
+        l.PagaNoMes = q->FieldByName("ANO")->AsInteger() == a && q->FieldByName("MES")->AsInteger() == m;
+        l.DiasFerias = q->FieldByName("QT_DIAS_FERIAS")->AsInteger();
+        const int seguinte = q->FieldByName("QT_DIAS_SEGUINTE")->AsInteger();
+        if (q->FieldByName("DT_INI_FERIAS")->IsNull() || q->FieldByName("DT_FIM_FERIAS")->IsNull()) {
+            l.DiasNoMes = std::max(0, l.PagaNoMes ? l.DiasFerias - seguinte : seguinte);
+            l.DiasAntes = l.PagaNoMes ? 0 : std::max(0, l.DiasFerias - seguinte);
+        } else {
             const calculo::TLinhaFerias f{q->FieldByName("DT_INI_FERIAS")->AsDateTime(),
-                                          q->FieldByName("DT_FIM_FERIAS")->AsDateTime(), double(dias)};
-            diasAntes += std::clamp(calculo::DiasFeriasAntesDoMes(f, primeiro), 0, std::max(0, dias));
+                                          q->FieldByName("DT_FIM_FERIAS")->AsDateTime(), double(l.DiasFerias)};
+            l.DiasNoMes = calculo::DiasFeriasNoMes(f, primeiro, ultimo, !l.PagaNoMes);
+            l.DiasAntes = l.PagaNoMes ? 0 : calculo::DiasFeriasAntesDoMes(f, primeiro);
         }
-        somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"), filtroPagamento);
+        l.Somas = SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
+                                QStringLiteral("MATRICULA = %1 and ANO = %2 and MES = %3 and FRACAO = %4")
+                                    .arg(leitura::Numero(matricula))
+                                    .arg(q->FieldByName("ANO")->AsInteger())
+                                    .arg(q->FieldByName("MES")->AsInteger())
+                                    .arg(q->FieldByName("FRACAO")->AsInteger()));
+        linhas.append(l);
     }
-    // Compared as numbers: "03" is the month 3.
-    const bool mesDoPagamento = linhas.isEmpty() || (linhas.last().Ano == StrToInt(ano.trimmed()) &&
-                                                     linhas.last().Mes == StrToInt(mes.trimmed()));
-    valores = TotaisContrachequeFerias(d, s, diasFerias, vr1002, vr1003, vr2008, somas, mesDoPagamento, diasAntes);
+    valores = TotaisContrachequeFerias(d, linhas);
 }
 
 void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data)

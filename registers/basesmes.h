@@ -108,20 +108,24 @@ struct TRegParcelaDecimo {
 };
 int ParcelaDecimoMes(const QList<TRegParcelaDecimo>& linhas1006, const QList<TRegParcelaDecimo>& linhas1007,
                      int mes);
-// diasMes: vacation days in the month; diasSeguinte: the days recorded as running
-// into a following month; diasFerias: the days enjoyed of the whole vacation the
-// payslip paid; vr1002, vr1003 and vr2008: the month's share of the vacation pay,
-// its one-third and its INSS (used only when diasSeguinte is not 0); somas: the
-// item sums of the vacation payslip. A vacation split between two months gives
-// each month diasMes / diasFerias of its allowance and doubled-pay items; the
-// income tax and alimony withheld (2.009, 2.013) count only in the month of
-// payment (mesDoPagamento), so a year's statements never count them twice.
-// diasAntes: outside the month of payment, the days of the vacation before the
-// month, so that the months' shares add up to the payslip to the cent.
-TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, int diasSeguinte, int diasFerias, double vr1002,
-                                              double vr1003, double vr2008,
-                                              const QList<TRegSomaRubrica>& somas, bool mesDoPagamento = true,
-                                              int diasAntes = 0);
+// One vacation row that reaches into a month, with the item sums of its own
+// payslip (the one of its year, month and fraction).
+struct TRegFeriasDoMes {
+    int DiasNoMes = 0;        // its days in the month
+    int DiasAntes = 0;        // its days before the month
+    int DiasFerias = 0;       // days enjoyed: granted less sold
+    bool PagaNoMes = false;   // filed (and paid) under the month
+    QList<TRegSomaRubrica> Somas;
+};
+// The vacation payslips' part that belongs to a month. diasMes: the vacation days
+// of the month (0 leaves the record zero). Each row's items are shared by its days,
+// the month's share being that of the days up to its end less that of the days
+// before it, so that the months of a vacation add up to its payslip to the cent;
+// the INSS replacement and family allowance (1.010, 1.012) take the row's days in
+// the month over 30; the income tax and alimony withheld (2.009, 2.013) count only
+// in the month the row is filed under, so that a year's statements never count
+// them twice.
+TRegValoresFeriasMes TotaisContrachequeFerias(int diasMes, const QList<TRegFeriasDoMes>& linhas);
 
 // One vacation row with what its payslip paid for the items being shared out.
 struct TRegFeriasPagas {
@@ -187,9 +191,9 @@ void RecuperaValoresContrachequeSalario(const QString& matricula, const QString&
                                         TRegValoresSalarioMes& valores);
 void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& ano, const QString& mes,
                                        TRegValoresDecimoMes& valores);
-// The vacation payslip's part that belongs to the month: the pay and one-third
-// enjoyed in it, the INSS of those days, and the payslip's other items shared by
-// the days when the vacation runs over two months.
+// The vacation payslips' part that belongs to the month: every vacation row that
+// reaches into it, whatever month it is filed under, with its own payslip shared
+// by its days (TotaisContrachequeFerias).
 void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& ano, const QString& mes,
                                        TRegValoresFeriasMes& valores);
 

@@ -313,8 +313,8 @@ void ConfereInicio(const Inicio& c)
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(MensagemPendente, "");
     EXPECT_EQ(VersaoBancoInicial, c.versao);
-    EXPECT_EQ(ReleaseBanco, 222);
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(ReleaseBanco, 223);
+    EXPECT_EQ(VersaoRelease(), "18/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -337,7 +337,7 @@ TEST(AtualizacaoBanco, PassosDeVersaoLevamAoCatalogoEASementeDoBancoNovo)
     EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), "1");
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 1);
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     ComparaCatalogo();
     TfDAC dac;
     EXPECT_EQ(Semente(dac), SementeEsperada());
@@ -479,7 +479,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
         TfDAC dac;
         ASSERT_TRUE(LeEstadoAjustes(dac.ADConnection->ParametrosEfetivos().TextoConexao(), estado));
         EXPECT_EQ(estado.versaoInicial, 6);
-        EXPECT_EQ(estado.proximo, QuantidadeAjustes - 1);
+        EXPECT_EQ(estado.proximo, 21);   // AjustaAdicionalNoturnoOJ394
     }
     // The ones before it stay done.
     EXPECT_EQ(Consulta("select count(*) from FERIAS_X"), QStringList{"1"});
@@ -494,9 +494,9 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
     ComparaCatalogo();
     RegistraEscritas();
     EXPECT_TRUE(VerificaVersaoBanco());
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     EXPECT_EQ(VersaoBancoInicial, 6);
-    const QSet<QString> permitidas{"ADICIONAL_NOTURNO", "HORA_EXTRA", "CONTROLE_VERSAO"};
+    const QSet<QString> permitidas{"ADICIONAL_NOTURNO", "HORA_EXTRA", "FERIADO", "CONTROLE_VERSAO"};
     QSet<QString> gravadas;
     for (const QString& l : Escritas()) gravadas.insert(l.section(' ', 0, 0));
     EXPECT_TRUE(gravadas.contains("ADICIONAL_NOTURNO"));
@@ -542,7 +542,7 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 12);
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     EXPECT_EQ(Consulta("select FRACAO, DT_INI_FERIAS from FERIAS_X"), QStringList{"1|05/01/2015"});
     EXPECT_EQ(Consulta("select CO_AFASTAMENTO from RESCISAO"), QStringList{"JC2"});
     ComparaCatalogo();
@@ -576,7 +576,7 @@ TEST(AtualizacaoBanco, PassoCujosDadosFalharamDepoisDoEsquemaSegueComOsDados)
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -604,7 +604,7 @@ TEST(AtualizacaoBanco, CopiaRestauradaDepoisDeAjusteQueFalhouRodaTodosOsAjustes)
     PreparaBancoVersao(6, LegadoVersao6());
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -755,10 +755,16 @@ const QSet<QString> kSemRetrato{"RUBRICA", "CONTROLE_VERSAO"};
 
 void ConfereDadosDoUsuario(const QMap<QString, QStringList>& colunas, const QStringList& antes)
 {
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     const QStringList depois = Retrato(colunas, kSemRetrato);
     EXPECT_EQ(Menos(antes, depois), kSairam);
-    EXPECT_EQ(Menos(depois, antes), kEntraram);
+    // Besides, the national 20 November of 2024 to 2099 comes in.
+    QStringList entraram = Menos(depois, antes);
+    const QStringList feriados =
+        entraram.filter(QRegularExpression("^FERIADO\\|0\\|20\\d\\d\\|11\\|20\\|Móvel\\|Consciência Negra\\|"));
+    EXPECT_EQ(feriados.size(), 76);
+    for (const QString& f : feriados) entraram.removeOne(f);
+    EXPECT_EQ(entraram, kEntraram);
     // The old vacation, its text with accents and quotes included, is now fraction 1.
     EXPECT_EQ(Consulta("select MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, VR_FGTS, MSG_EMPREGADO, "
                        "CARGA_HORARIA_SEMANAL from FERIAS_X"),
@@ -833,7 +839,7 @@ TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_NO_THROW(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "18/222");
+        EXPECT_EQ(VersaoRelease(), "18/223");
         // The fix-ups go by the version found at this start, so the key of the
         // acquisition periods is named only while that version is below 13.
         if (n <= 13) ComparaCatalogo();

@@ -1,6 +1,7 @@
 #include "core/calculosestatutarios.h"
 #include "core/numeros.h"
 #include "platform/excecao.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace calculo;
@@ -26,6 +27,8 @@ const TTabelaIRRF kIR2023 = {{2112.01, 7.5, 158.40, 189.59, 528}, {2826.66, 15, 
                              {3751.06, 22.5, 651.73, 189.59, 528}, {4664.69, 27.5, 884.96, 189.59, 528}};
 const TTabelaIRRF kIR2024 = {{2259.21, 7.5, 169.44, 189.59, 564.80}, {2826.66, 15, 381.44, 189.59, 564.80},
                              {3751.06, 22.5, 662.77, 189.59, 564.80}, {4664.69, 27.5, 896.00, 189.59, 564.80}};
+const TTabelaIRRF kIR2025 = {{2428.81, 7.5, 182.16, 189.59, 607.20}, {2826.66, 15, 394.16, 189.59, 607.20},
+                             {3751.06, 22.5, 675.49, 189.59, 607.20}, {4664.69, 27.5, 908.73, 189.59, 607.20}};
 
 } // namespace
 
@@ -176,6 +179,66 @@ TEST(IRRF, FaixaPelaPropriaBase)
         EXPECT_EQ(r.Aliquota, 0);
         EXPECT_EQ(r.ValorDeduzir, 0);
         EXPECT_EQ(r.ValorDependente, 0);
+    }
+}
+
+TEST(IRRF, ReducaoDepoisDaTabela)
+{
+    struct Caso { int ano, mes; double bruto, imposto, reducao; };
+    const Caso casos[] = {
+        // Up to 5.000,00 the whole tax goes, at most 312,89.
+        {2026, 1, 5000.00, 400.00, 312.89},
+        {2026, 6, 4000.00, 100.00, 100.00},
+        // Then 978,62 - 0,133145 x income, never above the tax: 5.000,01 gives 312,8887;
+        // 7.000,00 gives 46,605 (half up); 6.500,00 gives 113,18, cut to the tax.
+        {2026, 1, 5000.01, 400.00, 312.89},
+        {2026, 1, 7000.00, 800.00, 46.61},
+        {2026, 1, 6500.00, 50.00, 50.00},
+        // 7.350,00 leaves 0,00425; above it nothing.
+        {2026, 1, 7350.00, 884.13, 0},
+        {2026, 1, 7350.01, 884.13, 0},
+        // The law stays in force in later years.
+        {2027, 3, 6000.00, 564.85, 179.75},
+        // Nothing before 01/2026, on no tax, or on no income.
+        {2025, 12, 5000.00, 312.89, 0},
+        {2026, 1, 5000.00, 0, 0},
+        {2026, 1, 0, 100.00, 0},
+        {2026, 1, -10.00, 100.00, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.mes) + "/" + std::to_string(c.ano) + " " + std::to_string(c.bruto));
+        EXPECT_DOUBLE_EQ(ReducaoImpostoRenda(c.ano, c.mes, c.bruto, c.imposto), c.reducao);
+        EXPECT_DOUBLE_EQ(ImpostoRendaReduzido(c.ano, c.mes, c.bruto, c.imposto),
+                         ArredondaValor(c.imposto - c.reducao, 2));
+    }
+}
+
+TEST(IRRF, ReducaoSobreOImpostoDasTabelasDistribuidas)
+{
+    // The shipped tables: INSS of 01/2026, IRRF of 05/2025 still in force. The table's
+    // tax is the lower of the legal deductions (INSS and dependants) and the
+    // simplified discount of 607,20 on the gross.
+    struct Caso { int ano, mes; double bruto; int dependentes; double inss, tabela, reducao, retido; };
+    const Caso casos[] = {
+        // INSS 501,51; 4.308,90 at 22,5 % = 294,01 (simplified 312,89): all waived.
+        {2026, 6, 5000.00, 1, 501.51, 294.01, 294.01, 0},
+        // INSS 641,51; 5.358,49 at 27,5 % = 564,85; 978,62 - 798,87 = 179,75.
+        {2026, 6, 6000.00, 0, 641.51, 564.85, 179.75, 385.10},
+        // INSS 830,51; 6.519,49 at 27,5 % = 884,13; no reduction left.
+        {2026, 6, 7350.00, 0, 830.51, 884.13, 0, 884.13},
+        // Before the law: INSS of 2025 509,60, simplified 312,89 withheld as before.
+        {2025, 12, 5000.00, 0, 509.60, 312.89, 0, 312.89},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.mes) + "/" + std::to_string(c.ano) + " " + std::to_string(c.bruto));
+        const TRegINSS inss = ContribuicaoINSSEmpregado(c.bruto, c.ano, c.mes, c.ano >= 2026 ? k2026 : k2025,
+                                                        true, 0);
+        EXPECT_DOUBLE_EQ(inss.Valor, c.inss);
+        const double tabela = std::min(ImpostoRenda(c.bruto - inss.Valor, c.dependentes, kIR2025),
+                                       ImpostoRendaSimplificado(c.bruto, kIR2025));
+        EXPECT_DOUBLE_EQ(tabela, c.tabela);
+        EXPECT_DOUBLE_EQ(ReducaoImpostoRenda(c.ano, c.mes, c.bruto, tabela), c.reducao);
+        EXPECT_DOUBLE_EQ(ImpostoRendaReduzido(c.ano, c.mes, c.bruto, tabela), c.retido);
     }
 }
 

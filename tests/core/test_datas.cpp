@@ -72,16 +72,24 @@ TEST(Feriados, PascoaEFeriadosMoveis)
 TEST(Feriados, FixosNacionais)
 {
     TVetorDatas v{1, 2, 3};
-    MontaFeriadosNacionais(2024, v);
-    const QDate esperadas[] = {{2024, 1, 1}, {2024, 4, 21}, {2024, 5, 1}, {2024, 9, 7},
-                               {2024, 10, 12}, {2024, 11, 2}, {2024, 11, 15}, {2024, 12, 25}};
+    MontaFeriadosNacionais(2023, v);
+    const QDate esperadas[] = {{2023, 1, 1}, {2023, 4, 21}, {2023, 5, 1}, {2023, 9, 7},
+                               {2023, 10, 12}, {2023, 11, 2}, {2023, 11, 15}, {2023, 12, 25}};
     ASSERT_EQ(v.size(), 8u);
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(ParaQDate(v[i]), esperadas[i]);
+    // 20 November is national from 2024 (Lei 14.759/2023), in calendar order.
+    MontaFeriadosNacionais(2024, v);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_EQ(ParaQDate(v[6]), QDate(2024, 11, 15));
+    EXPECT_EQ(ParaQDate(v[7]), QDate(2024, 11, 20));
+    EXPECT_EQ(ParaQDate(v[8]), QDate(2024, 12, 25));
 
     EXPECT_TRUE(VerificaFeriadoNacional(EncodeDate(2030, 11, 15) + 0.99));
     EXPECT_TRUE(VerificaFeriadoNacional(EncodeDate(1999, 4, 21)));
     EXPECT_FALSE(VerificaFeriadoNacional(EncodeDate(2024, 2, 13)));  // movable ones are not fixed
-    EXPECT_FALSE(VerificaFeriadoNacional(EncodeDate(2024, 11, 20)));
+    EXPECT_FALSE(VerificaFeriadoNacional(EncodeDate(2023, 11, 20)));
+    EXPECT_TRUE(VerificaFeriadoNacional(EncodeDate(2024, 11, 20)));
+    EXPECT_TRUE(VerificaFeriadoNacional(EncodeDate(2031, 11, 20) + 0.5));
 }
 
 TEST(Feriados, DomingosEFeriadosDoMes)
@@ -89,7 +97,9 @@ TEST(Feriados, DomingosEFeriadosDoMes)
     struct Caso { int ano, mes; const char* esperado; };
     const Caso casos[] = {
         {2023, 10, "5;1"},  // 12/10 a Thursday
-        {2023, 11, "4;2"},
+        {2023, 11, "4;2"},  // 20/11/2023, a Monday, not yet a national holiday
+        {2024, 11, "4;3"},  // 02/11, 15/11 and 20/11 (a Wednesday)
+        {2025, 11, "5;2"},  // 02/11 on a Sunday; 15/11 a Saturday, 20/11 a Thursday
         {2022, 5, "5;0"},   // 1/5 on a Sunday counts only as a Sunday
         {2022, 12, "4;0"},  // so does 25/12
         {2024, 2, "4;0"},   // Carnival is not a fixed holiday

@@ -686,6 +686,49 @@ TEST_F(Verificacoes, DiaDeFerias)
     }
 }
 
+// Every vacation row counts in a month by its dates, whatever month it is filed
+// under: a fraction running into the month in which the same fraction of the next
+// period starts (employee 10), and a row whose following-month columns hold 0
+// (employee 11, as imported rows can).
+TEST_F(Verificacoes, FeriasDeCadaMesPelasDatas)
+{
+    Executa({
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
+        "values (10, 2025, 3, 1, '20.03.2025', '03.04.2025', 20, 5, 3, 2025, 4)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
+        "values (10, 2025, 4, 1, '20.04.2025', '04.05.2025', 15, 0, 4, 2025, 5)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, ANO_SEGUINTE, MES_SEGUINTE) "
+        "values (11, 2024, 3, 1, '20.03.2024', '18.04.2024', 30, 0, 0, 0, 0)",
+    });
+    struct Caso {
+        const char *matricula, *ano, *mes, *dias;
+    } casos[] = {
+        {"10", "2025", "3", "12;12"}, {"10", "2025", "4", "14;14"},   // 3 of the first, 11 of the second
+        {"10", "2025", "5", "4;4"},   {"10", "2025", "6", "0;0"},
+        {"11", "2024", "3", "12;12"}, {"11", "2024", "4", "18;18"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(dac->VerificaFeriasMes(c.matricula, c.ano, c.mes, "Default", true), c.dias)
+            << c.matricula << " " << c.mes << "/" << c.ano;
+
+    // The first fraction's last days, filed under March, are vacation also once
+    // the next period's first fraction is filed under April.
+    const struct {
+        const char* dia;
+        int fracao;
+        const char* esperado;
+    } dias[] = {
+        {"02/04/2025", 1, "02/04/2025"}, {"03/04/2025", 1, "03/04/2025"}, {"04/04/2025", 1, ""},
+        {"25/04/2025", 1, "25/04/2025"}, {"02/05/2025", 1, "02/05/2025"}, {"05/05/2025", 1, ""},
+        {"02/04/2025", 2, ""},
+    };
+    for (const auto& d : dias)
+        EXPECT_EQ(dac->ChecaDiaFerias("10", D(d.dia), d.fracao, "Update"), d.esperado) << d.dia << " " << d.fracao;
+}
+
 TEST_F(Verificacoes, FeriadosNacionaisEMunicipais)
 {
     Executa({"insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
@@ -709,6 +752,11 @@ TEST_F(Verificacoes, FeriadosNacionaisEMunicipais)
         {"25", "25/01/2024", true},
         {"25", "30/05/2024", true},
         {"25", "25/12/2024", false},   // national rows are not the municipality's
+        // 20 November: national from 2024; São Paulo keeps its own fixed row.
+        {"0", "20/11/2023", false},
+        {"0", "20/11/2024", true},
+        {"0", "20/11/2099", true},
+        {"25", "20/11/2023", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + c.dia);
@@ -740,6 +788,11 @@ TEST_F(Verificacoes, DomingosEFeriadosDoMes)
         {"0", 2024, 2, "4;0"},
         {"abc", 2023, 12, "5;1"},
         {"25", 2024, 3, "5;1"},
+        // 20 November counts from 2024 only, and once where the city keeps it too.
+        {"0", 2023, 11, "4;2"},
+        {"0", 2024, 11, "4;3"},
+        {"25", 2024, 11, "4;3"},
+        {"25", 2023, 11, "4;3"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + std::to_string(c.ano) + "/" + std::to_string(c.mes));
@@ -754,9 +807,11 @@ TEST_F(Verificacoes, VetoresDeFeriados)
              "insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
              "values (25, 2024, 2, 13, 'Movel', 'Carnaval', '13.02.2024')"});
     const TVetorFeriados nacionais = dac->VetorFeriadosNacionais(2024, "Default");
-    ASSERT_EQ(nacionais.size(), 8u);
+    ASSERT_EQ(nacionais.size(), 9u);
     EXPECT_EQ(DateToStr(nacionais.front()), "01/01/2024");
+    EXPECT_EQ(DateToStr(nacionais[7]), "20/11/2024");
     EXPECT_EQ(DateToStr(nacionais.back()), "25/12/2024");
+    EXPECT_EQ(dac->VetorFeriadosNacionais(2023, "Default").size(), 8u);
     const TVetorFeriados regionais = dac->VetorFeriadosRegionais("25", 2024, "Default");
     ASSERT_EQ(regionais.size(), 2u);
     EXPECT_EQ(DateToStr(regionais[0]), "13/02/2024");

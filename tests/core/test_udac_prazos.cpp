@@ -91,6 +91,9 @@ TEST_F(Prazos, VencimentoForaDeFimDeSemanaEFeriado)
         {"25", "05/07/2024", "x", true, "04/07/2024"},   // any other sign goes back
         {"25", "25/12/2024", "+", false, "Recolher até 26/12/2024 (Quinta)"},   // national holiday
         {"abc", "25/12/2024", "-", true, "24/12/2024"},
+        // The national 20 November from 2024: a Thursday in 2025, a Monday in 2023.
+        {"0", "20/11/2025", "-", true, "19/11/2025"},
+        {"0", "20/11/2023", "-", true, "20/11/2023"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.municipio) + " " + c.data + " " + c.sentido);

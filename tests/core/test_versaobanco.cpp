@@ -39,15 +39,16 @@ TEST(VersaoBanco, LinhasIniciaisDoBancoNovo)
     PreparaBancoNovo();
     TfDAC dac;
     const QStringList esperado = SementeEsperada();
-    ASSERT_EQ(esperado.size(), 146 + 12 + 28 + 76);
+    // The seed's 76 fixed holidays and the national 20 November of 2024 to 2099.
+    ASSERT_EQ(esperado.size(), 146 + 12 + 28 + 76 + 76);
     const QStringList obtido = Semente(dac);
     EXPECT_EQ(obtido.filter(QRegularExpression("^RUBRICA\\|")).size(), 146);
     EXPECT_EQ(obtido.filter(QRegularExpression("^FUNCAO\\|")).size(), 12);
     EXPECT_EQ(obtido.filter(QRegularExpression("^MUNICIPIO\\|")).size(), 28);
-    EXPECT_EQ(obtido.filter(QRegularExpression("^FERIADO\\|")).size(), 76);
+    EXPECT_EQ(obtido.filter(QRegularExpression("^FERIADO\\|")).size(), 76 + 76);
     for (const QString& l : esperado) EXPECT_TRUE(obtido.contains(l)) << "falta: " << l.toStdString();
     for (const QString& l : obtido) EXPECT_TRUE(esperado.contains(l)) << "sobra: " << l.toStdString();
-    EXPECT_EQ(Linhas(dac, "select ID, ID_VERSAO, ID_RELEASE from CONTROLE_VERSAO"), QStringList{"1|18|222"});
+    EXPECT_EQ(Linhas(dac, "select ID, ID_VERSAO, ID_RELEASE from CONTROLE_VERSAO"), QStringList{"1|18|223"});
     // Stored with its trailing blank.
     EXPECT_EQ(dac.ComandoSelect("select DESCRICAO || '#' from RUBRICA where ID_RUBRICA = '3.002'", "Default"),
               "Gratificação/Abono Permanente #");
@@ -66,9 +67,9 @@ TEST(VersaoBanco, PrimeiroInicioEmPastaVaziaCriaOBancoEOSegundoNaoGrava)
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_TRUE(QFileInfo::exists(banco));
     EXPECT_EQ(MensagemPendente, "");
-    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(VersaoRelease(), "18/223");
     EXPECT_EQ(VersaoBancoInicial, 0);
-    EXPECT_EQ(ReleaseBanco, 222);
+    EXPECT_EQ(ReleaseBanco, 223);
     EXPECT_EQ(Valor("select count(*) from RUBRICA"), "146");
 
     RegistraEscritas();
@@ -77,7 +78,7 @@ TEST(VersaoBanco, PrimeiroInicioEmPastaVaziaCriaOBancoEOSegundoNaoGrava)
     EXPECT_EQ(Escritas(), QStringList());
     EXPECT_EQ(Catalogo(*std::make_unique<TfDAC>()), antes);
     EXPECT_EQ(VersaoBancoInicial, 18);
-    EXPECT_EQ(ReleaseBanco, 222);
+    EXPECT_EQ(ReleaseBanco, 223);
 }
 
 TEST(VersaoBanco, BancoAtualOuMaisNovoNaoEGravado)
@@ -89,9 +90,9 @@ TEST(VersaoBanco, BancoAtualOuMaisNovoNaoEGravado)
         bool mensagem;
     };
     const Caso casos[] = {
-        {"atual", nullptr, "18/222", false},
-        {"versao maior", "update CONTROLE_VERSAO set ID_VERSAO = 19", "19/222", true},
-        {"release maior", "update CONTROLE_VERSAO set ID_RELEASE = 223", "18/223", true},
+        {"atual", nullptr, "18/223", false},
+        {"versao maior", "update CONTROLE_VERSAO set ID_VERSAO = 19", "19/223", true},
+        {"release maior", "update CONTROLE_VERSAO set ID_RELEASE = 224", "18/224", true},
         {"versao menor, release maior", "update CONTROLE_VERSAO set ID_VERSAO = 12, ID_RELEASE = 300", "12/300", true},
     };
     for (const Caso& c : casos) {
@@ -140,7 +141,7 @@ TEST(VersaoBanco, ReleaseAnteriorSoRodaOAjusteSemGatilhoEGravaARelease)
         EXPECT_TRUE(VerificaVersaoBanco());
         EXPECT_EQ(MensagemPendente, "");
         EXPECT_EQ(VersaoBancoInicial, 18);
-        EXPECT_EQ(VersaoRelease(), "18/222");
+        EXPECT_EQ(VersaoRelease(), "18/223");
         EXPECT_EQ(Valor("select IC_IRRF from RUBRICA where ID_RUBRICA = '1.022'"), "S");
         EXPECT_EQ(Valor("select IC_IRRF from RUBRICA where ID_RUBRICA = '1.065'"), "S");
         TfDAC dac;
@@ -149,6 +150,58 @@ TEST(VersaoBanco, ReleaseAnteriorSoRodaOAjusteSemGatilhoEGravaARelease)
                   (QStringList{"2021|12|1.022|NNN", "2021|12|1.001|NNN", "2022|4|1.022|NNN", "2022|4|1.001|NNN",
                                "2022|5|1.022|NSN", "2022|5|1.001|NNN", "2023|1|1.022|NSN", "2023|1|1.001|NNN"}));
     }
+}
+
+// A database of release 222 knew 20 November only where a municipality kept it.
+TEST(VersaoBanco, Release222GanhaOVinteDeNovembroNacional)
+{
+    PreparaBancoNovo();
+    {
+        TfDAC dac;
+        Executa(dac, "delete from FERIADO where ID_MUNICIPIO = 0 and ANO < 4000");
+        Executa(dac, "update CONTROLE_VERSAO set ID_RELEASE = 222");
+        // A row the user already kept for one of the years stays as it was.
+        Executa(dac, "insert into FERIADO (ID_MUNICIPIO, ANO, MES, DIA, TIPO, NOME, DATA) "
+                     "values (0, 2025, 11, 20, 'Móvel', 'Zumbi dos Palmares', '20.11.2025')");
+        // A failure rolls the whole step back and leaves the release for the next start.
+        Executa(dac, "create exception E_FALHA_TESTE 'falha de teste'");
+        Executa(dac, "create trigger T_FALHA_TESTE for FERIADO before insert as begin "
+                     "if (new.ANO = 2090) then exception E_FALHA_TESTE; end");
+    }
+    try {
+        VerificaVersaoBanco();
+        ADD_FAILURE() << "devia falhar";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Erro ao atualizar Feriados Nacionais!");
+    }
+    EXPECT_EQ(VersaoRelease(), "18/222");
+    EXPECT_EQ(Valor("select count(*) from FERIADO where ID_MUNICIPIO = 0 and ANO < 4000"), "1");
+    {
+        TfDAC dac;
+        Executa(dac, "drop trigger T_FALHA_TESTE");
+        Executa(dac, "drop exception E_FALHA_TESTE");
+    }
+
+    EXPECT_TRUE(VerificaVersaoBanco());
+    EXPECT_EQ(VersaoRelease(), "18/223");
+    EXPECT_EQ(Valor("select count(*) from FERIADO where ID_MUNICIPIO = 0 and ANO < 4000"), "76");
+    EXPECT_EQ(Valor("select min(ANO) || '-' || max(ANO) from FERIADO where ID_MUNICIPIO = 0 and MES = 11 "
+                    "and DIA = 20"),
+              "2024-2099");
+    EXPECT_EQ(Valor("select NOME from FERIADO where ID_MUNICIPIO = 0 and ANO = 2025 and MES = 11 and DIA = 20"),
+              "Zumbi dos Palmares");
+    TfDAC dac;
+    EXPECT_EQ(Linhas(dac, "select ANO, TIPO, NOME, DATA from FERIADO where ID_MUNICIPIO = 0 and ANO = 2024"),
+              QStringList{"2024|Móvel|Consciência Negra|20/11/2024"});
+    // Sundays and holidays of November: 2023 as before, 2024 with the new holiday,
+    // once in São Paulo, which keeps its own row.
+    EXPECT_EQ(dac.RetornaDomingosFeriados("0", 2023, 11, "Default"), "4;2");
+    EXPECT_EQ(dac.RetornaDomingosFeriados("0", 2024, 11, "Default"), "4;3");
+    EXPECT_EQ(dac.RetornaDomingosFeriados("25", 2024, 11, "Default"), "4;3");
+
+    RegistraEscritas();
+    EXPECT_TRUE(VerificaVersaoBanco());
+    EXPECT_EQ(Escritas(), QStringList());
 }
 
 TEST(VersaoBanco, TabelaDeVersaoSemRegistroComDadosFalhaSemGravar)
@@ -218,7 +271,7 @@ TEST(VersaoBanco, CriacaoQueFalhaNoCommitEConcluidaNoInicioSeguinte)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_TRUE(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "18/222");
+        EXPECT_EQ(VersaoRelease(), "18/223");
         EXPECT_EQ(VersaoBancoInicial, 0);
         TfDAC dac;
         EXPECT_EQ(Semente(dac), SementeEsperada());

@@ -73,7 +73,7 @@ TEST(TotaisContracheque, DecimoPrimeiraESegundaParcela)
 
 TEST(TotaisContracheque, FeriasSemDiasNoMesFicaZerado)
 {
-    const auto r = TotaisContrachequeFerias(0, 0, 0, 0, 0, 0, {{"1.002", 1000}});
+    const auto r = TotaisContrachequeFerias(0, {{30, 0, 30, true, {{"1.002", 1000}}}});
     EXPECT_DOUBLE_EQ(r.QtDiasFerias, 0);
     EXPECT_DOUBLE_EQ(r.Vr1002, 0);
     EXPECT_DOUBLE_EQ(r.VrTotalCreditos, 0);
@@ -81,9 +81,9 @@ TEST(TotaisContracheque, FeriasSemDiasNoMesFicaZerado)
 
 TEST(TotaisContracheque, FeriasInteirasNoMes)
 {
-    const auto r = TotaisContrachequeFerias(30, 0, 30, 0, 0, 0,
-                                            {{"1.002", 1500}, {"1.003", 500}, {"1.013", 30.004},
-                                             {"2.008", 150}, {"2.009", 12.345}, {"3.101", 9}});
+    const auto r = TotaisContrachequeFerias(
+        30, {{30, 0, 30, true,
+              {{"1.002", 1500}, {"1.003", 500}, {"1.013", 30.004}, {"2.008", 150}, {"2.009", 12.345}, {"3.101", 9}}}});
     EXPECT_DOUBLE_EQ(r.QtDiasFerias, 30);
     EXPECT_DOUBLE_EQ(r.Vr1013, 30.00);
     EXPECT_DOUBLE_EQ(r.Vr2009, 12.35);
@@ -94,48 +94,47 @@ TEST(TotaisContracheque, FeriasInteirasNoMes)
 
 TEST(TotaisContracheque, FeriasPartilhadasComOMesSeguinte)
 {
-    // 20 days over two months, 12 in the month of payment and 8 in the next: pay,
-    // one-third and INSS come in already shared; the allowance and doubled-pay
-    // items go by the month's own days, so both months add up to the payslip.
+    // 20 days over two months, 12 in the month of payment and 8 in the next: every
+    // item goes by the month's days, so both months add up to the payslip; the INSS
+    // replacement and family allowance by the days over 30.
     const QList<TRegSomaRubrica> somas = {{"1.002", 1000}, {"1.003", 333.33}, {"1.005", 500},
                                           {"1.022", 166.67}, {"1.020", 1000},   {"1.021", 333.33},
                                           {"1.010", 90},     {"1.012", 60},     {"2.009", 10.111},
-                                          {"2.013", 40},     {"2.008", 110}};
+                                          {"2.013", 40},     {"2.008", 110},    {"1.013", 20}};
     struct Caso {
-        int diasMes;
-        double ferias, terco, inss, abono, tercoAbono, dobra, tercoDobra, inssReposicao, salarioFamilia;
+        int diasMes, diasAntes;
+        double ferias, terco, inss, abono, tercoAbono, dobra, tercoDobra, inssReposicao, salarioFamilia, horas;
     };
-    const Caso casos[] = {{12, 600, 200, 66.5, 300.00, 100.00, 600.00, 200.00, 36.00, 24.00},
-                          {8, 400, 133.33, 43.5, 200.00, 66.67, 400.00, 133.33, 24.00, 16.00}};
+    const Caso casos[] = {{12, 0, 600, 200, 66, 300.00, 100.00, 600.00, 200.00, 36.00, 24.00, 12},
+                          {8, 12, 400, 133.33, 44, 200.00, 66.67, 400.00, 133.33, 24.00, 16.00, 8}};
     for (const auto& c : casos) {
         const bool mesDoPagamento = (c.diasMes == 12);
-        const auto r =
-            TotaisContrachequeFerias(c.diasMes, 8, 20, c.ferias, c.terco, c.inss, somas, mesDoPagamento);
+        const auto r = TotaisContrachequeFerias(c.diasMes, {{c.diasMes, c.diasAntes, 20, mesDoPagamento, somas}});
         EXPECT_DOUBLE_EQ(r.QtDiasFerias, c.diasMes);
-        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias);
-        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco);
-        EXPECT_DOUBLE_EQ(r.Vr2008, c.inss);
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco) << c.diasMes;
+        EXPECT_DOUBLE_EQ(r.Vr2008, c.inss) << c.diasMes;
         EXPECT_DOUBLE_EQ(r.Vr1005, c.abono) << c.diasMes;
         EXPECT_DOUBLE_EQ(r.Vr1022, c.tercoAbono) << c.diasMes;
         EXPECT_DOUBLE_EQ(r.Vr1020, c.dobra) << c.diasMes;
         EXPECT_DOUBLE_EQ(r.Vr1021, c.tercoDobra) << c.diasMes;
         EXPECT_DOUBLE_EQ(r.Vr1010, c.inssReposicao) << c.diasMes;   // days x 90 / 30
         EXPECT_DOUBLE_EQ(r.Vr1012, c.salarioFamilia) << c.diasMes;
-        EXPECT_DOUBLE_EQ(r.Vr1013, 0);   // already inside the shared pay
+        EXPECT_DOUBLE_EQ(r.Vr1013, c.horas) << c.diasMes;
         // Tax and alimony withheld belong to the month of payment only.
-        const double retido = mesDoPagamento ? 10.111 + 40 : 0;
-        EXPECT_DOUBLE_EQ(r.Vr2009, mesDoPagamento ? 10.111 : 0);
+        const double retido = mesDoPagamento ? 10.11 + 40 : 0;
+        EXPECT_DOUBLE_EQ(r.Vr2009, mesDoPagamento ? 10.11 : 0);
         EXPECT_DOUBLE_EQ(r.Vr2013, mesDoPagamento ? 40 : 0);
         EXPECT_NEAR(r.VrTotalCreditos,
                     c.ferias + c.terco + c.abono + c.tercoAbono + c.dobra + c.tercoDobra + c.inssReposicao +
-                        c.salarioFamilia,
+                        c.salarioFamilia + c.horas,
                     1e-9);
         EXPECT_NEAR(r.VrTotalDebitos, c.inss + retido, 1e-9);
     }
-    // Rows without days enjoyed share nothing instead of dividing by zero.
-    const auto semDias = TotaisContrachequeFerias(12, 8, 0, 600, 200, 66.5, somas);
+    // A row without days enjoyed shares nothing instead of dividing by zero.
+    const auto semDias = TotaisContrachequeFerias(12, {{12, 0, 0, true, somas}});
     EXPECT_DOUBLE_EQ(semDias.Vr1005, 0);
-    EXPECT_DOUBLE_EQ(semDias.Vr1002, 600);
+    EXPECT_DOUBLE_EQ(semDias.Vr1002, 0);
 }
 
 TEST(TotaisContracheque, PartilhaDoAbonoFechaNoCentavo)
@@ -143,8 +142,22 @@ TEST(TotaisContracheque, PartilhaDoAbonoFechaNoCentavo)
     // 0,05 of allowance over 15 and 15 days: the month of payment takes 0,03 and
     // the next what is left, not 0,03 again.
     const QList<TRegSomaRubrica> somas = {{"1.005", 0.05}};
-    EXPECT_DOUBLE_EQ(TotaisContrachequeFerias(15, 15, 30, 0, 0, 0, somas, true).Vr1005, 0.03);
-    EXPECT_DOUBLE_EQ(TotaisContrachequeFerias(15, 15, 30, 0, 0, 0, somas, false, 15).Vr1005, 0.02);
+    EXPECT_DOUBLE_EQ(TotaisContrachequeFerias(15, {{15, 0, 30, true, somas}}).Vr1005, 0.03);
+    EXPECT_DOUBLE_EQ(TotaisContrachequeFerias(15, {{15, 15, 30, false, somas}}).Vr1005, 0.02);
+}
+
+TEST(TotaisContracheque, CadaFeriasComOSeuContracheque)
+{
+    // A month holding the last 3 of 15 days of one vacation (its payslip: 1.005
+    // 250,00) and the first 11 of 15 days of the next (1.005 300,00, IRRF 7,00):
+    // 250 - 200 + 220; the tax only of the one filed under the month.
+    const auto r = TotaisContrachequeFerias(
+        14, {{3, 12, 15, false, {{"1.005", 250}, {"2.009", 5}}}, {11, 0, 15, true, {{"1.005", 300}, {"2.009", 7}}}});
+    EXPECT_DOUBLE_EQ(r.QtDiasFerias, 14);
+    EXPECT_DOUBLE_EQ(r.Vr1005, 270.00);
+    EXPECT_DOUBLE_EQ(r.Vr2009, 7.00);
+    EXPECT_NEAR(r.VrTotalCreditos, 270.00, 1e-9);
+    EXPECT_NEAR(r.VrLiquido, 263.00, 1e-9);
 }
 
 TEST(ValorFeriasMes, PartesDoMesDePagamentoEDoSeguinte)

@@ -237,14 +237,15 @@ TEST(BasesMesBanco, TotaisDoContrachequeDeFerias)
 {
     PreparaBancoCalculos(FeriasPagas());
     // March and April share the 20 days 12 and 8; June holds its whole vacation
-    // (30 days, 10 sold) and takes the payslip as it is.
+    // (30 days, 10 sold) and takes the payslip as it is. The INSS is the payslip's
+    // own 2.008 (80,00, 48,00 and 32,00), not the 110,00 the row recorded.
     struct Caso {
         const char* mes;
         double dias, ferias, terco, abono, tercoAbono, inssReposicao, inss, irrf, creditos;
     };
     const Caso casos[] = {
-        {"3", 12, 600.00, 200.00, 300.00, 100.00, 36.00, 66.00, 10.11, 1236.00},
-        {"4", 8, 400.00, 133.33, 200.00, 66.67, 24.00, 44.00, 0, 824.00},
+        {"3", 12, 600.00, 200.00, 300.00, 100.00, 36.00, 48.00, 10.11, 1236.00},
+        {"4", 8, 400.00, 133.33, 200.00, 66.67, 24.00, 32.00, 0, 824.00},
         {"6", 20, 1800.00, 0, 0, 0, 0, 150.00, 0, 2000.00},
         {"5", 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
@@ -299,8 +300,8 @@ TEST(BasesMesBanco, FeriasDoMesComOMesEscritoComZero)
 TEST(BasesMesBanco, DuasFracoesPagasNoMesRepartemPorTodosOsDias)
 {
     // Paid in August: 01/08 to 10/08 (fraction 1, with the allowance) and 20/08 to
-    // 08/09 (fraction 2, 12 days in August and 8 in September). The allowance of
-    // the August payslip goes 22/30 to August and 8/30 to September.
+    // 08/09 (fraction 2, 12 days in August and 8 in September). The allowance is on
+    // the payslip of fraction 1, whose days all lie in August.
     QStringList l = {
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
         "QT_DIAS_CONVERTIDOS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) "
@@ -320,10 +321,10 @@ TEST(BasesMesBanco, DuasFracoesPagasNoMesRepartemPorTodosOsDias)
     RecuperaValoresContrachequeFerias("7", "2024", "9", setembro);
     EXPECT_DOUBLE_EQ(agosto.QtDiasFerias, 22);
     EXPECT_DOUBLE_EQ(agosto.Vr1002, 1100.00);   // 500 + 1000 / 20 x 12
-    EXPECT_DOUBLE_EQ(agosto.Vr1005, 220.00);
+    EXPECT_DOUBLE_EQ(agosto.Vr1005, 300.00);
     EXPECT_DOUBLE_EQ(setembro.QtDiasFerias, 8);
     EXPECT_DOUBLE_EQ(setembro.Vr1002, 400.00);
-    EXPECT_DOUBLE_EQ(setembro.Vr1005, 80.00);
+    EXPECT_DOUBLE_EQ(setembro.Vr1005, 0);
     EXPECT_NEAR(agosto.Vr1005 + setembro.Vr1005, 300, 1e-9);
 }
 
@@ -438,5 +439,137 @@ TEST(BasesMesBanco, MesmaFracaoDeOutroPeriodoComecaNoMes)
         EXPECT_DOUBLE_EQ(StrToFloat(ExtraiCampo(dac.RecuperaFeriasMes("7", "2024", c.mes, "Update"), 1, ";")),
                          c.ferias)
             << c.mes;
+    }
+}
+
+namespace {
+
+QString Ferias(const char* valores)
+{
+    return QString("insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, "
+                   "QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, "
+                   "QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_INSS_EMPREGADO, IC_PROCESSAMENTO) values (7, %1, 1)")
+        .arg(QLatin1String(valores));
+}
+
+QString Item(int ano, int mes, int fracao, int item, const char* rubrica, double valor)
+{
+    return QString("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                   "VR_RUBRICA) values (7, %1, %2, %3, %4, '%5', %6)")
+        .arg(ano)
+        .arg(mes)
+        .arg(fracao)
+        .arg(item)
+        .arg(QLatin1String(rubrica))
+        .arg(valor);
+}
+
+} // namespace
+
+// A vacation filed under March runs into April, where the same fraction of the
+// next period starts (salary 1.500,00): each row's payslip is shared by its own
+// days, so April holds 3 days of the first and 11 of the second, and the months
+// add up to both payslips.
+TEST(BasesMesBanco, FeriasQueContinuamNoMesDaSeguinte)
+{
+    PreparaBancoCalculos({
+        Ferias("2025, 3, 1, '20.03.2025', '03.04.2025', 20, 5, 2025, 4, 3, 75"),
+        Ferias("2025, 4, 1, '20.04.2025', '04.05.2025', 15, 0, 2025, 5, 4, 75"),
+        Item(2025, 3, 1, 1, "1.002", 750), Item(2025, 3, 1, 2, "1.003", 250), Item(2025, 3, 1, 3, "1.005", 250),
+        Item(2025, 3, 1, 4, "1.022", 83.33), Item(2025, 3, 1, 5, "2.008", 60), Item(2025, 3, 1, 6, "2.008", 15),
+        Item(2025, 4, 1, 1, "1.002", 750), Item(2025, 4, 1, 2, "1.003", 250), Item(2025, 4, 1, 3, "1.005", 300),
+        Item(2025, 4, 1, 4, "2.008", 55), Item(2025, 4, 1, 5, "2.008", 20),
+    });
+    struct Caso {
+        const char* mes;
+        double dias, ferias, terco, abono, tercoAbono, inss;
+    } casos[] = {
+        {"3", 12, 600.00, 200.00, 200.00, 66.66, 60.00},
+        // 150,00 + 550,00; 50,00 + 183,33; 50,00 + 220,00; 83,33 - 66,66; 15,00 + 55,00.
+        {"4", 14, 700.00, 233.33, 270.00, 16.67, 70.00},
+        {"5", 4, 200.00, 66.67, 80.00, 0, 20.00},
+    };
+    double abono = 0, tercoAbono = 0, ferias = 0, terco = 0, inss = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mes);
+        TRegValoresFeriasMes r;
+        RecuperaValoresContrachequeFerias("7", "2025", c.mes, r);
+        EXPECT_DOUBLE_EQ(r.QtDiasFerias, c.dias);
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias);
+        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco);
+        EXPECT_DOUBLE_EQ(r.Vr1005, c.abono);
+        EXPECT_DOUBLE_EQ(r.Vr1022, c.tercoAbono);
+        EXPECT_DOUBLE_EQ(r.Vr2008, c.inss);
+        EXPECT_NEAR(r.VrTotalCreditos, c.ferias + c.terco + c.abono + c.tercoAbono, 1e-9);
+        abono += r.Vr1005;
+        tercoAbono += r.Vr1022;
+        ferias += r.Vr1002;
+        terco += r.Vr1003;
+        inss += r.Vr2008;
+        // The payroll's readers agree with the statement.
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2025", c.mes), c.ferias);
+        EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2025", c.mes), c.terco);
+    }
+    EXPECT_NEAR(abono, 550.00, 1e-9);
+    EXPECT_NEAR(tercoAbono, 83.33, 1e-9);
+    EXPECT_NEAR(ferias, 1500.00, 1e-9);
+    EXPECT_NEAR(terco, 500.00, 1e-9);
+    EXPECT_NEAR(inss, 150.00, 1e-9);
+}
+
+// Two fractions filed under April: 01/04 to 10/04 (with the allowance) and 21/04 to
+// 05/05. The allowance stays with the fraction that paid it, all in April.
+TEST(BasesMesBanco, DuasFracoesDoMesCadaUmaComOSeuAbono)
+{
+    PreparaBancoCalculos({
+        Ferias("2025, 4, 1, '01.04.2025', '10.04.2025', 10, 0, null, null, 0, 50"),
+        Ferias("2025, 4, 2, '21.04.2025', '05.05.2025', 15, 0, 2025, 5, 5, 75"),
+        Item(2025, 4, 1, 1, "1.002", 500), Item(2025, 4, 1, 2, "1.003", 166.67), Item(2025, 4, 1, 3, "1.005", 100),
+        Item(2025, 4, 2, 1, "1.002", 750), Item(2025, 4, 2, 2, "1.003", 250),
+    });
+    TfDAC dac;
+    struct Caso {
+        const char* mes;
+        const char* dias;
+        double ferias, terco, inss, abono;
+    } casos[] = {
+        {"4", "20;20", 1000.00, 333.34, 100.00, 100.00},
+        {"5", "5;5", 250.00, 83.33, 25.00, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mes);
+        EXPECT_EQ(dac.VerificaFeriasMes("7", "2025", c.mes, "Update", true), c.dias);
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2025", c.mes), c.ferias);
+        EXPECT_DOUBLE_EQ(CalculaValorTercoFeriasMes("7", "2025", c.mes), c.terco);
+        EXPECT_DOUBLE_EQ(dac.RecuperaINSSFerias("7", "2025", c.mes, "Empregado", "Update"), c.inss);
+        TRegValoresFeriasMes r;
+        RecuperaValoresContrachequeFerias("7", "2025", c.mes, r);
+        EXPECT_DOUBLE_EQ(r.Vr1005, c.abono);
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias);
+        EXPECT_DOUBLE_EQ(r.Vr1003, c.terco);
+    }
+}
+
+// A row whose following-month columns hold 0, as imported rows can: its days and
+// pay go by its dates, 12 in March and 18 in April, not all of it in both.
+TEST(BasesMesBanco, FeriasSemColunasDoMesSeguinte)
+{
+    PreparaBancoCalculos({
+        Ferias("2024, 3, 1, '20.03.2024', '18.04.2024', 30, 0, 0, 0, 0, null"),
+        Item(2024, 3, 1, 1, "1.002", 2500),
+    });
+    TfDAC dac;
+    const struct {
+        const char* mes;
+        const char* dias;
+        double ferias;
+    } casos[] = {{"3", "12;12", 1000.00}, {"4", "18;18", 1500.00}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        EXPECT_EQ(dac.VerificaFeriasMes("7", "2024", c.mes, "Update", true), c.dias);
+        TRegValoresFeriasMes r;
+        RecuperaValoresContrachequeFerias("7", "2024", c.mes, r);
+        EXPECT_DOUBLE_EQ(r.Vr1002, c.ferias);
+        EXPECT_DOUBLE_EQ(CalculaValorFeriasMes("7", "2024", c.mes), c.ferias);
     }
 }

@@ -95,6 +95,34 @@ TEST_F(MediasBanco, SemSalarioHoraValeOMesDoFim)
     EXPECT_DOUBLE_EQ(a.VrDSR, 2.88);
 }
 
+// The 13th salary's averages from January to November at 6,42 an hour: 24 hours
+// over 11 months, 21,01. From 2024 November has 20/11 as a national holiday besides
+// 02/11 and 15/11 (4 Sundays): 21,01 x 7 / 23; in 2023 21,01 x 6 / 24. The
+// employer's municipality does not keep 20/11 itself.
+TEST_F(MediasBanco, ReflexoDeNovembroComOVinteDeNovembro)
+{
+    struct Caso {
+        int ano;
+        double reflexo;
+    } casos[] = {{2024, 6.39}, {2023, 5.25}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const QString a = QString::number(c.ano);
+        Executa({"delete from HORA_EXTRA", HE(qPrintable("12.03." + a), "D", 50, 0, 10),
+                 HE(qPrintable("14.08." + a), "D", 50, 0, 6), HE(qPrintable("13.11." + a), "D", 50, 0, 8)});
+        const QString inicio = "01/01/" + a, fim = "30/11/" + a;
+        TRegArrayMediaHorasExtras g;
+        CalculaMediaHorasExtras("10", inicio, fim, g, fim, 6.42, "11");
+        ASSERT_EQ(g.Quantidade(), 1);
+        EXPECT_DOUBLE_EQ(g.VrHoras[0], 21.01);
+        EXPECT_DOUBLE_EQ(g.VrDSR[0], c.reflexo);
+        TRegMediaHorasExtras r;
+        CalculaMediaHorasExtrasDiurnasNoturnas("10", inicio, fim, r, fim, 6.42, "11");
+        EXPECT_DOUBLE_EQ(r.VrHorasDiurnas, 21.01);
+        EXPECT_DOUBLE_EQ(r.VrDSRDiurnas, c.reflexo);
+    }
+}
+
 // Month by month from the start date's day: 15/03 to 10/12 reads March to
 // November.
 TEST_F(MediasBanco, AdicionalNoturnoPorMes)

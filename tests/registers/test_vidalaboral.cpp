@@ -1,102 +1,18 @@
-// One household employee's whole working life, with the rate tables the program
-// ships imported as on a first start, every figure worked out by hand.
-//
-// Employer in São Paulo (municipality 25). Employee 7 admitted 15/03/2023 for 44
-// weekly hours at 1.320,00; 1.412,00 from 01/2024 and 1.518,00 from 01/2025; one
-// child born 10/05/2018. Sickness benefit 08/07 to 17/07/2024 (10 days). Overtime
-// at 50 %: 10 h in 03/2024, 6 h in 08/2024, 8 h in 11/2024, 4 h in 02/2025, 6 h in
-// 05/2025. Vacation of the first accrual period, 30 days from 06/01/2025 (26 days
-// in January, 4 in February), paid 1.518,00 plus one-third 506,00. Dismissed
-// without cause on 20/06/2025 with the notice paid in lieu.
-#include "banconovo.h"
-#include "testutil.h"
+// One household employee's whole working life on the shared fixture (tests/common/
+// vidalaboral.h), with the rate tables the program ships, every figure worked out
+// by hand.
+#include "vidalaboral.h"
 #include "core/datahora.h"
-#include "core/global.h"
-#include "core/importacaosilenciosa.h"
+#include "core/datas.h"
 #include "core/textos.h"
-#include "core/udac.h"
 #include "registers/basesmes.h"
 #include "registers/mediashoras_banco.h"
-#include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
 TDateTime D(const char* s) { return StrToDate(QString::fromLatin1(s)); }
-
-QString HE(const char* data, double qt, double reflexo)
-{
-    const QDate d = QDate::fromString(QString::fromLatin1(data), "dd.MM.yyyy");
-    return QString("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
-                   "QT_HORAS, VR_REFLEXO_DSR, OJ394) values (7, '%1', 'D', %2, %3, 50, 0, %4, %5, '0')")
-        .arg(QString::fromLatin1(data))
-        .arg(d.year())
-        .arg(d.month())
-        .arg(qt)
-        .arg(reflexo);
-}
-
-class VidaLaboral : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InicializaPastas();
-        PreparaBancoNovo();
-        MensagemPendente.clear();
-        for (const char* nome : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"}) {
-            QFile::remove(PastaWorkspace + nome);
-            ASSERT_TRUE(QFile::copy(PastaFontes() + "resources/tabelas/" + nome, PastaWorkspace + nome));
-        }
-        ImportaArquivosTabelasSilencioso();
-        ASSERT_EQ(MensagemPendente, "");
-
-        dac = std::make_unique<TfDAC>();
-        dac->StartUpdateTransaction();
-        for (const QString& s : QStringList{
-                 "insert into EMPREGADOR (ID_EMPREGADOR, NOME, CIDADE, ESTADO) values (1, 'Helena', 'São Paulo', 'SP')",
-                 "insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) values (1, 25)",
-                 "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_DEMISSAO, "
-                 "CARGA_HORARIA_SEMANAL, SITUACAO) values (7, 'Rosa', 1, 1, '15.03.2023', '20.06.2025', 44, 'A')",
-                 "insert into ALTERACAO_SALARIAL values (7, '15.03.2023', 2023, 3, 1320)",
-                 "insert into ALTERACAO_SALARIAL values (7, '01.01.2024', 2024, 1, 1412)",
-                 "insert into ALTERACAO_SALARIAL values (7, '01.01.2025', 2025, 1, 1518)",
-                 "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, IC_SF, "
-                 "DT_LIMITE_IR, DT_LIMITE_SF) values (7, 1, 'Filho', 'Davi', '10.05.2018', 'S', 'S', "
-                 "'09.05.2039', '09.05.2032')",
-                 "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, "
-                 "MES_FIM) values (7, '08.07.2024', '17.07.2024', 2024, 7, 2024, 7)",
-                 // Movable holidays the user registers: Good Friday, and Corpus Christi in the city.
-                 "insert into FERIADO values (0, 2024, 3, 29, 'Movel', 'Paixão de Cristo', '29.03.2024')",
-                 "insert into FERIADO values (0, 2025, 4, 18, 'Movel', 'Paixão de Cristo', '18.04.2025')",
-                 "insert into FERIADO values (25, 2025, 6, 19, 'Movel', 'Corpus Christi', '19.06.2025')",
-                 // Paid rest reflex as the monthly payroll recorded it.
-                 HE("12.03.2024", 10, 23.11),
-                 HE("14.08.2024", 6, 9.37),
-                 HE("13.11.2024", 8, 15.41),
-                 HE("11.02.2025", 4, 9.86),
-                 HE("13.05.2025", 6, 11.94),
-                 "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
-                 "DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, "
-                 "QT_DIAS_CONVERTIDOS, VR_BASE_INSS, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, "
-                 "VR_BASE_INSS_MES_SEGUINTE) values (7, 2025, 1, 1, '15.03.2023', '14.03.2024', '06.01.2025', "
-                 "'04.02.2025', 30, 30, 0, 2024, 2025, 2, 4, 269.87)",
-                 "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
-                 "values (7, 2025, 1, 1, 1, '1.002', 1518)",
-                 "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
-                 "values (7, 2025, 1, 1, 2, '1.003', 506)",
-             })
-            dac->ComandoExecute(s, "Update");
-        dac->CommitUpdateTransaction();
-    }
-
-    TRegINSS INSS(double base, const char* ano, const char* mes)
-    {
-        return dac->CalculaContribuicaoINSSEmpregado(base, ano, mes, false, true, "SP", "Default");
-    }
-
-    std::unique_ptr<TfDAC> dac;
-};
 
 } // namespace
 
@@ -191,6 +107,37 @@ TEST_F(VidaLaboral, ImpostoDeRendaESalarioFamilia)
     EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1592.04, "2025", "05", "Default"), 65.00);
     EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1906.04, "2025", "05", "Default"), 65.00);
     EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1906.05, "2025", "05", "Default"), 0);
+}
+
+TEST_F(VidaLaboral, ImpostoDeRendaReduzidoAPartirDe2026)
+{
+    // The withholding chain of a payslip on the shipped tables: INSS, the lower of
+    // the normal and simplified taxes, then the reduction of the month.
+    struct Caso {
+        const char *ano, *mes;
+        double bruto;
+        int dependentes;
+        double inss, tabela, retido;
+    };
+    const Caso casos[] = {
+        {"2026", "06", 5000.00, 1, 501.51, 294.01, 0},        // wholly waived
+        {"2026", "06", 6000.00, 0, 641.51, 564.85, 385.10},   // 179,75 less
+        {"2026", "06", 7350.00, 0, 830.51, 884.13, 884.13},   // past the reduction
+        {"2025", "12", 5000.00, 0, 509.60, 312.89, 312.89},   // before the law
+        {"2025", "12", 5000.00, 1, 509.60, 292.19, 292.19},   // the normal form is lower
+        {"2025", "03", 5000.00, 1, 509.60, 304.91, 304.91},   // the table of 02/2024
+        {"2026", "01", 1621.00, 1, 121.58, 0, 0},             // no tax stays no tax
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + "/" + c.ano + " " + std::to_string(c.bruto));
+        const double inss = INSS(c.bruto, c.ano, c.mes).Valor;
+        EXPECT_NEAR(inss, c.inss, 0.001);
+        const double tabela =
+            std::min(dac->CalculaImpostoRenda(c.bruto - inss, c.dependentes, c.ano, c.mes, "Default"),
+                     dac->CalculaImpostoRendaSimplificado(c.bruto, c.ano, c.mes, "Default"));
+        EXPECT_NEAR(tabela, c.tabela, 0.001);
+        EXPECT_NEAR(dac->CalculaImpostoRendaReduzido(c.ano, c.mes, c.bruto, tabela), c.retido, 0.001);
+    }
 }
 
 TEST_F(VidaLaboral, AvosDoDecimoTerceiro)
@@ -334,4 +281,135 @@ TEST_F(VidaLaboral, FeriasNosMesesEBases)
     EXPECT_NEAR(RecuperaBaseFGTSFerias("7", "2025", "2"), 269.87, 0.001);
     // No processed salary for June 2025: the salary in force.
     EXPECT_NEAR(RecuperaBaseINSSMes("7", "2025", "6"), 1518.00, 0.001);
+
+    // The INSS the vacation recorded (159,39 and 161,92), month by month: 26 and 4
+    // of the 30 days, the second month taking what the first left.
+    struct Caso {
+        const char* mes;
+        double empregado, empregador, base;
+    } casos[] = {
+        {"1", 138.14, 140.33, 1754.13},   // 159,39 x 26 / 30; 161,92 x 26 / 30; 1.315,60 + 438,53
+        {"2", 21.25, 21.59, 269.87},
+        {"3", 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mes);
+        EXPECT_NEAR(dac->RecuperaINSSFerias("7", "2025", c.mes, "Empregado", "Default"), c.empregado, 0.001);
+        EXPECT_NEAR(dac->RecuperaINSSFerias("7", "2025", c.mes, "Empregador", "Default"), c.empregador, 0.001);
+        EXPECT_NEAR(dac->RecuperaBaseINSSFerias("7", "2025", c.mes, "Default"), c.base, 0.001);
+    }
+    // January's payslip: 5 days of salary (1.518,00 / 31 x 5 = 244,84) and the
+    // vacation's base in the month give its INSS.
+    EXPECT_NEAR(INSS(244.84 + 1754.13, "2025", "01").Valor, 157.14, 0.001);
+}
+
+TEST_F(VidaLaboral, DatasDoContrato)
+{
+    EXPECT_EQ(dac->RecuperaEmpregado("7", "DT_OPCAO_FGTS", "Default"), "15/03/2023");
+    EXPECT_EQ(dac->RecuperaDtAdmissao("7", "Default"), "15/03/2023");
+    EXPECT_EQ(dac->RecuperaDtRescisao("7", "Default"), "20/06/2025");
+    EXPECT_EQ(dac->VerificaAuxilioDoenca("7", D("01/07/2024"), D("31/07/2024"), "Default", "N"), 10);
+    EXPECT_EQ(dac->RecuperaEmpregado("8", "DT_OPCAO_FGTS", "Default"), "01/02/2015");
+    EXPECT_EQ(dac->RecuperaDtAdmissao("8", "Default"), "01/02/2015");
+    EXPECT_EQ(dac->RecuperaDtRescisao("8", "Default"), "");
+}
+
+TEST_F(VidaLaboral, ContribuicoesDosMesesDoEmpregado7)
+{
+    // The months the salary, 13th-salary and termination tests process, the base as
+    // they reach it: employee (progressive, rounded once) and employer (8 %).
+    struct Caso {
+        double base;
+        const char *ano, *mes;
+        double empregado, empregador;
+    } casos[] = {
+        {723.87, "2023", "03", 54.29, 57.91},     // 1.320,00 / 31 x 17 days from the admission
+        {956.52, "2024", "07", 71.74, 76.52},     // 1.412,00 / 31 x 21 days after the sickness benefit
+        {1439.40, "2024", "12", 108.37, 115.15},  // 13th salary 1.412,00 + averages 21,01 + 6,39
+        {1518.00, "2025", "03", 113.85, 121.44},
+        {1592.04, "2025", "05", 120.51, 127.36},  // with the overtime of May and its reflex
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + "/" + c.ano);
+        EXPECT_NEAR(INSS(c.base, c.ano, c.mes).Valor, c.empregado, 0.001);
+        EXPECT_NEAR(dac->CalculaContribuicaoINSSEmpregador(c.base, c.ano, c.mes, false, true, "SP", "Default").Valor,
+                    c.empregador, 0.001);
+    }
+    // March 2025: the base less INSS stays exempt; one quota of family allowance.
+    EXPECT_DOUBLE_EQ(dac->CalculaImpostoRenda(1518.00 - 113.85, 1, "2025", "03", "Default"), 0);
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1518.00, "2025", "03", "Default"), 65.00);
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1320.00, "2023", "03", "Default"), 59.82);
+}
+
+TEST_F(VidaLaboral, HorasExtrasRegistradasDoMes)
+{
+    struct Caso {
+        const char *ano, *mes;
+        double horas, valor, reflexo;
+    } casos[] = {
+        {"2024", "3", 10, 96.30, 23.11}, {"2024", "8", 6, 57.78, 9.37}, {"2024", "11", 8, 77.04, 15.41},
+        {"2025", "2", 4, 41.40, 9.86},   {"2025", "5", 6, 62.10, 11.94},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + "/" + c.ano);
+        const TRegArrayHoraExtra r = dac->RecuperaRegArrayHoraExtra("7", c.ano, c.mes, "Default");
+        ASSERT_EQ(r.Quantidade, 1);
+        EXPECT_EQ(r.Periodo[0], "D");
+        EXPECT_DOUBLE_EQ(r.Percentual[0], 50);
+        EXPECT_DOUBLE_EQ(r.QtHoras[0], c.horas);
+        EXPECT_NEAR(r.VrHoras[0], c.valor, 0.001);
+        EXPECT_NEAR(r.VrDSR[0], c.reflexo, 0.001);
+    }
+    EXPECT_EQ(dac->RecuperaRegArrayHoraExtra("7", "2025", "3", "Default").Quantidade, 0);
+}
+
+TEST_F(VidaLaboral, MediasDoDecimoTerceiroDe2024)
+{
+    // First instalment: January to October, 16 hours over 10 months at 6,42:
+    // 1,60 h x 9,63 = 15,408; October has 4 Sundays and 12/10: x 5 / 26.
+    TRegArrayMediaHorasExtras p1;
+    CalculaMediaHorasExtras("7", "01/01/2024", "31/10/2024", p1, "31/10/2024", 6.42, "10");
+    ASSERT_EQ(p1.Quantidade(), 1);
+    EXPECT_NEAR(p1.QtHoras[0], 1.6, 1e-9);
+    EXPECT_NEAR(p1.VrHoras[0], 15.41, 0.001);
+    EXPECT_NEAR(p1.VrDSR[0], 2.96, 0.001);
+    // Second: January to November, 24 hours over 11 months: 2,1818 h x 9,63 =
+    // 21,01; November 2024 has 4 Sundays, 02/11, 15/11 and 20/11: x 7 / 23.
+    TRegArrayMediaHorasExtras p2;
+    CalculaMediaHorasExtras("7", "01/01/2024", "30/11/2024", p2, "30/11/2024", 6.42, "11");
+    ASSERT_EQ(p2.Quantidade(), 1);
+    EXPECT_NEAR(p2.VrHoras[0], 21.01, 0.001);
+    EXPECT_NEAR(p2.VrDSR[0], 6.39, 0.001);
+    TRegMediaHorasExtras d2;
+    CalculaMediaHorasExtrasDiurnasNoturnas("7", "01/01/2024", "30/11/2024", d2, "30/11/2024", 6.42, "11");
+    EXPECT_NEAR(d2.VrHorasDiurnas, 21.01, 0.001);
+    EXPECT_NEAR(d2.VrDSRDiurnas, 6.39, 0.001);
+}
+
+TEST_F(VidaLaboral, Empregada8EmAnosSemTabelas)
+{
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalario("8", 2015, 2, "Default"), 3000.00);
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalario("8", 2018, 7, "Default"), 3000.00);
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalario("8", 2020, 10, "Default"), 3000.00);
+    EXPECT_EQ(dac->RecuperaDependentesIR("8", "2018", "07", "Default"), 0);
+    EXPECT_EQ(dac->RecuperaDependentesSF("8", "2018", "07", "Default"), 0);
+    // No INSS, family-allowance or minimum-wage table before 2020.
+    for (const char* ano : {"2015", "2018", "2019"}) {
+        SCOPED_TRACE(ano);
+        EXPECT_DOUBLE_EQ(INSS(3000.00, ano, "07").Valor, 0);
+        EXPECT_DOUBLE_EQ(dac->CalculaContribuicaoINSSEmpregador(3000.00, ano, "07", false, true, "SP", "Default").Valor,
+                         0);
+        EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(3000.00, ano, "07", "Default"), 0);
+        EXPECT_DOUBLE_EQ(dac->RecuperaSalarioMinimo(ano, "07", "SP", "Default").Valor, 0);
+    }
+    // The IRRF table of 04/2015 (no simplified discount): 3.000,00 x 15 % - 354,80;
+    // with 30 % of the gross to alimony 2.100,00 x 7,5 % - 142,80.
+    EXPECT_NEAR(dac->CalculaImpostoRenda(3000.00, 0, "2018", "08", "Default"), 95.20, 0.001);
+    EXPECT_NEAR(dac->CalculaImpostoRendaSimplificado(3000.00, "2019", "12", "Default"), 95.20, 0.001);
+    EXPECT_NEAR(dac->CalculaImpostoRenda(3000.00 - 900.00, 0, "2018", "07", "Default"), 14.70, 0.001);
+    EXPECT_DOUBLE_EQ(dac->CalculaImpostoRenda(3000.00, 0, "2015", "03", "Default"), 0);   // before 04/2015
+    // From 2020 the tables apply: the employer's 8 %.
+    EXPECT_NEAR(dac->CalculaContribuicaoINSSEmpregador(3000.00, "2020", "10", false, true, "SP", "Default").Valor,
+                240.00, 0.001);
+    EXPECT_EQ(dac->CalculaAvosDecimo("8", D("01/02/2015"), D("31/12/2015")), 11);
 }
