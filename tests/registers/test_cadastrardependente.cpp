@@ -95,8 +95,9 @@ TEST_F(CadastroDependentes, LimitesPeloTipoEPeloNascimentoNumeradosPorEmpregado)
         const char* linha;   // CPF;IC_IR;IC_SF;IDADE_LIMITE_IR;IDADE_LIMITE_SF;DT_LIMITE_IR;DT_LIMITE_SF
     };
     const Caso casos[] = {
-        // A son: until the day before he turns 21 for IR and 14 for SF.
-        {{"1", "52998224725", "Ivo Lima", "15032010", "03", "S", "S"},
+        // A son: until the day before he turns 21 for IR and 14 for SF. The CPF is
+        // typed as printed and stored as its 11 digits.
+        {{"1", "529.982.247-25", "Ivo Lima", "15032010", "03", "S", "S"},
          "52998224725;S;S;21;14;2031-03-14;2024-03-14"},
         // Born on 29 February: the birthday of a common year falls on the 28th.
         {{"1", "52998224725", "Júlia Lima", "29022004", "03", "S", "S"},

@@ -165,7 +165,8 @@ TEST(DataSource, EdicaoComMascaraMostraPelaMascaraEGravaOQueElaManda)
     t.Edit();
     cpf->clear();
     cpf->setCursorPosition(0);
-    Digita(cpf, "11144477735");
+    // Typed with its punctuation, as it is printed.
+    Digita(cpf, "111.444.777-35");
     data->setCursorPosition(0);
     Digita(data, "01022025");
     ds.UpdateRecord();
