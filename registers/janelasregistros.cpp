@@ -1,4 +1,6 @@
 #include "registers/janelasregistros.h"
+#include "registers/janelas/cadastrardependente.h"
+#include "registers/janelas/cadastrarfuncao.h"
 #include "registers/janelas/cadastrarmunicipio.h"
 #include "registers/janelas/cadastrarrubrica.h"
 #include "registers/janelas/janelastabelas.h"
@@ -12,4 +14,8 @@ void RegistraJanelasRegistros()
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarRubrica>(dono); });
     ImplementaJanela(QStringLiteral("fCadastrarMunicipio"), QStringLiteral("TfCadastrarMunicipio"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarMunicipio>(dono); });
+    ImplementaJanela(QStringLiteral("fCadastrarDependente"), QStringLiteral("TfCadastrarDependente"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarDependente>(dono); });
+    ImplementaJanela(QStringLiteral("fCadastrarFuncao"), QStringLiteral("TfCadastrarFuncao"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarFuncao>(dono); });
 }

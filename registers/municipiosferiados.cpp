@@ -1,5 +1,7 @@
 #include "registers/municipiosferiados.h"
 #include "core/numeros.h"
+#include "core/uajustesrelease.h"
+#include "core/udac.h"
 #include "core/uversaobanco.h"
 #include "core/uxdac.h"
 #include "platform/excecao.h"
@@ -132,7 +134,7 @@ QStringList SementesMunicipiosFeriados(const QString& AScriptDados, const QSet<i
     return r;
 }
 
-void RestauraMunicipiosFeriados(TfxDAC& dac)
+void RestauraMunicipiosFeriados(TfDAC& dac)
 {
     if (dac.ComandoSelectInt(QStringLiteral(" select count(*) from MUNICIPIO where ID_MUNICIPIO = 0 "), kDefault) > 0)
         return;
@@ -147,6 +149,7 @@ void RestauraMunicipiosFeriados(TfxDAC& dac)
         dac.ScriptExecute(script.get());
         // The script runner goes on past a failing statement: one failure undoes all.
         if (script->TotalErrors() == 0) {
+            InsereFeriadosNacionaisDatados(dac);
             dac.CommitUpdateTransaction();
             return;
         }

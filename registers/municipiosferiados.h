@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class TfxDAC;
+class TfDAC;
 
 // Holidays (FERIADO) of a municipality. A fixed holiday recurs every year and is
 // stored once, in the year 4000 (a leap year, so 29/02 has a place); a movable
@@ -46,5 +47,6 @@ QStringList SementesMunicipiosFeriados(const QString& AScriptDados, const QSet<i
 // When municipality 0 ("Brasil", which carries the national holidays) is missing,
 // puts back the seed municipalities and holidays that are missing, in one update
 // transaction; nothing of the user's is deleted or changed. A failing statement
-// rolls everything back and raises.
-void RestauraMunicipiosFeriados(TfxDAC& dac);
+// rolls everything back and raises. The dated national holidays (20 November from
+// 2024) go back with municipality 0.
+void RestauraMunicipiosFeriados(TfDAC& dac);

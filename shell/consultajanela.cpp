@@ -282,11 +282,13 @@ void TConsultaJanela::VigiaDesativacao(const std::function<void()>& aoDesativar)
     QMdiSubWindow* sub = prvJanela->SubJanela();
     if (!sub || prvVigiando) return;
     prvVigiando = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, prvJanela,
+    prvVigia = connect(sub, &QMdiSubWindow::windowStateChanged, prvJanela,
             [aoDesativar](Qt::WindowStates antes, Qt::WindowStates agora) {
                 if ((antes & Qt::WindowActive) && !(agora & Qt::WindowActive)) aoDesativar();
             });
 }
+
+void TConsultaJanela::EncerraVigia() { disconnect(prvVigia); }
 
 void TConsultaJanela::SetDataSet(TADQuery* q)
 {

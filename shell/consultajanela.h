@@ -90,6 +90,10 @@ public:
     // Runs `aoDesativar` when the window's MDI frame loses the activation
     // (watched once, from the first show inside the MDI area).
     void VigiaDesativacao(const std::function<void()>& aoDesativar);
+    // Stops that watch: the window's destructor calls it, since the frame that
+    // outlives the window still reports its deactivation (as another tab takes
+    // the front) while the window is being destroyed.
+    void EncerraVigia();
 
     // Creation: shows each optional area only when it holds something, the detail
     // tab only with more than its top panel; list tab active; no search column.
@@ -132,6 +136,7 @@ private:
     QMenu* prvMenu = nullptr;
     QList<Botao> prvBotoes;
     bool prvVigiando = false;
+    QMetaObject::Connection prvVigia;
     QPointer<TADQuery> prvDataSet;
     QString prvUltimaCondicao;
     bool prvLiberada = false;

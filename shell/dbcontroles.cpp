@@ -1,6 +1,7 @@
 #include "shell/dbcontroles.h"
 #include "shell/bsedit.h"
 #include "shell/bzdbgrid.h"
+#include "core/mascaras.h"
 #include "core/numeros.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,63 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <memory>
+
+// ---------------------------------------------------------------- masks
+
+namespace {
+
+// One entry per position of a Qt input mask: true where a character is typed,
+// false for a literal. `branco` gets the mask's blank character.
+QList<bool> PosicoesMascara(const QString& mascara, QChar& branco)
+{
+    static const QString entradas = QStringLiteral("AaNnXx90DdHhBb#");
+    static const QString semPosicao = QStringLiteral("<>![]{}");
+    QList<bool> r;
+    branco = u' ';
+    for (qsizetype i = 0; i < mascara.size(); ++i) {
+        const QChar c = mascara.at(i);
+        if (c == u'\\') {
+            if (i + 1 < mascara.size()) r << false;
+            ++i;
+        } else if (c == u';') {
+            if (i + 1 < mascara.size()) branco = mascara.at(i + 1);
+            break;
+        } else if (!semPosicao.contains(c)) {
+            r << entradas.contains(c);
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+void DefineMascara(QLineEdit* edit, const QString& nome)
+{
+    if (!edit) return;
+    const QString valor = TextoEdicao(edit);
+    const MascaraQt m = MascaraQtPorNome(nome);
+    edit->setProperty("SalvaLiterais", m.salvaLiterais);
+    edit->setInputMask(m.inputMask);
+    edit->setText(valor);
+    edit->setCursorPosition(0);
+}
+
+QString TextoEdicao(const QLineEdit* edit)
+{
+    if (!edit) return {};
+    if (edit->inputMask().isEmpty()) return edit->text();
+    QChar branco;
+    const QList<bool> posicoes = PosicoesMascara(edit->inputMask(), branco);
+    const QString exibido = edit->displayText();
+    QString digitado;
+    for (qsizetype i = 0; i < exibido.size(); ++i) {
+        const bool entrada = i >= posicoes.size() || posicoes.at(i);
+        if (entrada && exibido.at(i) != branco) digitado += exibido.at(i);
+    }
+    if (digitado.trimmed().isEmpty()) return {};
+    const QVariant salva = edit->property("SalvaLiterais");
+    return salva.isValid() && !salva.toBool() ? digitado : edit->text();
+}
 
 // ---------------------------------------------------------------- TModeloGrade
 
@@ -95,6 +153,8 @@ void TDataSource::Vincula(QWidget* controle, const QString& campo)
     if (auto* e = qobject_cast<QLineEdit*>(controle)) {
         connect(e, &QLineEdit::textEdited, this, [this, v] { AoEditar(v); });
         connect(e, &QLineEdit::editingFinished, this, [this, v] { Grava(v); });
+        // A masked edit left half typed (or emptied) does not finish its editing.
+        e->installEventFilter(this);
     } else if (auto* c = qobject_cast<QComboBox*>(controle)) {
         connect(c, &QComboBox::activated, this, [this, v] {
             AoEditar(v);
@@ -217,7 +277,9 @@ void TDataSource::Grava(Vinculo* v)
             f->SetAsString(data);
         } else if (b && b->EditType() == TbsEdit::etTime && !b->text().trimmed().isEmpty())
             f->SetAsString(TbsEdit::CompletaHora(b->text(), b->TimeFull()));
-        else if (auto* e = qobject_cast<QLineEdit*>(w)) f->SetAsString(e->text());
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->inputMask().isEmpty() && TextoEdicao(e).isEmpty())
+            f->Clear();   // a mask with nothing typed in it holds no value
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) f->SetAsString(TextoEdicao(e));
         else if (auto* c = qobject_cast<QComboBox*>(w)) f->SetAsString(c->currentText());
         else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) f->SetAsString(t->toPlainText());
         else if (auto* t = qobject_cast<QTextEdit*>(w)) f->SetAsString(t->toPlainText());
@@ -297,8 +359,12 @@ void TDataSource::UpdateRecord()
 
 bool TDataSource::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut)
-        if (Vinculo* v = Procura(qobject_cast<QWidget*>(o))) Grava(v);
+    if (e->type() == QEvent::FocusOut) {
+        // Line edits without a mask write when their editing finishes.
+        auto* le = qobject_cast<QLineEdit*>(o);
+        if (!le || !le->inputMask().isEmpty())
+            if (Vinculo* v = Procura(qobject_cast<QWidget*>(o))) Grava(v);
+    }
     return QObject::eventFilter(o, e);
 }
 

@@ -4,8 +4,20 @@
 #include <QObject>
 #include <QPointer>
 
+class QLineEdit;
 class QTableView;
 class QWidget;
+
+// Gives a line edit the edit mask of that name ("cpf", "cep", "nit", "fone",
+// "fone9"...; MascaraQtPorNome), or none for an empty or unknown name. The text it
+// held is laid out again by the new mask. Bound to a field, the edit shows the
+// stored value through the mask and hands the field what the mask says to store.
+void DefineMascara(QLineEdit* edit, const QString& nome);
+// What an edit holds as its field takes it. With a mask of ours: the typed
+// characters alone when the mask does not store its literals (a CPF as its 11
+// digits), the text with its literals otherwise, and empty while nothing is typed
+// (Qt's text() keeps the literals then). Without one: its text.
+QString TextoEdicao(const QLineEdit* edit);
 
 // A data set as the grids see it: the model of the data set plus the field facts
 // the grid asks for (name, kind, Tag, visibility).
@@ -23,7 +35,8 @@ public:
 // data set into edit state; with it off, a control of a browsing data set keeps
 // its value.
 //
-// Bound kinds: line edits (the typed edit included), combo boxes, text edits,
+// Bound kinds: line edits (the typed edit included; masked ones, see
+// DefineMascara, write also when left half typed), combo boxes, text edits,
 // spin boxes and check boxes (a check box writes its "ValueChecked" and
 // "ValueUnchecked" properties, "S" and "N" unless set; a boolean field takes the
 // state itself).

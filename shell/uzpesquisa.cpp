@@ -34,6 +34,8 @@ TfzPesquisa::TfzPesquisa(QWidget* parent) : TfzFormBar(parent)
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
 }
 
+TfzPesquisa::~TfzPesquisa() { prvConsulta->EncerraVigia(); }
+
 bool TfzPesquisa::BotaoVisivel(const QToolButton* b) const { return prvConsulta->BotaoVisivel(b); }
 bool TfzPesquisa::BotaoAtivo(const QToolButton* b) const { return prvConsulta->BotaoAtivo(b); }
 

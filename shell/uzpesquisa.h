@@ -18,6 +18,7 @@ class TfzPesquisa : public TfzFormBar, public TControlesConsulta {
     Q_OBJECT
 public:
     explicit TfzPesquisa(QWidget* parent = nullptr);
+    ~TfzPesquisa() override;
 
     // Properties; the setters only store.
     TADQuery* DataSet() const;

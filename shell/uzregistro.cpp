@@ -52,6 +52,8 @@ TfzRegistro::TfzRegistro(QWidget* parent) : TfzFormBar(parent)
     connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] { DBGridDblClick(); });
 }
 
+TfzRegistro::~TfzRegistro() { prvConsulta->EncerraVigia(); }
+
 bool TfzRegistro::BotaoVisivel(const QToolButton* b) const { return prvConsulta->BotaoVisivel(b); }
 bool TfzRegistro::BotaoAtivo(const QToolButton* b) const { return prvConsulta->BotaoAtivo(b); }
 void TfzRegistro::HabilitaBotao(QToolButton* b, bool habilitado) { prvConsulta->HabilitaBotao(b, habilitado); }

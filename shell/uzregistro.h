@@ -26,6 +26,7 @@ class TfzRegistro : public TfzFormBar, public TControlesConsulta {
     Q_OBJECT
 public:
     explicit TfzRegistro(QWidget* parent = nullptr);
+    ~TfzRegistro() override;
 
     // Properties; the setters only store.
     TADConnection* DatabaseObject() const { return prvDatabase; }

@@ -38,7 +38,8 @@ QString Texto(const QWidget* w)
     if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return s->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    // A masked edit without a typed character is empty, whatever literals it shows.
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return TextoEdicao(e);
     return {};
 }
 

@@ -290,5 +290,5 @@ TEST(RegrasFeriado, GravacaoQueFalhaDesfazEAvisa)
     EXPECT_EQ(dac.ComandoSelect("select count(*) from FERIADO where ID_MUNICIPIO = 999", "Default"), "0");
     // A day the month does not have is never written.
     EXPECT_THROW(GravaFeriado(dac, 0, "Móvel", 2025, 2, 29, "Nenhum"), Exception);
-    EXPECT_EQ(dac.ComandoSelect("select count(*) from FERIADO where ANO = 2025", "Default"), "0");
+    EXPECT_EQ(dac.ComandoSelect("select count(*) from FERIADO where ANO = 2025 and MES = 2", "Default"), "0");
 }

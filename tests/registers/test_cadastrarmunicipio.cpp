@@ -106,11 +106,15 @@ TEST_F(CadastroMunicipio, SemOMunicipioZeroRepoeSoOQueFalta)
     ASSERT_EQ(Le("select count(*) from FERIADO"), "69");
     auto* f = Abre<TfCadastrarMunicipio>();
     EXPECT_EQ(Le("select count(*) || ';' || min(ID_MUNICIPIO) || ';' || max(ID_MUNICIPIO) from MUNICIPIO"), "29;0;28");
-    // 76 seed holidays, the 8 national ones put back, and the user's one.
-    EXPECT_EQ(Le("select count(*) from FERIADO"), "77");
+    // 76 seed holidays, the 8 national ones put back, and the user's one, plus
+    // 20 November of every year from 2024 to 2099 (76 dated rows).
+    EXPECT_EQ(Le("select count(*) from FERIADO"), "153");
+    EXPECT_EQ(Le("select count(*) || ';' || min(ANO) || ';' || max(ANO) from FERIADO "
+                 "where ID_MUNICIPIO = 0 and MES = 11 and DIA = 20"),
+              "76;2024;2099");
     EXPECT_EQ(Le("select NOME || ';' || UF from MUNICIPIO where ID_MUNICIPIO = 0"), "Brasil;BR");
     EXPECT_EQ(Le("select list(DIA || '/' || MES || ' ' || NOME, ', ') from (select * from FERIADO "
-                 "where ID_MUNICIPIO = 0 order by MES, DIA)"),
+                 "where ID_MUNICIPIO = 0 and ANO = 4000 order by MES, DIA)"),
               "1/1 Ano Novo, 21/4 Tiradentes, 1/5 Dia do Trabalho, 7/9 Independência do Brasil, "
               "12/10 Nossa Senhora Aparecida, 2/11 Finados, 15/11 Proclamação da República, 25/12 Natal");
     EXPECT_EQ(Le("select NOME || ';' || CEP || ';' || trim(CO_IBGE) from MUNICIPIO where ID_MUNICIPIO = 28"),
@@ -129,7 +133,7 @@ TEST_F(CadastroMunicipio, MunicipioDoUsuarioComIdDeCapitalNaoGanhaFeriadosDela)
     EXPECT_EQ(Le("select count(*) from MUNICIPIO"), "28");
     EXPECT_EQ(Le("select NOME || ';' || CEP from MUNICIPIO where ID_MUNICIPIO = 27"), "Araguaína;77800000");
     EXPECT_EQ(Le("select count(*) from FERIADO where ID_MUNICIPIO = 27"), "0");
-    EXPECT_EQ(Le("select count(*) from FERIADO where ID_MUNICIPIO = 0"), "8");
+    EXPECT_EQ(Le("select count(*) from FERIADO where ID_MUNICIPIO = 0 and ANO = 4000"), "8");
 }
 
 TEST_F(CadastroMunicipio, ComOMunicipioZeroNadaMuda)

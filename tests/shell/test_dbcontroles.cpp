@@ -1,7 +1,10 @@
 #include "shell/bsedit.h"
 #include "shell/bzdbgrid.h"
 #include "shell/dbcontroles.h"
+#include "shell/propriedades.h"
+#include "shell/validacaojanela.h"
 #include "testutil.h"
+#include <QVBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,4 +138,105 @@ TEST(DataSource, GradeEConjuntoAndamJuntos)
     EXPECT_EQ(grade.currentIndex().row(), 1);
     grade.setCurrentIndex(grade.model()->index(0, 2));
     EXPECT_EQ(tb.t.RecNo(), 1);
+}
+
+TEST(DataSource, EdicaoComMascaraMostraPelaMascaraEGravaOQueElaManda)
+{
+    TADMemTable t;
+    t.AddField("CPF", ftString, 11)->DisplayLabel = "CPF";
+    t.AddField("DATA", ftString, 10);
+    t.CreateDataSet();
+    t.AppendRecord({"52998224725", QVariant()});
+    TDataSource ds;
+    ds.SetDataSet(&t);
+    QWidget janela;
+    auto* cpf = new QLineEdit(&janela);
+    auto* data = new QLineEdit(&janela);
+    DefineMascara(cpf, "cpf");
+    // This mask keeps its literals in the stored value.
+    DefineMascara(data, "data");
+    ds.Vincula(cpf, "CPF");
+    ds.Vincula(data, "DATA");
+    EXPECT_EQ(cpf->text(), "529.982.247-25");
+    EXPECT_EQ(TextoEdicao(cpf), "52998224725");
+    EXPECT_EQ(TextoEdicao(data), "");
+
+    // Typed from the start: the digits alone go to the field, which a CHAR(11) holds.
+    t.Edit();
+    cpf->clear();
+    cpf->setCursorPosition(0);
+    // Typed with its punctuation, as it is printed.
+    Digita(cpf, "111.444.777-35");
+    data->setCursorPosition(0);
+    Digita(data, "01022025");
+    ds.UpdateRecord();
+    EXPECT_EQ(t.FieldByName("CPF")->AsString(), "11144477735");
+    EXPECT_EQ(t.FieldByName("DATA")->AsString(), "01/02/2025");
+
+    // Emptied, it shows its literals and stores nothing; half typed, it is
+    // written when left although Qt does not finish its editing.
+    cpf->selectAll();
+    QTest::keyClick(cpf, Qt::Key_Delete);
+    ASSERT_EQ(cpf->text(), "..-");
+    EXPECT_EQ(TextoEdicao(cpf), "");
+    ds.UpdateRecord();
+    EXPECT_TRUE(t.FieldByName("CPF")->IsNull());
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    cpf->setFocus();
+    cpf->setCursorPosition(0);
+    Digita(cpf, "123");
+    data->setFocus();
+    EXPECT_EQ(t.FieldByName("CPF")->AsString(), "123");
+    t.Post();
+
+    // Another mask lays out what the edit holds again (a telephone of 9 digits).
+    QLineEdit fone;
+    fone.setText("987654321");
+    DefineMascara(&fone, "fone9");
+    EXPECT_EQ(fone.text(), "98765-4321");
+    DefineMascara(&fone, "");
+    EXPECT_EQ(fone.text(), "987654321");
+}
+
+TEST(DataSource, EdicaoComMascaraSemDigitoContaComoVaziaNaValidacao)
+{
+    TADMemTable t;
+    t.AddField("CPF", ftString, 11)->DisplayLabel = "CPF";
+    t.CreateDataSet();
+    t.AppendRecord({QVariant()});
+    TDataSource ds;
+    ds.SetDataSet(&t);
+    QWidget janela;
+    auto* painel = new QWidget(&janela);
+    auto* cpf = new QLineEdit(painel);
+    DefineHint(cpf, "CPF;OPCIONAL;CPF");
+    DefineMascara(cpf, "cpf");
+    ds.Vincula(cpf, "CPF");
+    ASSERT_EQ(cpf->text(), "..-");
+    struct Caso {
+        int tag;
+        const char* cpf;
+        const char* mensagem;   // empty: passes
+    };
+    const Caso casos[] = {
+        // Optional: an edit showing only its literals is empty, not an invalid CPF.
+        {-2, "", ""},
+        {-2, "52998224724", "O campo \"CPF\" não contém valor válido!"},
+        {-2, "52998224725", ""},
+        // Required: the literals are no value.
+        {-1, "", "O campo \"CPF\" deve conter valor!"},
+        {-1, "52998224724", "O campo \"CPF\" não contém valor válido!"},
+        {-1, "52998224725", ""},
+    };
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        DefineTag(cpf, c.tag);
+        cpf->setText(c.cpf);
+        const bool falhou = ValidaConteiner(&janela, nullptr, painel, nullptr);
+        EXPECT_EQ(falhou, *c.mensagem != 0) << c.tag << " " << c.cpf;
+        EXPECT_EQ(SeamTeste().Mensagens(), *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList())
+            << c.tag << " " << c.cpf;
+    }
 }
