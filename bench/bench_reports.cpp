@@ -129,8 +129,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // LV_BENCH_PASTA keeps the written documents for a look.
     QTemporaryDir tmp;
-    gPasta = tmp.path() + u'/';
+    gPasta = qEnvironmentVariableIsSet("LV_BENCH_PASTA") ? qEnvironmentVariable("LV_BENCH_PASTA") : tmp.path();
+    if (!gPasta.endsWith(u'/')) gPasta += u'/';
+    QDir().mkpath(gPasta);
     rk::GravaModelosFaltantes(gPasta);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

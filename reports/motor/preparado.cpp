@@ -80,6 +80,8 @@ std::unique_ptr<QTextDocument> Preparado::NovoDocumento(const QString& html, dou
     d->setDocumentMargin(0);
     QFont f(prvPagina.familia);
     f.setPointSizeF(prvPagina.pontos);
+    // Laid out for paper: hinting for a screen grid only costs time here.
+    f.setHintingPreference(QFont::PreferNoHinting);
     d->setDefaultFont(f);
     if (!prvEstilo.isEmpty()) d->setDefaultStyleSheet(prvEstilo);
     if (!prvPasta.isEmpty()) d->setBaseUrl(QUrl::fromLocalFile(prvPasta));

@@ -22,4 +22,12 @@ void EscrevePdf(const Preparado& p, const QString& arquivo, const Metadados& m, 
 // The expanded page as one HTML file of fixed width, pictures inline as PNG.
 void EscreveHtml(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso = {});
 QString HtmlExportado(const Preparado& p, const Metadados& m);
+// An Office Open XML workbook: paragraphs become rows, tables cell ranges,
+// pictures PNG.
+void EscreveXlsx(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso = {});
+// Rich text: page size and margins, paragraphs, tables, PNG pictures, header
+// and footer as text.
+void EscreveRtf(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso = {});
+QByteArray RtfExportado(const Preparado& p, const Metadados& m);
+
 } // namespace rk

@@ -4,7 +4,7 @@
 #include "platform/excecao.h"
 #include <QBuffer>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "reports/saida/gravacao.h"
 
 namespace rk {
 
@@ -75,8 +75,9 @@ void EscreveHtml(const Preparado& p, const QString& arquivo, const Metadados& m,
 {
     const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
     const QByteArray dados = HtmlExportado(p, m).toUtf8();
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) throw Exception(erro);
+    GravacaoAtomica f(arquivo);
+    if (f.Dispositivo().write(dados) != dados.size()) throw Exception(erro);
+    f.Conclui();
     if (progresso) progresso(1, 1);
 }
 

@@ -3,17 +3,16 @@
 #include "platform/excecao.h"
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include "reports/saida/gravacao.h"
 
 namespace rk {
 
 void EscrevePdf(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso)
 {
     const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) throw Exception(erro);
+    GravacaoAtomica f(arquivo);
     {
-        QPdfWriter w(&f);
+        QPdfWriter w(&f.Dispositivo());
         w.setResolution(int(ResolucaoLayout));
         w.setPageLayout(QPageLayout(QPageSize(p.ConfiguracaoPagina().tamanho), p.ConfiguracaoPagina().orientacao,
                                     QMarginsF(0, 0, 0, 0)));
@@ -28,7 +27,7 @@ void EscrevePdf(const Preparado& p, const QString& arquivo, const Metadados& m, 
         }
         if (!pintor.end()) throw Exception(erro);
     }
-    if (!f.commit()) throw Exception(erro);
+    f.Conclui();
 }
 
 } // namespace rk

@@ -1,4 +1,5 @@
 #include "poppler.h"
+#include "platform/cp1252.h"
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -8,7 +9,8 @@ QString SaidaPrograma(const QString& programa, const QStringList& args, int* cod
     p.start(programa, args);
     p.waitForFinished(60000);
     if (codigo) *codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // unrtf writes the document's own Windows-1252 bytes.
+    return DecodificaTexto(p.readAllStandardOutput());
 }
 
 int PaginasPdf(const QString& arquivo)
@@ -29,3 +31,8 @@ QString TextoPdf(const QString& arquivo, int primeira, int ultima)
 }
 
 QString FontesPdf(const QString& arquivo) { return SaidaPrograma(QStringLiteral("pdffonts"), {arquivo}); }
+
+bool PdfLegivelCom(const QString& arquivo, const QString& texto)
+{
+    return PaginasPdf(arquivo) > 0 && TextoPdf(arquivo).contains(texto);
+}

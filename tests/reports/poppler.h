@@ -10,3 +10,5 @@ int PaginasPdf(const QString& arquivo);
 QString TextoPdf(const QString& arquivo, int primeira = 0, int ultima = 0);
 // pdffonts' table.
 QString FontesPdf(const QString& arquivo);
+// Whether pdfinfo reads the file and pdftotext finds the text in it.
+bool PdfLegivelCom(const QString& arquivo, const QString& texto);
