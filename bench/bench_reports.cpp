@@ -1,0 +1,142 @@
+// Cost of producing documents: a one-page payslip, and a payroll summary of 500
+// employees over several landscape pages, each prepared and written as PDF.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
+// The shipped templates are measured when the program has them; until then the
+// layouts in bench/modelos stand in for them.
+#include "reports/motor/embutidos.h"
+#include "reports/motor/relatorio.h"
+#include "reports/saida/escrita.h"
+#include "core/dataset.h"
+#include "core/datahora.h"
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString gPasta;
+
+// The shipped template of that name, else the bench's own.
+QString Modelo(const QString& nome)
+{
+    if (QFile::exists(gPasta + nome)) return gPasta + nome;
+    const QString proprio = QStringLiteral(LV_BENCH_MODELOS) + nome;
+    QFile::copy(proprio, gPasta + nome);
+    return gPasta + nome;
+}
+
+void Contracheque(TADMemTable& ds, int linhas)
+{
+    for (const char* c : {"MATRICULA", "ANO", "MES", "ID_ITEM"}) ds.AddField(QString::fromLatin1(c), ftInteger);
+    for (const char* c : {"ID_RUBRICA", "DE_RUBRICA", "DC", "TRIBUTACAO", "NO_EMPREGADO"}) ds.AddField(QString::fromLatin1(c), ftString, 80);
+    ds.AddField(QStringLiteral("VR_RUBRICA"), ftFloat);
+    ds.AddField(QStringLiteral("SALARIO"), ftFloat);
+    ds.AddField(QStringLiteral("DT_OPCAO_FGTS"), ftDate);
+    for (const char* c : {"CTPS_NUMERO", "CTPS_SERIE", "DE_FUNCAO", "NO_EMPREGADOR", "CPF_EMPREGADOR", "MSG_EMPREGADO",
+                          "MSG_EMPREGADOR"})
+        ds.AddField(QString::fromLatin1(c), ftString, 200);
+    for (const char* c : {"VR_BASE_INSS", "VR_BASE_FGTS", "VR_BASE_IRRF", "VR_FGTS"}) ds.AddField(QString::fromLatin1(c), ftFloat);
+    ds.AddField(QStringLiteral("QT_DEPENDENTES"), ftInteger);
+    ds.CreateDataSet();
+    for (int i = 0; i < linhas; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("MATRICULA"))->SetAsInteger(42);
+        ds.FieldByName(QStringLiteral("ID_ITEM"))->SetAsInteger(i + 1);
+        ds.FieldByName(QStringLiteral("ID_RUBRICA"))->SetAsString(QStringLiteral("1.%1").arg(i + 1, 3, 10, QChar(u'0')));
+        ds.FieldByName(QStringLiteral("DE_RUBRICA"))->SetAsString(QStringLiteral("Rubrica de folha número %1").arg(i + 1));
+        ds.FieldByName(QStringLiteral("DC"))->SetAsString(i % 3 == 2 ? QStringLiteral("D") : QStringLiteral("C"));
+        ds.FieldByName(QStringLiteral("VR_RUBRICA"))->SetAsFloat(100.0 * (i + 1) + 0.25);
+        ds.FieldByName(QStringLiteral("NO_EMPREGADO"))->SetAsString(QStringLiteral("Maria das Dores da Silva"));
+        ds.FieldByName(QStringLiteral("NO_EMPREGADOR"))->SetAsString(QStringLiteral("José Araújo Neto"));
+        ds.FieldByName(QStringLiteral("CPF_EMPREGADOR"))->SetAsString(QStringLiteral("52998224725"));
+        ds.FieldByName(QStringLiteral("DE_FUNCAO"))->SetAsString(QStringLiteral("Empregada doméstica"));
+        ds.FieldByName(QStringLiteral("VR_BASE_INSS"))->SetAsFloat(2500);
+        ds.FieldByName(QStringLiteral("VR_BASE_IRRF"))->SetAsFloat(2300.5);
+        ds.Post();
+    }
+}
+
+void ResumoFolha(TADMemTable& ds, int empregados)
+{
+    ds.AddField(QStringLiteral("MATRICULA"), ftInteger);
+    ds.AddField(QStringLiteral("NOME"), ftString, 60);
+    ds.AddField(QStringLiteral("CPF"), ftString, 14);
+    const char* valores[] = {"CREDITOS_SALARIO", "DEBITOS_SALARIO", "LIQUIDO_SALARIO", "CREDITOS_DECIMO", "DEBITOS_DECIMO",
+                             "LIQUIDO_DECIMO", "CREDITOS_FERIAS", "DEBITOS_FERIAS", "LIQUIDO_FERIAS", "CREDITOS_RESCISAO",
+                             "DEBITOS_RESCISAO", "LIQUIDO_RESCISAO", "CREDITOS_VALE_TRANSPORTE", "DEBITOS_VALE_TRANSPORTE",
+                             "LIQUIDO_VALE_TRANSPORTE"};
+    for (const char* c : valores) ds.AddField(QString::fromLatin1(c), ftFloat)->DisplayFormat = QStringLiteral("#,##0.00");
+    ds.CreateDataSet();
+    for (int i = 0; i < empregados; ++i) {
+        QVariantList v{i + 1, QStringLiteral("Empregado de número %1 da Silva").arg(i + 1), QStringLiteral("529.982.247-25")};
+        for (int k = 0; k < 15; ++k) v << (k % 3 == 2 ? 1234.56 * (i % 7 + 1) : 2345.67 + i + k);
+        ds.AppendRecord(v);
+    }
+}
+
+void ContrachequeUmaPagina(benchmark::State& st)
+{
+    TADMemTable ds;
+    Contracheque(ds, 20);
+    const QString modelo = Modelo(QStringLiteral("ContrachequeSalarios.fr3"));
+    const QString pdf = gPasta + QStringLiteral("contracheque.pdf");
+    rk::Report r;
+    r.bindDataset(QStringLiteral("frxDBContrachequeSalarios"), &ds);
+    int paginas = 0;
+    for (auto _ : st) {
+        r.loadFromFile(modelo);
+        r.setText(QStringLiteral("Referencia"), QStringLiteral("Março / 2024"));
+        r.setText(QStringLiteral("CTPS"), QStringLiteral("1234567 Série 00012"));
+        r.setText(QStringLiteral("SalarioContratual"), QStringLiteral("  2.500,00"));
+        r.setPlain(QStringLiteral("TextoRecibo"), QStringLiteral("Recebi a importância discriminada neste recibo.\r\n"
+                                                                 "(dois mil e quinhentos reais)"));
+        r.prepare();
+        rk::EscrevePdf(r.paginas(), pdf, {QStringLiteral("ContrachequeSalarios"), QStringLiteral("Larivesco")});
+        paginas = r.pageCount();
+    }
+    st.counters["paginas"] = paginas;
+}
+BENCHMARK(ContrachequeUmaPagina)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ResumoFolha500(benchmark::State& st)
+{
+    TADMemTable ds;
+    ResumoFolha(ds, int(st.range(0)));
+    const QString modelo = Modelo(QStringLiteral("ResumoFolha.fr3"));
+    const QString pdf = gPasta + QStringLiteral("resumo.pdf");
+    rk::Report r;
+    r.bindDataset(QStringLiteral("frxDBResumoFolha"), &ds);
+    int paginas = 0;
+    for (auto _ : st) {
+        r.loadFromFile(modelo);
+        r.setText(QStringLiteral("No_Empregador"), QStringLiteral("José Araújo Neto"));
+        r.setText(QStringLiteral("Mes_Ref"), QStringLiteral("Março"));
+        r.setPlain(QStringLiteral("Ano_Ref"), QStringLiteral("2024"));
+        r.prepare();
+        rk::EscrevePdf(r.paginas(), pdf, {QStringLiteral("ResumoFolha"), QStringLiteral("Larivesco")});
+        paginas = r.pageCount();
+    }
+    st.counters["paginas"] = paginas;
+}
+BENCHMARK(ResumoFolha500)->Arg(500)->ArgName("empregados")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // LV_BENCH_PASTA keeps the written documents for a look.
+    QTemporaryDir tmp;
+    gPasta = qEnvironmentVariableIsSet("LV_BENCH_PASTA") ? qEnvironmentVariable("LV_BENCH_PASTA") : tmp.path();
+    if (!gPasta.endsWith(u'/')) gPasta += u'/';
+    QDir().mkpath(gPasta);
+    rk::GravaModelosFaltantes(gPasta);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

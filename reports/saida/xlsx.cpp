@@ -1,0 +1,157 @@
+#include "reports/saida/escrita.h"
+#include "reports/saida/gravacao.h"
+#include "reports/saida/percurso.h"
+#include "reports/motor/formatacao.h"
+#include "reports/motor/preparado.h"
+#include "platform/excecao.h"
+#include <QBuffer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <map>
+#include <xlsxwriter.h>
+
+namespace rk {
+
+namespace {
+
+// Layout units to the sheet's pixels (96 per inch).
+double Pixels(double unidades) { return unidades * 96.0 / ResolucaoLayout; }
+
+class Planilha : public Visitante {
+public:
+    Planilha(lxw_workbook* wb, lxw_worksheet* ws) : prvWb(wb), prvWs(ws)
+    {
+        prvNegrito = workbook_add_format(wb);
+        format_set_bold(prvNegrito);
+        prvValor = workbook_add_format(wb);
+        format_set_num_format(prvValor, "#,##0.00");
+        prvValorNegrito = workbook_add_format(wb);
+        format_set_num_format(prvValorNegrito, "#,##0.00");
+        format_set_bold(prvValorNegrito);
+        prvQuebra = workbook_add_format(wb);
+        format_set_text_wrap(prvQuebra);
+        format_set_align(prvQuebra, LXW_ALIGN_VERTICAL_TOP);
+    }
+
+    void Paragrafo(const rk::Paragrafo& p) override
+    {
+        int coluna = 0;
+        QString texto;
+        bool negrito = false;
+        for (const Trecho& t : p.trechos) {
+            if (!t.imagem.isNull()) {
+                Imagem(t, prvLinha, coluna++);
+                continue;
+            }
+            texto += t.texto;
+            negrito = negrito || t.formato.fontWeight() >= QFont::Bold;
+        }
+        if (!texto.trimmed().isEmpty()) Escreve(prvLinha, coluna, texto, negrito);
+        ++prvLinha;
+    }
+
+    void Tabela(const rk::Tabela& t) override
+    {
+        for (int c = 0; c < t.colunas; ++c) {
+            const double px = Pixels(t.larguras[size_t(c)]);
+            if (px > prvLargura[c]) {
+                prvLargura[c] = px;
+                worksheet_set_column_pixels(prvWs, lxw_col_t(c), lxw_col_t(c), px, nullptr);
+            }
+        }
+        for (const Celula& ce : t.celulas) {
+            const int linha = prvLinha + ce.linha;
+            QString texto;
+            bool negrito = false;
+            int imagens = 0;
+            for (size_t i = 0; i < ce.paragrafos.size(); ++i) {
+                if (i) texto += u'\n';
+                for (const Trecho& tr : ce.paragrafos[i].trechos) {
+                    if (!tr.imagem.isNull()) {
+                        Imagem(tr, linha, ce.coluna + imagens++);
+                        continue;
+                    }
+                    texto += tr.texto;
+                    negrito = negrito || tr.formato.fontWeight() >= QFont::Bold;
+                }
+            }
+            if (ce.linhas > 1 || ce.colunas > 1) {
+                const QByteArray u = texto.trimmed().toUtf8();
+                worksheet_merge_range(prvWs, lxw_row_t(linha), lxw_col_t(ce.coluna), lxw_row_t(linha + ce.linhas - 1),
+                                      lxw_col_t(ce.coluna + ce.colunas - 1), u.constData(), negrito ? prvNegrito : nullptr);
+            } else if (!texto.trimmed().isEmpty()) {
+                Escreve(linha, ce.coluna, texto, negrito);
+            }
+        }
+        prvLinha += t.linhas;
+    }
+
+private:
+    // Amounts as the reports print them ("1.234,50") go in as numbers.
+    void Escreve(int linha, int coluna, const QString& bruto, bool negrito)
+    {
+        static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+        const QString texto = bruto.contains(u'\n') ? bruto : bruto.trimmed();
+        double x = 0;
+        if (valor.match(texto).hasMatch() && LeNumero(texto, x)) {
+            worksheet_write_number(prvWs, lxw_row_t(linha), lxw_col_t(coluna), x, negrito ? prvValorNegrito : prvValor);
+            return;
+        }
+        const QByteArray u = texto.toUtf8();
+        lxw_format* f = negrito ? prvNegrito : texto.contains(u'\n') ? prvQuebra : nullptr;
+        worksheet_write_string(prvWs, lxw_row_t(linha), lxw_col_t(coluna), u.constData(), f);
+    }
+
+    void Imagem(const Trecho& t, int linha, int coluna)
+    {
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        t.imagem.save(&b, "PNG");
+        prvPngs.push_back(b.data());
+        lxw_image_options o{};
+        o.x_scale = t.imagem.width() > 0 && t.largura > 0 ? Pixels(t.largura) / t.imagem.width() : 1;
+        o.y_scale = t.imagem.height() > 0 && t.altura > 0 ? Pixels(t.altura) / t.imagem.height() : 1;
+        const QByteArray& png = prvPngs.back();
+        worksheet_insert_image_buffer_opt(prvWs, lxw_row_t(linha), lxw_col_t(coluna),
+                                          reinterpret_cast<const unsigned char*>(png.constData()), size_t(png.size()), &o);
+    }
+
+    lxw_workbook* prvWb;
+    lxw_worksheet* prvWs;
+    lxw_format *prvNegrito, *prvValor, *prvValorNegrito, *prvQuebra;
+    int prvLinha = 0;
+    std::map<int, double> prvLargura;
+    // The library reads the pictures when the workbook closes.
+    std::vector<QByteArray> prvPngs;
+};
+
+} // namespace
+
+void EscreveXlsx(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso)
+{
+    const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
+    // The library writes the file by its name: the temporary one beside the target.
+    GravacaoAtomica g(arquivo);
+    const QByteArray nomeTemp = QFile::encodeName(g.CaminhoTemporario());
+    lxw_workbook* wb = workbook_new(nomeTemp.constData());
+    if (!wb) throw Exception(erro);
+    const QByteArray titulo = m.titulo.toUtf8(), criador = m.criador.toUtf8();
+    lxw_doc_properties props{};
+    props.title = const_cast<char*>(titulo.constData());
+    props.author = const_cast<char*>(criador.constData());
+    workbook_set_properties(wb, &props);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    {
+        Planilha pl(wb, ws);
+        const int total = p.Paginas();
+        if (const QTextDocument* c = p.Cabecalho(0)) Percorre(*c, pl);
+        Percorre(p.Corpo(), pl);
+        if (const QTextDocument* r = p.Rodape(total - 1)) Percorre(*r, pl);
+        if (workbook_close(wb) != LXW_NO_ERROR) throw Exception(erro);
+    }
+    g.Conclui();
+    if (progresso) progresso(1, 1);
+}
+
+} // namespace rk

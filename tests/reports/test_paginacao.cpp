@@ -1,0 +1,170 @@
+#include "reports/motor/relatorio.h"
+#include "reports/saida/escrita.h"
+#include "core/dataset.h"
+#include "platform/excecao.h"
+#include "poppler.h"
+#include "testutil.h"
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+void PreencheLinhas(TADMemTable& ds, int n)
+{
+    ds.AddField(QStringLiteral("NOME"), ftString, 60);
+    ds.AddField(QStringLiteral("VALOR"), ftFloat);
+    ds.CreateDataSet();
+    for (int i = 1; i <= n; ++i) ds.AppendRecord({QStringLiteral("Empregado %1").arg(i), i * 10.5});
+}
+
+const char* const Tabela =
+    "<!--rk\n"
+    "page: A4 portrait\n"
+    "margins: 15 12 15 12\n"
+    "dataset: frxDBLinhas\n"
+    "var: Titulo = 'RELATORIO-TITULO'\n"
+    "-->\n"
+    "<rk-header><p><b>{{Titulo}}</b></p></rk-header>\n"
+    "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n"
+    "<thead><tr><th>COLUNA-NOME</th><th>COLUNA-VALOR</th></tr></thead>\n"
+    "{{#frxDBLinhas}}<tr><td>{{frxDBLinhas.NOME}}</td><td align=\"right\">{{frxDBLinhas.VALOR|n}}</td></tr>{{/frxDBLinhas}}\n"
+    "</table>\n"
+    "<p>TOTAL {{sum frxDBLinhas.VALOR}}</p>\n"
+    "<rk-footer>{{> _rodape}}</rk-footer>\n";
+
+QString Rodape()
+{
+    return QStringLiteral("<p align=\"right\">Página {{_page}} de {{_pages}}</p>");
+}
+
+} // namespace
+
+TEST(PaginacaoRelatorio, TabelaLongaRepeteCabecalhoECabecaDaTabela)
+{
+    GravaArquivo(PastaTeste() + QStringLiteral("_rodape.fr3"), Rodape().toUtf8());
+    TADMemTable ds;
+    PreencheLinhas(ds, 120);
+    rk::Report r;
+    r.loadFromText(QString::fromUtf8(Tabela), PastaTeste() + QStringLiteral("Lista.fr3"), PastaTeste());
+    r.bindDataset(QStringLiteral("frxDBLinhas"), &ds);
+    r.prepare();
+    const int n = r.pageCount();
+    ASSERT_GE(n, 2);
+
+    const QString pdf = PastaTeste() + QStringLiteral("Lista.pdf");
+    rk::EscrevePdf(r.paginas(), pdf, {QStringLiteral("Lista"), QStringLiteral("Larivesco")});
+    EXPECT_EQ(PaginasPdf(pdf), n);
+    const QString p2 = TextoPdf(pdf, 2, 2);
+    EXPECT_TRUE(p2.contains(QStringLiteral("RELATORIO-TITULO"))) << qPrintable(p2);
+    EXPECT_TRUE(p2.contains(QStringLiteral("COLUNA-NOME"))) << qPrintable(p2);
+    EXPECT_TRUE(p2.contains(QStringLiteral("Página 2 de %1").arg(n))) << qPrintable(p2);
+    const QString tudo = TextoPdf(pdf);
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Empregado 120")));
+    // 10,5 x (1 + ... + 120)
+    EXPECT_TRUE(tudo.contains(QStringLiteral("TOTAL 76.230,00")));
+    // Every row printed once: none lost or doubled at a page break.
+    EXPECT_EQ(tudo.count(QRegularExpression(QStringLiteral("Empregado \\d+\\b"))), 120);
+    const QString fontes = FontesPdf(pdf);
+    EXPECT_TRUE(fontes.contains(QStringLiteral("DejaVuSans"))) << qPrintable(fontes);
+    for (const QString& l : fontes.split(u'\n').mid(2))
+        if (!l.trimmed().isEmpty()) EXPECT_TRUE(l.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+(yes|no)"))))
+            << qPrintable(l);
+}
+
+TEST(PaginacaoRelatorio, LinhasPorPagina)
+{
+    struct Caso {
+        const char* corpo;
+        int linhas;
+        int paginas;
+    } casos[] = {
+        // Inside a table: the table is opened again, head included, every 17 rows.
+        {"<table border=\"1\"><thead><tr><th>CABECA</th></tr></thead>"
+         "{{#frxDBLinhas per_page=17}}<tr><td>{{frxDBLinhas.NOME}}</td></tr>{{/frxDBLinhas}}</table>",
+         20, 2},
+        {"<table border=\"1\"><thead><tr><th>CABECA</th></tr></thead>"
+         "{{#frxDBLinhas per_page=17}}<tr><td>{{frxDBLinhas.NOME}}</td></tr>{{/frxDBLinhas}}</table>",
+         17, 1},
+        {"<table border=\"1\">{{#frxDBLinhas per_page=17}}<tr><td>{{frxDBLinhas.NOME}}</td></tr>{{/frxDBLinhas}}</table>",
+         35, 3},
+        // Outside a table.
+        {"{{#frxDBLinhas per_page=2}}<p>{{frxDBLinhas.NOME}}</p>{{/frxDBLinhas}}", 5, 3},
+    };
+    for (const Caso& c : casos) {
+        TADMemTable ds;
+        PreencheLinhas(ds, c.linhas);
+        rk::Report r;
+        r.loadFromText(QStringLiteral("<!--rk\ndataset: frxDBLinhas\n-->\n") + QString::fromUtf8(c.corpo),
+                       QStringLiteral("P.fr3"), {});
+        r.bindDataset(QStringLiteral("frxDBLinhas"), &ds);
+        r.prepare();
+        EXPECT_EQ(r.pageCount(), c.paginas) << c.corpo << " " << c.linhas;
+        const QString texto = r.paginas().TextoPlano();
+        EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("Empregado \\d+\\b"))), c.linhas) << c.corpo;
+        if (QString::fromUtf8(c.corpo).contains(QStringLiteral("CABECA")))
+            EXPECT_EQ(texto.count(QStringLiteral("CABECA")), c.paginas) << c.corpo;
+    }
+}
+
+TEST(PaginacaoRelatorio, ModeloInexistenteDizOCaminhoEDeixaSemModelo)
+{
+    rk::Report r;
+    r.loadFromText(QStringLiteral("<p>x</p>"), QStringLiteral("A.fr3"), {});
+    const QString caminho = PastaTeste() + QStringLiteral("Reports/NaoExiste.fr3");
+    try {
+        r.loadFromFile(caminho);
+        FAIL() << "carregou um arquivo inexistente";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Modelo de relatório não encontrado: ") + caminho);
+    }
+    // The previous document's layout is not kept in its place.
+    EXPECT_FALSE(r.loaded());
+    EXPECT_THROW(r.prepare(), Exception);
+}
+
+TEST(PaginacaoRelatorio, CarregarRestauraOsPadroes)
+{
+    const QString arquivo = PastaTeste() + QStringLiteral("Padroes.fr3");
+    GravaArquivo(arquivo, "<!--rk\nvar: CTPS = 'Não informado'\nplain: Ano = 2024\n-->\n<p>{{CTPS}} {{Ano}}</p>\n");
+    rk::Report r;
+    r.loadFromFile(arquivo);
+    EXPECT_EQ(r.variable(QStringLiteral("CTPS")), QStringLiteral("'Não informado'"));
+    r.setText(QStringLiteral("CTPS"), QStringLiteral("123 Série 4"));
+    r.setText(QStringLiteral("Outra"), QStringLiteral("x"));
+    r.setPlain(QStringLiteral("Ano"), QStringLiteral("2025"));
+    r.prepare();
+    EXPECT_EQ(r.paginas().Corpo().toPlainText().trimmed(), QStringLiteral("123 Série 4 2025"));
+    r.loadFromFile(arquivo);
+    EXPECT_FALSE(r.prepared());
+    EXPECT_EQ(r.variable(QStringLiteral("CTPS")), QStringLiteral("'Não informado'"));
+    EXPECT_EQ(r.variable(QStringLiteral("Ano")), QStringLiteral("2024"));
+    EXPECT_FALSE(r.temVariavel(QStringLiteral("Outra")));
+    r.prepare();
+    EXPECT_EQ(r.paginas().Corpo().toPlainText().trimmed(), QStringLiteral("Não informado 2024"));
+}
+
+TEST(PaginacaoRelatorio, ModeloMalFormadoDizOndeEstaOErro)
+{
+    struct Caso {
+        const char* texto;
+        const char* trecho;
+    } casos[] = {
+        {"<p>{{#frxDBLinhas}}x</p>", "linha 1: \"{{#frxDBLinhas}}\" sem fechamento"},
+        {"<p>\n{{/frxDBLinhas}}</p>", "linha 2: \"{{/frxDBLinhas}}\" sem abertura"},
+        {"<p>{{Nome|centavos}}</p>", "filtro desconhecido \"centavos\""},
+        {"<!--rk\npage: A9\n-->\n", "linha 2: página desconhecida \"a9\""},
+        {"<!--rk\nvar: Nome = sem aspas\n-->\n", "deve vir entre aspas simples"},
+        {"<p>{{> _naoexiste}}</p>", "Modelo de relatório não encontrado: "},
+        {"<p>{{#if X}}a{{else}}b{{else}}c{{/if}}</p>", "\"{{else}}\" fora de um \"{{#if}}\""},
+    };
+    for (const Caso& c : casos) {
+        rk::Report r;
+        try {
+            r.loadFromText(QString::fromUtf8(c.texto), QStringLiteral("Ruim.fr3"), PastaTeste());
+            ADD_FAILURE() << "aceitou " << c.texto;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.trecho))) << qPrintable(e.Message());
+        }
+    }
+}

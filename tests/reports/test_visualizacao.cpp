@@ -1,0 +1,84 @@
+#include "reports/uxreports.h"
+#include "reports/saida/seamrelatorio.h"
+#include "reports/saida/visualizacao.h"
+#include "shell/registrojanelas.h"
+#include "core/dataset.h"
+#include "core/global.h"
+#include "testutil.h"
+#include <QAction>
+#include <QDir>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Acoes(QToolBar* barra)
+{
+    QStringList r;
+    for (QAction* a : barra->actions())
+        if (!a->isSeparator() && !a->objectName().isEmpty()) r << a->objectName();
+    return r;
+}
+
+} // namespace
+
+// The real preview, shown through the program's modal hook: its buttons, its
+// pages, and the close handler that runs when it closes.
+TEST(VisualizacaoRelatorio, JanelaComOsBotoesPedidosEFotografia)
+{
+    PastaWork = PastaTeste() + QStringLiteral("Work/");
+    TADMemTable ds;
+    ds.AddField(QStringLiteral("NOME"), ftString, 60);
+    ds.AddField(QStringLiteral("VALOR"), ftFloat);
+    ds.CreateDataSet();
+    for (int i = 1; i <= 70; ++i) ds.AppendRecord({QStringLiteral("Empregado %1").arg(i), 1000 + i * 12.5});
+
+    TfxReports m;
+    m.frxReport.loadFromText(
+        QStringLiteral("<!--rk\nmargins: 15\ndataset: frxDBLinhas\n-->\n"
+                       "<rk-header><h3>Relação de empregados</h3></rk-header>"
+                       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                       "<thead><tr><th>Nome</th><th>Salário</th></tr></thead>"
+                       "{{#frxDBLinhas}}<tr><td>{{frxDBLinhas.NOME}}</td><td align=\"right\">{{frxDBLinhas.VALOR|n}}</td></tr>{{/frxDBLinhas}}"
+                       "</table><rk-footer><p align=\"right\">Página {{_page}} de {{_pages}}</p></rk-footer>"),
+        PastaTeste() + QStringLiteral("Relacao.fr3"), PastaTeste());
+    m.frxReport.bindDataset(QStringLiteral("frxDBLinhas"), &ds);
+
+    QStringList acoes;
+    int paginas = 0;
+    bool gravou = false;
+    DefineExibidorModal([&](QWidget* w) {
+        auto* j = qobject_cast<rk::JanelaVisualizacao*>(w);
+        if (!j) return 0;
+        j->show();
+        QTest::qWait(50);
+        acoes = Acoes(j->Barra());
+        paginas = j->Previa()->pageCount();
+        const QString pasta = PastaBuild() + QStringLiteral("screenshots/");
+        QDir().mkpath(pasta);
+        gravou = j->grab().save(pasta + QStringLiteral("visualizacao_relatorio.png"));
+        j->close();
+        return 0;
+    });
+    m.frxPDFExport.OpenAfterExport = true;
+    EXPECT_EQ(m.PrintPreview2(QStringLiteral("frx"), false, PastaWork + QStringLiteral("Relacao"), 0), QStringLiteral("frx"));
+    DefineExibidorModal(nullptr);
+
+    EXPECT_EQ(acoes, (QStringList{"acImprimir", "acExportarPDF", "acReduzir", "acAmpliar", "acConfigurarPagina",
+                                  "acPrimeira", "acAnterior", "acProxima", "acUltima", "acFechar"}));
+    EXPECT_EQ(paginas, m.frxReport.pageCount());
+    EXPECT_GE(paginas, 2);
+    EXPECT_TRUE(gravou);
+    EXPECT_FALSE(m.frxPDFExport.OpenAfterExport);
+}
+
+TEST(VisualizacaoRelatorio, SemExportacaoRapidaQuandoNaoOferecida)
+{
+    rk::Report r;
+    r.loadFromText(QStringLiteral("<p>x</p>"), QStringLiteral("X.fr3"), {});
+    rk::JanelaVisualizacao j(r, rk::BotoesPadrao, {});
+    EXPECT_FALSE(Acoes(j.Barra()).contains(QStringLiteral("acExportarPDF")));
+    EXPECT_TRUE(Acoes(j.Barra()).contains(QStringLiteral("acImprimir")));
+}
