@@ -412,14 +412,19 @@ Conexao::~Conexao() { Fecha(); }
 void Conexao::Fecha()
 {
     if (!prvAnexo) return;
-    Status st;
-    try {
-        prvAnexo->detach(&st);
-    } catch (const FbException&) {
-        // A broken link cannot be detached; the handle is let go anyway.
-        prvAnexo->release();
-    }
+    IAttachment* anexo = prvAnexo;
     prvAnexo = nullptr;
+    // Called from destructors and at exit: no failure of the engine leaves here.
+    try {
+        Status st;
+        anexo->detach(&st);
+    } catch (...) {
+        // A broken link cannot be detached; the handle is let go anyway.
+        try {
+            anexo->release();
+        } catch (...) {
+        }
+    }
 }
 
 bool Conexao::Ping()

@@ -47,8 +47,14 @@ void RegistraLimpezaSaida()
     static bool feito = false;
     if (feito) return;
     feito = true;
-    // Runs before the client library's own clean-up, registered earlier.
-    std::atexit([] { FinalizaConexoesLivres(); });
+    // Runs before the client library's own clean-up, registered earlier. Nothing
+    // may escape from here: an exception at exit would abort the process.
+    std::atexit([] {
+        try {
+            FinalizaConexoesLivres();
+        } catch (...) {
+        }
+    });
 }
 
 QString Identificador(const QString& nome)
@@ -101,10 +107,16 @@ void TADManager::Close()
 
 void FinalizaConexoesLivres()
 {
-    auto& l = Livres();
-    for (Livre& x : l)
-        if (x.conexao) x.conexao->Fecha();
-    l.clear();
+    // Also runs at shut-down, where nothing can be reported: an attachment the
+    // engine fails to let go of goes with the process.
+    std::vector<Livre> l = std::move(Livres());
+    Livres().clear();
+    for (Livre& x : l) {
+        try {
+            if (x.conexao) x.conexao->Fecha();
+        } catch (...) {
+        }
+    }
 }
 
 // ---------------------------------------------------------------- TADConnection
