@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -60,6 +61,9 @@ QString TextoErroUsuario(const std::exception& e)
         // The telling code may come after a generic one; the first listed wins.
         struct Item { qint64 codigo; const char* texto; };
         static const Item porCodigo[] = {
+            // Comes with the generic "arithmetic exception ... string truncation".
+            {335544565, "Erro no banco de dados: um texto tem um caractere que o conjunto de caracteres do banco de "
+                        "dados não aceita."},
             {335544334, "Erro no banco de dados: um valor não pôde ser convertido para o tipo do campo."},
             {335544321, "Erro no banco de dados: um valor é maior do que o campo permite."},
             {336330798, "Erro no banco de dados: um valor é maior do que o campo permite."},
@@ -246,6 +250,22 @@ QString Codificador::Decodifica(const char* dados, int tamanho) const
     case Tipo::Latin1: return QString::fromLatin1(b);
     default: return DeCp1252(b);
     }
+}
+
+QString Codificador::PrimeiroCaractereFora(const QString& texto) const
+{
+    if (prvTipo == Tipo::Utf8) return {};
+    bool perda = false;
+    if (prvTipo == Tipo::Cp1252) ParaCp1252(texto, &perda);
+    else perda = std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (!perda) return {};
+    for (char32_t cp : texto.toUcs4()) {
+        const QString c = QString::fromUcs4(&cp, 1);
+        bool fora = cp > 0xFF;
+        if (prvTipo == Tipo::Cp1252) ParaCp1252(c, &fora);
+        if (fora) return c;
+    }
+    return {};
 }
 
 int Codificador::BytesPorCaractere() const { return prvTipo == Tipo::Utf8 ? 4 : 1; }

@@ -71,6 +71,9 @@ public:
     explicit Codificador(const QString& conjunto = QStringLiteral("WIN1252"));
     QByteArray Codifica(const QString& texto) const;
     QString Decodifica(const char* dados, int tamanho) const;
+    // The first character of the text the set cannot hold (a whole code point);
+    // empty when every one fits.
+    QString PrimeiroCaractereFora(const QString& texto) const;
     const QString& Conjunto() const { return prvConjunto; }
     int BytesPorCaractere() const;
 
