@@ -123,12 +123,9 @@ bool GravaNoLugar(const QString& arquivo, const QByteArray& conteudo, QString& e
         return false;
     }
     const auto falha = [&](int codigo, bool restaura) {
-        if (restaura) {
-            EscreveTudo(fd, antigo.constData(), antigo.size(), 0);
-            if (::ftruncate(fd, off_t(antigo.size())) == 0) ::fsync(fd);
-        } else if (::ftruncate(fd, off_t(antigo.size())) != 0) {
-            // Only a reservation past the old end was made; nothing else changed.
-        }
+        if (restaura) EscreveTudo(fd, antigo.constData(), antigo.size(), 0);
+        // A reservation past the old end goes too: the old length comes back.
+        if (::ftruncate(fd, off_t(antigo.size())) == 0 && restaura) ::fsync(fd);
         ::close(fd);
         erro = TextoErrno(codigo);
         return false;
@@ -240,7 +237,7 @@ bool DescompactaArquivo(const QString& pacote, const QString& destino, bool apag
     for (qint32 i = 0; i < n; ++i) {
         l.Bytes(l.Inteiro());               // name, not used
         const QByteArray conteudo = l.Bytes(l.Inteiro());
-        if (!GravaArquivoInteiro(destino, conteudo)) resultado = false;
+        if (!GravaArquivoInteiro(destino, conteudo, true)) resultado = false;
         l.Bytes(1);                          // trailer
     }
     return resultado;

@@ -182,7 +182,8 @@ void CriaBancoNovo(const fb::ParametrosConexao& p, const std::function<void()>& 
                                         "e abra o programa novamente.")
                              .arg(QDir::toNativeSeparators(banco), motivo));
     };
-    if (!QDir().mkpath(QFileInfo(banco).path())) throw falha(QStringLiteral("A pasta do banco de dados não pôde ser criada."));
+    if (!QDir().mkpath(QFileInfo(banco).path()))
+        throw falha(QStringLiteral("A pasta do banco de dados não pôde ser criada."));
     // What a start that ended midway (killed, a power cut, a full disk) left.
     if (QFileInfo::exists(temporario) || QFileInfo(temporario).isSymLink()) {
         if (ArquivoEmUso(temporario))
@@ -200,10 +201,18 @@ void CriaBancoNovo(const fb::ParametrosConexao& p, const std::function<void()>& 
     struct Fim {
         ~Fim() { gCriacao = {}; }
     } fim;
+    // Only a file this start made is removed on failure: another copy starting at
+    // the same moment may have made the one the engine refused to create over.
+    bool criado = true;
     try {
-        // Forced writes only once it is whole: until then the file is thrown away
-        // on any failure, and filling it takes a fraction of the time.
-        fb::CriaBanco(t, false);
+        try {
+            // Forced writes only once it is whole: until then the file is thrown
+            // away on any failure, and filling it takes a fraction of the time.
+            fb::CriaBanco(t, false);
+        } catch (const ErroBanco& e) {
+            if (e.Contem(335544733)) criado = false;   // the file could not be created
+            throw;
+        }
         preenche();
         // The engine writes its cache out when the last attachment goes.
         FinalizaConexoesLivres();
@@ -215,11 +224,11 @@ void CriaBancoNovo(const fb::ParametrosConexao& p, const std::function<void()>& 
         Sincroniza(QFileInfo(banco).path());
     } catch (const std::exception& e) {
         FinalizaConexoesLivres();
-        QFile::remove(temporario);
+        if (criado) QFile::remove(temporario);
         throw falha(TextoErroUsuario(e));
     } catch (...) {
         FinalizaConexoesLivres();
-        QFile::remove(temporario);
+        if (criado) QFile::remove(temporario);
         throw;
     }
 }

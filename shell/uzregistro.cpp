@@ -310,11 +310,13 @@ bool TfzRegistro::TextoForaDoBanco()
         const QString caractere = codec.PrimeiroCaractereFora(f->AsString());
         if (caractere.isEmpty()) continue;
         QWidget* controle = nullptr;
-        for (QWidget* w : findChildren<QWidget*>())
-            if (EhDataAware(w) && w->property("DataField").toString().compare(f->FieldName(), Qt::CaseInsensitive) == 0) {
+        for (QWidget* w : findChildren<QWidget*>()) {
+            const QString campo = w->property("DataField").toString();
+            if (EhDataAware(w) && campo.compare(f->FieldName(), Qt::CaseInsensitive) == 0) {
                 controle = w;
                 break;
             }
+        }
         const QString rotulo = controle ? RotuloCampo(controle) : f->DisplayName();
         ExibeMensagem(QStringLiteral("O campo \"%s\" contém o caractere \"%s\", que o banco de dados não aceita.\r\n"
                                      "Troque-o por outro antes de salvar."),

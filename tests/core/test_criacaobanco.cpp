@@ -1,7 +1,9 @@
 #include "bancoteste.h"
+#include "examebanco.h"
 #include "testutil.h"
 #include "core/global.h"
 #include "core/udac.h"
+#include "core/uversaobanco.h"
 #include "core/uxdac.h"
 #include "platform/excecao.h"
 #include <QDir>
@@ -46,9 +48,10 @@ TEST(CriacaoBanco, InicioMortoNaCriacaoEConcluidoPeloSeguinte)
             ASSERT_TRUE(d.ADConnection->Connected()) << SeamTeste().Mensagens().join("|").toStdString();
             EXPECT_EQ(SeamTeste().Mensagens(), QStringList());
             EXPECT_FALSE(TerminoSolicitado());
-            EXPECT_EQ(Valor(d, "select ID_VERSAO || '/' || ID_RELEASE from CONTROLE_VERSAO"), "18/222");
-            EXPECT_EQ(Valor(d, "select count(*) from RUBRICA"), "146");
-            EXPECT_EQ(Valor(d, "select count(*) from FERIADO"), "76");
+            // The whole of a new database: seed rows and every release fix-up.
+            EXPECT_EQ(Valor(d, "select ID_VERSAO || '/' || ID_RELEASE from CONTROLE_VERSAO"),
+                      QString("%1/%2").arg(VersaoEsquema).arg(ReleaseAplicativo));
+            EXPECT_EQ(Semente(d), SementeEsperada());
         }
         EXPECT_EQ(ArquivosDaPasta(PastaTeste() + "Database"), QStringList{"LARIVESCO.FDB"});
         FinalizaConexoesLivres();
@@ -70,7 +73,8 @@ TEST(CriacaoBanco, FalhaAoPreencherNaoDeixaArquivoNenhum)
         // A full disk met by the engine itself while it writes the new pages.
         {"disco cheio",
          [] {
-             LimiteTamanhoArquivo limite(QFileInfo(ArquivoBancoEmCriacao(PastaTeste() + "Database/LARIVESCO.FDB")).size());
+             const QString novo = ArquivoBancoEmCriacao(PastaTeste() + "Database/LARIVESCO.FDB");
+             LimiteTamanhoArquivo limite(QFileInfo(novo).size());
              TfDAC d;
              d.StartUpdateTransaction();
              d.ComandoExecute("create table GRANDE (TEXTO varchar(8000))", "Update");

@@ -1,4 +1,5 @@
 #include "bancoteste.h"
+#include "examebanco.h"
 #include "core/fbcliente.h"
 #include "core/global.h"
 #include "core/importacaosilenciosa.h"
@@ -179,8 +180,9 @@ TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
     {
         TfxDAC d;
         ASSERT_TRUE(d.ADConnection->Connected());
-        EXPECT_EQ(d.ComandoSelect("select ID_VERSAO || '/' || ID_RELEASE from CONTROLE_VERSAO", "Default"), "18/222");
-        EXPECT_EQ(d.ComandoSelect("select count(*) from RUBRICA", "Default"), "146");
+        EXPECT_EQ(d.ComandoSelect("select ID_VERSAO || '/' || ID_RELEASE from CONTROLE_VERSAO", "Default"),
+                  QString("%1/%2").arg(VersaoEsquema).arg(ReleaseAplicativo));
+        EXPECT_EQ(Semente(d), SementeEsperada());
         for (const char* t : {"IR_FAIXAS", "INSS_FAIXAS", "SALARIO_MINIMO", "SF_FAIXAS", "PAIS"})
             EXPECT_NE(d.ComandoSelect(QString("select count(*) from ") + t, "Default"), "0") << t;
         EXPECT_EQ(d.ComandoSelect("select NOME from PAIS where ID_PAIS = 105", "Default"), "Brasil");
@@ -189,7 +191,7 @@ TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
     EXPECT_FALSE(criaPeloScript(saida)) << saida.toStdString();
     {
         TfxDAC d;
-        EXPECT_EQ(d.ComandoSelect("select count(*) from RUBRICA", "Default"), "146");
+        EXPECT_EQ(Semente(d), SementeEsperada());
     }
     {
         TfxDAC d;
