@@ -1,8 +1,8 @@
 #include "ini.h"
+#include "core/arquivos.h"
 #include "platform/cp1252.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -43,17 +43,14 @@ bool Salva(const QString& arquivo, const Linhas& l)
     const QFileInfo fi(arquivo);
     constexpr auto escrita = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (fi.exists() && (!(fi.permissions() & escrita) || !fi.isWritable())) return false;
-    QSaveFile f(arquivo);
-    // A writable file in a folder that takes no new files is still written.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     QString texto;
     for (const QString& s : l.linhas) {
         texto += s;
         texto += l.quebra;
     }
-    f.write(texto.toUtf8());
-    return f.commit();
+    // Never empty or cut: a failed write leaves the old file whole. A writable
+    // file in a folder that takes no new files is rewritten in place.
+    return GravaArquivoInteiro(arquivo, texto.toUtf8(), true);
 }
 
 // Name of a section line, or nullopt.

@@ -10,6 +10,7 @@
 #include "platform/textosframework.h"
 #include <QPointer>
 #include <QScreen>
+#include <csignal>
 #include <map>
 #include <memory>
 
@@ -130,6 +131,9 @@ QWidget* IniciaPrograma()
 
 int ExecutaPrograma(int argc, char** argv)
 {
+    // Past a file-size limit a write fails and is reported, instead of the signal
+    // ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     Aplicacao app(argc, argv);
     RegistraVerificacaoVersao(VerificaVersaoInicio);
     QWidget* principal = IniciaPrograma();

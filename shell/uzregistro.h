@@ -131,6 +131,9 @@ private:
     void HabilitaBotao(QToolButton* b, bool habilitado);
     void MostraBotao(QToolButton* b, bool visivel);
     bool Editando() const;
+    // A text the database's character set cannot hold would be stored with "?" in
+    // its place: the save is refused, naming the field and the character.
+    bool TextoForaDoBanco();
     bool Aplica();
     void ExibeErroBanco(const class ErroBanco& e);
     QList<QPair<QString, QString>> ColetaChaves() const;
