@@ -78,7 +78,12 @@ protected:
     // disturb the fixed queries.
     TfDAC* const fdm;
 
-    // ---- the steps every document follows, in this order
+    // ---- the steps every document follows, in this order. A document by key reads:
+    //   CarregaModelo("FichaEmpregador.fr3");
+    //   if (!AbreConsultaChave(DSEmpregador, "ID_EMPREGADOR", AIdEmpregador)) return Vazio;
+    //   DefineTexto("Cpf_Empregador", MascaraCPF(Campo(DSEmpregador, "CPF")));
+    //   return SaidaFormato(Caminho(AArquivo, "Ficha_Empregador_", Campo(DSEmpregador, "NOME")),
+    //                       AFormato, ADialogar, ACopias);
     // 1. The template of that name from the Reports folder. A missing one raises
     //    "Modelo de relatório não encontrado: <caminho>".
     void CarregaModelo(const QString& AModelo);
