@@ -594,6 +594,12 @@ void TfzCentralDocumentos::btnIncluirEmailClick()
         edAlias->setFocus();
         return;
     }
+    // The account's section would overwrite the list of accounts itself.
+    if (alias.compare(QLatin1String("Emails"), Qt::CaseInsensitive) == 0) {
+        ExibeMensagem(QStringLiteral("Esse alias é reservado; escolha outro!"));
+        edAlias->setFocus();
+        return;
+    }
     AdicionaConta(ListEmails, {alias, servidor, email, porta,
                                rbAutenticacaoSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
                                ModoTLSMarcado()});

@@ -177,12 +177,16 @@ TEST_F(CentralDocumentos, AliasQueSoMudaNaCaixaERecusado)
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Já existe esse alias na lista!"});
     EXPECT_EQ(Aliases(f->ListEmails), QStringList{"Casa"});
     EXPECT_EQ(f->edAlias->text(), "casa");
+    // The section of an account named like the list would replace the list.
+    IncluiConta(QStringLiteral("emails"));
+    EXPECT_EQ(SeamTeste().Mensagens().last(), "Esse alias é reservado; escolha outro!");
+    EXPECT_EQ(Aliases(f->ListEmails), QStringList{"Casa"});
     // A missing field adds nothing and says nothing.
     f->edPorta->clear();
     f->edAlias->setText("Outra");
     QTest::mouseClick(f->btnIncluirEmail, Qt::LeftButton);
     EXPECT_EQ(f->ListEmails->topLevelItemCount(), 1);
-    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 2);
     // Nothing reaches the file before "Salvar Configurações".
     EXPECT_FALSE(QFile::exists(Ini()));
 }
