@@ -1,4 +1,5 @@
 #include "reports/janelasrelatorios.h"
+#include "reports/centro/ucentraldocumentos.h"
 #include "reports/ureports.h"
 
 #include "shell/inicializacao.h"
@@ -7,4 +8,6 @@
 void RegistraJanelasRelatorios()
 {
     RegistraModulosRelatorios(RegistraCriacao);
+    ImplementaJanela(QStringLiteral("fCentralDocumentos"), QStringLiteral("TfCentralDocumentos"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCentralDocumentos>(dono); });
 }
