@@ -195,6 +195,51 @@ bool ArquivoIni::ApagaChave(const QString& secao, const QString& chave) const
     return true;
 }
 
+namespace {
+
+// Sets one key in the loaded lines; true when a line changed.
+bool PoeValor(Linhas& l, const QString& secao, const QString& chave, const QString& valor)
+{
+    const QString nova = chave + u'=' + valor;
+    int ini, fim;
+    LimitesSecao(l.linhas, secao, ini, fim);
+    if (ini < 0) {
+        l.linhas << (u'[' + secao + u']') << nova;
+        return true;
+    }
+    int ultimaChave = ini - 1;
+    for (int i = ini; i < fim; ++i) {
+        QString k, v;
+        if (!Chave(l.linhas[i], k, v)) continue;
+        if (Igual(k, chave)) {
+            if (v == valor) return false;
+            l.linhas[i] = k + u'=' + valor;
+            return true;
+        }
+        ultimaChave = i;
+    }
+    l.linhas.insert(ultimaChave + 1, nova);
+    return true;
+}
+
+} // namespace
+
+bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores)
+{
+    try {
+        Linhas l = Carrega(arquivo);
+        bool mudou = false;
+        for (const ValorIni& v : valores) {
+            const QString s = v.secao.trimmed(), c = v.chave.trimmed();
+            if (s.isEmpty() || c.isEmpty()) continue;
+            mudou = PoeValor(l, s, c, v.valor) || mudou;
+        }
+        return !mudou || Salva(arquivo, l);
+    } catch (...) {
+        return false;
+    }
+}
+
 void LeIni(const QString& arquivo, const QString& secao, const QString& chave,
            QString& valor, const QString& padrao)
 {

@@ -2,6 +2,8 @@
 #include "platform/cp1252.h"
 #include "testutil.h"
 #include <QProcess>
+#include <QDateTime>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(Ini, SecaoEChaveIgnoramCaixaEAspasSaem)
@@ -141,4 +143,24 @@ TEST(Ini, PastaQueNaoAceitaArquivoNovoGravaNoLugarSemCortar)
     EXPECT_TRUE(ArquivoIni(f).ApagaChave("A", "z"));
     EXPECT_EQ(LeArquivo(f), "[A]\nx=10\n");
     EXPECT_EQ(ArquivosDaPasta(pasta), QStringList{"a.ini"});
+TEST(Ini, VariasChavesNumaSoGravacaoEArquivoIntactoQuandoNadaMuda)
+{
+    const QString f = PastaTeste() + "h.ini";
+    GravaArquivo(f, "; posições\n[fXFormState]\nleft=1\n\n[Outra]\nk=v\n");
+    ASSERT_TRUE(GravaIniVarios(f, {{"fXFormState", "Left", "10"}, {"fXFormState", "Top", "20"},
+                                   {" ", "ignorada", "x"}, {"FormPadraoState", "WindowState", "wsNormal"}}));
+    EXPECT_EQ(QString::fromUtf8(LeArquivo(f)),
+              QString::fromUtf8("; posições\n[fXFormState]\nleft=10\nTop=20\n\n[Outra]\nk=v\n"
+                                "[FormPadraoState]\nWindowState=wsNormal\n"));
+
+    // The same values again: the file is not rewritten at all.
+    const QDateTime antes = QFileInfo(f).lastModified();
+    ASSERT_TRUE(QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(GravaIniVarios(f, {{"FXFORMSTATE", "LEFT", "10"}, {"FormPadraoState", "WindowState", "wsNormal"}}));
+    EXPECT_EQ(QFileInfo(f).lastModified(), antes);
+    // A change to a file that cannot be written is reported.
+    EXPECT_FALSE(GravaIniVarios(f, {{"fXFormState", "Left", "11"}}));
+    QString v;
+    LeIni(f, "fXFormState", "Left", v, "?");
+    EXPECT_EQ(v, "10");
 }

@@ -9,6 +9,8 @@
 #include "testutil.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
 #include <QThread>
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <memory>
 
 TEST(Inicializacao, PastaVaziaGanhaPastasEPreferenciasEstaveis)
 {
@@ -155,4 +158,38 @@ TEST(Inicializacao, AnydacAusenteOuIlegivelDitoComOCaminho)
         EXPECT_EQ(JanelaPrincipal(), nullptr);
         LimpaTerminoSolicitado();
     }
+TEST(Inicializacao, PrimeiroInicioDizQueCriaOBancoComAmpulheta)
+{
+    const QString c = PastaTeste() + "nova/";
+    QDir().mkpath(c);
+    QDir::setCurrent(c);
+    // The connection definitions the program ships: an embedded database file.
+    GravaArquivo(PastaExecutavelTeste() + "anydac.ini", LeArquivo(PastaFontes() + "resources/anydac.ini"));
+    RegistraVerificacaoVersao([] {});
+    QString mensagem;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    for (const QString& n : OrdemCriacao())
+        if (n != "TfMain") RegistraCriacao(n, [] {});
+    // The connection is made (and a missing database file created) here.
+    RegistraCriacao("TfxDAC", [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<TfSplash*>(w)) mensagem = s->lbActionMessage->text();
+        if (QApplication::overrideCursor()) cursor = QApplication::overrideCursor()->shape();
+    });
+    std::unique_ptr<QWidget> principal(IniciaPrograma());
+    EXPECT_EQ(mensagem, "Criando o banco de dados...");
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_TRUE(BancoAusenteNoInicio());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);   // back before the release offer
+
+    // With the database file in place, the usual words.
+    GravaArquivo(c + "Database/LARIVESCO.FDB", "x");
+    principal.reset(IniciaPrograma());
+    EXPECT_EQ(mensagem, "Preparando o aplicativo. Aguarde...");
+    EXPECT_FALSE(BancoAusenteNoInicio());
+    // A server database is never a file of ours to look for.
+    QFile::remove(c + "Database/LARIVESCO.FDB");
+    GravaIni(ArquivoAnydac, "Firebird", "ServerType", "Remote");
+    principal.reset(IniciaPrograma());
+    EXPECT_FALSE(BancoAusenteNoInicio());
 }
