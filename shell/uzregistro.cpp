@@ -301,6 +301,7 @@ void TfzRegistro::Localiza(const QList<QPair<QString, QString>>& chaves)
 void TfzRegistro::btnSalvarClick()
 {
     TADQuery* q = DataSet();
+    prvGravacaoConfirmada = false;
     if (!BotaoAtivo(btnSalvar) || !q || !prvTransacao) return;
     LiberaControleAtivo(this, dtsGrid);
     const auto chaves = ColetaChaves();
@@ -308,7 +309,7 @@ void TfzRegistro::btnSalvarClick()
         if (Editando()) {
             if (!prvTransacao->Active()) prvTransacao->StartTransaction();
             q->Post();
-            Aplica();
+            prvGravacaoConfirmada = Aplica();
         }
         OpenQuery();
         CancelOperation();
@@ -329,6 +330,7 @@ void TfzRegistro::btnSalvarClick()
 bool TfzRegistro::GravaRegistro(QStringList& chaves)
 {
     chaves.clear();
+    prvGravacaoConfirmada = false;
     TADQuery* q = DataSet();
     if (!q) return false;
     LiberaControleAtivo(this, dtsGrid);
@@ -341,6 +343,7 @@ bool TfzRegistro::GravaRegistro(QStringList& chaves)
                 q->CommitUpdates();
             }
             if (prvTransacao && prvTransacao->Active()) prvTransacao->Commit();
+            prvGravacaoConfirmada = true;
         }
         CancelOperation();
     } catch (const std::exception&) {
