@@ -1,6 +1,7 @@
 #include "bancoempregados.h"
 #include "gravadorrelatorios.h"
 #include "registers/janelas/cadastrarempregado.h"
+#include "registers/janelas/listacadastro.h"
 #include "registers/janelas/parametrizarempregado.h"
 #include "registers/janelas/prorrogarcontrato.h"
 #include "registers/janelas/rptdocsempregado.h"
@@ -112,8 +113,13 @@ TEST_F(CadastroEmpregados, AdmissaoAbreOHistoricoSalarialEGuardaAFotoComoBitmap)
     EXPECT_TRUE(blob.startsWith("BM")) << blob.left(8).toHex().toStdString();
     EXPECT_EQ(QImage::fromData(blob).size(), QSize(40, 50));
     EXPECT_TRUE(QFile::exists(PastaTeste() + "Fotos/photo.bmp"));
-    // The row saved shows its photo.
+    // The row saved shows its photo, which can be written out again.
     ASSERT_FALSE(f->imgFoto->pixmap().isNull());
+    QTest::mouseClick(f->btnExtrairFoto, Qt::LeftButton);
+    EXPECT_EQ(LeArquivo(PastaWorkspace + "photo.bmp"), blob);
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens().at(0).contains("photo.bmp"));
+    SeamTeste().chamadas.clear();
 
     // Once the salary history has a row, the salary is the salary-change register's.
     QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
@@ -320,6 +326,23 @@ TEST_F(CadastroEmpregados, AtivarDesativarPoupaContratoRescindido)
     QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
     EXPECT_EQ(Empregado("SITUACAO", 2), "R");
     EXPECT_EQ(Mensagens(), "");
+
+    // The active-only box keeps its state and hides the others.
+    f->chkApenasAtivos->click();
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_TRUE(LeFiltroAtivos("fCadastrarEmpregado", "Ativos"));
+    f->chkApenasAtivos->click();
+    EXPECT_EQ(q->RecordCount(), 2);
+
+    // Deleting names the employee and asks first.
+    ASSERT_TRUE(q->Locate("MATRICULA", 2));
+    SeamTeste().respostas = {plat::mrNo};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Eliminar o empregado Bruno?"});
+    EXPECT_EQ(SeamTeste().chamadas.back().padrao, plat::mbYes);
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(Le("select list(MATRICULA) from EMPREGADO"), "1");
 }
 
 TEST_F(CadastroEmpregados, ProrrogarContratoSoParaExperienciaEmCurso)
