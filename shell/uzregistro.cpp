@@ -332,6 +332,7 @@ bool TfzRegistro::TextoForaDoBanco()
 void TfzRegistro::btnSalvarClick()
 {
     TADQuery* q = DataSet();
+    prvGravacaoConfirmada = false;
     if (!BotaoAtivo(btnSalvar) || !q || !prvTransacao) return;
     LiberaControleAtivo(this, dtsGrid);
     if (TextoForaDoBanco()) return;
@@ -340,7 +341,7 @@ void TfzRegistro::btnSalvarClick()
         if (Editando()) {
             if (!prvTransacao->Active()) prvTransacao->StartTransaction();
             q->Post();
-            Aplica();
+            prvGravacaoConfirmada = Aplica();
         }
         OpenQuery();
         CancelOperation();
@@ -361,6 +362,7 @@ void TfzRegistro::btnSalvarClick()
 bool TfzRegistro::GravaRegistro(QStringList& chaves)
 {
     chaves.clear();
+    prvGravacaoConfirmada = false;
     TADQuery* q = DataSet();
     if (!q) return false;
     LiberaControleAtivo(this, dtsGrid);
@@ -374,6 +376,7 @@ bool TfzRegistro::GravaRegistro(QStringList& chaves)
                 q->CommitUpdates();
             }
             if (prvTransacao && prvTransacao->Active()) prvTransacao->Commit();
+            prvGravacaoConfirmada = true;
         }
         CancelOperation();
     } catch (const std::exception&) {

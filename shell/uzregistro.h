@@ -104,6 +104,10 @@ protected:
     QString& OrderByText();
     QString ColumnFilterText() const;
     TConsultaJanela* Consulta() const { return prvConsulta; }
+    // Whether the last save (btnSalvarClick, GravaRegistro) posted the row and
+    // committed it. The base shows and swallows the engine's errors, so a derived
+    // window asks this before writing anything that belongs to the saved row.
+    bool GravacaoConfirmada() const { return prvGravacaoConfirmada; }
 
     void FormCreate() override;
     void FormShow() override;
@@ -146,6 +150,7 @@ private:
     QString prvKeyNames;
     quint16 prvLastKey = 41;
     bool prvNoActivate = false;
+    bool prvGravacaoConfirmada = false;
     int prvImagemRepetir = 8;
     TBookmark prvMarcador = 0;
 };

@@ -73,6 +73,7 @@ public:
 
     QString Operacao() const { return CurrentOperation; }
     QString Filtros() const { return ColumnFilterText(); }
+    bool Confirmada() const { return GravacaoConfirmada(); }
 
 protected:
     void FormCreate() override
@@ -286,6 +287,7 @@ TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
         Digita(f->edSalario, "100");
         QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
         EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem}) << c.mensagem;
+        EXPECT_FALSE(f->Confirmada()) << c.mensagem;
         EXPECT_EQ(SeamTeste().Contagem("bipe"), 0) << c.mensagem;
         EXPECT_TRUE(EmNavegacao(f)) << c.mensagem;
         EXPECT_FALSE(f->TransactionObject()->Active()) << c.mensagem;
@@ -312,6 +314,7 @@ TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
     Digita(f->edSalario, "100");
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 6"), "Eva Prado");
+    EXPECT_TRUE(f->Confirmada());
     delete f;
 }
 
@@ -327,6 +330,7 @@ TEST(Registro, ErroForaDoBancoMantemODigitadoESemTransacaoAberta)
     q->UpdateOptions.EnableInsert = false;
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     ASSERT_EQ(SeamTeste().Contagem("mensagem"), 1);
+    EXPECT_FALSE(f->Confirmada());
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
     EXPECT_EQ(q->State(), dsInsert);
     EXPECT_EQ(f->edNome->text(), "Fábio Luz");
