@@ -143,6 +143,8 @@ TEST(Ini, PastaQueNaoAceitaArquivoNovoGravaNoLugarSemCortar)
     EXPECT_TRUE(ArquivoIni(f).ApagaChave("A", "z"));
     EXPECT_EQ(LeArquivo(f), "[A]\nx=10\n");
     EXPECT_EQ(ArquivosDaPasta(pasta), QStringList{"a.ini"});
+}
+
 TEST(Ini, VariasChavesNumaSoGravacaoEArquivoIntactoQuandoNadaMuda)
 {
     const QString f = PastaTeste() + "h.ini";

@@ -158,6 +158,8 @@ TEST(Inicializacao, AnydacAusenteOuIlegivelDitoComOCaminho)
         EXPECT_EQ(JanelaPrincipal(), nullptr);
         LimpaTerminoSolicitado();
     }
+}
+
 TEST(Inicializacao, PrimeiroInicioDizQueCriaOBancoComAmpulheta)
 {
     const QString c = PastaTeste() + "nova/";
