@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -97,6 +98,9 @@ TfProcessamento::TfProcessamento(const TDescricaoProcessamento& descricao, QWidg
 
 TfProcessamento::~TfProcessamento()
 {
+    // Hiding the window on its way out moves the focus, and an edit's exit or a
+    // box's change must not reach the parts of the window already gone.
+    for (QObject* filho : findChildren<QObject*>()) disconnect(filho, nullptr, this, nullptr);
     // The grid's model goes before the data sets it shows.
     if (dsLista) dsLista->SetDataSet(nullptr);
 }
@@ -386,11 +390,29 @@ void TfProcessamento::FormShow()
     }
 }
 
+void TfProcessamento::showEvent(QShowEvent* e)
+{
+    TfzFormBar::showEvent(e);
+    if (e->spontaneous()) return;
+    prvMostrada = true;
+    if (prvAtivacaoPendente) {
+        prvAtivacaoPendente = false;
+        AoAtivar();
+    }
+}
+
 void TfProcessamento::FormActivate()
 {
     TfzFormBar::FormActivate();
-    prvAtivacaoDeRetorno = prvDesativadaNaFrente;
+    const bool retorno = prvDesativadaNaFrente;
     prvDesativadaNaFrente = false;
+    // An MDI area activates a child as it shows it, before the child's own show.
+    if (!prvMostrada) {
+        prvAtivacaoPendente = true;
+        return;
+    }
+    if (prvProcessando || retorno) return;
+    AoAtivar();
 }
 
 void TfProcessamento::FormClose(TCloseAction& Action)

@@ -52,18 +52,28 @@ protected:
 // "Mensagens", "Processamento" and "Documentos", and "Processar".
 //
 // A window derives from it (or from TfProcessamentoMensal), passes its row of the
-// descriptor table, builds its parameter controls in its constructor and
-// overrides:
-//  - CriaCalculo, to own its calculation class;
+// descriptor table, builds its parameter controls in its constructor (the
+// vacation and termination windows also add their list columns there, with
+// Lista().AdicionaCampo) and overrides:
+//  - CriaCalculo, to own its calculation class (reached again through Calculo());
 //  - VisaoPreviaEmpregado: the steps of the preview of the current row, ending with
 //    the lines in Linhas() (the frame then shows them);
-//  - ProcessaEmpregado: the steps, save and documents of one ticked row of a run;
-//  - LimpaVariaveis, OpcoesPadrao, chkIncluirRescindidosClick where it has more to do.
+//  - ProcessaEmpregado: the steps, save and documents of one ticked row of a run
+//    (the frame has set Calculo().prvMatricula and prvNoEmpregado, and the list's
+//    cursor is on the row);
+//  - LimpaVariaveis, OpcoesPadrao, AoAtivar, chkIncluirRescindidosClick,
+//    grdListaCellClick where it has more or other things to do.
 //
-// While a run goes on the window repaints but takes no input (clicks and keys to
-// it are dropped), a second "Processar" does nothing, closing is refused and an
-// activation does not rebuild the list: the documents being produced read what
-// the run holds.
+// A click on an employee's name previews (Linhas() emptied, displays cleared,
+// LimpaVariaveis, VisaoPreviaEmpregado, "Visão Prévia" shown); a click on the tick
+// column only ticks. "Processar" writes the descriptor's first lines, runs
+// ProcessaEmpregado for every ticked row in list order, unticks "Selecionar
+// todos" and writes the last lines; an exception ends it where it is.
+//
+// While a preview or a run goes on the window repaints but takes no input (clicks
+// and keys to it are dropped), a second "Processar" does nothing, closing is
+// refused and an activation does not rebuild the list: the documents being
+// produced read what the run holds.
 class TfProcessamento : public TfzFormBar {
     Q_OBJECT
 public:
@@ -138,6 +148,13 @@ protected:
     void FormActivate() override;
     void FormClose(TCloseAction& Action) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    // What the window does when it is activated: after it has been shown (an
+    // activation that comes first waits for the show), and neither during a
+    // preview or run nor when it merely returns to the front after a dialog or
+    // another program (it was the front window all along).
+    virtual void AoAtivar() {}
 
     virtual std::unique_ptr<TCalculoProcessamento> CriaCalculo();
     // The window's preview steps for Calculo().prvMatricula, the lines left in
@@ -160,9 +177,6 @@ protected:
     // or a new one in the options group, created in that state.
     void LigaOpcaoNaoGravada(QCheckBox* caixa, bool padrao);
     QCheckBox* AdicionaOpcaoNaoGravada(const QString& nome, const QString& legenda, bool padrao);
-    // True in FormActivate when the window comes back to the front after a dialog
-    // or another program: it was the front window all along.
-    bool AtivacaoDeRetorno() const { return prvAtivacaoDeRetorno; }
 
     // "Informações": a read-only edit (dates shown as typed, values "#,##0.00",
     // counts as whole numbers) or box; LimpaTela empties dates and zeroes the rest.
@@ -207,6 +221,7 @@ private:
     bool prvProcessando = false;
     bool prvLendoOpcoes = false;
     bool prvDesativadaNaFrente = false;
-    bool prvAtivacaoDeRetorno = false;
+    bool prvMostrada = false;
+    bool prvAtivacaoPendente = false;
     QPointer<QWidget> prvJanelaObservada;
 };

@@ -3,6 +3,7 @@
 #include "registers/pesquisas/pesquisarempregador.h"
 #include "core/udac.h"
 #include "platform/seam.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +19,11 @@ TfProcessamentoMensal::TfProcessamentoMensal(const TDescricaoProcessamento& desc
     edIdEmpregador->setObjectName(QStringLiteral("edIdEmpregador"));
     edIdEmpregador->setMaximumWidth(90);
     connect(edIdEmpregador, &TEditBotao::OnButtonClick, this, [this] { edIdEmpregadorButtonClick(); });
+    // Only a move to another control of the window leaves the edit: a click on a
+    // spot that takes no focus drops it for a moment and gives it back.
     connect(edIdEmpregador, &TEditBotao::OnExit, this, [this] {
-        if (!prvIgnoraSaida) edIdEmpregadorExit();
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvIgnoraSaida && foco && foco != edIdEmpregador && isAncestorOf(foco)) edIdEmpregadorExit();
     });
     edNoEmpregador = new QLineEdit(pnlParametros);
     edNoEmpregador->setObjectName(QStringLiteral("edNoEmpregador"));
@@ -100,10 +104,8 @@ void TfProcessamentoMensal::FormShow()
     edIdEmpregador->setFocus();
 }
 
-void TfProcessamentoMensal::FormActivate()
+void TfProcessamentoMensal::AoAtivar()
 {
-    TfProcessamento::FormActivate();
-    if (Processando() || AtivacaoDeRetorno()) return;
     if (Descricao().ListaNaAtivacao == TListaNaAtivacao::AntesDeLimpar) {
         MontaListaEmpregados();
         LimpaTela();

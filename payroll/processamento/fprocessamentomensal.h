@@ -36,7 +36,7 @@ public:
 
 protected:
     void FormShow() override;
-    void FormActivate() override;
+    void AoAtivar() override;
     virtual void MontaListaEmpregados();
 
 private:
