@@ -10,7 +10,13 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -65,7 +71,152 @@ private:
     qint64 prvPos = 0;
 };
 
+QString TextoErrno(int codigo)
+{
+    switch (codigo) {
+    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
+    case EDQUOT: return QStringLiteral("a cota de disco do usuário se esgotou");
+    case EFBIG: return QStringLiteral("o arquivo excede o tamanho máximo permitido");
+    case EACCES:
+    case EPERM: return QStringLiteral("sem permissão para gravar");
+    case EROFS: return QStringLiteral("o disco está protegido contra gravação");
+    case EIO: return QStringLiteral("erro de entrada e saída no disco");
+    default: return QString::fromLocal8Bit(std::strerror(codigo));
+    }
+}
+
+// Every byte, or false with errno set.
+bool EscreveTudo(int fd, const char* dados, qint64 tamanho, qint64 posicao)
+{
+    while (tamanho > 0) {
+        const ssize_t n = ::pwrite(fd, dados, size_t(tamanho), off_t(posicao));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        dados += n;
+        tamanho -= n;
+        posicao += n;
+    }
+    return true;
+}
+
+// Rewrites an existing file in place, for a folder that takes no new file. Room
+// for the new content is reserved first, so a full disk or a size limit is met
+// before a byte changes; a write that still fails puts the old bytes back.
+bool GravaNoLugar(const QString& arquivo, const QByteArray& conteudo, QString& erro)
+{
+    QFile leitura(arquivo);
+    if (!leitura.open(QIODevice::ReadOnly)) {
+        erro = QStringLiteral("não foi possível ler o arquivo atual");
+        return false;
+    }
+    const QByteArray antigo = leitura.readAll();
+    leitura.close();
+    const int fd = ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        erro = TextoErrno(errno);
+        return false;
+    }
+    const auto falha = [&](int codigo, bool restaura) {
+        if (restaura) EscreveTudo(fd, antigo.constData(), antigo.size(), 0);
+        // A reservation past the old end goes too: the old length comes back.
+        if (::ftruncate(fd, off_t(antigo.size())) == 0 && restaura) ::fsync(fd);
+        ::close(fd);
+        erro = TextoErrno(codigo);
+        return false;
+    };
+    if (conteudo.size() > antigo.size()) {
+        const int r = ::posix_fallocate(fd, 0, off_t(conteudo.size()));
+        if (r != 0 && r != EOPNOTSUPP && r != EINVAL) return falha(r, false);
+    }
+    if (!EscreveTudo(fd, conteudo.constData(), conteudo.size(), 0)) return falha(errno, true);
+    if (::ftruncate(fd, off_t(conteudo.size())) != 0) return falha(errno, true);
+    if (::fsync(fd) != 0 && errno != EINVAL) return falha(errno, true);
+    if (::close(fd) != 0) {
+        erro = TextoErrno(errno);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+GravacaoArquivo::GravacaoArquivo(QString arquivo) : prvArquivo(std::move(arquivo)) {}
+
+GravacaoArquivo::~GravacaoArquivo() { Cancela(); }
+
+bool GravacaoArquivo::Falha(const QString& motivo)
+{
+    if (prvErro.isEmpty()) prvErro = motivo;
+    Cancela();
+    return false;
+}
+
+bool GravacaoArquivo::Abre()
+{
+    prvErro.clear();
+    prvPastaRecusou = false;
+    prvSaida = std::make_unique<QSaveFile>(prvArquivo);
+    if (prvSaida->open(QIODevice::WriteOnly)) return true;
+    const int codigo = errno;
+    const QFileInfo fi(prvArquivo);
+    // QSaveFile does not say whether the folder or the file refused.
+    prvPastaRecusou = fi.absoluteDir().exists() &&
+                      ::access(QFile::encodeName(fi.absolutePath()).constData(), W_OK | X_OK) != 0;
+    return Falha(codigo ? TextoErrno(codigo) : prvSaida->errorString());
+}
+
+bool GravacaoArquivo::Grava(const char* dados, qint64 tamanho)
+{
+    if (!prvSaida || !prvSaida->isOpen()) return Falha(QStringLiteral("o arquivo não está aberto para gravação"));
+    // A short count is the only sign of a write cut by a full disk or a size limit.
+    errno = 0;
+    if (prvSaida->write(dados, tamanho) != tamanho) return Falha(errno ? TextoErrno(errno) : prvSaida->errorString());
+    return true;
+}
+
+bool GravacaoArquivo::Conclui()
+{
+    if (!prvSaida || !prvSaida->isOpen()) return Falha(QStringLiteral("o arquivo não está aberto para gravação"));
+    // The buffered bytes must reach the disk before the commit: a failure of the
+    // flush inside it would not stop the new file from replacing the old one.
+    errno = 0;
+    if (!prvSaida->flush()) return Falha(errno ? TextoErrno(errno) : prvSaida->errorString());
+    if (::fsync(prvSaida->handle()) != 0 && errno != EINVAL) return Falha(TextoErrno(errno));
+    if (!prvSaida->commit()) {
+        const QString motivo = prvSaida->errorString();
+        prvSaida.reset();
+        return Falha(motivo);
+    }
+    prvSaida.reset();
+    return true;
+}
+
+void GravacaoArquivo::Cancela()
+{
+    if (!prvSaida) return;
+    if (prvSaida->isOpen()) prvSaida->cancelWriting();
+    prvSaida.reset();
+}
+
+bool GravaArquivoInteiro(const QString& arquivo, const QByteArray& conteudo, bool noLugar, QString* erro)
+{
+    QString motivo;
+    GravacaoArquivo g(arquivo);
+    bool ok = g.Abre() && g.Grava(conteudo) && g.Conclui();
+    if (!ok) {
+        motivo = g.Erro();
+        const QFileInfo fi(arquivo);
+        if (noLugar && g.PastaRecusou() && fi.isFile() && fi.isWritable()) ok = GravaNoLugar(arquivo, conteudo, motivo);
+    }
+    if (erro) *erro = ok ? QString() : motivo;
+    return ok;
+}
 
 bool DescompactaArquivo(const QString& pacote, const QString& destino, bool apagaPacote)
 {
@@ -86,11 +237,7 @@ bool DescompactaArquivo(const QString& pacote, const QString& destino, bool apag
     for (qint32 i = 0; i < n; ++i) {
         l.Bytes(l.Inteiro());               // name, not used
         const QByteArray conteudo = l.Bytes(l.Inteiro());
-        QFile out(destino);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(conteudo) != conteudo.size() || !out.flush())
-            resultado = false;
-        out.close();
+        if (!GravaArquivoInteiro(destino, conteudo, true)) resultado = false;
         l.Bytes(1);                          // trailer
     }
     return resultado;

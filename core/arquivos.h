@@ -1,8 +1,47 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QListWidget;
+class QSaveFile;
 class QWidget;
+
+// Replaces a file whole or not at all. The bytes go to a new file in the same
+// folder, which takes the old one's place only after every write, the flush and
+// the sync succeeded; on any failure (a full disk, a file-size limit) the new file
+// goes and the old one stays as it was. Destroyed before Conclui, it cancels.
+class GravacaoArquivo {
+public:
+    explicit GravacaoArquivo(QString arquivo);
+    ~GravacaoArquivo();
+    GravacaoArquivo(const GravacaoArquivo&) = delete;
+    GravacaoArquivo& operator=(const GravacaoArquivo&) = delete;
+
+    bool Abre();
+    bool Grava(const char* dados, qint64 tamanho);
+    bool Grava(const QByteArray& dados) { return Grava(dados.constData(), dados.size()); }
+    bool Conclui();
+    void Cancela();
+    // Why it failed, in Portuguese; empty while nothing failed.
+    const QString& Erro() const { return prvErro; }
+    // The folder refused the new file (its rights, or it takes no new entries).
+    bool PastaRecusou() const { return prvPastaRecusou; }
+
+private:
+    bool Falha(const QString& motivo);
+    QString prvArquivo;
+    std::unique_ptr<QSaveFile> prvSaida;
+    QString prvErro;
+    bool prvPastaRecusou = false;
+};
+
+// The whole content of a file through GravacaoArquivo. `noLugar`: when the folder
+// takes no new file, an existing writable file is rewritten in place instead, but
+// only once room for the new content is reserved, and it is put back as it was
+// when a write fails. False, with the reason in `erro`, when the old file stayed.
+bool GravaArquivoInteiro(const QString& arquivo, const QByteArray& conteudo, bool noLugar = false,
+                         QString* erro = nullptr);
 
 // Unpacks a packed file bundle (a zlib stream of a 32-bit count and, per entry,
 // name length, name, size, data and one trailer byte) into one destination file.

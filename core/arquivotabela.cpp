@@ -73,6 +73,56 @@ QString ErroLinha(int numero, const QString& texto)
     return QStringLiteral("linha %1: %2").arg(numero).arg(texto);
 }
 
+// Length of the UTF-8 sequence that starts at i, 0 when none does (a stray byte,
+// an overlong form, a surrogate, past U+10FFFF, cut short).
+int SequenciaUtf8(const QByteArray& b, qsizetype i)
+{
+    const auto u = [&](qsizetype k) { return k < b.size() ? uchar(b[k]) : uchar(0); };
+    const auto cont = [&](qsizetype k) { return (u(k) & 0xC0) == 0x80; };
+    const uchar c = u(i);
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!cont(i + 1) || !cont(i + 2)) return 0;
+        if (c == 0xE0 && u(i + 1) < 0xA0) return 0;
+        if (c == 0xED && u(i + 1) >= 0xA0) return 0;
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
+        if (c == 0xF0 && u(i + 1) < 0x90) return 0;
+        if (c == 0xF4 && u(i + 1) >= 0x90) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// A file that is not UTF-8 is read as Windows-1252 only when nothing in it is
+// UTF-8 either: in a file saved partly by each, the UTF-8 lines would come out
+// as two wrong letters per accent. Line (from 1) of the first byte that is not
+// UTF-8 in such a mixed file; 0 when the file is one or the other.
+int LinhaCodificacaoMista(const QByteArray& b)
+{
+    int linha = 1, primeiraInvalida = 0;
+    bool temUtf8 = false;
+    for (qsizetype i = 0; i < b.size();) {
+        const uchar c = uchar(b[i]);
+        if (c < 0x80) {
+            // "\r\n", "\n" and a lone "\r" each end a line, as the reader splits them.
+            if (c == '\n' || (c == '\r' && (i + 1 >= b.size() || b[i + 1] != '\n'))) ++linha;
+            ++i;
+            continue;
+        }
+        if (const int n = SequenciaUtf8(b, i)) {
+            temUtf8 = true;
+            i += n;
+            continue;
+        }
+        if (!primeiraInvalida) primeiraInvalida = linha;
+        ++i;
+    }
+    return temUtf8 ? primeiraInvalida : 0;
+}
+
 // ---- rate-table rows ---------------------------------------------------------
 
 bool LiteralData(const QString& campo, QString& literal)
@@ -338,7 +388,8 @@ const DefinicaoArquivoTabela& DefinicaoArquivo(TipoArquivoTabela tipo)
 ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const QByteArray& conteudo)
 {
     using S = ArquivoTabela::Situacao;
-    QString texto = DecodificaTexto(conteudo);
+    const int linhaMista = LinhaCodificacaoMista(conteudo);
+    QString texto = linhaMista ? DeCp1252(conteudo) : DecodificaTexto(conteudo);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(u'\r', u'\n');
     const QStringList linhas = texto.split(u'\n');
@@ -365,6 +416,11 @@ ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const Q
         k = 2;
     }
     const qsizetype ultima = fimApos(k);
+    if (linhaMista)
+        return Resultado(S::Invalido,
+                         ErroLinha(linhaMista, QStringLiteral("o arquivo mistura as codificações UTF-8 e Windows-1252 "
+                                                              "(caracteres acentuados gravados de dois modos); "
+                                                              "salve-o inteiro em UTF-8 e importe-o de novo")));
 
     ArquivoTabela r;
     for (; k < ultima; ++k) {

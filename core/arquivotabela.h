@@ -55,8 +55,10 @@ struct ArquivoTabela {
     bool Lido() const { return Estado == Situacao::Lido; }
 };
 
-// Interprets the bytes of a file (Windows-1252, or UTF-8 when they are valid
-// UTF-8). One bad row rejects the whole file: no row of it is returned.
+// Interprets the bytes of a file (UTF-8 when they are valid UTF-8, Windows-1252
+// when no part of them is UTF-8; a file that mixes both is refused, naming the
+// line of its first byte that is not UTF-8). One bad row rejects the whole file:
+// no row of it is returned.
 ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const QByteArray& conteudo);
 // Reads and interprets the file at `caminho`.
 ArquivoTabela LeArquivoTabela(const DefinicaoArquivoTabela& def, const QString& caminho);

@@ -1,4 +1,5 @@
 #include "atualizacao.h"
+#include "core/arquivos.h"
 #include "core/download.h"
 #include "core/global.h"
 #include "core/ini.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <sys/stat.h>
 #include <zip.h>
@@ -254,25 +254,29 @@ QStringList ExtraiPacote(const QString& pacote, const QString& pasta)
             zip_fclose(f);
             throw erro(QStringLiteral("não foi possível gravar %1").arg(e.destino));
         }
-        QSaveFile saida(e.destino);
-        if (!saida.open(QIODevice::WriteOnly)) {
+        const auto naoGravou = [&](const QString& motivo) {
+            return erro(QStringLiteral("não foi possível gravar %1 (%2)").arg(e.destino, motivo));
+        };
+        // A file of the folder is replaced only once its new bytes are all on disk.
+        GravacaoArquivo saida(e.destino);
+        if (!saida.Abre()) {
             zip_fclose(f);
-            throw erro(QStringLiteral("não foi possível gravar %1").arg(e.destino));
+            throw naoGravou(saida.Erro());
         }
         char bloco[65536];
         zip_int64_t lidos = 0;
         while ((lidos = zip_fread(f, bloco, sizeof bloco)) > 0) {
-            if (saida.write(bloco, lidos) != lidos) break;
+            if (!saida.Grava(bloco, lidos)) break;
         }
         const QString falhaLeitura =
             lidos < 0 ? MotivoZip(zip_error_code_zip(zip_file_get_error(f))) : QString();
         zip_fclose(f);
         if (lidos != 0) {
-            saida.cancelWriting();
-            throw erro(falhaLeitura.isEmpty() ? QStringLiteral("não foi possível gravar %1").arg(e.destino)
-                                             : falhaLeitura);
+            saida.Cancela();
+            if (!falhaLeitura.isEmpty()) throw erro(falhaLeitura);
+            throw naoGravou(saida.Erro());
         }
-        if (!saida.commit()) throw erro(QStringLiteral("não foi possível gravar %1").arg(e.destino));
+        if (!saida.Conclui()) throw naoGravou(saida.Erro());
         gravados << e.destino;
         if (S_ISREG(e.modo) && (e.modo & 0111)) {
             QFile::setPermissions(e.destino, QFile::permissions(e.destino) | QFile::ExeOwner |

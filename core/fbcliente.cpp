@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -60,6 +61,11 @@ QString TextoErroUsuario(const std::exception& e)
         // The telling code may come after a generic one; the first listed wins.
         struct Item { qint64 codigo; const char* texto; };
         static const Item porCodigo[] = {
+            // Comes with the generic "arithmetic exception ... string truncation".
+            {335544565, "Erro no banco de dados: um texto tem um caractere que o conjunto de caracteres do banco de "
+                        "dados não aceita."},
+            {335544737, "Erro no banco de dados: o arquivo do banco de dados não pôde ser gravado "
+                        "(o disco pode estar cheio)."},
             {335544334, "Erro no banco de dados: um valor não pôde ser convertido para o tipo do campo."},
             {335544321, "Erro no banco de dados: um valor é maior do que o campo permite."},
             {336330798, "Erro no banco de dados: um valor é maior do que o campo permite."},
@@ -248,6 +254,22 @@ QString Codificador::Decodifica(const char* dados, int tamanho) const
     }
 }
 
+QString Codificador::PrimeiroCaractereFora(const QString& texto) const
+{
+    if (prvTipo == Tipo::Utf8) return {};
+    bool perda = false;
+    if (prvTipo == Tipo::Cp1252) ParaCp1252(texto, &perda);
+    else perda = std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (!perda) return {};
+    for (char32_t cp : texto.toUcs4()) {
+        const QString c = QString::fromUcs4(&cp, 1);
+        bool fora = cp > 0xFF;
+        if (prvTipo == Tipo::Cp1252) ParaCp1252(c, &fora);
+        if (fora) return c;
+    }
+    return {};
+}
+
 int Codificador::BytesPorCaractere() const { return prvTipo == Tipo::Utf8 ? 4 : 1; }
 
 // ---------------------------------------------------------------- ParametrosConexao
@@ -323,7 +345,8 @@ QString VerificaMotorEmbutido(const QString& pastaPlugins, const QString& pastaI
 
 namespace {
 
-IXpbBuilder* MontaDpb(const ParametrosConexao& p, Status& st, bool criacao, bool gravacaoForcada)
+// `gravacao`: -1 leaves the database's forced-writes setting alone, 0 or 1 sets it.
+IXpbBuilder* MontaDpb(const ParametrosConexao& p, Status& st, bool criacao, int gravacao)
 {
     IXpbBuilder* dpb = Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertTag(&st, isc_dpb_utf8_filename);
@@ -335,8 +358,8 @@ IXpbBuilder* MontaDpb(const ParametrosConexao& p, Status& st, bool criacao, bool
     if (criacao) {
         dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
         dpb->insertInt(&st, isc_dpb_page_size, 8192);
-        if (!gravacaoForcada) dpb->insertInt(&st, isc_dpb_force_write, 0);
     }
+    if (gravacao >= 0) dpb->insertInt(&st, isc_dpb_force_write, gravacao);
     return dpb;
 }
 
@@ -356,14 +379,14 @@ Conexao::Conexao(const ParametrosConexao& p, IAttachment* a)
 
 namespace {
 // Attaches to (or creates) the database the parameters name.
-IAttachment* Anexa(const ParametrosConexao& p, bool cria, bool gravacaoForcada)
+IAttachment* Anexa(const ParametrosConexao& p, bool cria, int gravacao)
 {
     PreparaAmbiente();
     ChecaMotor(p);
     GuardaSinais sinais;
     return Chama([&](ThrowStatusWrapper* st) {
         Status interno;
-        IXpbBuilder* dpb = MontaDpb(p, interno, cria, gravacaoForcada);
+        IXpbBuilder* dpb = MontaDpb(p, interno, cria, gravacao);
         try {
             const QByteArray nome = p.TextoConexao().toUtf8();
             IAttachment* r =
@@ -392,7 +415,7 @@ bool IdentidadeArquivo(const QString& caminho, quint64& dispositivo, quint64& in
 
 std::unique_ptr<Conexao> Conexao::Abre(const ParametrosConexao& p)
 {
-    std::unique_ptr<Conexao> c(new Conexao(p, Anexa(p, false, true)));
+    std::unique_ptr<Conexao> c(new Conexao(p, Anexa(p, false, -1)));
     if (p.Embutido()) c->prvTemArquivo = IdentidadeArquivo(p.banco, c->prvDispositivo, c->prvInode);
     return c;
 }
@@ -412,14 +435,19 @@ Conexao::~Conexao() { Fecha(); }
 void Conexao::Fecha()
 {
     if (!prvAnexo) return;
-    Status st;
-    try {
-        prvAnexo->detach(&st);
-    } catch (const FbException&) {
-        // A broken link cannot be detached; the handle is let go anyway.
-        prvAnexo->release();
-    }
+    IAttachment* anexo = prvAnexo;
     prvAnexo = nullptr;
+    // Called from destructors and at exit: no failure of the engine leaves here.
+    try {
+        Status st;
+        anexo->detach(&st);
+    } catch (...) {
+        // A broken link cannot be detached; the handle is let go anyway.
+        try {
+            anexo->release();
+        } catch (...) {
+        }
+    }
 }
 
 bool Conexao::Ping()
@@ -936,11 +964,18 @@ bool PareceLeitura(const QString& sql)
 
 void CriaBanco(const ParametrosConexao& p, bool gravacaoForcada)
 {
-    std::unique_ptr<Conexao> c(new Conexao(p, Anexa(p, true, gravacaoForcada)));
+    // A new file has forced writes unless told otherwise.
+    std::unique_ptr<Conexao> c(new Conexao(p, Anexa(p, true, gravacaoForcada ? -1 : 0)));
     Transacao t(*c, true, 10);
     Instrucao(t, QStringLiteral("ALTER CHARACTER SET WIN1252 SET DEFAULT COLLATION WIN_PTBR")).Executa();
     t.Commit();
     c->Fecha();
+}
+
+void DefineGravacaoForcada(const ParametrosConexao& p, bool forcada)
+{
+    Conexao c(p, Anexa(p, false, forcada ? 1 : 0));
+    c.Fecha();
 }
 
 } // namespace fb

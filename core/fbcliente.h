@@ -71,6 +71,9 @@ public:
     explicit Codificador(const QString& conjunto = QStringLiteral("WIN1252"));
     QByteArray Codifica(const QString& texto) const;
     QString Decodifica(const char* dados, int tamanho) const;
+    // The first character of the text the set cannot hold (a whole code point);
+    // empty when every one fits.
+    QString PrimeiroCaractereFora(const QString& texto) const;
     const QString& Conjunto() const { return prvConjunto; }
     int BytesPorCaractere() const;
 
@@ -111,6 +114,7 @@ public:
 
 private:
     friend void CriaBanco(const ParametrosConexao& p, bool gravacaoForcada);
+    friend void DefineGravacaoForcada(const ParametrosConexao& p, bool forcada);
     Conexao(const ParametrosConexao& p, Firebird::IAttachment* a);
     ParametrosConexao prvParametros;
     Codificador prvCodec;
@@ -205,6 +209,8 @@ bool PareceLeitura(const QString& sql);
 // Creates a database file (dialect 3, default character set WIN1252, collation
 // WIN_PTBR). Without forced writes only for throw-away copies (tests).
 void CriaBanco(const ParametrosConexao& p, bool gravacaoForcada = true);
+// Turns the database's forced writes on or off (an attachment of its own).
+void DefineGravacaoForcada(const ParametrosConexao& p, bool forcada);
 
 // Before the first call into the engine: FIREBIRD_LOCK points at a folder this
 // user can write (kept when it already does).

@@ -2,12 +2,14 @@
 #include "core/arquivos.h"
 #include "core/ini.h"
 #include "versao.h"
+#include "platform/seam.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMainWindow>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <csignal>
 #include <sys/types.h>
@@ -80,6 +82,22 @@ void InicializaPastas()
     for (const QString& p : {PastaBackup, PastaDatabase, PastaHelp, PastaPerfis, PastaReports,
                              PastaTemp, PastaWork, PastaWorkspace})
         QDir().mkpath(p);
+    // Settings, documents and the database would otherwise be lost in silence.
+    QStringList semGravacao;
+    for (const QString& p : {PastaCorrente, PastaBackup, PastaDatabase, PastaPerfis, PastaTemp, PastaWork,
+                             PastaWorkspace}) {
+        QTemporaryFile teste(p + QStringLiteral(".gravacao-XXXXXX"));
+        if (!teste.open()) semGravacao << QDir::toNativeSeparators(RemoveBarra(p));
+    }
+    if (!semGravacao.isEmpty())
+        plat::seam().Mensagem(
+            {plat::TipoDialogo::Aviso, QString(),
+             QStringLiteral("Estas pastas de trabalho não puderam ser criadas ou não aceitam gravação:\r\n%1\r\n\r\n"
+                            "Sem elas, preferências, documentos e o banco de dados podem não ser gravados. "
+                            "Verifique as permissões da pasta %2, ou abra o programa a partir de uma pasta "
+                            "em que este usuário possa gravar.")
+                 .arg(semGravacao.join(QStringLiteral("\r\n")), QDir::toNativeSeparators(RemoveBarra(PastaCorrente))),
+             plat::mbOK, plat::mbOK});
 
     DefineUxPreferences();
     const std::pair<const char*, QString> chaves[] = {

@@ -59,6 +59,8 @@ QString PastaDoExecutavel();
 void DefineRzPreferences();
 void DefineUxPreferences();
 void DefineAnydac();
+// Sets up the working folders and their settings; a folder that cannot be created
+// or written is named in one warning, and the start goes on.
 void InicializaPastas();
 void LeInformacoesVersao();
 void LePreferencia(const QString& secao, const QString& chave, QString& valor);

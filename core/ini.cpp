@@ -1,8 +1,8 @@
 #include "ini.h"
+#include "core/arquivos.h"
 #include "platform/cp1252.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -43,17 +43,14 @@ bool Salva(const QString& arquivo, const Linhas& l)
     const QFileInfo fi(arquivo);
     constexpr auto escrita = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (fi.exists() && (!(fi.permissions() & escrita) || !fi.isWritable())) return false;
-    QSaveFile f(arquivo);
-    // A writable file in a folder that takes no new files is still written.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     QString texto;
     for (const QString& s : l.linhas) {
         texto += s;
         texto += l.quebra;
     }
-    f.write(texto.toUtf8());
-    return f.commit();
+    // Never empty or cut: a failed write leaves the old file whole. A writable
+    // file in a folder that takes no new files is rewritten in place.
+    return GravaArquivoInteiro(arquivo, texto.toUtf8(), true);
 }
 
 // Name of a section line, or nullopt.
@@ -196,6 +193,51 @@ bool ArquivoIni::ApagaChave(const QString& secao, const QString& chave) const
         }
     }
     return true;
+}
+
+namespace {
+
+// Sets one key in the loaded lines; true when a line changed.
+bool PoeValor(Linhas& l, const QString& secao, const QString& chave, const QString& valor)
+{
+    const QString nova = chave + u'=' + valor;
+    int ini, fim;
+    LimitesSecao(l.linhas, secao, ini, fim);
+    if (ini < 0) {
+        l.linhas << (u'[' + secao + u']') << nova;
+        return true;
+    }
+    int ultimaChave = ini - 1;
+    for (int i = ini; i < fim; ++i) {
+        QString k, v;
+        if (!Chave(l.linhas[i], k, v)) continue;
+        if (Igual(k, chave)) {
+            if (v == valor) return false;
+            l.linhas[i] = k + u'=' + valor;
+            return true;
+        }
+        ultimaChave = i;
+    }
+    l.linhas.insert(ultimaChave + 1, nova);
+    return true;
+}
+
+} // namespace
+
+bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores)
+{
+    try {
+        Linhas l = Carrega(arquivo);
+        bool mudou = false;
+        for (const ValorIni& v : valores) {
+            const QString s = v.secao.trimmed(), c = v.chave.trimmed();
+            if (s.isEmpty() || c.isEmpty()) continue;
+            mudou = PoeValor(l, s, c, v.valor) || mudou;
+        }
+        return !mudou || Salva(arquivo, l);
+    } catch (...) {
+        return false;
+    }
 }
 
 void LeIni(const QString& arquivo, const QString& secao, const QString& chave,

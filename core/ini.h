@@ -14,6 +14,15 @@ void LeIni(const QString& arquivo, const QString& secao, const QString& chave,
 bool GravaIni(const QString& arquivo, const QString& secao, const QString& chave,
               const QString& valor);
 
+// Several keys of one file in one read and one write; the file is left untouched
+// when every key already holds its value (a window that closes where it opened
+// costs no write). Blank sections or keys are skipped. False when the file could
+// not be written.
+struct ValorIni {
+    QString secao, chave, valor;
+};
+bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores);
+
 // Whole-section operations for the windows that keep lists in settings files.
 class ArquivoIni {
 public:

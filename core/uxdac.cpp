@@ -4,6 +4,7 @@
 #include "core/ini.h"
 #include "core/numeros.h"
 #include "core/scriptsql.h"
+#include "core/uversaobanco.h"
 #include "platform/seam.h"
 #include <QApplication>
 #include <QDir>
@@ -12,8 +13,13 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 TfxDACManager* fxDACManager = nullptr;
 TfxDAC* fxDAC = nullptr;
@@ -47,8 +53,14 @@ void RegistraLimpezaSaida()
     static bool feito = false;
     if (feito) return;
     feito = true;
-    // Runs before the client library's own clean-up, registered earlier.
-    std::atexit([] { FinalizaConexoesLivres(); });
+    // Runs before the client library's own clean-up, registered earlier. Nothing
+    // may escape from here: an exception at exit would abort the process.
+    std::atexit([] {
+        try {
+            FinalizaConexoesLivres();
+        } catch (...) {
+        }
+    });
 }
 
 QString Identificador(const QString& nome)
@@ -83,7 +95,143 @@ void CursorEspera()
 
 bool EhUpdate(const QString& palavra) { return palavra.toLower() == QLatin1String("update"); }
 
+// The database file being created, and the temporary name it has meanwhile.
+struct BancoEmCriacao {
+    QString banco;
+    QString temporario;
+};
+BancoEmCriacao gCriacao;
+std::function<void()> gPreenchimento;
+// Which connection's start-up failure was already shown (see FalhaRelatada).
+QString gFalhaRelatada;
+
+QString CaminhoAbsoluto(const QString& caminho) { return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()); }
+
+// An engine holds an exclusive lock on every database file it has open, also on
+// one in this process; a lock of our own on another descriptor tells it.
+bool ArquivoEmUso(const QString& arquivo)
+{
+    const int fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool emUso = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return emUso;
+}
+
+bool Sincroniza(const QString& caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+// Moves the finished file into place, unless a file of that name appeared
+// meanwhile (another copy of the program): that one is never replaced.
+bool PoeNoLugar(const QString& de, const QString& para, QString& erro)
+{
+    const QByteArray a = QFile::encodeName(de), b = QFile::encodeName(para);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // A file system without that rename: a link refuses an existing name too.
+        if (::link(a.constData(), b.constData()) == 0) {
+            ::unlink(a.constData());
+            return true;
+        }
+    }
+    erro = errno == EEXIST ? QStringLiteral("outro arquivo com esse nome apareceu durante a criação")
+                           : QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+// Errors that say the file itself cannot be read as a database of this engine.
+bool ArquivoIlegivel(const ErroBanco& e, const QString& arquivo)
+{
+    // An input or output error counts when it is about this file, not the engine's
+    // own lock files (a file shorter than a database page, one that cannot be read).
+    if (e.Contem(fb::isc_io_error) && e.Message().contains(u'"' + arquivo + u'"')) return true;
+    static const qint64 codigos[] = {
+        335544323,  // not a valid database
+        335544335,  // database file appears corrupt
+        335544379,  // unsupported on-disk structure
+        335544394,  // bad on-disk structure version
+        335544649,  // bad checksum
+        335544734,  // error while trying to open file
+        335544736,  // error while trying to read from file
+        335544739,  // error while trying to access file
+    };
+    for (qint64 c : codigos)
+        if (e.Contem(c)) return true;
+    return false;
+}
+
 } // namespace
+
+QString ArquivoBancoEmCriacao(const QString& banco) { return banco + QStringLiteral(".novo"); }
+
+void DefinePreenchimentoBanco(std::function<void()> preenche) { gPreenchimento = std::move(preenche); }
+
+void CriaBancoNovo(const fb::ParametrosConexao& p, const std::function<void()>& preenche)
+{
+    const QString banco = CaminhoAbsoluto(p.banco);
+    const QString temporario = ArquivoBancoEmCriacao(banco);
+    const auto falha = [&](const QString& motivo) {
+        return Exception(QStringLiteral("Não foi possível criar o banco de dados:\r\n%1\r\n\r\n%2\r\n\r\n"
+                                        "Verifique se há espaço livre no disco e se a pasta pode ser gravada, "
+                                        "e abra o programa novamente.")
+                             .arg(QDir::toNativeSeparators(banco), motivo));
+    };
+    if (!QDir().mkpath(QFileInfo(banco).path()))
+        throw falha(QStringLiteral("A pasta do banco de dados não pôde ser criada."));
+    // What a start that ended midway (killed, a power cut, a full disk) left.
+    if (QFileInfo::exists(temporario) || QFileInfo(temporario).isSymLink()) {
+        if (ArquivoEmUso(temporario))
+            throw Exception(QStringLiteral("Outra cópia do programa está criando o banco de dados:\r\n%1\r\n\r\n"
+                                           "Aguarde que ela termine e abra o programa novamente.")
+                                .arg(QDir::toNativeSeparators(banco)));
+        if (!QFile::remove(temporario))
+            throw falha(QStringLiteral("O arquivo %1, deixado por uma criação interrompida, não pôde ser apagado.")
+                            .arg(QDir::toNativeSeparators(temporario)));
+    }
+
+    fb::ParametrosConexao t = p;
+    t.banco = temporario;
+    gCriacao = {banco, temporario};
+    struct Fim {
+        ~Fim() { gCriacao = {}; }
+    } fim;
+    // Only a file this start made is removed on failure: another copy starting at
+    // the same moment may have made the one the engine refused to create over.
+    bool criado = true;
+    try {
+        try {
+            // Forced writes only once it is whole: until then the file is thrown
+            // away on any failure, and filling it takes a fraction of the time.
+            fb::CriaBanco(t, false);
+        } catch (const ErroBanco& e) {
+            if (e.Contem(335544733)) criado = false;   // the file could not be created
+            throw;
+        }
+        preenche();
+        // The engine writes its cache out when the last attachment goes.
+        FinalizaConexoesLivres();
+        fb::DefineGravacaoForcada(t, true);
+        QString erro;
+        if (!Sincroniza(temporario)) throw Exception(QStringLiteral("O arquivo não pôde ser gravado no disco."));
+        if (!PoeNoLugar(temporario, banco, erro))
+            throw Exception(QStringLiteral("O arquivo não pôde receber o seu nome (%1).").arg(erro));
+        Sincroniza(QFileInfo(banco).path());
+    } catch (const std::exception& e) {
+        FinalizaConexoesLivres();
+        if (criado) QFile::remove(temporario);
+        throw falha(TextoErroUsuario(e));
+    } catch (...) {
+        FinalizaConexoesLivres();
+        if (criado) QFile::remove(temporario);
+        throw;
+    }
+}
 
 // ---------------------------------------------------------------- TADManager
 
@@ -101,10 +249,16 @@ void TADManager::Close()
 
 void FinalizaConexoesLivres()
 {
-    auto& l = Livres();
-    for (Livre& x : l)
-        if (x.conexao) x.conexao->Fecha();
-    l.clear();
+    // Also runs at shut-down, where nothing can be reported: an attachment the
+    // engine fails to let go of goes with the process.
+    std::vector<Livre> l = std::move(Livres());
+    Livres().clear();
+    for (Livre& x : l) {
+        try {
+            if (x.conexao) x.conexao->Fecha();
+        } catch (...) {
+        }
+    }
 }
 
 // ---------------------------------------------------------------- TADConnection
@@ -770,6 +924,34 @@ TfxDACManager::TfxDACManager(QObject* dono) : QObject(dono)
         Mostra(QStringLiteral("Não foi possível configurar FDManager.\r\nA aplicação será finalizada!"));
         TerminaAplicacao();
     }
+    // Without its connection definitions the program can do nothing; the modules
+    // created after this one find no connection name and add no word.
+    else if (!ConfereArquivoAnydac()) {
+        TerminaAplicacao();
+    }
+}
+
+bool TfxDACManager::ConfereArquivoAnydac()
+{
+    DefineAnydac();
+    const QFileInfo arquivo(ArquivoAnydac);
+    const QString caminho = QDir::toNativeSeparators(ArquivoAnydac);
+    if (!arquivo.exists() && !arquivo.isSymLink()) {
+        Mostra(QStringLiteral("O arquivo de configuração da conexão com o banco de dados não foi encontrado:\r\n%1"
+                              "\r\n\r\nReinstale o programa ou copie para essa pasta o anydac.ini da instalação. "
+                              "A aplicação será finalizada.")
+                   .arg(caminho));
+        return false;
+    }
+    QFile f(ArquivoAnydac);
+    if (arquivo.isDir() || !f.open(QIODevice::ReadOnly)) {
+        Mostra(QStringLiteral("O arquivo de configuração da conexão com o banco de dados não pôde ser lido:\r\n%1"
+                              "\r\n\r\nVerifique se ele é um arquivo e se este usuário tem permissão para lê-lo. "
+                              "A aplicação será finalizada.")
+                   .arg(caminho));
+        return false;
+    }
+    return true;
 }
 
 TfxDACManager::~TfxDACManager() { FinalizaConexoesLivres(); }
@@ -813,11 +995,19 @@ TfxDAC::TfxDAC(QObject* dono)
     ADUpdateTransaction->Options.AutoStart = false;
     ADUpdateTransaction->Options.AutoStop = false;
 
-    if (!IniciaConexao()) {
+    if (!IniciaConexao() && !prvFalhaRelatada) {
         Mostra(QStringLiteral("Não foi possível configurar ADConnection.\r\nA aplicação será finalizada!"));
         TerminaAplicacao();
     }
     MontaSelectText();
+}
+
+void TfxDAC::FalhaRelatada(const QString& chave, const QString& texto)
+{
+    Mostra(texto);
+    gFalhaRelatada = chave;
+    prvFalhaRelatada = true;
+    TerminaAplicacao();
 }
 
 TfxDAC::~TfxDAC()
@@ -910,44 +1100,79 @@ bool TfxDAC::IniciaConexao()
     if (base == QLatin1String("IB")) GravaIni(ArquivoAnydac, driver, QStringLiteral("BaseDriverID"), QStringLiteral("FB"));
     LeIni(ArquivoAnydac, driver, QStringLiteral("VendorLibWin32"), VendorLibFirebird, QString());
 
+    const bool embutido = tipo == QLatin1String("embedded");
+    // Every module of a start that could not connect would say the same again.
+    const QString chave = QStringList{ArquivoAnydac, conexao, banco, servidor, porta, tipo}.join(QChar(0x1f));
+    const bool jaRelatada = TerminoSolicitado() && gFalhaRelatada == chave;
     if (banco.isEmpty()) {
-        Mostra(QStringLiteral("Base de dados não informada!"));
-        TerminaAplicacao();
+        if (jaRelatada) prvFalhaRelatada = true;
+        else FalhaRelatada(chave, QStringLiteral("Base de dados não informada!"));
+        return false;
     }
-    if (servidor.isEmpty() && tipo != QLatin1String("embedded")) {
-        Mostra(QStringLiteral("Servidor não informado!"));
-        TerminaAplicacao();
+    if (servidor.isEmpty() && !embutido) {
+        if (jaRelatada) prvFalhaRelatada = true;
+        else FalhaRelatada(chave, QStringLiteral("Servidor não informado!"));
+        return false;
     }
 
+    fb::ParametrosConexao p;
     try {
         ADConnection->DriverName.clear();
         ADConnection->ConnectionDefName = conexao;
         ADConnection->Params.clear();
-        ADConnection->Embutido = tipo == QLatin1String("embedded");
+        ADConnection->Embutido = embutido;
         ADConnection->Params << QStringLiteral("User_Name=") + (usuario.isEmpty() ? QStringLiteral("sysdba") : usuario)
                              << QStringLiteral("Password=") + (senha.isEmpty() ? QStringLiteral("masterkey") : senha)
                              << QStringLiteral("Protocol=") + protocolo << QStringLiteral("Database=") + banco;
-        if (!servidor.isEmpty() && tipo != QLatin1String("embedded"))
+        if (!servidor.isEmpty() && !embutido)
             ADConnection->Params << QStringLiteral("Server=") + servidor +
                                         (porta.isEmpty() ? QString() : u'/' + porta);
         if (dialeto.isEmpty()) ADConnection->Params << QStringLiteral("SqlDialect=3");
         if (conjunto.isEmpty()) ADConnection->Params << QStringLiteral("CharacterSet=WIN1252");
         if (metadados.isEmpty()) ADConnection->Params << QStringLiteral("ExtendedMetaData=True");
+        if (jaRelatada) {
+            prvFalhaRelatada = true;
+            return false;
+        }
 
-        // Only the default file is ever created, so a mistyped path never opens
-        // a new empty database.
-        const fb::ParametrosConexao p = ADConnection->ParametrosEfetivos();
-        if (ADConnection->Embutido && !p.banco.isEmpty() && !QFileInfo::exists(p.banco) && EhBancoPadrao(p.banco)) {
-            QDir().mkpath(QFileInfo(p.banco).path());
-            fb::CriaBanco(p);
+        p = ADConnection->ParametrosEfetivos();
+        if (embutido && !gCriacao.banco.isEmpty() && CaminhoAbsoluto(p.banco) == gCriacao.banco) {
+            // A module of the new database's filling: the file under its temporary name.
+            ADConnection->Params.removeIf([](const QString& x) { return x.startsWith(QLatin1String("Database=")); });
+            ADConnection->Params << QStringLiteral("Database=") + gCriacao.temporario;
+        } else if (embutido && !p.banco.isEmpty() && !QFileInfo::exists(p.banco) && EhBancoPadrao(p.banco)) {
+            // Only the default file is ever created, so a mistyped path never opens
+            // a new empty database; and it is created whole or not at all.
+            CriaBancoNovo(p, gPreenchimento ? gPreenchimento : [] { VerificaVersaoBanco(); });
         }
         ADConnection->Open();
         return true;
     } catch (const ErroBanco& e) {
+        const QString arquivo = QDir::toNativeSeparators(p.banco);
+        if (embutido && e.Contem(335545107)) {   // already opened by another engine
+            FalhaRelatada(chave, QStringLiteral("O banco de dados está aberto em outro programa:\r\n%1\r\n\r\n"
+                                                "Provavelmente outra cópia deste programa já está aberta. "
+                                                "Use a que está aberta, ou feche-a e abra o programa novamente.")
+                                     .arg(arquivo));
+            return false;
+        }
+        if (embutido && QFileInfo::exists(p.banco) && ArquivoIlegivel(e, p.banco)) {
+            // The file is the user's data: never removed or made again here.
+            FalhaRelatada(chave, QStringLiteral("Não foi possível abrir o banco de dados:\r\n%1\r\n\r\n"
+                                                "O arquivo está danificado ou não é um banco de dados deste programa. "
+                                                "Ele foi mantido como está.\r\n"
+                                                "Restaure a cópia de segurança (backup) mais recente do banco de "
+                                                "dados.\r\n\r\nDetalhe para o suporte: %2")
+                                     .arg(arquivo, e.Message().simplified()));
+            return false;
+        }
         TrataErroConexao(e);
+        gFalhaRelatada = chave;
     } catch (const std::exception& e) {
-        // Not the engine's: the engine missing, for one; its text says what to do.
-        Mostra(TextoErroUsuario(e));
+        // Not the engine's: the engine missing, a database that could not be
+        // created; the text says what to do.
+        FalhaRelatada(chave, TextoErroUsuario(e));
+        return false;
     }
     TerminaAplicacao();
     return false;

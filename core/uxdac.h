@@ -33,8 +33,22 @@ private:
 };
 
 // Detaches every idle attachment kept for reuse (shut-down, or before copying a
-// database file that this process had open).
+// database file that this process had open). Never raises.
 void FinalizaConexoesLivres();
+
+// A new database file is made whole or not at all: created under the name
+// ArquivoBancoEmCriacao gives, filled by `preenche` (every data module created
+// meanwhile for `p` opens that file instead), and put in place only after that.
+// A file left by a start that ended midway is removed first. Any failure removes
+// the new file and raises an Exception whose text, in Portuguese, names the
+// database and says what to do.
+void CriaBancoNovo(const fb::ParametrosConexao& p, const std::function<void()>& preenche);
+// The name a database file has while it is being created: beside it, never opened
+// as a database by a start.
+QString ArquivoBancoEmCriacao(const QString& banco);
+// What fills the database a start creates; VerificaVersaoBanco (schema, seed rows
+// and release fix-ups) when none is given. Tests put their own.
+void DefinePreenchimentoBanco(std::function<void()> preenche);
 
 class TADConnection : public QObject {
     Q_OBJECT
@@ -249,6 +263,9 @@ public:
     ~TfxDACManager() override;
     bool IniciaConexao();
     bool FechaConexao();
+    // False, after saying so with the file's path, when the connection
+    // definitions are missing or cannot be read.
+    static bool ConfereArquivoAnydac();
 };
 
 // The base data module: one attachment with the read transaction "Default" and
@@ -332,7 +349,11 @@ protected:
 
 private:
     void TrataErroConexao(const ErroBanco& e);
+    // Shows a start-up failure that needs no second word and asks the program to
+    // end; a module created later for the same connection adds nothing to it.
+    void FalhaRelatada(const QString& chave, const QString& texto);
     int prvExcecoesNaCriacao;
+    bool prvFalhaRelatada = false;
 };
 
 // The text shown for an engine error while connecting, by its first code.

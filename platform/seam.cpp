@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -90,7 +91,8 @@ std::unique_ptr<QMessageBox> CriaCaixaMensagem(const PedidoMensagem& p, QWidget*
     case TipoDialogo::Confirmacao: box->setIcon(QMessageBox::Question); break;
     case TipoDialogo::Personalizado: box->setIcon(QMessageBox::NoIcon); break;
     }
-    box->setWindowTitle(p.titulo.isEmpty() ? TituloPadrao(p.tipo) : p.titulo);
+    // The caption is the program's name alone; the icon tells the kind of message.
+    box->setWindowTitle(QApplication::applicationName());
     box->setText(p.texto);
     for (const auto& info : kBotoes) {
         if (!(p.botoes & info.b)) continue;
@@ -196,6 +198,19 @@ bool SeamDesktop::ImprimeTexto(const QStringList& linhas, const QString& titulo)
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
+ResultadoImpressao SeamDesktop::DialogoImpressao(const QStringList& linhas, const QString& titulo)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(titulo);
+    QPrintDialog dialogo(&printer, QApplication::activeWindow());
+    if (dialogo.exec() != QDialog::Accepted) return ResultadoImpressao::Cancelado;
+    QTextDocument doc;
+    doc.setPlainText(linhas.join('\n'));
+    doc.print(&printer);
+    const bool falhou = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+    return falhou ? ResultadoImpressao::Falhou : ResultadoImpressao::Impresso;
+}
+
 // ---- scripted ----
 
 int SeamRoteirizada::Mensagem(const PedidoMensagem& p)
@@ -287,6 +302,12 @@ bool SeamRoteirizada::ImprimeTexto(const QStringList& linhas, const QString& tit
 {
     chamadas.push_back({QStringLiteral("imprimir"), linhas.join('\n'), titulo, {}, 0, mbOK, {}});
     return resultadoShell;
+}
+
+ResultadoImpressao SeamRoteirizada::DialogoImpressao(const QStringList& linhas, const QString& titulo)
+{
+    chamadas.push_back({QStringLiteral("dialogoimpressao"), linhas.join('\n'), titulo, {}, 0, mbOK, {}});
+    return resultadoImpressao;
 }
 
 QStringList SeamRoteirizada::Mensagens() const

@@ -32,9 +32,13 @@ enum Resultado : int {
 
 int ResultadoDoBotao(Botao b);
 
+enum class ResultadoImpressao { Impresso, Cancelado, Falhou };
+
 struct PedidoMensagem {
     TipoDialogo tipo = TipoDialogo::Informacao;
-    QString titulo;      // caption; empty means the one of the dialog kind
+    // The kind's caption ("Confirmação"), empty for the kind's own; the box on
+    // screen is captioned with the program's name alone.
+    QString titulo;
     QString texto;
     Botoes botoes = mbOK;
     Botao padrao = mbOK; // button with the focus
@@ -67,6 +71,9 @@ public:
     virtual void Bipe() = 0;
     // Prints plain text; false when cancelled or failed.
     virtual bool ImprimeTexto(const QStringList& linhas, const QString& titulo) = 0;
+    // Prints plain text after the system's print dialog, where the user picks the
+    // printer or a PDF file.
+    virtual ResultadoImpressao DialogoImpressao(const QStringList& linhas, const QString& titulo) = 0;
 };
 
 // The message box the desktop seam shows for a request, not yet shown; each button
@@ -97,6 +104,7 @@ public:
     bool EnviaLixeira(const QString& caminho) override;
     void Bipe() override;
     bool ImprimeTexto(const QStringList& linhas, const QString& titulo) override;
+    ResultadoImpressao DialogoImpressao(const QStringList& linhas, const QString& titulo) override;
 };
 
 // For tests: answers from a script (or the default button when the script is
@@ -133,6 +141,9 @@ public:
     bool EnviaLixeira(const QString& caminho) override;
     void Bipe() override;
     bool ImprimeTexto(const QStringList& linhas, const QString& titulo) override;
+    // Recorded as "dialogoimpressao"; answers resultadoImpressao.
+    ResultadoImpressao DialogoImpressao(const QStringList& linhas, const QString& titulo) override;
+    ResultadoImpressao resultadoImpressao = ResultadoImpressao::Impresso;
 
     // Texts of the messages shown so far.
     QStringList Mensagens() const;

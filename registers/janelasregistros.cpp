@@ -1,5 +1,7 @@
 #include "registers/janelasregistros.h"
 #include "registers/janelas/cadastrardependente.h"
+#include "registers/janelas/cadastrarempregado.h"
+#include "registers/janelas/cadastrarempregador.h"
 #include "registers/janelas/cadastrarfuncao.h"
 #include "registers/janelas/cadastrarmunicipio.h"
 #include "registers/janelas/cadastrarrubrica.h"
@@ -10,6 +12,10 @@
 void RegistraJanelasRegistros()
 {
     RegistraJanelasTabelas();
+    ImplementaJanela(QStringLiteral("fCadastrarEmpregador"), QStringLiteral("TfCadastrarEmpregador"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarEmpregador>(dono); });
+    ImplementaJanela(QStringLiteral("fCadastrarEmpregado"), QStringLiteral("TfCadastrarEmpregado"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarEmpregado>(dono); });
     ImplementaJanela(QStringLiteral("fCadastrarRubrica"), QStringLiteral("TfCadastrarRubrica"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCadastrarRubrica>(dono); });
     ImplementaJanela(QStringLiteral("fCadastrarMunicipio"), QStringLiteral("TfCadastrarMunicipio"),

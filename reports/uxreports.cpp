@@ -4,6 +4,8 @@
 #include "core/uxdac.h"
 #include "platform/excecao.h"
 
+TfxReports* fxReports = nullptr;
+
 TfxReports::TfxReports(QObject* dono) : QObject(dono)
 {
     setObjectName(QStringLiteral("fxReports"));

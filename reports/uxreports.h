@@ -60,3 +60,6 @@ private:
     void Visualiza();
     QString Exporta(rk::Exportacao& filtro, bool Dialogar, bool abreDepois, const QString& Arquivo);
 };
+
+// The base module the start-up creates before the product's; nothing uses it later.
+extern TfxReports* fxReports;

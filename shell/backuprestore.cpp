@@ -1,4 +1,5 @@
 #include "backuprestore.h"
+#include "shell/abertura.h"
 #include "shell/cores.h"
 #include "core/dialogos.h"
 #include "core/global.h"
@@ -129,7 +130,7 @@ void TfBackupRestore::btnExecutarClick()
                      plat::TipoDialogo::Erro, plat::mbOK, 0, plat::mrOk);
         return;
     }
-    plat::seam().IniciaProcesso(Ferramenta(), {}, PastaCorrente);
+    ExecutaProgramaSistema(Ferramenta(), QStringLiteral("a ferramenta de backup e restauração"));
 }
 
 void TfBackupRestore::btnRetornarClick() { Close(); }

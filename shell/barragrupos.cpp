@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,6 +16,32 @@ QFont FonteBarra(bool negrito)
     f.setBold(negrito);
     return f;
 }
+// An item of the bar: as narrow as its picture allows, so that the bar's width,
+// not the longest caption, decides the column; a caption that does not fit ends
+// in "…" before the scroll bar instead of running under it (the hint has it whole).
+class TItemBarra : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QToolButton::minimumSizeHint();
+        s.setWidth(iconSize().width() + 12);
+        return s;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        const int folga = opt.iconSize.width() + 10;
+        opt.text = fontMetrics().elidedText(opt.text, Qt::ElideRight, qMax(0, width() - folga));
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    }
+};
+
 } // namespace
 
 TGrupoBarra::TGrupoBarra(const QString& nome, const QString& legenda, QWidget* pai) : QWidget(pai)
@@ -49,7 +77,7 @@ TGrupoBarra::TGrupoBarra(const QString& nome, const QString& legenda, QWidget* p
 
 void TGrupoBarra::AdicionaAcao(QAction* acao)
 {
-    auto* b = new QToolButton(prvCorpo);
+    auto* b = new TItemBarra(prvCorpo);
     b->setDefaultAction(acao);
     b->setObjectName(acao->objectName() + QStringLiteral("Item"));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -1,4 +1,5 @@
 #include "bzbutton.h"
+#include "shell/som.h"
 #include "shell/uzform.h"
 #include <QApplication>
 #include <QDialog>
@@ -478,6 +479,7 @@ void TbzCustomButton::Entra()
     prvSaiu = false;
     if (Emoldurado() && prvPopupMenu && prvActiveFocus) setFocus();
     if (prvHandCursor) setCursor(Qt::PointingHandCursor);
+    if (prvPlayMusic) TocaSom(prvMusicName);
     update();
 }
 

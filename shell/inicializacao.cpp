@@ -8,8 +8,11 @@
 #include "platform/excecao.h"
 #include "platform/seam.h"
 #include "platform/textosframework.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <csignal>
 #include <map>
 #include <memory>
 
@@ -28,8 +31,34 @@ std::function<void()>& Verificacao()
 }
 
 QPointer<QWidget> gMain;
+bool gBancoAusente = false;
+
+// The hour-glass for a block of work, also when the block ends by an exception.
+class CursorEspera {
+public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+// An embedded database whose file is not there yet: this start creates it.
+bool BancoEmbutidoAusente()
+{
+    DefineAnydac();
+    QString tipo, banco;
+    LeIni(ArquivoAnydac, QStringLiteral("Firebird"), QStringLiteral("ServerType"), tipo, QString());
+    if (tipo.trimmed().toLower() != QLatin1String("embedded")) return false;
+    RecuperaBaseDados(banco);
+    banco = banco.trimmed().replace(u'\\', u'/');
+    // A bare name is an alias of the engine, not a file of ours.
+    if (banco.isEmpty() || (!banco.contains(u'/') && !banco.contains(u'.'))) return false;
+    return !QFileInfo::exists(QDir::current().absoluteFilePath(banco));
+}
 
 } // namespace
+
+bool BancoAusenteNoInicio() { return gBancoAusente; }
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) { plat::InstalaTextosFramework(); }
 
@@ -84,16 +113,27 @@ QWidget* Inicia()
     QApplication::processEvents();
 
     // 3-4. Default font and title.
+    // No display name: the windowing system would add it to every title after a
+    // second separator, and cut narrow message boxes to "Confirm…ESCO 14".
     QApplication::setApplicationName(QStringLiteral("LARIVESCO 14"));
-    QApplication::setApplicationDisplayName(QStringLiteral("LARIVESCO 14"));
 
-    // 5. The long-lived modules and the main window, in their fixed order.
-    for (const QString& nome : OrdemCriacao()) {
-        auto it = Criacoes().find(nome);
-        if (it != Criacoes().end() && it->second) it->second();
-        else if (nome == QLatin1String("TfMain")) {
-            fMain = new TfMain();
-            gMain = fMain.data();
+    // 5. The long-lived modules and the main window, in their fixed order. A first
+    // start creates the database file here: the splash says so.
+    gBancoAusente = BancoEmbutidoAusente();
+    if (gBancoAusente) {
+        splash->lbActionMessage->setText(QStringLiteral("Criando o banco de dados..."));
+        splash->repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    {
+        CursorEspera espera;
+        for (const QString& nome : OrdemCriacao()) {
+            auto it = Criacoes().find(nome);
+            if (it != Criacoes().end() && it->second) it->second();
+            else if (nome == QLatin1String("TfMain")) {
+                fMain = new TfMain();
+                gMain = fMain.data();
+            }
         }
     }
 
@@ -130,6 +170,9 @@ QWidget* IniciaPrograma()
 
 int ExecutaPrograma(int argc, char** argv)
 {
+    // Past a file-size limit a write fails and is reported, instead of the signal
+    // ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     Aplicacao app(argc, argv);
     RegistraVerificacaoVersao(VerificaVersaoInicio);
     QWidget* principal = IniciaPrograma();

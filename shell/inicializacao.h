@@ -27,5 +27,8 @@ int ExecutaPrograma(int argc, char** argv);
 // Steps 1 to 7 without the loop (tests drive it); returns the main window, or
 // nullptr when the start-up failed and the program is to end.
 QWidget* IniciaPrograma();
+// Whether this start found no database file where an embedded database is
+// expected, so that the start created it.
+bool BancoAusenteNoInicio();
 // The main window of the run (the one created in the start-up order).
 QWidget* JanelaPrincipal();

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 
 TJanelaDownload::TJanelaDownload(QWidget* parent) : TfzForm(parent)
 {
@@ -80,10 +79,13 @@ ResultadoDownload TJanelaDownload::BaixaPacote(DownloadHttp& cliente, const QUrl
         if (emMemoria) {
             QByteArray corpo;
             r = cliente.ParaMemoria(url, corpo);
-            if (r.Ok()) {
-                QSaveFile f(destino);
-                if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size() || !f.commit())
-                    throw Exception(QString::fromUtf8("Erro ao gravar o arquivo ") + destino + u'!');
+            // A full disk or a size limit must not leave a cut package in place of
+            // the old file.
+            QString motivo;
+            if (r.Ok() && !GravaArquivoInteiro(destino, corpo, false, &motivo)) {
+                MostraProgresso(QString::fromUtf8("Não foi possível concluir o download!"));
+                throw Exception(QString::fromUtf8("Erro ao gravar o arquivo ") + destino + QStringLiteral(": ") +
+                                motivo + u'!');
             }
         } else {
             r = cliente.ParaArquivo(url, destino);

@@ -29,6 +29,14 @@ int main(int argc, char** argv)
         if (fxDACManager) fxDACManager->FechaConexao();
     });
     DefineVerificacaoBanco([] { VerificaVersaoBanco(); });
+    DefineBancoNovo([] {
+        if (BancoAusenteNoInicio()) return true;
+        try {
+            return fxDAC && !fxDAC->TableCheck(QStringLiteral("CONTROLE_VERSAO"), QStringLiteral("Default"));
+        } catch (...) {
+            return false;
+        }
+    });
     DefineImportacoesSilenciosas(ImportaArquivosTabelasSilencioso);
     DefineAjustesMunicipios([] {
         AjustaMunicipioEmpregador();

@@ -2,8 +2,8 @@
 #include "shell/rtf.h"
 #include "core/arquivos.h"
 #include "core/global.h"
-#include "core/sistema.h"
 #include "platform/cp1252.h"
+#include "platform/seam.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +81,20 @@ void TfzTextosRtf::btnImprimirClick()
 {
     const QString sufixo = QDir(QDir::currentPath()).dirName().section(u'.', 0, 0);
     const int aba = qMax(0, RzPageControl->currentIndex());
-    ImprimeTexto(prvEditores[aba], TituloImpressao(aba, sufixo));
+    const QString titulo = TituloImpressao(aba, sufixo);
+    // The title and an empty line, then the text's lines. The system's dialog
+    // comes first: a machine without a printer can still print to a PDF file.
+    QStringList linhas{titulo, QString()};
+    QString texto = prvEditores[aba]->toPlainText();
+    texto.replace(QChar::LineSeparator, u'\n');
+    if (!texto.isEmpty()) {
+        QStringList corpo = texto.split(u'\n');
+        if (texto.endsWith(u'\n')) corpo.removeLast();
+        linhas << corpo;
+    }
+    if (plat::seam().DialogoImpressao(linhas, titulo) == plat::ResultadoImpressao::Falhou)
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(), QStringLiteral("Erro durante a impressão"),
+                               plat::mbOK, plat::mbOK});
 }
 
 // ---- information ----

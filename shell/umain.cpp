@@ -1,4 +1,6 @@
 #include "umain.h"
+#include "shell/abertura.h"
+#include "shell/aguarde.h"
 #include "shell/bzbutton.h"
 #include "shell/bzdbgrid.h"
 #include "shell/barragrupos.h"
@@ -29,6 +31,7 @@
 #include <QKeyEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QThread>
 #include <QToolBar>
@@ -40,6 +43,7 @@ QPointer<TfMain> fMain;
 namespace {
 
 std::function<void()> gVerificacaoBanco, gImportacoes, gFechamentoConexao;
+std::function<bool()> gBancoNovo;
 bool gPrimeiraExibicaoFeita = false;
 
 // Painting of the frame stays frozen while windows are created, and is always
@@ -115,11 +119,39 @@ QIcon IconeSubJanela(QWidget* janela)
     return icone;
 }
 
+// The first control of a window that takes the keyboard, tool-bar buttons last.
+QWidget* PrimeiroControle(QWidget* janela)
+{
+    QWidget* naBarra = nullptr;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        if (!janela->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(janela) ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        bool barra = false;
+        for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+            barra = barra || qobject_cast<QToolBar*>(p);
+        if (!barra) return w;
+        if (!naBarra) naBarra = w;
+    }
+    return naBarra;
+}
+
+// A window opened or brought forward takes the keyboard (the control it had, or
+// its first one), so that Esc closes it without a click inside it first.
+void FocaJanela(QWidget* janela)
+{
+    QWidget* alvo = janela->focusWidget();
+    if (!alvo || !janela->isAncestorOf(alvo) || !alvo->isEnabled() || !alvo->isVisibleTo(janela))
+        alvo = PrimeiroControle(janela);
+    (alvo ? alvo : janela)->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 void DefineVerificacaoBanco(std::function<void()> f) { gVerificacaoBanco = std::move(f); }
 void DefineImportacoesSilenciosas(std::function<void()> f) { gImportacoes = std::move(f); }
 void DefineFechamentoConexao(std::function<void()> f) { gFechamentoConexao = std::move(f); }
+void DefineBancoNovo(std::function<bool()> f) { gBancoNovo = std::move(f); }
 
 void RegistraJanelaPrincipal()
 {
@@ -282,10 +314,16 @@ void TfMain::FormShow()
     // Once per process: a later show (after a theme change, say) skips it.
     if (gPrimeiraExibicaoFeita) return;
     gPrimeiraExibicaoFeita = true;
+    // A new database gets its schema and the table files now, which takes
+    // seconds: the user is told, instead of facing an empty window.
+    std::unique_ptr<TfAguarde> aviso;
+    if (gBancoNovo && gBancoNovo())
+        aviso = std::make_unique<TfAguarde>(QStringLiteral("Criando o banco de dados..."), this);
     try {
         if (gVerificacaoBanco) gVerificacaoBanco();
         if (gImportacoes) gImportacoes();
     } catch (const std::exception& ex) {
+        aviso.reset();
         MostraErro(TextoErroUsuario(ex));
     }
 }
@@ -453,17 +491,14 @@ void TfMain::GravaBarraGrupos()
 {
     DefineUxPreferences();
     const QString secao = QStringLiteral("RzGroupBar");
-    auto grava = [&](const QString& chave, const QString& valor) {
-        if (GravaIni(ArquivoUxPreferences, secao, chave, valor)) return true;
-        MostraErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(ArquivoUxPreferences));
-        return false;
-    };
+    QList<ValorIni> valores;
     for (TGrupoBarra* g : RzGroupBar->Grupos())
-        if (!grava(g->objectName() + QStringLiteral("Opened"), g->Aberto() ? QStringLiteral("1") : QStringLiteral("0")))
-            return;
+        valores.append({secao, g->objectName() + QStringLiteral("Opened"), g->Aberto() ? QStringLiteral("1") : QStringLiteral("0")});
     const QList<int> tamanhos = Divisor->sizes();
     const int largura = isVisible() && !tamanhos.isEmpty() ? tamanhos.first() : MainLarguraPainel;
-    grava(QStringLiteral("RzSizePanel"), QString::number(largura));
+    valores.append({secao, QStringLiteral("RzSizePanel"), QString::number(largura)});
+    if (!GravaIniVarios(ArquivoUxPreferences, valores))
+        MostraErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(ArquivoUxPreferences));
 }
 
 // ---- tools menu -------------------------------------------------------------
@@ -499,9 +534,25 @@ void TfMain::MontaMenuFerramentas()
     for (int i = 0; i < KeyPath.size(); ++i) {
         QAction* item = menu->addAction(KeyPath[i]);
         item->setObjectName(QStringLiteral("Path") + QString::number(i));
-        connect(item, &QAction::triggered, Acao(QStringLiteral("acAddTools")), &QAction::trigger);
+        const QString titulo = KeyPath[i];
+        connect(item, &QAction::triggered, this, [this, titulo] { ExecutaFerramenta(titulo); });
     }
     KeyPath.clear();
+}
+
+void TfMain::ExecutaFerramenta(const QString& titulo)
+{
+    // The program of the first slot with that title, read again: the list may
+    // have changed since the menu was built.
+    QString programa;
+    const ArquivoIni ini(ArquivoFerramentas());
+    const QString secao = CaminhoFerramentas();
+    for (int i = 0; i <= 9; ++i)
+        if (ini.Le(secao, QStringLiteral("Key") + QString::number(i)).compare(titulo, Qt::CaseInsensitive) == 0) {
+            programa = ini.Le(secao, QStringLiteral("Path") + QString::number(i));
+            break;
+        }
+    ExecutaProgramaSistema(programa, QStringLiteral("a ferramenta \"%1\"").arg(titulo));
 }
 
 // ---- tabs and child windows -------------------------------------------------
@@ -610,6 +661,7 @@ void TfMain::MostraFilha(QWidget* janela)
             connect(f, &QObject::destroyed, this, &TfMain::AtualizaArranjo, Qt::QueuedConnection);
         }
         AtualizaArranjo();
+        if (f->isVisible()) FocaJanela(f);
         return;
     }
     QMdiSubWindow* sub = SubJanela(janela);
@@ -635,6 +687,7 @@ void TfMain::MostraFilha(QWidget* janela)
     AreaMdi->setActiveSubWindow(sub);
     sub->raise();
     AtualizaArranjo();
+    FocaJanela(janela);
 }
 
 QWidget* TfMain::AbreJanelaAba(const QString& nome, int tagDocumento)
@@ -735,25 +788,80 @@ void TfMain::AtualizaArranjo()
         if (QAction* a = Acao(QString::fromLatin1(n))) a->setEnabled(ha);
 }
 
-void TfMain::Cascata() { AreaMdi->cascadeSubWindows(); }
+namespace {
+
+QList<QMdiSubWindow*> Visiveis(QMdiArea* area)
+{
+    QList<QMdiSubWindow*> r;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        if (sub->widget() && sub->isVisible() && !sub->isMinimized()) r << sub;
+    return r;
+}
+
+// Places a child for an arrangement; a base window keeps its own placement.
+void PoeArranjo(QMdiSubWindow* sub, const QRect& r)
+{
+    if (auto* f = qobject_cast<TfzForm*>(sub->widget())) {
+        f->Arranja(r);
+        return;
+    }
+    if (sub->isMaximized()) sub->showNormal();
+    sub->setGeometry(r);
+}
+
+QSize TamanhoProprio(QMdiSubWindow* sub)
+{
+    if (auto* f = qobject_cast<TfzForm*>(sub->widget()); f && f->RetanguloNormal().isValid())
+        return f->RetanguloNormal().size();
+    if (sub->isMaximized()) sub->showNormal();
+    return sub->size();
+}
+
+bool TamanhoFixo(QMdiSubWindow* sub)
+{
+    QWidget* w = sub->widget();
+    if (auto* f = qobject_cast<TfzForm*>(w)) return !f->Redimensionavel();
+    return w->minimumSize() == w->maximumSize();
+}
+
+} // namespace
+
+void TfMain::Cascata()
+{
+    // Each window keeps its own size; only its place steps down and right, the
+    // windows in front staying in front.
+    const QList<QMdiSubWindow*> subs = Visiveis(AreaMdi);
+    if (subs.isEmpty()) return;
+    const QRect area = AreaMdi->viewport()->rect();
+    QStyle* estilo = subs.first()->style();
+    const int passo = estilo->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, subs.first()) +
+                      estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, subs.first());
+    int k = 0;
+    for (QMdiSubWindow* sub : subs) {
+        if (k > 0 && k * passo + 2 * passo > area.height()) k = 0;
+        PoeArranjo(sub, QRect(QPoint(k * passo, k * passo), TamanhoProprio(sub)));
+        ++k;
+    }
+}
 
 void TfMain::LadoALado(bool horizontal)
 {
+    // A window of fixed size (the welcome window) stays as it is.
     QList<QMdiSubWindow*> visiveis;
-    for (QMdiSubWindow* sub : AreaMdi->subWindowList(QMdiArea::StackingOrder))
-        if (sub->isVisible() && !sub->isMinimized()) visiveis << sub;
+    for (QMdiSubWindow* sub : Visiveis(AreaMdi))
+        if (!TamanhoFixo(sub)) visiveis << sub;
     if (visiveis.isEmpty()) return;
     const QRect area = AreaMdi->viewport()->rect();
     const int n = int(visiveis.size());
     for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* sub = visiveis[i];
-        if (sub->isMaximized()) sub->showNormal();
+        QRect r;
         if (horizontal) {
             const int h = area.height() / n;
-            sub->setGeometry(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
+            r = QRect(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
         } else {
             const int w = area.width() / n;
-            sub->setGeometry(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
+            r = QRect(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
         }
+        PoeArranjo(visiveis[i], r);
     }
 }

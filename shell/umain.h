@@ -75,6 +75,8 @@ public:
     void mnuFecharJanelaClick();
     void mnuFecharTodasJanelasClick();
     void MontaMenuFerramentas();
+    // Starts the program configured for a tool, in the working folder.
+    void ExecutaFerramenta(const QString& titulo);
     void AtualizaArranjo();
 
     // Arrangements of the MDI children.
@@ -132,6 +134,9 @@ extern QPointer<TfMain> fMain;
 // per process; an error ends the sequence, is shown, and the program goes on.
 void DefineVerificacaoBanco(std::function<void()> f);
 void DefineImportacoesSilenciosas(std::function<void()> f);
+// Whether the database the first show works on is new (no schema yet): the
+// main window then says that it is being created while the work runs.
+void DefineBancoNovo(std::function<bool()> f);
 // Closes the connection manager at the end of a run on a server database.
 void DefineFechamentoConexao(std::function<void()> f);
 

@@ -1,5 +1,6 @@
 // The main window's actions, menus, side bar and tool bar, and the windows they open.
 #include "umain.h"
+#include "shell/abertura.h"
 #include "shell/barragrupos.h"
 #include "shell/imagens.h"
 #include "shell/atualizarversao.h"
@@ -14,6 +15,7 @@
 #include "core/global.h"
 #include "platform/seam.h"
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -517,6 +519,11 @@ void TfMain::CriaBarraFerramentas()
     MainPageControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     MainPageControl->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
     MainPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Empty, the strip keeps the height it has with tabs: nothing below it moves
+    // when the first window opens.
+    MainPageControl->addTab(ImagemLista(2), QStringLiteral("Xy"));
+    MainPageControl->setMinimumHeight(MainPageControl->sizeHint().height());
+    MainPageControl->removeTab(0);
     RzToolbar1->addWidget(MainPageControl);
 }
 
@@ -548,11 +555,16 @@ void TfMain::ConectaAcoes()
     connect(Acao(QStringLiteral("acManualCHM")), &QAction::triggered, this, [this] { AbreManual(ArquivoHelpCHM); });
     connect(Acao(QStringLiteral("acManualPDF")), &QAction::triggered, this, [this] { AbreManual(ArquivoHelpPDF); });
     connect(Acao(QStringLiteral("acBackupRestore")), &QAction::triggered, this, [this] {
-        // Without the separate tool beside the program the action does nothing.
-        const QString pasta = PastaCorrente.isEmpty() ? QString() : PastaCorrente;
-        if (!QFileInfo::exists(pasta + QStringLiteral("BackupRestore.exe")) &&
-            !QFileInfo::exists(pasta + QStringLiteral("BackupRestore")))
+        // Without the separate tool beside the program there is nothing to open;
+        // the user is told where it was looked for.
+        const QString ferramenta = TfBackupRestore::Ferramenta();
+        if (!QFileInfo::exists(ferramenta)) {
+            plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(),
+                                   QStringLiteral("A ferramenta de backup e restauração não foi encontrada:\n%1")
+                                       .arg(QDir::toNativeSeparators(ferramenta)),
+                                   plat::mbOK, plat::mbOK});
             return;
+        }
         AbreJanelaModal(QStringLiteral("fBackupRestore"), false, true);
     });
     connect(Acao(QStringLiteral("acAddTools")), &QAction::triggered, this, [this] {
@@ -603,7 +615,7 @@ void TfMain::AbreDocumentos(const QString& filtro)
     const QString arquivo = plat::seam().AbreArquivo(p);
     if (arquivo.isEmpty()) return;
     try {
-        plat::seam().AbreDocumento(arquivo);
+        AbreArquivoSistema(arquivo);
     } catch (...) {
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(), QStringLiteral("Não foi possível abrir o arquivo!"),
                                plat::mbOK, plat::mbOK});
@@ -613,9 +625,8 @@ void TfMain::AbreDocumentos(const QString& filtro)
 void TfMain::AbreManual(const QString& arquivo)
 {
     if (!QFileInfo::exists(arquivo)) {
-        plat::seam().Mensagem({plat::TipoDialogo::Personalizado, QString(), QStringLiteral("Arquivo não encontrado!"),
-                               plat::mbOK, plat::mbOK});
+        AvisaArquivoNaoEncontrado(QFileInfo(arquivo).absoluteFilePath());
         return;
     }
-    plat::seam().AbreDocumento(arquivo);
+    AbreArquivoSistema(arquivo);
 }

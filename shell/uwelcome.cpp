@@ -1,4 +1,5 @@
 #include "uwelcome.h"
+#include "shell/abertura.h"
 #include "shell/painelgradiente.h"
 #include "shell/registrojanelas.h"
 #include "core/arquivos.h"
@@ -132,19 +133,18 @@ void TfWelcome::pnlGuideClick()
 {
     const QString manual = IncluiBarra(PastaHelp) + QStringLiteral("Larivesco.pdf");
     if (!QFileInfo::exists(manual)) {
-        plat::seam().Mensagem({plat::TipoDialogo::Personalizado, QString(), QStringLiteral("Arquivo não encontrado!"),
-                               plat::mbOK, plat::mbOK});
+        AvisaArquivoNaoEncontrado(QFileInfo(manual).absoluteFilePath());
         return;
     }
     try {
-        plat::seam().AbreDocumento(manual);
+        AbreArquivoSistema(manual);
     } catch (...) {
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(), QStringLiteral("Erro ao abrir o arquivo!"),
                                plat::mbOK, plat::mbOK});
     }
 }
 
-void TfWelcome::pnlWebSiteClick() { plat::seam().AbreUrl(QUrl(EnderecoSite())); }
+void TfWelcome::pnlWebSiteClick() { AbreEnderecoSistema(QUrl(EnderecoSite())); }
 
 void TfWelcome::PainelMouseMove()
 {

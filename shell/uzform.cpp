@@ -277,8 +277,9 @@ void TfzForm::FormActivate()
 void TfzForm::FormClose(TCloseAction&)
 {
     SalvaLargurasColunas();
-    SalvaPosicao();
-    SalvaEstadoMdi();
+    // Placement and MDI state in one write: a program closing with many windows
+    // open would otherwise rewrite the file once per key.
+    GravaPosicao(ValoresPosicao() + ValoresEstadoMdi());
 }
 
 void TfzForm::FormKeyDown(int& Key, Qt::KeyboardModifiers)
@@ -374,7 +375,7 @@ bool TfzForm::eventFilter(QObject* o, QEvent* e)
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (o == prvSub) GuardaRetanguloNormal();
+        if (o == prvSub) NotaGeometria(e->type() == QEvent::Resize);
         break;
     default:
         break;
@@ -480,6 +481,43 @@ void TfzForm::GuardaRetanguloNormal()
     prvNormal = QRect(a->pos(), a->size());
 }
 
+void TfzForm::NotaGeometria(bool tamanho)
+{
+    if (prvArranjando) return;
+    QWidget* a = Alvo();
+    if (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QRect atual(a->pos(), a->size());
+    if (prvArranjada) {
+        // Back from maximised to where the arrangement put it: still arranged.
+        if (atual == prvRetanguloArranjo) return;
+        if (!tamanho || atual.size() == prvRetanguloArranjo.size()) {
+            prvRetanguloArranjo = atual;
+            if (prvNormal.isValid()) prvNormal.moveTopLeft(atual.topLeft());
+            return;
+        }
+        prvArranjada = false;
+    }
+    GuardaRetanguloNormal();
+}
+
+void TfzForm::Arranja(const QRect& r)
+{
+    QWidget* a = Alvo();
+    if (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) a->showNormal();
+    if (!prvNormal.isValid()) GuardaRetanguloNormal();
+    prvArranjando = true;
+    a->setGeometry(r);
+    prvArranjando = false;
+    prvArranjada = true;
+    prvRetanguloArranjo = QRect(a->pos(), a->size());
+}
+
+bool TfzForm::Redimensionavel() const
+{
+    if (BorderStyle != bsSizeable && BorderStyle != bsSizeToolWin) return false;
+    return minimumSize() != maximumSize();
+}
+
 void TfzForm::RestauraPosicao()
 {
     QWidget* a = Alvo();
@@ -540,29 +578,43 @@ void TfzForm::AplicaPreferenciaPosicao()
     a->move(p);
 }
 
-void TfzForm::SalvaPosicao()
+QList<ValorIni> TfzForm::ValoresPosicao() const
 {
-    const QString arq = ArquivoPosicoes(), secao = SecaoPosicao();
+    const QString secao = SecaoPosicao();
     const QRect r = prvNormal.isValid() ? prvNormal : QRect(Alvo()->pos(), Alvo()->size());
-    bool ok = GravaIni(arq, secao, QStringLiteral("Maximized"), EhMaximizada() ? QStringLiteral("1") : QStringLiteral("0"));
-    ok = GravaIni(arq, secao, QStringLiteral("Left"), QString::number(r.left())) && ok;
-    ok = GravaIni(arq, secao, QStringLiteral("Top"), QString::number(r.top())) && ok;
+    QList<ValorIni> v{{secao, QStringLiteral("Maximized"), EhMaximizada() ? QStringLiteral("1") : QStringLiteral("0")},
+                      {secao, QStringLiteral("Left"), QString::number(r.left())},
+                      {secao, QStringLiteral("Top"), QString::number(r.top())}};
     if (BorderStyle == bsSizeable || BorderStyle == bsSizeToolWin) {
-        ok = GravaIni(arq, secao, QStringLiteral("Right"), QString::number(r.left() + r.width())) && ok;
-        ok = GravaIni(arq, secao, QStringLiteral("Bottom"), QString::number(r.top() + r.height())) && ok;
+        v.append({secao, QStringLiteral("Right"), QString::number(r.left() + r.width())});
+        v.append({secao, QStringLiteral("Bottom"), QString::number(r.top() + r.height())});
     }
-    ok = GravaIni(arq, secao, QStringLiteral("Saved"), QStringLiteral("1")) && ok;
-    if (!ok)
+    v.append({secao, QStringLiteral("Saved"), QStringLiteral("1")});
+    return v;
+}
+
+QList<ValorIni> TfzForm::ValoresEstadoMdi() const
+{
+    if (FormStyle == fsNormal || BorderStyle == bsDialog) return {};
+    return {{kEstadoPadrao, QStringLiteral("WindowState"),
+             EhMaximizada() ? QStringLiteral("wsMaximized") : QStringLiteral("wsNormal")}};
+}
+
+void TfzForm::GravaPosicao(const QList<ValorIni>& valores)
+{
+    const QString arq = ArquivoPosicoes();
+    if (!GravaIniVarios(arq, valores))
         plat::seam().Mensagem({plat::TipoDialogo::Erro, {},
                                QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arq), plat::mbOK,
                                plat::mbOK});
 }
 
+void TfzForm::SalvaPosicao() { GravaPosicao(ValoresPosicao()); }
+
 void TfzForm::SalvaEstadoMdi()
 {
-    if (FormStyle == fsNormal || BorderStyle == bsDialog) return;
-    GravaIni(ArquivoPosicoes(), kEstadoPadrao, QStringLiteral("WindowState"),
-             EhMaximizada() ? QStringLiteral("wsMaximized") : QStringLiteral("wsNormal"));
+    // Written on every resize: unchanged, the file is not touched.
+    if (const QList<ValorIni> v = ValoresEstadoMdi(); !v.isEmpty()) GravaIniVarios(ArquivoPosicoes(), v);
 }
 
 // ---------------------------------------------------------------- column widths

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/moldura.h"
 #include "shell/propriedades.h"
+#include "core/ini.h"
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
@@ -78,6 +79,15 @@ public:
     QMdiSubWindow* SubJanela() const;
     bool EhMdiChild() const { return SubJanela() != nullptr; }
 
+    // The window's own rectangle (normal state), the one its placement saves.
+    QRect RetanguloNormal() const { return prvNormal; }
+    // Moves and sizes the window for a cascade or a tiling of the main window.
+    // That rectangle is not the window's own: its placement keeps the size it had,
+    // unless the user resizes it afterwards (a move by the user moves it).
+    void Arranja(const QRect& r);
+    // Resizable by the user (a fixed-size window is left out of tiling).
+    bool Redimensionavel() const;
+
     // Beep, then the message formatted with the arguments (see Formata) in the
     // standard message box.
     static void ExibeMensagem(const QString& formato, const QVariantList& args = {});
@@ -122,6 +132,7 @@ private:
     void Adota(QMdiSubWindow* sub);
     QWidget* Alvo() const;
     void GuardaRetanguloNormal();
+    void NotaGeometria(bool tamanho);
     void SelecionaAba();
     void RemoveAba();
     void DefineHelpContext();
@@ -130,6 +141,9 @@ private:
     void AplicaPreferenciaPosicao();
     void SalvaPosicao();
     void SalvaEstadoMdi();
+    QList<ValorIni> ValoresPosicao() const;
+    QList<ValorIni> ValoresEstadoMdi() const;
+    void GravaPosicao(const QList<ValorIni>& valores);
     bool EhMaximizada() const;
     QString SecaoPosicao() const;
     bool PreviaTecla(QObject* receptor, QKeyEvent* e);
@@ -141,6 +155,9 @@ private:
     // destroyed, when it no longer is a QMdiSubWindow.
     QPointer<QObject> prvSub;
     QRect prvNormal;
+    bool prvArranjando = false;
+    bool prvArranjada = false;
+    QRect prvRetanguloArranjo;
     QSize prvTamanhoProjeto;
     QHash<QString, QList<int>> prvLargurasProjeto;
     const QEvent* prvTeclaVista = nullptr;

@@ -3,6 +3,7 @@
 #include "shell/bzdbgrid.h"
 #include "shell/consultajanela.h"
 #include "shell/dbcontroles.h"
+#include "shell/propriedades.h"
 #include "shell/validacaojanela.h"
 #include "core/fbcliente.h"
 #include "core/uxdac.h"
@@ -298,17 +299,49 @@ void TfzRegistro::Localiza(const QList<QPair<QString, QString>>& chaves)
     q->Locate(nomes.join(u';'), valores);
 }
 
+bool TfzRegistro::TextoForaDoBanco()
+{
+    TADQuery* q = DataSet();
+    if (!q || !Editando() || !q->Connection || !q->Connection->Nativa()) return false;
+    const fb::Codificador& codec = q->Connection->Nativa()->Codec();
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const TField* f = q->Fields(i);
+        if (f->FieldKind() != fkData || !(f->ProviderFlags & pfInUpdate) ||
+            (f->DataType() != ftString && f->DataType() != ftMemo) || f->IsNull())
+            continue;
+        const QString caractere = codec.PrimeiroCaractereFora(f->AsString());
+        if (caractere.isEmpty()) continue;
+        QWidget* controle = nullptr;
+        for (QWidget* w : findChildren<QWidget*>()) {
+            const QString campo = w->property("DataField").toString();
+            if (EhDataAware(w) && campo.compare(f->FieldName(), Qt::CaseInsensitive) == 0) {
+                controle = w;
+                break;
+            }
+        }
+        const QString rotulo = controle ? RotuloCampo(controle) : f->DisplayName();
+        ExibeMensagem(QStringLiteral("O campo \"%s\" contém o caractere \"%s\", que o banco de dados não aceita.\r\n"
+                                     "Troque-o por outro antes de salvar."),
+                      {rotulo, caractere});
+        if (controle && controle->isEnabled() && controle->focusPolicy() != Qt::NoFocus) controle->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void TfzRegistro::btnSalvarClick()
 {
     TADQuery* q = DataSet();
+    prvGravacaoConfirmada = false;
     if (!BotaoAtivo(btnSalvar) || !q || !prvTransacao) return;
     LiberaControleAtivo(this, dtsGrid);
+    if (TextoForaDoBanco()) return;
     const auto chaves = ColetaChaves();
     try {
         if (Editando()) {
             if (!prvTransacao->Active()) prvTransacao->StartTransaction();
             q->Post();
-            Aplica();
+            prvGravacaoConfirmada = Aplica();
         }
         OpenQuery();
         CancelOperation();
@@ -329,9 +362,11 @@ void TfzRegistro::btnSalvarClick()
 bool TfzRegistro::GravaRegistro(QStringList& chaves)
 {
     chaves.clear();
+    prvGravacaoConfirmada = false;
     TADQuery* q = DataSet();
     if (!q) return false;
     LiberaControleAtivo(this, dtsGrid);
+    if (TextoForaDoBanco()) return false;
     const auto coletadas = ColetaChaves();
     try {
         if (Editando()) {
@@ -341,6 +376,7 @@ bool TfzRegistro::GravaRegistro(QStringList& chaves)
                 q->CommitUpdates();
             }
             if (prvTransacao && prvTransacao->Active()) prvTransacao->Commit();
+            prvGravacaoConfirmada = true;
         }
         CancelOperation();
     } catch (const std::exception&) {

@@ -104,6 +104,10 @@ protected:
     QString& OrderByText();
     QString ColumnFilterText() const;
     TConsultaJanela* Consulta() const { return prvConsulta; }
+    // Whether the last save (btnSalvarClick, GravaRegistro) posted the row and
+    // committed it. The base shows and swallows the engine's errors, so a derived
+    // window asks this before writing anything that belongs to the saved row.
+    bool GravacaoConfirmada() const { return prvGravacaoConfirmada; }
 
     void FormCreate() override;
     void FormShow() override;
@@ -131,6 +135,9 @@ private:
     void HabilitaBotao(QToolButton* b, bool habilitado);
     void MostraBotao(QToolButton* b, bool visivel);
     bool Editando() const;
+    // A text the database's character set cannot hold would be stored with "?" in
+    // its place: the save is refused, naming the field and the character.
+    bool TextoForaDoBanco();
     bool Aplica();
     void ExibeErroBanco(const class ErroBanco& e);
     QList<QPair<QString, QString>> ColetaChaves() const;
@@ -143,6 +150,7 @@ private:
     QString prvKeyNames;
     quint16 prvLastKey = 41;
     bool prvNoActivate = false;
+    bool prvGravacaoConfirmada = false;
     int prvImagemRepetir = 8;
     TBookmark prvMarcador = 0;
 };

@@ -1,6 +1,7 @@
 #include "testutil.h"
 #include <QDir>
 #include <QFile>
+#include <csignal>
 
 namespace {
 FabricaAplicacao gFabrica = nullptr;
@@ -51,4 +52,24 @@ QByteArray LeArquivo(const QString& caminho)
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+LimiteTamanhoArquivo::LimiteTamanhoArquivo(qint64 bytes)
+{
+    prvSinal = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &prvAnterior);
+    rlimit novo = prvAnterior;
+    novo.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &novo) != 0) qFatal("setrlimit(RLIMIT_FSIZE) failed");
+}
+
+LimiteTamanhoArquivo::~LimiteTamanhoArquivo()
+{
+    setrlimit(RLIMIT_FSIZE, &prvAnterior);
+    std::signal(SIGXFSZ, prvSinal);
+}
+
+QStringList ArquivosDaPasta(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/seam.h"
 #include <QString>
+#include <sys/resource.h>
 
 class QApplication;
 
@@ -19,3 +20,21 @@ bool DefineFabricaAplicacao(FabricaAplicacao fabrica);
 FabricaAplicacao FabricaAplicacaoTeste();
 void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
 QByteArray LeArquivo(const QString& caminho);
+
+// While it lives, no file of this process may grow past `bytes` (as under
+// "ulimit -f"), and a write past it fails instead of ending the process: a full
+// disk as far as the program can tell.
+class LimiteTamanhoArquivo {
+public:
+    explicit LimiteTamanhoArquivo(qint64 bytes);
+    ~LimiteTamanhoArquivo();
+    LimiteTamanhoArquivo(const LimiteTamanhoArquivo&) = delete;
+    LimiteTamanhoArquivo& operator=(const LimiteTamanhoArquivo&) = delete;
+
+private:
+    rlimit prvAnterior{};
+    void (*prvSinal)(int) = nullptr;
+};
+
+// Names of the files in a folder (no sub-folders), sorted.
+QStringList ArquivosDaPasta(const QString& pasta);

@@ -208,6 +208,45 @@ TEST(ArquivoTabela, TextoEmWindows1252OuUtf8)
     }
 }
 
+TEST(ArquivoTabela, ArquivoQueMisturaUtf8EWindows1252ERecusado)
+{
+    const auto u = [](const char* t) { return QString::fromUtf8(t).toUtf8(); };
+    const auto w = [](const char* t) { return ParaCp1252(QString::fromUtf8(t)); };
+    const QByteArray inicio = "@@tab_municipios\r\n", fim = "##tab_municipios\r\n";
+    const QByteArray saoPaulo = "insert into MUNICIPIO (ID_MUNICIPIO, NOME, UF) values (3550, 'São Paulo', 'SP')\r\n";
+    const QByteArray goiania = "insert into MUNICIPIO (ID_MUNICIPIO, NOME, UF) values (5208, 'Goiânia', 'GO')\r\n";
+    struct Caso {
+        QByteArray bytes;
+        int linha;   // 0: read whole
+    };
+    const Caso casos[] = {
+        // A line saved again in Windows-1252 inside a UTF-8 file, and the other way round.
+        {inicio + u(saoPaulo) + w(goiania) + fim, 3},
+        {inicio + w(saoPaulo) + u(goiania) + fim, 2},
+        // One stray byte (an ordinal sign) in a UTF-8 file.
+        {inicio + u(saoPaulo) + u(goiania) + u("insert into MUNICIPIO (ID_MUNICIPIO, NOME, UF) values (1, 'R") +
+             w("º") + "', 'XX')\r\n" + fim,
+         4},
+        // Either one alone is read.
+        {inicio + u(saoPaulo) + u(goiania) + fim, 0},
+        {inicio + w(saoPaulo) + w(goiania) + fim, 0},
+    };
+    for (const Caso& c : casos) {
+        const auto r = InterpretaArquivoTabela(Def(TipoArquivoTabela::Municipios), c.bytes);
+        if (c.linha == 0) {
+            ASSERT_TRUE(r.Lido()) << r.Motivo.toStdString();
+            EXPECT_TRUE(r.Linhas[0].Comando.contains(QString::fromUtf8("'São Paulo'")));
+            EXPECT_TRUE(r.Linhas[1].Comando.contains(QString::fromUtf8("'Goiânia'")));
+            continue;
+        }
+        EXPECT_EQ(r.Estado, ArquivoTabela::Situacao::Invalido) << c.linha;
+        EXPECT_TRUE(r.Linhas.isEmpty());
+        EXPECT_EQ(r.Motivo, QString::fromUtf8("linha %1: o arquivo mistura as codificações UTF-8 e Windows-1252 "
+                                              "(caracteres acentuados gravados de dois modos); "
+                                              "salve-o inteiro em UTF-8 e importe-o de novo").arg(c.linha));
+    }
+}
+
 TEST(ArquivoTabela, TabelasDistribuidasComOPrograma)
 {
     struct Caso { TipoArquivoTabela tipo; int linhas; const char* contem; };

@@ -536,6 +536,29 @@ TEST(ExtraiPacote, DadosDanificadosNaoTocamOsArquivos)
     }
 }
 
+TEST(ExtraiPacote, DiscoCheioNaoDeixaArquivoCortado)
+{
+    const QString pasta = PastaTeste() + "down/";
+    GravaArquivo(pasta + "leia.txt", "antigo");
+    QByteArray texto;
+    for (int i = 0; i < 20000; ++i) texto += char('a' + (i * 7919 % 26));
+    GravaArquivo(pasta + "p.zip", CriaZip({{"leia.txt", texto}}));
+    QString mensagem;
+    {
+        LimiteTamanhoArquivo limite(1000);
+        try {
+            ExtraiPacote(pasta + "p.zip", pasta);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+    }
+    EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8("Erro ao descompactar o pacote p.zip: não foi possível gravar ") +
+                                    pasta + "leia.txt"))
+        << mensagem.toStdString();
+    EXPECT_EQ(LeArquivo(pasta + "leia.txt"), "antigo");
+    EXPECT_EQ(ArquivosDaPasta(pasta), QStringList({"leia.txt", "p.zip"}));
+}
+
 TEST(ExtraiPacote, LinksDaPastaNaoLevamParaFora)
 {
     const QString pasta = PastaTeste() + "down/";

@@ -36,6 +36,27 @@ TEST(Pastas, CriaAsOitoEGravaSoChavesQueFaltam)
     EXPECT_EQ(LeArquivo(ArquivoUxPreferences), antes);
 }
 
+TEST(Pastas, PastaQueNaoPodeSerGravadaEDitaUmaVez)
+{
+    // A file where the Work folder should be: documents would go nowhere.
+    const QString c = PastaTeste() + "w9/";
+    GravaArquivo(c + "Work", "um arquivo no lugar da pasta");
+    EmPasta(c);
+    InicializaPastas();
+    const QStringList m = SeamTeste().Mensagens();
+    ASSERT_EQ(m.size(), 1) << m.join("|").toStdString();
+    EXPECT_TRUE(m[0].startsWith("Estas pastas de trabalho não puderam ser criadas ou não aceitam gravação:\r\n" + c +
+                                "Work\r\n\r\n"))
+        << m[0].toStdString();
+    EXPECT_TRUE(QFileInfo(c + "Temp").isDir());
+    EXPECT_EQ(QDir(c).entryList({".gravacao-*"}, QDir::Files | QDir::Hidden), QStringList());
+
+    SeamTeste().chamadas.clear();
+    QFile::remove(c + "Work");
+    InicializaPastas();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList());
+}
+
 TEST(Pastas, ChaveVaziaExistenteFicaVazia)
 {
     const QString c = PastaTeste() + "w2/";

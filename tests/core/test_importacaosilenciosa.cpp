@@ -262,6 +262,27 @@ TEST_F(ImportacaoSilenciosa, MunicipiosEmWindows1252EFeriadosDosMunicipiosCadast
     EXPECT_FALSE(Existe("tab_feriados_fixos.txt"));
 }
 
+TEST_F(ImportacaoSilenciosa, ArquivoComCodificacaoMistaFicaEDizALinha)
+{
+    // UTF-8 with one line saved again in Windows-1252: imported, every accent of
+    // the UTF-8 lines would be two wrong letters.
+    const QString municipios = Valor("select count(*) from MUNICIPIO");
+    const QByteArray bytes =
+        QString::fromUtf8("@@tab_municipios\n"
+                          "insert into MUNICIPIO (ID_MUNICIPIO, NOME, UF) values (5100, 'São Sebastião do Paraíso', 'MG')\n")
+            .toUtf8() +
+        ParaCp1252(QString::fromUtf8("insert into MUNICIPIO (ID_MUNICIPIO, NOME, UF) values (5101, 'Goiânia', 'GO')\n")) +
+        "##tab_municipios\n";
+    Bytes("tab_municipios.txt", bytes);
+    ImportaArquivosTabelasSilencioso();
+    EXPECT_EQ(Valor("select count(*) from MUNICIPIO"), municipios);
+    EXPECT_EQ(LeArquivo(PastaWorkspace + "tab_municipios.txt"), bytes);
+    EXPECT_TRUE(MensagemPendente.startsWith(QString::fromUtf8(
+        "Erro ao importar municípios! Arquivo \"tab_municipios.txt\": linha 3: o arquivo mistura as codificações "
+        "UTF-8 e Windows-1252")))
+        << MensagemPendente.toStdString();
+}
+
 TEST_F(ImportacaoSilenciosa, ArquivoNaoReconhecidoFicaSemMensagem)
 {
     Arquivo("irrf_aliquotas.txt", "@@IRRF_ALIQUOTAS\nData\n##IRRF_ALIQUOTAS\n");

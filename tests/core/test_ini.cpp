@@ -1,6 +1,9 @@
 #include "core/ini.h"
 #include "platform/cp1252.h"
 #include "testutil.h"
+#include <QProcess>
+#include <QDateTime>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(Ini, SecaoEChaveIgnoramCaixaEAspasSaem)
@@ -85,4 +88,81 @@ TEST(Ini, SecaoComColchetesNoNome)
     EXPECT_EQ(QString::fromUtf8(LeArquivo(f)), "[" + secao + "]\nKey0=a\nKey1=b\n");
     LeIni(PastaTeste() + "g.ini", "Outra", "k", v, "?");
     EXPECT_EQ(v, "v");
+}
+
+TEST(Ini, GravacaoQueNaoCabeNoLimiteDeixaOArquivoComoEra)
+{
+    // A full disk or a size limit met anywhere in the write: before the first
+    // byte, inside the old length, past it. The old file stays byte for byte.
+    const QString pasta = PastaTeste() + "limite/";
+    const QString f = pasta + "uxPreferences.ini";
+    const QByteArray antigo = "[Interface]\r\nProductVersion=222.0\r\nWork Folder=/x/Work/\r\n";
+    for (qint64 limite : {qint64(0), qint64(20), qint64(antigo.size()), qint64(antigo.size()) + 40}) {
+        GravaArquivo(f, antigo);
+        bool gravou = true, apagou = false;
+        {
+            LimiteTamanhoArquivo l(limite);
+            gravou = GravaIni(f, "Interface", "Nota", QString(300, u'x'));
+            // A shorter file is no escape either, unless it fits.
+            if (limite <= 20) apagou = ArquivoIni(f).ApagaChave("Interface", "Work Folder");
+        }
+        EXPECT_FALSE(gravou) << limite;
+        EXPECT_FALSE(apagou) << limite;
+        EXPECT_EQ(LeArquivo(f), antigo) << limite;
+        EXPECT_EQ(ArquivosDaPasta(pasta), QStringList{"uxPreferences.ini"}) << limite;
+    }
+    EXPECT_TRUE(GravaIni(f, "Interface", "Nota", "curta"));
+    QString v;
+    LeIni(f, "Interface", "ProductVersion", v, "?");
+    EXPECT_EQ(v, "222.0");
+}
+
+TEST(Ini, PastaQueNaoAceitaArquivoNovoGravaNoLugarSemCortar)
+{
+    const QString pasta = PastaTeste() + "fixa/";
+    const QString f = pasta + "a.ini";
+    const QByteArray antigo = "[A]\nx=1\nz=3\n";
+    GravaArquivo(f, antigo);
+    // An immutable folder takes no new entry, even from root; its files stay writable.
+    if (QProcess::execute("chattr", {"+i", pasta}) != 0) GTEST_SKIP() << "chattr +i indisponível";
+    struct Solta {
+        QString p;
+        ~Solta() { QProcess::execute("chattr", {"-i", p}); }
+    } solta{pasta};
+
+    bool gravou = true;
+    {
+        LimiteTamanhoArquivo l(antigo.size() + 10);
+        gravou = GravaIni(f, "A", "y", QString(200, u'y'));
+    }
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(LeArquivo(f), antigo);
+
+    EXPECT_TRUE(GravaIni(f, "A", "x", "10"));
+    EXPECT_EQ(LeArquivo(f), "[A]\nx=10\nz=3\n");
+    EXPECT_TRUE(ArquivoIni(f).ApagaChave("A", "z"));
+    EXPECT_EQ(LeArquivo(f), "[A]\nx=10\n");
+    EXPECT_EQ(ArquivosDaPasta(pasta), QStringList{"a.ini"});
+}
+
+TEST(Ini, VariasChavesNumaSoGravacaoEArquivoIntactoQuandoNadaMuda)
+{
+    const QString f = PastaTeste() + "h.ini";
+    GravaArquivo(f, "; posições\n[fXFormState]\nleft=1\n\n[Outra]\nk=v\n");
+    ASSERT_TRUE(GravaIniVarios(f, {{"fXFormState", "Left", "10"}, {"fXFormState", "Top", "20"},
+                                   {" ", "ignorada", "x"}, {"FormPadraoState", "WindowState", "wsNormal"}}));
+    EXPECT_EQ(QString::fromUtf8(LeArquivo(f)),
+              QString::fromUtf8("; posições\n[fXFormState]\nleft=10\nTop=20\n\n[Outra]\nk=v\n"
+                                "[FormPadraoState]\nWindowState=wsNormal\n"));
+
+    // The same values again: the file is not rewritten at all.
+    const QDateTime antes = QFileInfo(f).lastModified();
+    ASSERT_TRUE(QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(GravaIniVarios(f, {{"FXFORMSTATE", "LEFT", "10"}, {"FormPadraoState", "WindowState", "wsNormal"}}));
+    EXPECT_EQ(QFileInfo(f).lastModified(), antes);
+    // A change to a file that cannot be written is reported.
+    EXPECT_FALSE(GravaIniVarios(f, {{"fXFormState", "Left", "11"}}));
+    QString v;
+    LeIni(f, "fXFormState", "Left", v, "?");
+    EXPECT_EQ(v, "10");
 }

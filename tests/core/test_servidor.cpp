@@ -1,7 +1,10 @@
 #include "bancoteste.h"
+#include "examebanco.h"
 #include "core/fbcliente.h"
 #include "core/global.h"
+#include "core/importacaosilenciosa.h"
 #include "core/numeros.h"
+#include "core/uversaobanco.h"
 #include "core/uxdac.h"
 #include "testutil.h"
 #include <QDir>
@@ -95,6 +98,12 @@ public:
     ~ServidorFirebird()
     {
         FinalizaConexoesLivres();
+        Encerra();
+    }
+
+    // Ends the server, whatever attachments it still has.
+    void Encerra()
+    {
         if (prvProcesso.state() == QProcess::NotRunning) return;
         prvProcesso.terminate();
         if (!prvProcesso.waitForFinished(3000)) {
@@ -121,15 +130,25 @@ TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
     QString erro;
     ASSERT_TRUE(srv.Inicia(erro)) << erro.toStdString();
 
+    // The database as the README has it made: by the script, on the server.
     const QString banco = srv.Raiz() + "LARIVESCO.FDB";
-    fb::ParametrosConexao p;
-    p.banco = banco;
-    p.servidor = QString("127.0.0.1/%1").arg(srv.Porta());
-    p.senha = kSenha;
-    fb::CriaBanco(p);
+    const auto criaPeloScript = [&](QString& saida) {
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("ISC_PASSWORD", kSenha);
+        script.setProcessEnvironment(amb);
+        script.start("bash", {PastaFontes() + "scripts/criabancoservidor.sh",
+                              QString("127.0.0.1/%1").arg(srv.Porta()), banco});
+        script.waitForFinished(60000);
+        saida = QString::fromLocal8Bit(script.readAll());
+        return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    };
+    QString saida;
+    ASSERT_TRUE(criaPeloScript(saida)) << saida.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(banco));
 
-    DefineAnydac();
-    PastaExecutavel = PastaExecutavelTeste();
+    InicializaPastas();
     DefineAnydac();
     GravaArquivo(ArquivoAnydac, QString("[Firebird]\nConnectionName=LARIVESCO\nServerType=\nPort=%1\n\n"
                                         "[LARIVESCO]\nDriverID=FB\nDatabase=%2\nServer=127.0.0.1\n"
@@ -144,6 +163,38 @@ TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
         EXPECT_EQ(d.ComandoSelect("select mon$remote_protocol from mon$attachments "
                                   "where mon$attachment_id = current_connection", "Default"),
                   "TCPv4");
+        EXPECT_EQ(d.ComandoSelect("select mon$sql_dialect || '/' || mon$page_size from mon$database", "Default"),
+                  "3/8192");
+        EXPECT_EQ(d.ComandoSelect("select trim(rdb$default_collate_name) from rdb$character_sets "
+                                  "where rdb$character_set_name = 'WIN1252'", "Default"),
+                  "WIN_PTBR");
+    }
+    // The program's first start fills it: schema, seed rows, the rate tables that
+    // come with the program.
+    for (const QString& t : QDir(PastaFontes() + "resources/tabelas").entryList({"*.txt"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(PastaFontes() + "resources/tabelas/" + t, PastaWorkspace + t));
+    EXPECT_TRUE(VerificaVersaoBanco());
+    ImportaArquivosTabelasSilencioso();
+    EXPECT_EQ(MensagemPendente, "");
+    EXPECT_EQ(QDir(PastaWorkspace).entryList({"*.txt"}, QDir::Files), QStringList());
+    {
+        TfxDAC d;
+        ASSERT_TRUE(d.ADConnection->Connected());
+        EXPECT_EQ(d.ComandoSelect("select ID_VERSAO || '/' || ID_RELEASE from CONTROLE_VERSAO", "Default"),
+                  QString("%1/%2").arg(VersaoEsquema).arg(ReleaseAplicativo));
+        EXPECT_EQ(Semente(d), SementeEsperada());
+        for (const char* t : {"IR_FAIXAS", "INSS_FAIXAS", "SALARIO_MINIMO", "SF_FAIXAS", "PAIS"})
+            EXPECT_NE(d.ComandoSelect(QString("select count(*) from ") + t, "Default"), "0") << t;
+        EXPECT_EQ(d.ComandoSelect("select NOME from PAIS where ID_PAIS = 105", "Default"), "Brasil");
+    }
+    // A database already there is never made again.
+    EXPECT_FALSE(criaPeloScript(saida)) << saida.toStdString();
+    {
+        TfxDAC d;
+        EXPECT_EQ(Semente(d), SementeEsperada());
+    }
+    {
+        TfxDAC d;
         d.StartUpdateTransaction();
         d.ComandoExecute("create table T (ID integer not null primary key, NOME varchar(30))", "Update");
         d.CommitUpdateTransaction();
@@ -161,9 +212,15 @@ TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
                                     .arg(banco)
                                     .toUtf8());
     SeamTeste().chamadas.clear();
-    TfxDAC d;
-    EXPECT_FALSE(d.ADConnection->Connected());
-    ASSERT_EQ(SeamTeste().Mensagens().size(), 2);
-    EXPECT_TRUE(SeamTeste().Mensagens()[0].startsWith("Ocorreu o erro 335544472:\r\n"))
-        << SeamTeste().Mensagens()[0].toStdString();
+    {
+        TfxDAC d;
+        EXPECT_FALSE(d.ADConnection->Connected());
+        ASSERT_EQ(SeamTeste().Mensagens().size(), 2);
+        EXPECT_TRUE(SeamTeste().Mensagens()[0].startsWith("Ocorreu o erro 335544472:\r\n"))
+            << SeamTeste().Mensagens()[0].toStdString();
+    }
+    // Idle attachments to a server that went away are let go without a word, as
+    // the program does at exit.
+    srv.Encerra();
+    EXPECT_NO_THROW(FinalizaConexoesLivres());
 }

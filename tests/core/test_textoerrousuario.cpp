@@ -20,7 +20,12 @@ TEST(TextoErroUsuario, ErroDoMotorComecaPorUmaLinhaEmPortuguesESeguidaDoTextoDoM
         {{335544721}, "A conexão com o banco de dados falhou."},
         {{335544334}, "Erro no banco de dados: um valor não pôde ser convertido para o tipo do campo."},
         {{335544321, 335544914}, "Erro no banco de dados: um valor é maior do que o campo permite."},
+        // The same generic code, told apart by the one after it.
+        {{335544321, 335544565}, "Erro no banco de dados: um texto tem um caractere que o conjunto de caracteres do "
+                                 "banco de dados não aceita."},
         {{335544778}, "Erro no banco de dados: divisão por zero."},
+        {{335544344, 335544737}, "Erro no banco de dados: o arquivo do banco de dados não pôde ser gravado "
+                                 "(o disco pode estar cheio)."},
         {{335544569, 335544436}, "Erro no banco de dados."},
     };
     for (const Caso& c : casos) {

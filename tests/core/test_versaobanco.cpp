@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/udac.h"
 #include "core/uversaobanco.h"
+#include "core/uxdac.h"
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -59,16 +60,19 @@ TEST(VersaoBanco, LinhasIniciaisDoBancoNovo)
 
 TEST(VersaoBanco, PrimeiroInicioEmPastaVaziaCriaOBancoEOSegundoNaoGrava)
 {
-    // No database file yet: the connection creates the empty file, the check fills it.
+    // No database file yet: the connection creates it whole (schema, seed rows and
+    // every release fix-up, gated by version 0) under a temporary name and puts it
+    // in place; the check then finds it current.
     const QString banco = PastaTeste() + "Database/LARIVESCO.FDB";
     GravaAnydacTeste(banco);
     ASSERT_FALSE(QFileInfo::exists(banco));
     MensagemPendente = "antiga";
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_TRUE(QFileInfo::exists(banco));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoBancoEmCriacao(banco)));
     EXPECT_EQ(MensagemPendente, "");
     EXPECT_EQ(VersaoRelease(), "18/223");
-    EXPECT_EQ(VersaoBancoInicial, 0);
+    EXPECT_EQ(VersaoBancoInicial, 18);
     EXPECT_EQ(ReleaseBanco, 223);
     EXPECT_EQ(Valor("select count(*) from RUBRICA"), "146");
 

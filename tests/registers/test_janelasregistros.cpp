@@ -22,7 +22,7 @@ QToolButton* ItemDaBarra(TfMain& m, const QString& acao)
 
 } // namespace
 
-TEST_F(JanelasRegistros, BarraLateralAbreOsCadastrosDeDependentesEFuncoes)
+TEST_F(JanelasRegistros, BarraLateralAbreOsCadastros)
 {
     LeInformacoesVersao();
     RegistraJanelaPrincipal();
@@ -38,6 +38,8 @@ TEST_F(JanelasRegistros, BarraLateralAbreOsCadastrosDeDependentesEFuncoes)
         int linhas;
     };
     const Caso casos[] = {
+        {"acCadastrarEmpregador", "fCadastrarEmpregador", "TfCadastrarEmpregador", "Cadastrar Empregador", 110, 2},
+        {"acCadastrarEmpregado", "fCadastrarEmpregado", "TfCadastrarEmpregado", "Cadastrar Empregado", 130, 6},
         {"acCadastrarDependente", "fCadastrarDependente", "TfCadastrarDependente", "Cadastrar Dependente", 168, 0},
         {"acCadastrarFuncao", "fCadastrarFuncao", "TfCadastrarFuncao", "Cadastrar Função", 170,
          Le("select count(*) from FUNCAO").toInt()},

@@ -5,6 +5,7 @@
 #include "servidorhttp.h"
 #include "shell/atualizarversao.h"
 #include "shell/instalarnovaversao.h"
+#include "shell/janeladownload.h"
 #include "shell/registrojanelas.h"
 #include "testutil.h"
 #include <QCheckBox>
@@ -447,4 +448,69 @@ TEST(AtualizarVersao, FecharDuranteAVerificacaoOuODownloadCancela)
         }
     }
     EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
+}
+
+TEST(AtualizarVersao, DiscoCheioNaoDeixaPacoteCortado)
+{
+    Ambiente a;
+    a.Anuncia("223.0");
+    a.servidor.Define("/download/Larivesco14.zip", {.corpo = Pacote()});
+    for (int metodo : {1, 2, 3}) {
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes, plat::mrYes};
+        auto f = AbreJanela(metodo, true);
+        QString erro;
+        {
+            LimiteTamanhoArquivo limite(4000);
+            try {
+                f->btnVerificarClick();
+            } catch (const Exception& e) {
+                erro = e.Message();
+            }
+        }
+        if (metodo != 3) EXPECT_TRUE(erro.contains(QString::fromUtf8("gravar o arquivo"))) << erro.toStdString();
+        EXPECT_EQ(f->lbProgress->text(), QString::fromUtf8("Não foi possível concluir o download!")) << metodo;
+        EXPECT_FALSE(QFileInfo::exists(kPastaDownload() + "Larivesco14.zip")) << metodo;
+        EXPECT_EQ(ArquivosDaPasta(kPastaDownload()).filter("Larivesco14"), QStringList()) << metodo;
+        EXPECT_EQ(SeamTeste().Contagem("processo"), 0) << metodo;
+    }
+    EXPECT_TRUE(a.finalizados.isEmpty());
+}
+
+namespace {
+class TJanelaBaixaTeste : public TJanelaDownload {
+public:
+    using TJanelaDownload::BaixaPacote;
+
+protected:
+    void DefineBaixando(bool) override {}
+};
+} // namespace
+
+TEST(JanelaDownload, GravacaoQueFalhaMantemOPacoteAntigo)
+{
+    Ambiente a;
+    a.servidor.Define("/download/Larivesco14.zip", {.corpo = Pacote()});
+    const QString destino = PastaTemp + "Larivesco14.zip";
+    GravaArquivo(destino, "pacote antigo");
+    LeConfiguracaoInternet();
+    std::unique_ptr<TJanelaBaixaTeste> j(TfzForm::Cria<TJanelaBaixaTeste>());
+    DownloadHttp cliente;
+    QString erro;
+    {
+        LimiteTamanhoArquivo limite(4000);
+        try {
+            j->BaixaPacote(cliente, QUrl(EnderecoDownload("Larivesco14.zip")), destino, true);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+    }
+    EXPECT_EQ(erro, "Erro ao gravar o arquivo " + destino + QString::fromUtf8(
+                        ": o arquivo excede o tamanho máximo permitido!"));
+    EXPECT_EQ(LeArquivo(destino), "pacote antigo");
+    EXPECT_EQ(ArquivosDaPasta(PastaTemp).filter("Larivesco14"), QStringList{"Larivesco14.zip"});
+
+    // With room on the disk the same download replaces it.
+    j->BaixaPacote(cliente, QUrl(EnderecoDownload("Larivesco14.zip")), destino, true);
+    EXPECT_EQ(LeArquivo(destino), Pacote());
 }

@@ -1,4 +1,5 @@
 #include "shell/bzbutton.h"
+#include "shell/som.h"
 #include "shell/uzform.h"
 #include "testutil.h"
 #include <QDialog>
@@ -288,4 +289,69 @@ TEST(TbzButton, HelpKindOpensTheNearestHelpContext)
     TbzCustomButton::AbreAjuda = nullptr;
     delete form;
     EXPECT_EQ(abertos, (std::vector<int>{120, 7}));
+}
+
+namespace {
+// A short mono 8 kHz WAV of silence.
+QByteArray Wav()
+{
+    const quint32 amostras = 800;
+    QByteArray d;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) d.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](quint16 v) { d.append(char(v & 0xFF)); d.append(char(v >> 8)); };
+    d.append("RIFF");
+    u32(36 + amostras);
+    d.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    d.append("data");
+    u32(amostras);
+    d.append(QByteArray(int(amostras), char(0x80)));
+    return d;
+}
+} // namespace
+
+TEST(TbzButton, SoundPlaysOnEnteringOnlyWhenAsked)
+{
+    QStringList tocados;
+    DefineTocadorSom([&](const QString& f) { tocados << f; });
+    TbzButton b;
+    b.SetMusicName(PastaTeste() + "clique.wav");
+    Entra(&b);
+    Sai(&b);
+    EXPECT_TRUE(tocados.isEmpty());   // PlayMusic off
+    b.SetPlayMusic(true);
+    Entra(&b);
+    Sai(&b);
+    b.setEnabled(false);
+    Entra(&b);
+    EXPECT_EQ(tocados, QStringList{PastaTeste() + "clique.wav"});
+    DefineTocadorSom(nullptr);
+}
+
+TEST(TbzButton, SoundOnAMachineWithoutOutputIsSilentWithoutError)
+{
+    // The real player: on a machine without a sound device (a test machine) the
+    // hover goes on as always, with no message and nothing raised.
+    GravaArquivo(PastaTeste() + "clique.wav", Wav());
+    static QStringList avisos;
+    const QtMessageHandler anterior = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; });
+    TbzButton b;
+    b.SetPlayMusic(true);
+    b.SetMusicName(PastaTeste() + "clique.wav");
+    Entra(&b);
+    Sai(&b);
+    b.SetMusicName(PastaTeste() + "falta.wav");
+    Entra(&b);
+    QApplication::processEvents();
+    qInstallMessageHandler(anterior);
+    EXPECT_TRUE(SeamTeste().chamadas.empty());
+    if (!HaSaidaDeSom()) EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_TRUE(b.isEnabled());
 }

@@ -1,13 +1,24 @@
+#include "banconovo.h"
 #include "core/global.h"
 #include "core/ini.h"
+#include "core/udac.h"
+#include "core/uxdac.h"
 #include "shell/inicializacao.h"
 #include "shell/splash.h"
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QFile>
 #include <QMainWindow>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <memory>
 
 TEST(Inicializacao, PastaVaziaGanhaPastasEPreferenciasEstaveis)
 {
@@ -76,4 +87,111 @@ TEST(Inicializacao, FalhaNaCriacaoEncerraSemMostrarAPrincipal)
     EXPECT_EQ(JanelaPrincipal(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "fSplash");
     LimpaTerminoSolicitado();
+}
+
+namespace {
+
+// The start-up with the program's own data modules, as the executable registers them.
+void RegistraModulosDoPrograma()
+{
+    RegistraModulosDados(RegistraCriacao);
+    RegistraModuloDadosProduto(RegistraCriacao);
+    RegistraVerificacaoVersao([] {});
+}
+
+// An engine holds an exclusive lock on the database files it has open.
+bool AbertoPorOutroMotor(const QString& arquivo)
+{
+    const int fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool aberto = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return aberto;
+}
+
+} // namespace
+
+TEST(Inicializacao, SegundaCopiaNoMesmoBancoRecebeUmaMensagem)
+{
+    const QString banco = PreparaBancoNovo();
+    // Another process's engine has the file open, as a first copy of the program has.
+    QProcess outra;
+    outra.start("isql-fb", {"-q", "-user", "SYSDBA", banco});
+    ASSERT_TRUE(outra.waitForStarted(10000));
+    for (int i = 0; i < 150 && !AbertoPorOutroMotor(banco); ++i) QThread::msleep(100);
+    ASSERT_TRUE(AbertoPorOutroMotor(banco)) << outra.readAll().toStdString();
+
+    RegistraModulosDoPrograma();
+    EXPECT_EQ(IniciaPrograma(), nullptr);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{QString::fromUtf8("O banco de dados está aberto em outro programa:\r\n") + banco +
+                          QString::fromUtf8("\r\n\r\nProvavelmente outra cópia deste programa já está aberta. "
+                                            "Use a que está aberta, ou feche-a e abra o programa novamente.")});
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+    outra.closeWriteChannel();
+    outra.waitForFinished(10000);
+    LimpaTerminoSolicitado();
+}
+
+TEST(Inicializacao, AnydacAusenteOuIlegivelDitoComOCaminho)
+{
+    const QString anydac = PastaExecutavelTeste() + "anydac.ini";
+    struct Caso {
+        const char* nome;
+        bool pasta;   // a folder where the file should be
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"ausente", false, "O arquivo de configuração da conexão com o banco de dados não foi encontrado:\r\n"},
+        {"ilegível", true, "O arquivo de configuração da conexão com o banco de dados não pôde ser lido:\r\n"},
+    };
+    RegistraModulosDoPrograma();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(anydac);
+        if (c.pasta) QDir().mkpath(anydac);
+        SeamTeste().chamadas.clear();
+        EXPECT_EQ(IniciaPrograma(), nullptr);
+        const QStringList m = SeamTeste().Mensagens();
+        ASSERT_EQ(m.size(), 1) << m.join("|").toStdString();
+        EXPECT_TRUE(m[0].startsWith(QString::fromUtf8(c.texto) + anydac + "\r\n\r\n")) << m[0].toStdString();
+        EXPECT_EQ(JanelaPrincipal(), nullptr);
+        LimpaTerminoSolicitado();
+    }
+}
+
+TEST(Inicializacao, PrimeiroInicioDizQueCriaOBancoComAmpulheta)
+{
+    const QString c = PastaTeste() + "nova/";
+    QDir().mkpath(c);
+    QDir::setCurrent(c);
+    // The connection definitions the program ships: an embedded database file.
+    GravaArquivo(PastaExecutavelTeste() + "anydac.ini", LeArquivo(PastaFontes() + "resources/anydac.ini"));
+    RegistraVerificacaoVersao([] {});
+    QString mensagem;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    for (const QString& n : OrdemCriacao())
+        if (n != "TfMain") RegistraCriacao(n, [] {});
+    // The connection is made (and a missing database file created) here.
+    RegistraCriacao("TfxDAC", [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<TfSplash*>(w)) mensagem = s->lbActionMessage->text();
+        if (QApplication::overrideCursor()) cursor = QApplication::overrideCursor()->shape();
+    });
+    std::unique_ptr<QWidget> principal(IniciaPrograma());
+    EXPECT_EQ(mensagem, "Criando o banco de dados...");
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_TRUE(BancoAusenteNoInicio());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);   // back before the release offer
+
+    // With the database file in place, the usual words.
+    GravaArquivo(c + "Database/LARIVESCO.FDB", "x");
+    principal.reset(IniciaPrograma());
+    EXPECT_EQ(mensagem, "Preparando o aplicativo. Aguarde...");
+    EXPECT_FALSE(BancoAusenteNoInicio());
+    // A server database is never a file of ours to look for.
+    QFile::remove(c + "Database/LARIVESCO.FDB");
+    GravaIni(ArquivoAnydac, "Firebird", "ServerType", "Remote");
+    principal.reset(IniciaPrograma());
+    EXPECT_FALSE(BancoAusenteNoInicio());
 }

@@ -62,7 +62,8 @@ TEST_F(JanelasAjuda, BemVindoAbreManualSiteEAtualizacao)
     std::unique_ptr<TfWelcome> w(TfzForm::Cria<TfWelcome>());
     w->Show();
     w->pnlGuideClick();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!"});
+    // The message names the file that was looked for.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!\n" + PastaHelp + "Larivesco.pdf"});
     GravaArquivo(PastaHelp + "Larivesco.pdf", "%PDF");
     QTest::mouseClick(w->pnlGuide, Qt::LeftButton);
     ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
@@ -71,6 +72,18 @@ TEST_F(JanelasAjuda, BemVindoAbreManualSiteEAtualizacao)
     QTest::mouseClick(w->pnlWebSite, Qt::LeftButton);
     EXPECT_EQ(SeamTeste().chamadas.back().tipo, "url");
     EXPECT_EQ(SeamTeste().chamadas.back().texto, TfWelcome::EnderecoSite());
+
+    // A system with no program for PDF files and no browser says so.
+    SeamTeste().chamadas.clear();
+    SeamTeste().resultadoShell = false;
+    w->pnlGuideClick();
+    w->pnlWebSiteClick();
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList({"Não foi possível abrir o arquivo!\n" + PastaHelp +
+                               "Larivesco.pdf\nNenhum programa deste sistema abre arquivos deste tipo.",
+                           "Não foi possível abrir o endereço " + TfWelcome::EnderecoSite() +
+                               ".\nNenhum navegador foi encontrado neste sistema."}));
+    SeamTeste().resultadoShell = true;
 
     QStringList modais;
     DefineExibidorModal([&](QWidget* j) {
@@ -136,11 +149,12 @@ TEST_F(JanelasAjuda, HistoricoSoOlhaAPastaCorrente)
     EXPECT_EQ(outra->RzRichNotas->toPlainText(), "Notas locais");
 }
 
-TEST_F(JanelasAjuda, ImprimeAAbaVisivelComOTituloDaPasta)
+TEST_F(JanelasAjuda, ImprimeAAbaVisivelPeloDialogoDoSistema)
 {
     const QString sufixo = QDir(QDir::currentPath()).dirName().section('.', 0, 0);
     std::unique_ptr<TfInformacoes> w(TfzForm::Cria<TfInformacoes>());
     w->Show();
+    w->RzRichLeiame->setPlainText("Primeira linha\nSegunda linha\n");
     w->btnImprimir->click();
     w->RzPageControl->setCurrentIndex(1);
     w->btnImprimir->click();
@@ -148,10 +162,23 @@ TEST_F(JanelasAjuda, ImprimeAAbaVisivelComOTituloDaPasta)
     h->Show();
     h->RzPageControl->setCurrentIndex(1);
     h->btnImprimir->click();
+    // Every print goes through the system's print dialog (a printer or a PDF
+    // file), never straight to a default printer that may not exist.
+    EXPECT_EQ(SeamTeste().Contagem("imprimir"), 0);
     QStringList titulos;
     for (const auto& c : SeamTeste().chamadas)
-        if (c.tipo == "imprimir") titulos << c.titulo;
+        if (c.tipo == "dialogoimpressao") titulos << c.titulo;
     EXPECT_EQ(titulos, QStringList({"Informações Gerais - " + sufixo, "Termos de Licenciamento - " + sufixo,
                                     "Notas - " + sufixo}));
+    EXPECT_EQ(SeamTeste().chamadas[0].texto, "Informações Gerais - " + sufixo + "\n\nPrimeira linha\nSegunda linha");
     EXPECT_TRUE(SeamTeste().chamadas.back().texto.contains("Notas de versão"));
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    // Cancelled in the dialog: nothing to say; failed: said.
+    SeamTeste().resultadoImpressao = plat::ResultadoImpressao::Cancelado;
+    h->btnImprimir->click();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    SeamTeste().resultadoImpressao = plat::ResultadoImpressao::Falhou;
+    h->btnImprimir->click();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro durante a impressão"});
 }

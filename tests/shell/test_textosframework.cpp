@@ -74,8 +74,11 @@ TEST(TextosFramework, MenuDasCaixasDeTextoEDialogoDeArquivosFalamPortugues)
     EXPECT_EQ(abas.tabButton(0, QTabBar::RightSide)->toolTip(), QStringLiteral("Fechar aba"));
 }
 
-TEST(TextosFramework, CaixasDeMensagemDoSeamTemTituloEBotoesEmPortugues)
+TEST(TextosFramework, CaixasDeMensagemDoSeamTemONomeDoProgramaEBotoesEmPortugues)
 {
+    // Every box is captioned with the program's name alone, whatever its kind; the
+    // kind's own caption is what the program asked for.
+    QApplication::setApplicationName(QStringLiteral("LARIVESCO 14"));
     struct Caso { plat::TipoDialogo tipo; plat::Botoes botoes; const char* titulo; QStringList textos; };
     const Caso casos[] = {
         {plat::TipoDialogo::Confirmacao, plat::mbYes | plat::mbNo, "Confirmação", {"&Sim", "&Não"}},
@@ -88,7 +91,9 @@ TEST(TextosFramework, CaixasDeMensagemDoSeamTemTituloEBotoesEmPortugues)
     };
     for (const auto& c : casos) {
         auto caixa = plat::CriaCaixaMensagem({c.tipo, {}, QStringLiteral("Fechar todas as janelas?"), c.botoes, plat::mbOK});
-        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(caixa->windowTitle(), QStringLiteral("LARIVESCO 14"));
+        plat::seam().Mensagem({c.tipo, {}, QStringLiteral("Fechar todas as janelas?"), c.botoes, plat::mbOK});
+        EXPECT_EQ(SeamTeste().chamadas.back().titulo, QString::fromUtf8(c.titulo));
         QStringList textos;
         for (QAbstractButton* b : caixa->buttons()) textos << b->text();
         textos.sort();

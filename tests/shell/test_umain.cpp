@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QScrollBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -52,6 +54,7 @@ protected:
         DefineVerificacaoBanco(nullptr);
         DefineImportacoesSilenciosas(nullptr);
         DefineFechamentoConexao(nullptr);
+        DefineBancoNovo(nullptr);
     }
 
     std::unique_ptr<TfMain> Cria()
@@ -325,7 +328,8 @@ TEST_F(Principal, F1SemVisualizadorAbreOManualPeloShell)
     EXPECT_EQ(HelpContextPadrao, 10);
     EXPECT_EQ(ArquivoHelpCHM, PastaHelp + "Larivesco.chm");
     m->TeclaAjuda();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!"});
+    // The message names the file it looked for.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!\n" + ArquivoHelpCHM});
     EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
 
     GravaArquivo(ArquivoHelpCHM, "chm");
@@ -440,8 +444,11 @@ TEST_F(Principal, DialogosModaisPorUsoEPreferenciasMantidas)
     EXPECT_EQ(HelpContextPadrao, 660);
     EXPECT_FALSE(instanciasModais.back());   // released after use
     HelpContextPadrao = 10;
-    m->Acao("acBackupRestore")->trigger();       // no tool beside the program: nothing
+    m->Acao("acBackupRestore")->trigger();       // no tool beside the program: said, with where it was looked for
     EXPECT_EQ(modais.size(), 2);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"A ferramenta de backup e restauração não foi encontrada:\n" +
+                                                   PastaCorrente + "BackupRestore.exe"});
+    EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
     GravaArquivo(PastaCorrente + "BackupRestore", "");
     m->Acao("acBackupRestore")->trigger();
     EXPECT_EQ(modais.last(), "fBackupRestore");
@@ -556,6 +563,24 @@ TEST_F(Principal, MenuDeFerramentasListaAsConfiguradas)
     EXPECT_EQ(menu->actions()[base + 2]->text(), "Editor");
     EXPECT_EQ(menu->actions()[base + 2]->objectName(), "Path1");
     EXPECT_EQ(CaminhoFerramentas(), "\\Software\\KPsoft\\" + QDir(QDir::currentPath()).dirName().section('.', 0, 0) + "\\Tools");
+
+    // Choosing a tool starts its program in the working folder.
+    SeamTeste().chamadas.clear();
+    menu->actions()[base + 1]->trigger();
+    ASSERT_EQ(SeamTeste().chamadas.size(), 1u);
+    EXPECT_EQ(SeamTeste().chamadas[0].tipo, "processo");
+    EXPECT_EQ(SeamTeste().chamadas[0].texto, "/usr/bin/calc");
+    EXPECT_EQ(SeamTeste().chamadas[0].titulo, PastaCorrente);   // the folder it runs in
+    EXPECT_TRUE(modais.isEmpty());
+    // One that cannot start says so: "Editor" has no program.
+    menu->actions()[base + 2]->trigger();
+    SeamTeste().resultadoShell = false;
+    menu->actions()[base + 1]->trigger();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList({"Não foi possível iniciar a ferramenta \"Editor\": nenhum programa foi configurado.",
+                                                    "Não foi possível iniciar a ferramenta \"Calculadora\":\n/usr/bin/calc"}));
+    // "Configurar..." still edits the list.
+    m->Acao("acAddTools")->trigger();
+    EXPECT_EQ(modais, QStringList{"fAddTools"});
 }
 
 TEST_F(Principal, AbasPeloMouseSelecionamRestauramEFecham)
@@ -722,4 +747,215 @@ TEST_F(Principal, CabecalhosDaBarraLateralSeguemOTema)
         EXPECT_TRUE(perto(fim, p.color(QPalette::Base))) << tema << " " << fim.name().toStdString();
     }
     AplicaEstilo("Windows");
+}
+
+TEST_F(Principal, JanelaAbertaPelaBarraLateralTemOFocoEFechaComEsc)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    QApplication::setActiveWindow(m.get());
+    auto dentro = [](QWidget* janela) {
+        QWidget* f = QApplication::focusWidget();
+        return f && janela && (f == janela || janela->isAncestorOf(f));
+    };
+    QTest::mouseClick(m->RzGroupBar->findChild<QToolButton*>("acCadastrarEmpregadorItem"), Qt::LeftButton);
+    Processa();
+    QPointer<QWidget> empregador = Janela("fCadastrarEmpregador");
+    ASSERT_TRUE(empregador);
+    EXPECT_TRUE(dentro(empregador));
+    // The key goes where the focus is: no click inside the window first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Processa();
+    EXPECT_FALSE(empregador);
+    EXPECT_EQ(m->MainPageControl->count(), 0);
+
+    // A window with controls gives the keyboard to one of them; going back to a
+    // window by its tab gives it the keyboard again.
+    m->Acao("acInformacoes")->trigger();
+    Processa();
+    QWidget* informacoes = Janela("fInformacoes");
+    EXPECT_TRUE(dentro(informacoes));
+    EXPECT_NE(QApplication::focusWidget(), informacoes);
+    m->Acao("acProcessarSalarios")->trigger();
+    Processa();
+    EXPECT_TRUE(dentro(Janela("fProcessarSalario")));
+    QTest::mouseClick(m->MainPageControl, Qt::LeftButton, {}, m->MainPageControl->tabRect(0).center());
+    Processa();
+    EXPECT_TRUE(dentro(informacoes));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Processa();
+    EXPECT_EQ(Janela("fInformacoes"), nullptr);
+    EXPECT_NE(Janela("fProcessarSalario"), nullptr);
+}
+
+TEST_F(Principal, CascataMantemOTamanhoDeCadaJanela)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    m->Acao("acInformacoes")->trigger();
+    m->Acao("acProcessarDecimo")->trigger();
+    Processa();
+    const QList<QMdiSubWindow*> subs = m->AreaMdi->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(subs.size(), 3);
+    QList<QSize> proprios;
+    for (QMdiSubWindow* s : subs) proprios << s->size();
+    EXPECT_NE(proprios[0], proprios[1]);   // the information window is larger than a stand-in
+
+    m->Acao("WindowCascade1")->trigger();
+    Processa();
+    EXPECT_EQ(subs[0]->pos(), QPoint(0, 0));
+    for (int i = 0; i < subs.size(); ++i) {
+        EXPECT_EQ(subs[i]->size(), proprios[i]) << i;
+        if (i > 0) {
+            EXPECT_EQ(subs[i]->pos() - subs[i - 1]->pos(), subs[1]->pos() - subs[0]->pos());
+            EXPECT_GT(subs[i]->x(), subs[i - 1]->x());
+        }
+    }
+    EXPECT_EQ(m->AreaMdi->subWindowList(QMdiArea::StackingOrder), subs);   // the front one stays in front
+
+    // After a tiling, a cascade gives the windows their own sizes back.
+    m->Acao("WindowTileVertical1")->trigger();
+    EXPECT_NE(subs[1]->size(), proprios[1]);
+    m->Acao("WindowCascade1")->trigger();
+    for (int i = 0; i < subs.size(); ++i) EXPECT_EQ(subs[i]->size(), proprios[i]) << i;
+}
+
+TEST_F(Principal, JanelaLadoALadoFechadaReabreComOProprioTamanho)
+{
+    auto m = Cria();
+    m->show();
+    m->FormActivate();   // the welcome window, of fixed size
+    QMdiSubWindow* welcome = m->SubJanela(Janela("fWelcome"));
+    ASSERT_NE(welcome, nullptr);
+    const QRect lugarWelcome = welcome->geometry();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    m->Acao("acCadastrarEmpregado")->trigger();
+    Processa();
+    QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    const QSize proprio = sub->size();
+
+    m->Acao("WindowTileHorizontal1")->trigger();
+    EXPECT_EQ(welcome->geometry(), lugarWelcome);   // left out of the tiling
+    EXPECT_EQ(sub->width(), m->AreaMdi->viewport()->width());
+    EXPECT_NE(sub->size(), proprio);
+    Janela("fCadastrarEmpregador")->close();
+    Processa();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    EXPECT_EQ(m->SubJanela(Janela("fCadastrarEmpregador"))->size(), proprio);
+
+    // A size the user gives a tiled window is its own from then on.
+    m->Acao("WindowTileVertical1")->trigger();
+    QMdiSubWindow* outra = m->SubJanela(Janela("fCadastrarEmpregado"));
+    outra->resize(300, 200);
+    Janela("fCadastrarEmpregado")->close();
+    Processa();
+    m->Acao("acCadastrarEmpregado")->trigger();
+    Processa();
+    EXPECT_EQ(m->SubJanela(Janela("fCadastrarEmpregado"))->size(), QSize(300, 200));
+}
+
+TEST_F(Principal, FecharSemMudarOLugarNaoRegravaAsPosicoes)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    m->Acao("acCadastrarFuncao")->trigger();
+    Janela("fCadastrarFuncao")->close();
+    Processa();
+    const QString arquivo = PastaTeste() + "rzPreferences.ini";
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    // Read-only from now on: a write would be reported.
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    m->Acao("acCadastrarFuncao")->trigger();
+    Janela("fCadastrarFuncao")->close();
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    m->Acao("acCadastrarFuncao")->trigger();
+    m->SubJanela(Janela("fCadastrarFuncao"))->move(40, 30);
+    Janela("fCadastrarFuncao")->close();
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível gravar o arquivo \"" + arquivo + "\"."});
+}
+
+TEST_F(Principal, DocumentoSemProgramaQueOAbraDizPorque)
+{
+    auto m = Cria();
+    SeamTeste().caminhos = {PastaWork + "folha.xlsx"};
+    SeamTeste().resultadoShell = false;
+    m->Acao("acArquivosXLS")->trigger();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
+                                                   "folha.xlsx\nNenhum programa deste sistema abre arquivos deste tipo."});
+}
+
+TEST_F(Principal, BancoNovoMostraAvisoComAmpulhetaEnquantoECriado)
+{
+    QString texto;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    DefineBancoNovo([] { return true; });
+    DefineVerificacaoBanco([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "fAguarde" && w->isVisible()) texto = w->findChild<QLabel*>("lbMensagem")->text();
+        if (QApplication::overrideCursor()) cursor = QApplication::overrideCursor()->shape();
+        throw Exception("Erro ao criar o banco de dados!");
+    });
+    // The error comes after the notice is gone.
+    bool avisoNaMensagem = true;
+    SeamTeste().aoMostrar = [&](const plat::PedidoMensagem&) {
+        avisoNaMensagem = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "fAguarde" && w->isVisible()) avisoNaMensagem = true;
+    };
+    auto m = Cria();
+    m->show();
+    EXPECT_EQ(texto, "Criando o banco de dados...");
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao criar o banco de dados!"});
+    EXPECT_FALSE(avisoNaMensagem);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Principal, BancoExistenteNaoMostraAviso)
+{
+    bool aviso = false;
+    DefineBancoNovo([] { return false; });
+    DefineVerificacaoBanco([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) aviso = aviso || w->objectName() == "fAguarde";
+    });
+    auto m = Cria();
+    m->show();
+    EXPECT_FALSE(aviso);
+}
+
+TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->resize(1000, 500);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    Processa();
+    // The 36 items do not fit: the scroll bar shows, beside the texts, not over them.
+    ASSERT_TRUE(m->RzGroupBar->verticalScrollBar()->isVisible());
+    QWidget* vista = m->RzGroupBar->viewport();
+    int itens = 0;
+    for (TGrupoBarra* g : m->RzGroupBar->Grupos())
+        for (QToolButton* b : g->Itens()) {
+            ++itens;
+            EXPECT_LE(b->mapTo(vista, QPoint(b->width(), 0)).x(), vista->width()) << b->objectName().toStdString();
+        }
+    EXPECT_EQ(itens, 36);
+
+    // The empty tab strip is as tall as with tabs: the windows' area stays put.
+    const int altura = m->MainPageControl->height();
+    const int topo = m->AreaMdi->mapTo(m.get(), QPoint(0, 0)).y();
+    EXPECT_GT(altura, 10);
+    m->Acao("acCadastrarEmpregado")->trigger();
+    Processa();
+    EXPECT_EQ(m->MainPageControl->height(), altura);
+    EXPECT_EQ(m->AreaMdi->mapTo(m.get(), QPoint(0, 0)).y(), topo);
 }

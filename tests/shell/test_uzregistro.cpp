@@ -73,6 +73,7 @@ public:
 
     QString Operacao() const { return CurrentOperation; }
     QString Filtros() const { return ColumnFilterText(); }
+    bool Confirmada() const { return GravacaoConfirmada(); }
 
 protected:
     void FormCreate() override
@@ -286,6 +287,7 @@ TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
         Digita(f->edSalario, "100");
         QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
         EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem}) << c.mensagem;
+        EXPECT_FALSE(f->Confirmada()) << c.mensagem;
         EXPECT_EQ(SeamTeste().Contagem("bipe"), 0) << c.mensagem;
         EXPECT_TRUE(EmNavegacao(f)) << c.mensagem;
         EXPECT_FALSE(f->TransactionObject()->Active()) << c.mensagem;
@@ -312,6 +314,7 @@ TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
     Digita(f->edSalario, "100");
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 6"), "Eva Prado");
+    EXPECT_TRUE(f->Confirmada());
     delete f;
 }
 
@@ -327,6 +330,7 @@ TEST(Registro, ErroForaDoBancoMantemODigitadoESemTransacaoAberta)
     q->UpdateOptions.EnableInsert = false;
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     ASSERT_EQ(SeamTeste().Contagem("mensagem"), 1);
+    EXPECT_FALSE(f->Confirmada());
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
     EXPECT_EQ(q->State(), dsInsert);
     EXPECT_EQ(f->edNome->text(), "Fábio Luz");
@@ -334,6 +338,53 @@ TEST(Registro, ErroForaDoBancoMantemODigitadoESemTransacaoAberta)
     q->UpdateOptions.EnableInsert = true;
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 7"), "Fábio Luz");
+    delete f;
+}
+
+TEST(Registro, TextoQueOBancoNaoGuardaERecusadoPeloCampo)
+{
+    // The database's character set is Windows-1252: a letter it cannot hold would
+    // be stored as "?" without a word.
+    auto* f = Abre<TfDemoRegistro>();
+    TADQuery* q = f->DataSet();
+    struct Caso {
+        bool inclui;
+        const char* nome;
+        const char* caractere;
+    };
+    const Caso casos[] = {{true, "Nguyễn Văn An", "ễ"}, {false, "Ωmega Lima", "Ω"}};
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        if (c.inclui) {
+            QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+            Digita(f->edCodigo, "7");
+            Digita(f->edSalario, "100");
+        } else {
+            ASSERT_TRUE(q->Locate("CODIGO", 2));
+            f->DBGrid->setFocus();
+            Tecla(Qt::Key_F3);
+        }
+        Digita(f->edNome, QString::fromUtf8(c.nome));
+        Tecla(Qt::Key_F5);
+        EXPECT_EQ(SeamTeste().Mensagens(),
+                  QStringList{QString::fromUtf8("O campo \"Nome\" contém o caractere \"%1\", que o banco de dados não "
+                                                "aceita.\r\nTroque-o por outro antes de salvar.")
+                                  .arg(QString::fromUtf8(c.caractere))});
+        // Nothing written, nothing left open, the typing kept for the user to mend.
+        EXPECT_EQ(q->State(), c.inclui ? dsInsert : dsEdit);
+        EXPECT_FALSE(f->TransactionObject()->Active());
+        EXPECT_EQ(f->edNome->text(), QString::fromUtf8(c.nome));
+        EXPECT_EQ(QApplication::focusWidget(), f->edNome);
+        EXPECT_EQ(LeBanco("select count(*) from DEMO where CODIGO = 7 or NOME like '%?%'"), "0");
+        if (c.inclui) Tecla(Qt::Key_F6);
+    }
+    // What the set holds, apostrophe and accents included, is saved as typed.
+    SeamTeste().chamadas.clear();
+    Digita(f->edNome, QString::fromUtf8("D'Ávila Conceição"));
+    Tecla(Qt::Key_F5);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    EXPECT_TRUE(EmNavegacao(f));
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 2"), QString::fromUtf8("D'Ávila Conceição"));
     delete f;
 }
 

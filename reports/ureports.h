@@ -1,0 +1,146 @@
+#pragma once
+#include "reports/uxreports.h"
+#include "registers/relatorios.h"
+#include "core/datahora.h"
+#include <functional>
+
+class TfDAC;
+class TADQuery;
+class TADMemTable;
+class TDataSet;
+class TField;
+
+// The product's report module: one method per printed document. Each loads its
+// template from the Reports folder, fills the report's datasets and variables from
+// the database and its parameters, and hands the report to one output operation.
+// Created once at start (fReports); it installs itself as the program's report
+// module, so windows reach it through Relatorios().
+class TfReports : public TfxReports, public TRelatorios {
+    Q_OBJECT
+public:
+    explicit TfReports(QObject* dono = nullptr);
+    ~TfReports() override;
+
+    // Fixed queries, on the start-up data module's connection and read transaction.
+    // Each keeps the result of the last document that used it.
+    TADQuery* const DSGPS;
+    TADQuery* const DSDARF;
+    TADQuery* const DSContrachequeSalarios;
+    TADQuery* const DSContrachequeDecimo;
+    TADQuery* const DSContrachequeFerias;
+    TADQuery* const DSRescisao;
+    TADQuery* const DSMovimento;
+    TADQuery* const DSEmpregador;
+    TADQuery* const DSEmpregado;
+    TADQuery* const DSRelacaoDependentes;
+    TADQuery* const DSResumoHE;
+
+    // The guide logo: one picture field "Logo", at most one row.
+    TADMemTable* const MTLogo;
+
+    // In-memory tables of the documents, declared with their fields; the method
+    // that prints one closes, creates and fills it.
+    TADMemTable* const cdsPrevia;
+    TADMemTable* const cdsVerbas;
+    TADMemTable* const cdsDAE;
+    TADMemTable* const cdsDAEGuiaRescisoria;
+    TADMemTable* const cdsResumoFolha;
+    TADMemTable* const cdsResumoGPS;
+    TADMemTable* const cdsDeducaoIRRFPatronal;
+    TADMemTable* const cdsExtratoAnual;
+    TADMemTable* const cdsESExtratoAnual;
+    TADMemTable* const cdsCompRendimentos;
+    TADMemTable* const cdsESResumoFolha;
+    TADMemTable* const cdsGuiaGeral;
+    TADMemTable* const cdsGuiaEspecifica;
+    TADMemTable* const cdsHistoricoFaltas;
+
+    // Loads a logo picture (".jpg" or ".bmp") from the Reports folder, else from the
+    // current folder, into MTLogo. False, MTLogo untouched, when there is no such
+    // file or it is not a picture of that kind.
+    bool GetLogo(const QString& AArqLogo);
+
+    // ---- payment guides
+    QString GPS(const QString& AMatricula, const QString& AAno, const QString& AMes, const QString& ACodigo,
+                const QString& AVencimento, const QString& AArquivo, double AValor, double ASFamilia, double AMulta,
+                bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
+                bool ALiberaPDF) override;
+    QString DARF(const QString& AMatricula, const QString& ADadosIR, const QString& AAno, const QString& AMes,
+                 const QString& ACodigo, const QString& AVencimento, const QString& AArquivo, double APrincipal,
+                 double AMulta, double AJuros, double ATotal, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                 bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+
+    // The result of a document whose main data is empty: nothing was produced.
+    static const QString Vazio;
+
+protected:
+    // The module's own data module, for look-ups and ad-hoc queries that must not
+    // disturb the fixed queries.
+    TfDAC* const fdm;
+
+    // ---- the steps every document follows, in this order. A document by key reads:
+    //   CarregaModelo("FichaEmpregador.fr3");
+    //   if (!AbreConsultaChave(DSEmpregador, "ID_EMPREGADOR", AIdEmpregador)) return Vazio;
+    //   DefineTexto("Cpf_Empregador", MascaraCPF(Campo(DSEmpregador, "CPF")));
+    //   return SaidaFormato(Caminho(AArquivo, "Ficha_Empregador_", Campo(DSEmpregador, "NOME")),
+    //                       AFormato, ADialogar, ACopias);
+    // 1. The template of that name from the Reports folder. A missing one raises
+    //    "Modelo de relatório não encontrado: <caminho>".
+    void CarregaModelo(const QString& AModelo);
+    // 2-3. The query's design-time SQL followed by AOnde, opened; true when it has a
+    //    row. The clause is built with Onde/E, so a key that is no number raises
+    //    before any SQL runs.
+    bool AbreConsulta(TADQuery* AQuery, const QString& AOnde);
+    //    The same for a required key: a blank one empties the query and answers false.
+    bool AbreConsultaChave(TADQuery* AQuery, const QString& ACampo, const QString& AChave,
+                           const QString& AMais = QString());
+    // 4. A memory table closed and created again, empty (emptied when it cannot be
+    //    created), rows kept in the order of AIndice when given.
+    static void RecriaTabela(TDataSet* ATabela, const QString& AIndice = QString());
+    // 5. Variables: a text the template prints as given (quoted literal), or a plain
+    //    value (numbers, composed multi-line texts).
+    void DefineTexto(const QString& ANome, const QString& AValor);
+    void DefineSimples(const QString& ANome, const QString& AValor);
+    // 6. Default paths when AArquivo is blank: the Work folder, the prefix and the
+    //    name's CompactaNome token ("Carta_Referencia_" + "JoseSilva"); month
+    //    documents put year, "_" and the two-digit month first ("2014_03" + "_GPS_"
+    //    + "JoseSilva"). A non-blank AArquivo is used as given.
+    static QString Caminho(const QString& AArquivo, const QString& APrefixo, const QString& ANome);
+    static QString CaminhoMes(const QString& AArquivo, const QString& AAno, const QString& AMes,
+                              const QString& APrefixo, const QString& ANome);
+    // 7. The three output families.
+    QString SaidaFlags(const QString& ACaminho, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
+                       bool ADialogar, int ACopias, bool ALiberaPDF);
+    QString SaidaFormato(const QString& ACaminho, const QString& AFormato, bool ADialogar, int ACopias);
+    QString SaidaPrevia(const QString& ACaminho, bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias);
+
+    // ---- where clauses: values enter only as whole numbers
+    // " where <campo> = <chave>"; " and <campo> = <valor>".
+    static QString Onde(const QString& ACampo, const QString& AChave);
+    static QString E(const QString& ACampo, const QString& AValor);
+
+    // ---- texts as the documents print them
+    // "%10.2n": ten wide, thousands ".", decimals "," (1234.5 gives "  1.234,50").
+    static QString Valor(double AValor);
+    // dd/MM/yyyy; empty for a null field or date.
+    static QString Data(TDateTime AData);
+    static QString Data(const TField* ACampo);
+    // Through the masks "000.000.000-00;0" and "00000-000;0"; empty stays empty.
+    static QString MascaraCPF(const QString& ATexto);
+    static QString MascaraCEP(const QString& ATexto);
+    // The month as two digits ("3" gives "03"); blank stays blank.
+    static QString Mes2(const QString& AMes);
+    // A field's text; empty when the dataset has no such field or no row.
+    static QString Campo(const TDataSet* ADataSet, const QString& ANome);
+
+private:
+    void DataModuleCreate();
+    void AplicaProgresso();
+    QString CaminhoSaida(const QString& ACaminho) const;
+};
+
+// The process-wide product report module created at start.
+extern TfReports* fReports;
+
+// Registers the creation of the two report modules in the start-up order.
+void RegistraModulosRelatorios(const std::function<void(const QString&, std::function<void()>)>& registra);

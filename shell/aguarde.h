@@ -1,0 +1,15 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+// A small window that says what the program is doing while the user can only
+// wait (the first start creating the database), with the hour-glass, until the
+// object is destroyed. It is painted at once, before the work blocks the loop.
+class TfAguarde : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfAguarde(const QString& texto, QWidget* sobre = nullptr);
+    ~TfAguarde() override;
+    QLabel* lbMensagem;
+};

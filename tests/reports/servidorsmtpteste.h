@@ -1,0 +1,42 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// A local SMTP server for one test (tests/reports/servidorsmtp.py under the
+// system's python, which has aiosmtpd), with a certificate made for it. Its login
+// is "conta@exemplo.com.br" / "segredo".
+class ServidorSmtpTeste {
+public:
+    enum Modo { Simples, StartTls, TlsImplicito, Calado };
+    struct Recebida {
+        QString de;
+        QStringList para;
+        bool tls = false;
+        QString versaoTls;
+        bool autenticada = false;
+        QByteArray dados;
+    };
+
+    // loginSemTls: the server offers its login also in plain text.
+    explicit ServidorSmtpTeste(Modo modo, bool loginSemTls = false);
+    ~ServidorSmtpTeste();
+    int Porta() const { return prvPorta; }
+    // Empty when the server could not start; the reason otherwise.
+    const QString& Falha() const { return prvFalha; }
+    QList<Recebida> Recebidas() const;
+    // The MAIL FROM commands the server was given.
+    QStringList ComandosMail() const;
+
+private:
+    std::unique_ptr<QProcess> prvProcesso;
+    QString prvPasta;
+    int prvPorta = 0;
+    QString prvFalha;
+};
+
+extern const char* const kContaTeste;
+extern const char* const kSenhaTeste;
