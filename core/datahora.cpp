@@ -66,8 +66,19 @@ TDateTime DeQTime(const QTime& t)
 
 TDateTime DeQDateTime(const QDateTime& d) { return DeQDate(d.date()) + DeQTime(d.time()); }
 
-TDateTime Date() { return DeQDate(QDate::currentDate()); }
-TDateTime Now() { return DeQDateTime(QDateTime::currentDateTime()); }
+namespace {
+TDateTime gDataAtual = 0;
+}
+
+void DefineDataAtual(TDateTime dia) { gDataAtual = std::trunc(dia); }
+
+TDateTime Date() { return gDataAtual != 0 ? gDataAtual : DeQDate(QDate::currentDate()); }
+
+TDateTime Now()
+{
+    if (gDataAtual == 0) return DeQDateTime(QDateTime::currentDateTime());
+    return gDataAtual + DeQTime(QTime::currentTime());
+}
 
 QString DateToStr(TDateTime d) { return ParaQDate(d).toString(Formato::DataCurta); }
 

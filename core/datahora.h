@@ -32,6 +32,9 @@ TDateTime DeQTime(const QTime& t);
 
 TDateTime Date();   // today, no time
 TDateTime Now();
+// Tests fix "today": while a day is set, Date() answers it and Now() that day at the
+// clock's time of day. 0 goes back to the system clock.
+void DefineDataAtual(TDateTime dia);
 int DiaInteiro(TDateTime d);  // the date part as a whole day number
 
 // "dd/MM/yyyy"

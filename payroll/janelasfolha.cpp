@@ -1,7 +1,12 @@
 #include "payroll/janelasfolha.h"
-
+#include "payroll/janelas/uprocessardecimo.h"
+#include "payroll/janelas/uprocessarsalario.h"
 #include "shell/registrojanelas.h"
 
 void RegistraJanelasFolha()
 {
+    ImplementaJanela(QStringLiteral("fProcessarSalario"), QStringLiteral("TfProcessarSalario"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfProcessarSalario>(dono); });
+    ImplementaJanela(QStringLiteral("fProcessarDecimo"), QStringLiteral("TfProcessarDecimo"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfProcessarDecimo>(dono); });
 }

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -164,6 +165,17 @@ QString SeamDesktop::SalvaArquivo(const PedidoArquivo& p)
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, ini, FiltroQt(p.filtro));
 }
 
+QString SeamDesktop::CaixaEntrada(const QString& titulo, const QString& rotulo, const QString& padrao)
+{
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowTitle(titulo);
+    d.setLabelText(rotulo);
+    d.setTextValue(padrao);
+    d.setOkButtonText(TextoMensagem("OK"));
+    d.setCancelButtonText(TextoMensagem("Cancel"));
+    return d.exec() == QDialog::Accepted ? d.textValue() : padrao;
+}
+
 bool SeamDesktop::EnviaLixeira(const QString& caminho)
 {
     QString c = caminho;
@@ -263,6 +275,15 @@ QString SeamRoteirizada::SalvaArquivo(const PedidoArquivo& p)
     if (caminhos.empty()) return {};
     QString r = caminhos.front();
     caminhos.pop_front();
+    return r;
+}
+
+QString SeamRoteirizada::CaixaEntrada(const QString& titulo, const QString& rotulo, const QString& padrao)
+{
+    chamadas.push_back({QStringLiteral("entrada"), rotulo, titulo, {padrao}, 0, mbOK, {}});
+    if (entradas.empty()) return padrao;
+    QString r = entradas.front();
+    entradas.pop_front();
     return r;
 }
 

@@ -64,6 +64,9 @@ public:
     virtual QString SelecionaPasta(const QString& titulo, const QString& inicial) = 0;
     virtual QString AbreArquivo(const PedidoArquivo& p) = 0;
     virtual QString SalvaArquivo(const PedidoArquivo& p) = 0;
+    // One line of text asked with a caption and a prompt; the default comes back
+    // when the user cancels.
+    virtual QString CaixaEntrada(const QString& titulo, const QString& rotulo, const QString& padrao) = 0;
     virtual bool EnviaLixeira(const QString& caminho) = 0;
     virtual void Bipe() = 0;
     // Prints plain text; false when cancelled or failed.
@@ -97,6 +100,7 @@ public:
     QString SelecionaPasta(const QString& titulo, const QString& inicial) override;
     QString AbreArquivo(const PedidoArquivo& p) override;
     QString SalvaArquivo(const PedidoArquivo& p) override;
+    QString CaixaEntrada(const QString& titulo, const QString& rotulo, const QString& padrao) override;
     bool EnviaLixeira(const QString& caminho) override;
     void Bipe() override;
     bool ImprimeTexto(const QStringList& linhas, const QString& titulo) override;
@@ -119,6 +123,7 @@ public:
     std::vector<Chamada> chamadas;
     std::deque<int> respostas;          // answers for Mensagem, in order
     std::deque<QString> caminhos;       // answers for the pickers
+    std::deque<QString> entradas;       // answers for CaixaEntrada (none left: its default)
     bool resultadoShell = true;
     // Called on each message before answering; a test may inspect the screen.
     std::function<void(const PedidoMensagem&)> aoMostrar;
@@ -131,6 +136,8 @@ public:
     QString SelecionaPasta(const QString& titulo, const QString& inicial) override;
     QString AbreArquivo(const PedidoArquivo& p) override;
     QString SalvaArquivo(const PedidoArquivo& p) override;
+    // Recorded as "entrada": texto the prompt, titulo the caption, args the default.
+    QString CaixaEntrada(const QString& titulo, const QString& rotulo, const QString& padrao) override;
     bool EnviaLixeira(const QString& caminho) override;
     void Bipe() override;
     bool ImprimeTexto(const QStringList& linhas, const QString& titulo) override;

@@ -1,0 +1,33 @@
+#include "payroll/processamento/documentosprocessamento.h"
+#include "core/global.h"
+#include "core/numeros.h"
+#include "core/textos.h"
+
+QString NomeDocumento(const QString& ano, int mes, const QString& palavra, const QString& nome)
+{
+    return PastaWork + ano.trimmed() + u'_' + FormataInteiro(mes, 2) + palavra + CompactaNome(nome);
+}
+
+QStringList ArquivosDocumento(const QString& resposta)
+{
+    QStringList r;
+    const QStringList campos = resposta.split(u';');
+    for (int i = 0; i < campos.size() && i < 5; ++i) {
+        const QString arquivo = campos.at(i).trimmed();
+        if (arquivo.isEmpty() || arquivo.compare(QLatin1String("vazio"), Qt::CaseInsensitive) == 0 ||
+            arquivo == QLatin1String("?"))
+            continue;
+        r << arquivo;
+    }
+    return r;
+}
+
+QList<int> TamanhosPaineisDocumentos(int altura, int divisor, int paineis)
+{
+    QList<int> r;
+    if (paineis <= 0) return r;
+    const int parte = divisor > 0 ? altura / divisor : 0;
+    for (int i = 0; i < paineis - 1; ++i) r << parte;
+    r << altura - parte * (paineis - 1);
+    return r;
+}

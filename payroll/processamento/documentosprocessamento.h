@@ -1,0 +1,22 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The documents a processing run asks the report module for, named and listed
+// the same way by every processing window.
+
+// PastaWork + year + "_" + two-digit month + palavra + the name's file token
+// (CompactaNome): NomeDocumento("2025", 3, "_Contracheque_Salarios_", "Rosa") is
+// ".../Work/2025_03_Contracheque_Salarios_Rosa". The report module adds each
+// format's extension.
+QString NomeDocumento(const QString& ano, int mes, const QString& palavra, const QString& nome);
+
+// The files of a report method's answer that go into a document list: the
+// non-empty ones among its first five ";"-separated fields, never "vazio" (nothing
+// was written) nor "?".
+QStringList ArquivosDocumento(const QString& resposta);
+
+// Heights of the panels of the "Documentos" tab: each panel but the last takes
+// altura / divisor (truncated), the last one the rest.
+QList<int> TamanhosPaineisDocumentos(int altura, int divisor, int paineis);

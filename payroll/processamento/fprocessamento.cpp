@@ -1,0 +1,670 @@
+#include "payroll/processamento/fprocessamento.h"
+#include "payroll/processamento/documentosprocessamento.h"
+#include "registers/janelas/listacadastro.h"
+#include "shell/bzbutton.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/imagens.h"
+#include "shell/preferenciasinterface.h"
+#include "core/arquivos.h"
+#include "core/global.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "platform/seam.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit OnClick();
+}
+
+// A preview or a run in progress: the window's flag is up and every click and key
+// meant for the window (its MDI frame included) is dropped until it ends, also when
+// it ends by an exception.
+class TfProcessamento::TExecucao : public QObject {
+public:
+    explicit TExecucao(TfProcessamento& f) : prvJanela(f)
+    {
+        prvJanela.prvProcessando = true;
+        qApp->installEventFilter(this);
+    }
+    ~TExecucao() override
+    {
+        qApp->removeEventFilter(this);
+        prvJanela.prvProcessando = false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            if (o->isWidgetType() && DaJanela(static_cast<QWidget*>(o))) return true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool DaJanela(const QWidget* w) const
+    {
+        const QWidget* alvo = prvJanela.SubJanela() ? static_cast<QWidget*>(prvJanela.SubJanela()) : &prvJanela;
+        return w == alvo || alvo->isAncestorOf(w);
+    }
+    TfProcessamento& prvJanela;
+};
+
+TfProcessamento::TfProcessamento(const TDescricaoProcessamento& descricao, QWidget* dono)
+    : TfzFormBar(dono), prvDescricao(descricao), prvLista(std::make_unique<TListaEmpregados>())
+{
+    setObjectName(descricao.Nome);
+    FormStyle = fsMDIChild;
+    HelpContext = descricao.ContextoAjuda;
+    MontaTela();
+    resize(1040, 680);
+}
+
+TfProcessamento::~TfProcessamento()
+{
+    // Hiding the window on its way out moves the focus, and an edit's exit or a
+    // box's change must not reach the parts of the window already gone.
+    for (QObject* filho : findChildren<QObject*>()) disconnect(filho, nullptr, this, nullptr);
+    // The grid's model goes before the data sets it shows.
+    if (dsLista) dsLista->SetDataSet(nullptr);
+}
+
+TDataSet* TfProcessamento::cdsData() const { return prvLinhas ? prvLinhas->DataSet() : nullptr; }
+TDataSet* TfProcessamento::cdsLista() const { return prvLista->DataSet(); }
+
+// ---------------------------------------------------------------- layout
+
+void TfProcessamento::MontaTela()
+{
+    auto* corpo = new QVBoxLayout(Corpo);
+    corpo->setContentsMargins(4, 4, 4, 0);
+
+    auto* topo = new QHBoxLayout;
+    pnlParametros = new QWidget(Corpo);
+    pnlParametros->setObjectName(QStringLiteral("pnlParametros"));
+    LayoutParametros = new QVBoxLayout(pnlParametros);
+    LayoutParametros->setContentsMargins(0, 0, 0, 0);
+    topo->addWidget(pnlParametros, 1);
+
+    grpOpcoes = new QGroupBox(QStringLiteral("Opções"), Corpo);
+    grpOpcoes->setObjectName(QStringLiteral("grpOpcoes"));
+    auto* grupo = new QVBoxLayout(grpOpcoes);
+    prvGradeOpcoes = new QGridLayout;
+    grupo->addLayout(prvGradeOpcoes);
+    for (const TOpcaoProcessamento& o : prvDescricao.Opcoes) {
+        QCheckBox* c = PoeCaixaOpcao(o.Caixa, o.Legenda, o.Padrao);
+        CaixasOpcoes << c;
+        if (o.Chave == QLatin1String("GerarContrachequeHTML")) chkHTML = c;
+        if (o.Chave == QLatin1String("GerarContrachequeA5")) chkA5 = c;
+    }
+    auto* rodape = new QHBoxLayout;
+    chkIncluirRescindidos = new QCheckBox(QStringLiteral("Incluir contratos rescindidos / empregados desativados"),
+                                          grpOpcoes);
+    chkIncluirRescindidos->setObjectName(QStringLiteral("chkIncluirRescindidos"));
+    connect(chkIncluirRescindidos, &QCheckBox::toggled, this, [this] { chkIncluirRescindidosClick(); });
+    rodape->addWidget(chkIncluirRescindidos, 1);
+    btnOpcoesPadrao = new QPushButton(QStringLiteral("Opções-padrão"), grpOpcoes);
+    btnOpcoesPadrao->setObjectName(QStringLiteral("btnOpcoesPadrao"));
+    connect(btnOpcoesPadrao, &QPushButton::clicked, this, [this] { btnOpcoesPadraoClick(); });
+    rodape->addWidget(btnOpcoesPadrao);
+    grupo->addLayout(rodape);
+    topo->addWidget(grpOpcoes, 1);
+    corpo->addLayout(topo);
+
+    auto* divisor = new QSplitter(Qt::Horizontal, Corpo);
+    divisor->setObjectName(QStringLiteral("spPrincipal"));
+    divisor->setChildrenCollapsible(false);
+
+    auto* esquerda = new QWidget(divisor);
+    esquerda->setObjectName(QStringLiteral("pnlLista"));
+    auto* lista = new QVBoxLayout(esquerda);
+    lista->setContentsMargins(0, 0, 0, 0);
+    grdLista = new TbzDBGrid(esquerda);
+    grdLista->setObjectName(QStringLiteral("grdLista"));
+    grdLista->SetAllowSort(false);
+    grdLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdLista->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdLista->OnDrawColumnCell = [this](TbzDBGrid* g, const QRect&, const QModelIndex& i, TCanvasCelula& c,
+                                        QStyle::State) { grdListaDrawColumnCell(g, i, c); };
+    connect(grdLista, &TbzDBGrid::OnCellClick, this, [this](const QModelIndex& i) { grdListaCellClick(i); });
+    dsLista = new TDataSource(this);
+    dsLista->setObjectName(QStringLiteral("dsLista"));
+    lista->addWidget(grdLista, 1);
+    chkSelecionar = new QCheckBox(QStringLiteral("Selecionar todos"), esquerda);
+    chkSelecionar->setObjectName(QStringLiteral("chkSelecionar"));
+    connect(chkSelecionar, &QCheckBox::toggled, this, [this] { chkSelecionarClick(); });
+    lista->addWidget(chkSelecionar);
+
+    pnlLegenda = new QWidget(esquerda);
+    pnlLegenda->setObjectName(QStringLiteral("pnlLegenda"));
+    auto* legenda = new QHBoxLayout(pnlLegenda);
+    legenda->setContentsMargins(0, 2, 0, 2);
+    const std::pair<const char*, QString> cores[] = {{"R", QStringLiteral("Contrato rescindido")},
+                                                      {"D", QStringLiteral("Empregado desativado")}};
+    int b = 0;
+    for (const auto& [situacao, texto] : cores) {
+        auto* botao = new TbzButton(pnlLegenda);
+        botao->setObjectName(QStringLiteral("btnLegenda%1").arg(++b));
+        botao->setFixedSize(20, 14);
+        botao->SetButtonStyle(TbzCustomButton::stNone);
+        botao->SetColor(CoresLinhaCadastro(TListaCadastro::Empregado, QString::fromLatin1(situacao), {}).Fundo);
+        botao->setFocusPolicy(Qt::NoFocus);
+        legenda->addWidget(botao);
+        auto* rotulo = new QLabel(texto, pnlLegenda);
+        rotulo->setObjectName(QStringLiteral("lbLegenda%1").arg(b));
+        legenda->addWidget(rotulo);
+        legenda->addSpacing(10);
+    }
+    legenda->addStretch();
+    lista->addWidget(pnlLegenda);
+
+    auto* direita = new QWidget(divisor);
+    direita->setObjectName(QStringLiteral("pnlDireita"));
+    auto* dir = new QVBoxLayout(direita);
+    dir->setContentsMargins(0, 0, 0, 0);
+    auto* cabecalho = new QHBoxLayout;
+    pnlEmpregado = new QLabel(direita);
+    pnlEmpregado->setObjectName(QStringLiteral("pnlEmpregado"));
+    pnlEmpregado->setFrameShape(QFrame::StyledPanel);
+    pnlEmpregado->setMinimumHeight(22);
+    QFont negrito = pnlEmpregado->font();
+    negrito.setBold(true);
+    pnlEmpregado->setFont(negrito);
+    cabecalho->addWidget(pnlEmpregado, 1);
+    lbLocalizar = new TRotuloClicavel(QStringLiteral("  Localizar   "), direita);
+    lbLocalizar->setObjectName(QStringLiteral("lbLocalizar"));
+    lbLocalizar->setCursor(Qt::PointingHandCursor);
+    lbLocalizar->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline;"));
+    lbLocalizar->setVisible(prvDescricao.Localizar);
+    cabecalho->addWidget(lbLocalizar);
+    dir->addLayout(cabecalho);
+
+    pgcPrincipal = new QTabWidget(direita);
+    pgcPrincipal->setObjectName(QStringLiteral("pgcPrincipal"));
+    dir->addWidget(pgcPrincipal, 1);
+
+    tabVisaoPrevia = new QWidget;
+    tabVisaoPrevia->setObjectName(QStringLiteral("tabVisaoPrevia"));
+    auto* previa = new QVBoxLayout(tabVisaoPrevia);
+    listVisaoPrevia = new QTreeWidget(tabVisaoPrevia);
+    listVisaoPrevia->setObjectName(QStringLiteral("listVisaoPrevia"));
+    listVisaoPrevia->setRootIsDecorated(false);
+    listVisaoPrevia->setUniformRowHeights(true);
+    listVisaoPrevia->setHeaderLabels({QString(), QStringLiteral("Rubrica"), QStringLiteral("Descrição"),
+                                      QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("INSS"),
+                                      QStringLiteral("IRRF"), QStringLiteral("FGTS")});
+    const int larguras[] = {24, 60, 300, 110, 110, 40, 40, 40};
+    for (int c = 0; c < 8; ++c) listVisaoPrevia->setColumnWidth(c, larguras[c]);
+    previa->addWidget(listVisaoPrevia);
+    pgcPrincipal->addTab(tabVisaoPrevia, QStringLiteral("Visão Prévia"));
+
+    tabInformacoes = new QWidget;
+    tabInformacoes->setObjectName(QStringLiteral("tabInformacoes"));
+    auto* info = new QVBoxLayout(tabInformacoes);
+    prvGradeInformacoes = new QGridLayout;
+    info->addLayout(prvGradeInformacoes);
+    info->addStretch();
+    pgcPrincipal->addTab(tabInformacoes, QStringLiteral("Informações"));
+
+    if (prvDescricao.Mensagens) {
+        tabMensagens = new QWidget;
+        tabMensagens->setObjectName(QStringLiteral("tabMensagens"));
+        auto* msg = new QVBoxLayout(tabMensagens);
+        const std::pair<QPlainTextEdit**, QString> memos[] = {
+            {&edMsgEmpregado, QStringLiteral("Mensagem do Empregado")},
+            {&edMsgEmpregador, QStringLiteral("Mensagem do Empregador")}};
+        for (const auto& [memo, rotulo] : memos) {
+            msg->addWidget(new QLabel(rotulo, tabMensagens));
+            *memo = new QPlainTextEdit(tabMensagens);
+            msg->addWidget(*memo, 1);
+        }
+        edMsgEmpregado->setObjectName(QStringLiteral("edMsgEmpregado"));
+        edMsgEmpregador->setObjectName(QStringLiteral("edMsgEmpregador"));
+        pgcPrincipal->addTab(tabMensagens, QStringLiteral("Mensagens"));
+    }
+
+    tabProcessamento = new QWidget;
+    tabProcessamento->setObjectName(QStringLiteral("tabProcessamento"));
+    auto* proc = new QVBoxLayout(tabProcessamento);
+    memProcessamento = new QPlainTextEdit(tabProcessamento);
+    memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
+    memProcessamento->setReadOnly(true);
+    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixa(QStringLiteral("DejaVu Sans Mono"));
+    fixa.setStyleHint(QFont::Monospace);
+    memProcessamento->setFont(fixa);
+    proc->addWidget(memProcessamento);
+    pgcPrincipal->addTab(tabProcessamento, QStringLiteral("Processamento"));
+
+    tabDocumentos = new QWidget;
+    tabDocumentos->setObjectName(QStringLiteral("tabDocumentos"));
+    auto* docs = new QVBoxLayout(tabDocumentos);
+    docs->setContentsMargins(0, 0, 0, 0);
+    docs->setSpacing(0);
+    for (const TListaDocumentosProcessamento& l : prvDescricao.Documentos) {
+        QWidget* painel = CriaPainelDocumentos(l);
+        PaineisDocumentos << painel;
+        docs->addWidget(painel, PaineisDocumentos.size() == prvDescricao.Documentos.size() ? 1 : 0);
+    }
+    tabDocumentos->installEventFilter(this);
+    pgcPrincipal->addTab(tabDocumentos, QStringLiteral("Documentos"));
+
+    divisor->addWidget(esquerda);
+    divisor->addWidget(direita);
+    divisor->setStretchFactor(0, 2);
+    divisor->setStretchFactor(1, 3);
+    divisor->setSizes({400, 600});
+    corpo->addWidget(divisor, 1);
+
+    RzToolBarProcessar = new QToolBar(Corpo);
+    RzToolBarProcessar->setObjectName(QStringLiteral("RzToolBarProcessar"));
+    RzToolBarProcessar->setMovable(false);
+    RzToolBarProcessar->setIconSize(QSize(16, 16));
+    btnProcessar = new QToolButton(RzToolBarProcessar);
+    btnProcessar->setObjectName(QStringLiteral("btnProcessar"));
+    btnProcessar->setText(QStringLiteral("Processar"));
+    btnProcessar->setIcon(ImagemLista(prvDescricao.ImagemAba));
+    btnProcessar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(btnProcessar, &QToolButton::clicked, this, [this] { btnProcessarClick(); });
+    RzToolBarProcessar->addWidget(btnProcessar);
+    corpo->addWidget(RzToolBarProcessar);
+}
+
+QWidget* TfProcessamento::CriaPainelDocumentos(const TListaDocumentosProcessamento& l)
+{
+    auto* painel = new QWidget(tabDocumentos);
+    painel->setObjectName(QStringLiteral("pnl") + l.Nome.mid(4));
+    auto* lay = new QVBoxLayout(painel);
+    lay->setContentsMargins(4, 4, 4, 0);
+    lay->setSpacing(2);
+    lay->addWidget(new QLabel(l.Legenda, painel));
+    auto* lista = new QListWidget(painel);
+    lista->setObjectName(l.Nome);
+    lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lista->setMinimumHeight(0);
+    lay->addWidget(lista, 1);
+    painel->setMinimumHeight(0);
+    if (l.CliqueSimples)
+        connect(lista, &QListWidget::itemClicked, this, [this, lista] { listDocumentosDblClick(lista); });
+    else
+        connect(lista, &QListWidget::itemDoubleClicked, this, [this, lista] { listDocumentosDblClick(lista); });
+    if (l.Nome == QLatin1String("listContracheque")) listContracheque = lista;
+    else if (l.Nome == QLatin1String("listGPS")) listGPS = lista;
+    else if (l.Nome == QLatin1String("listDARF")) listDARF = lista;
+    return painel;
+}
+
+void TfProcessamento::AplicaCamposGrade()
+{
+    TDataSet* d = cdsLista();
+    for (int i = 0; i < d->FieldCount(); ++i)
+        d->Fields(i)->Visible = prvDescricao.CamposGrade.contains(d->Fields(i)->FieldName());
+    dsLista->SetDataSet(d);
+    dsLista->Modelo()->Editavel = true;
+    dsLista->LigaGrade(grdLista);
+    // The grid shows its columns in the descriptor's order, the tick column first.
+    QHeaderView* h = grdLista->horizontalHeader();
+    int posicao = 0;
+    for (const QString& campo : prvDescricao.CamposGrade) {
+        const int coluna = dsLista->Modelo()->ColunaDoCampo(campo);
+        if (coluna < 0) continue;
+        h->moveSection(h->visualIndex(coluna), posicao++);
+    }
+    const int tick = dsLista->Modelo()->ColunaDoCampo(QStringLiteral("PROCESSAR"));
+    if (tick >= 0) grdLista->setColumnWidth(tick, 62);
+    const int nome = dsLista->Modelo()->ColunaDoCampo(QStringLiteral("NOME"));
+    if (nome >= 0) grdLista->setColumnWidth(nome, 260);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+std::unique_ptr<TCalculoProcessamento> TfProcessamento::CriaCalculo()
+{
+    return std::make_unique<TCalculoProcessamento>(*fdm, *prvLinhas);
+}
+
+void TfProcessamento::FormCreate()
+{
+    prvLista->Cria();
+    AplicaCamposGrade();
+    TfzFormBar::FormCreate();
+    setWindowTitle(prvDescricao.Titulo);
+    fdm = new TfDAC(this);
+    pgcPrincipal->setCurrentWidget(tabVisaoPrevia);
+    pnlEmpregado->clear();
+    prvLinhas = std::make_unique<TLinhasContracheque>(*fdm, prvDescricao.PrimeiroTotal);
+    prvLinhas->Cria();
+    const QString trabalho = PreferenciaWorkFolder();
+    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+    prvCalculo = CriaCalculo();
+    if (!prvDescricao.SecaoOpcoes.isEmpty()) {
+        prvSalvarOpcoes = false;
+        LeOpcoes();
+    }
+}
+
+void TfProcessamento::FormShow()
+{
+    TfzFormBar::FormShow();
+    QWidget* janela = window();
+    if (janela != prvJanelaObservada) {
+        if (prvJanelaObservada) prvJanelaObservada->removeEventFilter(this);
+        prvJanelaObservada = janela;
+        janela->installEventFilter(this);
+    }
+}
+
+void TfProcessamento::showEvent(QShowEvent* e)
+{
+    TfzFormBar::showEvent(e);
+    if (e->spontaneous()) return;
+    prvMostrada = true;
+    if (prvAtivacaoPendente) {
+        prvAtivacaoPendente = false;
+        AoAtivar();
+    }
+}
+
+void TfProcessamento::FormActivate()
+{
+    TfzFormBar::FormActivate();
+    const bool retorno = prvDesativadaNaFrente;
+    prvDesativadaNaFrente = false;
+    // An MDI area activates a child as it shows it, before the child's own show.
+    if (!prvMostrada) {
+        prvAtivacaoPendente = true;
+        return;
+    }
+    if (prvProcessando || retorno) return;
+    AoAtivar();
+}
+
+void TfProcessamento::FormClose(TCloseAction& Action)
+{
+    // A run still reads the window's data.
+    if (prvProcessando) {
+        Action = caNone;
+        return;
+    }
+    TfzFormBar::FormClose(Action);
+    if (cdsData() && cdsData()->Active()) cdsData()->EmptyDataSet();
+    if (cdsLista() && cdsLista()->Active()) cdsLista()->EmptyDataSet();
+    if (!prvDescricao.SecaoOpcoes.isEmpty() && prvSalvarOpcoes) GravaOpcoes();
+}
+
+bool TfProcessamento::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == tabDocumentos && e->type() == QEvent::Resize) tabDocumentosResize();
+    if (o == prvJanelaObservada && e->type() == QEvent::WindowDeactivate) {
+        QMdiSubWindow* sub = SubJanela();
+        prvDesativadaNaFrente = !sub || (sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub);
+    }
+    return TfzFormBar::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- options
+
+void TfProcessamento::LeOpcoes()
+{
+    const QList<bool> marcadas = LeOpcoesProcessamento(prvDescricao);
+    for (int i = 0; i < CaixasOpcoes.size() && i < marcadas.size(); ++i) CaixasOpcoes.at(i)->setChecked(marcadas.at(i));
+}
+
+void TfProcessamento::GravaOpcoes()
+{
+    QList<bool> marcadas;
+    for (QCheckBox* c : CaixasOpcoes) marcadas << c->isChecked();
+    GravaOpcoesProcessamento(prvDescricao, marcadas);
+}
+
+void TfProcessamento::OpcoesPadrao()
+{
+    for (int i = 0; i < CaixasOpcoes.size(); ++i) CaixasOpcoes.at(i)->setChecked(prvDescricao.Opcoes.at(i).Padrao);
+    chkIncluirRescindidos->setChecked(false);
+    for (const CaixaNaoGravada& c : prvNaoGravadas) c.Caixa->setChecked(c.Padrao);
+}
+
+QCheckBox* TfProcessamento::PoeCaixaOpcao(const QString& nome, const QString& legenda, bool marcada)
+{
+    auto* c = new QCheckBox(legenda, grpOpcoes);
+    c->setObjectName(nome);
+    c->setChecked(marcada);
+    connect(c, &QCheckBox::toggled, this, [this] { chkHTMLClick(); });
+    prvGradeOpcoes->addWidget(c, prvCaixasNoGrupo / 2, prvCaixasNoGrupo % 2);
+    ++prvCaixasNoGrupo;
+    return c;
+}
+
+QCheckBox* TfProcessamento::AdicionaOpcaoNaoGravada(const QString& nome, const QString& legenda, bool padrao)
+{
+    QCheckBox* c = PoeCaixaOpcao(nome, legenda, padrao);
+    prvNaoGravadas << CaixaNaoGravada{c, padrao};
+    return c;
+}
+
+void TfProcessamento::LigaOpcaoNaoGravada(QCheckBox* caixa, bool padrao)
+{
+    prvNaoGravadas << CaixaNaoGravada{caixa, padrao};
+    connect(caixa, &QCheckBox::toggled, this, [this] { chkHTMLClick(); });
+}
+
+void TfProcessamento::chkHTMLClick() { prvSalvarOpcoes = true; }
+
+void TfProcessamento::btnOpcoesPadraoClick()
+{
+    OpcoesPadrao();
+    prvSalvarOpcoes = true;
+}
+
+// ---------------------------------------------------------------- displays
+
+void TfProcessamento::LimpaVariaveis() { prvCalculo->LimpaVariaveis(); }
+
+void TfProcessamento::LimpaTela()
+{
+    listVisaoPrevia->clear();
+    for (const Informacao& i : prvInformacoes) {
+        if (i.Tipo == TInformacao::Data) i.Edit->clear();
+        else MostraInformacao(i.Edit, 0);
+    }
+    if (edMsgEmpregado) edMsgEmpregado->clear();
+    if (edMsgEmpregador) edMsgEmpregador->clear();
+    memProcessamento->clear();
+    for (QListWidget* l : {listContracheque, listGPS, listDARF})
+        if (l) l->clear();
+}
+
+QLineEdit* TfProcessamento::AdicionaInformacao(const QString& nome, const QString& rotulo, TInformacao tipo)
+{
+    const int n = int(prvInformacoes.size() + prvCaixasInformacao.size());
+    auto* edit = new QLineEdit(tabInformacoes);
+    edit->setObjectName(nome);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setMaximumWidth(140);
+    edit->setProperty("TipoInformacao", int(tipo));
+    if (tipo != TInformacao::Data) edit->setAlignment(Qt::AlignRight);
+    prvGradeInformacoes->addWidget(new QLabel(rotulo, tabInformacoes), n, 0);
+    prvGradeInformacoes->addWidget(edit, n, 1);
+    prvInformacoes << Informacao{edit, tipo};
+    if (tipo != TInformacao::Data) MostraInformacao(edit, 0);
+    return edit;
+}
+
+QCheckBox* TfProcessamento::AdicionaCaixaInformacao(const QString& nome, const QString& rotulo)
+{
+    const int n = int(prvInformacoes.size() + prvCaixasInformacao.size());
+    auto* caixa = new QCheckBox(rotulo, tabInformacoes);
+    caixa->setObjectName(nome);
+    caixa->setEnabled(false);
+    prvGradeInformacoes->addWidget(caixa, n, 0, 1, 2);
+    prvCaixasInformacao << caixa;
+    return caixa;
+}
+
+void TfProcessamento::MostraInformacao(QLineEdit* edit, double valor)
+{
+    if (TInformacao(edit->property("TipoInformacao").toInt()) == TInformacao::Valor) {
+        edit->setText(FormatFloat(QStringLiteral("#,##0.00"), valor));
+        return;
+    }
+    const QString inteiro = FormatFloat(QStringLiteral("#,##0"), std::abs(valor));
+    edit->setText(valor < 0 ? u'(' + inteiro + u')' : inteiro);
+}
+
+void TfProcessamento::MostraEmpregado(const QString& legenda) { pnlEmpregado->setText(legenda); }
+
+void TfProcessamento::AcrescentaTempoServico(int dias)
+{
+    pnlEmpregado->setText(pnlEmpregado->text() + QStringLiteral(" - Tempo de Serviço: ") + QString::number(dias) +
+                          QStringLiteral(" dias"));
+}
+
+void TfProcessamento::EscreveProcessamento(const QString& linha) { memProcessamento->appendPlainText(linha); }
+
+void TfProcessamento::ProcessaMensagens() { QApplication::processEvents(); }
+
+void TfProcessamento::ExibeVisaoPrevia()
+{
+    listVisaoPrevia->clear();
+    static const QIcon credito(DesenhaFigura(0x2E7D32, QStringLiteral("+"), 16, 0.8));
+    static const QIcon debito(DesenhaFigura(0xC62828, QStringLiteral("−"), 16, 0.8));
+    const std::vector<TLinhaContracheque> linhas = prvLinhas->Linhas();
+    const QList<QStringList> colunas = prvLinhas->LinhasVisaoPrevia();
+    for (int i = 0; i < colunas.size(); ++i) {
+        auto* item = new QTreeWidgetItem(listVisaoPrevia);
+        item->setIcon(0, linhas.at(size_t(i)).DC == QLatin1String("C") ? credito : debito);
+        const QStringList& l = colunas.at(i);
+        for (int c = 0; c < l.size(); ++c) item->setText(c + 1, l.at(c));
+        for (int c : {3, 4}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c : {5, 6, 7}) item->setTextAlignment(c, Qt::AlignCenter);
+    }
+}
+
+QList<QStringList> TfProcessamento::ItensVisaoPrevia() const
+{
+    QList<QStringList> r;
+    for (int i = 0; i < listVisaoPrevia->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = listVisaoPrevia->topLevelItem(i);
+        QStringList l;
+        for (int c = 1; c < listVisaoPrevia->columnCount(); ++c) l << item->text(c);
+        r << l;
+    }
+    return r;
+}
+
+void TfProcessamento::AdicionaDocumentos(QListWidget* lista, const QString& resposta)
+{
+    if (!lista) return;
+    for (const QString& arquivo : ArquivosDocumento(resposta)) lista->addItem(arquivo);
+}
+
+void TfProcessamento::listDocumentosDblClick(QListWidget* lista)
+{
+    for (const QListWidgetItem* item : lista->selectedItems()) plat::seam().AbreDocumento(item->text());
+}
+
+void TfProcessamento::tabDocumentosResize()
+{
+    const QList<int> alturas =
+        TamanhosPaineisDocumentos(tabDocumentos->height(), prvDescricao.DivisorPaineis, int(PaineisDocumentos.size()));
+    for (int i = 0; i + 1 < PaineisDocumentos.size(); ++i) PaineisDocumentos.at(i)->setFixedHeight(alturas.at(i));
+}
+
+// ---------------------------------------------------------------- list
+
+void TfProcessamento::grdListaDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas)
+{
+    PintaLinhaCadastro(TListaCadastro::Empregado, grade, indice, canvas);
+}
+
+void TfProcessamento::chkSelecionarClick() { prvLista->SelecionaTodos(chkSelecionar->isChecked()); }
+
+void TfProcessamento::grdListaCellClick(const QModelIndex& indice)
+{
+    if (prvProcessando) return;
+    const TField* campo = dsLista->Modelo()->CampoDaColuna(indice.column());
+    if (campo && campo->FieldName() == QLatin1String("PROCESSAR")) return;
+    if (cdsLista()->IsEmpty()) return;
+    TExecucao execucao(*this);
+    prvLinhas->Limpa();
+    LimpaTela();
+    LimpaVariaveis();
+    prvCalculo->prvMatricula = prvLista->Matricula();
+    prvCalculo->prvNoEmpregado = prvLista->Nome();
+    MostraEmpregado(prvLista->Nome());
+    VisaoPreviaEmpregado();
+    pgcPrincipal->setCurrentWidget(tabVisaoPrevia);
+    ExibeVisaoPrevia();
+    const QModelIndex atual = grdLista->currentIndex();
+    const int primeira = grdLista->horizontalHeader()->logicalIndex(0);
+    if (atual.isValid() && primeira >= 0) grdLista->setCurrentIndex(atual.siblingAtColumn(primeira));
+    if (listVisaoPrevia->topLevelItemCount() > 0) {
+        listVisaoPrevia->setCurrentItem(listVisaoPrevia->topLevelItem(0));
+        if (listVisaoPrevia->isVisible() && listVisaoPrevia->isEnabled()) listVisaoPrevia->setFocus();
+    }
+}
+
+// ---------------------------------------------------------------- run
+
+void TfProcessamento::btnProcessarClick()
+{
+    if (prvProcessando) return;
+    TExecucao execucao(*this);
+    prvLinhas->Limpa();
+    pgcPrincipal->setCurrentWidget(tabProcessamento);
+    LimpaTela();
+    for (const QString& linha : prvDescricao.LinhasIniciais) EscreveProcessamento(linha);
+    ProcessaMensagens();
+
+    TDataSet* lista = cdsLista();
+    lista->CheckBrowseMode();
+    for (int n = 1; n <= lista->RecordCount(); ++n) {
+        lista->SetRecNo(n);
+        if (!prvLista->Marcado()) continue;
+        LimpaVariaveis();
+        prvCalculo->prvMatricula = prvLista->Matricula();
+        prvCalculo->prvNoEmpregado = prvLista->Nome();
+        MostraEmpregado(prvCalculo->prvMatricula + QStringLiteral(" - ") + prvCalculo->prvNoEmpregado);
+        ProcessaEmpregado();
+    }
+
+    chkSelecionar->setChecked(false);
+    for (const QString& linha : prvDescricao.LinhasFinais) EscreveProcessamento(linha);
+}

@@ -1,0 +1,178 @@
+#include "payroll/processamento/fprocessamentomensal.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/pesquisas/pesquisarempregador.h"
+#include "core/udac.h"
+#include "platform/seam.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TfProcessamentoMensal::TfProcessamentoMensal(const TDescricaoProcessamento& descricao, QWidget* dono)
+    : TfProcessamento(descricao, dono)
+{
+    auto* grade = new QGridLayout;
+    edIdEmpregador = new TEditBotao(pnlParametros);
+    edIdEmpregador->setObjectName(QStringLiteral("edIdEmpregador"));
+    edIdEmpregador->setMaximumWidth(90);
+    connect(edIdEmpregador, &TEditBotao::OnButtonClick, this, [this] { edIdEmpregadorButtonClick(); });
+    // Only a move to another control of the window leaves the edit: a click on a
+    // spot that takes no focus drops it for a moment and gives it back.
+    connect(edIdEmpregador, &TEditBotao::OnExit, this, [this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvIgnoraSaida && foco && foco != edIdEmpregador && isAncestorOf(foco)) edIdEmpregadorExit();
+    });
+    edNoEmpregador = new QLineEdit(pnlParametros);
+    edNoEmpregador->setObjectName(QStringLiteral("edNoEmpregador"));
+    edNoEmpregador->setReadOnly(true);
+    edNoEmpregador->setFocusPolicy(Qt::ClickFocus);
+    grade->addWidget(new QLabel(QStringLiteral("Empregador"), pnlParametros), 0, 0);
+    auto* empregador = new QHBoxLayout;
+    empregador->addWidget(edIdEmpregador);
+    empregador->addWidget(edNoEmpregador, 1);
+    grade->addLayout(empregador, 0, 1, 1, 5);
+
+    edMes = new QSpinBox(pnlParametros);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->setRange(1, 12);
+    edAno = new QSpinBox(pnlParametros);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->setRange(2000, 9999);
+    connect(edMes, &QSpinBox::valueChanged, this, [this] { edMesChange(); });
+    connect(edAno, &QSpinBox::valueChanged, this, [this] { edMesChange(); });
+    edDtIniRef = new QLineEdit(pnlParametros);
+    edDtIniRef->setObjectName(QStringLiteral("edDtIniRef"));
+    edDtFimRef = new QLineEdit(pnlParametros);
+    edDtFimRef->setObjectName(QStringLiteral("edDtFimRef"));
+    for (QLineEdit* e : {edDtIniRef, edDtFimRef}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setMaximumWidth(90);
+        e->setAlignment(Qt::AlignCenter);
+    }
+    grade->addWidget(new QLabel(QStringLiteral("Mês"), pnlParametros), 1, 0);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(edMes);
+    periodo->addWidget(new QLabel(QStringLiteral("Ano"), pnlParametros));
+    periodo->addWidget(edAno);
+    periodo->addSpacing(12);
+    periodo->addWidget(new QLabel(QStringLiteral("Período"), pnlParametros));
+    periodo->addWidget(edDtIniRef);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), pnlParametros));
+    periodo->addWidget(edDtFimRef);
+    periodo->addStretch();
+    grade->addLayout(periodo, 1, 1, 1, 5);
+    LayoutParametros->addLayout(grade);
+    LayoutParametros->addStretch();
+
+    connect(lbLocalizar, &TRotuloClicavel::OnClick, this, [this] { lbLocalizarClick(); });
+}
+
+TPeriodoReferencia TfProcessamentoMensal::Periodo() const
+{
+    TPeriodoReferencia p;
+    p.Mes = edMes->value();
+    p.Ano = edAno->value();
+    TryStrToDate(edDtIniRef->text(), p.Inicio);
+    TryStrToDate(edDtFimRef->text(), p.Fim);
+    return p;
+}
+
+void TfProcessamentoMensal::MostraPeriodo(int mes, int ano)
+{
+    const TPeriodoReferencia p = PeriodoReferencia(mes, ano, Descricao().PeriodoDesdeJaneiro);
+    edDtIniRef->setText(DateToStr(p.Inicio));
+    edDtFimRef->setText(DateToStr(p.Fim));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TfProcessamentoMensal::FormShow()
+{
+    TfProcessamento::FormShow();
+    LimpaVariaveis();
+    LimpaTela();
+    // The spin edits change before the period is shown, so they build no list here:
+    // the activation that follows does.
+    const TPeriodoReferencia proposto = PropoeMesReferencia(Date());
+    edAno->setValue(proposto.Ano);
+    edMes->setValue(proposto.Mes);
+    MostraPeriodo(proposto.Mes, proposto.Ano);
+    edIdEmpregador->setFocus();
+}
+
+void TfProcessamentoMensal::AoAtivar()
+{
+    if (Descricao().ListaNaAtivacao == TListaNaAtivacao::AntesDeLimpar) {
+        MontaListaEmpregados();
+        LimpaTela();
+    } else {
+        LimpaTela();
+        MontaListaEmpregados();
+    }
+}
+
+void TfProcessamentoMensal::MontaListaEmpregados()
+{
+    const TPeriodoReferencia p = Periodo();
+    Lista().Monta(*fdm, p.Inicio, p.Fim, edIdEmpregador->text(), chkIncluirRescindidos->isChecked());
+}
+
+// ---------------------------------------------------------------- handlers
+
+void TfProcessamentoMensal::edIdEmpregadorButtonClick()
+{
+    if (Processando()) return;
+    const TRespostaPesquisa r = ExibePesquisa(TfzForm::Cria<TfPesquisarEmpregador>());
+    if (r.Escolheu()) edIdEmpregador->setText(r.Chave);
+    if (r.LastKey == 27) return;
+    // Leaving the edit is what fills the name and the list; moving the focus on
+    // must not do it a second time.
+    edIdEmpregadorExit();
+    prvIgnoraSaida = true;
+    edIdEmpregador->FocaProximo();
+    prvIgnoraSaida = false;
+}
+
+void TfProcessamentoMensal::edIdEmpregadorExit()
+{
+    if (Processando()) return;
+    if (!edIdEmpregador->text().trimmed().isEmpty()) {
+        const QString chave = ChaveEmpregador(edIdEmpregador->text());
+        const QString nome =
+            chave.isEmpty() ? QString() : fdm->RecuperaEmpregador(chave, QStringLiteral("NOME"), QStringLiteral("default"));
+        edNoEmpregador->setText(nome);
+        if (nome.isEmpty()) edIdEmpregador->clear();
+    }
+    if (edIdEmpregador->text().trimmed().isEmpty()) edNoEmpregador->clear();
+    LimpaTela();
+    MontaListaEmpregados();
+}
+
+void TfProcessamentoMensal::edMesChange()
+{
+    if (Processando() || edMes->value() == 0 || edAno->value() == 0) return;
+    TDateTime inicio;
+    if (!TryStrToDate(edDtIniRef->text(), inicio)) return;
+    MostraPeriodo(edMes->value(), edAno->value());
+    LimpaTela();
+    MontaListaEmpregados();
+}
+
+void TfProcessamentoMensal::chkIncluirRescindidosClick()
+{
+    if (Processando() || !cdsLista() || !cdsLista()->Active()) return;
+    LimpaTela();
+    MontaListaEmpregados();
+}
+
+void TfProcessamentoMensal::lbLocalizarClick()
+{
+    if (Processando() || !cdsLista() || cdsLista()->IsEmpty()) return;
+    const QString resposta = plat::seam().CaixaEntrada(QStringLiteral("Localizar Empregado na Lista"),
+                                                       QStringLiteral("Nome completo ou parte do nome"), QString());
+    if (!resposta.isEmpty()) Lista().Localiza(resposta);
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "payroll/processamento/fprocessamento.h"
+#include "payroll/processamento/periodoreferencia.h"
+
+class QLineEdit;
+class QSpinBox;
+class TEditBotao;
+
+// The frame of the salary and 13th-salary windows: the processing frame with the
+// reference month, the employer and the employee list built from the register.
+//
+// Showing the window proposes the month before today's; the list is built when the
+// window is activated (not when it returns to the front after a dialog, nor during
+// a run), and again on a change of month, year, employer or of "Incluir contratos
+// rescindidos / empregados desativados". "Localizar" finds a name in the list.
+class TfProcessamentoMensal : public TfProcessamento {
+    Q_OBJECT
+public:
+    TfProcessamentoMensal(const TDescricaoProcessamento& descricao, QWidget* dono = nullptr);
+
+    TEditBotao* edIdEmpregador;     // blank: every employer
+    QLineEdit* edNoEmpregador;
+    QSpinBox* edMes;                // 1 to 12
+    QSpinBox* edAno;                // 2000 to 9999
+    QLineEdit* edDtIniRef;          // "dd/MM/yyyy", read-only
+    QLineEdit* edDtFimRef;
+
+    // The period the edits hold (Inicio and Fim 0 before the first show).
+    TPeriodoReferencia Periodo() const;
+
+    void edIdEmpregadorButtonClick();
+    void edIdEmpregadorExit();
+    void edMesChange();
+    void chkIncluirRescindidosClick() override;
+    void lbLocalizarClick();
+
+protected:
+    void FormShow() override;
+    void AoAtivar() override;
+    virtual void MontaListaEmpregados();
+
+private:
+    void MostraPeriodo(int mes, int ano);
+    bool prvIgnoraSaida = false;
+};
