@@ -519,3 +519,44 @@ TEST_F(CalculoDecimo, LinhasDePensaoNaOrdemDosBeneficiarios)
         {802, "8.003", nullptr, 0, 0, "C", "---"},
     });
 }
+
+TEST_F(CalculoDecimo, MediaDoAdicionalNoturno)
+{
+    // 22 night hours at 20 % in June 2024, beside the fixture's day overtime.
+    Executa({"insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS, QT_HORAS_NOTURNAS, "
+             "VR_ADICIONAL, VR_REFLEXO_DSR, OJ394) values (7, 2024, 6, 20, 22, 22, 28.25, 5.65, '0')"});
+    struct Caso {
+        TParcelaDecimo parcela;
+        int mes;
+        double horas, valor, reflexo, creditos;
+        const char* descricao;
+        int linha;
+    };
+    const Caso casos[] = {
+        // January-October, divisor 10: 2,20 h x 6,42 x 20 % = 2,8248, reflex of
+        // October x 5 / 26 = 0,5432; halved: 1,10 h, 1,41, 0,27.
+        {TParcelaDecimo::Primeira, 11, 1.10, 1.41, 0.27, 716.87, "Adicional Noturno (1,10 horas)", 103},
+        // January-November, divisor 11: 2,00 h, 2,568, reflex of November x 7 / 23.
+        {TParcelaDecimo::Segunda, 12, 2.00, 2.57, 0.78, 1442.75, "Adicional Noturno (2,00 horas)", 103},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mes);
+        const TCalculoDecimo& r = Calcula(7, c.parcela, c.mes, 2024);
+        EXPECT_NEAR(r.prvQtHorasAdNoturno, c.horas, 0.001);
+        EXPECT_NEAR(r.prvVrAdNoturno, c.valor, 0.001);
+        EXPECT_NEAR(r.prvVrDSRAdNoturno, c.reflexo, 0.001);
+        EXPECT_NEAR(r.prvVrAdicionalNoturno, c.valor + c.reflexo, 0.001);
+        EXPECT_NEAR(r.prvTotalCreditos, c.creditos, 0.001);
+        const std::vector<TLinhaContracheque> l = linhas->Linhas();
+        ASSERT_GT(l.size(), size_t(c.linha - 99));
+        const TLinhaContracheque& noturno = l[size_t(c.linha - 100)];
+        EXPECT_EQ(noturno.Rubrica, "1.017");
+        EXPECT_EQ(noturno.Descricao, c.descricao);
+        EXPECT_NEAR(noturno.Valor, c.valor, 0.001);
+        const TLinhaContracheque& dsr = l[size_t(c.linha - 99)];
+        EXPECT_EQ(dsr.Rubrica, "1.018");
+        EXPECT_EQ(dsr.Descricao, "DSR Adicional Noturno");
+        EXPECT_NEAR(dsr.Valor, c.reflexo, 0.001);
+        EXPECT_NEAR(dsr.Quantidade, c.horas, 0.001);
+    }
+}
