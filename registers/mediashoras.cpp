@@ -37,6 +37,12 @@ QString FlagOJ394(const QString& oj394, int ano, int mes)
 
 double DivisorMedia(const QString& texto) { return StrToFloat(texto.trimmed()); }
 
+int DivisorMediasMeses(TDateTime inicio, TDateTime fim)
+{
+    const int meses = (RetornaAno(fim) * 12 + RetornaMes(fim)) - (RetornaAno(inicio) * 12 + RetornaMes(inicio)) + 1;
+    return std::max(meses, 0);
+}
+
 TDateTime MesReferenciaMedia(double salarioHora, TDateTime referencia, TDateTime fim)
 {
     return PrimeiroDiaMes(salarioHora != 0 ? referencia : fim);

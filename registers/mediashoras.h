@@ -81,6 +81,12 @@ QString FlagOJ394(const QString& oj394, int ano, int mes);
 // The divisor text of the callers (decimal comma); throws when it is not a number.
 double DivisorMedia(const QString& texto);
 
+// Number of months an average is divided by: the calendar months from the start's
+// month to the end's month, both counted (January to November 11, March to
+// November 9, January alone 1); 0 when the end's month comes before the start's.
+// The 13th-salary, vacation and termination averages all divide by it.
+int DivisorMediasMeses(TDateTime inicio, TDateTime fim);
+
 // First day of the month whose Sundays and holidays (and, without a wage passed,
 // whose wage at that day) the averages use: the reference date's month when an
 // hourly wage is passed, the end date's month otherwise.
