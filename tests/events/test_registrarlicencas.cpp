@@ -133,6 +133,23 @@ TEST_F(VidaEventos, LicencaMaternidadeSemPrazoCalculaCentoEVinteDiasMasNaoSalva)
     delete f;
 }
 
+TEST_F(VidaEventos, LicencaMaternidadeSalvaLogoAposOInicioTemFimEEstabilidade)
+{
+    // Saved with the focus still in the start: no days or birth were left, and the
+    // stability end is worked out at the save (31/01 clamped to 30/06).
+    auto* f = Abre<TfRegistrarLicencaMaternidade>();
+    Clica(f->btnIncluir);
+    Digita(f->edMatricula, "20");
+    Sai(f->edMatricula);
+    Digita(f->edDtInicio, "31012024");
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select DT_FIM || ';' || DT_FIM_ESTABILIDADE || ';' || coalesce(DT_PARTO, 'null') "
+                 "from LICENCA_MATERNIDADE where MATRICULA = 20"),
+              "2024-05-29;2024-06-30;null");
+    delete f;
+}
+
 TEST_F(VidaEventos, LicencasConferemAsDatasComOContratoDoEmpregado)
 {
     struct Caso {
@@ -335,12 +352,14 @@ TEST_F(VidaEventos, MatriculaQueNaoEhDeEmpregadoEhAvisadaAoSairESalvar)
     }
     // Saved as it stands: refused before any statement, with the same message.
     Digita(f->edDtInicio, "01032024");
-    SeamTeste().chamadas.clear();
-    f->edMatricula->setText("7a");
-    Clica(f->btnSalvar);
-    EXPECT_EQ(Mensagens(), QStringList{"Empregado \"7a\" não registrado!"});
-    EXPECT_EQ(Foco(), f->edMatricula);
-    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    for (const char* matricula : {"123", "7a"}) {
+        SeamTeste().chamadas.clear();
+        f->edMatricula->setText(matricula);
+        Clica(f->btnSalvar);
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Empregado \"%1\" não registrado!").arg(matricula)});
+        EXPECT_EQ(Foco(), f->edMatricula);
+        EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    }
     // Emptied: the required field.
     SeamTeste().chamadas.clear();
     f->edMatricula->clear();
