@@ -1,7 +1,26 @@
 #include "events/janelaseventos.h"
-
+#include "events/janelas/registrarauxiliodoenca.h"
+#include "events/janelas/registrarlicencamaternidade.h"
+#include "events/janelas/registrarlicencas.h"
 #include "shell/registrojanelas.h"
+#include "shell/uzform.h"
+
+namespace {
+
+template <class T>
+void Implementa(const char* nome, const char* classe)
+{
+    ImplementaJanela(QString::fromLatin1(nome), QString::fromLatin1(classe),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<T>(dono); });
+}
+
+} // namespace
 
 void RegistraJanelasEventos()
 {
+    Implementa<TfRegistrarLicencaMaternidade>("fRegistrarLicencaMaternidade", "TfRegistrarLicencaMaternidade");
+    Implementa<TfRegistrarLicencaNaoRemunerada>("fRegistrarLicencaNaoRemunerada", "TfRegistrarLicencaNaoRemunerada");
+    Implementa<TfRegistrarLicencaRemunerada>("fRegistrarLicencaRemunerada", "TfRegistrarLicencaRemunerada");
+    Implementa<TfRegistrarAuxilioDoenca>("fRegistrarAuxilioDoenca", "TfRegistrarAuxilioDoenca");
+    Implementa<TfRegistrarAcidenteTrabalho>("fRegistrarAcidenteTrabalho", "TfRegistrarAcidenteTrabalho");
 }

@@ -1,0 +1,122 @@
+#pragma once
+#include "shell/uzregistro.h"
+#include "core/udac.h"
+#include <initializer_list>
+#include <utility>
+
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+class TbsEdit;
+class TEditBotao;
+
+// What sets one event register apart from the others of its family: the window,
+// its query and table, the list's base condition and order, its output button and
+// the steps of the save it takes part in.
+struct TDefinicaoEvento {
+    enum class Saida { Nenhuma, Relatorio, Planilha };
+
+    QString Nome;                           // "fRegistrarLicencaMaternidade"
+    QString Titulo;                         // the window's caption
+    int ContextoAjuda = 0;
+    QString Consulta;                       // "DSLicencaMaternidade"
+    TADQuery* const TfDAC::*Query = nullptr;// the same query of the data module
+    QString Tabela;                         // "LICENCA_MATERNIDADE"
+    QString CondicaoBase;                   // "   and A.TIPO = '21' ", or empty
+    QString Ordem;                          // " order by A.MATRICULA, A.DT_INICIO desc "
+    Saida Botao = Saida::Nenhuma;
+    // Per-employee sequence column given at insert ("ID_MOVIMENTO"), or empty.
+    QString ColunaSequencia;
+    // The second key edit is never typed in (computed or numbered).
+    bool SegundaChaveTravada = false;
+    // The question before a delete; "%1" stands for the start date as shown.
+    QString PerguntaExclusao = QStringLiteral("Eliminar o registro?");
+};
+
+// The shape every record window of the employee events shares: its own data
+// module, the list of the event table joined with the employee (optionally only
+// active employees, the choice kept per window in uxPreferences.ini), the employee
+// edit with its picker and name check, and one save sequence: the employee key
+// checked before anything reaches SQL, the required controls, the member's checks,
+// the per-employee sequence key, the member's computed columns, then the write.
+//
+// A member builds its own edits in its constructor with CriaData/CriaInteiro/
+// CriaTexto (they go after the employee, in tab order, on pnlRegistro), names its
+// second key edit and the edit Alterar focuses, and overrides the hooks below.
+class TfRegistroEvento : public TfzRegistro {
+    Q_OBJECT
+public:
+    TfRegistroEvento(const TDefinicaoEvento& definicao, QWidget* parent = nullptr);
+
+    TfDAC* fdm = nullptr;
+
+    QCheckBox* chkApenasAtivos;
+    QWidget* pnlRegistro;
+    TEditBotao* edMatricula;
+    QLineEdit* edNoEmpregado;
+    // The period's dates of the members that have them (the contract checks and the
+    // delete question read them); null otherwise.
+    TbsEdit* edDtInicio = nullptr;
+    TbsEdit* edDtFim = nullptr;
+
+    const TDefinicaoEvento& Definicao() const { return prvDefinicao; }
+    QString Operacao() const { return CurrentOperation; }
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose(TCloseAction& Action) override;
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    void btnExcluirClick() override;
+    void btnSalvarClick() override;
+    void btnCancelarClick() override;
+    void btnRefreshClick() override;
+    virtual void chkApenasAtivosClick();
+    virtual void edMatriculaButtonClick();
+    virtual void edMatriculaExit();
+
+    // ---- what a member adds
+    // Values of a new row (after the insert has started).
+    virtual void DefineValoresPadrao() {}
+    // The member's checks at save; false when one failed (its message shown, its
+    // control focused).
+    virtual bool VerificaRegistro() { return true; }
+    // Columns the member fills from the others just before the write.
+    virtual void CalculaColunas() {}
+    // The write; by default the base save (post, commit, re-query, back to the row).
+    virtual void GravaEvento();
+    // The question before a delete; Yes deletes.
+    QString PerguntaExclusao() const;
+
+    // ---- shared steps
+    // The employee's contract against the row: terminated employee, start before the
+    // admission, end before the start (whole days; an equal day passes).
+    bool VerificaDatasContrato();
+    // A plain message box, without the beep of ExibeMensagem.
+    static void Aviso(const QString& texto);
+
+    bool Editando() const;
+    TField* Campo(const QString& nome) const;
+    // The edits of the Registro tab, one row each after the employee, with the
+    // label beside them; Tag -1 makes one required (its field's label names it).
+    TbsEdit* CriaData(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
+    TbsEdit* CriaInteiro(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
+    QLineEdit* CriaTexto(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
+    static void SomenteLeitura(QLineEdit* e);
+    // Labels of the fields (grid titles and messages); hidden grid columns.
+    void DefineRotulos(std::initializer_list<std::pair<const char*, const char*>> rotulos);
+    void OcultaColunas(std::initializer_list<const char*> campos);
+
+    QLineEdit* edSegundaChave = nullptr;   // editable on insert unless always locked
+    QWidget* edFocoAlteracao = nullptr;     // Alterar puts the focus here
+
+private:
+    // The employee key of the row as the user left it: empty, not a number or no
+    // employee stop the save with their message before any statement runs.
+    bool VerificaMatricula();
+    void TravaChaves();
+    QGridLayout* prvGrade;
+    int prvLinha = 1;
+    TDefinicaoEvento prvDefinicao;
+};

@@ -1,0 +1,23 @@
+#include "events/licencas.h"
+#include "core/calculodatas.h"
+#include <cmath>
+
+namespace calculo {
+
+int PrazoLicencaMaternidade(const QString& texto)
+{
+    bool ok = false;
+    const int dias = texto.trimmed().toInt(&ok);
+    return ok ? dias : PrazoPadraoLicencaMaternidade;
+}
+
+TDatasLicencaMaternidade DatasLicencaMaternidade(TDateTime inicio, int dias, TDateTime parto)
+{
+    const TDateTime dia = std::floor(inicio);
+    TDatasLicencaMaternidade r;
+    r.Fim = dia + (dias - 1);
+    r.FimEstabilidade = IncrementaMes(parto != 0 ? parto : dia, 5);
+    return r;
+}
+
+} // namespace calculo

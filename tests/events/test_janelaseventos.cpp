@@ -1,0 +1,58 @@
+#include "vidaeventos.h"
+#include "events/janelas/registroevento.h"
+#include "events/janelaseventos.h"
+#include "shell/barragrupos.h"
+#include "shell/registrojanelas.h"
+#include "shell/umain.h"
+#include "core/global.h"
+#include "core/ini.h"
+#include "testutil.h"
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+// The program's side bar opens the five leave registers as tabbed MDI children,
+// each with its caption and help context, and lists their rows.
+TEST_F(VidaEventos, BarraLateralAbreOsRegistrosDeLicencas)
+{
+    LeInformacoesVersao();
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = std::make_unique<TfMain>();
+    RegistraJanelasEventos();
+    m->resize(1200, 800);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+
+    struct Caso {
+        const char* item;
+        const char* janela;
+        const char* titulo;
+        int ajuda;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"acLicencaMaternidadeItem", "fRegistrarLicencaMaternidade", "Registrar Licença-Maternidade", 250, 0},
+        {"acLicencaNaoRemuneradaItem", "fRegistrarLicencaNaoRemunerada", "Registrar Licença Não Remunerada", 251, 0},
+        {"acLicencaRemuneradaItem", "fRegistrarLicencaRemunerada", "Registrar Licença Remunerada", 252, 0},
+        {"acAuxilioDoencaItem", "fRegistrarAuxilioDoenca", "Registrar Auxílio-doença (normal)", 260, 1},
+        {"acAcidenteTrabalhoItem", "fRegistrarAcidenteTrabalho", "Registrar Auxílio-doença (acidentário)", 261, 0},
+    };
+    int aba = 0;
+    for (const Caso& c : casos) {
+        auto* b = m->RzGroupBar->findChild<QToolButton*>(c.item);
+        ASSERT_NE(b, nullptr) << c.item;
+        QTest::mouseClick(b, Qt::LeftButton);
+        Processa();
+        auto* f = qobject_cast<TfRegistroEvento*>(Janela(c.janela));
+        ASSERT_NE(f, nullptr) << c.janela;
+        EXPECT_TRUE(f->EhMdiChild());
+        EXPECT_EQ(m->MainPageControl->tabText(aba++), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(f->HelpContext, c.ajuda);
+        EXPECT_EQ(HelpContextPadrao, c.ajuda);
+        EXPECT_EQ(f->DataSet()->RecordCount(), c.linhas) << c.janela;
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    m->close();
+    Processa();
+    EXPECT_EQ(Janela("fRegistrarLicencaMaternidade"), nullptr);
+}
