@@ -49,7 +49,7 @@ TfImportarAliquotasValores::TfImportarAliquotasValores(QWidget* dono) : TfzFormB
     setObjectName(QStringLiteral("fImportarAliquotasValores"));
     HelpContext = 660;
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    resize(560, 500);
+    resize(740, 500);
 
     auto* lay = new QVBoxLayout(Corpo);
     RzPageControl = new QTabWidget(Corpo);

@@ -386,3 +386,39 @@ TEST_F(ImportarAliquotasValores, ListaSoAceitaInclusaoDeValoresNaSuaTabela)
     EXPECT_EQ(Log().constLast(), "Importação de Países iniciada! Pode demorar um pouco. Aguarde...");
     EXPECT_TRUE(Existe(arquivo));
 }
+
+TEST_F(ImportarAliquotasValores, CadaBotaoImportaOSeuArquivoDistribuido)
+{
+    struct Caso {
+        void (TfImportarAliquotasValores::*botao)();
+        const char* arquivo;
+        const char* tabela;
+        const char* conclusao;
+        int linhas;          // rows of the shipped file
+        const char* ultima;  // its last date
+    };
+    const Caso casos[] = {
+        {&TfImportarAliquotasValores::btnImportarINSSClick, "inss_aliquotas.txt", "INSS_FAIXAS",
+         "Importação de alíquotas INSS concluída!", 35, "01/01/2026"},
+        {&TfImportarAliquotasValores::btnImportarSFClick, "sf_valores.txt", "SF_FAIXAS",
+         "Importação de valores de Salário-família concluída!", 7, "01/01/2026"},
+        {&TfImportarAliquotasValores::btnImportarSMClick, "sm_valores.txt", "SALARIO_MINIMO",
+         "Importação de valores de Salário Mínimo concluída!", 9, "01/01/2026"},
+    };
+    for (const Caso& c : casos) {
+        Serve(c.arquivo, Distribuida(c.arquivo));
+        (f.get()->*c.botao)();
+        const QString n = QString::number(c.linhas);
+        EXPECT_EQ(Fim(4), QStringList({c.conclusao, "Registros importados: " + n, "Registros atualizados: " + n,
+                                       QStringLiteral("Última data processada: ") + c.ultima}))
+            << c.arquivo;
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from %1").arg(c.tabela)), n) << c.arquivo;
+        EXPECT_FALSE(Existe(c.arquivo));
+    }
+
+    Serve("tab_paises.txt", Distribuida("tab_paises.txt"));
+    f->btnImportarPaisesClick();
+    EXPECT_EQ(Fim(3), QStringList({"Importação de Países concluída!", "Registros importados: 281",
+                                   "Registros atualizados: 281"}));
+    EXPECT_EQ(Valor("select NOME from PAIS where ID_PAIS = 13"), "Afeganistão");
+}
