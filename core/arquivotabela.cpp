@@ -199,6 +199,8 @@ bool LinhaAliquota(const DefinicaoArquivoTabela& def, const QString& linha, int 
     }
     saida.Numero = numero;
     for (const QString& c : def.Chave) saida.Chave << valores[def.Colunas.indexOf(c)];
+    if (const qsizetype d = def.Colunas.indexOf(QStringLiteral("DATA")); d >= 0) saida.Data = Apara(campos.value(d));
+    if (const qsizetype u = def.Colunas.indexOf(QStringLiteral("UF")); u >= 0) saida.UF = Apara(campos.value(u));
     saida.Comando = QStringLiteral(" update or insert into ") + def.Tabela + QStringLiteral(" (") +
                     def.Colunas.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
                     valores.join(QStringLiteral(", ")) + QStringLiteral(")");
@@ -411,7 +413,7 @@ ArquivoTabela InterpretaArquivoTabela(const DefinicaoArquivoTabela& def, const Q
     int k = 1;
     if (!def.LinhasSQL) {
         if (Apara(linhas[1].section(u';', 0, 0)) != def.Cabecalho)
-            return Resultado(S::NaoReconhecido,
+            return Resultado(S::Inconsistente,
                              QStringLiteral("o cabeçalho não começa por \"%1\"").arg(def.Cabecalho));
         k = 2;
     }

@@ -41,12 +41,17 @@ struct LinhaArquivoTabela {
     int Numero = 0;         // line of the file, from 1
     QStringList Chave;      // SQL literals of the key columns, in Chave order
     QString Comando;        // the statement that writes the row
+    // Rate tables: the row's date and state fields as the file writes them
+    // (trimmed); empty where the file has no such field.
+    QString Data;
+    QString UF;
 };
 
 struct ArquivoTabela {
     enum class Situacao {
         Lido,               // every row read up to the end tag
-        NaoReconhecido,     // not a file of this kind (start tag or header): left alone
+        NaoReconhecido,     // the first line is not this kind's start tag
+        Inconsistente,      // a rate table whose header does not begin with its field name
         Invalido,           // a file of this kind that cannot be imported
     };
     Situacao Estado = Situacao::Invalido;

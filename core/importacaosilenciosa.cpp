@@ -1,18 +1,12 @@
 #include "core/importacaosilenciosa.h"
 #include "core/arquivotabela.h"
+#include "core/importacaotabela.h"
 #include "core/global.h"
-#include "core/udac.h"
 #include "platform/excecao.h"
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
 
 namespace {
 
 using Tipo = TipoArquivoTabela;
-
-const QString kDefault = QStringLiteral("Default");
-const QString kUpdate = QStringLiteral("Update");
 
 enum class Resultado { Ausente, NaoReconhecido, Importado, Falhou };
 
@@ -41,87 +35,22 @@ QString FalhaAliquota(const DefinicaoArquivoTabela& def, const QString& motivo)
     return QStringLiteral("O arquivo \"%1\" não foi importado: %2").arg(def.Arquivo, motivo);
 }
 
-// Rows that are not written: a rate table already present for the row's date
-// (minimum wage: state and date), a reference row whose key is present with a
-// name, a holiday of a municipality that is not registered. Reads committed data
-// only, so the rows of one table in the file go in together.
-class Filtro {
-public:
-    Filtro(TfDAC& dac, const DefinicaoArquivoTabela& def) : prvDac(dac), prvDef(def) {}
-
-    bool Salta(const LinhaArquivoTabela& l)
-    {
-        if (!prvDef.LinhasSQL) {
-            const bool sm = prvDef.Tipo == Tipo::ValoresSM;
-            const QString condicao = sm ? QStringLiteral(" where UF = %1 and DATA = %2").arg(l.Chave[0], l.Chave[1])
-                                        : QStringLiteral(" where DATA = %1").arg(l.Chave[0]);
-            auto it = prvTabelas.constFind(condicao);
-            if (it == prvTabelas.cend()) {
-                const bool presente = !prvDac.ComandoSelect(QStringLiteral(" select first 1 DATA from ") +
-                                                                prvDef.Tabela + condicao,
-                                                            kDefault)
-                                           .isEmpty();
-                it = prvTabelas.insert(condicao, presente);
-            }
-            return *it;
-        }
-        if (prvDef.Tipo == Tipo::FeriadosFixos && !TemNome(QStringLiteral("MUNICIPIO"), QStringLiteral("ID_MUNICIPIO"), l.Chave[0]))
-            return true;
-        return TemNome(prvDef.Tabela, prvDef.Chave.join(u';'), l.Chave.join(u';'));
-    }
-
-private:
-    bool TemNome(const QString& tabela, const QString& chaves, const QString& valores)
-    {
-        return !prvDac.GetTableValue(tabela, chaves, valores, QStringLiteral("NOME"), kDefault).isEmpty();
-    }
-
-    TfDAC& prvDac;
-    const DefinicaoArquivoTabela& prvDef;
-    QHash<QString, bool> prvTabelas;
-};
-
 // Reads the file and writes its rows in one transaction; the file goes once they
-// are committed. `falha` says why a file was not imported.
+// are committed. A table already present for a row's date keeps the file's rows
+// of that date out. `falha` says why a file was not imported.
 Resultado ImportaArquivo(const DefinicaoArquivoTabela& def, const QString& arquivo, QString& falha)
 {
-    const QString caminho = PastaWorkspace + arquivo;
-    if (!QFileInfo(caminho).isFile()) return Resultado::Ausente;
-    const ArquivoTabela lido = LeArquivoTabela(def, caminho);
-    if (lido.Estado == ArquivoTabela::Situacao::NaoReconhecido) return Resultado::NaoReconhecido;
-    if (!lido.Lido()) {
-        falha = lido.Motivo;
+    const ResultadoImportacaoTabela r = ImportaArquivoTabela(def, PastaWorkspace + arquivo);
+    using S = ResultadoImportacaoTabela::Situacao;
+    switch (r.Estado) {
+    case S::Ausente: return Resultado::Ausente;
+    case S::NaoReconhecido:
+    case S::Inconsistente: return Resultado::NaoReconhecido;
+    case S::Importado: return Resultado::Importado;
+    default:
+        falha = r.Motivo;
         return Resultado::Falhou;
     }
-
-    int linha = 0;
-    try {
-        TfDAC dac;
-        Filtro filtro(dac, def);
-        dac.StartUpdateTransaction();
-        try {
-            for (const LinhaArquivoTabela& l : lido.Linhas) {
-                linha = l.Numero;
-                if (filtro.Salta(l)) continue;
-                dac.ComandoExecute(l.Comando, kUpdate);
-            }
-            linha = 0;
-            dac.CommitUpdateTransaction();
-        } catch (...) {
-            try {
-                dac.RollbackUpdateTransaction();
-            } catch (const std::exception&) {
-            }
-            throw;
-        }
-    } catch (const std::exception& e) {
-        // The engine's text may take several lines; the pending message keeps one per file.
-        const QString texto = TextoExcecao(e).split(u'\n', Qt::SkipEmptyParts).join(u' ').simplified();
-        falha = linha > 0 ? QStringLiteral("linha %1: %2").arg(linha).arg(texto) : texto;
-        return Resultado::Falhou;
-    }
-    QFile::remove(caminho);
-    return Resultado::Importado;
 }
 
 std::function<void()> gAjustesMunicipios;

@@ -1,7 +1,9 @@
 #include "import/janelasimportacao.h"
-
+#include "import/importaraliquotasvalores.h"
 #include "shell/registrojanelas.h"
 
 void RegistraJanelasImportacao()
 {
+    ImplementaJanela(QStringLiteral("fImportarAliquotasValores"), QStringLiteral("TfImportarAliquotasValores"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfImportarAliquotasValores>(dono); });
 }

@@ -51,11 +51,16 @@ TEST(ArquivoTabela, LinhaDeAliquotaViraComandoComLiterais)
               "2826.65, 7.50, 158.40, 189.59, 528.00)");
     // Nine fields: the simplified deduction reads as zero.
     EXPECT_TRUE(r.Linhas[1].Comando.endsWith("869.36, 189.59, 0.00)")) << r.Linhas[1].Comando.toStdString();
+    // The date text as the file writes it, for the import's log.
+    EXPECT_EQ(r.Linhas[1].Data, "01/04/2015");
+    EXPECT_EQ(r.Linhas[1].UF, "");
 
     const auto sm = Interpreta(TipoArquivoTabela::ValoresSM,
                                "@@sm_valores\nUF;Data\nsp;01/01/2025;2025;1;1.630,00-\n##sm_valores");
     ASSERT_TRUE(sm.Lido()) << sm.Motivo.toStdString();
     EXPECT_EQ(sm.Linhas[0].Chave, QStringList({"'SP'", "'01.01.2025'"}));
+    EXPECT_EQ(sm.Linhas[0].UF, "sp");
+    EXPECT_EQ(sm.Linhas[0].Data, "01/01/2025");
     EXPECT_EQ(sm.Linhas[0].Comando,
               " update or insert into SALARIO_MINIMO (UF, DATA, ANO, MES, VALOR) values ('SP', '01.01.2025', 2025, 1, -1630.00)");
 }
@@ -106,9 +111,10 @@ TEST(ArquivoTabela, MarcasECabecalho)
     EXPECT_EQ(r.Estado, S::NaoReconhecido);
     r = Interpreta(TipoArquivoTabela::ValoresSF, "");
     EXPECT_EQ(r.Estado, S::NaoReconhecido);
-    // The minimum-wage header begins with "UF".
+    // The minimum-wage header begins with "UF"; a wrong header is told from a
+    // wrong first line by the state.
     r = Interpreta(TipoArquivoTabela::ValoresSM, "@@sm_valores\nData;UF\n##sm_valores\n");
-    EXPECT_EQ(r.Estado, S::NaoReconhecido);
+    EXPECT_EQ(r.Estado, S::Inconsistente);
     EXPECT_TRUE(r.Motivo.contains("\"UF\"")) << r.Motivo.toStdString();
 
     // Lines after the end tag are not read.
