@@ -86,6 +86,13 @@ public:
                                const QString& AMensagem, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
 
+    // ---- termination statement: the stored termination items summed into its
+    // boxes and listed. A service time without digits raises. ADtEmissao is not used.
+    QString TermoRescisao(const QString& AMatricula, const QString& ATempoServico, const QString& ADtEmissao,
+                          const QString& AArquivo, const QString& ACoSindical, const QString& AEntidadeSindical,
+                          bool AHomologacao, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
+                          bool ADialogar, int ACopias, bool ALiberaPDF) override;
+
     // The result of a document whose main data is empty: nothing was produced.
     static const QString Vazio;
 
