@@ -1,16 +1,22 @@
 // Cost of producing documents: a one-page payslip, and a payroll summary of 500
-// employees over several landscape pages, each prepared and written as PDF.
+// employees over several landscape pages, each prepared and written as PDF; and
+// the report module's monthly payslip of one employee read from a database,
+// filled and written as PDF (target: a median under 50 ms).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
 // The shipped templates are measured when the program has them; until then the
 // layouts in bench/modelos stand in for them.
+#include "reports/ureports.h"
 #include "reports/motor/embutidos.h"
 #include "reports/motor/relatorio.h"
 #include "reports/saida/escrita.h"
 #include "core/dataset.h"
 #include "core/datahora.h"
+#include "core/global.h"
+#include "core/udac.h"
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -123,12 +129,74 @@ void ResumoFolha500(benchmark::State& st)
 BENCHMARK(ResumoFolha500)->Arg(500)->ArgName("empregados")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// A database of the program's own schema in the bench folder, with one employee
+// and the salary processing of March 2024: 17 items and the three totals.
+TfDAC& BancoContracheque()
+{
+    static TfDAC* dac = [] {
+        QDir::setCurrent(gPasta);
+        QDir().mkpath(gPasta + QStringLiteral("bin"));
+        QDir().mkpath(gPasta + QStringLiteral("Database"));
+        SubstituiPastaExecutavel(gPasta + QStringLiteral("bin/"));
+        InicializaPastas();
+        DefineUxPreferences();
+        QFile f(ArquivoAnydac);
+        f.open(QIODevice::WriteOnly);
+        f.write("[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n\n"
+                "[LARIVESCO]\nDriverID=FB\nDatabase=Database/LARIVESCO.FDB\nSQLDialect=3\nCharacterSet=WIN1252\n\n"
+                "[FB]\nBaseDriverID=FB\n");
+        f.close();
+        new TfxDACManager(QCoreApplication::instance());
+        auto* d = new TfDAC(QCoreApplication::instance());
+        if (!d->ADConnection->Connected()) qFatal("sem conexão");
+        QStringList sqls{
+            QStringLiteral("insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF) values (1, 'José Araújo Neto', '52998224725')"),
+            QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, "
+                           "SALARIO) values (42, 'Maria das Dores da Silva', 1, 1, '01.02.2020', 'A', 2500)"),
+            QStringLiteral("insert into SALARIO (MATRICULA, ANO, MES, VR_BASE_INSS, VR_BASE_FGTS, VR_BASE_IRRF, VR_FGTS, "
+                           "QT_DEPENDENTES) values (42, 2024, 3, 2500, 2500, 2300.5, 200, 0)"),
+        };
+        for (int i = 1; i <= 20; ++i) {
+            const bool total = i > 17;
+            sqls << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, DESCRICAO, "
+                                   "VR_RUBRICA, DC, TRIBUTACAO) values (42, 2024, 3, %1, '%2', 'Rubrica de folha número "
+                                   "%1', %3, '%4', 'SSS')")
+                        .arg(total ? 780 + i : i)
+                        .arg(total ? QStringLiteral("8.00%1").arg(i - 17) : QStringLiteral("3.%1").arg(i, 3, 10, QChar(u'0')))
+                        .arg(100.0 * i + 0.25)
+                        .arg(i % 3 == 2 ? QStringLiteral("D") : QStringLiteral("C"));
+        }
+        d->StartUpdateTransaction();
+        for (const QString& s : sqls) d->ComandoExecute(s, QStringLiteral("Update"));
+        d->CommitUpdateTransaction();
+        fDAC = d;
+        return d;
+    }();
+    return *dac;
+}
+
+void ContrachequeSalariosDoModulo(benchmark::State& st)
+{
+    BancoContracheque();
+    TfReports m;
+    m.pubProgressoExportacao = false;
+    const QString arquivo = gPasta + QStringLiteral("Work/contracheque_modulo");
+    for (auto _ : st) {
+        const QString r = m.ContrachequeSalarios(QStringLiteral("42"), QStringLiteral("2024"), QStringLiteral("3"), {},
+                                                 arquivo, {}, true, false, false, false, false, 1, false);
+        if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o contracheque não foi gravado");
+    }
+    st.counters["paginas"] = m.frxReport.pageCount();
+}
+BENCHMARK(ContrachequeSalariosDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The report module's preview and print dialogs need widgets.
+    QApplication app(argc, argv);
     // LV_BENCH_PASTA keeps the written documents for a look.
     QTemporaryDir tmp;
     gPasta = qEnvironmentVariableIsSet("LV_BENCH_PASTA") ? qEnvironmentVariable("LV_BENCH_PASTA") : tmp.path();

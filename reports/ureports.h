@@ -70,6 +70,29 @@ public:
                  double AMulta, double AJuros, double ATotal, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                  bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
 
+    // ---- payslips: the stored lines of one processing; pubFolhaUnica asks for the
+    // one-page layout, which a payslip of 14 lines or more never takes. ADtEmissao
+    // and AMensagem are not used: the messages are those stored with the processing.
+    QString ContrachequeSalarios(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                 const QString& ADtEmissao, const QString& AArquivo, const QString& AMensagem,
+                                 bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                 int ACopias, bool ALiberaPDF) override;
+    QString ContrachequeDecimo(const QString& AMatricula, const QString& AIdParcela, const QString& AAno,
+                               const QString& AMes, const QString& ADtEmissao, const QString& AArquivo,
+                               const QString& AMensagem, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                               bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+    QString ContrachequeFerias(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                               const QString& AFracao, const QString& ADtEmissao, const QString& AArquivo,
+                               const QString& AMensagem, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                               bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+
+    // ---- termination statement: the stored termination items summed into its
+    // boxes and listed. A service time without digits raises. ADtEmissao is not used.
+    QString TermoRescisao(const QString& AMatricula, const QString& ATempoServico, const QString& ADtEmissao,
+                          const QString& AArquivo, const QString& ACoSindical, const QString& AEntidadeSindical,
+                          bool AHomologacao, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
+                          bool ADialogar, int ACopias, bool ALiberaPDF) override;
+
     // The result of a document whose main data is empty: nothing was produced.
     static const QString Vazio;
 
@@ -134,6 +157,20 @@ protected:
     static QString Campo(const TDataSet* ADataSet, const QString& ANome);
 
 private:
+    // What a payslip reads besides its lines (contracheques.cpp).
+    struct TContracheque {
+        QString Referencia;
+        QString CTPS;
+        QString TextoRecibo;
+        QString NoEmpregado;
+        double SalarioContratual = 0;
+        double BaseFGTS = 0;   // of the processing row
+        double FGTS = 0;
+    };
+    // Reads the payslip's stored lines in their order and loads the template their
+    // number calls for; false, with no template loaded, when there are none.
+    bool LeContracheque(TADQuery* AQuery, const QString& ADocumento, const QString& AMatricula,
+                        const QString& AAno, const QString& AMes, const QString& AMais, TContracheque& AContracheque);
     void DataModuleCreate();
     void AplicaProgresso();
     QString CaminhoSaida(const QString& ACaminho) const;

@@ -1,0 +1,75 @@
+#include "reports/ureports.h"
+#include "reports/modulo/calculos.h"
+#include "registers/basesmes.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/textos.h"
+#include "core/udac.h"
+#include "platform/excecao.h"
+
+// The termination statement: the stored termination items summed into the
+// statement's boxes and listed in the order they were stored.
+
+QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATempoServico,
+                                 const QString& /*ADtEmissao*/, const QString& AArquivo, const QString& ACoSindical,
+                                 const QString& AEntidadeSindical, bool AHomologacao, bool AGerarPDF,
+                                 bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
+                                 bool ALiberaPDF)
+{
+    CarregaModelo(QStringLiteral("TermoRescisao.fr3"));
+    const QString tempoServico = SoNumeros(ATempoServico);
+
+    relatorios::TSomasTermo somas;
+    QString ctps, pisPasep, nome;
+    TDateTime dtRescisao = 0;
+    if (!AbreConsultaChave(DSRescisao, QStringLiteral("A.MATRICULA"), AMatricula, QStringLiteral(" order by B.ID_ITEM")))
+        return Vazio;
+    for (DSRescisao->First(); !DSRescisao->Eof(); DSRescisao->Next()) {
+        ctps = Campo(DSRescisao, QStringLiteral("CTPS_NUMERO")) + QStringLiteral(" Série ") +
+               Campo(DSRescisao, QStringLiteral("CTPS_SERIE")) + u' ' + Campo(DSRescisao, QStringLiteral("CTPS_UF"));
+        pisPasep = Campo(DSRescisao, QStringLiteral("PIS_PASEP"));
+        if (pisPasep.trimmed().isEmpty()) pisPasep = Campo(DSRescisao, QStringLiteral("NIT"));
+        somas.Acumula(DSRescisao->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString(),
+                      DSRescisao->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat());
+        const TField* data = DSRescisao->FieldByName(QStringLiteral("DT_RESCISAO"));
+        dtRescisao = data->IsNull() ? 0 : TDateTime(DiaInteiro(data->AsDateTime()));
+        nome = Campo(DSRescisao, QStringLiteral("NO_EMPREGADO"));
+    }
+    DSRescisao->First();
+
+    // The remuneration of the month before the termination.
+    double remuneracao = 0;
+    if (dtRescisao != 0) {
+        int ano = 0, mes = 0;
+        relatorios::MesAnterior(dtRescisao, ano, mes);
+        if (relatorios::RemuneracaoPelaBaseINSS(dtRescisao))
+            remuneracao = RecuperaBaseINSSMes(AMatricula, QString::number(ano), QString::number(mes));
+        else
+            remuneracao = fdm->RecuperaSalarioAnterior(AMatricula, DateToStr(UltimoDiaMes(EncodeDate(ano, mes, 1))),
+                                                       QStringLiteral("Default"));
+    }
+    DefineTexto(QStringLiteral("RemuneracaoMesAnt"), remuneracao != 0 ? Valor(remuneracao) : QString());
+
+    // Less than a year of service is always settled by a discharge term.
+    int dias = 0;
+    if (!TryStrToInt(tempoServico, dias))
+        throw Exception(QStringLiteral("Tempo de serviço inválido: \"%1\"!").arg(ATempoServico));
+    DefineTexto(QStringLiteral("Termo"), dias >= 365 && AHomologacao ? QStringLiteral("Homologação")
+                                                                      : QStringLiteral("Quitação"));
+
+    DefineTexto(QStringLiteral("CTPS"), ctps);
+    DefineTexto(QStringLiteral("PIS_PASEP"), pisPasep);
+    DefineTexto(QStringLiteral("CoSindical"), ACoSindical);
+    DefineTexto(QStringLiteral("EntidadeSindical"), AEntidadeSindical);
+    for (int i = 0; i < relatorios::QtCaixasTermo; ++i)
+        DefineTexto(QString::fromLatin1(relatorios::CaixasTermo[size_t(i)].variavel), Valor(somas.Caixa(i)));
+
+    const relatorios::TSaldoTermo saldo = somas.Saldo();
+    DefineTexto(QStringLiteral("Ajuste_Saldo_Devedor"), Valor(saldo.Ajuste));
+    DefineTexto(QStringLiteral("Total_Creditos"), Valor(saldo.Creditos));
+    DefineTexto(QStringLiteral("Total_Debitos"), Valor(saldo.Debitos));
+    DefineTexto(QStringLiteral("Valor_Liquido"), Valor(saldo.Liquido));
+
+    return SaidaFlags(Caminho(AArquivo, QStringLiteral("TermoRescisao_"), nome), AGerarPDF, AGerarHTML, AVisualizar,
+                      AImprimir, ADialogar, ACopias, ALiberaPDF);
+}
