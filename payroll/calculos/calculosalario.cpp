@@ -2,14 +2,17 @@
 #include "core/datas.h"
 #include "core/numeros.h"
 #include "core/udac.h"
+#include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
 #include "registers/acordosemergenciais.h"
 #include "registers/basesmes.h"
+#include "registers/calculohoras_banco.h"
 #include "registers/diferencasferias_banco.h"
 #include "registers/mediashoras.h"
 #include "registers/mediashoras_banco.h"
 #include "shell/preferenciasoperacionais.h"
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -372,4 +375,410 @@ void TCalculoSalario::ApuraFaltas()
     prvAtrasos = Arredonda(prvQtHorasAtraso * salarioHora);
     prvQtDSR = fdm.VerificaDSR(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
     prvDSR = ValorDias(prvQtDSR);
+}
+
+// ---------------------------------------------------------------- overtime and night premium
+
+void TCalculoSalario::ApuraHorasExtras()
+{
+    prvVrHorasExtras = 0;
+    prvQtHorasExtrasDiurnas = prvVrHorasExtrasDiurnas = prvVrDSRHorasExtrasDiurnas = 0;
+    prvQtHorasExtrasNoturnas = prvVrHorasExtrasNoturnas = prvVrDSRHorasExtrasNoturnas = 0;
+    prvRegArrayHoraExtra = fdm.RecuperaRegArrayHoraExtra(prvMatricula, Ano(), Mes(), kPadrao);
+
+    const TRegArrayHoraExtra& h = prvRegArrayHoraExtra;
+    for (int i = 0; i < h.Quantidade; ++i) {
+        const QString periodo = h.Periodo[i].trimmed().toUpper();
+        if (periodo == u"D") {
+            prvQtHorasExtrasDiurnas += h.QtHoras[i];
+            prvVrHorasExtrasDiurnas += h.VrHoras[i];
+            prvVrDSRHorasExtrasDiurnas += h.VrDSR[i];
+        } else if (periodo == u"N") {
+            prvQtHorasExtrasNoturnas += h.QtHoras[i];
+            prvVrHorasExtrasNoturnas += h.VrHoras[i];
+            prvVrDSRHorasExtrasNoturnas += h.VrDSR[i];
+        }
+    }
+    prvVrHorasExtrasDiurnas = Arredonda(prvVrHorasExtrasDiurnas);
+    prvVrDSRHorasExtrasDiurnas = Arredonda(prvVrDSRHorasExtrasDiurnas);
+    prvVrHorasExtrasNoturnas = Arredonda(prvVrHorasExtrasNoturnas);
+    prvVrDSRHorasExtrasNoturnas = Arredonda(prvVrDSRHorasExtrasNoturnas);
+    prvVrHorasExtras = Arredonda(prvVrHorasExtrasDiurnas + prvVrDSRHorasExtrasDiurnas + prvVrHorasExtrasNoturnas +
+                                 prvVrDSRHorasExtrasNoturnas);
+}
+
+void TCalculoSalario::ApuraAdicionalNoturno()
+{
+    prvVrAdicionalNoturno = prvQtHorasAdNoturno = prvVrAdNoturno = prvVrDSRAdNoturno = 0;
+
+    bool daJornada = false;
+    if (CalcularAdicionalNoturno) {
+        // "hours;value" from the weekly schedule; no paid-rest part.
+        QString resposta;
+        CalculaAdicionalNoturnoJornada(prvMatricula, Ano(), Mes(), resposta);
+        const QString separador = QStringLiteral(";");
+        const double horas = Numero(ExtraiCampo(resposta, 1, separador));
+        const double valor = Numero(ExtraiCampo(resposta, 2, separador));
+        if (horas != 0 || valor != 0) {
+            prvQtHorasAdNoturno = horas;
+            prvVrAdNoturno = Arredonda(valor);
+            daJornada = true;
+        }
+    }
+    // Without the option, or a schedule without night hours: the night work recorded
+    // for the month.
+    if (!daJornada) {
+        const TRegAdNoturno r = fdm.RecuperaRegAdNoturno(prvMatricula, Ano(), Mes(), kPadrao);
+        prvQtHorasAdNoturno = r.QtHorasNoturnas;
+        prvVrAdNoturno = Arredonda(r.VrAdicional);
+        prvVrDSRAdNoturno = Arredonda(r.VrReflexoDSR);
+    }
+    prvVrAdicionalNoturno = Arredonda(prvVrAdNoturno + prvVrDSRAdNoturno);
+}
+
+// ---------------------------------------------------------------- credits and debits
+
+std::unique_ptr<TADQuery> TCalculoSalario::MovimentosMes(const QString& grupo, bool porData)
+{
+    const QString data = porData ? QStringLiteral("A.DATA, ") : QString();
+    std::unique_ptr<TADQuery> q;
+    fdm.InstanciaQuery(q, QStringLiteral("Update"), true);
+    q->SetSQLText(QStringLiteral(" select A.ID_RUBRICA, ") + data +
+                  QStringLiteral("A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS, "
+                                 "sum(A.VALOR) as VR_MOVIMENTO   from ANALITICO A "
+                                 " inner join RUBRICA B on B.ID_RUBRICA = A.ID_RUBRICA  where A.MATRICULA = ") +
+                  ChaveSQL(prvMatricula) + QStringLiteral("    and A.DATA between ") + DataSQL(Referencia.Inicio) +
+                  QStringLiteral(" and ") + DataSQL(Referencia.Fim) +
+                  QStringLiteral("    and substring(A.ID_RUBRICA from 1 for 1) = ") + TextoSQL(grupo) +
+                  QStringLiteral("    and B.IC_RESCISAO = 'N'   group by A.ID_RUBRICA, ") + data +
+                  QStringLiteral("A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS "
+                                 "  order by A.ID_RUBRICA, ") +
+                  data + QStringLiteral("A.DESCRICAO, A.HISTORICO "));
+    q->Open();
+    return q;
+}
+
+namespace {
+
+// One payslip line of a registered movement: its history as the text when it has
+// one, the pay item's incidence letters.
+void AdicionaMovimento(TLinhasContracheque& linhas, const TDataSet& q, const QString& dc)
+{
+    const auto campo = [&](const char* nome) { return q.FieldByName(QLatin1String(nome))->AsString().trimmed(); };
+    const QString historico = campo("HISTORICO");
+    linhas.AdicionaTexto(campo("ID_RUBRICA"), historico.isEmpty() ? campo("DESCRICAO") : historico,
+                         Arredonda(q.FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat()), 0, dc,
+                         campo("IC_INSS") + campo("IC_IRRF") + campo("IC_FGTS"));
+}
+
+} // namespace
+
+void TCalculoSalario::RecuperaCreditosMes()
+{
+    prvTotalCreditos = prvCreditosComINSS = prvCreditosComIRRF = prvCreditosComFGTS = 0;
+    const std::unique_ptr<TADQuery> q = MovimentosMes(QStringLiteral("3"), false);
+    Linhas.IniciaNumeracao(200);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+        prvTotalCreditos += valor;
+        const auto incide = [&](const char* coluna) {
+            return q->FieldByName(QLatin1String(coluna))->AsString().trimmed() == u"S";
+        };
+        if (incide("IC_INSS")) prvCreditosComINSS += valor;
+        if (incide("IC_IRRF")) prvCreditosComIRRF += valor;
+        if (incide("IC_FGTS")) prvCreditosComFGTS += valor;
+        AdicionaMovimento(Linhas, *q, QStringLiteral("C"));
+    }
+    prvTotalCreditos = Arredonda(prvTotalCreditos);
+    prvCreditosComINSS = Arredonda(prvCreditosComINSS);
+    prvCreditosComIRRF = Arredonda(prvCreditosComIRRF);
+    prvCreditosComFGTS = Arredonda(prvCreditosComFGTS);
+}
+
+void TCalculoSalario::RecuperaDebitosMes()
+{
+    prvTotalDebitos = 0;
+    try {
+        const std::unique_ptr<TADQuery> q = MovimentosMes(QStringLiteral("4"), true);
+        Linhas.IniciaNumeracao(400);
+        for (q->First(); !q->Eof(); q->Next()) {
+            prvTotalDebitos += Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            AdicionaMovimento(Linhas, *q, QStringLiteral("D"));
+        }
+        prvTotalDebitos = Arredonda(prvTotalDebitos);
+    } catch (const std::exception& e) {
+        qWarning("Débitos do mês: %s", e.what());
+        throw Exception(QStringLiteral("Erro ao recuperar débitos!"));
+    }
+}
+
+// ---------------------------------------------------------------- benefits
+
+double TCalculoSalario::ValorBeneficio(int dias)
+{
+    if (dias <= 0 || prvQtDiasMes <= 0) return 0;
+    // A month without INSS table has no ceiling to cut the salary to.
+    const double teto = fdm.RecuperaValorMaximoINSS(Ano(), Mes(), kPadrao);
+    const double base = teto > 0 ? std::min(SalarioMes, teto) : SalarioMes;
+    return Arredonda(base / prvQtDiasMes * dias);
+}
+
+void TCalculoSalario::CalculaSalarioMaternidade()
+{
+    prvSalarioMaternidade = ValorBeneficio(prvQtDiasLicencaMaternidade);
+}
+
+void TCalculoSalario::CalculaAuxilioAcidentario()
+{
+    prvAuxilioAcidentario = ValorBeneficio(prvQtDiasAuxilioAcidentario);
+}
+
+// ---------------------------------------------------------------- contributions and deductions
+
+namespace {
+
+// From this month maternity pay is no longer in the employer's INSS base.
+TDateTime InicioMaternidadeForaBasePatronal() { return EncodeDate(2020, 11, 1); }
+// From this month the tax withheld is the lower of the normal and simplified forms.
+TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
+// Alimony is deducted only from the salaries of months before this.
+TDateTime FimPensaoAlimenticia() { return EncodeDate(2018, 8, 1); }
+// Family allowance is paid by the household employer from this month.
+TDateTime InicioSalarioFamilia() { return EncodeDate(2015, 6, 1); }
+// Accident insurance (0,8 %) and the FGTS indemnity compensation (3,2 %).
+TDateTime InicioSATIndenizacaoFGTS() { return EncodeDate(2015, 10, 1); }
+
+constexpr double kAliquotaFGTS = 8;
+constexpr double kAliquotaIndenizacaoFGTS = 0.032;
+constexpr double kAliquotaSAT = 0.008;
+
+// A contribution against the month's maximum for its origin: none when the table
+// gives no maximum, the maximum when it is exceeded.
+double LimitaContribuicao(double valor, double maximo)
+{
+    if (maximo <= 0) return 0;
+    return std::min(valor, maximo);
+}
+
+} // namespace
+
+void TCalculoSalario::CalculaEncargos()
+{
+    Linhas.Limpa();
+    RecuperaCreditosMes();
+    RecuperaDebitosMes();
+    CalculaSalarioMaternidade();
+    CalculaAuxilioAcidentario();
+
+    const QString ano = Ano(), mes = Mes();
+    prvSalario = 0;
+    if (prvQtDiasSalario > 0 && prvQtDiasMes > 0) prvSalario = Arredonda(SalarioMes / prvQtDiasMes * prvQtDiasSalario);
+    prvQtDiasSalarioReduzido = 0;
+    if (prvQtDiasReducao > 0) {
+        prvQtDiasSalarioReduzido = prvQtDiasReducao;
+        // "Salário no Mês" then shows what the month pays in all.
+        SalarioMes = Arredonda(prvSalario + prvSalarioReduzido);
+    }
+    prvSalarioBase = Arredonda(prvSalario + prvSalarioReduzido);
+
+    // Transport voucher, never above what the vouchers of the month cost.
+    const double baseVale = CalcularVTSemConsiderarFaltas ? prvSalarioBase
+                                                          : prvSalarioBase - prvFaltas - prvAtrasos - prvDSR;
+    prvValeTransporte = Arredonda(baseVale * prvAliqValeTrans / 100);
+    prvValeTransporte = std::max(
+        0.0, std::min(prvValeTransporte, fdm.RecuperaValeTransporte(prvMatricula, Referencia.Inicio, kPadrao)));
+    prvMoradia = Arredonda(prvSalarioBase * prvAliqMoradia / 100);
+
+    // The floor only applies to a whole month of work.
+    const int minimoTempoServico = Referencia.Mes == 2 ? 28 : 30;
+    const bool piso = prvIcObservaPisoSalarial == u"S" && prvQtDiasFerias == 0 && prvQtDiasAuxilioDoenca == 0 &&
+                      prvQtDiasAuxilioAcidentario == 0 && prvQtDiasLicencaMaternidade == 0 &&
+                      prvTempoServico >= minimoTempoServico;
+
+    const double diferencasMedias = prvDifVrHorasExtrasDiurnas + prvDifVrDSRHorasExtrasDiurnas +
+                                    prvDifVrHorasExtrasNoturnas + prvDifVrDSRHorasExtrasNoturnas +
+                                    prvDifVrAdNoturno + prvDifVrDSRAdNoturno;
+    const double descontos = prvFaltas + prvAtrasos + prvDSR;
+    const double remuneracao = prvSalario + prvSalarioReduzido + prvVrHorasExtras + prvVrAdicionalNoturno +
+                               diferencasMedias;
+
+    prvBaseCalculoINSSEmpregado = std::max(0.0, Arredonda(prvBaseINSSFerias + remuneracao + prvDifSalarioFerias +
+                                                          prvDifTercoFerias + prvCreditosComINSS - descontos));
+    prvBaseCalculoINSSEmpregador = prvBaseCalculoINSSEmpregado;
+    if (Referencia.Inicio < InicioMaternidadeForaBasePatronal())
+        prvBaseCalculoINSSEmpregador = Arredonda(prvBaseCalculoINSSEmpregador + prvSalarioMaternidade);
+
+    prvRegINSS = fdm.CalculaContribuicaoINSSEmpregador(prvBaseCalculoINSSEmpregador, ano, mes, piso, true, prvUF,
+                                                       kPadrao);
+    prvAliqINSSEmpregador = prvRegINSS.Aliquota;
+    prvINSSEmpregador = std::max(0.0, Arredonda(prvRegINSS.Valor));
+    prvRegINSS = fdm.CalculaContribuicaoINSSEmpregado(prvBaseCalculoINSSEmpregado, ano, mes, piso, true, prvUF,
+                                                      kPadrao);
+    prvAliqINSSEmpregado = prvRegINSS.Aliquota;
+    prvINSSEmpregado = std::max(0.0, Arredonda(prvRegINSS.Valor));
+
+    prvINSSEmpregado = LimitaContribuicao(
+        prvINSSEmpregado, fdm.RecuperaContribuicaoMaximaINSS(ano, mes, QStringLiteral("empregado"), kPadrao));
+    if (prvIcReposicaoINSSSalario == u"S")
+        prvReposicaoINSSSalario = std::max(0.0, Arredonda(prvINSSEmpregado - prvINSSEmpregadoFerias));
+    prvINSSEmpregador = LimitaContribuicao(
+        prvINSSEmpregador, fdm.RecuperaContribuicaoMaximaINSS(ano, mes, QStringLiteral("empregador"), kPadrao));
+    prvValorGPS = Arredonda(prvINSSEmpregado + prvINSSEmpregador);
+
+    CalculaPensoes();
+
+    // Income tax. The simplified form takes its discount instead of the INSS and
+    // the alimony only: absences, lateness and lost rest were never paid.
+    const double rendimento = std::max(0.0, Arredonda(prvINSSEmpregadoFerias + remuneracao + prvDifSalarioFerias +
+                                                      prvDifTercoFerias + prvDifDobraFerias + prvCreditosComIRRF -
+                                                      descontos));
+    prvBaseCalculoIRRF = std::max(0.0, Arredonda(rendimento - prvINSSEmpregado - prvPensaoAlimenticia));
+    prvImpostoRenda = fdm.CalculaImpostoRenda(prvBaseCalculoIRRF, prvQtDependentes, ano, mes, kPadrao);
+    if (Referencia.Inicio >= InicioImpostoSimplificado())
+        prvImpostoRenda =
+            std::min(prvImpostoRenda, fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao));
+    prvImpostoRenda = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, prvImpostoRenda));
+    if (!(prvImpostoRenda > ValorMinimoIR())) prvImpostoRenda = 0;
+
+    CalculaSalarioFamilia();
+
+    // Totals. The vacation pay of the month stands as a credit and as a debit (it
+    // was paid in advance); its employee INSS returns as a credit.
+    prvTotalCreditos = Arredonda(
+        prvTotalCreditos + prvSalario + prvSalarioReduzido + prvReposicaoINSSSalario +
+        Arredonda(prvVrSalarioFamilia) + prvDifSalarioFerias + prvDifTercoFerias + prvDifAbonoPecuniario +
+        prvDifTercoAbono + prvDifDobraFerias + prvDifTercoDobraFerias + prvBaseINSSFerias + prvINSSEmpregadoFerias +
+        prvVrAjudaSuspensao + prvVrAjudaReducao + prvVrHorasExtras + prvVrAdicionalNoturno + diferencasMedias);
+    prvTotalDebitos = Arredonda(prvTotalDebitos + prvINSSEmpregado + prvImpostoRenda + prvValeTransporte +
+                                prvMoradia + descontos + prvBaseINSSFerias + prvPensaoAlimenticia);
+    prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
+
+    // FGTS, from the option date on. The vacation differences are paid with FGTS
+    // like the vacation itself.
+    const QString opcao = fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DT_OPCAO_FGTS"), kPadrao).trimmed();
+    TDateTime dtOpcao = 0;
+    prvDtOpcaoFGTS = TryStrToDate(opcao, dtOpcao) ? std::trunc(dtOpcao) : 0;
+    prvDtRefFGTS = std::trunc(Referencia.Fim);
+    prvBaseCalculoFGTS = prvAliqFGTS = prvFGTS = prvIcFGTS = 0;
+    if (prvDtOpcaoFGTS != 0 && DiaInteiro(prvDtOpcaoFGTS) <= DiaInteiro(prvDtRefFGTS)) {
+        prvBaseCalculoFGTS = std::max(
+            0.0, Arredonda(prvSalarioMaternidade + prvAuxilioAcidentario + prvBaseINSSFerias + remuneracao +
+                           prvDifSalarioFerias + prvDifTercoFerias + prvCreditosComFGTS - descontos));
+        prvAliqFGTS = kAliquotaFGTS;
+        prvFGTS = Arredonda(kAliquotaFGTS / 100 * prvBaseCalculoFGTS);
+        if (Referencia.Inicio >= InicioSATIndenizacaoFGTS())
+            prvIcFGTS = Arredonda(prvBaseCalculoFGTS * kAliquotaIndenizacaoFGTS);
+    }
+
+    prvBaseCalculoSAT = prvSAT = 0;
+    if (Referencia.Inicio >= InicioSATIndenizacaoFGTS()) {
+        prvBaseCalculoSAT = prvBaseCalculoINSSEmpregador;
+        prvSAT = Arredonda(prvBaseCalculoSAT * kAliquotaSAT);
+    }
+}
+
+void TCalculoSalario::CalculaPensoes()
+{
+    prvRegArrayPensao = {};
+    prvBaseCalculoPensao = prvPensaoAlimenticia = 0;
+    if (!(Referencia.Inicio < FimPensaoAlimenticia())) return;
+
+    const QString ano = Ano(), mes = Mes();
+    prvBaseCalculoPensao = Arredonda(prvSalario + prvSalarioReduzido + prvVrHorasExtras + prvDifVrHorasExtrasDiurnas +
+                                     prvDifVrDSRHorasExtrasDiurnas + prvDifVrHorasExtrasNoturnas +
+                                     prvDifVrDSRHorasExtrasNoturnas + prvVrAdicionalNoturno + prvDifVrAdNoturno +
+                                     prvDifVrDSRAdNoturno + prvCreditosComIRRF - prvFaltas - prvAtrasos - prvDSR);
+    prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_SALARIO"), kPadrao);
+    TRegArrayPensao& p = prvRegArrayPensao;
+    double salarioMinimo = -1;   // read once, when a slot needs it
+    for (int i = 0; i < p.Quantidade; ++i) {
+        if (p.PercentualRL[i] > 0) {
+            p.PercentualRL[i] = Arredonda(fdm.CalculaPensaoAlimenticia(prvMatricula, ano, mes, prvQtDependentes,
+                                                                       prvBaseCalculoPensao, prvINSSEmpregado,
+                                                                       p.PercentualRL[i], kPadrao));
+            prvPensaoAlimenticia += p.PercentualRL[i];
+        }
+        if (p.PercentualRB[i] > 0) {
+            p.PercentualRB[i] = Arredonda(p.PercentualRB[i] * prvBaseCalculoPensao / 100);
+            prvPensaoAlimenticia += p.PercentualRB[i];
+        }
+        if (p.PercentualSM[i] > 0) {
+            if (salarioMinimo < 0) salarioMinimo = fdm.RecuperaSalarioMinimo(ano, mes, prvUF, kPadrao).Valor;
+            p.PercentualSM[i] = Arredonda(p.PercentualSM[i] * salarioMinimo / 100);
+            prvPensaoAlimenticia += p.PercentualSM[i];
+        }
+        // A fixed amount is not charged again on the month's salary when the
+        // vacation pay of the month already carried it.
+        if (prvBaseINSSFerias > 0)
+            p.ValorFixo[i] = 0;
+        else if (p.ValorFixo[i] > 0) {
+            p.ValorFixo[i] = Arredonda(p.ValorFixo[i]);
+            prvPensaoAlimenticia += p.ValorFixo[i];
+        }
+    }
+    prvPensaoAlimenticia = Arredonda(prvPensaoAlimenticia);
+}
+
+bool TCalculoSalario::AfastamentoIniciaNoMes(const QString& tabela, const QString& condicao)
+{
+    return fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from ") + tabela +
+                                    QStringLiteral("  where MATRICULA  = ") + ChaveSQL(prvMatricula) +
+                                    QStringLiteral("    and ANO_INICIO = ") + Ano() +
+                                    QStringLiteral("    and MES_INICIO = ") + Mes() + condicao +
+                                    QStringLiteral("    and DT_INICIO is not null "),
+                                kPadrao) > 0;
+}
+
+void TCalculoSalario::CalculaSalarioFamilia()
+{
+    prvQtCotasSF = 0;
+    prvBaseCalculoSF = prvBaseCalculoSFFerias = prvVrSalarioFamilia = 0;
+    if (Referencia.Inicio < InicioSalarioFamilia()) return;
+
+    const QString ano = Ano(), mes = Mes();
+    double salarioIntegral = fdm.RecuperaSalario(prvMatricula, DateToStr(Referencia.Fim), kPadrao);
+    if (salarioIntegral == 0) salarioIntegral = SalarioAtual;
+
+    // A month of benefit pays the allowance only when the leave starts in it.
+    const bool doencaPermite = prvQtDiasAuxilioDoenca <= 0 || AfastamentoIniciaNoMes(QStringLiteral("AUXILIO_DOENCA"), {});
+    const bool acidentePermite =
+        prvQtDiasAuxilioAcidentario <= 0 ||
+        AfastamentoIniciaNoMes(QStringLiteral("LICENCA"), QStringLiteral("    and TIPO       = '01' "));
+    if (!doencaPermite && !acidentePermite) return;
+
+    // The vacation of the month as ApuraSituacaoMes shared it out.
+    prvBaseCalculoSFFerias = prvVrFeriasGozadasMes;
+    prvBaseCalculoSF = Arredonda(prvBaseCalculoSFFerias + (prvMesAdmissao ? salarioIntegral : prvSalario) +
+                                 prvSalarioReduzido + prvVrHorasExtras + prvDifVrHorasExtrasDiurnas +
+                                 prvDifVrDSRHorasExtrasDiurnas + prvDifVrHorasExtrasNoturnas +
+                                 prvDifVrDSRHorasExtrasNoturnas + prvVrAdicionalNoturno + prvDifVrAdNoturno +
+                                 prvDifVrDSRAdNoturno + prvCreditosComINSS);
+
+    // The typed number stands in only for an employee whose children are not registered.
+    prvQtCotasSF = fdm.RecuperaDependentesSF(prvMatricula, ano, mes, kPadrao);
+    if (prvQtCotasSF == 0 &&
+        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
+                                 ChaveSQL(prvMatricula) + QStringLiteral("    and IC_SF = 'S' "),
+                             kPadrao) == 0)
+        prvQtCotasSF = Inteiro(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
+
+    const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
+    if (prvMesAdmissao || prvMesRescisao) {
+        const int divisor = PreferenciaDivisor30SF() == u"S" ? 30 : DiasCalendario();
+        prvVrSalarioFamilia = cota / divisor * (prvQtDiasSalario + prvQtDiasFerias) * prvQtCotasSF;
+    } else {
+        prvVrSalarioFamilia = cota * prvQtCotasSF;
+    }
+}
+
+void TCalculoSalario::Calcula()
+{
+    CarregaEmpregado();
+    VerificaDiferencasFerias();
+    VerificaDiferencasMediasDecimo();
+    ApuraSituacaoMes();
+    ApuraFaltas();
+    ApuraAdicionalNoturno();
+    ApuraHorasExtras();
+    CalculaEncargos();
 }

@@ -4,6 +4,9 @@
 #include "payroll/processamento/periodoreferencia.h"
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class TADQuery;
 
 // The monthly salary of one employee, as the salary window previews and processes
 // it: the employee's data and settings, the vacation differences after a raise,
@@ -15,12 +18,14 @@
 // The window copies its choices in (Referencia from its month, year and period
 // edits; the four option boxes) and sets prvMatricula, then runs the steps in
 // order: CarregaEmpregado, VerificaDiferencasFerias, VerificaDiferencasMediasDecimo,
-// ApuraSituacaoMes, ApuraFaltas. CarregaEmpregado fills SalarioMes (what
-// "edSalarioMes" shows); the later steps read it, so a window that lets the user
-// change it copies it back before they run.
+// ApuraSituacaoMes, ApuraFaltas, ApuraHorasExtras, ApuraAdicionalNoturno,
+// CalculaEncargos (Calcula runs them all). CarregaEmpregado fills SalarioMes (what
+// "edSalarioMes" shows) and the later steps read it; in a month with an hours-
+// reduction agreement CalculaEncargos leaves in it the two salaries of the month.
 //
-// Look-ups use the read transaction; VerificaDiferencasFerias writes (also in a
-// preview) in an update transaction of its own.
+// Look-ups use the read transaction, the month's credits and debits the update one
+// (a run sees what it wrote); VerificaDiferencasFerias writes, also in a preview, in
+// an update transaction of its own.
 class TCalculoSalario : public TCalculoProcessamento {
 public:
     using TCalculoProcessamento::TCalculoProcessamento;
@@ -169,6 +174,22 @@ public:
     void VerificaDiferencasMediasDecimo();
     void ApuraSituacaoMes();
     void ApuraFaltas();
+    void ApuraHorasExtras();
+    void ApuraAdicionalNoturno();
+    // Salary, deductions, INSS, alimony, income tax, family allowance, totals, FGTS
+    // and accident insurance; starts the line set again with the month's credits
+    // (from 200) and debits (from 400).
+    void CalculaEncargos();
+    // Every step above for prvMatricula, as the preview runs them.
+    void Calcula();
+
+    // Parts of CalculaEncargos, run by it in its order.
+    void RecuperaCreditosMes();
+    void RecuperaDebitosMes();
+    void CalculaSalarioMaternidade();
+    void CalculaAuxilioAcidentario();
+    void CalculaPensoes();
+    void CalculaSalarioFamilia();
 
     // The admission date; an employee without one cannot be calculated (Exception
     // naming the employee).
@@ -181,4 +202,11 @@ private:
     // An absence-like count valued by the month's rule.
     double ValorDias(int dias) const;
     void ExcluiAcertosFerias(int ano, int mes);
+    // The month's group 3 or group 4 movements, summed by item and text (and by
+    // date for the debits), on the update transaction.
+    std::unique_ptr<TADQuery> MovimentosMes(const QString& grupo, bool porData);
+    // Pay of the days of a benefit: the month's salary, up to the INSS ceiling.
+    double ValorBeneficio(int dias);
+    // A leave of the table starting in the month (LICENCA: with the condition).
+    bool AfastamentoIniciaNoMes(const QString& tabela, const QString& condicao);
 };
