@@ -7,7 +7,6 @@
 #include "registers/mediashoras_banco.h"
 #include "registers/tributacaoesocial.h"
 #include "shell/formata.h"
-#include "shell/preferenciasoperacionais.h"
 #include <algorithm>
 #include <cmath>
 
@@ -38,18 +37,6 @@ double LimitaContribuicao(double valor, double maximo)
     if (valor < 0) return 0;
     if (maximo > 0 && valor > maximo) return maximo;
     return valor;
-}
-
-// [Operacional] "Valor Mínimo IR": tax not above it is not withheld. A value that
-// does not read as a number keeps the default.
-double ValorMinimoIR()
-{
-    double valor = 0;
-    try {
-        if (TryStrToFloat(FormataNumeroTexto(PreferenciaValorMinimoIR(), 2), valor)) return valor;
-    } catch (const std::exception&) {
-    }
-    return StrToFloat(kPadraoValorMinimo);
 }
 
 QString Texto(int n) { return QString::number(n); }

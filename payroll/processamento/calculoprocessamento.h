@@ -35,3 +35,7 @@ public:
 // Days of service up to the end of the reference period: both dates as whole days,
 // both counted (admitted on the period's last day gives 1).
 int TempoServico(TDateTime admissao, TDateTime fimPeriodo);
+
+// [Operacional] "Valor Mínimo IR" as a number: income tax not above it is not
+// withheld. A value that does not read as a number keeps the default.
+double ValorMinimoIR();
