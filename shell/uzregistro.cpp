@@ -157,6 +157,20 @@ void TfzRegistro::FormActivate()
     if (DataSet() && !Editando()) SetBrowseMode();
 }
 
+void TfzRegistro::AtivaListagem(bool editando, const std::function<QString()>& consulta, const QString& ordem)
+{
+    if (!NoActivate() && !editando) {
+        if (QueryText().isEmpty()) SetQueryText(consulta());
+        SetFilterText({});
+        SetOrderText(ordem);
+        TfzRegistro::FormActivate();
+        btnRefreshClick();
+    } else {
+        TfzRegistro::FormActivate();
+    }
+    SetNoActivate(false);
+}
+
 void TfzRegistro::FormDeactivate() { prvNoActivate = true; }
 
 void TfzRegistro::changeEvent(QEvent* e)

@@ -3,6 +3,7 @@
 #include "shell/uzform.h"
 #include "core/uxdac.h"
 #include <QPointer>
+#include <functional>
 #include <QStringList>
 
 class QAction;
@@ -108,10 +109,17 @@ protected:
     // committed it. The base shows and swallows the engine's errors, so a derived
     // window asks this before writing anything that belongs to the saved row.
     bool GravacaoConfirmada() const { return prvGravacaoConfirmada; }
+    // A row is being inserted or altered.
+    bool Editando() const;
 
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
+    // The activation of a register that lists its table: unless a row is being
+    // edited (`editando`) or one of the window's own dialogs has just closed
+    // (NoActivate), the list is set up (the query from `consulta`, only the first
+    // time), its filter cleared, its order set, and refreshed.
+    void AtivaListagem(bool editando, const std::function<QString()>& consulta, const QString& ordem);
     virtual void FormDeactivate();
     void FormClose(TCloseAction& Action) override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
@@ -134,7 +142,6 @@ protected:
 private:
     void HabilitaBotao(QToolButton* b, bool habilitado);
     void MostraBotao(QToolButton* b, bool visivel);
-    bool Editando() const;
     // A text the database's character set cannot hold would be stored with "?" in
     // its place: the save is refused, naming the field and the character.
     bool TextoForaDoBanco();

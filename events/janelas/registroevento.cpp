@@ -157,20 +157,13 @@ void TfRegistroEvento::FormCreate()
 
 void TfRegistroEvento::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-    } else if (!Editando()) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(prvDefinicao.Consulta) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where A.MATRICULA is not null ") + prvDefinicao.CondicaoBase);
-        SetFilterText({});
-        SetOrderText(prvDefinicao.Ordem);
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        Editando(),
+        [this] {
+            return fdm->GetSelectText(prvDefinicao.Consulta) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where A.MATRICULA is not null ") + prvDefinicao.CondicaoBase;
+        },
+        prvDefinicao.Ordem);
 }
 
 void TfRegistroEvento::FormClose(TCloseAction& Action)
@@ -201,12 +194,6 @@ void TfRegistroEvento::chkApenasAtivosClick()
 }
 
 // ---------------------------------------------------------------- helpers
-
-bool TfRegistroEvento::Editando() const
-{
-    const TADQuery* q = DataSet();
-    return q && (q->State() == dsInsert || q->State() == dsEdit);
-}
 
 TField* TfRegistroEvento::Campo(const QString& nome) const { return DataSet()->FieldByName(nome); }
 

@@ -96,7 +96,6 @@ protected:
     // A plain message box, without the beep of ExibeMensagem.
     static void Aviso(const QString& texto);
 
-    bool Editando() const;
     TField* Campo(const QString& nome) const;
     // The edits of the Registro tab, one row each after the employee, with the
     // label beside them; Tag -1 makes one required (its field's label names it).

@@ -242,30 +242,22 @@ void TCalculoDecimo::ApuraMediaHorasExtras()
                             0, Texto(divisor));
 
     TRegArrayMediaHorasExtras& m = prvRegArrayMediaHoraExtras;
-    for (int i = 0; i < m.Quantidade(); ++i) {
-        // The advance pays half of each slot, each half rounded before the sums.
-        if (PrimeiraParcela()) {
+    // The advance pays half of each slot, each half rounded before the sums.
+    if (PrimeiraParcela()) {
+        for (int i = 0; i < m.Quantidade(); ++i) {
             m.QtHoras[i] = Metade(m.QtHoras[i]);
             m.VrHoras[i] = Metade(m.VrHoras[i]);
             m.VrDSR[i] = Metade(m.VrDSR[i]);
         }
-        const QString periodo = m.Periodo[i].trimmed().toUpper();
-        if (periodo == u"D") {
-            prvQtHorasExtrasDiurnas += m.QtHoras[i];
-            prvVrHorasExtrasDiurnas += m.VrHoras[i];
-            prvVrDSRHorasExtrasDiurnas += m.VrDSR[i];
-        } else if (periodo == u"N") {
-            prvQtHorasExtrasNoturnas += m.QtHoras[i];
-            prvVrHorasExtrasNoturnas += m.VrHoras[i];
-            prvVrDSRHorasExtrasNoturnas += m.VrDSR[i];
-        }
     }
-    prvVrHorasExtrasDiurnas = Arredonda(prvVrHorasExtrasDiurnas);
-    prvVrDSRHorasExtrasDiurnas = Arredonda(prvVrDSRHorasExtrasDiurnas);
-    prvVrHorasExtrasNoturnas = Arredonda(prvVrHorasExtrasNoturnas);
-    prvVrDSRHorasExtrasNoturnas = Arredonda(prvVrDSRHorasExtrasNoturnas);
-    prvVrHorasExtras = Arredonda(prvVrHorasExtrasDiurnas + prvVrDSRHorasExtrasDiurnas + prvVrHorasExtrasNoturnas +
-                                 prvVrDSRHorasExtrasNoturnas);
+    const TSomaHorasExtras s = SomaHorasExtras(m.Quantidade(), m);
+    prvQtHorasExtrasDiurnas = s.QtDiurnas;
+    prvVrHorasExtrasDiurnas = s.VrDiurnas;
+    prvVrDSRHorasExtrasDiurnas = s.VrDSRDiurnas;
+    prvQtHorasExtrasNoturnas = s.QtNoturnas;
+    prvVrHorasExtrasNoturnas = s.VrNoturnas;
+    prvVrDSRHorasExtrasNoturnas = s.VrDSRNoturnas;
+    prvVrHorasExtras = s.VrTotal;
 }
 
 void TCalculoDecimo::ApuraMediaAdicionalNoturno()

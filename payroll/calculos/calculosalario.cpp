@@ -386,25 +386,14 @@ void TCalculoSalario::ApuraHorasExtras()
     prvQtHorasExtrasNoturnas = prvVrHorasExtrasNoturnas = prvVrDSRHorasExtrasNoturnas = 0;
     prvRegArrayHoraExtra = fdm.RecuperaRegArrayHoraExtra(prvMatricula, Ano(), Mes(), kPadrao);
 
-    const TRegArrayHoraExtra& h = prvRegArrayHoraExtra;
-    for (int i = 0; i < h.Quantidade; ++i) {
-        const QString periodo = h.Periodo[i].trimmed().toUpper();
-        if (periodo == u"D") {
-            prvQtHorasExtrasDiurnas += h.QtHoras[i];
-            prvVrHorasExtrasDiurnas += h.VrHoras[i];
-            prvVrDSRHorasExtrasDiurnas += h.VrDSR[i];
-        } else if (periodo == u"N") {
-            prvQtHorasExtrasNoturnas += h.QtHoras[i];
-            prvVrHorasExtrasNoturnas += h.VrHoras[i];
-            prvVrDSRHorasExtrasNoturnas += h.VrDSR[i];
-        }
-    }
-    prvVrHorasExtrasDiurnas = Arredonda(prvVrHorasExtrasDiurnas);
-    prvVrDSRHorasExtrasDiurnas = Arredonda(prvVrDSRHorasExtrasDiurnas);
-    prvVrHorasExtrasNoturnas = Arredonda(prvVrHorasExtrasNoturnas);
-    prvVrDSRHorasExtrasNoturnas = Arredonda(prvVrDSRHorasExtrasNoturnas);
-    prvVrHorasExtras = Arredonda(prvVrHorasExtrasDiurnas + prvVrDSRHorasExtrasDiurnas + prvVrHorasExtrasNoturnas +
-                                 prvVrDSRHorasExtrasNoturnas);
+    const TSomaHorasExtras s = SomaHorasExtras(prvRegArrayHoraExtra.Quantidade, prvRegArrayHoraExtra);
+    prvQtHorasExtrasDiurnas = s.QtDiurnas;
+    prvVrHorasExtrasDiurnas = s.VrDiurnas;
+    prvVrDSRHorasExtrasDiurnas = s.VrDSRDiurnas;
+    prvQtHorasExtrasNoturnas = s.QtNoturnas;
+    prvVrHorasExtrasNoturnas = s.VrNoturnas;
+    prvVrDSRHorasExtrasNoturnas = s.VrDSRNoturnas;
+    prvVrHorasExtras = s.VrTotal;
 }
 
 void TCalculoSalario::ApuraAdicionalNoturno()

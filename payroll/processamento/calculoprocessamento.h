@@ -1,5 +1,6 @@
 #pragma once
 #include "core/datahora.h"
+#include "core/numeros.h"
 #include <QString>
 
 class TfDAC;
@@ -39,3 +40,36 @@ int TempoServico(TDateTime admissao, TDateTime fimPeriodo);
 // [Operacional] "Valor Mínimo IR" as a number: income tax not above it is not
 // withheld. A value that does not read as a number keeps the default.
 double ValorMinimoIR();
+
+// Overtime slots summed by period ("D" day, "N" night; others left out): the
+// amounts rounded to the cent per period, the total summed from the rounded ones.
+struct TSomaHorasExtras {
+    double QtDiurnas = 0, VrDiurnas = 0, VrDSRDiurnas = 0;
+    double QtNoturnas = 0, VrNoturnas = 0, VrDSRNoturnas = 0;
+    double VrTotal = 0;
+};
+
+// `horas` holds Periodo, QtHoras, VrHoras and VrDSR, indexed 0 to quantidade - 1.
+template <class Horas>
+TSomaHorasExtras SomaHorasExtras(int quantidade, const Horas& horas)
+{
+    TSomaHorasExtras s;
+    for (int i = 0; i < quantidade; ++i) {
+        const QString periodo = horas.Periodo[i].trimmed().toUpper();
+        if (periodo == u"D") {
+            s.QtDiurnas += horas.QtHoras[i];
+            s.VrDiurnas += horas.VrHoras[i];
+            s.VrDSRDiurnas += horas.VrDSR[i];
+        } else if (periodo == u"N") {
+            s.QtNoturnas += horas.QtHoras[i];
+            s.VrNoturnas += horas.VrHoras[i];
+            s.VrDSRNoturnas += horas.VrDSR[i];
+        }
+    }
+    s.VrDiurnas = ArredondaValor(s.VrDiurnas, 2);
+    s.VrDSRDiurnas = ArredondaValor(s.VrDSRDiurnas, 2);
+    s.VrNoturnas = ArredondaValor(s.VrNoturnas, 2);
+    s.VrDSRNoturnas = ArredondaValor(s.VrDSRNoturnas, 2);
+    s.VrTotal = ArredondaValor(s.VrDiurnas + s.VrDSRDiurnas + s.VrNoturnas + s.VrDSRNoturnas, 2);
+    return s;
+}

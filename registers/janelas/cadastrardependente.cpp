@@ -176,32 +176,19 @@ void TfCadastrarDependente::FormCreate()
 
 void TfCadastrarDependente::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-    } else if (!Editando()) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSDependente")) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where A.MATRICULA is not null "));
-        SetFilterText({});
-        SetOrderText(QStringLiteral(" order by A.MATRICULA, A.ID_DEPENDENTE "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSDependente")) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where A.MATRICULA is not null ");
+        },
+        QStringLiteral(" order by A.MATRICULA, A.ID_DEPENDENTE "));
 }
 
 void TfCadastrarDependente::FormClose(TCloseAction& Action)
 {
     TfzRegistro::FormClose(Action);
     Action = caFree;
-}
-
-bool TfCadastrarDependente::Editando() const
-{
-    const TADQuery* q = DataSet();
-    return q && (q->State() == dsInsert || q->State() == dsEdit);
 }
 
 TField* TfCadastrarDependente::Campo(const char* nome) const

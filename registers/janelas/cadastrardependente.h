@@ -50,6 +50,5 @@ protected:
     void edIcSFExit();
 
 private:
-    bool Editando() const;
     TField* Campo(const char* nome) const;
 };

@@ -301,20 +301,13 @@ void TfCadastrarEmpregado::FormShow()
 
 void TfCadastrarEmpregado::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-    } else if (!Editando()) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSEmpregado")) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where A.MATRICULA is not null "));
-        SetFilterText({});
-        SetOrderText(QStringLiteral(" order by A.MATRICULA "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSEmpregado")) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where A.MATRICULA is not null ");
+        },
+        QStringLiteral(" order by A.MATRICULA "));
 }
 
 void TfCadastrarEmpregado::FormClose(TCloseAction& Action)
@@ -346,12 +339,6 @@ void TfCadastrarEmpregado::DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIn
 }
 
 // ---------------------------------------------------------------- helpers
-
-bool TfCadastrarEmpregado::Editando() const
-{
-    const TADQuery* q = DataSet();
-    return q && (q->State() == dsInsert || q->State() == dsEdit);
-}
 
 bool TfCadastrarEmpregado::TemLinha() const
 {

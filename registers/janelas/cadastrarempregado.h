@@ -172,7 +172,6 @@ private:
     void MostraFoto();
     void MostraTelefones();
 
-    bool Editando() const;
     bool TemLinha() const;
     TField* Campo(const char* nome) const;
     QDate DataCampo(const char* nome) const;

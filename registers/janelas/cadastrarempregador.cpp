@@ -150,32 +150,19 @@ void TfCadastrarEmpregador::FormCreate()
 
 void TfCadastrarEmpregador::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-    } else if (!Editando()) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSEmpregador")) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where ID_EMPREGADOR is not null "));
-        SetFilterText({});
-        SetOrderText(QStringLiteral(" order by ID_EMPREGADOR "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSEmpregador")) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where ID_EMPREGADOR is not null ");
+        },
+        QStringLiteral(" order by ID_EMPREGADOR "));
 }
 
 void TfCadastrarEmpregador::FormClose(TCloseAction& Action)
 {
     TfzRegistro::FormClose(Action);
     Action = caFree;
-}
-
-bool TfCadastrarEmpregador::Editando() const
-{
-    const TADQuery* q = DataSet();
-    return q && (q->State() == dsInsert || q->State() == dsEdit);
 }
 
 bool TfCadastrarEmpregador::TemLinha() const

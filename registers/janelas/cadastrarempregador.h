@@ -69,7 +69,6 @@ protected:
     void edTelefoneExit(TbsEdit* edit);
 
 private:
-    bool Editando() const;
     bool TemLinha() const;
     TField* Campo(const char* nome) const;
 

@@ -54,32 +54,19 @@ void TfCadastrarFuncao::FormCreate()
 
 void TfCadastrarFuncao::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-    } else if (!Editando()) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSFuncao")) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where ID_FUNCAO is not null "));
-        SetFilterText({});
-        SetOrderText(QStringLiteral(" order by ID_FUNCAO "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSFuncao")) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where ID_FUNCAO is not null ");
+        },
+        QStringLiteral(" order by ID_FUNCAO "));
 }
 
 void TfCadastrarFuncao::FormClose(TCloseAction& Action)
 {
     TfzRegistro::FormClose(Action);
     Action = caFree;
-}
-
-bool TfCadastrarFuncao::Editando() const
-{
-    const TADQuery* q = DataSet();
-    return q && (q->State() == dsInsert || q->State() == dsEdit);
 }
 
 void TfCadastrarFuncao::btnRefreshClick()

@@ -27,7 +27,4 @@ protected:
     void btnExcluirClick() override;
     void btnSalvarClick() override;
     void btnRefreshClick() override;
-
-private:
-    bool Editando() const;
 };

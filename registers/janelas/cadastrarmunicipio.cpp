@@ -81,24 +81,13 @@ void TfCadastrarMunicipio::FormCreate()
 
 void TfCadastrarMunicipio::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-        SetNoActivate(false);
-        return;
-    }
-    TADQuery* q = DataSet();
-    if (q && q->State() != dsInsert && q->State() != dsEdit) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSMunicipio")) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where ID_MUNICIPIO is not null "));
-        SetFilterText(QString());
-        SetOrderText(QStringLiteral(" order by ID_MUNICIPIO "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        !DataSet() || Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSMunicipio")) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where ID_MUNICIPIO is not null ");
+        },
+        QStringLiteral(" order by ID_MUNICIPIO "));
 }
 
 void TfCadastrarMunicipio::btnRefreshClick()

@@ -101,24 +101,13 @@ void TfCadastrarRubrica::FormCreate()
 
 void TfCadastrarRubrica::FormActivate()
 {
-    if (NoActivate()) {
-        TfzRegistro::FormActivate();
-        SetNoActivate(false);
-        return;
-    }
-    TADQuery* q = DataSet();
-    if (q && q->State() != dsInsert && q->State() != dsEdit) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSRubrica")) + QStringLiteral("\r\n") +
-                         QStringLiteral(" where ID_GRUPO is not null "));
-        SetFilterText(QString());
-        SetOrderText(QStringLiteral(" order by ID_GRUPO, ID_SUBGRUPO "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        !DataSet() || Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSRubrica")) + QStringLiteral("\r\n") +
+                   QStringLiteral(" where ID_GRUPO is not null ");
+        },
+        QStringLiteral(" order by ID_GRUPO, ID_SUBGRUPO "));
 }
 
 void TfCadastrarRubrica::btnRefreshClick()

@@ -62,12 +62,6 @@ TfRegistrarSalarioMinimo::TfRegistrarSalarioMinimo(QWidget* dono) : TfzRegistro(
     resize(560, 400);
 }
 
-bool TfRegistrarSalarioMinimo::Editando() const
-{
-    const TADQuery* q = DataSet();
-    return q && (q->State() == dsInsert || q->State() == dsEdit);
-}
-
 // The state and date are the row's key: typed when inserting only.
 void TfRegistrarSalarioMinimo::FixaChave(bool fixa)
 {
@@ -106,19 +100,13 @@ void TfRegistrarSalarioMinimo::FormShow()
 
 void TfRegistrarSalarioMinimo::FormActivate()
 {
-    // Back from another window: the list stays as the user left it.
-    if (!NoActivate() && !Editando()) {
-        if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(QStringLiteral("DSSalarioMinimo")) + u'\n' +
-                         QStringLiteral(" where UF is not null "));
-        SetFilterText(QString());
-        SetOrderText(QStringLiteral(" order by UF, DATA "));
-        TfzRegistro::FormActivate();
-        btnRefreshClick();
-    } else {
-        TfzRegistro::FormActivate();
-    }
-    SetNoActivate(false);
+    AtivaListagem(
+        Editando(),
+        [this] {
+            return fdm->GetSelectText(QStringLiteral("DSSalarioMinimo")) + u'\n' +
+                   QStringLiteral(" where UF is not null ");
+        },
+        QStringLiteral(" order by UF, DATA "));
 }
 
 void TfRegistrarSalarioMinimo::FormClose(TCloseAction& Action)

@@ -35,7 +35,6 @@ protected:
     void btnRefreshClick() override;
 
 private:
-    bool Editando() const;
     void FixaChave(bool fixa);
 
     TfDAC* fdm = nullptr;
