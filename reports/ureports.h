@@ -93,6 +93,77 @@ public:
                           bool AHomologacao, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
                           bool ADialogar, int ACopias, bool ALiberaPDF) override;
 
+    // ---- letters, notices and receipts: one employee's record and the caller's
+    // values composed into the letter's text. A blank or unknown employee gives
+    // "vazio"; the receipt has no employee and always prints.
+    QString CartaReferencia(const QString& AMatricula, const QString& ADestinatario, const QString& ALocalData,
+                            const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString CartaAdvertencia(const QString& AMatricula, const QString& AMotivo, const QString& AQtDiasSuspensao,
+                             const QString& ALocalData, const QString& AArquivo, const QString& AFormato,
+                             bool ADialogar, int ACopias) override;
+    QString CartaSuspensao(const QString& AMatricula, const QString& AMotivo, const QString& AQtDiasSuspensao,
+                           const QString& ADtInicioSuspensao, const QString& ALocalData, const QString& AArquivo,
+                           const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString CartaConvite(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
+                         const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString SolicitacaoAbono(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
+                             const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString DeclaracaoQuitacao(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
+                               const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString EntregaCTPS(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
+                        const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString RestituicaoCTPS(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
+                            const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString SolicitacaoValeTransporte(const QString& AMatricula, const QString& AQtDiaria, const QString& ALocalData,
+                                      const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                      int ACopias) override;
+    QString DesistenciaValeTransporte(const QString& AMatricula, const QString& AMotivo, const QString& ALocalData,
+                                      const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                      int ACopias) override;
+    // Dated with the start (the end when there is none) in words; a date that does
+    // not read raises.
+    QString AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
+                        const QString& ADtInicio, const QString& ADtFim, const QString& ADtPagamento,
+                        const QString& AQtDiasAviso, const QString& AQtDiasCorridos, const QString& AArquivo,
+                        const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias, const QString& ADtFimFerias,
+                              const QString& ADtIniPeriodo, const QString& ADtFimPeriodo, const QString& AArquivo,
+                              const QString& AFormato, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                              bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+    QString ReciboGenerico(const QString& AEmissor, const QString& ADocumento, const QString& AFavorecido,
+                           const QString& ALocalData, const QString& ATexto, double AValor, const QString& AArquivo,
+                           const QString& AFormato, bool ADialogar, int ACopias) override;
+
+    // ---- agreements between the employer and one employee
+    QString eSocial_AcordoCompensacaoJornada(const QString& AMatricula, const QString& ALocalData,
+                                             const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                             int ACopias) override;
+    QString eSocial_AcordoProrrogacaoJornada(const QString& AMatricula, const QString& ALocalData,
+                                             const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                             int ACopias) override;
+    QString eSocial_AcordoReducaoIntervalo(const QString& AMatricula, const QString& ALocalData,
+                                           const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                           int ACopias) override;
+    QString eSocial_AcordoAdocaoJornada1236(const QString& AMatricula, const QString& ALocalData,
+                                            const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                            int ACopias) override;
+    QString eSocial_AcordoAcompanhamentoViagem(const QString& AMatricula, const QString& ALocalData,
+                                               const QString& ADtInicial, const QString& ADtFinal,
+                                               const QString& ALocalDestino, const QString& AArquivo,
+                                               const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString eSocial_AcordoApuracaoHorasAtraso(const QString& AMatricula, const QString& ALocalData,
+                                              const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                              int ACopias) override;
+    QString Covid_AcordoSuspensaoContrato(const QString& AMatricula, const QString& ADtIni, const QString& ADtFim,
+                                          const QString& APrazo, const QString& ALocalData, const QString& AArquivo,
+                                          const QString& AFormato, double AVrAjudaCompensatoria, bool ADialogar,
+                                          int ACopias) override;
+    QString Covid_AcordoReducaoJornada(const QString& AMatricula, const QString& ADtIni, const QString& ADtFim,
+                                       const QString& APrazo, const QString& ALocalData, const QString& AArquivo,
+                                       const QString& AFormato, double AReducao, double AJornadaReduzida,
+                                       double ASalarioReduzido, double AVrAjudaCompensatoria, bool ADialogar,
+                                       int ACopias) override;
+
     // The result of a document whose main data is empty: nothing was produced.
     static const QString Vazio;
 
@@ -157,6 +228,20 @@ protected:
     static QString Campo(const TDataSet* ADataSet, const QString& ANome);
 
 private:
+    // The employee a letter or an agreement is written for, as its texts print it:
+    // dates dd/MM/yyyy, empty where the record has nothing (cartas.cpp).
+    struct TEmpregadoDocumento {
+        QString Matricula, Nome, Sexo, CPF, CTPSNumero, CTPSSerie, CTPSUF, DtAdmissao, DtDemissao;
+        QString NIT, PISPASEP, IdEmpregador, NoEmpregador, CPFEmpregador;
+    };
+    // Reads it through the module's own employee query; false for a blank key or
+    // one with no row.
+    bool LeEmpregadoDocumento(const QString& AMatricula, TEmpregadoDocumento& AEmpregado);
+    // The eight agreements share everything but their text, template and prefix.
+    QString EmiteAcordo(const QString& AModelo, const QString& APrefixo, const QString& AMatricula,
+                        const std::function<QString(const TEmpregadoDocumento&)>& ATexto, const QString& ALocalData,
+                        const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias,
+                        const QString* ADestino = nullptr);
     // What a payslip reads besides its lines (contracheques.cpp).
     struct TContracheque {
         QString Referencia;

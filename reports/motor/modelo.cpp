@@ -42,6 +42,27 @@ int ContaLinhas(const QString& t, int ini, int fim)
     return n;
 }
 
+// Takes the <style> blocks out of a template's text into estilo, leaving their
+// line breaks so that the tags after them keep their line numbers.
+void ExtraiEstilos(QString& texto, QString& estilo)
+{
+    static const QRegularExpression re(QStringLiteral("<style[^>]*>(.*?)</style>"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString r;
+    qsizetype fim = 0;
+    for (auto it = re.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        estilo += m.captured(1) + u'\n';
+        r += texto.mid(fim, m.capturedStart() - fim);
+        r += QString(ContaLinhas(texto, int(m.capturedStart()), int(m.capturedEnd())), u'\n');
+        fim = m.capturedEnd();
+    }
+    if (fim == 0) return;
+    r += texto.mid(fim);
+    texto = r;
+}
+
 double LeMilimetros(const QString& s, bool& ok)
 {
     QString t = s;
@@ -347,6 +368,8 @@ private:
         QString texto = LeTexto(caminho);
         Analisador sub(prvT, prvPasta, prvProfundidade + 1);
         const int l = sub.Cabecalho(texto, caminho, false);
+        // A partial's styles apply to the whole page, as the document's own do.
+        ExtraiEstilos(texto, prvT.estilo);
         for (No& n : sub.Tags(texto, caminho, l)) {
             if (n.tipo == No::Texto && !destino.empty() && destino.back().tipo == No::Texto) destino.back().texto += n.texto;
             else destino.push_back(std::move(n));
@@ -386,10 +409,7 @@ Template Template::DeTexto(const QString& textoOriginal, const QString& arquivo,
     Analisador a(t, p, 0);
     const int linha = a.Cabecalho(texto, arquivo, true);
 
-    static const QRegularExpression estilo(QStringLiteral("<style[^>]*>(.*?)</style>"),
-                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = estilo.globalMatch(texto); it.hasNext();) t.estilo += it.next().captured(1) + u'\n';
-    texto.replace(estilo, QString());
+    ExtraiEstilos(texto, t.estilo);
 
     int lc = linha, lr = linha;
     const QString cab = Extrai(texto, QStringLiteral("rk-header"), linha, lc);

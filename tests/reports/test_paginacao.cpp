@@ -168,3 +168,31 @@ TEST(PaginacaoRelatorio, ModeloMalFormadoDizOndeEstaOErro)
         }
     }
 }
+
+TEST(PaginacaoRelatorio, EstiloDoModeloParcialValeParaAPagina)
+{
+    // A partial shared by several documents brings its look with it: its rules join
+    // the document's, and nothing of them is printed.
+    GravaArquivo(PastaTeste() + QStringLiteral("_estilo_teste.fr3"),
+                 QByteArray("<style>\n.titulo { font-weight: bold; }\n</style>\n<p class=\"titulo\">{{Nome}}</p>\n"));
+    const rk::Template t = rk::Template::DeTexto(
+        QStringLiteral("<!--rk\nvar: Nome = 'Ana'\n-->\n<style>\n.doc { color: #000000; }\n</style>\n"
+                       "{{> _estilo_teste}}\n"),
+        QStringLiteral("Doc.fr3"), PastaTeste());
+    EXPECT_TRUE(t.estilo.contains(QStringLiteral(".doc {")));
+    EXPECT_TRUE(t.estilo.contains(QStringLiteral(".titulo { font-weight: bold; }")));
+    rk::Report r;
+    r.loadFromText(QStringLiteral("<!--rk\nvar: Nome = 'Ana'\n-->\n{{> _estilo_teste}}\n"), QStringLiteral("Doc.fr3"),
+                   PastaTeste());
+    r.prepare();
+    EXPECT_EQ(r.paginas().Corpo().toPlainText().trimmed(), QStringLiteral("Ana"));
+
+    // A fault after a style block is still reported on its own line.
+    try {
+        r.loadFromText(QStringLiteral("<style>\n.a { }\n</style>\n<p>{{Nome|centavos}}</p>"), QStringLiteral("Ruim.fr3"),
+                       PastaTeste());
+        ADD_FAILURE() << "aceitou";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("linha 4"))) << qPrintable(e.Message());
+    }
+}
