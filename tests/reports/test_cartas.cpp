@@ -278,6 +278,7 @@ TEST_F(Cartas, ReciboGenerico)
     EXPECT_EQ(Var(m, "Emissor"), "Maria D'Ávila");
     EXPECT_EQ(Var(m, "Documento"), "CPF: 529.982.247-25");
     EXPECT_TRUE(PdfLegivelCom(r, "R$ 1.234,50"));
+    GravaImagens(r, "ReciboGenerico");
 
     // No employee behind it: never "vazio", an empty payee included.
     EXPECT_EQ(m.ReciboGenerico("", "", "", "", "", 0, "", "frx", false, 0), "frx");
@@ -426,5 +427,6 @@ TEST_F(Cartas, ArquivosPadraoEVazio)
     EXPECT_EQ(esperados.filter("eSocial_Acordo_Apuracao_Horas_Atraso_CarlosSouza.pdf").size(), 1);
     EXPECT_EQ(esperados.filter("eSocial_Acordo_Prorrogacao_Jornada_CarlosSouza.pdf").size(), 1);
     GravaImagens(PastaWork + "Aviso_Previo_CarlosSouza.pdf", "AvisoPrevio");
+    GravaImagens(PastaWork + "Carta_Advertencia_CarlosSouza.pdf", "CartaAdvertencia");
     GravaImagens(PastaWork + "Covid_Acordo_Reducao_Jornada_CarlosSouza.pdf", "Covid_AcordoReducaoSalarial");
 }
