@@ -105,8 +105,16 @@ TEST_F(JanelaPonto, EmpregadoDe12x36Recusado)
     EXPECT_EQ(Mensagens(),
               QStringList{"Apuração incompatível: a jornada registrada para o empregado é de 12x36!"});
     EXPECT_EQ(f->edMatricula->text(), "");
+    EXPECT_EQ(f->edNoEmpregado->text(), "Carla");
     Mes(6, 2024);
     EXPECT_TRUE(Grade().IsEmpty());
+
+    // An unknown number leaves no name of an earlier employee behind.
+    Empregado("10");
+    EXPECT_EQ(f->edNoEmpregado->text(), "Ana");
+    Empregado("99");
+    EXPECT_EQ(Mensagens().last(), "Empregado \"99\" não registrado!");
+    EXPECT_EQ(f->edNoEmpregado->text(), "");
 }
 
 TEST_F(JanelaPonto, SemJornadaSimAbreAJanelaDaJornadaNaoCarregaNada)

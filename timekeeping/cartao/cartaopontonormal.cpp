@@ -53,6 +53,7 @@ TCartaoPontoNormal::TVerificacaoEmpregado TCartaoPontoNormal::VerificaEmpregado(
         return v;
     }
     v.Nome = fdm.RecuperaEmpregado(m, QStringLiteral("NOME"), kLeitura);
+    v.NomeLido = true;
     if (v.Nome.isEmpty()) {
         v.Mensagem = Formata(QStringLiteral("Empregado \"%s\" não registrado!"), {m});
         return v;

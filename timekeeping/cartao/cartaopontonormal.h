@@ -42,6 +42,7 @@ public:
     struct TVerificacaoEmpregado {
         TSituacaoEmpregado Situacao = TSituacaoEmpregado::Vazio;
         QString Nome;
+        bool NomeLido = false;   // the name box shows Nome (empty for an unknown number)
         QString Mensagem;
     };
     // The employee checks in their order; an accepted one sets prvIdMunicipio.

@@ -330,7 +330,7 @@ void TfApurarHoraExtraNormal::edMatriculaExit()
         edNoEmpregado->clear();
         return;
     }
-    if (!v.Nome.isEmpty()) edNoEmpregado->setText(v.Nome);
+    if (v.NomeLido) edNoEmpregado->setText(v.Nome);
     if (v.Situacao == S::Recusado) {
         ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
         LimpaEmpregado();
