@@ -137,7 +137,7 @@ TfRegistrarMovimentoFinanceiro::TfRegistrarMovimentoFinanceiro(QWidget* parent)
     rgMovimentoDebito->setObjectName(QStringLiteral("rgMovimentoDebito"));
     PageMovimentos->addTab(grpCredito, QStringLiteral("CRÉDITOS"));
     PageMovimentos->addTab(grpDebito, QStringLiteral("DÉBITOS"));
-    LayoutRegistro->insertWidget(1, PageMovimentos);
+    LayoutRegistro->insertWidget(LayoutRegistro->indexOf(pnlRegistro) + 1, PageMovimentos);
 
     auto* rotuloData = new QLabel(QStringLiteral("Exibir registros a partir de"), tabFiltros);
     edDataF = new TbsEdit(tabFiltros);

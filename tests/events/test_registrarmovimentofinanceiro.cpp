@@ -87,6 +87,7 @@ TEST_F(MovimentoFinanceiro, IncluirPropoeCreditosDiversosEOsTiposFixamARubrica)
     EXPECT_FALSE(f->edIdRubrica->Botao()->isVisible());
     EXPECT_TRUE(f->edIdMovimento->isReadOnly());
     EXPECT_EQ(QApplication::focusWidget(), f->edMatricula);
+    ASSERT_TRUE(f->grab().save(PastaBuild() + "eventos-movimento-financeiro.png"));
 
     struct Caso {
         bool credito;

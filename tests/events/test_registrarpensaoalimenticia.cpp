@@ -93,6 +93,7 @@ TEST_F(PensaoAlimenticia, GravacaoNormalizaValoresENumeraBeneficiarios)
     EXPECT_EQ(f->edSituacao->text().trimmed(), "Registrada");
     EXPECT_EQ(f->edIcSalario->currentText() + f->edIcDecimo->currentText() + f->edIcFerias->currentText(), "SSS");
     EXPECT_TRUE(f->edIdBeneficiario->isReadOnly());
+    ASSERT_TRUE(f->grab().save(PastaBuild() + "eventos-pensao-alimenticia.png"));
     Clica(f->btnCancelar);
 
     // A percentage wins over an amount given with it; a fixed amount alone is due on
