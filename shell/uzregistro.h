@@ -112,8 +112,9 @@ protected:
     QString ColumnFilterText() const;
     TConsultaJanela* Consulta() const { return prvConsulta; }
     // Whether the last save (btnSalvarClick, GravaRegistro) posted the row and
-    // committed it; after AplicaRegistro, that the row was posted and applied. The base shows and swallows the engine's errors, so a derived
-    // window asks this before writing anything that belongs to the saved row.
+    // committed it; after AplicaRegistro, that the row was posted and applied. The
+    // base shows and swallows the engine's errors, so a derived window asks this
+    // before writing anything that belongs to the saved row.
     bool GravacaoConfirmada() const { return prvGravacaoConfirmada; }
     // A row is being inserted or altered.
     bool Editando() const;
