@@ -2,6 +2,8 @@
 #include "events/janelas/registrarauxiliodoenca.h"
 #include "events/janelas/registrarlicencamaternidade.h"
 #include "events/janelas/registrarlicencas.h"
+#include "events/janelas/registrarmovimentofinanceiro.h"
+#include "events/janelas/registrarpensaoalimenticia.h"
 #include "shell/registrojanelas.h"
 #include "shell/uzform.h"
 
@@ -23,4 +25,6 @@ void RegistraJanelasEventos()
     Implementa<TfRegistrarLicencaRemunerada>("fRegistrarLicencaRemunerada", "TfRegistrarLicencaRemunerada");
     Implementa<TfRegistrarAuxilioDoenca>("fRegistrarAuxilioDoenca", "TfRegistrarAuxilioDoenca");
     Implementa<TfRegistrarAcidenteTrabalho>("fRegistrarAcidenteTrabalho", "TfRegistrarAcidenteTrabalho");
+    Implementa<TfRegistrarMovimentoFinanceiro>("fRegistrarMovimentoFinanceiro", "TfRegistrarMovimentoFinanceiro");
+    Implementa<TfRegistrarPensaoAlimenticia>("fRegistrarPensaoAlimenticia", "TfRegistrarPensaoAlimenticia");
 }

@@ -373,7 +373,11 @@ void TfzRegistro::btnSalvarClick()
     Localiza(chaves);
 }
 
-bool TfzRegistro::GravaRegistro(QStringList& chaves)
+bool TfzRegistro::GravaRegistro(QStringList& chaves) { return PostaRegistro(chaves, true); }
+
+bool TfzRegistro::AplicaRegistro(QStringList& chaves) { return PostaRegistro(chaves, false); }
+
+bool TfzRegistro::PostaRegistro(QStringList& chaves, bool confirma)
 {
     chaves.clear();
     prvGravacaoConfirmada = false;
@@ -389,7 +393,7 @@ bool TfzRegistro::GravaRegistro(QStringList& chaves)
                 if (q->ApplyUpdates() > 0) throw Exception(q->UltimoErroAplicacao());
                 q->CommitUpdates();
             }
-            if (prvTransacao && prvTransacao->Active()) prvTransacao->Commit();
+            if (confirma && prvTransacao && prvTransacao->Active()) prvTransacao->Commit();
             prvGravacaoConfirmada = true;
         }
         CancelOperation();

@@ -66,6 +66,12 @@ public:
     // stands on the row and returns its key values. On any error the pending
     // changes are cancelled and the result is false with no keys.
     bool GravaRegistro(QStringList& chaves);
+    // The same for a row written together with rows of its own (a movement and its
+    // monthly rows): the row is posted and applied in the caller's open transaction,
+    // which is left open, uncommitted, for the caller's further writes. The caller
+    // commits and re-reads the list, or rolls back; on failure the pending changes
+    // are cancelled and the result is false with no keys, as in GravaRegistro.
+    bool AplicaRegistro(QStringList& chaves);
 
     // Repetir Inclusão: its image (7 on, 8 off) is the switch.
     int ImagemRepeatInsert() const { return prvImagemRepetir; }
@@ -106,8 +112,9 @@ protected:
     QString ColumnFilterText() const;
     TConsultaJanela* Consulta() const { return prvConsulta; }
     // Whether the last save (btnSalvarClick, GravaRegistro) posted the row and
-    // committed it. The base shows and swallows the engine's errors, so a derived
-    // window asks this before writing anything that belongs to the saved row.
+    // committed it; after AplicaRegistro, that the row was posted and applied. The
+    // base shows and swallows the engine's errors, so a derived window asks this
+    // before writing anything that belongs to the saved row.
     bool GravacaoConfirmada() const { return prvGravacaoConfirmada; }
     // A row is being inserted or altered.
     bool Editando() const;
@@ -146,6 +153,7 @@ private:
     // its place: the save is refused, naming the field and the character.
     bool TextoForaDoBanco();
     bool Aplica();
+    bool PostaRegistro(QStringList& chaves, bool confirma);
     void ExibeErroBanco(const class ErroBanco& e);
     QList<QPair<QString, QString>> ColetaChaves() const;
     void Localiza(const QList<QPair<QString, QString>>& chaves);

@@ -9,6 +9,7 @@
 #include "core/dialogos.h"
 #include "core/global.h"
 #include "core/numeros.h"
+#include "platform/excecao.h"
 #include "platform/seam.h"
 #include <QCheckBox>
 #include <QGridLayout>
@@ -126,6 +127,16 @@ QLineEdit* TfRegistroEvento::CriaTexto(const char* nome, const char* campo, cons
     return e;
 }
 
+void TfRegistroEvento::PosicionaControle(QWidget* controle, const QString& rotulo, int colunas)
+{
+    auto* l = new QLabel(rotulo, pnlRegistro);
+    l->setBuddy(controle);
+    prvGrade->addWidget(l, prvLinha, 0);
+    prvGrade->addWidget(controle, prvLinha++, 1, 1, colunas);
+}
+
+void TfRegistroEvento::PosicionaAoLado(QWidget* controle) { prvGrade->addWidget(controle, prvLinha - 1, 2); }
+
 void TfRegistroEvento::DefineRotulos(std::initializer_list<std::pair<const char*, const char*>> rotulos)
 {
     TADQuery* q = fdm->*prvDefinicao.Query;
@@ -181,7 +192,7 @@ void TfRegistroEvento::btnRefreshClick()
     DefineUxPreferences();
     const bool marcado = LeFiltroAtivos(objectName(), kChaveFiltro);
     chkApenasAtivos->setChecked(marcado);
-    SetFilterText(marcado ? QStringLiteral(" and B.SITUACAO = 'A' ") : QString());
+    SetFilterText((marcado ? QStringLiteral(" and B.SITUACAO = 'A' ") : QString()) + FiltroAdicional());
     OpenQuery();
 }
 
@@ -290,6 +301,33 @@ bool TfRegistroEvento::VerificaDatasContrato()
 }
 
 void TfRegistroEvento::GravaEvento() { TfzRegistro::btnSalvarClick(); }
+
+void TfRegistroEvento::GravaComDependentes(const std::function<void(const QStringList&)>& dependentes,
+                                           const QString& erro)
+{
+    fdm->StartUpdateTransaction();
+    QStringList chaves;
+    try {
+        if (!AplicaRegistro(chaves)) {
+            if (Editando()) {
+                // Refused before anything was written; the base has said why.
+                fdm->RollbackUpdateTransaction();
+                return;
+            }
+            throw Exception(erro);
+        }
+        dependentes(chaves);
+        fdm->CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        fdm->RollbackUpdateTransaction();
+        // The list holds the row as posted: it is read again as the database kept it.
+        OpenQuery();
+        TravaChaves();
+        throw Exception(erro);
+    }
+    OpenQuery();
+    fdm->ExecutaLocate(DataSet(), KeyNames(), chaves.join(u';'));
+}
 
 void TfRegistroEvento::btnSalvarClick()
 {

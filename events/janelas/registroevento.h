@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/uzregistro.h"
 #include "core/udac.h"
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -84,12 +85,22 @@ protected:
     virtual bool VerificaRegistro() { return true; }
     // Columns the member fills from the others just before the write.
     virtual void CalculaColunas() {}
+    // A condition the member adds to the list's filter at each refresh (beginning
+    // " and "), after the active-employee one.
+    virtual QString FiltroAdicional() const { return {}; }
     // The write; by default the base save (post, commit, re-query, back to the row).
     virtual void GravaEvento();
     // The question before a delete; Yes deletes.
     QString PerguntaExclusao() const;
 
     // ---- shared steps
+    // The write of a row together with rows of its own, in one update transaction:
+    // the row is posted, `dependentes` writes the rest (it gets the row's key
+    // values), then one commit, the list read again and its row made current. Any
+    // failure rolls the whole transaction back, re-reads the list and raises `erro`;
+    // a row the base refused before writing (its message shown) stays being edited.
+    void GravaComDependentes(const std::function<void(const QStringList& chaves)>& dependentes,
+                             const QString& erro);
     // The employee's contract against the row: terminated employee, start before the
     // admission, end before the start (whole days; an equal day passes).
     bool VerificaDatasContrato();
@@ -102,6 +113,10 @@ protected:
     TbsEdit* CriaData(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
     TbsEdit* CriaInteiro(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
     QLineEdit* CriaTexto(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
+    // Any other control, one row after the others, its label beside it.
+    void PosicionaControle(QWidget* controle, const QString& rotulo, int colunas = 1);
+    // A control beside the last row's (where the employee's name stands on the first).
+    void PosicionaAoLado(QWidget* controle);
     static void SomenteLeitura(QLineEdit* e);
     // Labels of the fields (grid titles and messages); hidden grid columns.
     void DefineRotulos(std::initializer_list<std::pair<const char*, const char*>> rotulos);

@@ -56,3 +56,20 @@ TEST_F(VidaEventos, BarraLateralAbreOsRegistrosDeLicencas)
     Processa();
     EXPECT_EQ(Janela("fRegistrarLicencaMaternidade"), nullptr);
 }
+
+// The recurring-movement and alimony registers take their stand-ins' places.
+TEST_F(VidaEventos, MovimentoFinanceiroEPensaoSubstituemSeusSubstitutos)
+{
+    LeInformacoesVersao();
+    auto m = std::make_unique<TfMain>();
+    RegistraJanelasEventos();
+    for (const char* nome : {"fRegistrarMovimentoFinanceiro", "fRegistrarPensaoAlimenticia"}) {
+        const FabricaJanela* f = ProcuraJanela(nome);
+        ASSERT_NE(f, nullptr) << nome;
+        EXPECT_EQ(f->Classe, QString("T") + nome) << nome;
+        QWidget* w = CriaJanela(nome, nullptr);
+        ASSERT_NE(qobject_cast<TfRegistroEvento*>(w), nullptr) << nome;
+        EXPECT_EQ(w->objectName(), nome);
+        delete w;
+    }
+}

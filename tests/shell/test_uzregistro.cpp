@@ -520,6 +520,40 @@ TEST(Registro, GravaRegistroNaTransacaoDoChamador)
     delete f;
 }
 
+TEST(Registro, AplicaRegistroDeixaACommitAoChamador)
+{
+    auto* f = Abre<TfDemoFolha>();
+    TADQuery* q = f->DataSet();
+    TADTransaction* t = f->TransactionObject();
+
+    // Applied, not committed: the caller's rollback takes the row with its own writes.
+    t->StartTransaction();
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    q->FieldByName("ANO")->SetAsInteger(2021);
+    q->FieldByName("MES_REFERENCIA")->SetAsInteger(12);
+    QStringList chaves;
+    EXPECT_TRUE(f->AplicaRegistro(chaves));
+    EXPECT_EQ(chaves, QStringList({"2021", "12"}));
+    EXPECT_TRUE(t->Active());
+    EXPECT_EQ(f->dac->ComandoSelect("select count(*) from FOLHA where ANO = 2021", "Update"), "1");
+    f->dac->ComandoExecute("update FOLHA set VALOR = 55 where ANO = 2024 and MES_REFERENCIA = 1", "Update");
+    t->Rollback();
+    EXPECT_EQ(LeBanco("select count(*) from FOLHA where ANO = 2021"), "0");
+    EXPECT_NE(LeBanco("select VALOR from FOLHA where ANO = 2024 and MES_REFERENCIA = 1"), "55");
+
+    // Committed by the caller, both stay.
+    t->StartTransaction();
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    q->FieldByName("ANO")->SetAsInteger(2021);
+    q->FieldByName("MES_REFERENCIA")->SetAsInteger(11);
+    EXPECT_TRUE(f->AplicaRegistro(chaves));
+    f->dac->ComandoExecute("update FOLHA set VALOR = 56 where ANO = 2024 and MES_REFERENCIA = 1", "Update");
+    t->Commit();
+    EXPECT_EQ(LeBanco("select count(*) from FOLHA where ANO = 2021 and MES_REFERENCIA = 11"), "1");
+    EXPECT_EQ(LeBanco("select VALOR from FOLHA where ANO = 2024 and MES_REFERENCIA = 1"), "56");
+    delete f;
+}
+
 TEST(Registro, CaixaDePesquisaEOrdemPeloTitulo)
 {
     auto* f = Abre<TfDemoRegistro>();

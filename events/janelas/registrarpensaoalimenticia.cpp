@@ -1,0 +1,315 @@
+#include "events/janelas/registrarpensaoalimenticia.h"
+#include "events/pensoes.h"
+#include "shell/bsedit.h"
+#include "shell/dbcontroles.h"
+#include "shell/propriedades.h"
+#include "core/dialogos.h"
+#include "core/numeros.h"
+#include "platform/excecao.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const TDefinicaoEvento kDefinicao = [] {
+    TDefinicaoEvento d;
+    d.Nome = QStringLiteral("fRegistrarPensaoAlimenticia");
+    d.Titulo = QStringLiteral("Registrar Pensão Alimentícia");
+    d.ContextoAjuda = 270;
+    d.Consulta = QStringLiteral("DSPensaoAlimenticia");
+    d.Query = &TfDAC::DSPensaoAlimenticia;
+    d.Tabela = QStringLiteral("PENSAO_ALIMENTICIA");
+    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.ID_BENEFICIARIO desc ");
+    d.ColunaSequencia = QStringLiteral("ID_BENEFICIARIO");
+    d.SegundaChaveTravada = true;
+    return d;
+}();
+
+const QString kRegistrada = QStringLiteral("Registrada");
+
+} // namespace
+
+TfRegistrarPensaoAlimenticia::TfRegistrarPensaoAlimenticia(QWidget* parent) : TfRegistroEvento(kDefinicao, parent)
+{
+    // The panel of the situation changes, above the row's edits.
+    auto* pnlEvento = new QWidget(tabRegistro);
+    pnlEvento->setObjectName(QStringLiteral("pnlEvento"));
+    auto* linha = new QHBoxLayout(pnlEvento);
+    linha->setContentsMargins(0, 0, 0, 0);
+    auto inteiro = [pnlEvento](const char* nome) {
+        auto* e = new TbsEdit(pnlEvento);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->SetEditType(TbsEdit::etInteger);
+        e->setMaximumWidth(60);
+        return e;
+    };
+    auto botao = [pnlEvento](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, pnlEvento);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnSuspenderPensao = botao("btnSuspenderPensao", QStringLiteral("Suspender a partir de:"));
+    edMesEvento = inteiro("edMesEvento");
+    edMesEvento->setMaxLength(2);
+    edAnoEvento = inteiro("edAnoEvento");
+    edAnoEvento->setMaxLength(4);
+    btnCancelarPensao = botao("btnCancelarPensao", QStringLiteral("Cancelar Pensão"));
+    btnReativarPensao = botao("btnReativarPensao", QStringLiteral("Reativar Pensão"));
+    linha->addWidget(btnSuspenderPensao);
+    linha->addWidget(new QLabel(QStringLiteral("Mês"), pnlEvento));
+    linha->addWidget(edMesEvento);
+    linha->addWidget(new QLabel(QStringLiteral("Ano"), pnlEvento));
+    linha->addWidget(edAnoEvento);
+    linha->addSpacing(12);
+    linha->addWidget(btnCancelarPensao);
+    linha->addWidget(btnReativarPensao);
+    linha->addStretch();
+    LayoutRegistro->insertWidget(0, pnlEvento);
+
+    auto combo = [this](const char* nome, const char* campo, const QString& rotulo, const QStringList& itens) {
+        auto* c = new QComboBox(pnlRegistro);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItems(itens);
+        c->setCurrentIndex(-1);
+        c->setMaximumWidth(70);
+        DefineTag(c, -1);
+        DefineHint(c, rotulo + QStringLiteral(";OBRIGATÓRIO"));
+        dtsGrid->Vincula(c, QString::fromLatin1(campo));
+        PosicionaControle(c, rotulo);
+        return c;
+    };
+    auto valor = [this](const char* nome, const char* campo, const QString& rotulo) {
+        TbsEdit* e = CriaInteiro(nome, campo, rotulo);
+        e->SetEditType(TbsEdit::etFloat);
+        e->SetEditPrecision(2);
+        e->setMaximumWidth(140);
+        return e;
+    };
+    edIdBeneficiario = CriaInteiro("edIdBeneficiario", "ID_BENEFICIARIO", QStringLiteral("ID Beneficiário"));
+    SomenteLeitura(edIdBeneficiario);
+    edIdBeneficiario->setMaximumWidth(80);
+    edSegundaChave = edIdBeneficiario;
+    edBeneficiario = CriaTexto("edBeneficiario", "BENEFICIARIO", QStringLiteral("Beneficiário"));
+    edBeneficiario->setMaxLength(60);
+    edCPF = CriaTexto("edCPF", "CPF", QStringLiteral("CPF"));
+    edCPF->setMaximumWidth(140);
+    DefineMascara(edCPF, QStringLiteral("cpf"));
+    edPercentual = valor("edPercentual", "PERCENTUAL", QStringLiteral("Percentual"));
+    edIncidencia = combo("edIncidencia", "INCIDENCIA", QStringLiteral("Incidência"),
+                         {QStringLiteral("RL"), QStringLiteral("RB"), QStringLiteral("SM")});
+    PosicionaAoLado(new QLabel(QStringLiteral("<-- (RL=Rendimento Líquido, RB=Rendimento Bruto, SM=Salário Mínimo)"),
+                               pnlRegistro));
+    edValor = valor("edValor", "VALOR", QStringLiteral("Valor Fixo"));
+    edAnoInicio = CriaInteiro("edAnoInicio", "ANO_INICIO", QStringLiteral("Ano Início"), -1);
+    edAnoInicio->setMaxLength(4);
+    edAnoInicio->setMaximumWidth(80);
+    edMesInicio = CriaInteiro("edMesInicio", "MES_INICIO", QStringLiteral("Mês Início"), -1);
+    edMesInicio->setMaxLength(2);
+    edMesInicio->setMaximumWidth(80);
+    edSituacao = CriaTexto("edSituacao", "SITUACAO", QStringLiteral("Situação"));
+    SomenteLeitura(edSituacao);
+    edSituacao->setMaximumWidth(120);
+    edDtRef = CriaData("edDtRef", "DT_REF", QStringLiteral("Data Referência"));
+    SomenteLeitura(edDtRef);
+    edDtRef->setMaximumWidth(110);
+    const QStringList simNao = {QStringLiteral("S"), QStringLiteral("N")};
+    edIcSalario = combo("edIcSalario", "IC_SALARIO", QStringLiteral("Calcular sobre Salários"), simNao);
+    edIcDecimo = combo("edIcDecimo", "IC_DECIMO", QStringLiteral("Calcular sobre Décimo"), simNao);
+    edIcFerias = combo("edIcFerias", "IC_FERIAS", QStringLiteral("Calcular sobre Férias"), simNao);
+    edFocoAlteracao = edBeneficiario;
+
+    connect(edMesInicio, &TbsEdit::OnExit, this, [this] { edMesInicioExit(); });
+    connect(btnSuspenderPensao, &QPushButton::clicked, this, [this] { btnSuspenderPensaoClick(); });
+    connect(btnCancelarPensao, &QPushButton::clicked, this, [this] { btnCancelarPensaoClick(); });
+    connect(btnReativarPensao, &QPushButton::clicked, this, [this] { btnReativarPensaoClick(); });
+    resize(860, 600);
+}
+
+void TfRegistrarPensaoAlimenticia::FormCreate()
+{
+    TfRegistroEvento::FormCreate();
+    DefineRotulos({{"ID_BENEFICIARIO", "ID Beneficiário"},
+                   {"BENEFICIARIO", "Beneficiário"},
+                   {"CPF", "CPF"},
+                   {"PERCENTUAL", "Percentual"},
+                   {"INCIDENCIA", "Incidência"},
+                   {"VALOR", "Valor Fixo"},
+                   {"ANO_INICIO", "Ano Início"},
+                   {"MES_INICIO", "Mês Início"},
+                   {"SITUACAO", "Situação"},
+                   {"DT_REF", "Data Referência"},
+                   {"IC_SALARIO", "Calcular sobre Salários"},
+                   {"IC_DECIMO", "Calcular sobre Décimo"},
+                   {"IC_FERIAS", "Calcular sobre Férias"}});
+    for (const char* campo : {"PERCENTUAL", "VALOR"})
+        fdm->DSPensaoAlimenticia->DefinicaoCampo(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("#,##0.00");
+}
+
+void TfRegistrarPensaoAlimenticia::FormShow()
+{
+    TfRegistroEvento::FormShow();
+    const auto [mes, ano] = calculo::MesEventoProposto(Date());
+    edMesEvento->setText(QString::number(mes));
+    edAnoEvento->setText(QString::number(ano));
+}
+
+void TfRegistrarPensaoAlimenticia::DefineValoresPadrao()
+{
+    int ano = 0, mes = 0, dia = 0;
+    DecodeDate(Date(), ano, mes, dia);
+    Campo(QStringLiteral("PERCENTUAL"))->SetAsFloat(0);
+    Campo(QStringLiteral("INCIDENCIA"))->SetAsString(QStringLiteral("RL"));
+    Campo(QStringLiteral("VALOR"))->SetAsFloat(0);
+    Campo(QStringLiteral("ANO_INICIO"))->SetAsInteger(ano);
+    Campo(QStringLiteral("MES_INICIO"))->SetAsInteger(mes);
+    Campo(QStringLiteral("SITUACAO"))->SetAsString(kRegistrada);
+    for (const char* campo : {"IC_SALARIO", "IC_DECIMO", "IC_FERIAS"})
+        Campo(QString::fromLatin1(campo))->SetAsString(QStringLiteral("S"));
+}
+
+void TfRegistrarPensaoAlimenticia::DefineInicio(TDateTime inicio)
+{
+    if (Campo(QStringLiteral("SITUACAO"))->AsString().trimmed() == kRegistrada)
+        Campo(QStringLiteral("DT_REF"))->SetAsDateTime(inicio);
+}
+
+void TfRegistrarPensaoAlimenticia::edMesInicioExit()
+{
+    if (!Editando()) return;
+    TDateTime inicio = 0;
+    try {
+        inicio = calculo::InicioPensao(edAnoInicio->text(), edMesInicio->text());
+    } catch (const std::exception&) {
+        prvInicioRecusado = edAnoInicio->text() + u'/' + edMesInicio->text();
+        throw;
+    }
+    DefineInicio(inicio);
+}
+
+void TfRegistrarPensaoAlimenticia::btnSalvarClick()
+{
+    prvInicioRecusado.clear();
+    TfRegistroEvento::btnSalvarClick();
+}
+
+bool TfRegistrarPensaoAlimenticia::VerificaRegistro()
+{
+    // The month as shown in the two edits; one that is not a date stops the save
+    // (said once: leaving the edit for the save may have said it already).
+    try {
+        prvInicio = calculo::InicioPensao(edAnoInicio->text(), edMesInicio->text());
+    } catch (const std::exception&) {
+        if (prvInicioRecusado != edAnoInicio->text() + u'/' + edMesInicio->text()) throw;
+        edMesInicio->setFocus();
+        return false;
+    }
+    calculo::TPensaoInformada p;
+    p.Percentual = Campo(QStringLiteral("PERCENTUAL"))->AsFloat();
+    p.Valor = Campo(QStringLiteral("VALOR"))->AsFloat();
+    if (!calculo::NormalizaPensao(p).Valida) {
+        Aviso(QStringLiteral("O campo PERCENTUAL ou VALOR deve ser preenchido!"));
+        edPercentual->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfRegistrarPensaoAlimenticia::CalculaColunas()
+{
+    DefineInicio(prvInicio);
+    calculo::TPensaoInformada p;
+    p.Percentual = Campo(QStringLiteral("PERCENTUAL"))->AsFloat();
+    p.Valor = Campo(QStringLiteral("VALOR"))->AsFloat();
+    p.IcSalario = Campo(QStringLiteral("IC_SALARIO"))->AsString();
+    p.IcDecimo = Campo(QStringLiteral("IC_DECIMO"))->AsString();
+    p.IcFerias = Campo(QStringLiteral("IC_FERIAS"))->AsString();
+    const calculo::TPensaoNormalizada n = calculo::NormalizaPensao(p);
+    Campo(QStringLiteral("PERCENTUAL"))->SetAsFloat(n.Pensao.Percentual);
+    Campo(QStringLiteral("VALOR"))->SetAsFloat(n.Pensao.Valor);
+    Campo(QStringLiteral("IC_SALARIO"))->SetAsString(n.Pensao.IcSalario);
+    Campo(QStringLiteral("IC_DECIMO"))->SetAsString(n.Pensao.IcDecimo);
+    Campo(QStringLiteral("IC_FERIAS"))->SetAsString(n.Pensao.IcFerias);
+}
+
+// ---------------------------------------------------------------- situation
+
+void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const QString& situacao,
+                                                const std::function<bool(TDateTime&)>& data, const QString& erro)
+{
+    TADQuery* q = DataSet();
+    if (Editando() || !q || !q->Active() || q->IsEmpty()) return;
+    if (!Confirma(pergunta, QStringLiteral("Yes"))) return;
+    TDateTime dia = 0;
+    if (!data(dia)) return;
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString();
+    const QString beneficiario = Campo(QStringLiteral("ID_BENEFICIARIO"))->AsString();
+    try {
+        fdm->StartUpdateTransaction();
+        fdm->ComandoExecute(QStringLiteral(" update PENSAO_ALIMENTICIA set SITUACAO = %1, DT_REF = %2 "
+                                           " where MATRICULA = %3 and ID_BENEFICIARIO = %4 ")
+                                .arg(TextoSQL(situacao), DataSQL(dia), ChaveSQL(matricula), ChaveSQL(beneficiario)),
+                            QStringLiteral("Update"));
+        fdm->CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        fdm->RollbackUpdateTransaction();
+        throw Exception(erro);
+    }
+    SetNoActivate(false);
+    FormActivate();
+    fdm->ExecutaLocate(q, KeyNames(), matricula + u';' + beneficiario);
+}
+
+void TfRegistrarPensaoAlimenticia::btnSuspenderPensaoClick()
+{
+    const QString erro = QStringLiteral("Erro ao suspender pensão!");
+    MudaSituacao(QStringLiteral("Suspender a pensão?"), QStringLiteral("Suspensa"),
+                 [this, &erro](TDateTime& dia) {
+                     if (edMesEvento->text().trimmed().isEmpty()) {
+                         Aviso(QStringLiteral("Preencha o mês da suspensão!"));
+                         edMesEvento->setFocus();
+                         return false;
+                     }
+                     if (edAnoEvento->text().trimmed().isEmpty()) {
+                         Aviso(QStringLiteral("Preencha o ano da suspensão!"));
+                         edAnoEvento->setFocus();
+                         return false;
+                     }
+                     try {
+                         dia = calculo::InicioPensao(edAnoEvento->text(), edMesEvento->text());
+                     } catch (const std::exception&) {
+                         throw Exception(erro);
+                     }
+                     return true;
+                 },
+                 erro);
+}
+
+void TfRegistrarPensaoAlimenticia::btnCancelarPensaoClick()
+{
+    MudaSituacao(QStringLiteral("Cancelar a pensão?"), QStringLiteral("Cancelada"),
+                 [](TDateTime& dia) {
+                     dia = Date();
+                     return true;
+                 },
+                 QStringLiteral("Erro ao cancelar pensão!"));
+}
+
+void TfRegistrarPensaoAlimenticia::btnReativarPensaoClick()
+{
+    const QString erro = QStringLiteral("Erro ao reativar pensão!");
+    MudaSituacao(QStringLiteral("Reativar a pensão?"), kRegistrada,
+                 [this, &erro](TDateTime& dia) {
+                     try {
+                         dia = calculo::InicioPensao(Campo(QStringLiteral("ANO_INICIO"))->AsString(),
+                                                     Campo(QStringLiteral("MES_INICIO"))->AsString());
+                     } catch (const std::exception&) {
+                         throw Exception(erro);
+                     }
+                     return true;
+                 },
+                 erro);
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include "events/janelas/registroevento.h"
+
+class QComboBox;
+class QPushButton;
+
+// The alimony beneficiaries of each employee: a percentage of a base or a fixed
+// amount, from a start month, on which kinds of pay, and whether the alimony is
+// registered, suspended from a month or cancelled (three buttons, each one update
+// of the current row). The payroll reads these rows through
+// TfDAC::RecuperaRegArrayPensao.
+class TfRegistrarPensaoAlimenticia : public TfRegistroEvento {
+    Q_OBJECT
+public:
+    explicit TfRegistrarPensaoAlimenticia(QWidget* parent = nullptr);
+
+    TbsEdit* edIdBeneficiario;
+    QLineEdit* edBeneficiario;
+    QLineEdit* edCPF;
+    TbsEdit* edPercentual;
+    QComboBox* edIncidencia;
+    TbsEdit* edValor;
+    TbsEdit* edAnoInicio;
+    TbsEdit* edMesInicio;
+    QLineEdit* edSituacao;
+    TbsEdit* edDtRef;
+    QComboBox* edIcSalario;
+    QComboBox* edIcDecimo;
+    QComboBox* edIcFerias;
+    // The month of an event (a suspension), proposed on showing.
+    TbsEdit* edMesEvento;
+    TbsEdit* edAnoEvento;
+    QPushButton* btnSuspenderPensao;
+    QPushButton* btnCancelarPensao;
+    QPushButton* btnReativarPensao;
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void DefineValoresPadrao() override;
+    void btnSalvarClick() override;
+    bool VerificaRegistro() override;
+    void CalculaColunas() override;
+
+    void edMesInicioExit();
+    void btnSuspenderPensaoClick();
+    void btnCancelarPensaoClick();
+    void btnReativarPensaoClick();
+
+private:
+    // The start month's first day becomes DT_REF only while the alimony is
+    // registered: a suspended or cancelled row keeps the date of its event.
+    void DefineInicio(TDateTime inicio);
+    // One situation change of the current row, after its question (Yes by
+    // default): SITUACAO and DT_REF in one update; on failure rolled back and
+    // `erro` raised. `data` gives the date, or false after its own message.
+    void MudaSituacao(const QString& pergunta, const QString& situacao, const std::function<bool(TDateTime&)>& data,
+                      const QString& erro);
+    TDateTime prvInicio = 0;
+    // The start month the leaving of its edit has just refused (message shown), so
+    // that the save it belongs to does not say it twice.
+    QString prvInicioRecusado;
+};
