@@ -3,6 +3,8 @@
 #include "vidalaboral.h"
 #include "core/global.h"
 #include "payroll/janelas/uprocessarsalario.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -263,5 +265,40 @@ TEST_F(ProcessarSalario, FalhaNoTerceiroDeCincoGuardaOsDoisPrimeiros)
         f->cdsLista()->SetRecNo(i);
         EXPECT_FALSE(f->Lista().Marcado());
     }
+    delete f;
+}
+
+TEST_F(ProcessarSalario, PreviaMostraLinhasInformacoesEMensagensSemGravar)
+{
+    Executa({"insert into PARAMETRO_EMPREGADO (MATRICULA, IC_OBSERVA_PISO_SALARIAL, IC_REPOSICAO_INSS_SALARIO, "
+             "MENSAGEM) values (7, 'S', 'N', 'Feliz aniversário!')",
+             "update PARAMETRO_EMPREGADOR set MENSAGEM = 'Bom trabalho' where ID_EMPREGADOR = 1"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 6, 2025);   // 05/2025, before Rosa's termination
+    f->chkIncluirRescindidos->setChecked(true);
+    Processa();
+    ASSERT_TRUE(f->Lista().Localiza("Rosa"));
+    const QModelIndex nome = f->grdLista->model()->index(f->cdsLista()->RecNo() - 1,
+                                                         f->dsLista->Modelo()->ColunaDoCampo("NOME"));
+    f->grdListaCellClick(nome);
+
+    EXPECT_EQ(f->pgcPrincipal->currentWidget(), f->tabVisaoPrevia);
+    EXPECT_EQ(f->pnlEmpregado->text(), "Rosa - Tempo de Serviço: 809 dias");
+    const QList<QStringList> itens = f->ItensVisaoPrevia();
+    ASSERT_GE(itens.size(), 3);
+    EXPECT_EQ(itens[1].mid(0, 2), (QStringList{"1.013", "Hora Extra Diurna (6,00 horas a 50,00%)"}));
+    EXPECT_EQ(itens[1][2].trimmed(), "62,10");
+    EXPECT_EQ(itens[1][3].trimmed(), "0,00");
+    EXPECT_EQ(itens[1].mid(4), (QStringList{"S", "S", "S"}));
+    EXPECT_EQ(f->edDtRescisao->text(), "20/06/2025");
+    EXPECT_EQ(f->edSalarioMes->text(), "1.518,00");
+    EXPECT_EQ(f->edDiasSalarioMes->text(), "30");
+    EXPECT_TRUE(f->chkObservaPisoSalarial->isChecked());
+    EXPECT_FALSE(f->chkObservaPisoSalarial->isEnabled());
+    EXPECT_FALSE(f->chkReposicaoINSS->isChecked());
+    EXPECT_EQ(f->edMsgEmpregado->toPlainText(), "Feliz aniversário!");
+    EXPECT_EQ(f->edMsgEmpregador->toPlainText(), "Bom trabalho");
+    EXPECT_EQ(Conta("select count(*) from SALARIO"), 0);
+    EXPECT_EQ(Conta("select count(*) from GPS"), 0);
     delete f;
 }
