@@ -145,6 +145,13 @@ TEST_F(ProcessarSalario, ExecucaoDoMesGravaDocumentaEResume)
 
     f->pgcPrincipal->setCurrentWidget(f->tabDocumentos);
     f->resize(1180, 640);
+    // The payslip, selected and double-clicked, opens through the shell.
+    f->listContracheque->item(0)->setSelected(true);
+    emit f->listContracheque->itemDoubleClicked(f->listContracheque->item(0));
+    QStringList abertos;
+    for (const auto& c : SeamTeste().chamadas)
+        if (c.tipo == "documento") abertos << c.texto;
+    EXPECT_EQ(abertos, QStringList{PastaWork + "2025_03_Contracheque_Salarios_Rosa.pdf"});
     f->SubJanela()->resize(1200, 680);
     Processa();
     const QString arquivo = PastaBuild() + "captura_processar_salario_documentos.png";
