@@ -43,12 +43,7 @@ QString Texto(int n) { return QString::number(n); }
 
 } // namespace
 
-QString TextoHorasDecimo(double horas)
-{
-    // The word follows the quantity as printed: 1,00 is one hour.
-    const QString palavra = ArredondaValor(horas, 2) == 1 ? QStringLiteral("hora") : QStringLiteral("horas");
-    return Formata(QStringLiteral("%5.2n"), {horas}).trimmed() + u' ' + palavra;
-}
+QString TextoHorasDecimo(double horas) { return TextoHoras(horas); }
 
 void TCalculoDecimo::LimpaVariaveis()
 {

@@ -183,6 +183,24 @@ public:
     // Every step above for prvMatricula, as the preview runs them.
     void Calcula();
 
+    // The payslip lines of the month after CalculaEncargos (which left the month's
+    // credits from 200 and debits from 400): the salary lines from 100, the
+    // deductions from 300, the totals at 800 to 802.
+    void MontaContrachequeSalario();
+
+    // Saves the processed month in one update transaction: the SALARIO row, the
+    // payslip lines (CONTRACHEQUE_SALARIO) and the guide rows of reference 1 (GPS,
+    // FGTS, DARF, PENSAO) and 10 (SIMPLES, from October 2015), all due on day 7 of
+    // the next month moved back to a working day. A failed step rolls everything
+    // back and raises Exception with the step's message; nothing of the month
+    // changes then. The messages saved are prvMsgEmpregado and prvMsgEmpregador.
+    void GravaSalario();
+    // What the run writes to "Processamento" after the save: the employee's caption
+    // (LegendaEmpregado), the three totals ("%18.2n") and an empty line.
+    QStringList ResumoGravacao() const;
+    // "7 - Rosa - Tempo de Serviço: 748 dias"
+    QString LegendaEmpregado() const;
+
     // Parts of CalculaEncargos, run by it in its order.
     void RecuperaCreditosMes();
     void RecuperaDebitosMes();

@@ -1,5 +1,22 @@
 #include "payroll/janelas/uprocessarsalario.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "payroll/calculos/calculosalario.h"
+#include "payroll/guias/guiasfolha.h"
+#include "payroll/processamento/documentosprocessamento.h"
+#include "registers/relatorios.h"
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+// From this month the household employer pays one eSocial guide (DAE) instead of
+// the GPS and the DARF.
+TDateTime InicioDAE() { return EncodeDate(2015, 10, 1); }
+
+} // namespace
 
 TfProcessarSalario::TfProcessarSalario(QWidget* dono)
     : TfProcessamentoMensal(DescricaoProcessamento(TTipoProcessamento::Salario), dono)
@@ -9,4 +26,183 @@ TfProcessarSalario::TfProcessarSalario(QWidget* dono)
     chkNaoRecalcularMediasDecimo = caixa("chkNaoRecalcularMediasDecimo");
     chkCalcularAdicionalNoturno = caixa("chkCalcularAdicionalNoturno");
     chkCalcularVTSemConsiderarFaltas = caixa("chkCalcularVTSemConsiderarFaltas");
+
+    edDtAdmissao = AdicionaInformacao(QStringLiteral("edDtAdmissao"), QStringLiteral("Data de admissão"),
+                                      TInformacao::Data);
+    edDtRescisao = AdicionaInformacao(QStringLiteral("edDtRescisao"), QStringLiteral("Data de rescisão"),
+                                      TInformacao::Data);
+    edSalarioAtual = AdicionaInformacao(QStringLiteral("edSalarioAtual"), QStringLiteral("Salário atual"),
+                                        TInformacao::Valor);
+    edSalarioMes = AdicionaInformacao(QStringLiteral("edSalarioMes"), QStringLiteral("Salário no mês"),
+                                      TInformacao::Valor);
+    edDiasSalarioMes = AdicionaInformacao(QStringLiteral("edDiasSalarioMes"), QStringLiteral("Dias de salário"),
+                                          TInformacao::Quantidade);
+    edDiasFeriasMes = AdicionaInformacao(QStringLiteral("edDiasFeriasMes"), QStringLiteral("Dias de férias"),
+                                         TInformacao::Quantidade);
+    edDiasLicencaMaternidadeMes =
+        AdicionaInformacao(QStringLiteral("edDiasLicencaMaternidadeMes"), QStringLiteral("Dias de licença-maternidade"),
+                           TInformacao::Quantidade);
+    edDiasAuxilioDoencaMes = AdicionaInformacao(QStringLiteral("edDiasAuxilioDoencaMes"),
+                                                QStringLiteral("Dias de auxílio-doença"), TInformacao::Quantidade);
+    edDiasAuxilioAcidentarioMes =
+        AdicionaInformacao(QStringLiteral("edDiasAuxilioAcidentarioMes"), QStringLiteral("Dias de auxílio-acidente"),
+                           TInformacao::Quantidade);
+    edDiasFaltaMes = AdicionaInformacao(QStringLiteral("edDiasFaltaMes"), QStringLiteral("Faltas"),
+                                        TInformacao::Quantidade);
+    edVrGPSMes = AdicionaInformacao(QStringLiteral("edVrGPSMes"), QStringLiteral("Valor da GPS no mês"),
+                                    TInformacao::Valor);
+    chkObservaPisoSalarial = AdicionaCaixaInformacao(QStringLiteral("chkObservaPisoSalarial"),
+                                                     QStringLiteral("Observa Piso Salarial"));
+    chkReposicaoINSS = AdicionaCaixaInformacao(QStringLiteral("chkReposicaoINSS"), QStringLiteral("Repõe INSS"));
+}
+
+std::unique_ptr<TCalculoProcessamento> TfProcessarSalario::CriaCalculo()
+{
+    return std::make_unique<TCalculoSalario>(*fdm, Linhas());
+}
+
+TCalculoSalario& TfProcessarSalario::Salario() const { return static_cast<TCalculoSalario&>(Calculo()); }
+
+void TfProcessarSalario::CopiaEscolhas()
+{
+    TCalculoSalario& c = Salario();
+    c.DefineReferencia(edMes->value(), edAno->value());
+    c.NaoCalcularDiferencasFerias = chkNaoCalcularDiferencasFerias->isChecked();
+    c.NaoRecalcularMediasDecimo = chkNaoRecalcularMediasDecimo->isChecked();
+    c.CalcularAdicionalNoturno = chkCalcularAdicionalNoturno->isChecked();
+    c.CalcularVTSemConsiderarFaltas = chkCalcularVTSemConsiderarFaltas->isChecked();
+}
+
+void TfProcessarSalario::MostraInformacoes()
+{
+    const TCalculoSalario& c = Salario();
+    edDtAdmissao->setText(c.prvDtAdmissao);
+    edDtRescisao->setText(c.prvDtRescisao);
+    MostraInformacao(edSalarioAtual, c.SalarioAtual);
+    MostraInformacao(edSalarioMes, c.SalarioMes);
+    MostraInformacao(edDiasSalarioMes, c.prvQtDiasSalario);
+    MostraInformacao(edDiasFeriasMes, c.prvQtDiasFerias);
+    MostraInformacao(edDiasLicencaMaternidadeMes, c.prvQtDiasLicencaMaternidade);
+    MostraInformacao(edDiasAuxilioDoencaMes, c.prvQtDiasAuxilioDoenca);
+    MostraInformacao(edDiasAuxilioAcidentarioMes, c.prvQtDiasAuxilioAcidentario);
+    MostraInformacao(edDiasFaltaMes, c.prvQtDiasFaltas);
+    MostraInformacao(edVrGPSMes, c.prvValorGPS);
+    chkObservaPisoSalarial->setChecked(c.prvIcObservaPisoSalarial == u"S");
+    chkReposicaoINSS->setChecked(c.prvIcReposicaoINSSSalario == u"S");
+}
+
+void TfProcessarSalario::CarregaEmpregado()
+{
+    CopiaEscolhas();
+    TCalculoSalario& c = Salario();
+    c.CarregaEmpregado();
+    MostraInformacoes();
+    edMsgEmpregado->setPlainText(c.prvMsgEmpregado);
+    edMsgEmpregador->setPlainText(c.prvMsgEmpregador);
+    AcrescentaTempoServico(c.prvTempoServico);
+}
+
+void TfProcessarSalario::Calcula()
+{
+    TCalculoSalario& c = Salario();
+    c.VerificaDiferencasFerias();
+    c.VerificaDiferencasMediasDecimo();
+    c.ApuraSituacaoMes();
+    c.ApuraFaltas();
+    c.ApuraHorasExtras();
+    c.ApuraAdicionalNoturno();
+    c.CalculaEncargos();
+    c.MontaContrachequeSalario();
+    MostraInformacoes();
+}
+
+void TfProcessarSalario::VisaoPreviaEmpregado()
+{
+    CarregaEmpregado();
+    Calcula();
+}
+
+void TfProcessarSalario::ProcessaEmpregado()
+{
+    CarregaEmpregado();
+    // A terminated employee is processed by the termination.
+    if (!Salario().prvDtRescisao.isEmpty()) return;
+    Calcula();
+
+    TCalculoSalario& c = Salario();
+    c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
+    c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
+    c.GravaSalario();
+    EscreveProcessamento(pnlEmpregado->text());
+    for (const QString& linha : c.ResumoGravacao().mid(1)) EscreveProcessamento(linha);
+    ProcessaMensagens();
+
+    GeraContrachequeSalario();
+    if (c.Referencia.Inicio < InicioDAE()) {
+        GeraGPSSalario();
+        GeraDARFSalario();
+    } else {
+        GeraDAESalario();
+    }
+}
+
+// ---------------------------------------------------------------- documents
+
+QString TfProcessarSalario::NomeArquivo(const QString& palavra) const
+{
+    const TCalculoSalario& c = Salario();
+    return NomeDocumento(QString::number(c.Referencia.Ano), c.Referencia.Mes, palavra, c.prvNoEmpregado);
+}
+
+void TfProcessarSalario::GeraContrachequeSalario()
+{
+    const TCalculoSalario& c = Salario();
+    TRelatorios& r = Relatorios();
+    r.pubFolhaUnica = chkA5->isChecked();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listContracheque,
+                       r.ContrachequeSalarios(c.prvMatricula, QString::number(c.Referencia.Ano),
+                                              QString::number(c.Referencia.Mes), QString(),
+                                              NomeArquivo(QStringLiteral("_Contracheque_Salarios_")), QString(), true,
+                                              chkHTML->isChecked(), false, false, false, 0, false));
+}
+
+void TfProcessarSalario::GeraGPSSalario()
+{
+    const TCalculoSalario& c = Salario();
+    if (c.prvValorGPS == 0) return;
+    // Maternity pay without the employee's own contribution has its own code.
+    const QString codigo = c.prvQtDiasLicencaMaternidade > 0 && c.prvINSSEmpregado == 0 ? QStringLiteral("1619")
+                                                                                          : QStringLiteral("1600");
+    const QString vencimento = DateToStr(VencimentoGuiasMes(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes));
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(c.Referencia.Ano),
+                                      QString::number(c.Referencia.Mes), codigo, vencimento,
+                                      NomeArquivo(QStringLiteral("_GPS_Salarios_")), c.prvValorGPS,
+                                      c.prvVrSalarioFamilia, 0, true, chkHTML->isChecked(), false, false, false, 0,
+                                      false));
+}
+
+void TfProcessarSalario::GeraDARFSalario()
+{
+    const TCalculoSalario& c = Salario();
+    if (c.prvImpostoRenda == 0) return;
+    const QString vencimento =
+        DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes, 20));
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Referencia.Ano),
+                                        QString::number(c.Referencia.Mes), QStringLiteral("0561"), vencimento,
+                                        NomeArquivo(QStringLiteral("_DARF_Salarios_")), c.prvImpostoRenda, 0, 0,
+                                        c.prvImpostoRenda, true, chkHTML->isChecked(), false, false, false, 0, false));
+}
+
+void TfProcessarSalario::GeraDAESalario()
+{
+    const TCalculoSalario& c = Salario();
+    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Salario(
+                                    c.prvMatricula, QString::number(c.Referencia.Ano),
+                                    QString::number(c.Referencia.Mes), QString(), true, chkHTML->isChecked(), false,
+                                    false, false, 0, false));
 }

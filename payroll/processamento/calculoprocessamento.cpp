@@ -1,5 +1,6 @@
 #include "payroll/processamento/calculoprocessamento.h"
 #include "core/numeros.h"
+#include "shell/formata.h"
 #include "shell/preferenciasoperacionais.h"
 #include <cmath>
 
@@ -14,12 +15,32 @@ int TempoServico(TDateTime admissao, TDateTime fimPeriodo)
     return DiaInteiro(fimPeriodo) - DiaInteiro(admissao) + 1;
 }
 
-double ValorMinimoIR()
+namespace {
+
+double ValorMinimo(const QString& preferencia)
 {
     double valor = 0;
     try {
-        if (TryStrToFloat(FormataNumeroTexto(PreferenciaValorMinimoIR(), 2), valor)) return valor;
+        if (TryStrToFloat(FormataNumeroTexto(preferencia, 2), valor)) return valor;
     } catch (const std::exception&) {
     }
     return StrToFloat(kPadraoValorMinimo);
+}
+
+} // namespace
+
+double ValorMinimoIR() { return ValorMinimo(PreferenciaValorMinimoIR()); }
+
+double ValorMinimoGPS() { return ValorMinimo(PreferenciaValorMinimoGPS()); }
+
+QString TextoHoras(double horas)
+{
+    // The word follows the quantity as printed: 1,00 is one hour.
+    const QString palavra = ArredondaValor(horas, 2) == 1 ? QStringLiteral("hora") : QStringLiteral("horas");
+    return Formata(QStringLiteral("%5.2n"), {horas}).trimmed() + u' ' + palavra;
+}
+
+QString TextoQuantidade(qint64 quantidade, const QString& singular, const QString& plural)
+{
+    return QString::number(quantidade) + u' ' + (quantidade == 1 ? singular : plural);
 }

@@ -40,6 +40,15 @@ int TempoServico(TDateTime admissao, TDateTime fimPeriodo);
 // [Operacional] "Valor Mínimo IR" as a number: income tax not above it is not
 // withheld. A value that does not read as a number keeps the default.
 double ValorMinimoIR();
+// [Operacional] "Valor Mínimo GPS" as a number (default 10,00): a month's GPS below
+// it waits to be paid with the next month.
+double ValorMinimoGPS();
+
+// An hour count as payslip texts write it: "%5.2n" trimmed and the word, singular
+// exactly when the count prints as 1,00 ("6,00 horas", "1,00 hora").
+QString TextoHoras(double horas);
+// A day or quota count with its word: "1 dia", "26 dias".
+QString TextoQuantidade(qint64 quantidade, const QString& singular, const QString& plural);
 
 // Overtime slots summed by period ("D" day, "N" night; others left out): the
 // amounts rounded to the cent per period, the total summed from the rounded ones.

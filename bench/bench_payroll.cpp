@@ -1,0 +1,157 @@
+// Cost of the monthly salary run: 500 employees of one employer, each with a
+// salary change, two dependants, overtime in the month and a vacation earlier in
+// the year, calculated, turned into payslip lines and saved as the salary window
+// does (the documents, which the report module answers, are left out). Target: the
+// whole run under 5 s (10 ms per employee).
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_payroll
+#include "core/global.h"
+#include "core/importacaosilenciosa.h"
+#include "core/udac.h"
+#include "core/uxdac.h"
+#include "payroll/calculos/calculosalario.h"
+#include "payroll/processamento/linhascontracheque.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString gPasta;
+constexpr int kEmpregados = 500;
+
+void Prepara()
+{
+    QDir::setCurrent(gPasta);
+    QDir().mkpath(gPasta + QStringLiteral("bin"));
+    QDir().mkpath(gPasta + QStringLiteral("Database"));
+    SubstituiPastaExecutavel(gPasta + QStringLiteral("bin/"));
+    InicializaPastas();
+    QFile f(ArquivoAnydac);
+    f.open(QIODevice::WriteOnly);
+    f.write("[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n\n"
+            "[LARIVESCO]\nDriverID=FB\nDatabase=Database/LARIVESCO.FDB\nSQLDialect=3\nCharacterSet=WIN1252\n\n"
+            "[FB]\nBaseDriverID=FB\n");
+    f.close();
+    for (const char* nome : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
+        QFile::copy(QStringLiteral(LV_FONTES "resources/tabelas/") + QLatin1String(nome),
+                    PastaWorkspace + QLatin1String(nome));
+}
+
+void Executa(TfDAC& d, const QStringList& sqls)
+{
+    d.StartUpdateTransaction();
+    for (const QString& s : sqls) d.ComandoExecute(s, QStringLiteral("Update"));
+    d.CommitUpdateTransaction();
+}
+
+// The database with its schema, the shipped tables and the employees.
+TfDAC& Banco()
+{
+    static TfDAC* d = [] {
+        new TfxDACManager(QCoreApplication::instance());
+        auto* m = new TfDAC(QCoreApplication::instance());
+        if (!m->ADConnection->Connected()) qFatal("sem conexão");
+        ImportaArquivosTabelasSilencioso();
+        Executa(*m, {QStringLiteral("insert into EMPREGADOR (ID_EMPREGADOR, NOME, ESTADO) values (1, 'Helena', 'SP')"),
+                     QStringLiteral("update or insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) "
+                                    "values (1, 25)")});
+        for (int i = 1; i <= kEmpregados; ++i) {
+            const QString k = QString::number(i);
+            Executa(*m, {
+                QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "DT_OPCAO_FGTS, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, 'Empregada %1', 1, 1, "
+                               "'15.03.2023', '15.03.2023', 44, 'A')").arg(k),
+                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '15.03.2023', 2023, 3, 1320)").arg(k),
+                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2025', 2025, 1, 1518)").arg(k),
+                QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
+                               "IC_SF, DT_LIMITE_IR, DT_LIMITE_SF) values (%1, 1, 'Filho', 'Davi', '10.05.2018', "
+                               "'S', 'S', '09.05.2039', '09.05.2032')").arg(k),
+                QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
+                               "IC_SF, DT_LIMITE_IR, DT_LIMITE_SF) values (%1, 2, 'Filha', 'Lia', '10.05.2020', "
+                               "'S', 'S', '09.05.2041', '09.05.2034')").arg(k),
+                QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
+                               "QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '11.03.2025', 'D', 2025, 3, "
+                               "50, 0, 4, 41.40, 9.86, '0')").arg(k),
+                QStringLiteral("insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
+                               "DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, "
+                               "QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, VR_BASE_INSS, ANO_SEGUINTE, MES_SEGUINTE, "
+                               "QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_BASE_INSS_MES_SEGUINTE, VR_INSS_EMPREGADO, "
+                               "VR_INSS_EMPREGADOR, IC_PROCESSAMENTO) values (%1, 2025, 1, 1, '15.03.2023', "
+                               "'14.03.2024', '06.01.2025', '04.02.2025', 30, 30, 0, 2024, 2025, 2, 4, 269.87, "
+                               "159.39, 161.92, 1)").arg(k),
+                QStringLiteral("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                               "VR_RUBRICA) values (%1, 2025, 1, 1, 1, '1.002', 1518)").arg(k),
+                QStringLiteral("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                               "VR_RUBRICA) values (%1, 2025, 1, 1, 2, '1.003', 506)").arg(k),
+            });
+        }
+        return m;
+    }();
+    return *d;
+}
+
+// The run of 03/2025 for every employee with the window's one data module.
+void ProcessamentoMensal(benchmark::State& st)
+{
+    Banco();
+    TfDAC fdm;
+    TLinhasContracheque linhas(fdm, 800);
+    linhas.Cria();
+    TCalculoSalario calculo(fdm, linhas);
+    for (auto _ : st) {
+        for (int i = 1; i <= kEmpregados; ++i) {
+            calculo.LimpaVariaveis();
+            calculo.prvMatricula = QString::number(i);
+            calculo.prvNoEmpregado = QStringLiteral("Empregada %1").arg(i);
+            calculo.DefineReferencia(3, 2025);
+            calculo.Calcula();
+            calculo.MontaContrachequeSalario();
+            calculo.GravaSalario();
+        }
+    }
+    st.counters["por_empregado_ms"] =
+        benchmark::Counter(double(kEmpregados) * st.iterations() / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // (a rate over real time, inverted: milliseconds per employee)
+}
+BENCHMARK(ProcessamentoMensal)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The save alone (one update transaction per employee), the calculation left out
+// of the timing: where the run's time goes.
+void SoGravacao(benchmark::State& st)
+{
+    Banco();
+    TfDAC fdm;
+    TLinhasContracheque linhas(fdm, 800);
+    linhas.Cria();
+    TCalculoSalario calculo(fdm, linhas);
+    for (auto _ : st) {
+        for (int i = 1; i <= kEmpregados; ++i) {
+            st.PauseTiming();
+            calculo.LimpaVariaveis();
+            calculo.prvMatricula = QString::number(i);
+            calculo.DefineReferencia(3, 2025);
+            calculo.Calcula();
+            calculo.MontaContrachequeSalario();
+            st.ResumeTiming();
+            calculo.GravaSalario();
+        }
+    }
+}
+BENCHMARK(SoGravacao)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    gPasta = dir.path() + QLatin1Char('/');
+    Prepara();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

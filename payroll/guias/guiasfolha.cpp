@@ -1,0 +1,208 @@
+#include "payroll/guias/guiasfolha.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "platform/excecao.h"
+#include <QDebug>
+
+namespace {
+
+const QString kUpdate = QStringLiteral("Update");
+
+QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
+QString Inteiro(int n) { return QString::number(n); }
+QString Data(TDateTime d) { return d == 0 ? QStringLiteral("null") : DataSQL(d); }
+
+// Runs the statement; any failure becomes the step's message (the engine's own
+// text goes to the log only).
+void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
+{
+    try {
+        dac.ComandoExecute(sql, kUpdate);
+    } catch (const std::exception& e) {
+        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+        throw Exception(mensagem);
+    }
+}
+
+// The key's registration as an SQL number; a key that is not one fails the step.
+QString Matricula(const TChaveGuia& c, const QString& mensagem)
+{
+    try {
+        return ChaveSQL(c.Matricula);
+    } catch (const std::exception&) {
+        throw Exception(mensagem);
+    }
+}
+
+QString CondicaoReferencia(const TChaveGuia& c, const QString& mensagem)
+{
+    return QStringLiteral(" where MATRICULA = ") + Matricula(c, mensagem) +
+           QStringLiteral("    and ANO_REFERENCIA = ") + Inteiro(c.Ano) +
+           QStringLiteral("    and MES_REFERENCIA = ") + Inteiro(c.Mes) +
+           QStringLiteral("    and ID_REFERENCIA = ") + Inteiro(c.IdReferencia);
+}
+
+void ExcluiPorReferencia(TfxDAC& dac, const QString& tabela, const TChaveGuia& c, const QString& mensagem)
+{
+    Executa(dac, QStringLiteral(" delete from ") + tabela + CondicaoReferencia(c, mensagem), mensagem);
+}
+
+// " update or insert into T (cols) values (vals)" over the table's primary key.
+void Grava(TfxDAC& dac, const QString& tabela, const QStringList& colunas, const QStringList& valores,
+           const QString& mensagem)
+{
+    Executa(dac,
+            QStringLiteral(" update or insert into ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+                QStringLiteral(")  values (") + valores.join(QStringLiteral(", ")) + u')',
+            mensagem);
+}
+
+QStringList ChaveReferencia(const TChaveGuia& c, const QString& mensagem)
+{
+    return {Matricula(c, mensagem), Inteiro(c.Ano), Inteiro(c.Mes), Inteiro(c.IdReferencia)};
+}
+
+const QStringList kColunasReferencia = {QStringLiteral("MATRICULA"), QStringLiteral("ANO_REFERENCIA"),
+                                        QStringLiteral("MES_REFERENCIA"), QStringLiteral("ID_REFERENCIA")};
+
+} // namespace
+
+// ---------------------------------------------------------------- GPS
+
+void ExcluiGPS(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiPorReferencia(dac, QStringLiteral("GPS"), chave, QStringLiteral("Erro ao eliminar GPS!"));
+}
+
+void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& g)
+{
+    const QString mensagem = QStringLiteral("Erro ao atualizar GPS!");
+    Grava(dac, QStringLiteral("GPS"),
+          kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "VR_INSS_EMPREGADOR",
+                                           "VR_INSS_EMPREGADO", "DT_VENCIMENTO", "DT_PAGAMENTO", "VR_GPS",
+                                           "VR_JUROS", "VR_MULTA", "VR_TOTAL", "VR_ABATIMENTO_IR",
+                                           "VR_SALARIO_FAMILIA"},
+          ChaveReferencia(chave, mensagem) +
+              QStringList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Valor(g.VrINSSEmpregador),
+                          Valor(g.VrINSSEmpregado), Data(g.DtVencimento), QStringLiteral("null"), Valor(g.VrGPS),
+                          Valor(g.VrJuros), Valor(g.VrMulta), Valor(g.VrTotal), Valor(g.VrAbatimentoIR),
+                          Valor(g.VrSalarioFamilia)},
+          mensagem);
+}
+
+// ---------------------------------------------------------------- FGTS
+
+void ExcluiFGTS(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiPorReferencia(dac, QStringLiteral("FGTS"), chave, QStringLiteral("Erro ao eliminar FGTS!"));
+}
+
+void GravaFGTS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaFGTS& g)
+{
+    const QString mensagem = QStringLiteral("Erro ao atualizar FGTS");
+    Grava(dac, QStringLiteral("FGTS"),
+          kColunasReferencia + QStringList{"VR_BASE_CALCULO", "PC_FGTS", "VR_FGTS", "DT_VENCIMENTO", "VR_SALDO_FGTS",
+                                           "VR_MULTA_FGTS"},
+          ChaveReferencia(chave, mensagem) + QStringList{Valor(g.VrBaseCalculo), Valor(g.PcFGTS), Valor(g.VrFGTS),
+                                                         Data(g.DtVencimento), Valor(g.VrSaldoFGTS),
+                                                         Valor(g.VrMultaFGTS)},
+          mensagem);
+}
+
+// ---------------------------------------------------------------- DARF
+
+void ExcluiDARF(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiPorReferencia(dac, QStringLiteral("DARF"), chave, QStringLiteral("Erro ao eliminar DARF!"));
+}
+
+void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& g)
+{
+    const QString mensagem = QStringLiteral("Erro ao atualizar DARF");
+    Grava(dac, QStringLiteral("DARF"),
+          kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "DT_VENCIMENTO", "DT_PAGAMENTO",
+                                           "VR_PRINCIPAL", "VR_MULTA", "VR_JUROS_ENCARGOS", "VR_TOTAL"},
+          ChaveReferencia(chave, mensagem) +
+              QStringList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Data(g.DtVencimento),
+                          QStringLiteral("null"), Valor(g.VrPrincipal), Valor(g.VrMulta), Valor(g.VrJurosEncargos),
+                          Valor(g.VrTotal)},
+          mensagem);
+}
+
+// ---------------------------------------------------------------- SIMPLES
+
+void ExcluiSimples(TfxDAC& dac, const TChaveGuia& chave)
+{
+    const QString mensagem = QStringLiteral("Erro ao eliminar SIMPLES!");
+    Executa(dac,
+            QStringLiteral(" delete from SIMPLES  where MATRICULA = ") + Matricula(chave, mensagem) +
+                QStringLiteral("    and ANO = ") + Inteiro(chave.Ano) + QStringLiteral("    and MES = ") +
+                Inteiro(chave.Mes) + QStringLiteral("    and ID_REFERENCIA = ") + Inteiro(chave.IdReferencia),
+            mensagem);
+}
+
+void GravaSimples(TfxDAC& dac, const TChaveGuia& chave, const TGuiaSimples& g)
+{
+    const QString mensagem = QStringLiteral("Erro ao atualizar SIMPLES!");
+    Grava(dac, QStringLiteral("SIMPLES"),
+          QStringList{"MATRICULA", "ANO", "MES", "ID_REFERENCIA", "VR_BASE_INSS", "VR_BASE_SAT", "VR_BASE_FGTS",
+                      "VR_BASE_IRRF", "VR_INSS_EMPREGADO", "VR_INSS_EMPREGADOR", "VR_SAT", "VR_FGTS", "VR_IC_FGTS",
+                      "VR_IRRF", "DT_VENCIMENTO_INSS", "DT_VENCIMENTO_SAT", "DT_VENCIMENTO_FGTS",
+                      "DT_VENCIMENTO_IRRF", "VR_SALARIO_FAMILIA"},
+          ChaveReferencia(chave, mensagem) +
+              QStringList{Valor(g.VrBaseINSS), Valor(g.VrBaseSAT), Valor(g.VrBaseFGTS), Valor(g.VrBaseIRRF),
+                          Valor(g.VrINSSEmpregado), Valor(g.VrINSSEmpregador), Valor(g.VrSAT), Valor(g.VrFGTS),
+                          Valor(g.VrIcFGTS), Valor(g.VrIRRF), Data(g.DtVencimentoINSS), Data(g.DtVencimentoSAT),
+                          Data(g.DtVencimentoFGTS), Data(g.DtVencimentoIRRF), Valor(g.VrSalarioFamilia)},
+          mensagem);
+}
+
+// ---------------------------------------------------------------- PENSAO
+
+void ExcluiPensao(TfxDAC& dac, const TChaveGuia& chave, int idBeneficiario)
+{
+    const QString mensagem = QStringLiteral("Erro ao eliminar PENSAO!");
+    Executa(dac,
+            QStringLiteral(" delete from PENSAO") + CondicaoReferencia(chave, mensagem) +
+                QStringLiteral("    and ID_BENEFICIARIO = ") + Inteiro(idBeneficiario),
+            mensagem);
+}
+
+void ExcluiPensoesSistema(TfxDAC& dac, const TChaveGuia& chave)
+{
+    const QString mensagem = QStringLiteral("Erro ao eliminar PENSAO!");
+    Executa(dac,
+            QStringLiteral(" delete from PENSAO") + CondicaoReferencia(chave, mensagem) +
+                QStringLiteral("    and IC_SYSTEM = 'S'"),
+            mensagem);
+}
+
+void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p)
+{
+    const QString mensagem = QStringLiteral("Erro ao atualizar PENSAO");
+    Grava(dac, QStringLiteral("PENSAO"),
+          QStringList{"MATRICULA", "ID_BENEFICIARIO", "ANO_REFERENCIA", "MES_REFERENCIA", "ID_REFERENCIA",
+                      "BENEFICIARIO", "CPF", "VR_PENSAO", "IC_SYSTEM"},
+          QStringList{Matricula(chave, mensagem), Inteiro(p.IdBeneficiario), Inteiro(chave.Ano), Inteiro(chave.Mes),
+                      Inteiro(chave.IdReferencia), TextoSQL(p.Beneficiario.left(60)), TextoSQL(p.CPF.left(11)),
+                      Valor(p.VrPensao), QStringLiteral("'S'")},
+          mensagem);
+}
+
+// ---------------------------------------------------------------- due dates
+
+TDateTime VencimentoMesSeguinte(TfDAC& dac, const QString& municipio, int ano, int mes, int dia)
+{
+    int anoSeguinte = ano, mesSeguinte = mes + 1;
+    if (mesSeguinte > 12) {
+        mesSeguinte = 1;
+        ++anoSeguinte;
+    }
+    return StrToDate(dac.CalculaPrazos(municipio, EncodeDate(anoSeguinte, mesSeguinte, dia), QStringLiteral("-"),
+                                       true));
+}
+
+TDateTime VencimentoGuiasMes(TfDAC& dac, const QString& municipio, int ano, int mes)
+{
+    return VencimentoMesSeguinte(dac, municipio, ano, mes, 7);
+}

@@ -1,0 +1,311 @@
+#include "bancofolha.h"
+#include "gravadorrelatorios.h"
+#include "vidalaboral.h"
+#include "core/global.h"
+#include "payroll/janelas/uprocessarsalario.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+// The salary window on the shared fixture (tests/common/vidalaboral.h), with a
+// recorder as the report module: what a run saves, the documents it asks for and
+// what it writes to "Processamento".
+
+namespace {
+
+class ProcessarSalario : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window opened on the month before `hoje`, inside an MDI area.
+    TfProcessarSalario* Abre(int dia, int mes, int ano)
+    {
+        DefineDataAtual(EncodeDate(ano, mes, dia));
+        TfProcessarSalario* f = TfzForm::Cria<TfProcessarSalario>();
+        f->Show();
+        Processa();
+        return f;
+    }
+
+    static void Marca(TfProcessarSalario* f, const QString& nome)
+    {
+        ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
+        TDataSet* d = f->cdsLista();
+        d->Edit();
+        d->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        d->Post();
+    }
+    static QStringList Memo(TfProcessamento* f) { return f->memProcessamento->toPlainText().split('\n'); }
+    static QStringList Itens(QListWidget* l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+
+    // The official INSS table of 2015, which the program does not ship: employer
+    // 12 %, and 8 % from October 2015.
+    void TabelaINSS2015()
+    {
+        QStringList sqls;
+        for (const char* data : {"01.01.2015", "01.10.2015"}) {
+            const int mes = QString::fromLatin1(data).mid(3, 2).toInt();
+            const double patronal = mes == 10 ? 8 : 12;
+            const struct {
+                int faixa;
+                double inicial, final, empregado;
+            } faixas[] = {{1, 0, 1399.12, 8}, {2, 1399.13, 2331.88, 9}, {3, 2331.89, 4663.75, 11}};
+            for (const auto& f : faixas)
+                sqls << QStringLiteral("insert into INSS_FAIXAS values ('%1', %2, 2015, %3, %4, %5, %6, %7)")
+                            .arg(QString::fromLatin1(data))
+                            .arg(f.faixa)
+                            .arg(mes)
+                            .arg(f.inicial)
+                            .arg(f.final)
+                            .arg(f.empregado)
+                            .arg(patronal);
+        }
+        Executa(sqls);
+    }
+
+    void Empregado(int matricula, const char* nome)
+    {
+        Executa({QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                                "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                                "'01.02.2024', '01.02.2024', 1518, 44, 'A')")
+                     .arg(matricula)
+                     .arg(QString::fromUtf8(nome))});
+    }
+};
+
+} // namespace
+
+TEST_F(ProcessarSalario, ExecucaoDoMesGravaDocumentaEResume)
+{
+    Executa({"update EMPREGADO set DT_DEMISSAO = null where MATRICULA = 7"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    ASSERT_EQ(f->edMes->value(), 3);
+    Marca(f, "Rosa");
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeSalarios", "eSocial_DAE_Salario"}));
+    const auto& contracheque = relatorios.chamadas[0];
+    EXPECT_EQ(contracheque.Argumento("AMatricula"), "7");
+    EXPECT_EQ(contracheque.Argumento("AAno"), "2025");
+    EXPECT_EQ(contracheque.Argumento("AMes"), "3");
+    EXPECT_EQ(contracheque.Argumento("AArquivo"), PastaWork + "2025_03_Contracheque_Salarios_Rosa");
+    EXPECT_TRUE(contracheque.folhaUnica);
+    EXPECT_FALSE(contracheque.progressoExportacao);
+    for (const auto& c : relatorios.chamadas) {
+        SCOPED_TRACE(c.metodo.toStdString());
+        EXPECT_EQ(c.Argumento("AGerarPDF"), "True");
+        EXPECT_EQ(c.Argumento("AGerarHTML"), "False");
+        for (const char* nao : {"AVisualizar", "AImprimir", "ADialogar", "ALiberaPDF"}) EXPECT_EQ(c.Argumento(nao), "False");
+        EXPECT_EQ(c.Argumento("ACopias"), "0");
+    }
+    EXPECT_EQ(relatorios.chamadas[1].Argumento("AArquivo"), "");
+    EXPECT_EQ(Itens(f->listContracheque), QStringList{PastaWork + "2025_03_Contracheque_Salarios_Rosa.pdf"});
+    EXPECT_EQ(Itens(f->listGPS), QStringList{"eSocial_DAE_Salario.pdf"});
+
+    // The rows of the month.
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 7 and ANO = 2025 and MES = 3"), 6);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7 and MES_REFERENCIA = 3"), 1);
+    EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 7 and MES = 3"), 1);
+
+    EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "7 - Rosa - Tempo de Serviço: 748 dias",
+                                    "Total Créditos:           1.583,00", "Total Débitos :             113,85",
+                                    "Valor Líquido :           1.469,15", "", "Processamento concluído..."}));
+    // What was loaded stays on "Informações" and "Mensagens".
+    EXPECT_EQ(f->edDtAdmissao->text(), "15/03/2023");
+    EXPECT_EQ(f->edSalarioMes->text(), "1.518,00");
+    EXPECT_EQ(f->edVrGPSMes->text(), "235,29");
+    EXPECT_EQ(f->edDiasSalarioMes->text(), "30");
+
+    f->pgcPrincipal->setCurrentWidget(f->tabDocumentos);
+    f->resize(1180, 640);
+    // The payslip, selected and double-clicked, opens through the shell.
+    f->listContracheque->item(0)->setSelected(true);
+    emit f->listContracheque->itemDoubleClicked(f->listContracheque->item(0));
+    QStringList abertos;
+    for (const auto& c : SeamTeste().chamadas)
+        if (c.tipo == "documento") abertos << c.texto;
+    EXPECT_EQ(abertos, QStringList{PastaWork + "2025_03_Contracheque_Salarios_Rosa.pdf"});
+    f->SubJanela()->resize(1200, 680);
+    Processa();
+    const QString arquivo = PastaBuild() + "captura_processar_salario_documentos.png";
+    EXPECT_TRUE(f->grab().save(arquivo)) << arquivo.toStdString();
+    delete f;
+}
+
+TEST_F(ProcessarSalario, GPSEDARFAteSetembro2015DAEDepois)
+{
+    TabelaINSS2015();
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(15, 10, 2015);
+    ASSERT_EQ(f->edMes->value(), 9);
+    Marca(f, "Joana");
+    TGravadorRelatorios relatorios;
+    f->btnProcessarClick();
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeSalarios", "GPS", "DARF"}));
+    // 3.000,00: 11 % and 12 %; income tax (3.000,00 - 330,00) x 7,5 % - 142,80.
+    const auto& gps = relatorios.chamadas[1];
+    EXPECT_EQ(gps.Argumento("ACodigo"), "1600");
+    EXPECT_EQ(gps.Argumento("AVencimento"), "07/10/2015");
+    EXPECT_EQ(gps.Argumento("AValor"), "690");
+    EXPECT_EQ(gps.Argumento("ASFamilia"), "0");
+    EXPECT_EQ(gps.Argumento("AArquivo"), PastaWork + "2015_09_GPS_Salarios_Joana");
+    const auto& darf = relatorios.chamadas[2];
+    EXPECT_EQ(darf.Argumento("ACodigo"), "0561");
+    EXPECT_EQ(darf.Argumento("AVencimento"), "20/10/2015");
+    EXPECT_EQ(darf.Argumento("APrincipal"), "57.45");
+    EXPECT_EQ(darf.Argumento("ATotal"), "57.45");
+    EXPECT_EQ(darf.Argumento("AArquivo"), PastaWork + "2015_09_DARF_Salarios_Joana");
+    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2015_09_GPS_Salarios_Joana.pdf"});
+    EXPECT_EQ(Itens(f->listDARF), QStringList{PastaWork + "2015_09_DARF_Salarios_Joana.pdf"});
+
+    // October: the payslip and the DAE; a payslip answered in two formats is listed twice.
+    relatorios.chamadas.clear();
+    relatorios.respostas["ContrachequeSalarios"] = "a.pdf;a.html";
+    f->edMes->setValue(10);
+    Processa();
+    Marca(f, "Joana");
+    f->btnProcessarClick();
+    EXPECT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeSalarios", "eSocial_DAE_Salario"}));
+    EXPECT_EQ(Itens(f->listContracheque), (QStringList{"a.pdf", "a.html"}));
+    EXPECT_EQ(f->listDARF->count(), 0);
+
+    // "vazio": nothing listed, the run goes on.
+    relatorios.respostas["ContrachequeSalarios"] = "vazio";
+    Marca(f, "Joana");
+    f->btnProcessarClick();
+    EXPECT_EQ(f->listContracheque->count(), 0);
+    EXPECT_EQ(Memo(f).last(), "Processamento concluído...");
+
+    // All of September on maternity leave: no employee INSS, code 1619.
+    relatorios.chamadas.clear();
+    Executa({"insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM, ANO_INICIO, MES_INICIO, "
+             "ANO_FIM, MES_FIM) values (8, '01.09.2015', 120, '29.12.2015', 2015, 9, 2015, 12)"});
+    f->edMes->setValue(9);
+    Processa();
+    Marca(f, "Joana");
+    f->btnProcessarClick();
+    ASSERT_EQ(relatorios.Contagem("GPS"), 1);
+    for (const auto& c : relatorios.chamadas)
+        if (c.metodo == "GPS") EXPECT_EQ(c.Argumento("ACodigo"), "1619");
+    delete f;
+}
+
+TEST_F(ProcessarSalario, RescindidoMarcadoEPuladoSemMensagem)
+{
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    f->chkIncluirRescindidos->setChecked(true);
+    Processa();
+    Marca(f, "Rosa");
+    Marca(f, "Joana");
+    TGravadorRelatorios relatorios;
+    f->btnProcessarClick();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    ASSERT_FALSE(relatorios.chamadas.empty());
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "8");
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 7"), 0);
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 8 and ANO = 2025 and MES = 3"), 1);
+    delete f;
+}
+
+TEST_F(ProcessarSalario, FalhaNoTerceiroDeCincoGuardaOsDoisPrimeiros)
+{
+    Executa({"update EMPREGADO set DT_DEMISSAO = null where MATRICULA = 7"});
+    Empregado(9, "Ana");
+    Empregado(10, "Bia");
+    Empregado(11, "Caio");
+    Executa({"alter table SALARIO add constraint CK_TESTE check (MATRICULA <> 11)"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    f->chkSelecionar->setChecked(true);
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao atualizar Salário!"});
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (9, 10)"), 2);
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (11, 8, 7)"), 0);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 11"), 0);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 11"), 0);
+    QStringList documentados;
+    for (const auto& c : relatorios.chamadas)
+        if (c.metodo == "ContrachequeSalarios") documentados << c.Argumento("AMatricula");
+    EXPECT_EQ(documentados, (QStringList{"9", "10"}));
+    EXPECT_NE(Memo(f).last(), "Processamento concluído...");
+    EXPECT_TRUE(f->chkSelecionar->isChecked());
+
+    // Once the month can be saved a complete run unticks every row.
+    Executa({"alter table SALARIO drop constraint CK_TESTE"});
+    f->btnProcessarClick();
+    EXPECT_EQ(Conta("select count(*) from SALARIO where ANO = 2025 and MES = 3"), 5);
+    EXPECT_FALSE(f->chkSelecionar->isChecked());
+    for (int i = 1; i <= f->cdsLista()->RecordCount(); ++i) {
+        f->cdsLista()->SetRecNo(i);
+        EXPECT_FALSE(f->Lista().Marcado());
+    }
+    delete f;
+}
+
+TEST_F(ProcessarSalario, PreviaMostraLinhasInformacoesEMensagensSemGravar)
+{
+    Executa({"insert into PARAMETRO_EMPREGADO (MATRICULA, IC_OBSERVA_PISO_SALARIAL, IC_REPOSICAO_INSS_SALARIO, "
+             "MENSAGEM) values (7, 'S', 'N', 'Feliz aniversário!')",
+             "update PARAMETRO_EMPREGADOR set MENSAGEM = 'Bom trabalho' where ID_EMPREGADOR = 1"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 6, 2025);   // 05/2025, before Rosa's termination
+    f->chkIncluirRescindidos->setChecked(true);
+    Processa();
+    ASSERT_TRUE(f->Lista().Localiza("Rosa"));
+    const QModelIndex nome = f->grdLista->model()->index(f->cdsLista()->RecNo() - 1,
+                                                         f->dsLista->Modelo()->ColunaDoCampo("NOME"));
+    f->grdListaCellClick(nome);
+
+    EXPECT_EQ(f->pgcPrincipal->currentWidget(), f->tabVisaoPrevia);
+    EXPECT_EQ(f->pnlEmpregado->text(), "Rosa - Tempo de Serviço: 809 dias");
+    const QList<QStringList> itens = f->ItensVisaoPrevia();
+    ASSERT_GE(itens.size(), 3);
+    EXPECT_EQ(itens[1].mid(0, 2), (QStringList{"1.013", "Hora Extra Diurna (6,00 horas a 50,00%)"}));
+    EXPECT_EQ(itens[1][2].trimmed(), "62,10");
+    EXPECT_EQ(itens[1][3].trimmed(), "0,00");
+    EXPECT_EQ(itens[1].mid(4), (QStringList{"S", "S", "S"}));
+    EXPECT_EQ(f->edDtRescisao->text(), "20/06/2025");
+    EXPECT_EQ(f->edSalarioMes->text(), "1.518,00");
+    EXPECT_EQ(f->edDiasSalarioMes->text(), "30");
+    EXPECT_TRUE(f->chkObservaPisoSalarial->isChecked());
+    EXPECT_FALSE(f->chkObservaPisoSalarial->isEnabled());
+    EXPECT_FALSE(f->chkReposicaoINSS->isChecked());
+    EXPECT_EQ(f->edMsgEmpregado->toPlainText(), "Feliz aniversário!");
+    EXPECT_EQ(f->edMsgEmpregador->toPlainText(), "Bom trabalho");
+    EXPECT_EQ(Conta("select count(*) from SALARIO"), 0);
+    EXPECT_EQ(Conta("select count(*) from GPS"), 0);
+    delete f;
+}
