@@ -381,6 +381,23 @@ TEST_F(CalculoRescisao, ValeTransporteLimitadoAoCusto)
     TCalculoRescisao& c = Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
     EXPECT_DOUBLE_EQ(c.prvAliqVTAtu, 6);
     EXPECT_DOUBLE_EQ(c.prvValeTransporte, 0);
+
+    // 6 % of the balance 725,81 is 43,55; vouchers up to the termination cheaper
+    // than that cap it (those after it are not the termination's).
+    auto vale = [](int id, const char* data, int quantidade, double unitario) {
+        return QStringLiteral("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, QUANTIDADE, VR_UNITARIO) "
+                              "values (20, %1, '%2', %3, %4)")
+            .arg(id)
+            .arg(QString::fromLatin1(data))
+            .arg(quantidade)
+            .arg(unitario);
+    };
+    Executa({vale(1, "02.05.2024", 10, 3.00), vale(2, "20.05.2024", 10, 3.00)});
+    Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
+    EXPECT_DOUBLE_EQ(c.prvValeTransporte, 30.00);
+    Executa({vale(3, "03.05.2024", 20, 5.00)});
+    Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
+    EXPECT_DOUBLE_EQ(c.prvValeTransporte, 43.55);
 }
 
 TEST_F(CalculoRescisao, ContratoPorPrazoDeterminado)

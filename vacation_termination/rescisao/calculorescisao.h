@@ -5,23 +5,9 @@
 #include "registers/mediashoras.h"
 #include <QString>
 
-// The termination of one employee's contract, as the termination window previews
-// and processes it: the parameters of the employee, the notice period, and the
-// calculation of every amount the termination pays or deducts (salary balance,
-// notice, 13th salary, vacation, averages, hour bank, indemnities, registered
-// items, contributions, income tax, totals, FGTS).
-//
-// The window copies a list row into the inputs (reason, type, dates, notice data,
-// options), then runs CarregaParametrosRescisao, AjustaMotivoPrazoDeterminado,
-// CalculaPrazoAviso and CalculaRescisao (Calcula runs the four); the items builder
-// reads the results. LimpaVariaveis clears the results and the loaded parameters,
-// never the row's inputs and options; IniciaOpcoesRescisao puts the options back
-// to their defaults.
-//
-// Reads use the read transaction; ExcluiSalarioMes writes and commits.
 // The inputs a list row of the termination window holds for the employee.
 struct TEntradasRescisao {
-    // ---- inputs of the list row (Texts "dd/MM/yyyy"; flags "S"/"N")
+    // Dates as "dd/MM/yyyy" texts.
     QString prvIniciativaAviso;   // "Empregador", "Empregado" or "Ambos"
     QString prvMotivoAviso;       // the reason text, "02 Despedida sem justa causa, pelo empregador"
     QString prvTipoAviso;         // "Trabalhado" or "Indenizado"
@@ -38,7 +24,6 @@ struct TEntradasRescisao {
     int prvQtDiasCumpridos = 0;
     int prvTempoServicoAviso = 0;
     QString prvDtRescisaoEfetivaAviso;
-
 };
 
 // The options of the list row ("S" ticked, "N" not), at their defaults.
@@ -60,7 +45,6 @@ struct TOpcoesRescisao {
     QString prvPermitirAvisoMotivo14 = QStringLiteral("N");
     QString prvGerarFormatoHTML = QStringLiteral("N");
     QString prvGerarTermoHomologacao = QStringLiteral("N");
-
 };
 
 // The loaded parameters and every result of one employee's calculation.
@@ -210,9 +194,22 @@ struct TResultadosRescisao {
     double prvVrIcFGTSMesRescisao = 0, prvVrIcFGTSDecimo = 0, prvVrIcFGTSAvisoIndenizado = 0;
     double prvBaseCalculoSATRescisao = 0, prvBaseCalculoSATDecimo = 0;
     double prvVrSATRescisao = 0, prvVrSATDecimo = 0;
-
 };
 
+// The termination of one employee's contract, as the termination window previews
+// and processes it: the parameters of the employee, the notice period, and the
+// calculation of every amount the termination pays or deducts (salary balance,
+// notice, 13th salary, vacation, averages, hour bank, indemnities, registered
+// items, contributions, income tax, totals, FGTS).
+//
+// The window copies a list row into the inputs (reason, type, dates, notice data,
+// options), then runs CarregaParametrosRescisao, AjustaMotivoPrazoDeterminado,
+// CalculaPrazoAviso and CalculaRescisao (Calcula runs the four); the items builder
+// reads the results. LimpaVariaveis clears the results and the loaded parameters,
+// never the row's inputs and options; IniciaOpcoesRescisao puts the options back
+// to their defaults.
+//
+// Reads use the read transaction; ExcluiSalarioMes writes and commits.
 class TCalculoRescisao : public TCalculoProcessamento,
                          public TEntradasRescisao,
                          public TOpcoesRescisao,
