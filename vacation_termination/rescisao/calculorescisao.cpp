@@ -1,0 +1,574 @@
+#include "vacation_termination/rescisao/calculorescisao.h"
+#include "core/calculosmensais.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "payroll/processamento/linhascontracheque.h"
+#include "platform/excecao.h"
+#include "registers/basesmes.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kPadrao = QStringLiteral("Default");
+
+double Arredonda(double v) { return ArredondaValor(v, 2); }
+
+double Numero(const QString& texto)
+{
+    double v = 0;
+    return TryStrToFloat(texto.trimmed(), v) ? v : 0;
+}
+
+int Inteiro(const QString& texto)
+{
+    int n = 0;
+    return TryStrToInt(texto.trimmed(), n) ? n : 0;
+}
+
+bool LeData(const QString& texto, TDateTime& d)
+{
+    if (texto.trimmed().isEmpty() || !TryStrToDate(texto.trimmed(), d)) return false;
+    d = std::trunc(d);
+    return true;
+}
+
+QString Maiusculas(const QString& s) { return s.trimmed().toUpper(); }
+
+bool Em(const QString& codigo, std::initializer_list<const char*> codigos)
+{
+    for (const char* c : codigos)
+        if (codigo == QLatin1String(c)) return true;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- fields
+
+void TCalculoRescisao::LimpaVariaveis()
+{
+    static_cast<TResultadosRescisao&>(*this) = TResultadosRescisao{};
+}
+
+void TCalculoRescisao::IniciaOpcoesRescisao()
+{
+    static_cast<TOpcoesRescisao&>(*this) = TOpcoesRescisao{};
+    prvNumFeriasVencidas = QStringLiteral("0");
+    prvQtDobrasFerias = 0;
+}
+
+QString TCalculoRescisao::CodigoMotivo() const { return rescisao::CodigoMotivo(prvMotivoAviso); }
+
+TDateTime TCalculoRescisao::DataRescisao() const
+{
+    TDateTime d = 0;
+    if (!LeData(prvDtRescisao, d))
+        throw Exception(QStringLiteral("A data de rescisão do empregado %1 (%2) não está informada ou não é válida.")
+                            .arg(prvMatricula, prvNoEmpregado));
+    return d;
+}
+
+TDateTime TCalculoRescisao::DataAdmissao() const
+{
+    TDateTime d = 0;
+    if (!LeData(prvDtAdmissao, d))
+        throw Exception(QStringLiteral("A data de admissão do empregado %1 (%2) não está informada ou não é "
+                                       "válida: corrija o cadastro do empregado.")
+                            .arg(prvMatricula, prvNoEmpregado));
+    return d;
+}
+
+bool TCalculoRescisao::IniciativaEmpregador() const { return Maiusculas(prvIniciativaAviso) == u"EMPREGADOR"; }
+bool TCalculoRescisao::IniciativaEmpregado() const { return Maiusculas(prvIniciativaAviso) == u"EMPREGADO"; }
+bool TCalculoRescisao::TipoIndenizado() const { return Maiusculas(prvTipoAviso) == u"INDENIZADO"; }
+bool TCalculoRescisao::TipoTrabalhado() const { return Maiusculas(prvTipoAviso) == u"TRABALHADO"; }
+
+// ---------------------------------------------------------------- parameters
+
+void TCalculoRescisao::CarregaParametrosRescisao()
+{
+    LimpaVariaveis();
+    const QString& m = prvMatricula;
+
+    prvDtAdmissao = fdm.RecuperaEmpregado(m, QStringLiteral("DT_ADMISSAO"), kPadrao).trimmed();
+    const QString fimContrato = fdm.RecuperaEmpregado(m, QStringLiteral("DT_FIM_CONTRATO"), kPadrao).trimmed();
+    if (!fimContrato.isEmpty()) prvDtFimContrato = fimContrato;
+
+    // A fixed term ends on its last day, moved forward over the sick leaves; an
+    // open-ended contract carries its admission as its end.
+    const int prazo = Inteiro(fdm.RecuperaEmpregado(m, QStringLiteral("PRAZO_CONTRATO"), kPadrao));
+    const int prorrogacao = Inteiro(fdm.RecuperaEmpregado(m, QStringLiteral("PRAZO_PRORROGACAO"), kPadrao));
+    TDateTime admissao = 0;
+    if (prazo != 0) {
+        if (LeData(prvDtAdmissao, admissao)) {
+            QString ajustada;
+            AjustaDataAuxilioDoenca(m, ajustada, admissao + prazo + prorrogacao - 1);
+            prvDtFimContrato = ajustada;
+        }
+    } else {
+        prvDtFimContrato = prvDtAdmissao;
+    }
+
+    prvDtOpcaoFGTS = fdm.RecuperaEmpregado(m, QStringLiteral("DT_OPCAO_FGTS"), kPadrao).trimmed();
+
+    prvSalarioBaseRescisao = Numero(fdm.RecuperaEmpregado(m, QStringLiteral("SALARIO"), kPadrao));
+    if (!prvDtRescisao.trimmed().isEmpty()) {
+        const double salario = fdm.RecuperaSalario(m, prvDtRescisao.trimmed(), kPadrao);
+        if (salario != 0) prvSalarioBaseRescisao = salario;
+    }
+
+    prvAliqVTAtu = Numero(fdm.RecuperaEmpregado(m, QStringLiteral("PC_VALE_TRANSPORTE"), kPadrao));
+
+    auto marcado = [&](const char* coluna) {
+        return Maiusculas(fdm.RecuperaParametroEmpregado(m, QString::fromLatin1(coluna), kPadrao)) == u"S"
+                   ? QStringLiteral("S")
+                   : QStringLiteral("N");
+    };
+    prvIcMesComercial = marcado("IC_MES_COMERCIAL");
+    prvIcReposicaoINSSRescisao = marcado("IC_REPOSICAO_INSS_RESCISAO");
+    IcCargaHorariaPadrao = marcado("IC_CARGA_HORARIA_PADRAO");
+    prvCargaHoraria = fdm.RecuperaCargaHoraria(m, kPadrao);
+
+    const QString empregador = fdm.RecuperaEmpregado(m, QStringLiteral("ID_EMPREGADOR"), kPadrao).trimmed();
+    prvDadosIR = fdm.RecuperaParametroEmpregador(empregador, QStringLiteral("IC_DADOS_IR"), kPadrao);
+    prvMunicipio = fdm.RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), kPadrao);
+    prvUF = fdm.RecuperaUFSalarioMinimo(m, kPadrao);
+
+    if (!fdm.RecuperaEmpregado(m, QStringLiteral("DT_DEMISSAO"), kPadrao).trimmed().isEmpty())
+        prvSituacao = QStringLiteral("R");
+    else if (Maiusculas(fdm.RecuperaEmpregado(m, QStringLiteral("SITUACAO"), kPadrao)) == u"D")
+        prvSituacao = QStringLiteral("D");
+}
+
+void TCalculoRescisao::AjustaMotivoPrazoDeterminado()
+{
+    rescisao::TMotivoPrazo m{prvIniciativaAviso, prvMotivoAviso, prvTipoAviso,
+                             prvDtAvisoPrevio,   prvDtRescisao,  prvDtProjetada};
+    rescisao::AjustaMotivoPrazoDeterminado(m, prvDtAdmissao, prvDtFimContrato);
+    prvMotivoAviso = m.Motivo;
+    prvTipoAviso = m.Tipo;
+    prvDtAvisoPrevio = m.DtAvisoPrevio;
+    prvDtRescisao = m.DtRescisao;
+    prvDtProjetada = m.DtProjetada;
+}
+
+bool TCalculoRescisao::CalculaPrazoAviso()
+{
+    const QString codigo = CodigoMotivo();
+    // An indirect dismissal is the employer's fault: its notice grows with the
+    // years of service as a dismissal's does.
+    const QString iniciativa = codigo == u"17" ? rescisao::kEmpregador : prvIniciativaAviso;
+    const QString dataAviso = prvDtAvisoPrevio.trimmed().isEmpty() ? prvDtRescisao : prvDtAvisoPrevio;
+
+    if (prvExisteAviso) {
+        prvTempoServico = prvTempoServicoAviso;
+        prvPrazoAvisoPrevio = prvQtDiasAviso;
+        if (IniciativaEmpregado() && TipoIndenizado())
+            prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(prvTempoServico, iniciativa, dataAviso);
+    } else {
+        prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());
+        prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(prvTempoServico, iniciativa, dataAviso);
+    }
+    if (!prvDtAvisoPrevio.trimmed().isEmpty()) prvTempoServico += prvPrazoAvisoPrevio;
+
+    prvDtProjetada.clear();
+    if (Em(codigo, {"02", "14", "17"}) && prvDtAvisoPrevio.trimmed().isEmpty())
+        prvDtProjetada = DateToStr(DataRescisao() + prvPrazoAvisoPrevio);
+    return true;
+}
+
+void TCalculoRescisao::Calcula()
+{
+    CarregaParametrosRescisao();
+    AjustaMotivoPrazoDeterminado();
+    CalculaPrazoAviso();
+    CalculaRescisao();
+}
+
+// ---------------------------------------------------------------- the calculation
+
+void TCalculoRescisao::CalculaRescisao()
+{
+    Linhas.Limpa();
+    prvCreditosApurados = prvDebitosApurados = 0;
+    prvVrDobrasFerias = prvVrTercoDobrasFerias = 0;
+    const QString codigo = CodigoMotivo();
+    const TDateTime rescisao = DataRescisao();
+
+    CalculaAvosDecimoRescisao();
+    CalculaAvosFeriasRescisao();
+    if (IniciativaEmpregador() &&
+        (TipoIndenizado() || (TipoTrabalhado() && codigo == u"02" && prvQtDiasIndenizados != 0))) {
+        CalculaMediaHorasExtrasAviso();
+        CalculaMediaAdicionalNoturnoAviso();
+    }
+    CalculaMediaHorasExtrasDecimo();
+    CalculaMediaAdicionalNoturnoDecimo();
+    RecuperaFeriasMesRescisao();
+    CalculaAvisoPrevio();
+    CalculaIndenizacaoContrato();
+    CalculaQuebraEstabilidade();
+    CalculaSaldoSalario();
+    CalculaDecimoRescisao();
+    ApuraFeriasRescisao();
+    ApuraBancoHoras();
+    CalculaIndenizacaoCovid();
+
+    // A fixed-term contract ended on or before its term owes no notice.
+    TDateTime fim = 0;
+    if (LeData(prvDtFimContrato, fim) && prvDtFimContrato.trimmed() != prvDtAdmissao.trimmed() &&
+        DiaInteiro(fim) >= DiaInteiro(rescisao))
+        prvDispensarAvisoPrevio = QStringLiteral("S");
+
+    CalculaHorasExtrasRescisao();
+    CalculaAdicionalNoturnoRescisao();
+
+    prvIndice = 199;
+    Linhas.IniciaNumeracao(prvIndice + 1);
+    RecuperaCreditosMes();
+
+    prvBaseCalculoSF = prvSaldoFeriasParaSF + prvSalarioBaseRescisao + prvVrHERescisao +
+                       prvVrAdicionalNoturnoRescisao + prvRegBanco.VrHorasExtras + prvRegBanco.VrDSRHorasExtras +
+                       prvCreditosComINSSRescisao;
+    prvCreditosApurados = prvCreditosApuradosRescisao;
+
+    CalculaINSSRescisao();
+    CalculaSalarioFamiliaRescisao();
+    CalculaPensaoSalario();
+    CalculaPensaoDecimo();
+    CalculaIRRFRescisao();
+
+    prvIndice = 399;
+    Linhas.IniciaNumeracao(prvIndice + 1);
+    RecuperaDebitosMes();
+    prvDebitosApurados = prvDebitosApuradosRescisao;
+
+    if (!prvDtRescisao.trimmed().isEmpty()) RecuperaAdiantamentoSalarial();
+    if (prvDispensarAvisoPrevio == u"S") prvVrAvisoPrevioEmpregado = 0;
+
+    CalculaTotaisRescisao();
+    CalculaCodigoAfastamento();
+    CalculaFGTSRescisao();
+}
+
+void TCalculoRescisao::CalculaAvosDecimoRescisao()
+{
+    const TDateTime rescisao = DataRescisao();
+    const TDateTime inicio = std::max(PrimeiroDiaAno(RetornaAno(rescisao)), DataAdmissao());
+    prvAvosDecimoProporcional = fdm.CalculaAvosDecimo(prvMatricula, inicio, rescisao);
+    // Without a projected date or the registered notice's end there is nothing to
+    // project: no avos over the notice.
+    TDateTime fimAviso = 0;
+    prvAvosDecimoAvisoIndenizado = 0;
+    if (LeData(prvDtProjetada, fimAviso) || LeData(prvDtRescisaoEfetivaAviso, fimAviso))
+        prvAvosDecimoAvisoIndenizado = fdm.CalculaAvosDecimo(prvMatricula, inicio, fimAviso);
+}
+
+void TCalculoRescisao::RecuperaFeriasMesRescisao()
+{
+    prvQtDiasFerias = 0;
+    prvVrFeriasMes = prvVrAdicionalMes = prvSaldoFeriasParaINSS = prvSaldoFeriasParaSF = 0;
+    prvINSSEmpregadoFerias = 0;
+
+    const TDateTime rescisao = DataRescisao();
+    const TDateTime primeiro = PrimeiroDiaMes(rescisao);
+    const TDateTime ultimo = std::trunc(UltimoDiaMes(rescisao));
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    const QString chave = ChaveSQL(prvMatricula);
+
+    // Vacation days after the termination: only then are the month's readers cut.
+    const int depois = fdm.ComandoSelectInt(
+        QStringLiteral(" select count(*)   from FERIAS_X  where MATRICULA = ") + chave +
+            QStringLiteral("    and DT_INI_FERIAS <= ") + DataSQL(ultimo) +
+            QStringLiteral("    and DT_FIM_FERIAS > ") + DataSQL(rescisao),
+        kPadrao);
+    if (depois == 0) {
+        prvQtDiasFerias =
+            Inteiro(ExtraiCampo(fdm.VerificaFeriasMes(prvMatricula, ano, mes, kPadrao, false), 1, QStringLiteral(";")));
+        if (prvQtDiasFerias == 0) return;
+        const QString ferias = fdm.RecuperaFeriasMes(prvMatricula, ano, mes, kPadrao);
+        prvVrFeriasMes = Numero(ExtraiCampo(ferias, 1, QStringLiteral(";")));
+        prvVrAdicionalMes = Numero(ExtraiCampo(ferias, 2, QStringLiteral(";")));
+        prvINSSEmpregadoFerias = Numero(ExtraiCampo(ferias, 6, QStringLiteral(";")));
+    } else {
+        // Every vacation reaching the days from the month's first to the termination,
+        // whatever month it is filed under, by its days there; its payslip's pay,
+        // one third and INSS shared by those days.
+        std::unique_ptr<TADQuery> q;
+        fdm.InstanciaQuery(q, kPadrao, true);
+        q->SetSQLText(QStringLiteral(" select ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, "
+                                     "coalesce(QT_DIAS_CONCEDIDOS, 0) - coalesce(QT_DIAS_CONVERTIDOS, 0) "
+                                     "  from FERIAS_X  where MATRICULA = ") +
+                      chave + QStringLiteral("    and DT_INI_FERIAS <= ") + DataSQL(rescisao) +
+                      QStringLiteral("    and DT_FIM_FERIAS >= ") + DataSQL(primeiro));
+        q->Open();
+        double pago = 0, terco = 0, inss = 0;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const calculo::TLinhaFerias f{q->Fields(3)->AsDateTime(), q->Fields(4)->AsDateTime(),
+                                          q->Fields(5)->AsFloat()};
+            const int dias = calculo::DiasFeriasNoMes(f, primeiro, rescisao, true);
+            const int antes = calculo::DiasFeriasAntesDoMes(f, primeiro);
+            prvQtDiasFerias += dias;
+
+            std::unique_ptr<TADQuery> itens;
+            fdm.InstanciaQuery(itens, kPadrao, true);
+            itens->SetSQLText(QStringLiteral(" select ID_RUBRICA, coalesce(sum(VR_RUBRICA), 0) "
+                                             "  from CONTRACHEQUE_FERIAS_X  where MATRICULA = ") +
+                              chave + QStringLiteral("    and ANO = ") + QString::number(q->Fields(0)->AsInteger()) +
+                              QStringLiteral("    and MES = ") + QString::number(q->Fields(1)->AsInteger()) +
+                              QStringLiteral("    and FRACAO = ") + QString::number(q->Fields(2)->AsInteger()) +
+                              QStringLiteral("    and ID_RUBRICA in ('1.002', '1.003', '2.008')   group by ID_RUBRICA "));
+            itens->Open();
+            for (itens->First(); !itens->Eof(); itens->Next()) {
+                const QString rubrica = itens->Fields(0)->AsString().trimmed();
+                const double parcela =
+                    calculo::ParcelaFeriasMes(itens->Fields(1)->AsFloat(), f.QtDiasFerias, antes, dias);
+                if (rubrica == u"1.002") pago += parcela;
+                else if (rubrica == u"1.003") terco += parcela;
+                else if (rubrica == u"2.008") inss += parcela;
+            }
+        }
+        prvVrFeriasMes = Arredonda(pago);
+        prvVrAdicionalMes = Arredonda(terco);
+        prvINSSEmpregadoFerias = Arredonda(inss);
+        if (prvQtDiasFerias == 0) {
+            prvVrFeriasMes = prvVrAdicionalMes = prvINSSEmpregadoFerias = 0;
+            return;
+        }
+    }
+    prvSaldoFeriasParaINSS = prvVrFeriasMes + prvVrAdicionalMes;
+    prvSaldoFeriasParaSF = prvVrFeriasMes;
+}
+
+void TCalculoRescisao::CalculaAvisoPrevio()
+{
+    prvVrAvisoPrevioEmpregador = prvVrAvisoPrevioEmpregado = 0;
+    prvVrDecimoIndenizadoProjecao = 0;
+    prvVrFeriasIndenizadasProjecao = prvVrAdicionalFeriasIndenizadasProjecao = 0;
+
+    const rescisao::TValoresAviso v = rescisao::ValoresAvisoPrevio(
+        CodigoMotivo(), prvTipoAviso, prvPrazoAvisoPrevio, prvQtDiasIndenizados, prvSalarioBaseRescisao / 30,
+        prvExisteAviso, prvPermitirAvisoMotivo14 == u"S");
+    if (!v.Aplica) {
+        // No notice, so no averages over it either.
+        ZeraMediasAviso();
+        return;
+    }
+    prvVrAvisoPrevioEmpregador = v.Empregador;
+    prvVrAvisoPrevioEmpregado = v.Empregado;
+
+    const double fator = v.Metade ? 2.0 : 1.0;
+    prvVrMediaAdNoturnoAviso = prvVrMediaAdNoturnoAviso / 30 * v.DiasMedias / fator;
+    prvVrDSRMediaAdNoturnoAviso = prvVrDSRMediaAdNoturnoAviso / 30 * v.DiasMedias / fator;
+    prvVrMediaAdicionalNoturnoAviso = prvVrMediaAdNoturnoAviso + prvVrDSRMediaAdNoturnoAviso;
+    AjustaMediasAviso(v.DiasMedias, v.Metade);
+}
+
+void TCalculoRescisao::AjustaMediasAviso(int dias, bool metade)
+{
+    prvVrMediaHEAviso = 0;
+    prvVrMediaHEDiurnasAviso = prvVrDSRMediaHEDiurnasAviso = 0;
+    prvVrMediaHENoturnasAviso = prvVrDSRMediaHENoturnasAviso = 0;
+    TRegArrayMediaHorasExtras& s = prvRegArrayMediaHoraExtrasAviso;
+    const double fator = metade ? 2.0 : 1.0;
+    for (int i = 0; i < s.Quantidade(); ++i) {
+        s.VrHoras[i] = s.VrHoras[i] / 30 * dias / fator;
+        s.VrDSR[i] = s.VrDSR[i] / 30 * dias / fator;
+    }
+    // The hour sums stay: the hours are not prorated.
+    const TSomaHorasExtras soma = SomaHorasExtras(s.Quantidade(), s);
+    prvVrMediaHEDiurnasAviso = soma.VrDiurnas;
+    prvVrDSRMediaHEDiurnasAviso = soma.VrDSRDiurnas;
+    prvVrMediaHENoturnasAviso = soma.VrNoturnas;
+    prvVrDSRMediaHENoturnasAviso = soma.VrDSRNoturnas;
+    prvVrMediaHEAviso = soma.VrTotal;
+}
+
+void TCalculoRescisao::ZeraMediasAviso()
+{
+    prvRegArrayMediaHoraExtrasAviso = {};
+    prvQtMediaHEDiurnasAviso = prvVrMediaHEDiurnasAviso = prvVrDSRMediaHEDiurnasAviso = 0;
+    prvQtMediaHENoturnasAviso = prvVrMediaHENoturnasAviso = prvVrDSRMediaHENoturnasAviso = 0;
+    prvVrMediaHEAviso = 0;
+    prvQtMediaAdNoturnoAviso = prvVrMediaAdNoturnoAviso = prvVrDSRMediaAdNoturnoAviso = 0;
+    prvVrMediaAdicionalNoturnoAviso = 0;
+}
+
+void TCalculoRescisao::ZeraMediasDecimo()
+{
+    prvRegArrayMediaHoraExtrasDecimo = {};
+    prvQtMediaHEDiurnasDecimo = prvVrMediaHEDiurnasDecimo = prvVrDSRMediaHEDiurnasDecimo = 0;
+    prvQtMediaHENoturnasDecimo = prvVrMediaHENoturnasDecimo = prvVrDSRMediaHENoturnasDecimo = 0;
+    prvVrMediaHEDecimo = 0;
+    prvQtMediaAdNoturnoDecimo = prvVrMediaAdNoturnoDecimo = prvVrDSRMediaAdNoturnoDecimo = 0;
+    prvVrMediaAdicionalNoturnoDecimo = 0;
+}
+
+void TCalculoRescisao::CalculaSaldoSalario()
+{
+    prvQtDiasMesRescisao = 0;
+    prvVrFaltas = prvVrAtrasos = prvSalarioMaternidade = prvAuxilioAcidentario = 0;
+
+    const TDateTime rescisao = DataRescisao();
+    const TDateTime admissao = DataAdmissao();
+    const TDateTime primeiro = PrimeiroDiaMes(rescisao);
+    const TDateTime ultimo = std::trunc(UltimoDiaMes(rescisao));
+    const double base = prvSalarioBaseRescisao;
+    const bool mesComercial = prvIcMesComercial == u"S";
+
+    const int trabalhados = DiaInteiro(primeiro) < DiaInteiro(admissao)
+                                ? DiaInteiro(rescisao) - DiaInteiro(admissao) + 1
+                                : RetornaDia(rescisao);
+    const int g = rescisao::DivisorMesRescisao(DiaInteiro(ultimo) - DiaInteiro(primeiro) + 1, mesComercial);
+
+    // Leaves count up to the termination, not past it.
+    const QString n = QStringLiteral("N");
+    const int maternidade = fdm.VerificaLicencaMaternidade(prvMatricula, primeiro, rescisao, kPadrao, n);
+    const int doenca = fdm.VerificaAuxilioDoenca(prvMatricula, primeiro, rescisao, kPadrao, n);
+    const int acidente = fdm.VerificaAcidenteTrabalho(prvMatricula, primeiro, rescisao, kPadrao, n);
+    prvQtDiasMesRescisao =
+        rescisao::DiasSaldoSalario(trabalhados, maternidade + doenca + acidente, prvQtDiasFerias, mesComercial);
+
+    const int faltas = fdm.VerificaDiasFaltas(prvMatricula, primeiro, ultimo, kPadrao);
+    if (faltas > 0) prvVrFaltas = Arredonda(base / g * faltas);
+    prvVrAtrasos = Arredonda(fdm.VerificaHorasAtraso(prvMatricula, primeiro, ultimo, kPadrao) *
+                             fdm.CalculaSalarioHora(prvMatricula, DateToStr(rescisao), kPadrao));
+
+    prvVrSalarioMesRescisao = Arredonda(base / g * prvQtDiasMesRescisao);
+
+    // Benefit days are paid on the salary up to the INSS ceiling (none in a month
+    // without a table).
+    const double teto = fdm.RecuperaValorMaximoINSS(QString::number(RetornaAno(rescisao)),
+                                                    QString::number(RetornaMes(rescisao)), kPadrao);
+    auto beneficio = [&](int dias) {
+        if (dias <= 0) return 0.0;
+        return teto > 0 && base > teto ? Arredonda(teto / g * dias) : Arredonda(dias * base / g);
+    };
+    prvSalarioMaternidade = beneficio(maternidade);
+    prvAuxilioAcidentario = beneficio(acidente);
+
+    double vale = prvCalcularVTSemConsiderarFaltas == u"S"
+                      ? Arredonda(prvVrSalarioMesRescisao * prvAliqVTAtu / 100)
+                      : Arredonda((prvVrSalarioMesRescisao - prvVrFaltas - prvVrAtrasos) * prvAliqVTAtu / 100);
+    const int qtVales = fdm.RecuperaQtValeTransporte(prvMatricula, primeiro, rescisao, kPadrao);
+    const double vrVales = fdm.RecuperaValeTransporte(prvMatricula, primeiro, rescisao, kPadrao);
+    // Never more than the vouchers of the month cost; nothing without vouchers.
+    if ((qtVales == 0 || vrVales > 0) && vrVales < vale) vale = vrVales;
+    prvValeTransporte = std::max(0.0, Arredonda(vale));
+}
+
+void TCalculoRescisao::CalculaDecimoRescisao()
+{
+    const QString codigo = CodigoMotivo();
+    if (codigo == u"01") {
+        // Just cause forfeits the 13th salary, its projection and its averages.
+        prvVrDecimoProporcional = prvVrDecimoIndenizadoProjecao = 0;
+        ZeraMediasDecimo();
+        return;
+    }
+    prvVrINSSPagoDecimoEmpregador = prvVrINSSPagoDecimoEmpregado = prvVrIRRFPagoDecimo = 0;
+    prvVrAdiantamentoDecimo = 0;
+    const QString ano = QString::number(RetornaAno(DataRescisao()));
+    const QString chave = ChaveSQL(prvMatricula);
+    const QString doDecimo = QStringLiteral("    and ANO        = ") + ano;
+
+    auto soma = [&](int parcela, const QString& rubricas) {
+        return fdm.ComandoSelectDbl(QStringLiteral(" select coalesce(sum(VR_RUBRICA), 0)    from CONTRACHEQUE_DECIMO "
+                                                   "  where MATRICULA  = ") +
+                                        chave + QStringLiteral("    and ID_PARCELA = ") + QString::number(parcela) +
+                                        doDecimo + QStringLiteral("    and ID_RUBRICA in (") + rubricas +
+                                        QStringLiteral(") "),
+                                    kPadrao);
+    };
+    auto existe = [&](int parcela) {
+        return fdm.ComandoSelectInt(QStringLiteral(" select count(*)    from DECIMO   where MATRICULA  = ") + chave +
+                                        QStringLiteral("    and ID_PARCELA = ") + QString::number(parcela) + doDecimo,
+                                    kPadrao) > 0;
+    };
+    if (existe(2)) {
+        prvVrAdiantamentoDecimo = soma(2, QStringLiteral("'8.001'")) - soma(2, QStringLiteral("'1.011'"));
+        prvVrINSSPagoDecimoEmpregado = soma(2, QStringLiteral("'2.010'"));
+        prvVrIRRFPagoDecimo = soma(2, QStringLiteral("'2.011'"));
+        prvVrINSSPagoDecimoEmpregador =
+            fdm.ComandoSelectDbl(QStringLiteral(" select coalesce(VR_INSS_EMPREGADOR, 0)    from DECIMO "
+                                                "  where MATRICULA  = ") +
+                                     chave + QStringLiteral("    and ID_PARCELA = 2 ") + doDecimo,
+                                 kPadrao);
+    } else if (existe(1)) {
+        prvVrAdiantamentoDecimo =
+            soma(1, QStringLiteral("'1.006', '1.013', '1.014', '1.015', '1.016', '1.017', '1.018'"));
+    }
+    prvVrAdiantamentoDecimo = Arredonda(prvVrAdiantamentoDecimo);
+    prvVrINSSPagoDecimoEmpregado = Arredonda(prvVrINSSPagoDecimoEmpregado);
+    prvVrIRRFPagoDecimo = Arredonda(prvVrIRRFPagoDecimo);
+    prvVrINSSPagoDecimoEmpregador = Arredonda(prvVrINSSPagoDecimoEmpregador);
+
+    const double base = prvSalarioBaseRescisao;
+    prvVrDecimoProporcional = Arredonda(base * prvAvosDecimoProporcional / 12);
+
+    // The projection is the 13th up to the projected end less what the termination
+    // date already pays; with no projected end there is none.
+    double projecao = 0;
+    if (prvAvosDecimoAvisoIndenizado > 0) {
+        const double m =
+            Arredonda((prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo) / 12 * prvAvosDecimoAvisoIndenizado);
+        projecao = Arredonda(TruncaValor((base + m) * prvAvosDecimoAvisoIndenizado / 12, 2) - prvVrDecimoProporcional);
+    }
+    const bool projetada = !prvDtProjetada.trimmed().isEmpty();
+    if (prvDtAvisoPrevio.trimmed().isEmpty() && codigo == u"02" && projetada) prvVrDecimoIndenizadoProjecao = projecao;
+    if (Em(codigo, {"05", "14", "17", "27", "33"}) && projetada) {
+        prvVrDecimoIndenizadoProjecao = projecao;
+        if (Em(codigo, {"05", "27", "33"})) prvVrDecimoIndenizadoProjecao = Arredonda(projecao / 2);
+        if (codigo == u"14" && prvPermitirAvisoMotivo14 != u"S") prvVrDecimoIndenizadoProjecao = 0;
+    }
+    if (IniciativaEmpregador() && TipoTrabalhado() && codigo == u"02" && prvQtDiasIndenizados != 0)
+        prvVrDecimoIndenizadoProjecao = projecao;
+
+    if (codigo == u"05") {
+        // Reciprocal fault: half the 13th salary and half of each of its averages.
+        prvVrDecimoProporcional = Arredonda(prvVrDecimoProporcional / 2);
+        TRegArrayMediaHorasExtras& s = prvRegArrayMediaHoraExtrasDecimo;
+        for (int i = 0; i < s.Quantidade(); ++i) {
+            s.QtHoras[i] = Arredonda(s.QtHoras[i] / 2);
+            s.VrHoras[i] = Arredonda(s.VrHoras[i] / 2);
+            s.VrDSR[i] = Arredonda(s.VrDSR[i] / 2);
+        }
+        const TSomaHorasExtras soma = SomaHorasExtras(s.Quantidade(), s);
+        prvQtMediaHEDiurnasDecimo = soma.QtDiurnas;
+        prvVrMediaHEDiurnasDecimo = soma.VrDiurnas;
+        prvVrDSRMediaHEDiurnasDecimo = soma.VrDSRDiurnas;
+        prvQtMediaHENoturnasDecimo = soma.QtNoturnas;
+        prvVrMediaHENoturnasDecimo = soma.VrNoturnas;
+        prvVrDSRMediaHENoturnasDecimo = soma.VrDSRNoturnas;
+        prvVrMediaHEDecimo = soma.VrTotal;
+        prvVrMediaAdicionalNoturnoDecimo = Arredonda(prvVrMediaAdicionalNoturnoDecimo / 2);
+        prvQtMediaAdNoturnoDecimo = Arredonda(prvQtMediaAdNoturnoDecimo / 2);
+        prvVrMediaAdNoturnoDecimo = Arredonda(prvVrMediaAdNoturnoDecimo / 2);
+        prvVrDSRMediaAdNoturnoDecimo = Arredonda(prvVrDSRMediaAdNoturnoDecimo / 2);
+    }
+}
+
+// ---------------------------------------------------------------- after the documents
+
+void TCalculoRescisao::ExcluiSalarioMes()
+{
+    const TDateTime rescisao = DataRescisao();
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    if (fdm.ChecaPagamentoSalario(prvMatricula, ano, mes, kPadrao) == TfDAC::ChecaPagamentoSalarioAusente) return;
+    // Committed at once: the termination is already saved, and the run's last
+    // employee has no later save to carry the deletion.
+    try {
+        fdm.StartUpdateTransaction();
+        fdm.ComandoExecute(QStringLiteral(" delete from SALARIO   where Matricula = ") + ChaveSQL(prvMatricula) +
+                               QStringLiteral("    and Ano       = ") + ano +
+                               QStringLiteral("    and Mes       = ") + mes,
+                           QStringLiteral("Update"));
+        fdm.CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        fdm.RollbackUpdateTransaction();
+        throw Exception(QStringLiteral("Erro ao excluir Salário do mês da rescisão!"));
+    }
+}

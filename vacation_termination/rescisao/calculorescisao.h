@@ -1,0 +1,283 @@
+#pragma once
+#include "core/registros.h"
+#include "payroll/processamento/calculoprocessamento.h"
+#include "registers/bancohoras.h"
+#include "registers/mediashoras.h"
+#include <QString>
+
+// The inputs a list row of the termination window holds for the employee.
+struct TEntradasRescisao {
+    // Dates as "dd/MM/yyyy" texts.
+    QString prvIniciativaAviso;   // "Empregador", "Empregado" or "Ambos"
+    QString prvMotivoAviso;       // the reason text, "02 Despedida sem justa causa, pelo empregador"
+    QString prvTipoAviso;         // "Trabalhado" or "Indenizado"
+    QString prvDtAvisoPrevio;     // start of a worked notice; may be empty
+    int prvQtDiasAviso = 0;
+    QString prvDtRescisao;
+    double prvVrSaldoFGTS = 0;
+    QString prvNumFeriasVencidas = QStringLiteral("0");
+    int prvQtDobrasFerias = 0;
+    int prvQtDependentes = 0;
+    // A notice registered for the employee.
+    bool prvExisteAviso = false;
+    int prvQtDiasIndenizados = 0;
+    int prvQtDiasCumpridos = 0;
+    int prvTempoServicoAviso = 0;
+    QString prvDtRescisaoEfetivaAviso;
+};
+
+// The options of the list row ("S" ticked, "N" not), at their defaults.
+struct TOpcoesRescisao {
+    QString prvIndenizarContrato = QStringLiteral("N");
+    QString prvCalcularVTSemConsiderarFaltas = QStringLiteral("N");
+    QString prvCalcularAdicionalNoturno = QStringLiteral("S");
+    QString prvNaoProcessarBancoHoras = QStringLiteral("N");
+    QString prvIcReposicaoVaga = QStringLiteral("S");
+    QString prvCalcularFeriasVencidas = QStringLiteral("S");
+    QString prvCalcularDobrasFerias = QStringLiteral("S");
+    QString prvCalcularFeriasProporcionais = QStringLiteral("S");
+    QString prvCalcularFeriasAntecipadas = QStringLiteral("S");
+    QString prvCalcularSaldosFerias = QStringLiteral("S");
+    QString prvCalcularMediasHorasFeriasVencidas = QStringLiteral("S");
+    QString prvDispensarAvisoPrevio = QStringLiteral("N");
+    QString prvNaoTributarAvisoIndenizado = QStringLiteral("S");
+    QString prvNaoTributarAvisoIndenizadoDecimo = QStringLiteral("N");
+    QString prvPermitirAvisoMotivo14 = QStringLiteral("N");
+    QString prvGerarFormatoHTML = QStringLiteral("N");
+    QString prvGerarTermoHomologacao = QStringLiteral("N");
+};
+
+// The loaded parameters and every result of one employee's calculation.
+struct TResultadosRescisao {
+    // ---- parameters (CarregaParametrosRescisao)
+    QString prvDtAdmissao;
+    QString prvDtFimContrato;     // the admission date for an open-ended contract
+    QString prvDtOpcaoFGTS;       // empty: no FGTS
+    double prvSalarioBaseRescisao = 0;
+    double prvAliqVTAtu = 0;
+    QString prvIcMesComercial = QStringLiteral("N");           // "Usar divisor 30 dias"
+    QString prvIcReposicaoINSSRescisao = QStringLiteral("N");  // "Repor INSS"
+    QString IcCargaHorariaPadrao = QStringLiteral("N");        // "Considerar Carga Horária Padrão"
+    double prvCargaHoraria = 44;
+    QString prvDadosIR;
+    QString prvUF;
+    QString prvMunicipio;
+    QString prvSituacao;          // "R" terminated, "D" deactivated, else empty
+
+    // ---- notice period (CalculaPrazoAviso)
+    double prvTempoServico = 0;
+    int prvPrazoAvisoPrevio = 0;
+    QString prvDtProjetada;
+
+    // ---- 13th avos, vacation of the month, notice, balance, 13th salary
+    double prvAvosDecimoProporcional = 0;
+    double prvAvosDecimoAvisoIndenizado = 0;
+    int prvQtDiasFerias = 0;
+    double prvVrFeriasMes = 0;
+    double prvVrAdicionalMes = 0;
+    double prvSaldoFeriasParaINSS = 0;
+    double prvSaldoFeriasParaSF = 0;
+    double prvINSSEmpregadoFerias = 0;
+    double prvVrAvisoPrevioEmpregador = 0;
+    double prvVrAvisoPrevioEmpregado = 0;
+    int prvQtDiasMesRescisao = 0;
+    double prvVrSalarioMesRescisao = 0;
+    double prvVrFaltas = 0;
+    double prvVrAtrasos = 0;
+    double prvSalarioMaternidade = 0;
+    double prvAuxilioAcidentario = 0;
+    double prvValeTransporte = 0;
+    double prvVrDecimoProporcional = 0;
+    double prvVrDecimoIndenizadoProjecao = 0;
+    double prvVrAdiantamentoDecimo = 0;
+    double prvVrINSSPagoDecimoEmpregado = 0;
+    double prvVrINSSPagoDecimoEmpregador = 0;
+    double prvVrIRRFPagoDecimo = 0;
+    double prvCreditosApurados = 0;
+    double prvDebitosApurados = 0;
+    int prvIndice = 0;
+
+    // ---- vacation periods
+    TDateTime prvDtIniPeriodo = 0;
+    double prvAvosFeriasProporcionais = 0;
+    int prvAvosFeriasAvisoIndenizado = 0;
+    double prvQtFeriasVencidas = 0;
+    double prvVrFeriasVencidas = 0;
+    double prvVrAdicionalFeriasVencidas = 0;
+    double prvVrDobrasFerias = 0;
+    double prvVrTercoDobrasFerias = 0;
+    double prvVrFeriasProporcionais = 0;
+    double prvVrAdicionalFeriasProporcionais = 0;
+    double prvVrFeriasIndenizadasProjecao = 0;
+    double prvVrAdicionalFeriasIndenizadasProjecao = 0;
+    TRegArrayMediaHorasExtras prvRegArrayMediaHoraExtrasFeriasVencidas;
+    int prvZ = 0;
+    double prvQtMediaHEDiurnasFeriasVen = 0, prvVrMediaHEDiurnasFeriasVen = 0, prvVrDSRMediaHEDiurnasFeriasVen = 0;
+    double prvQtMediaHENoturnasFeriasVen = 0, prvVrMediaHENoturnasFeriasVen = 0, prvVrDSRMediaHENoturnasFeriasVen = 0;
+    double prvVrMediaHEFeriasVencidasDobra = 0;
+    double prvVrMediaHEFeriasVencidas = 0;
+    double prvQtMediaAdNoturnoFeriasVen = 0, prvVrMediaAdNoturnoFeriasVen = 0, prvVrDSRMediaAdNoturnoFeriasVen = 0;
+    double prvVrMediaAdNoturnoFeriasVencidasDobra = 0;
+    double prvVrMediaAdNoturnoFeriasVencidas = 0;
+    TRegArrayMediaHorasExtras prvRegArrayMediaHoraExtrasFeriasProporcionais;
+    double prvQtMediaHEDiurnasFeriasPro = 0, prvVrMediaHEDiurnasFeriasPro = 0, prvVrDSRMediaHEDiurnasFeriasPro = 0;
+    double prvQtMediaHENoturnasFeriasPro = 0, prvVrMediaHENoturnasFeriasPro = 0, prvVrDSRMediaHENoturnasFeriasPro = 0;
+    double prvVrMediaHEFeriasProporcionais = 0;
+    double prvQtMediaAdNoturnoFeriasPro = 0, prvVrMediaAdNoturnoFeriasPro = 0, prvVrDSRMediaAdNoturnoFeriasPro = 0;
+    double prvVrMediaAdNoturnoFeriasProporcionais = 0;
+
+    // ---- averages of the 13th salary and of the notice
+    TRegArrayMediaHorasExtras prvRegArrayMediaHoraExtrasDecimo;
+    double prvQtMediaHEDiurnasDecimo = 0, prvVrMediaHEDiurnasDecimo = 0, prvVrDSRMediaHEDiurnasDecimo = 0;
+    double prvQtMediaHENoturnasDecimo = 0, prvVrMediaHENoturnasDecimo = 0, prvVrDSRMediaHENoturnasDecimo = 0;
+    double prvVrMediaHEDecimo = 0;
+    double prvQtMediaAdNoturnoDecimo = 0, prvVrMediaAdNoturnoDecimo = 0, prvVrDSRMediaAdNoturnoDecimo = 0;
+    double prvVrMediaAdicionalNoturnoDecimo = 0;
+    TRegArrayMediaHorasExtras prvRegArrayMediaHoraExtrasAviso;
+    double prvQtMediaHEDiurnasAviso = 0, prvVrMediaHEDiurnasAviso = 0, prvVrDSRMediaHEDiurnasAviso = 0;
+    double prvQtMediaHENoturnasAviso = 0, prvVrMediaHENoturnasAviso = 0, prvVrDSRMediaHENoturnasAviso = 0;
+    double prvVrMediaHEAviso = 0;
+    double prvQtMediaAdNoturnoAviso = 0, prvVrMediaAdNoturnoAviso = 0, prvVrDSRMediaAdNoturnoAviso = 0;
+    double prvVrMediaAdicionalNoturnoAviso = 0;
+
+    // ---- the month's overtime and night premium, hour bank
+    TRegArrayHoraExtra prvRegArrayHoraExtra;
+    double prvQtHEDiurnasRescisao = 0, prvVrHEDiurnasRescisao = 0, prvVrDSRHEDiurnasRescisao = 0;
+    double prvQtHENoturnasRescisao = 0, prvVrHENoturnasRescisao = 0, prvVrDSRHENoturnasRescisao = 0;
+    double prvVrHERescisao = 0;
+    double prvQtHRAdNoturnoRescisao = 0, prvVrAdNoturnoRescisao = 0, prvVrDSRAdNoturnoRescisao = 0;
+    double prvVrAdicionalNoturnoRescisao = 0;
+    TRegBancoHoras prvRegBanco;
+
+    // ---- registered items, family allowance, alimony, indemnities
+    double prvCreditosApuradosRescisao = 0;
+    double prvCreditosComINSSRescisao = 0;
+    double prvCreditosComIRRFRescisao = 0;
+    double prvCreditosComFGTSRescisao = 0;
+    double prvDebitosApuradosRescisao = 0;
+    double prvVrAdiantSalarialMesRescisao = 0;
+    double prvBaseCalculoSF = 0;
+    int prvQtCotasSF = 0;
+    double prvVrSalarioFamilia = 0;
+    TRegArrayPensao prvRegArrayPensao;
+    double prvBasePensaoAlimenticia = 0;
+    double prvPensaoAlimenticia = 0;
+    TRegArrayPensao prvRegArrayPensaoDecimo;
+    double prvBasePensaoAlimenticiaDecimo = 0;
+    double prvPensaoAlimenticiaDecimo = 0;
+    int prvQtDiasExperiencia = 0;
+    double prvContratoIndenizadoEmpregador = 0;
+    double prvContratoIndenizadoEmpregado = 0;
+    int prvDiasQuebraEstabilidade = 0;
+    double prvVrQuebraEstabilidade = 0;
+    QString prvMotivoIndenizacaoCOVIDSuspensao;
+    double prvVrIndenizacaoCOVIDSuspensao = 0;
+    QString prvMotivoIndenizacaoCOVIDReducao;
+    double prvVrIndenizacaoCOVIDReducao = 0;
+
+    // ---- contributions, income tax, totals, departure, FGTS
+    double prvBaseCalculoINSSRescisao = 0, prvBaseCalculoINSSDecimo = 0;
+    TRegINSS prvRegINSSEmpregador, prvRegINSSEmpregado;
+    double prvPcINSSEmpregador = 0, prvPcINSSEmpregado = 0;
+    double prvVrINSSEmpregadorSalario = 0, prvVrINSSEmpregadoSalario = 0;
+    double prvVrINSSEmpregadorDecimo = 0, prvVrINSSEmpregadoDecimo = 0;
+    double prvReposicaoINSSSalario = 0, prvReposicaoINSSDecimo = 0;
+    double prvVrINSSRescisao = 0, prvValorGPS = 0;
+    double prvBaseCalculoIRRFRescisao = 0, prvBaseCalculoIRRFDecimo = 0;
+    double prvIRSalario = 0, prvIRDecimo = 0;
+    double prvTotalCreditos = 0, prvTotalDebitos = 0, prvValorLiquido = 0;
+    double prvInsuficienciaSaldo = 0;
+    QString prvCoAfastamento, prvCausaAfastamento, prvTipoContrato;
+    double prvBaseFGTSMesRescisao = 0, prvBaseFGTSDecimo = 0, prvBaseFGTSAvisoIndenizado = 0;
+    double prvVrFGTSMesRescisao = 0, prvVrFGTSDecimo = 0, prvVrFGTSAvisoIndenizado = 0;
+    double prvVrMultaFGTS = 0;
+    double prvVrIcFGTSMesRescisao = 0, prvVrIcFGTSDecimo = 0, prvVrIcFGTSAvisoIndenizado = 0;
+    double prvBaseCalculoSATRescisao = 0, prvBaseCalculoSATDecimo = 0;
+    double prvVrSATRescisao = 0, prvVrSATDecimo = 0;
+};
+
+// The termination of one employee's contract, as the termination window previews
+// and processes it: the parameters of the employee, the notice period, and the
+// calculation of every amount the termination pays or deducts (salary balance,
+// notice, 13th salary, vacation, averages, hour bank, indemnities, registered
+// items, contributions, income tax, totals, FGTS).
+//
+// The window copies a list row into the inputs (reason, type, dates, notice data,
+// options), then runs CarregaParametrosRescisao, AjustaMotivoPrazoDeterminado,
+// CalculaPrazoAviso and CalculaRescisao (Calcula runs the four); the items builder
+// reads the results. LimpaVariaveis clears the results and the loaded parameters,
+// never the row's inputs and options; IniciaOpcoesRescisao puts the options back
+// to their defaults.
+//
+// Reads use the read transaction; ExcluiSalarioMes writes and commits.
+class TCalculoRescisao : public TCalculoProcessamento,
+                         public TEntradasRescisao,
+                         public TOpcoesRescisao,
+                         public TResultadosRescisao {
+public:
+    using TCalculoProcessamento::TCalculoProcessamento;
+
+    // Clears the results and the loaded parameters; the employee, the row's inputs
+    // and the options stay.
+    void LimpaVariaveis() override;
+    // The options back to their defaults (as when an employee is entered).
+    void IniciaOpcoesRescisao();
+
+    // ---- what the window runs, in this order
+    void CarregaParametrosRescisao();
+    void AjustaMotivoPrazoDeterminado();
+    bool CalculaPrazoAviso();
+    void CalculaRescisao();
+    // The four above for prvMatricula, as a preview or a run does.
+    void Calcula();
+    // Removes the salary processed for the termination month, with its payslip
+    // (the run's last step for each employee); commits.
+    void ExcluiSalarioMes();
+
+    // ---- the steps of CalculaRescisao, in its order
+    void CalculaAvosDecimoRescisao();
+    void CalculaAvosFeriasRescisao();
+    void CalculaMediaHorasExtrasAviso();
+    void CalculaMediaAdicionalNoturnoAviso();
+    void CalculaMediaHorasExtrasDecimo();
+    void CalculaMediaAdicionalNoturnoDecimo();
+    void RecuperaFeriasMesRescisao();
+    void CalculaAvisoPrevio();
+    void CalculaIndenizacaoContrato();
+    void CalculaQuebraEstabilidade();
+    void CalculaSaldoSalario();
+    void CalculaDecimoRescisao();
+    void ApuraFeriasRescisao();
+    void ApuraBancoHoras();
+    void CalculaIndenizacaoCovid();
+    void CalculaHorasExtrasRescisao();
+    void CalculaAdicionalNoturnoRescisao();
+    void RecuperaCreditosMes();
+    void CalculaINSSRescisao();
+    void CalculaSalarioFamiliaRescisao();
+    void CalculaPensaoSalario();
+    void CalculaPensaoDecimo();
+    void CalculaIRRFRescisao();
+    void RecuperaDebitosMes();
+    void RecuperaAdiantamentoSalarial();
+    void CalculaTotaisRescisao();
+    void CalculaCodigoAfastamento();
+    void CalculaFGTSRescisao();
+
+    // Prorates the notice's overtime averages over `dias` (halved when asked) and
+    // sums them again by period.
+    void AjustaMediasAviso(int dias, bool metade);
+    // Zeroes the notice averages (no notice is paid).
+    void ZeraMediasAviso();
+    // Zeroes the 13th-salary averages.
+    void ZeraMediasDecimo();
+
+    // ---- readings of the fields
+    QString CodigoMotivo() const;
+    TDateTime DataRescisao() const;    // throws when it does not read
+    TDateTime DataAdmissao() const;    // throws when it does not read
+    bool IniciativaEmpregador() const;
+    bool IniciativaEmpregado() const;
+    bool TipoIndenizado() const;
+    bool TipoTrabalhado() const;
+};

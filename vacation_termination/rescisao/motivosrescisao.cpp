@@ -1,0 +1,136 @@
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include "core/datahora.h"
+#include "core/numeros.h"
+#include <algorithm>
+
+namespace rescisao {
+
+namespace {
+
+QString Maiusculas(const QString& s) { return s.trimmed().toUpper(); }
+
+bool Data(const QString& texto, int& dia)
+{
+    TDateTime d = 0;
+    if (texto.trimmed().isEmpty() || !TryStrToDate(texto.trimmed(), d)) return false;
+    dia = DiaInteiro(d);
+    return true;
+}
+
+} // namespace
+
+QStringList Iniciativas() { return {kEmpregador, kEmpregado, kAmbos}; }
+
+QStringList MotivosIniciativa(const QString& iniciativa)
+{
+    const QString i = Maiusculas(iniciativa);
+    if (i == u"EMPREGADOR") return {kMotivo01, kMotivo02, kMotivo03, kMotivo05, kMotivo06, kMotivo10, kMotivo14, kMotivo27};
+    if (i == u"EMPREGADO") return {kMotivo04, kMotivo06, kMotivo07, kMotivo08, kMotivo09, kMotivo17};
+    if (i == u"AMBOS") return {kMotivo33};
+    return {};
+}
+
+QString TextoMotivosIniciativa(const QString& iniciativa) { return MotivosIniciativa(iniciativa).join(u'#'); }
+
+QString MotivoPadrao(const QString& iniciativa)
+{
+    const QString i = Maiusculas(iniciativa);
+    if (i == u"EMPREGADOR") return kMotivo02;
+    if (i == u"EMPREGADO") return kMotivo07;
+    if (i == u"AMBOS") return kMotivo33;
+    return {};
+}
+
+QString CodigoMotivo(const QString& motivo) { return motivo.left(2); }
+
+QString SubstituiMotivoAntigo(const QString& motivo)
+{
+    const QString m = Maiusculas(motivo);
+    if (m == u"SEM JUSTA CAUSA") return kMotivo02;
+    if (m == u"MORTE") return kMotivo14;
+    if (m == u"A PEDIDO") return kMotivo07;
+    if (m == u"ACORDO ENTRE AS PARTES") return kMotivo33;
+    return motivo;
+}
+
+void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, const QString& dtFimContrato)
+{
+    int rescisao = 0, fim = 0, admissao = 0;
+    if (!Data(m.DtRescisao, rescisao) || !Data(dtFimContrato, fim)) return;
+    const QString codigo = CodigoMotivo(m.Motivo);
+    // The reasons that only say who ended the contract; a just cause, a death, an
+    // agreement and the others stand whatever the term.
+    static const QStringList ajustaveis = {QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+                                           QStringLiteral("06"), QStringLiteral("07")};
+    if (!ajustaveis.contains(codigo)) return;
+    const QString iniciativa = Maiusculas(m.Iniciativa);
+    const bool prazoDeterminado = !Data(dtAdmissao, admissao) || fim != admissao;
+
+    if (prazoDeterminado && rescisao < fim) {
+        if (iniciativa == u"EMPREGADOR" || iniciativa == u"AMBOS") m.Motivo = kMotivo03;
+        else if (iniciativa == u"EMPREGADO") m.Motivo = kMotivo04;
+        else return;
+        m.Tipo = kIndenizado;
+        // A worked notice within the term: the contract ends when it was given.
+        if (!m.DtAvisoPrevio.trimmed().isEmpty()) {
+            m.DtRescisao = m.DtAvisoPrevio;
+            m.DtAvisoPrevio.clear();
+            m.DtProjetada.clear();
+        }
+        return;
+    }
+    if (prazoDeterminado && rescisao == fim) {
+        m.Motivo = kMotivo06;
+        m.Tipo = kIndenizado;
+        if (!m.DtAvisoPrevio.trimmed().isEmpty()) {
+            m.DtAvisoPrevio.clear();
+            m.DtProjetada.clear();
+        }
+        return;
+    }
+    if (iniciativa == u"EMPREGADOR" && (codigo == u"03" || codigo == u"06")) m.Motivo = kMotivo02;
+    else if (iniciativa == u"EMPREGADO" && (codigo == u"04" || codigo == u"06")) m.Motivo = kMotivo07;
+}
+
+TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int prazo, int diasIndenizados,
+                                 double valorDia, bool existeAviso, bool permitirMotivo14)
+{
+    TValoresAviso v;
+    static const QStringList semAviso = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
+                                         QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10")};
+    if (semAviso.contains(codigo) || (codigo == u"14" && !permitirMotivo14)) return v;
+    const QString t = Maiusculas(tipo);
+    const bool indenizado = t == u"INDENIZADO";
+    const bool trabalhado = t == u"TRABALHADO";
+    auto linha = [&](double empregador, double empregado, int dias, bool metade) {
+        v.Aplica = true;
+        v.Empregador = ArredondaValor(empregador, 2);
+        v.Empregado = ArredondaValor(empregado, 2);
+        v.DiasMedias = dias;
+        v.Metade = metade;
+    };
+    if (codigo == u"02" && indenizado) linha(valorDia * prazo, 0, prazo, false);
+    else if (codigo == u"02" && trabalhado && diasIndenizados != 0)
+        linha(valorDia * diasIndenizados, 0, diasIndenizados, false);
+    else if (codigo == u"14" || codigo == u"17") linha(valorDia * prazo, 0, prazo, false);
+    else if (codigo == u"05" || codigo == u"27") linha(valorDia * prazo / 2, 0, prazo, true);
+    // An agreement (CLT art. 484-A) pays the employee half the notice; the employee
+    // owes none.
+    else if (codigo == u"33" && existeAviso) linha(valorDia * diasIndenizados / 2, 0, diasIndenizados, true);
+    else if (codigo == u"33") linha(valorDia * prazo / 2, 0, prazo, true);
+    else if (codigo == u"07" && indenizado) linha(0, valorDia * prazo, prazo, false);
+    else if (codigo == u"07" && trabalhado && diasIndenizados != 0)
+        linha(0, valorDia * diasIndenizados, diasIndenizados, false);
+    return v;
+}
+
+int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool mesComercial)
+{
+    int dias = std::max(0, diasNoMes - diasAfastamento - diasFerias);
+    if (mesComercial) dias = std::min(dias, 30);
+    return dias;
+}
+
+int DivisorMesRescisao(int diasNoMes, bool mesComercial) { return mesComercial && diasNoMes == 31 ? 30 : diasNoMes; }
+
+} // namespace rescisao

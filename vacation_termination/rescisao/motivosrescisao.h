@@ -1,0 +1,98 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Termination reasons: the eSocial reason texts offered per initiative, the reason
+// code (the text's first two characters), the words older registered notices used,
+// and how a fixed-term contract turns the reason chosen into the one that applies.
+namespace rescisao {
+
+// The reason texts.
+inline const QString kMotivo01 = QStringLiteral("01 Despedida por justa causa, pelo empregador");
+inline const QString kMotivo02 = QStringLiteral("02 Despedida sem justa causa, pelo empregador");
+inline const QString kMotivo03 =
+    QStringLiteral("03 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado");
+inline const QString kMotivo04 =
+    QStringLiteral("04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado");
+inline const QString kMotivo05 = QStringLiteral("05 Rescisão por culpa recíproca");
+inline const QString kMotivo06 = QStringLiteral("06 Extinção normal do contrato de trabalho por prazo determinado");
+inline const QString kMotivo07 = QStringLiteral("07 Rescisão contratual a pedido do empregado");
+inline const QString kMotivo08 =
+    QStringLiteral("08 Rescisão do contrato de trabalho por interesse do empregado (art. 394 ou 483, § 1º, CLT)");
+inline const QString kMotivo09 = QStringLiteral(
+    "09 Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado");
+inline const QString kMotivo10 = QStringLiteral("10 Rescisão do contrato de trabalho por falecimento do empregado");
+inline const QString kMotivo14 = QStringLiteral(
+    "14 Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da atividade");
+inline const QString kMotivo17 = QStringLiteral("17 Rescisão Indireta");
+inline const QString kMotivo27 = QStringLiteral("27 Rescisão por força maior");
+inline const QString kMotivo33 = QStringLiteral("33 Rescisão por acordo entre as partes (art. 484-A da CLT)");
+
+inline const QString kEmpregador = QStringLiteral("Empregador");
+inline const QString kEmpregado = QStringLiteral("Empregado");
+inline const QString kAmbos = QStringLiteral("Ambos");
+inline const QString kTrabalhado = QStringLiteral("Trabalhado");
+inline const QString kIndenizado = QStringLiteral("Indenizado");
+
+// "Empregador", "Empregado", "Ambos".
+QStringList Iniciativas();
+// The reasons offered for the initiative (compared in capitals), in the order the
+// list shows them; none for an unknown initiative.
+QStringList MotivosIniciativa(const QString& iniciativa);
+// The same list as one text, the reasons separated by "#".
+QString TextoMotivosIniciativa(const QString& iniciativa);
+// The reason selected when the list is filled: 02, 07 or 33; empty when unknown.
+QString MotivoPadrao(const QString& iniciativa);
+
+// The reason code: the first two characters of the text ("02").
+QString CodigoMotivo(const QString& motivo);
+// The reason text for a word an older registered notice holds (compared in
+// capitals: "SEM JUSTA CAUSA", "MORTE", "A PEDIDO", "ACORDO ENTRE AS PARTES");
+// any other text comes back unchanged.
+QString SubstituiMotivoAntigo(const QString& motivo);
+
+// What the fixed-term adjustment reads and changes. Dates "dd/MM/yyyy".
+struct TMotivoPrazo {
+    QString Iniciativa;
+    QString Motivo;
+    QString Tipo;
+    QString DtAvisoPrevio;
+    QString DtRescisao;
+    QString DtProjetada;
+};
+
+// Adjusts reason, type and dates to the end of a fixed-term contract (dtFimContrato;
+// an open-ended contract carries its admission date there). Only the reasons 02,
+// 03, 04, 06 and 07 are touched:
+// - fixed term, terminated before its end: 03 (initiative "Empregador" or
+//   "Ambos") or 04 ("Empregado"), "Indenizado", and a worked notice gives way to
+//   a termination on its first day;
+// - fixed term, terminated on its end: 06, "Indenizado", without notice;
+// - terminated after the end, or an open-ended contract: 03 or 06 by the employer
+//   become 02, 04 or 06 by the employee 07.
+// Nothing changes without a termination date or an end of term that reads.
+void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, const QString& dtFimContrato);
+
+// The notice each side pays, by reason code and type of notice.
+struct TValoresAviso {
+    bool Aplica = false;      // a row of the table applies (else no notice and no averages)
+    double Empregador = 0;    // credit of the employee
+    double Empregado = 0;     // debit of the employee
+    int DiasMedias = 0;       // days the notice averages are prorated over
+    bool Metade = false;      // the averages are halved too
+};
+// prazo: notice days N; diasIndenizados: I of a registered notice; valorDia: the
+// salary over 30. Codes 01, 03, 04, 06, 09, 10 (and 14 unless permitirMotivo14)
+// pay no notice.
+TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int prazo, int diasIndenizados,
+                                 double valorDia, bool existeAviso, bool permitirMotivo14);
+
+// Days of the salary balance: the days worked in the month less the leave and
+// vacation days up to the termination, never below 0; with "Usar divisor 30 dias"
+// never above 30 (a whole 31-day month pays the salary, not 31/30 of it).
+int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool mesComercial);
+// The month's divisor: its length; with "Usar divisor 30 dias" a 31-day month
+// counts 30.
+int DivisorMesRescisao(int diasNoMes, bool mesComercial);
+
+} // namespace rescisao
