@@ -83,6 +83,9 @@ TEST_F(Cadastros, FichaDoEmpregadoComJornadaECarteira)
     EXPECT_TRUE(Var(m, "Jornada").startsWith("Segunda:"));
     EXPECT_TRUE(Var(m, "Jornada").endsWith(linha + "Sábado:   08:00 às 12:00" + CRLF));
 
+    ASSERT_EQ(m.FichaEmpregado("9", "", "pdf", false, 0), PastaWork + "Ficha_Empregado_AnaLima.pdf");
+    EXPECT_EQ(PaginasPdf(PastaWork + "Ficha_Empregado_AnaLima.pdf"), 1);
+    GravaImagens(PastaWork + "Ficha_Empregado_AnaLima.pdf", "FichaEmpregado");
     ASSERT_EQ(m.FichaEmpregado("7", "", "pdf", false, 0), PastaWork + "Ficha_Empregado_JoseSilva.pdf");
     EXPECT_EQ(Var(m, "Jornada"), QStringLiteral("Não registrada"));
     EXPECT_EQ(m.frxReport.variable("Jornada"), QStringLiteral("'Não registrada'"));
@@ -206,6 +209,7 @@ TEST_F(Cadastros, ContratoValoresRepousoEFuncao)
     EXPECT_TRUE(t2.contains("que será gozado , bem como"));
     EXPECT_TRUE(t2.contains("será de 40,5 horas semanais"));
     EXPECT_TRUE(TextoPdf(pdf).contains("Novecentos Reais"));
+    GravaImagens(pdf, "ContratoTrabalho");
 
     struct Caso {
         const char *dia, *texto;
@@ -251,6 +255,9 @@ TEST_F(Cadastros, FolhaDePontoMarcaOsDias)
     EXPECT_EQ(Dia(m, "D", 5), "05 Dom Repouso");
     EXPECT_EQ(Dia(m, "D", 31), "31 Sex ");
     EXPECT_TRUE(TextoPdf(pdf).contains("01 Qua Feriado"));
+    // The 31 rows fit one page.
+    EXPECT_EQ(PaginasPdf(pdf), 1);
+    GravaImagens(pdf, "FolhaPonto");
 
     // Without the intervals the break columns stay empty.
     ASSERT_EQ(m.FolhaPonto("9", "2024", "05", "", "frx", false, 0, false), "frx");
@@ -348,6 +355,7 @@ TEST_F(Cadastros, HistoricoDeFaltasDoAno)
     EXPECT_TRUE(a1 >= 0 && a2 > a1 && j > a2) << qPrintable(texto);
     EXPECT_FALSE(texto.contains("31/12/2023"));
     EXPECT_FALSE(texto.contains("01/01/2025"));
+    GravaImagens(pdf, "HistoricoFaltas");
     EXPECT_TRUE(texto.contains("390.533.447-05"));
     EXPECT_TRUE(texto.contains("529.982.247-25"));
     EXPECT_TRUE(texto.contains(QStringLiteral("Consulta médica")));
