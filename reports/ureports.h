@@ -134,6 +134,33 @@ public:
                            const QString& ALocalData, const QString& ATexto, double AValor, const QString& AArquivo,
                            const QString& AFormato, bool ADialogar, int ACopias) override;
 
+    // ---- records, lists, the employment contract and time sheets: built from the
+    // registers. An unknown key gives "vazio"; years and months that are no number raise.
+    QString FichaEmpregador(const QString& AIdEmpregador, const QString& AArquivo, const QString& AFormato,
+                            bool ADialogar, int ACopias) override;
+    QString FichaEmpregado(const QString& AMatricula, const QString& AArquivo, const QString& AFormato,
+                           bool ADialogar, int ACopias) override;
+    QString ListaEmpregados(const QString& AIdEmpregador, const QString& AArquivo, const QString& AFormato,
+                            bool ANaoListarRescindidos, bool ADialogar, int ACopias) override;
+    QString ContratoTrabalho(const QString& AMatricula, const QString& AArquivo, const QString& AFormato,
+                             bool ADialogar, int ACopias) override;
+    QString RelacaoDependentes(const QString& AMatricula, const QString& AArquivo, const QString& AFormato,
+                               bool ADialogar, int ACopias) override;
+    QString FolhaPonto(const QString& AMatricula, const QString& AAno, const QString& AMes, const QString& AArquivo,
+                       const QString& AFormato, bool ADialogar, int ACopias, bool AIntervalos) override;
+    QString FolhaPonto_12_36(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                             const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                             int ACopias) override;
+    // AMatricula blank: every employee of the employer.
+    QString HistoricoFaltas(const QString& AMatricula, const QString& AIdEmpregador, const QString& ANoEmpregador,
+                            const QString& AAno, const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                            int ACopias) override;
+    // A blank employee gives "vazio".
+    QString ResumoHorasExtras(const QString& AIdEmpregador, const QString& ANoEmpregador, const QString& AAnoRef,
+                              const QString& AMesRef, const QString& ACpfEmpregador, const QString& AMatricula,
+                              const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                              int ACopias) override;
+
     // ---- agreements between the employer and one employee
     QString eSocial_AcordoCompensacaoJornada(const QString& AMatricula, const QString& ALocalData,
                                              const QString& AArquivo, const QString& AFormato, bool ADialogar,
@@ -242,6 +269,14 @@ private:
                         const std::function<QString(const TEmpregadoDocumento&)>& ATexto, const QString& ALocalData,
                         const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias,
                         const QString* ADestino = nullptr);
+    // The weekly schedule as the record sheet prints it, one line per working day
+    // (cadastros.cpp); empty when none is recorded.
+    QString TextoJornada(const QString& AMatricula);
+    // Both time sheets: the 12x36 one marks no rest day, has no lunch-break columns
+    // and no employer's CPF.
+    QString EmiteFolhaPonto(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                            const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias,
+                            bool AIntervalos, bool A1236);
     // What a payslip reads besides its lines (contracheques.cpp).
     struct TContracheque {
         QString Referencia;
