@@ -4,6 +4,8 @@
 #include "platform/seam.h"
 #include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <vector>
 
 TfDAC* fDAC = nullptr;
@@ -482,7 +484,21 @@ void TfDAC::DataModuleCreate()
 {
     // The base module listed its query texts before these queries existed.
     MontaSelectText();
-    if (ADConnection->Connected()) TransacoesExcedidas(GetNextTransaction());
+    if (!ADConnection->Connected()) return;
+    // The counter moves by a few thousand a day, while a calculation creates several
+    // short-lived modules per employee and the monitoring snapshot behind the check is
+    // one of the costliest reads there is: each database is checked once per run.
+    static QMutex guarda;
+    static QSet<QString> verificados;
+    const QString banco = ADConnection->ParamValue(QStringLiteral("Server")) + u'|' +
+                          ADConnection->ParamValue(QStringLiteral("Database"));
+    {
+        QMutexLocker l(&guarda);
+        if (verificados.contains(banco)) return;
+    }
+    if (TransacoesExcedidas(GetNextTransaction())) return;
+    QMutexLocker l(&guarda);
+    verificados.insert(banco);
 }
 
 bool TransacoesExcedidas(qint64 AProximaTransacao)

@@ -623,6 +623,7 @@ void TfProcessamento::grdListaCellClick(const QModelIndex& indice)
     if (campo && campo->FieldName() == QLatin1String("PROCESSAR")) return;
     if (cdsLista()->IsEmpty()) return;
     TExecucao execucao(*this);
+    prvLinhas->EsqueceRubricas();
     prvLinhas->Limpa();
     LimpaTela();
     LimpaVariaveis();
@@ -647,6 +648,7 @@ void TfProcessamento::btnProcessarClick()
 {
     if (prvProcessando) return;
     TExecucao execucao(*this);
+    prvLinhas->EsqueceRubricas();
     prvLinhas->Limpa();
     pgcPrincipal->setCurrentWidget(tabProcessamento);
     LimpaTela();

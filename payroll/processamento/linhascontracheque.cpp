@@ -20,6 +20,7 @@ TLinhasContracheque::~TLinhasContracheque() = default;
 
 void TLinhasContracheque::Cria()
 {
+    prvRubricas.clear();
     try {
         auto d = std::make_unique<TADMemTable>();
         d->AddField(QStringLiteral("ID"), ftInteger);
@@ -71,10 +72,13 @@ void TLinhasContracheque::Adiciona(const QString& rubrica, double valor, double 
                                    const QString& sufixo, const QString& tributacao, const QString& prefixo)
 {
     const int id = ++prvContador;
-    const QString resposta = prvDac.GetTableValue(QStringLiteral("RUBRICA"), QStringLiteral("ID_RUBRICA"),
-                                                  TextoSQL(rubrica),
-                                                  QStringLiteral("ID_RUBRICA;DESCRICAO;IC_INSS;IC_IRRF;IC_FGTS"),
-                                                  QStringLiteral("Default"));
+    auto lida = prvRubricas.constFind(rubrica);
+    if (lida == prvRubricas.constEnd())
+        lida = prvRubricas.insert(rubrica, prvDac.GetTableValue(QStringLiteral("RUBRICA"), QStringLiteral("ID_RUBRICA"),
+                                                                TextoSQL(rubrica),
+                                                                QStringLiteral("ID_RUBRICA;DESCRICAO;IC_INSS;IC_IRRF;IC_FGTS"),
+                                                                QStringLiteral("Default")));
+    const QString& resposta = lida.value();
     QString codigo = rubrica, base, letras;
     if (!resposta.isEmpty()) {
         // The answer joins the columns with ";", which a pay item's own text may

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/dataset.h"
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ public:
     void Cria();
     // Removes every line and puts the counter back before 100.
     void Limpa();
+    // Forgets the pay items read so far: a run or a preview reads each one once, and
+    // the next one sees the user's changes to them.
+    void EsqueceRubricas() { prvRubricas.clear(); }
 
     // The data set itself (a grid or a save walks it); read in ID order.
     TDataSet* DataSet() const { return prvDados.get(); }
@@ -95,4 +99,5 @@ private:
     int prvPrimeiroTotal;
     int prvContador = 99;
     std::unique_ptr<TADMemTable> prvDados;
+    QHash<QString, QString> prvRubricas;   // code -> the RUBRICA row's answer
 };

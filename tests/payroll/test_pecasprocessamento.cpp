@@ -215,6 +215,26 @@ TEST_F(LinhasComBanco, DescricaoCortadaEmOitentaRubricaComPontoEVirgulaERubricaA
     EXPECT_EQ(l[5].DC, "D");
 }
 
+TEST_F(LinhasComBanco, RubricaLidaUmaVezPorExecucaoEAlteracaoVistaNaSeguinte)
+{
+    Executa({"insert into RUBRICA (ID_GRUPO, ID_SUBGRUPO, ID_RUBRICA, DESCRICAO, IC_INSS, IC_IRRF, IC_FGTS) "
+             "values (3, 150, '3.150', 'Prêmio', 'S', 'N', 'S')"});
+    TLinhasContracheque linhas(*dac, 900);
+    linhas.Cria();
+    linhas.Adiciona("3.150", 10, 0, "C");
+    // The user renames the pay item and drops its INSS while a run is under way:
+    // the run keeps what it read, the next run or preview sees the change.
+    Executa({"update RUBRICA set DESCRICAO = 'Bônus', IC_INSS = 'N' where ID_RUBRICA = '3.150'"});
+    linhas.Limpa();
+    linhas.Adiciona("3.150", 10, 0, "C");
+    EXPECT_EQ(linhas.Linhas().at(0).Descricao, "Prêmio");
+    linhas.EsqueceRubricas();
+    linhas.Limpa();
+    linhas.Adiciona("3.150", 10, 0, "C");
+    EXPECT_EQ(linhas.Linhas().at(0).Descricao, "Bônus");
+    EXPECT_EQ(linhas.Linhas().at(0).Tributacao, "NNS");
+}
+
 TEST_F(LinhasComBanco, ListaDoMesPorAdmissaoDemissaoSituacaoEEmpregador)
 {
     TListaEmpregados lista;
