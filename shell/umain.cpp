@@ -8,6 +8,7 @@
 #include "shell/inicializacao.h"
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
+#include "shell/uajuda.h"
 #include "shell/uzform.h"
 #include "shell/urotinas.h"
 #include "shell/upreferencias.h"
@@ -266,11 +267,10 @@ void TfMain::FormCreate()
     HelpContextPadrao = 10;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
-    // 5-7.
+    // 5-6.
     BarraPrincipal = QStringLiteral("ToolBar");
     DefineUxPreferences();
     DefineRzPreferences();
-    prvHHFile = IncluiBarra(PastaWindows()) + QStringLiteral("hh.exe");
 
     // 8. Help folder: cliente.ini wins, then the connection settings.
     const QString cliente = IncluiBarra(QDir::currentPath()) + QStringLiteral("cliente.ini");
@@ -404,18 +404,18 @@ void TfMain::FechaJanelaAjuda()
 
 void TfMain::TeclaAjuda()
 {
-    if (QFileInfo::exists(prvHHFile)) ApplicationEventsHelp(HelpContextPadrao);
-    else Acao(QStringLiteral("acManualCHM"))->trigger();
+    // With no task window open (and no dialog up) the help starts from the
+    // beginning, not at the page of a window closed a while ago.
+    int contexto = HelpContextPadrao;
+    bool tarefa = QApplication::activeModalWidget() != nullptr;
+    if (AreaMdi)
+        for (QMdiSubWindow* sub : AreaMdi->subWindowList())
+            if (sub->widget() && sub->isVisible()) tarefa = true;
+    if (!tarefa) contexto = 10;
+    ApplicationEventsHelp(contexto);
 }
 
-void TfMain::ApplicationEventsHelp(int data)
-{
-    FechaJanelaAjuda();
-    plat::seam().IniciaProcesso(prvHHFile,
-                                {QStringLiteral("-mapid"), QString::number(data),
-                                 QStringLiteral("ms-its:") + ArquivoHelpCHM},
-                                QString());
-}
+void TfMain::ApplicationEventsHelp(int data) { AbreAjuda(data); }
 
 // ---- themes -----------------------------------------------------------------
 

@@ -109,7 +109,6 @@ private:
     bool LeFerramentas();
     void FormClose();
     void AbreDocumentos(const QString& filtro);
-    void AbreManual(const QString& arquivo);
     void AtualizaBotoesFechar();
 
     QList<QAction*> prvAcoes;
@@ -117,7 +116,6 @@ private:
     QHash<QString, QMenu*> prvMenus;
     QActionGroup* prvGrupoTemas = nullptr;
     QObject* prvTeclaAjuda = nullptr;
-    QString prvHHFile;
     bool prvThemeChanged = false;
     bool prvFechado = false;
     QStringList KeyPath;

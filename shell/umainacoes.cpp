@@ -5,6 +5,8 @@
 #include "shell/imagens.h"
 #include "shell/atualizarversao.h"
 #include "shell/janelasubstituta.h"
+#include "shell/manualpdf.h"
+#include "shell/uajuda.h"
 #include "shell/registrojanelas.h"
 #include "shell/backuprestore.h"
 #include "shell/ferramentas.h"
@@ -552,8 +554,8 @@ void TfMain::ConectaAcoes()
         connect(Acao(QString::fromLatin1(d.acao)), &QAction::triggered, this, [this, filtro] { AbreDocumentos(filtro); });
     }
     connect(Acao(QStringLiteral("acSair")), &QAction::triggered, this, &QWidget::close);
-    connect(Acao(QStringLiteral("acManualCHM")), &QAction::triggered, this, [this] { AbreManual(ArquivoHelpCHM); });
-    connect(Acao(QStringLiteral("acManualPDF")), &QAction::triggered, this, [this] { AbreManual(ArquivoHelpPDF); });
+    connect(Acao(QStringLiteral("acManualCHM")), &QAction::triggered, this, [] { AbreAjuda(10); });
+    connect(Acao(QStringLiteral("acManualPDF")), &QAction::triggered, this, [] { AbreManualPDF(ArquivoHelpPDF); });
     connect(Acao(QStringLiteral("acBackupRestore")), &QAction::triggered, this, [this] {
         // Without the separate tool beside the program there is nothing to open;
         // the user is told where it was looked for.
@@ -620,13 +622,4 @@ void TfMain::AbreDocumentos(const QString& filtro)
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(), QStringLiteral("Não foi possível abrir o arquivo!"),
                                plat::mbOK, plat::mbOK});
     }
-}
-
-void TfMain::AbreManual(const QString& arquivo)
-{
-    if (!QFileInfo::exists(arquivo)) {
-        AvisaArquivoNaoEncontrado(QFileInfo(arquivo).absoluteFilePath());
-        return;
-    }
-    AbreArquivoSistema(arquivo);
 }

@@ -1,5 +1,6 @@
 #include "uwelcome.h"
 #include "shell/abertura.h"
+#include "shell/manualpdf.h"
 #include "shell/painelgradiente.h"
 #include "shell/registrojanelas.h"
 #include "core/arquivos.h"
@@ -132,12 +133,8 @@ void TfWelcome::pnlNewVersionClick()
 void TfWelcome::pnlGuideClick()
 {
     const QString manual = IncluiBarra(PastaHelp) + QStringLiteral("Larivesco.pdf");
-    if (!QFileInfo::exists(manual)) {
-        AvisaArquivoNaoEncontrado(QFileInfo(manual).absoluteFilePath());
-        return;
-    }
     try {
-        AbreArquivoSistema(manual);
+        AbreManualPDF(manual);
     } catch (...) {
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(), QStringLiteral("Erro ao abrir o arquivo!"),
                                plat::mbOK, plat::mbOK});

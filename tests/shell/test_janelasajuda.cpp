@@ -1,5 +1,6 @@
 #include "core/global.h"
 #include "core/ini.h"
+#include "shell/manualpdf.h"
 #include "shell/painelgradiente.h"
 #include "shell/registrojanelas.h"
 #include "shell/uinformacoes.h"
@@ -61,13 +62,12 @@ TEST_F(JanelasAjuda, BemVindoAbreManualSiteEAtualizacao)
 {
     std::unique_ptr<TfWelcome> w(TfzForm::Cria<TfWelcome>());
     w->Show();
-    w->pnlGuideClick();
-    // The message names the file that was looked for.
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!\n" + PastaHelp + "Larivesco.pdf"});
-    GravaArquivo(PastaHelp + "Larivesco.pdf", "%PDF");
+    // No manual yet: the program writes it from its pages and opens it.
     QTest::mouseClick(w->pnlGuide, Qt::LeftButton);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
     ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
     EXPECT_EQ(SeamTeste().chamadas.back().texto, PastaHelp + "Larivesco.pdf");
+    EXPECT_EQ(VersaoManualPDF(PastaHelp + "Larivesco.pdf"), AppProductVersion);
 
     QTest::mouseClick(w->pnlWebSite, Qt::LeftButton);
     EXPECT_EQ(SeamTeste().chamadas.back().tipo, "url");

@@ -7,6 +7,7 @@
 #include "shell/imagens.h"
 #include "shell/registrojanelas.h"
 #include "shell/temas.h"
+#include "shell/uajuda.h"
 #include "shell/umain.h"
 #include "testutil.h"
 #include <QAction>
@@ -322,43 +323,66 @@ TEST_F(Principal, VersaoNovaApagaPosicoesELargurasUmaVez)
     EXPECT_TRUE(QFileInfo::exists(c + "Perfis/fX.DBGrid.txt"));
 }
 
-TEST_F(Principal, F1SemVisualizadorAbreOManualPeloShell)
+TEST_F(Principal, F1AbreOManualNaPaginaDaJanela)
 {
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
     auto m = Cria();
     EXPECT_EQ(HelpContextPadrao, 10);
-    EXPECT_EQ(ArquivoHelpCHM, PastaHelp + "Larivesco.chm");
-    m->TeclaAjuda();
-    // The message names the file it looked for.
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Arquivo não encontrado!\n" + ArquivoHelpCHM});
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
-
-    GravaArquivo(ArquivoHelpCHM, "chm");
-    m->TeclaAjuda();
-    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
-    EXPECT_EQ(SeamTeste().chamadas.back().texto, ArquivoHelpCHM);
-    EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
-
-    // The key itself, pressed in a task window.
     m->show();
+    // No task window: the start page, never "Arquivo não encontrado!".
+    QTest::keyClick(m.get(), Qt::Key_F1);
+    ASSERT_NE(JanelaAjuda(), nullptr);
+    EXPECT_EQ(JanelaAjuda()->PaginaAtual(), "inicio.html");
+    EXPECT_EQ(JanelaAjuda()->windowTitle(), AppHelpTitle);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    // The key pressed in a task window: that window's page, in the same viewer.
+    QPointer<TfAjuda> visualizador = JanelaAjuda();
     m->Acao("acCadastrarEmpregado")->trigger();
     QWidget* tarefa = Janela("fCadastrarEmpregado");
     QApplication::setActiveWindow(m.get());
     QTest::keyClick(tarefa, Qt::Key_F1);
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 2);
+    EXPECT_EQ(JanelaAjuda(), visualizador.data());
+    EXPECT_EQ(JanelaAjuda()->PaginaAtual(), "cadastrar-empregado.html");
 
-    // A modal dialog on top (the backup launcher tells the user to press F1).
+    // A modal dialog on top (the backup launcher tells the user to press F1): the
+    // viewer comes over it, at the dialog's page, and can be used.
     QDialog dialogo(m.get());
     dialogo.setWindowModality(Qt::ApplicationModal);
     dialogo.show();
     QApplication::setActiveWindow(&dialogo);
+    HelpContextPadrao = 550;
     QTest::keyClick(&dialogo, Qt::Key_F1);
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 3);
+    ASSERT_NE(JanelaAjuda(), nullptr);
+    EXPECT_EQ(JanelaAjuda()->PaginaAtual(), "backup-restore.html");
+    EXPECT_EQ(JanelaAjuda()->windowModality(), Qt::ApplicationModal);
+    JanelaAjuda()->close();
     dialogo.hide();
+    Processa();
 
-    // Once the main window has closed, F1 belongs to the program no more.
-    m->close();
+    // The task window closed, F1 starts from the beginning again.
+    tarefa->close();
+    Processa();
     QTest::keyClick(m.get(), Qt::Key_F1);
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 3);
+    ASSERT_NE(JanelaAjuda(), nullptr);
+    EXPECT_EQ(JanelaAjuda()->PaginaAtual(), "inicio.html");
+
+    // "Manual CHM" opens the start page too.
+    JanelaAjuda()->AbrePagina("sobre.html");
+    m->Acao("acManualCHM")->trigger();
+    EXPECT_EQ(JanelaAjuda()->PaginaAtual(), "inicio.html");
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+    EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
+
+    // Closing the main window closes the viewer with the other windows, and F1
+    // belongs to the program no more.
+    m->close();
+    Processa();
+    EXPECT_EQ(JanelaAjuda(), nullptr);
+    QTest::keyClick(m.get(), Qt::Key_F1);
+    Processa();
+    EXPECT_EQ(JanelaAjuda(), nullptr);
 }
 
 TEST_F(Principal, PastaDeAjudaVemDoClienteIniMesmoVazia)

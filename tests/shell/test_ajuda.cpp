@@ -1,0 +1,322 @@
+#include "core/global.h"
+#include "core/ini.h"
+#include "shell/manualajuda.h"
+#include "shell/manualpdf.h"
+#include "shell/registrojanelas.h"
+#include "shell/uajuda.h"
+#include "shell/umain.h"
+#include "testutil.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVersionNumber>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+QString PastaCapturas()
+{
+    const QString pasta = PastaBuild() + QStringLiteral("screenshots/");
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+// Runs a poppler tool on a file; empty when the tool is not installed.
+QString Poppler(const QString& programa, const QStringList& argumentos, int* saida = nullptr)
+{
+    if (QStandardPaths::findExecutable(programa).isEmpty()) return QString();
+    QProcess p;
+    p.start(programa, argumentos);
+    p.waitForFinished(60000);
+    if (saida) *saida = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const TManualAjuda& M() { return TManualAjuda::Manual(); }
+
+} // namespace
+
+// ---------------------------------------------------------------- the pages
+
+TEST(Manual, SumarioEncontraCadaPaginaESemLigacaoMorta)
+{
+    ASSERT_NE(M().Pagina(TManualAjuda::PaginaInicial()), nullptr);
+    QSet<QString> noSumario;
+    for (const ItemSumario& i : M().Sumario()) {
+        EXPECT_NE(M().Pagina(i.Arquivo), nullptr) << "O sumário cita a página inexistente " << i.Arquivo.toStdString();
+        noSumario.insert(i.Arquivo);
+    }
+    for (const PaginaManual& p : M().Paginas()) {
+        const std::string nome = p.Arquivo.toStdString();
+        EXPECT_TRUE(noSumario.contains(p.Arquivo)) << nome << " não está no sumário";
+        EXPECT_FALSE(p.Titulo.isEmpty()) << nome << " não tem título";
+        EXPECT_TRUE(p.Html.contains("<h1>" + p.Titulo + "</h1>")) << nome << ": o título não abre a página";
+        for (const QString& alvo : M().Ligacoes(p.Arquivo)) {
+            if (alvo.startsWith("http://") || alvo.startsWith("https://")) continue;
+            EXPECT_NE(M().Pagina(alvo), nullptr) << nome << " liga a " << alvo.toStdString() << ", que não existe";
+        }
+    }
+}
+
+TEST(Manual, ContextoLevaAPaginaDaJanela)
+{
+    struct Caso {
+        int contexto;
+        const char* pagina;
+    };
+    const Caso casos[] = {
+        // No window, or a window without help of its own: the start page.
+        {10, "inicio.html"},
+        {0, "inicio.html"},
+        {-1, "inicio.html"},
+        {99999, "inicio.html"},
+        // Windows of the registry and the dialogs they open.
+        {110, "cadastrar-empregador.html"},
+        {130, "cadastrar-empregado.html"},
+        {183, "cadastrar-feriados.html"},
+        {250, "licenca-maternidade.html"},
+        {550, "backup-restore.html"},
+        {660, "importar-aliquotas.html"},
+        // Windows on their way: the pages wait for them.
+        {220, "registrar-movimento-financeiro.html"},
+        {270, "pensao-alimenticia.html"},
+        {290, "apurar-hora-extra-normal.html"},
+        {350, "processar-salarios.html"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(M().PaginaDoContexto(c.contexto), c.pagina) << c.contexto;
+
+    // One page per context: F1 must not depend on the order of the pages.
+    QHash<int, QString> dono;
+    for (const PaginaManual& p : M().Paginas())
+        for (int c : p.Contextos) {
+            EXPECT_FALSE(dono.contains(c)) << "contexto " << c << " em " << dono.value(c).toStdString() << " e "
+                                           << p.Arquivo.toStdString();
+            dono.insert(c, p.Arquivo);
+        }
+}
+
+TEST(Manual, PesquisaIgnoraAcentosEMaiusculas)
+{
+    const QStringList rescisao = M().Pesquisa("rescisão");
+    EXPECT_TRUE(rescisao.contains("pp-rescisao.html"));
+    EXPECT_TRUE(rescisao.contains("cadastrar-empregado.html"));   // the termination date and its messages
+    EXPECT_EQ(M().Pesquisa("RESCISAO"), rescisao);
+    for (const QString& p : rescisao)
+        EXPECT_TRUE(TManualAjuda::Normaliza(M().Pagina(p)->Texto + M().Pagina(p)->Titulo).contains("rescisao"))
+            << p.toStdString();
+
+    // Every word must be on the page.
+    const QStringList duas = M().Pesquisa("rescisão  pensão");
+    for (const QString& p : duas) EXPECT_TRUE(rescisao.contains(p)) << p.toStdString();
+    EXPECT_LT(duas.size(), rescisao.size());
+
+    EXPECT_TRUE(M().Pesquisa("xyzzyq").isEmpty());
+    EXPECT_TRUE(M().Pesquisa("   ").isEmpty());
+}
+
+// ---------------------------------------------------------------- the viewer
+
+TEST(VisualizadorAjuda, ConteudoVoltarAvancarEPesquisa)
+{
+    LeInformacoesVersao();
+    TfAjuda* v = AbreAjuda(130);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), AppHelpTitle);
+    EXPECT_EQ(v->PaginaAtual(), "cadastrar-empregado.html");
+    EXPECT_TRUE(v->Navegador->toPlainText().contains("Cadastrar Empregado"));
+    ASSERT_NE(v->arvSumario->currentItem(), nullptr);
+    EXPECT_EQ(v->arvSumario->currentItem()->data(0, Qt::UserRole).toString(), "cadastrar-empregado.html");
+
+    // A second request reuses the window.
+    EXPECT_EQ(AbreAjuda(550), v);
+    EXPECT_EQ(v->PaginaAtual(), "backup-restore.html");
+    v->acVoltar->trigger();
+    EXPECT_EQ(v->PaginaAtual(), "cadastrar-empregado.html");
+    v->acAvancar->trigger();
+    EXPECT_EQ(v->PaginaAtual(), "backup-restore.html");
+    v->acInicio->trigger();
+    EXPECT_EQ(v->PaginaAtual(), "inicio.html");
+
+    // A link of the page, and an entry of the contents.
+    v->Navegador->setSource(QUrl("janelas-cadastro.html"));
+    EXPECT_EQ(v->PaginaAtual(), "janelas-cadastro.html");
+    QTreeWidgetItem* item = v->arvSumario->findItems("Cadastrar Rubrica", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(item, nullptr);
+    emit v->arvSumario->itemClicked(item, 0);
+    EXPECT_EQ(v->PaginaAtual(), "cadastrar-rubrica.html");
+
+    // The search lists the termination pages; a result opens its page.
+    v->edPesquisa->setText("rescisão");
+    QTest::mouseClick(v->btnPesquisar, Qt::LeftButton);
+    EXPECT_EQ(v->Resultados(), M().Pesquisa("rescisão"));
+    EXPECT_TRUE(v->Resultados().contains("pp-rescisao.html"));
+    const int i = int(v->Resultados().indexOf("pp-rescisao.html"));
+    v->listResultados->setCurrentRow(i);
+    emit v->listResultados->itemClicked(v->listResultados->item(i));
+    EXPECT_EQ(v->PaginaAtual(), "pp-rescisao.html");
+    EXPECT_EQ(TManualAjuda::Normaliza(v->Navegador->textCursor().selectedText()), "rescisao");
+
+    v->edPesquisa->setText("xyzzyq");
+    QTest::keyClick(v->edPesquisa, Qt::Key_Return);
+    EXPECT_TRUE(v->Resultados().isEmpty());
+    EXPECT_EQ(v->listResultados->count(), 1);   // the "nothing found" line
+
+    v->close();
+    Processa();
+    EXPECT_EQ(JanelaAjuda(), nullptr);
+}
+
+TEST(VisualizadorAjuda, CapturasDaPaginaInicialEDoCadastroDeEmpregado)
+{
+    LeInformacoesVersao();
+    struct Caso {
+        int contexto;
+        const char* arquivo;
+    };
+    for (const Caso& c : {Caso{10, "ajuda_inicio.png"}, Caso{130, "ajuda_cadastrar_empregado.png"}}) {
+        TfAjuda* v = AbreAjuda(c.contexto);
+        v->resize(1000, 680);
+        Processa();
+        const QString arquivo = PastaCapturas() + c.arquivo;
+        ASSERT_TRUE(v->grab().save(arquivo));
+        EXPECT_GT(QFileInfo(arquivo).size(), 0);
+    }
+    JanelaAjuda()->close();
+    Processa();
+}
+
+// ---------------------------------------------------------------- the PDF
+
+class ManualPDF : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LeInformacoesVersao();
+        InicializaPastas();
+        GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    }
+};
+
+TEST_F(ManualPDF, MenuEscreveUmaVezEAbreOArquivo)
+{
+    TfMain m;
+    const QString arquivo = PastaHelp + "Larivesco.pdf";
+    EXPECT_EQ(ArquivoHelpPDF, arquivo);
+    ASSERT_FALSE(QFileInfo::exists(arquivo));
+    m.Acao("acManualPDF")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, arquivo);
+    EXPECT_EQ(VersaoManualPDF(arquivo), AppProductVersion);
+
+    int saida = -1;
+    const QString info = Poppler("pdfinfo", {arquivo}, &saida);
+    if (info.isEmpty()) GTEST_SKIP() << "pdfinfo não instalado";
+    EXPECT_EQ(saida, 0);
+    EXPECT_TRUE(info.contains("Manual do LARIVESCO 14")) << info.toStdString();
+    const QString texto = Poppler("pdftotext", {arquivo, "-"});
+    EXPECT_TRUE(texto.contains("Manual do LARIVESCO 14"));
+    EXPECT_TRUE(texto.contains("Cadastrar Empregado"));
+    EXPECT_TRUE(texto.contains("Registrar Pensão Alimentícia"));
+
+    // Written once: the second use only opens it.
+    const QDateTime antes = QFileInfo(arquivo).lastModified();
+    QFile::setPermissions(arquivo, QFile::ReadOwner);
+    m.Acao("acManualPDF")->trigger();
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 2);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_EQ(QFileInfo(arquivo).lastModified(), antes);
+}
+
+TEST_F(ManualPDF, VersaoMaisNovaDoProgramaEscreveDeNovo)
+{
+    const QString arquivo = PastaHelp + "Larivesco.pdf";
+    const auto marca = [](const QString& versao) {
+        return "%PDF-1.4\n1 0 obj\n<<\n/Creator (LARIVESCO 14 - manual \\(" + versao + "\\))\n>>\nendobj\n";
+    };
+    const QVersionNumber atual = QVersionNumber::fromString(AppProductVersion);
+    ASSERT_FALSE(atual.isNull());
+    struct Caso {
+        QString conteudo;
+        bool escreve;
+    };
+    const Caso casos[] = {
+        // Not written by the program, or by an older release: written again.
+        {"%PDF-1.4 qualquer", true},
+        {marca(QVersionNumber(atual.majorVersion() - 1, 9).toString()), true},
+        {marca("9.0"), true},
+        // The same release, or a newer one (a shared folder updated first): kept.
+        {marca(AppProductVersion), false},
+        {marca(QVersionNumber(atual.majorVersion() + 1).toString()), false},
+    };
+    for (const Caso& c : casos) {
+        GravaArquivo(arquivo, c.conteudo.toUtf8());
+        ASSERT_TRUE(AbreManualPDF(arquivo));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll() != c.conteudo.toUtf8(), c.escreve) << c.conteudo.toStdString();
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+}
+
+TEST_F(ManualPDF, SemLeitorDePDFAMensagemDizOnde)
+{
+    const QString arquivo = PastaHelp + "Larivesco.pdf";
+    SeamTeste().resultadoShell = false;
+    EXPECT_FALSE(AbreManualPDF(arquivo));
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Não foi possível abrir o arquivo!\n" + QDir::toNativeSeparators(arquivo) +
+                          "\nNenhum programa deste sistema abre arquivos deste tipo."});
+    SeamTeste().resultadoShell = true;
+}
+
+TEST_F(ManualPDF, PastaQueNaoSeGravaNaoAbreNadaEDizOArquivo)
+{
+    // A Help "folder" that is a file: nothing can be written below it.
+    GravaArquivo(PastaTeste() + "Help2", "não é pasta");
+    const QString arquivo = PastaTeste() + "Help2/Larivesco.pdf";
+    EXPECT_FALSE(AbreManualPDF(arquivo));
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens().first().startsWith("Erro ao gravar o manual \"" +
+                                                           QDir::toNativeSeparators(arquivo) + "\"!"))
+        << SeamTeste().Mensagens().first().toStdString();
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+}
+
+TEST_F(ManualPDF, CopiaAntigaNumaPastaSemGravacaoAindaAbre)
+{
+    // A shared folder this user reads but cannot write, holding an older manual.
+    const QString pasta = PastaTeste() + "compartilhada/";
+    GravaArquivo(pasta + "Larivesco.pdf", "%PDF-1.4 antigo");
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(pasta).isWritable() || QFile(pasta + "x").open(QIODevice::WriteOnly)) {
+        QFile::remove(pasta + "x");
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "o usuário dos testes grava em qualquer pasta";
+    }
+    EXPECT_TRUE(AbreManualPDF(pasta + "Larivesco.pdf"));
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
