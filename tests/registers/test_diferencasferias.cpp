@@ -157,6 +157,11 @@ TEST(DiferencasFerias, AbonoPelaRegraDoESocialOuAntiga)
 TEST(DiferencasFerias, AbonoLeAPreferenciaACadaChamada)
 {
     DefineUxPreferences();
+    // The file is shared with the tests that run after this one: the key goes back
+    // to its default however this test ends.
+    struct Restaura {
+        ~Restaura() { ArquivoIni(ArquivoUxPreferences).ApagaChave("Operacional", "Observar eSocial"); }
+    } restaura;
     auto l = Reajuste();
     l.IcCalculoAbono = "ABN";
     l.QtDiasConvertidos = 10;
