@@ -28,18 +28,6 @@ TDateTime InicioESocial() { return EncodeDate(2015, 10, 1); }
 
 double Arredonda(double v) { return ArredondaValor(v, 2); }
 
-double Numero(const QString& texto)
-{
-    double v = 0;
-    return TryStrToFloat(texto.trimmed(), v) ? v : 0;
-}
-
-int Inteiro(const QString& texto)
-{
-    int n = 0;
-    return TryStrToInt(texto.trimmed(), n) ? n : 0;
-}
-
 QString Flag(const QString& valor) { return valor.trimmed() == u"S" ? QStringLiteral("S") : QStringLiteral("N"); }
 
 } // namespace
@@ -149,8 +137,8 @@ void TCalculoSalario::CarregaEmpregado()
     };
     prvDtAdmissao = empregado("DT_ADMISSAO");
     prvDtRescisao = empregado("DT_DEMISSAO");
-    prvAliqValeTrans = Numero(empregado("PC_VALE_TRANSPORTE"));
-    prvAliqMoradia = Numero(empregado("PC_MORADIA"));
+    prvAliqValeTrans = NumeroLido(empregado("PC_VALE_TRANSPORTE"));
+    prvAliqMoradia = NumeroLido(empregado("PC_MORADIA"));
     if (prvNoEmpregado.isEmpty()) prvNoEmpregado = empregado("NOME");
     prvTempoServico = TempoServico(DataAdmissao(), Referencia.Fim);
 
@@ -161,9 +149,9 @@ void TCalculoSalario::CarregaEmpregado()
         fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
                                  ChaveSQL(prvMatricula) + QStringLiteral("    and IC_IR = 'S' "),
                              kPadrao) == 0)
-        prvQtDependentes = Inteiro(empregado("DEPENDENTES_IR"));
+        prvQtDependentes = InteiroLido(empregado("DEPENDENTES_IR"));
 
-    SalarioAtual = Numero(empregado("SALARIO"));
+    SalarioAtual = NumeroLido(empregado("SALARIO"));
     SalarioMes = fdm.RecuperaSalario(prvMatricula, DateToStr(Referencia.Fim), kPadrao);
     if (SalarioMes == 0) SalarioMes = SalarioAtual;
 
@@ -277,7 +265,7 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvQtDiasMes = 30;
 
     // Vacation days of the month, as the vacation rows share them out.
-    prvQtDiasFerias = Inteiro(ExtraiCampo(fdm.VerificaFeriasMes(prvMatricula, Ano(), Mes(), kPadrao, false), 1,
+    prvQtDiasFerias = InteiroLido(ExtraiCampo(fdm.VerificaFeriasMes(prvMatricula, Ano(), Mes(), kPadrao, false), 1,
                                           QStringLiteral(";")));
     if (prvQtDiasFerias > 0) prvQtDiasMes = diasCalendario;
 
@@ -316,17 +304,17 @@ void TCalculoSalario::ApuraSituacaoMes()
     VerificaSuspensaoContratoMes(prvMatricula, Ano(), Mes(), kPadrao, prvTsSuspensaoContrato);
     for (const QString& linha : prvTsSuspensaoContrato) {
         prvQtDiasMes = diasCalendario;
-        const int dias = Inteiro(ExtraiCampo(linha, 1, separador));
+        const int dias = InteiroLido(ExtraiCampo(linha, 1, separador));
         prvQtDiasSuspensao += dias;
-        prvVrAjudaSuspensao += Arredonda(Numero(ExtraiCampo(linha, 3, separador)) / prvQtDiasMes * dias);
+        prvVrAjudaSuspensao += Arredonda(NumeroLido(ExtraiCampo(linha, 3, separador)) / prvQtDiasMes * dias);
     }
     VerificaReducaoJornadaMes(prvMatricula, Ano(), Mes(), kPadrao, prvTsReducaoSalarial);
     for (const QString& linha : prvTsReducaoSalarial) {
         prvQtDiasMes = diasCalendario;
-        const int dias = Inteiro(ExtraiCampo(linha, 1, separador));
+        const int dias = InteiroLido(ExtraiCampo(linha, 1, separador));
         prvQtDiasReducao += dias;
-        prvSalarioReduzido += Arredonda(Numero(ExtraiCampo(linha, 3, separador)) / prvQtDiasMes * dias);
-        prvVrAjudaReducao += Arredonda(Numero(ExtraiCampo(linha, 4, separador)) / prvQtDiasMes * dias);
+        prvSalarioReduzido += Arredonda(NumeroLido(ExtraiCampo(linha, 3, separador)) / prvQtDiasMes * dias);
+        prvVrAjudaReducao += Arredonda(NumeroLido(ExtraiCampo(linha, 4, separador)) / prvQtDiasMes * dias);
     }
     prvVrAjudaSuspensao = Arredonda(prvVrAjudaSuspensao);
     prvSalarioReduzido = Arredonda(prvSalarioReduzido);
@@ -406,8 +394,8 @@ void TCalculoSalario::ApuraAdicionalNoturno()
         QString resposta;
         CalculaAdicionalNoturnoJornada(prvMatricula, Ano(), Mes(), resposta);
         const QString separador = QStringLiteral(";");
-        const double horas = Numero(ExtraiCampo(resposta, 1, separador));
-        const double valor = Numero(ExtraiCampo(resposta, 2, separador));
+        const double horas = NumeroLido(ExtraiCampo(resposta, 1, separador));
+        const double valor = NumeroLido(ExtraiCampo(resposta, 2, separador));
         if (horas != 0 || valor != 0) {
             prvQtHorasAdNoturno = horas;
             prvVrAdNoturno = Arredonda(valor);
@@ -749,7 +737,7 @@ void TCalculoSalario::CalculaSalarioFamilia()
         fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
                                  ChaveSQL(prvMatricula) + QStringLiteral("    and IC_SF = 'S' "),
                              kPadrao) == 0)
-        prvQtCotasSF = Inteiro(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
+        prvQtCotasSF = InteiroLido(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
 
     const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
     if (prvMesAdmissao || prvMesRescisao) {

@@ -44,3 +44,15 @@ QString TextoQuantidade(qint64 quantidade, const QString& singular, const QStrin
 {
     return QString::number(quantidade) + u' ' + (quantidade == 1 ? singular : plural);
 }
+
+double NumeroLido(const QString& texto)
+{
+    double v = 0;
+    return TryStrToFloat(texto.trimmed(), v) ? v : 0;
+}
+
+int InteiroLido(const QString& texto)
+{
+    int n = 0;
+    return TryStrToInt(texto.trimmed(), n) ? n : 0;
+}

@@ -50,6 +50,10 @@ QString TextoHoras(double horas);
 // A day or quota count with its word: "1 dia", "26 dias".
 QString TextoQuantidade(qint64 quantidade, const QString& singular, const QString& plural);
 
+// A number or whole number from a look-up's answer; blank or unreadable text is 0.
+double NumeroLido(const QString& texto);
+int InteiroLido(const QString& texto);
+
 // Overtime slots summed by period ("D" day, "N" night; others left out): the
 // amounts rounded to the cent per period, the total summed from the rounded ones.
 struct TSomaHorasExtras {

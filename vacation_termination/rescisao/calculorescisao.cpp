@@ -16,18 +16,6 @@ const QString kPadrao = QStringLiteral("Default");
 
 double Arredonda(double v) { return ArredondaValor(v, 2); }
 
-double Numero(const QString& texto)
-{
-    double v = 0;
-    return TryStrToFloat(texto.trimmed(), v) ? v : 0;
-}
-
-int Inteiro(const QString& texto)
-{
-    int n = 0;
-    return TryStrToInt(texto.trimmed(), n) ? n : 0;
-}
-
 bool LeData(const QString& texto, TDateTime& d)
 {
     if (texto.trimmed().isEmpty() || !TryStrToDate(texto.trimmed(), d)) return false;
@@ -99,8 +87,8 @@ void TCalculoRescisao::CarregaParametrosRescisao()
 
     // A fixed term ends on its last day, moved forward over the sick leaves; an
     // open-ended contract carries its admission as its end.
-    const int prazo = Inteiro(fdm.RecuperaEmpregado(m, QStringLiteral("PRAZO_CONTRATO"), kPadrao));
-    const int prorrogacao = Inteiro(fdm.RecuperaEmpregado(m, QStringLiteral("PRAZO_PRORROGACAO"), kPadrao));
+    const int prazo = InteiroLido(fdm.RecuperaEmpregado(m, QStringLiteral("PRAZO_CONTRATO"), kPadrao));
+    const int prorrogacao = InteiroLido(fdm.RecuperaEmpregado(m, QStringLiteral("PRAZO_PRORROGACAO"), kPadrao));
     TDateTime admissao = 0;
     if (prazo != 0) {
         if (LeData(prvDtAdmissao, admissao)) {
@@ -114,13 +102,13 @@ void TCalculoRescisao::CarregaParametrosRescisao()
 
     prvDtOpcaoFGTS = fdm.RecuperaEmpregado(m, QStringLiteral("DT_OPCAO_FGTS"), kPadrao).trimmed();
 
-    prvSalarioBaseRescisao = Numero(fdm.RecuperaEmpregado(m, QStringLiteral("SALARIO"), kPadrao));
+    prvSalarioBaseRescisao = NumeroLido(fdm.RecuperaEmpregado(m, QStringLiteral("SALARIO"), kPadrao));
     if (!prvDtRescisao.trimmed().isEmpty()) {
         const double salario = fdm.RecuperaSalario(m, prvDtRescisao.trimmed(), kPadrao);
         if (salario != 0) prvSalarioBaseRescisao = salario;
     }
 
-    prvAliqVTAtu = Numero(fdm.RecuperaEmpregado(m, QStringLiteral("PC_VALE_TRANSPORTE"), kPadrao));
+    prvAliqVTAtu = NumeroLido(fdm.RecuperaEmpregado(m, QStringLiteral("PC_VALE_TRANSPORTE"), kPadrao));
 
     auto marcado = [&](const char* coluna) {
         return Maiusculas(fdm.RecuperaParametroEmpregado(m, QString::fromLatin1(coluna), kPadrao)) == u"S"
@@ -287,12 +275,12 @@ void TCalculoRescisao::RecuperaFeriasMesRescisao()
         kPadrao);
     if (depois == 0) {
         prvQtDiasFerias =
-            Inteiro(ExtraiCampo(fdm.VerificaFeriasMes(prvMatricula, ano, mes, kPadrao, false), 1, QStringLiteral(";")));
+            InteiroLido(ExtraiCampo(fdm.VerificaFeriasMes(prvMatricula, ano, mes, kPadrao, false), 1, QStringLiteral(";")));
         if (prvQtDiasFerias == 0) return;
         const QString ferias = fdm.RecuperaFeriasMes(prvMatricula, ano, mes, kPadrao);
-        prvVrFeriasMes = Numero(ExtraiCampo(ferias, 1, QStringLiteral(";")));
-        prvVrAdicionalMes = Numero(ExtraiCampo(ferias, 2, QStringLiteral(";")));
-        prvINSSEmpregadoFerias = Numero(ExtraiCampo(ferias, 6, QStringLiteral(";")));
+        prvVrFeriasMes = NumeroLido(ExtraiCampo(ferias, 1, QStringLiteral(";")));
+        prvVrAdicionalMes = NumeroLido(ExtraiCampo(ferias, 2, QStringLiteral(";")));
+        prvINSSEmpregadoFerias = NumeroLido(ExtraiCampo(ferias, 6, QStringLiteral(";")));
     } else {
         // Every vacation reaching the days from the month's first to the termination,
         // whatever month it is filed under, by its days there; its payslip's pay,
