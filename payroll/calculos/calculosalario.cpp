@@ -748,14 +748,25 @@ void TCalculoSalario::CalculaSalarioFamilia()
     }
 }
 
-void TCalculoSalario::Calcula()
+void TCalculoSalario::CalculaMes()
 {
-    CarregaEmpregado();
     VerificaDiferencasFerias();
     VerificaDiferencasMediasDecimo();
     ApuraSituacaoMes();
     ApuraFaltas();
-    ApuraAdicionalNoturno();
     ApuraHorasExtras();
+    ApuraAdicionalNoturno();
     CalculaEncargos();
+}
+
+void TCalculoSalario::Calcula()
+{
+    CarregaEmpregado();
+    CalculaMes();
+}
+
+QString TCalculoSalario::CodigoGPS() const
+{
+    return prvQtDiasLicencaMaternidade > 0 && prvINSSEmpregado == 0 ? QStringLiteral("1619")
+                                                                     : QStringLiteral("1600");
 }

@@ -180,8 +180,14 @@ public:
     // and accident insurance; starts the line set again with the month's credits
     // (from 200) and debits (from 400).
     void CalculaEncargos();
-    // Every step above for prvMatricula, as the preview runs them.
+    // Every step above after the load, in the run's order (overtime and night
+    // premium do not depend on each other).
+    void CalculaMes();
+    // CarregaEmpregado and CalculaMes for prvMatricula.
     void Calcula();
+    // The GPS code of the month: maternity pay without the employee's own
+    // contribution has its own code.
+    QString CodigoGPS() const;
 
     // The payslip lines of the month after CalculaEncargos (which left the month's
     // credits from 200 and debits from 400): the salary lines from 100, the

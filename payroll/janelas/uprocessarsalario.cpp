@@ -105,13 +105,7 @@ void TfProcessarSalario::CarregaEmpregado()
 void TfProcessarSalario::Calcula()
 {
     TCalculoSalario& c = Salario();
-    c.VerificaDiferencasFerias();
-    c.VerificaDiferencasMediasDecimo();
-    c.ApuraSituacaoMes();
-    c.ApuraFaltas();
-    c.ApuraHorasExtras();
-    c.ApuraAdicionalNoturno();
-    c.CalculaEncargos();
+    c.CalculaMes();
     c.MontaContrachequeSalario();
     MostraInformacoes();
 }
@@ -171,14 +165,11 @@ void TfProcessarSalario::GeraGPSSalario()
 {
     const TCalculoSalario& c = Salario();
     if (c.prvValorGPS == 0) return;
-    // Maternity pay without the employee's own contribution has its own code.
-    const QString codigo = c.prvQtDiasLicencaMaternidade > 0 && c.prvINSSEmpregado == 0 ? QStringLiteral("1619")
-                                                                                          : QStringLiteral("1600");
     const QString vencimento = DateToStr(VencimentoGuiasMes(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes));
     TRelatorios& r = Relatorios();
     r.pubProgressoExportacao = false;
     AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(c.Referencia.Ano),
-                                      QString::number(c.Referencia.Mes), codigo, vencimento,
+                                      QString::number(c.Referencia.Mes), c.CodigoGPS(), vencimento,
                                       NomeArquivo(QStringLiteral("_GPS_Salarios_")), c.prvValorGPS,
                                       c.prvVrSalarioFamilia, 0, true, chkHTML->isChecked(), false, false, false, 0,
                                       false));
