@@ -1,4 +1,5 @@
 #include "events/janelaseventos.h"
+#include "events/janelas/administrarguias.h"
 #include "events/janelas/registrarauxiliodoenca.h"
 #include "events/janelas/registrarlicencamaternidade.h"
 #include "events/janelas/registrarlicencas.h"
@@ -27,4 +28,6 @@ void RegistraJanelasEventos()
     Implementa<TfRegistrarAcidenteTrabalho>("fRegistrarAcidenteTrabalho", "TfRegistrarAcidenteTrabalho");
     Implementa<TfRegistrarMovimentoFinanceiro>("fRegistrarMovimentoFinanceiro", "TfRegistrarMovimentoFinanceiro");
     Implementa<TfRegistrarPensaoAlimenticia>("fRegistrarPensaoAlimenticia", "TfRegistrarPensaoAlimenticia");
+    Implementa<TfAdministrarGPS>("fAdministrarGPS", "TfAdministrarGPS");
+    Implementa<TfAdministrarDARF>("fAdministrarDARF", "TfAdministrarDARF");
 }
