@@ -461,6 +461,27 @@ TEST_F(RescisaoMedias, SalarioFamilia)
     EXPECT_DOUBLE_EQ(c.prvVrSalarioFamilia, 0);
 }
 
+// Teresa, one child, back on 19/04/2024 from 30 days of vacation begun on 20/03 and
+// dismissed on 20/04: 2 days of salary and 18 of vacation in April, 20 days of
+// the quota (62,04 / 30 x 20), not the vacation's whole 30.
+TEST_F(RescisaoMedias, SalarioFamiliaComFeriasNoMes)
+{
+    Executa({"insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, IC_IR, IC_SF) values "
+             "(20, 1, 'Filho', 'Caio', 'N', 'S')",
+             "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+             "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, VR_BASE_INSS, "
+             "IC_PROCESSAMENTO, ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE) values (20, 2024, 3, 1, "
+             "'01.03.2023', '29.02.2024', '20.03.2024', '18.04.2024', 30, 30, 0, 0, 1, 2024, 4, 18)"});
+    GravaIni(ArquivoUxPreferences, "Operacional", "Divisor 30 Salario-familia", "S");
+    TCalculoRescisao& c = Prepara(20, kEmpregador, kMotivo02, kIndenizado, "20/04/2024");
+    c.CalculaPrazoAviso();
+    c.CalculaRescisao();
+    EXPECT_EQ(c.prvQtDiasFerias, 18);
+    EXPECT_EQ(c.prvQtDiasMesRescisao, 2);
+    EXPECT_EQ(c.prvQtCotasSF, 1);
+    EXPECT_DOUBLE_EQ(c.prvVrSalarioFamilia, 41.36);
+}
+
 TEST_F(RescisaoMedias, SalarioFamiliaPelasCotasDoCadastro)
 {
     // No child registered: the number typed in the register; a registered child
