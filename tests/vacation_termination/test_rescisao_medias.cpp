@@ -122,6 +122,8 @@ TEST(JanelaMediasRescisao, DatasEDivisor)
         // Whole months: January to March divides by 3.
         {"01/01 a 31/03", JanelaMedias(D("01/01/2024"), D("31/03/2024")), "01/01/2024", "31/03/2024", "3"},
         {"10/01 a 05/03", JanelaMedias(D("10/01/2024"), D("05/03/2024")), "01/01/2024", "31/03/2024", "3"},
+        // Two 31-day months are two months, not 61 / 30,4375 + 1 = 3.
+        {"julho e agosto", JanelaMedias(D("01/07/2024"), D("31/08/2024")), "01/07/2024", "31/08/2024", "2"},
         // 13th: a January termination averages the whole previous year, any other
         // month from 1 January; an admission inside the window moves its start.
         {"13º janeiro", JanelaMediasDecimo(D("15/01/2025"), D("15/03/2023")), "01/01/2024", "31/12/2024", "12"},
