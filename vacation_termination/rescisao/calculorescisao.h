@@ -281,3 +281,35 @@ public:
     bool TipoIndenizado() const;
     bool TipoTrabalhado() const;
 };
+
+// ---- averages windows and the COVID-19 guarantee (calculorescisao_medias.cpp)
+
+// The dates an average reads and the months it divides by: the first day of the
+// start's month, the last day of the end's month ("dd/MM/yyyy") and the calendar
+// months between them as text; Meses is 0 when the end's month comes first.
+struct TJanelaMedias {
+    QString DtInicio;
+    QString DtFim;
+    QString Divisor;
+    int Meses = 0;
+};
+TJanelaMedias JanelaMedias(TDateTime inicio, TDateTime fim);
+// The 13th salary's: from 1 January of the termination year to the termination
+// (a January termination: the whole previous year), from the admission when later.
+TJanelaMedias JanelaMediasDecimo(TDateTime rescisao, TDateTime admissao);
+// The notice's: the eleven months before the termination and its own month, from
+// the admission when later.
+TJanelaMedias JanelaMediasAviso(TDateTime rescisao, TDateTime admissao);
+
+// Indemnities for dismissing within the job guarantee of the emergency-measure
+// agreements: the last suspension and reduction agreements (Prazo summed over all
+// of each kind), the end of a pregnancy stability not passed by the termination
+// (0 none) and the month's divisor (its days, or 30).
+struct TIndenizacaoCovid {
+    bool Suspensao = false;
+    double VrSuspensao = 0;
+    bool Reducao = false;
+    double VrReducao = 0;
+};
+TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, const TRegReducaoSalarial& reducao,
+                                       TDateTime fimGestante, TDateTime rescisao, int divisor);

@@ -1,23 +1,567 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "payroll/processamento/linhascontracheque.h"
+#include "platform/excecao.h"
+#include "registers/acordosemergenciais.h"
+#include "registers/bancohoras_banco.h"
+#include "registers/basesmes.h"
+#include "registers/calculohoras_banco.h"
+#include "registers/mediashoras_banco.h"
+#include "shell/preferenciasoperacionais.h"
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 // The feeding steps of the termination: averages of the notice and of the 13th
 // salary, the month's overtime and night premium, the hour bank, the registered
 // credits, debits and salary advances, family allowance, alimony and the
-// indemnities. Not calculated yet: each leaves its fields at 0 until built.
+// indemnities.
 
-void TCalculoRescisao::CalculaMediaHorasExtrasAviso() {}
-void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso() {}
-void TCalculoRescisao::CalculaMediaHorasExtrasDecimo() {}
-void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo() {}
-void TCalculoRescisao::CalculaIndenizacaoContrato() {}
-void TCalculoRescisao::CalculaQuebraEstabilidade() {}
-void TCalculoRescisao::ApuraBancoHoras() {}
-void TCalculoRescisao::CalculaIndenizacaoCovid() {}
-void TCalculoRescisao::CalculaHorasExtrasRescisao() {}
-void TCalculoRescisao::CalculaAdicionalNoturnoRescisao() {}
-void TCalculoRescisao::RecuperaCreditosMes() {}
-void TCalculoRescisao::CalculaSalarioFamiliaRescisao() {}
-void TCalculoRescisao::CalculaPensaoSalario() {}
-void TCalculoRescisao::CalculaPensaoDecimo() {}
-void TCalculoRescisao::RecuperaDebitosMes() {}
-void TCalculoRescisao::RecuperaAdiantamentoSalarial() {}
+namespace {
+
+const QString kPadrao = QStringLiteral("Default");
+const QString kUpdate = QStringLiteral("Update");
+const QString kSeparador = QStringLiteral(";");
+
+double Arredonda(double v) { return ArredondaValor(v, 2); }
+
+// Family allowance is paid by the household employer from this day.
+TDateTime InicioSalarioFamilia() { return EncodeDate(2015, 6, 1); }
+// Alimony is deducted from the termination only before this day.
+TDateTime FimPensaoAlimenticia() { return EncodeDate(2018, 8, 1); }
+
+bool Em(const QString& codigo, std::initializer_list<const char*> codigos)
+{
+    for (const char* c : codigos)
+        if (codigo == QLatin1String(c)) return true;
+    return false;
+}
+
+// Just cause, the employee's initiative, retirement and death break no stability.
+bool SemEstabilidade(const QString& codigo) { return Em(codigo, {"01", "04", "07", "08", "09", "10"}); }
+
+int DiasDoMes(TDateTime data) { return DiaInteiro(UltimoDiaMes(data)) - DiaInteiro(PrimeiroDiaMes(data)) + 1; }
+
+TDateTime DataLida(const QString& texto)
+{
+    TDateTime d = 0;
+    if (texto.trimmed().isEmpty() || !TryStrToDate(texto.trimmed(), d)) return 0;
+    return std::trunc(d);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- windows
+
+TJanelaMedias JanelaMedias(TDateTime inicio, TDateTime fim)
+{
+    TJanelaMedias j;
+    const TDateTime primeiro = PrimeiroDiaMes(inicio);
+    const TDateTime ultimo = std::trunc(UltimoDiaMes(fim));
+    j.DtInicio = DateToStr(primeiro);
+    j.DtFim = DateToStr(ultimo);
+    j.Meses = DivisorMediasMeses(primeiro, ultimo);
+    j.Divisor = QString::number(j.Meses);
+    return j;
+}
+
+TJanelaMedias JanelaMediasDecimo(TDateTime rescisao, TDateTime admissao)
+{
+    const int ano = RetornaAno(rescisao);
+    TDateTime inicio = PrimeiroDiaAno(ano), fim = std::trunc(rescisao);
+    if (RetornaMes(rescisao) == 1) {
+        inicio = PrimeiroDiaAno(ano - 1);
+        fim = EncodeDate(ano - 1, 12, 31);
+    }
+    if (DiaInteiro(admissao) > DiaInteiro(inicio)) inicio = std::trunc(admissao);
+    return JanelaMedias(inicio, fim);
+}
+
+TJanelaMedias JanelaMediasAviso(TDateTime rescisao, TDateTime admissao)
+{
+    TDateTime inicio = DeQDate(ParaQDate(rescisao).addMonths(-11));
+    if (DiaInteiro(admissao) > DiaInteiro(inicio)) inicio = std::trunc(admissao);
+    return JanelaMedias(inicio, rescisao);
+}
+
+// ---------------------------------------------------------------- averages
+
+void TCalculoRescisao::CalculaMediaHorasExtrasAviso()
+{
+    prvRegArrayMediaHoraExtrasAviso = {};
+    prvQtMediaHEDiurnasAviso = prvVrMediaHEDiurnasAviso = prvVrDSRMediaHEDiurnasAviso = 0;
+    prvQtMediaHENoturnasAviso = prvVrMediaHENoturnasAviso = prvVrDSRMediaHENoturnasAviso = 0;
+    prvVrMediaHEAviso = 0;
+    if (CodigoMotivo() == u"01") return;
+
+    const TJanelaMedias j = JanelaMediasAviso(DataRescisao(), DataAdmissao());
+    if (j.Meses <= 0) return;
+    const QString data = DateToStr(DataRescisao());
+    CalculaMediaHorasExtras(prvMatricula, j.DtInicio, j.DtFim, prvRegArrayMediaHoraExtrasAviso, data,
+                            fdm.CalculaSalarioHora(prvMatricula, data, kPadrao), j.Divisor);
+    // Monthly averages: the notice prorates them over its days.
+    const TSomaHorasExtras s =
+        SomaHorasExtras(prvRegArrayMediaHoraExtrasAviso.Quantidade(), prvRegArrayMediaHoraExtrasAviso);
+    prvQtMediaHEDiurnasAviso = s.QtDiurnas;
+    prvVrMediaHEDiurnasAviso = s.VrDiurnas;
+    prvVrDSRMediaHEDiurnasAviso = s.VrDSRDiurnas;
+    prvQtMediaHENoturnasAviso = s.QtNoturnas;
+    prvVrMediaHENoturnasAviso = s.VrNoturnas;
+    prvVrDSRMediaHENoturnasAviso = s.VrDSRNoturnas;
+    prvVrMediaHEAviso = s.VrTotal;
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoAviso()
+{
+    prvQtMediaAdNoturnoAviso = prvVrMediaAdNoturnoAviso = prvVrDSRMediaAdNoturnoAviso = 0;
+    prvVrMediaAdicionalNoturnoAviso = 0;
+    if (CodigoMotivo() == u"01") return;
+
+    const TJanelaMedias j = JanelaMediasAviso(DataRescisao(), DataAdmissao());
+    if (j.Meses <= 0) return;
+    const QString data = DateToStr(DataRescisao());
+    TRegMediaAdicionalNoturno m;
+    CalculaMediaAdicionalNoturno(prvMatricula, j.DtInicio, j.DtFim, m, data,
+                                 fdm.CalculaSalarioHora(prvMatricula, data, kPadrao), j.Divisor);
+    prvQtMediaAdNoturnoAviso = m.QtHoras;
+    prvVrMediaAdNoturnoAviso = Arredonda(m.VrAdicional);
+    prvVrDSRMediaAdNoturnoAviso = Arredonda(m.VrDSR);
+    prvVrMediaAdicionalNoturnoAviso = Arredonda(prvVrMediaAdNoturnoAviso + prvVrDSRMediaAdNoturnoAviso);
+}
+
+void TCalculoRescisao::CalculaMediaHorasExtrasDecimo()
+{
+    prvRegArrayMediaHoraExtrasDecimo = {};
+    prvQtMediaHEDiurnasDecimo = prvVrMediaHEDiurnasDecimo = prvVrDSRMediaHEDiurnasDecimo = 0;
+    prvQtMediaHENoturnasDecimo = prvVrMediaHENoturnasDecimo = prvVrDSRMediaHENoturnasDecimo = 0;
+    prvVrMediaHEDecimo = 0;
+    if (CodigoMotivo() == u"01" || prvAvosDecimoProporcional == 0) return;
+
+    const TJanelaMedias j = JanelaMediasDecimo(DataRescisao(), DataAdmissao());
+    if (j.Meses <= 0) return;
+    // No wage given: the averaging takes the wage of the window's last month.
+    TRegArrayMediaHorasExtras& s = prvRegArrayMediaHoraExtrasDecimo;
+    CalculaMediaHorasExtras(prvMatricula, j.DtInicio, j.DtFim, s, QString(), 0, j.Divisor);
+    // The 13th pays its avos of each average; the hours stay whole.
+    const double avos = prvAvosDecimoProporcional;
+    for (int i = 0; i < s.Quantidade(); ++i) {
+        s.VrHoras[i] = Arredonda(s.VrHoras[i] / 12 * avos);
+        s.VrDSR[i] = Arredonda(s.VrDSR[i] / 12 * avos);
+    }
+    const TSomaHorasExtras soma = SomaHorasExtras(s.Quantidade(), s);
+    prvQtMediaHEDiurnasDecimo = soma.QtDiurnas;
+    prvVrMediaHEDiurnasDecimo = soma.VrDiurnas;
+    prvVrDSRMediaHEDiurnasDecimo = soma.VrDSRDiurnas;
+    prvQtMediaHENoturnasDecimo = soma.QtNoturnas;
+    prvVrMediaHENoturnasDecimo = soma.VrNoturnas;
+    prvVrDSRMediaHENoturnasDecimo = soma.VrDSRNoturnas;
+    prvVrMediaHEDecimo = soma.VrTotal;
+}
+
+void TCalculoRescisao::CalculaMediaAdicionalNoturnoDecimo()
+{
+    prvQtMediaAdNoturnoDecimo = prvVrMediaAdNoturnoDecimo = prvVrDSRMediaAdNoturnoDecimo = 0;
+    prvVrMediaAdicionalNoturnoDecimo = 0;
+    if (CodigoMotivo() == u"01" || prvAvosDecimoProporcional == 0) return;
+
+    const TJanelaMedias j = JanelaMediasDecimo(DataRescisao(), DataAdmissao());
+    if (j.Meses <= 0) return;
+    TRegMediaAdicionalNoturno m;
+    CalculaMediaAdicionalNoturno(prvMatricula, j.DtInicio, j.DtFim, m, QString(), 0, j.Divisor);
+    const double avos = prvAvosDecimoProporcional;
+    prvQtMediaAdNoturnoDecimo = m.QtHoras;
+    prvVrMediaAdNoturnoDecimo = Arredonda(m.VrAdicional / 12 * avos);
+    prvVrDSRMediaAdNoturnoDecimo = Arredonda(m.VrDSR / 12 * avos);
+    prvVrMediaAdicionalNoturnoDecimo = Arredonda(prvVrMediaAdNoturnoDecimo + prvVrDSRMediaAdNoturnoDecimo);
+}
+
+// ---------------------------------------------------------------- indemnities
+
+void TCalculoRescisao::CalculaIndenizacaoContrato()
+{
+    prvQtDiasExperiencia = 0;
+    prvContratoIndenizadoEmpregador = prvContratoIndenizadoEmpregado = 0;
+    const TDateTime fim = DataLida(prvDtFimContrato);
+    const TDateTime rescisao = DataRescisao();
+    if (fim == 0 || DiaInteiro(rescisao) >= DiaInteiro(fim)) return;
+
+    // A fixed-term contract ended before its term owes no notice, nor the
+    // averages over it.
+    prvVrAvisoPrevioEmpregador = prvVrAvisoPrevioEmpregado = 0;
+    ZeraMediasAviso();
+
+    if (prvIndenizarContrato != u"S") return;
+    prvQtDiasExperiencia = DiaInteiro(fim) - DiaInteiro(rescisao);
+    const double dia = prvSalarioBaseRescisao / 30;
+    const QString codigo = CodigoMotivo();
+    if (Em(codigo, {"04", "07"}))
+        prvContratoIndenizadoEmpregado = Arredonda(dia * prvQtDiasExperiencia / 2);
+    else if (codigo == u"03")
+        prvContratoIndenizadoEmpregador = Arredonda(dia * prvQtDiasExperiencia / 2);
+    else if (Em(codigo, {"05", "27", "33"}))
+        prvContratoIndenizadoEmpregador = Arredonda(dia * prvQtDiasExperiencia / 4);
+}
+
+void TCalculoRescisao::CalculaQuebraEstabilidade()
+{
+    prvDiasQuebraEstabilidade = 0;
+    prvVrQuebraEstabilidade = 0;
+    if (SemEstabilidade(CodigoMotivo())) return;
+
+    const TDateTime rescisao = DataRescisao();
+    const QString data = DateToStr(rescisao);
+    int dias = CalculaDiasEstabilidadeAcidente(prvMatricula, data);
+    if (dias == 0) {
+        // The pregnancy stability counts only without an accident one.
+        const TDateTime fim = DataLida(fdm.RecuperaDtFimEstabilidadeGestante(prvMatricula, data, kPadrao));
+        if (fim != 0 && DiaInteiro(fim) >= DiaInteiro(rescisao)) dias = DiaInteiro(fim) - DiaInteiro(rescisao) + 1;
+    }
+    prvDiasQuebraEstabilidade = dias;
+    prvVrQuebraEstabilidade = Arredonda(prvSalarioBaseRescisao / 30 * dias);
+}
+
+TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, const TRegReducaoSalarial& reducao,
+                                       TDateTime fimGestante, TDateTime rescisao, int divisor)
+{
+    TIndenizacaoCovid r;
+    if (suspensao.Prazo == 0 && reducao.Prazo == 0) return r;
+    // The guarantee runs for the agreements' total term after the last one ends,
+    // or after a pregnancy stability that ends later.
+    auto fimGarantia = [&](TDateTime fimAcordo, int prazo) -> int {
+        if (prazo == 0) return 0;
+        int fim = DiaInteiro(fimAcordo) + prazo;
+        if (fimGestante != 0 && DiaInteiro(fimGestante) > fim) fim = DiaInteiro(fimGestante) + prazo;
+        return fim;
+    };
+    const int hoje = DiaInteiro(rescisao);
+    const int fimSuspensao = fimGarantia(suspensao.DtFim, suspensao.Prazo);
+    const int fimReducao = fimGarantia(reducao.DtFim, reducao.Prazo);
+    if (divisor <= 0 || (fimSuspensao <= hoje && fimReducao <= hoje)) return r;
+
+    if (fimSuspensao > hoje) {
+        r.Suspensao = true;
+        r.VrSuspensao = ArredondaValor(suspensao.SalarioAtual / divisor * (fimSuspensao - hoje), 2);
+    }
+    if (fimReducao > hoje) {
+        r.Reducao = true;
+        const double pc = reducao.PcReducao;
+        double mensal = 0;
+        if (pc >= 70) mensal = reducao.SalarioAtual;
+        else if (pc >= 50) mensal = ArredondaValor(reducao.SalarioAtual * 0.75, 2);
+        else if (pc >= 25) mensal = ArredondaValor(reducao.SalarioAtual * 0.5, 2);
+        r.VrReducao = ArredondaValor(mensal / divisor * (fimReducao - hoje), 2);
+    }
+    return r;
+}
+
+void TCalculoRescisao::CalculaIndenizacaoCovid()
+{
+    prvMotivoIndenizacaoCOVIDSuspensao.clear();
+    prvMotivoIndenizacaoCOVIDReducao.clear();
+    prvVrIndenizacaoCOVIDSuspensao = prvVrIndenizacaoCOVIDReducao = 0;
+    if (SemEstabilidade(CodigoMotivo())) return;
+
+    const TDateTime rescisao = DataRescisao();
+    const TDateTime gestante =
+        DataLida(fdm.RecuperaDtFimEstabilidadeGestante(prvMatricula, DateToStr(rescisao), kPadrao));
+    TRegSuspensaoContrato suspensao;
+    TRegReducaoSalarial reducao;
+    RecuperaUltimaSuspensaoContrato(prvMatricula, kPadrao, suspensao);
+    RecuperaUltimaReducaoJornada(prvMatricula, kPadrao, reducao);
+
+    const int divisor = prvIcMesComercial == u"S" ? 30 : DiasDoMes(rescisao);
+    const TIndenizacaoCovid r = CalculaGarantiaCovid(suspensao, reducao, gestante, rescisao, divisor);
+    if (r.Suspensao) {
+        prvMotivoIndenizacaoCOVIDSuspensao = QStringLiteral("Indenização Quebra Estabilidade COVID-19 - Suspensão Contrato");
+        prvVrIndenizacaoCOVIDSuspensao = r.VrSuspensao;
+    }
+    if (r.Reducao) {
+        prvMotivoIndenizacaoCOVIDReducao = QStringLiteral("Indenização Quebra Estabilidade COVID-19 - Redução Salarial");
+        prvVrIndenizacaoCOVIDReducao = r.VrReducao;
+    }
+}
+
+// ---------------------------------------------------------------- the month's hours
+
+void TCalculoRescisao::ApuraBancoHoras()
+{
+    prvRegBanco = {};
+    if (prvNaoProcessarBancoHoras == u"S") return;
+    const QString data = DateToStr(DataRescisao());
+    CalculaBancoHorasRescisao(prvMatricula, data, prvRegBanco, fdm.CalculaSalarioHora(prvMatricula, data, kPadrao));
+}
+
+void TCalculoRescisao::CalculaHorasExtrasRescisao()
+{
+    prvRegArrayHoraExtra = {};
+    prvQtHEDiurnasRescisao = prvVrHEDiurnasRescisao = prvVrDSRHEDiurnasRescisao = 0;
+    prvQtHENoturnasRescisao = prvVrHENoturnasRescisao = prvVrDSRHENoturnasRescisao = 0;
+    prvVrHERescisao = 0;
+
+    const TDateTime rescisao = DataRescisao();
+    prvRegArrayHoraExtra = fdm.RecuperaRegArrayHoraExtra(prvMatricula, QString::number(RetornaAno(rescisao)),
+                                                         QString::number(RetornaMes(rescisao)), kPadrao);
+    const TSomaHorasExtras s = SomaHorasExtras(prvRegArrayHoraExtra.Quantidade, prvRegArrayHoraExtra);
+    prvQtHEDiurnasRescisao = s.QtDiurnas;
+    prvVrHEDiurnasRescisao = s.VrDiurnas;
+    prvVrDSRHEDiurnasRescisao = s.VrDSRDiurnas;
+    prvQtHENoturnasRescisao = s.QtNoturnas;
+    prvVrHENoturnasRescisao = s.VrNoturnas;
+    prvVrDSRHENoturnasRescisao = s.VrDSRNoturnas;
+    prvVrHERescisao = s.VrTotal;
+}
+
+void TCalculoRescisao::CalculaAdicionalNoturnoRescisao()
+{
+    prvQtHRAdNoturnoRescisao = prvVrAdNoturnoRescisao = prvVrDSRAdNoturnoRescisao = 0;
+    prvVrAdicionalNoturnoRescisao = 0;
+
+    const TDateTime rescisao = DataRescisao();
+    const TDateTime primeiro = PrimeiroDiaMes(rescisao);
+    bool daJornada = false;
+    if (prvCalcularAdicionalNoturno == u"S") {
+        // "hours;value" from the weekly schedule; no paid-rest part.
+        QString resposta;
+        CalculaAdicionalNoturnoJornadaPeriodo(prvMatricula, resposta, rescisao, primeiro);
+        const double horas = NumeroLido(ExtraiCampo(resposta, 1, kSeparador));
+        const double valor = NumeroLido(ExtraiCampo(resposta, 2, kSeparador));
+        if (horas != 0 || valor != 0) {
+            prvQtHRAdNoturnoRescisao = horas;
+            prvVrAdNoturnoRescisao = Arredonda(valor);
+            daJornada = true;
+        }
+    }
+    // Without the option, or a schedule without night hours: the night work
+    // recorded for the month.
+    if (!daJornada) {
+        const TRegAdNoturno r =
+            fdm.RecuperaRegAdNoturno2(prvMatricula, DateToStr(primeiro), DateToStr(rescisao), kPadrao);
+        prvQtHRAdNoturnoRescisao = r.QtHorasNoturnas;
+        prvVrAdNoturnoRescisao = Arredonda(r.VrAdicional);
+        prvVrDSRAdNoturnoRescisao = Arredonda(r.VrReflexoDSR);
+    }
+    prvVrAdicionalNoturnoRescisao = Arredonda(prvVrAdNoturnoRescisao + prvVrDSRAdNoturnoRescisao);
+}
+
+// ---------------------------------------------------------------- registered items
+
+namespace {
+
+// The month's movements up to the termination: group "3" credits and "4" debits
+// flagged for terminations, or the salary advances (2.101) whatever their flag.
+QString ConsultaMovimentos(const QString& matricula, const QString& inicio, const QString& fim,
+                           const QString& condicao, bool porData)
+{
+    const QString data = porData ? QStringLiteral("A.DATA, ") : QString();
+    return QStringLiteral(" select ") + data +
+           QStringLiteral("A.ID_RUBRICA,         A.DESCRICAO,         A.HISTORICO,         B.IC_INSS, "
+                          "        B.IC_IRRF,         B.IC_FGTS,         sum(A.VALOR) as VR_MOVIMENTO "
+                          "   from ANALITICO A    join RUBRICA   B on B.ID_RUBRICA = A.ID_RUBRICA "
+                          "  where A.MATRICULA = ") +
+           ChaveSQL(matricula) + QStringLiteral("    and A.DATA     >= ") + DataTextoSQL2(inicio) +
+           QStringLiteral("    and A.DATA     <= ") + DataTextoSQL2(fim) + condicao +
+           QStringLiteral("  group by ") + data +
+           QStringLiteral("A.ID_RUBRICA, A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS "
+                          "  order by ") +
+           data + QStringLiteral("A.ID_RUBRICA, A.HISTORICO ");
+}
+
+QString Campo(const TDataSet& q, const char* nome) { return q.FieldByName(QLatin1String(nome))->AsString().trimmed(); }
+
+// The history describes the line when there is one.
+QString DescricaoMovimento(const TDataSet& q)
+{
+    const QString historico = Campo(q, "HISTORICO");
+    return historico.isEmpty() ? Campo(q, "DESCRICAO") : historico;
+}
+
+} // namespace
+
+void TCalculoRescisao::RecuperaCreditosMes()
+{
+    prvCreditosApuradosRescisao = 0;
+    prvCreditosComINSSRescisao = prvCreditosComIRRFRescisao = prvCreditosComFGTSRescisao = 0;
+    try {
+        const TDateTime rescisao = DataRescisao();
+        std::unique_ptr<TADQuery> q;
+        fdm.InstanciaQuery(q, kUpdate, true);
+        q->SetSQLText(ConsultaMovimentos(prvMatricula, DateToStr(PrimeiroDiaMes(rescisao)), DateToStr(rescisao),
+                                         QStringLiteral("    and substring(A.ID_RUBRICA from 1 for 1) = 3 "
+                                                        "    and B.IC_RESCISAO = 'S' "),
+                                         false));
+        q->Open();
+        Linhas.IniciaNumeracao(prvIndice + 1);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            const QString inss = Campo(*q, "IC_INSS"), irrf = Campo(*q, "IC_IRRF"), fgts = Campo(*q, "IC_FGTS");
+            prvCreditosApuradosRescisao += valor;
+            if (inss == u"S") prvCreditosComINSSRescisao += valor;
+            if (irrf == u"S") prvCreditosComIRRFRescisao += valor;
+            if (fgts == u"S") prvCreditosComFGTSRescisao += valor;
+            Linhas.AdicionaTexto(Campo(*q, "ID_RUBRICA"), DescricaoMovimento(*q), valor, 0, QStringLiteral("C"),
+                                 inss + irrf + fgts);
+            prvIndice = Linhas.Contador();
+        }
+    } catch (const std::exception& e) {
+        qWarning("Créditos da rescisão: %s", e.what());
+        throw Exception(QStringLiteral("Erro ao recuperar créditos rescisão!"));
+    }
+    prvCreditosApuradosRescisao = Arredonda(prvCreditosApuradosRescisao);
+    prvCreditosComINSSRescisao = Arredonda(prvCreditosComINSSRescisao);
+    prvCreditosComIRRFRescisao = Arredonda(prvCreditosComIRRFRescisao);
+    prvCreditosComFGTSRescisao = Arredonda(prvCreditosComFGTSRescisao);
+}
+
+void TCalculoRescisao::RecuperaDebitosMes()
+{
+    prvDebitosApuradosRescisao = 0;
+    try {
+        const TDateTime rescisao = DataRescisao();
+        std::unique_ptr<TADQuery> q;
+        fdm.InstanciaQuery(q, kUpdate, true);
+        q->SetSQLText(ConsultaMovimentos(prvMatricula, DateToStr(PrimeiroDiaMes(rescisao)), DateToStr(rescisao),
+                                         QStringLiteral("    and substring(A.ID_RUBRICA from 1 for 1) = 4 "
+                                                        "    and B.IC_RESCISAO = 'S' "),
+                                         true));
+        q->Open();
+        Linhas.IniciaNumeracao(prvIndice + 1);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            prvDebitosApuradosRescisao += valor;
+            Linhas.AdicionaTexto(Campo(*q, "ID_RUBRICA"), DescricaoMovimento(*q), valor, 0, QStringLiteral("D"),
+                                 Campo(*q, "IC_INSS") + Campo(*q, "IC_IRRF") + Campo(*q, "IC_FGTS"));
+            prvIndice = Linhas.Contador();
+        }
+    } catch (const std::exception& e) {
+        qWarning("Débitos da rescisão: %s", e.what());
+        throw Exception(QStringLiteral("Erro ao recuperar débitos rescisão!"));
+    }
+    prvDebitosApuradosRescisao = Arredonda(prvDebitosApuradosRescisao);
+}
+
+void TCalculoRescisao::RecuperaAdiantamentoSalarial()
+{
+    prvVrAdiantSalarialMesRescisao = 0;
+    prvIndice = 599;
+    try {
+        const TDateTime rescisao = DataRescisao();
+        std::unique_ptr<TADQuery> q;
+        fdm.InstanciaQuery(q, kUpdate, true);
+        q->SetSQLText(ConsultaMovimentos(prvMatricula, DateToStr(PrimeiroDiaMes(rescisao)), DateToStr(rescisao),
+                                         QStringLiteral("    and A.ID_RUBRICA = '2.101' "), true));
+        q->Open();
+        Linhas.IniciaNumeracao(prvIndice + 1);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            prvVrAdiantSalarialMesRescisao += valor;
+            Linhas.AdicionaTexto(Campo(*q, "ID_RUBRICA"), DescricaoMovimento(*q), valor, 0, QStringLiteral("D"),
+                                 QStringLiteral("---"));
+            prvIndice = Linhas.Contador();
+        }
+    } catch (const std::exception& e) {
+        qWarning("Adiantamento salarial da rescisão: %s", e.what());
+        throw Exception(QStringLiteral("Erro ao recuperar adiantamento salarial!"));
+    }
+    prvVrAdiantSalarialMesRescisao = Arredonda(prvVrAdiantSalarialMesRescisao);
+}
+
+// ---------------------------------------------------------------- family allowance and alimony
+
+void TCalculoRescisao::CalculaSalarioFamiliaRescisao()
+{
+    prvQtCotasSF = 0;
+    prvVrSalarioFamilia = 0;
+    const TDateTime rescisao = DataRescisao();
+    if (DiaInteiro(rescisao) < DiaInteiro(InicioSalarioFamilia())) return;
+
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    // The typed number stands in only for an employee whose children are not
+    // registered: a registered child past the limit date gives no quota.
+    prvQtCotasSF = fdm.RecuperaDependentesSF(prvMatricula, ano, mes, kPadrao);
+    if (prvQtCotasSF == 0 &&
+        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
+                                 ChaveSQL(prvMatricula) + QStringLiteral("    and IC_SF = 'S' "),
+                             kPadrao) == 0)
+        prvQtCotasSF = InteiroLido(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
+
+    const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
+    const int dias = prvQtDiasMesRescisao + prvQtDiasFerias;
+    const double valor = PreferenciaDivisor30SF() == u"S" ? cota / 30 * dias * prvQtCotasSF
+                                                          : dias * cota / DiasDoMes(rescisao) * prvQtCotasSF;
+    prvVrSalarioFamilia = Arredonda(valor);
+}
+
+namespace {
+
+// The alimony of one kind of payment, slot by slot: each slot's percentage is
+// replaced by the amount it gives, and the amounts summed. A fixed amount is
+// charged unless `cobraFixo` is false, when the slot drops it.
+double CalculaPensoes(TfDAC& fdm, TRegArrayPensao& p, const QString& matricula, const QString& ano,
+                      const QString& mes, const QString& uf, int dependentes, double base, double inss,
+                      bool cobraFixo)
+{
+    double total = 0;
+    double salarioMinimo = -1;   // read once, when a slot needs it
+    for (int i = 0; i < p.Quantidade; ++i) {
+        if (p.PercentualRL[i] > 0) {
+            p.PercentualRL[i] = Arredonda(
+                fdm.CalculaPensaoAlimenticia(matricula, ano, mes, dependentes, base, inss, p.PercentualRL[i], kPadrao));
+            total += p.PercentualRL[i];
+        }
+        if (p.PercentualRB[i] > 0) {
+            p.PercentualRB[i] = Arredonda(p.PercentualRB[i] / 100 * base);
+            total += p.PercentualRB[i];
+        }
+        if (p.PercentualSM[i] > 0) {
+            if (salarioMinimo < 0) salarioMinimo = fdm.RecuperaSalarioMinimo(ano, mes, uf, kPadrao).Valor;
+            p.PercentualSM[i] = Arredonda(salarioMinimo * p.PercentualSM[i] / 100);
+            total += p.PercentualSM[i];
+        }
+        if (!cobraFixo) {
+            p.ValorFixo[i] = 0;
+        } else if (p.ValorFixo[i] > 0) {
+            p.ValorFixo[i] = Arredonda(p.ValorFixo[i]);
+            total += p.ValorFixo[i];
+        }
+    }
+    return Arredonda(total);
+}
+
+} // namespace
+
+void TCalculoRescisao::CalculaPensaoSalario()
+{
+    prvRegArrayPensao = {};
+    prvBasePensaoAlimenticia = prvPensaoAlimenticia = 0;
+    const TDateTime rescisao = DataRescisao();
+    if (DiaInteiro(rescisao) >= DiaInteiro(FimPensaoAlimenticia())) return;
+
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    prvBasePensaoAlimenticia =
+        Arredonda(prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao + prvRegBanco.VrHorasExtras +
+                  prvRegBanco.VrDSRHorasExtras + prvCreditosComINSSRescisao - prvVrFaltas - prvVrAtrasos);
+    prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_SALARIO"), kPadrao);
+    // The vacation paid in the month already carried the fixed amount.
+    prvPensaoAlimenticia =
+        CalculaPensoes(fdm, prvRegArrayPensao, prvMatricula, ano, mes, prvUF, prvQtDependentes,
+                       prvBasePensaoAlimenticia, prvVrINSSEmpregadoSalario, !(prvSaldoFeriasParaINSS > 0));
+}
+
+void TCalculoRescisao::CalculaPensaoDecimo()
+{
+    prvRegArrayPensaoDecimo = {};
+    prvBasePensaoAlimenticiaDecimo = prvPensaoAlimenticiaDecimo = 0;
+    const TDateTime rescisao = DataRescisao();
+    if (DiaInteiro(rescisao) >= DiaInteiro(FimPensaoAlimenticia())) return;
+
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    prvBasePensaoAlimenticiaDecimo =
+        Arredonda(prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo);
+    prvRegArrayPensaoDecimo = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_DECIMO"), kPadrao);
+    prvPensaoAlimenticiaDecimo =
+        CalculaPensoes(fdm, prvRegArrayPensaoDecimo, prvMatricula, ano, mes, prvUF, prvQtDependentes,
+                       prvBasePensaoAlimenticiaDecimo, prvVrINSSEmpregadoDecimo, true);
+}
