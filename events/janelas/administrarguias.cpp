@@ -1,4 +1,5 @@
 #include "events/janelas/administrarguias.h"
+#include "events/janelas/guiasmes.h"
 #include "events/janelas/recuperarhistorico.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
@@ -96,9 +97,20 @@ TfAdministrarGuia::TfAdministrarGuia(const TDefinicaoEvento& definicao, bool gps
     superior->addStretch();
     connect(btnEmitirBranco, &QPushButton::clicked, this, [this] { btnEmitirBrancoClick(); });
 
+    if (gps) {
+        btnAjustarReferencia = AdicionaBotaoBarra(RzToolbarActions, QStringLiteral("btnAjustarReferencia"),
+                                                  QStringLiteral("Ajustar Referência"), 18);
+        connect(btnAjustarReferencia, &QToolButton::clicked, this, [this] { btnAjustarReferenciaClick(); });
+    }
     btnRecuperarHistorico = AdicionaBotaoBarra(RzToolbarActions, QStringLiteral("btnRecuperarHistorico"),
                                                QStringLiteral("Recuperar Histórico"), 18);
     connect(btnRecuperarHistorico, &QToolButton::clicked, this, [this] { btnRecuperarHistoricoClick(); });
+    btnEmitir = AdicionaBotaoBarra(RzToolbarActions, gps ? QStringLiteral("btnEmitirGPS") : QStringLiteral("btnEmitirDARF"),
+                                   gps ? QStringLiteral("Emitir GPS") : QStringLiteral("Emitir DARF"), 18);
+    connect(btnEmitir, &QToolButton::clicked, this, [this] { btnEmitirClick(); });
+    btnRegistrarPagamento = AdicionaBotaoBarra(RzToolbarActions, QStringLiteral("btnRegistrarPagamento"),
+                                               QStringLiteral("Registrar Pagamento"), 18);
+    connect(btnRegistrarPagamento, &QToolButton::clicked, this, [this] { btnRegistrarPagamentoClick(); });
 
     auto somenteLeitura = [this](TbsEdit* e) {
         SomenteLeitura(e);
@@ -230,6 +242,58 @@ void TfAdministrarGuia::btnRecuperarHistoricoClick()
     std::unique_ptr<TfzForm> f(CriaRecuperacao());
     auto* r = static_cast<TfRecuperarHistorico*>(f.get());
     r->edMatricula->setText(Campo(QStringLiteral("MATRICULA"))->AsString());
+    ExibeModal(f.get());
+    f.reset();
+    HelpContextPadrao = HelpContext;
+}
+
+void TfAdministrarGuia::PreencheMes(TfGuiasMes* f) const
+{
+    f->edMatricula->setText(Campo(QStringLiteral("MATRICULA"))->AsString());
+    const TField* ano = Campo(QStringLiteral("ANO_RECOLHIMENTO"));
+    const TField* mes = Campo(QStringLiteral("MES_RECOLHIMENTO"));
+    if (!ano->IsNull()) f->edAno->setValue(ano->AsInteger());
+    if (!mes->IsNull()) f->edMes->setValue(mes->AsInteger());
+    (rbDecimo->isChecked() ? f->rbDecimo : rbRescisao->isChecked() ? f->rbRescisao : f->rbSalarios)->setChecked(true);
+}
+
+void TfAdministrarGuia::btnEmitirClick()
+{
+    if (!DataSet() || DataSet()->IsEmpty()) return;
+    std::unique_ptr<TfGuiasMes> f(prvGPS ? static_cast<TfGuiasMes*>(TfzForm::Cria<TfEmitirGPS>())
+                                         : TfzForm::Cria<TfEmitirDARF>());
+    PreencheMes(f.get());
+    f->rbSalariosClick();
+    ExibeModal(f.get());
+    f.reset();
+    HelpContextPadrao = HelpContext;
+}
+
+void TfAdministrarGuia::btnRegistrarPagamentoClick()
+{
+    if (!DataSet() || DataSet()->IsEmpty()) return;
+    std::unique_ptr<TfGuiasMes> f(prvGPS ? static_cast<TfGuiasMes*>(TfzForm::Cria<TfRegistrarPagamentoGPS>())
+                                         : TfzForm::Cria<TfRegistrarPagamentoDARF>());
+    PreencheMes(f.get());
+    f->edMatriculaExit();
+    ExibeModal(f.get());
+    f.reset();
+    HelpContextPadrao = HelpContext;
+    // The payment dates just recorded show in the list.
+    Reativa();
+}
+
+void TfAdministrarGuia::btnAjustarReferenciaClick()
+{
+    if (!prvGPS || !DataSet() || DataSet()->IsEmpty()) return;
+    std::unique_ptr<TfAjustarReferenciaGPS> f(TfzForm::Cria<TfAjustarReferenciaGPS>());
+    const TField* ano = Campo(QStringLiteral("ANO_RECOLHIMENTO"));
+    const TField* mes = Campo(QStringLiteral("MES_RECOLHIMENTO"));
+    if (!ano->IsNull()) f->edAno->setValue(ano->AsInteger());
+    if (!mes->IsNull()) f->edMes->setValue(mes->AsInteger());
+    // Termination guides are not moved: the dialog starts on salaries then.
+    (rbDecimo->isChecked() ? f->rbDecimo : f->rbSalarios)->setChecked(true);
+    f->rbSalariosClick();
     ExibeModal(f.get());
     f.reset();
     HelpContextPadrao = HelpContext;

@@ -31,9 +31,15 @@ public:
 
     QPushButton* btnEmitirBranco;
     QCheckBox* chkTotal;
+    QToolButton* btnAjustarReferencia = nullptr;   // GPS only
     QToolButton* btnRecuperarHistorico;
+    QToolButton* btnEmitir;
+    QToolButton* btnRegistrarPagamento;
 
+    void btnAjustarReferenciaClick();
     void btnRecuperarHistoricoClick();
+    void btnEmitirClick();
+    void btnRegistrarPagamentoClick();
     virtual void btnEmitirBrancoClick() = 0;
 
 protected:
@@ -56,6 +62,8 @@ protected:
     virtual class TfzForm* CriaRecuperacao() const = 0;
 
 private:
+    // The dialog of the current row's employee, collection month and kind.
+    void PreencheMes(class TfGuiasMes* f) const;
     void Reativa();
     void TravaEditaveis(bool travar);
     bool prvGPS;
