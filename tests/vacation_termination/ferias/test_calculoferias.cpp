@@ -15,7 +15,8 @@
 // - 31 and 32: 3.000,00 and 4.000,00, admitted 20/12/2022;
 // - 33 and 34: 1.000,00 admitted 01/02/2014 and 3.100,00 admitted 31/01/2014;
 // - 35: 1.500,00 admitted 01/08/2017, no FGTS option, alimony of 200,00 a month
-//   on vacations from 08/2017.
+//   on vacations from 08/2017;
+// - 37: 6.000,00, admitted 05/01/2025.
 
 using namespace ferias;
 
@@ -130,6 +131,7 @@ protected:
             Empregado(34, "Elisa", "31.01.2014", 3100),
             Empregado(35, "Fátima", "01.08.2017", 1500, false),
             Empregado(36, "Gilda", "01.07.2023", 1500),
+            Empregado(37, "Helga", "05.01.2025", 6000),
             "insert into PARAMETRO_EMPREGADO (MATRICULA, IC_REPOSICAO_INSS_FERIAS) values (36, 'S')",
             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
@@ -437,6 +439,7 @@ TEST_F(CalculoFerias, MediasDoPeriodoAquisitivo)
     EXPECT_DOUBLE_EQ(c.prvBaseCalculoFGTS, 2062.39);
     EXPECT_DOUBLE_EQ(c.prvTotalCreditos, 2062.39);
     EXPECT_EQ(c.prvQtDependentes, 1);
+    EXPECT_EQ(c.prvTempoServico, 783);   // 15/03/2023 to 05/05/2025, both counted
 
     // More than 180 days of sickness benefit: the period earns no avos, no averages.
     Executa({"insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, "
@@ -446,4 +449,20 @@ TEST_F(CalculoFerias, MediasDoPeriodoAquisitivo)
     EXPECT_EQ(c.prvRegArrayMediaHoraExtras.Quantidade(), 0);
     EXPECT_DOUBLE_EQ(c.prvVrMediaHorasExtras, 0);
     EXPECT_DOUBLE_EQ(c.prvAdicionalFerias, 506.00);
+}
+
+// From 01/2026 the reduction of the law falls on the gross taxable income, without
+// the sold days: 6.000,00 of the 8.000,00 credits. The table's tax is the
+// simplified one, (6.000,00 - 607,20) x 27,5 % - 908,73 = 574,29; the reduction
+// 978,62 - 0,133145 x 6.000,00 = 179,75 (none on 8.000,00, above 7.350,00).
+TEST_F(CalculoFerias, ReducaoDoImpostoDe2026SemOsDiasVendidos)
+{
+    const TCalculoFerias& c = Calcula(37, "05/01/2025", "05/01/2026", 30, kAbonoESocial);
+    EXPECT_EQ(DateToStr(c.prvDtFimFerias), QStringLiteral("24/01/2026"));
+    EXPECT_DOUBLE_EQ(c.prvSalarioFerias, 4000.00);
+    EXPECT_DOUBLE_EQ(c.prvAdicionalFerias, 1333.33);
+    EXPECT_DOUBLE_EQ(c.prvAbonoPecuniario, 2000.00);
+    EXPECT_DOUBLE_EQ(c.prvAdicionalFeriasAbono, 666.67);
+    EXPECT_DOUBLE_EQ(c.prvTotalCreditos, 8000.00);
+    EXPECT_DOUBLE_EQ(c.prvImpostoRenda, 394.54);
 }
