@@ -166,11 +166,12 @@ public:
 
     // Overtime and night-premium averages together.
     double Medias() const;
-    // The vacation start's rules: eSocial observed and the start on or after 01/10/2015.
+    // Whether the last run paid on a 30-day month: "Observar eSocial" read "S" and
+    // the vacation starts on or after 01/10/2015.
     bool RegrasESocial() const { return prvObservarESocial; }
 
 private:
     bool prvObservarESocial = true;
-    // Year and month texts of the vacation start, end and of the start's dates.
+    // Sets the year and month texts of the vacation start and end.
     void DefineReferencias();
 };

@@ -466,3 +466,38 @@ TEST_F(CalculoFerias, ReducaoDoImpostoDe2026SemOsDiasVendidos)
     EXPECT_DOUBLE_EQ(c.prvTotalCreditos, 8000.00);
     EXPECT_DOUBLE_EQ(c.prvImpostoRenda, 394.54);
 }
+
+// The employee's data for the vacation start: the salary in force on that day, the
+// settings of employee and employer; nothing while no start is held.
+TEST_F(CalculoFerias, DadosDoEmpregadoNoInicioDasFerias)
+{
+    TCalculoFerias& c = *calculo;
+    c.LimpaVariaveis();
+    c.prvMatricula = QStringLiteral("7");
+    c.RecuperaDadosEmpregado();
+    EXPECT_DOUBLE_EQ(c.prvSalarioMes, 0);
+    EXPECT_TRUE(c.prvUF.isEmpty());
+
+    c.prvDtIniFerias = Data("01/07/2024");
+    c.RecuperaDadosEmpregado();
+    EXPECT_EQ(c.prvUF, QStringLiteral("BR"));
+    EXPECT_DOUBLE_EQ(c.prvSalarioMes, 1412.00);   // the raise of 01/01/2024
+    EXPECT_EQ(DateToStr(c.prvDtAdmissao), QStringLiteral("15/03/2023"));
+    EXPECT_EQ(DateToStr(c.prvDtRescisao), QStringLiteral("20/06/2025"));
+    EXPECT_EQ(DateToStr(c.prvDtOpcaoFGTS), QStringLiteral("15/03/2023"));
+    EXPECT_EQ(c.prvQtDependentes, 1);
+    EXPECT_DOUBLE_EQ(c.prvCargaHoraria, 44);
+    EXPECT_EQ(c.prvMunicipio, QStringLiteral("25"));
+    EXPECT_EQ(c.prvIcReposicaoINSSFerias, QStringLiteral("N"));
+    EXPECT_EQ(c.prvAnoRef, QStringLiteral("2024"));
+    EXPECT_EQ(c.prvMesRef, QStringLiteral("7"));
+
+    c.LimpaVariaveis();
+    c.prvMatricula = QStringLiteral("36");
+    c.prvDtIniFerias = Data("01/07/2024");
+    c.RecuperaDadosEmpregado();
+    EXPECT_EQ(c.prvIcReposicaoINSSFerias, QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(c.prvSalarioMes, 1500.00);   // no raise registered: the register's salary
+    EXPECT_EQ(DiaInteiro(c.prvDtRescisao), 0);
+    EXPECT_EQ(c.prvTempoServico, 367);            // 01/07/2023 to 01/07/2024, both counted
+}
