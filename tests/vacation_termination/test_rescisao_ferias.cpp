@@ -387,6 +387,50 @@ TEST_F(RescisaoFerias, MediasDoPeriodoEmDobroVaoParaADobra)
     EXPECT_DOUBLE_EQ(c.prvVrTercoDobrasFerias, ArredondaValor(c.prvVrDobrasFerias / 3, 2));
 }
 
+// Averages at the termination's hourly wage (1.500,00 / 220 = 6,82), reflexes by
+// May 2024 (4 Sundays and 1 May: 5 rest days, 26 working days).
+TEST_F(RescisaoFerias, MediasDoPeriodoVencidoEDasProporcionais)
+{
+    Executa({
+        // Night premium in the due period: 24 h at 20 % over 12 months, 2 h a
+        // month: 2 x 6,82 x 20 % = 2,73, reflex 0,52.
+        "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS_NOTURNAS, VR_REFLEXO_DSR, OJ394) "
+        "values (20, 2023, 6, 20, 24, 1, '0')",
+        // Overtime in the open period: 6 h at 50 % over March to May, 2 h a month:
+        // 2 x 6,82 x 1,5 = 20,46, reflex 3,93; 3 avos pay 3/12 of them.
+        "insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, QT_HORAS, "
+        "VR_HORAS, VR_REFLEXO_DSR, OJ394) values (20, '20.04.2024', 'D', 2024, 4, 50, 0, 6, 61.38, 5, '0')",
+    });
+    TCalculoRescisao& c = Rescinde(20, "15/05/2024");
+    EXPECT_DOUBLE_EQ(c.prvVrMediaAdNoturnoFeriasVen, 2.73);
+    EXPECT_DOUBLE_EQ(c.prvVrDSRMediaAdNoturnoFeriasVen, 0.52);
+    EXPECT_DOUBLE_EQ(c.prvVrMediaAdNoturnoFeriasVencidas, 3.25);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasVencidas, 501.08);   // 500,00 + 1,08
+    EXPECT_EQ(c.prvZ, 0);
+
+    ASSERT_EQ(c.prvRegArrayMediaHoraExtrasFeriasProporcionais.Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(c.prvRegArrayMediaHoraExtrasFeriasProporcionais.VrHoras[0], 5.12);
+    EXPECT_DOUBLE_EQ(c.prvRegArrayMediaHoraExtrasFeriasProporcionais.VrDSR[0], 0.98);
+    EXPECT_DOUBLE_EQ(c.prvQtMediaHEDiurnasFeriasPro, 2);
+    EXPECT_DOUBLE_EQ(c.prvVrMediaHEFeriasProporcionais, 6.10);
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 375.00);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasProporcionais, 127.03);   // (375,00 + 6,10) / 3
+    // (1.500,00 + 6,10 / 12 x 3) x 4 / 12 - 375,00
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 125.51);
+
+    // Reciprocal fault halves the proportional averages too.
+    Rescinde(20, "15/05/2024", kMotivo05, kAmbos);
+    EXPECT_DOUBLE_EQ(c.prvRegArrayMediaHoraExtrasFeriasProporcionais.VrHoras[0], 2.56);
+    EXPECT_DOUBLE_EQ(c.prvRegArrayMediaHoraExtrasFeriasProporcionais.VrDSR[0], 0.49);
+    EXPECT_DOUBLE_EQ(c.prvVrMediaHEFeriasProporcionais, 3.05);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasVencidas, 501.08);
+
+    // Just cause: no proportional averages.
+    Rescinde(20, "15/05/2024", kMotivo01);
+    EXPECT_DOUBLE_EQ(c.prvVrMediaHEFeriasProporcionais, 0);
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 0);
+}
+
 // 8 unjustified whole-day absences keeping the paid rest in the open period:
 // factor 0,8, 2 x 0,8 = 1,60 avos, 4 days.
 TEST_F(RescisaoFerias, FaltasReduzemAsProporcionais)
@@ -401,6 +445,27 @@ TEST_F(RescisaoFerias, FaltasReduzemAsProporcionais)
     EXPECT_DOUBLE_EQ(ArredondaValor(c.prvAvosFeriasProporcionais, 2), 1.60);
     EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 200.00);
     EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasProporcionais, 66.67);
+    // The notice adds one avo at the same factor: 1.500,00 x 3 / 12 x 0,8 -
+    // 200,00 (as written 375,00 - 200,00, more than a whole avo is worth).
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 100.00);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasIndenizadasProjecao, 33.33);
+}
+
+// 20 weekly hours: 18 days a period paid (1.500,00 / 30 x 18) and 14 days of
+// entitlement, so 3 avos give 3 / 12 x 14 = 3,5 days and the notice's one more
+// avo 14 / 12 days.
+TEST_F(RescisaoFerias, TempoParcial)
+{
+    Executa({"update EMPREGADO set CARGA_HORARIA_SEMANAL = 20 where MATRICULA = 20"});
+    TCalculoRescisao& c = Rescinde(20, "15/05/2024");
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasVencidas, 900.00);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasVencidas, 300.00);
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 175.00);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasProporcionais, 58.33);
+    // As written the avos already scaled went in and the factor applied twice:
+    // 97,22.
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 58.33);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasIndenizadasProjecao, 19.44);
 }
 
 TEST_F(RescisaoFerias, AfastamentosLongosTiramAsProporcionais)

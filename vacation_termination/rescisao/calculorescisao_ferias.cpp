@@ -259,15 +259,17 @@ void TCalculoRescisao::ApuraFeriasRescisao()
     const double mediaMensal = medias / 12 * prvAvosFeriasProporcionais;
 
     // 8. Vacation projected over the indemnified notice.
+    // The avos up to the projected date lose to the absences what the open
+    // period's avos lost, so the projection is only what the notice adds.
     double projecao = 0;
     if (prvAvosFeriasAvisoIndenizado > 0) {
         if (integral) {
-            projecao = Arredonda(Arredonda((base + mediaMensal) * prvAvosFeriasAvisoIndenizado / 12) -
+            projecao = Arredonda(Arredonda((base + mediaMensal) * prvAvosFeriasAvisoIndenizado / 12 * fator) -
                                  prvVrFeriasProporcionais);
         } else {
+            // The part-time days already apply the factor: the avos go in unscaled.
             const double diasProjecao = fdm.CalculaDiasFeriasProporcionais2(
-                prvMatricula, prvAvosFeriasAvisoIndenizado - prvAvosFeriasProporcionais, inicio, rescisao,
-                prvCargaHoraria);
+                prvMatricula, prvAvosFeriasAvisoIndenizado - avos, inicio, rescisao, prvCargaHoraria);
             projecao = Arredonda(base / 30 * diasProjecao);
         }
     }
