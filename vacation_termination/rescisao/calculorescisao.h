@@ -4,6 +4,7 @@
 #include "registers/bancohoras.h"
 #include "registers/mediashoras.h"
 #include <QString>
+#include <functional>
 
 // The inputs a list row of the termination window holds for the employee.
 struct TEntradasRescisao {
@@ -280,6 +281,34 @@ public:
     bool IniciativaEmpregado() const;
     bool TipoIndenizado() const;
     bool TipoTrabalhado() const;
+
+    // ---- termination vacation: periods walked, balances, advanced vacation
+    // Where the vacation steps write their progress (the "Processamento" memo);
+    // unset, the lines go nowhere.
+    std::function<void(const QString&)> EscreveProcessamento;
+    // The employee panel's text the memo repeats; empty: registration - name.
+    QString prvTextoPainelEmpregado;
+    // Tallies of the last ApuraFeriasRescisao.
+    int prvQtPeriodosApurados = 0;
+    double prvQtDiasSaldoFerias = 0;
+    double prvVrFeriasAntecipadas = 0;
+
+    // The averages of one due period [inicio, fim]; those of a doubled period go
+    // to the ...Dobra fields only.
+    void CalculaMediaHorasExtrasFeriasVencidas(TDateTime inicio, TDateTime fim, TDateTime rescisao);
+    void CalculaMediaAdicionalNoturnoFeriasVencidas(TDateTime inicio, TDateTime fim, TDateTime rescisao);
+    // The averages of the proportional vacation of the open period [inicio, fim].
+    void CalculaMediaHorasExtrasFeriasProporcionais(TDateTime fim, TDateTime inicio);
+    void CalculaMediaAdicionalNoturnoFeriasProporcionais(TDateTime fim, TDateTime inicio);
+    // What the vacation payslips of the period paid net (8.001 - 8.002, each
+    // fraction counted); dates "dd/MM/yyyy".
+    double CalculaFeriasAntecipadas(const QString& matricula, const QString& inicio, const QString& fim);
+    // The 4.100 movement that takes advanced vacation back, dated on the
+    // termination: removed, written, or both in one transaction (a failure rolls
+    // back and throws "Erro ao registrar reposição de férias antecipadas!").
+    void ExcluiReposicaoFeriasAntecipadas();
+    void GravaReposicaoFeriasAntecipadas(double valor);
+    void AtualizaReposicaoFeriasAntecipadas(double valor);
 };
 
 // ---- averages windows and the COVID-19 guarantee (calculorescisao_medias.cpp)
