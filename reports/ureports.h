@@ -93,6 +93,14 @@ public:
                           bool AHomologacao, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
                           bool ADialogar, int ACopias, bool ALiberaPDF) override;
 
+    // ---- eSocial DAE mirror of a 13th-salary instalment (SIMPLES reference 21 for
+    // AIdParcela "1", else 22): never "vazio" (zero amounts without stored rows);
+    // "?" instead of an empty answer. The year and month that are no number raise.
+    QString eSocial_DAE_Decimo(const QString& AMatricula, const QString& AIdParcela, const QString& AAno,
+                               const QString& AMes, const QString& AArquivo, bool AGerarPDF, bool AGerarHTML,
+                               bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
+                               bool ALiberaPDF) override;
+
     // ---- letters, notices and receipts: one employee's record and the caller's
     // values composed into the letter's text. A blank or unknown employee gives
     // "vazio"; the receipt has no employee and always prints.
@@ -291,6 +299,10 @@ private:
     // number calls for; false, with no template loaded, when there are none.
     bool LeContracheque(TADQuery* AQuery, const QString& ADocumento, const QString& AMatricula,
                         const QString& AAno, const QString& AMes, const QString& AMais, TContracheque& AContracheque);
+    // The identification fields of a DAE mirror's row being appended (espelhosdae.cpp):
+    // employee, NIS (NIT, else PIS/PASEP), employer and its CPF, month in words.
+    void IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, int AAno, int AMes, const QString& AOrigem,
+                          QString& ANoEmpregado);
     void DataModuleCreate();
     void AplicaProgresso();
     QString CaminhoSaida(const QString& ACaminho) const;

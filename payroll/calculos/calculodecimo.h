@@ -114,6 +114,19 @@ public:
     // Every step above for prvMatricula, from the employee's data to the lines.
     void Calcula();
 
+    // Saves the instalment in one update transaction: its DECIMO row (the
+    // messages as prvMsgEmpregado/prvMsgEmpregador hold them), the payslip lines
+    // and the guide rows, due on day 7 of the next month (moved back to a working
+    // day): FGTS (3 for instalment 1, 7 for 2) when the option date is up to the
+    // end of the month, SIMPLES (21 or 22) for years from 2016; instalment 2 also
+    // the year's GPS and DARF of reference 3 and alimony per beneficiary. Rows of
+    // the same instalment and year are replaced, whatever month they were filed
+    // under. A failure rolls back and raises the step's message.
+    void GravaDecimo();
+    // What a run writes to "Processamento" after the employee's caption: the three
+    // totals ("%18.2n") and an empty line.
+    QStringList TotaisGravacao() const;
+
     // The period the averages cover and the months they are divided by; false
     // when the year earns the employee no avos (no averages then).
     bool PeriodoMedias(TDateTime& inicio, TDateTime& fim, int& divisor);

@@ -42,6 +42,19 @@ QString CondicaoReferencia(const TChaveGuia& c, const QString& mensagem)
            QStringLiteral("    and ID_REFERENCIA = ") + Inteiro(c.IdReferencia);
 }
 
+QString CondicaoAno(const TChaveGuia& c, const QString& colunaAno, const QString& mensagem)
+{
+    return QStringLiteral(" where MATRICULA = ") + Matricula(c, mensagem) + QStringLiteral("    and ") + colunaAno +
+           QStringLiteral(" = ") + Inteiro(c.Ano) + QStringLiteral("    and ID_REFERENCIA = ") +
+           Inteiro(c.IdReferencia);
+}
+
+void ExcluiAno(TfxDAC& dac, const QString& tabela, const QString& colunaAno, const TChaveGuia& c,
+               const QString& mensagem, const QString& mais = QString())
+{
+    Executa(dac, QStringLiteral(" delete from ") + tabela + CondicaoAno(c, colunaAno, mensagem) + mais, mensagem);
+}
+
 void ExcluiPorReferencia(TfxDAC& dac, const QString& tabela, const TChaveGuia& c, const QString& mensagem)
 {
     Executa(dac, QStringLiteral(" delete from ") + tabela + CondicaoReferencia(c, mensagem), mensagem);
@@ -189,7 +202,44 @@ void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p)
           mensagem);
 }
 
+// ---------------------------------------------------------------- a whole year
+
+void ExcluiGPSAno(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiAno(dac, QStringLiteral("GPS"), QStringLiteral("ANO_REFERENCIA"), chave,
+              QStringLiteral("Erro ao eliminar GPS!"));
+}
+
+void ExcluiFGTSAno(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiAno(dac, QStringLiteral("FGTS"), QStringLiteral("ANO_REFERENCIA"), chave,
+              QStringLiteral("Erro ao eliminar FGTS!"));
+}
+
+void ExcluiDARFAno(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiAno(dac, QStringLiteral("DARF"), QStringLiteral("ANO_REFERENCIA"), chave,
+              QStringLiteral("Erro ao eliminar DARF!"));
+}
+
+void ExcluiSimplesAno(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiAno(dac, QStringLiteral("SIMPLES"), QStringLiteral("ANO"), chave,
+              QStringLiteral("Erro ao eliminar SIMPLES!"));
+}
+
+void ExcluiPensoesSistemaAno(TfxDAC& dac, const TChaveGuia& chave)
+{
+    ExcluiAno(dac, QStringLiteral("PENSAO"), QStringLiteral("ANO_REFERENCIA"), chave,
+              QStringLiteral("Erro ao eliminar PENSAO!"), QStringLiteral("    and IC_SYSTEM = 'S'"));
+}
+
 // ---------------------------------------------------------------- due dates
+
+TDateTime VencimentoNoDia(TfDAC& dac, const QString& municipio, TDateTime dia)
+{
+    return StrToDate(dac.CalculaPrazos(municipio, dia, QStringLiteral("-"), true));
+}
 
 TDateTime VencimentoMesSeguinte(TfDAC& dac, const QString& municipio, int ano, int mes, int dia)
 {

@@ -99,6 +99,14 @@ void ExcluiPensao(TfxDAC& dac, const TChaveGuia& chave, int idBeneficiario);  //
 // Every row of the key that a processing wrote (IC_SYSTEM 'S'), whatever the
 // beneficiary: one cancelled since the last run leaves no row behind.
 void ExcluiPensoesSistema(TfxDAC& dac, const TChaveGuia& chave);               // "Erro ao eliminar PENSAO!"
+// Every row of the key's year and reference kind, whatever its month: the 13th
+// salary keeps one set of rows per year and instalment, and a month chosen
+// differently on a new run must not leave the old one behind.
+void ExcluiGPSAno(TfxDAC& dac, const TChaveGuia& chave);                       // "Erro ao eliminar GPS!"
+void ExcluiFGTSAno(TfxDAC& dac, const TChaveGuia& chave);                      // "Erro ao eliminar FGTS!"
+void ExcluiDARFAno(TfxDAC& dac, const TChaveGuia& chave);                      // "Erro ao eliminar DARF!"
+void ExcluiSimplesAno(TfxDAC& dac, const TChaveGuia& chave);                   // "Erro ao eliminar SIMPLES!"
+void ExcluiPensoesSistemaAno(TfxDAC& dac, const TChaveGuia& chave);            // "Erro ao eliminar PENSAO!"
 // Written with IC_SYSTEM 'S'.
 void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p);  // "Erro ao atualizar PENSAO"
 
@@ -108,3 +116,5 @@ void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p);  /
 TDateTime VencimentoGuiasMes(TfDAC& dac, const QString& municipio, int ano, int mes);
 // The same rule for any day of the next month (the printed DARF uses day 20).
 TDateTime VencimentoMesSeguinte(TfDAC& dac, const QString& municipio, int ano, int mes, int dia);
+// A due date on a fixed day, moved back to a working day of the municipality.
+TDateTime VencimentoNoDia(TfDAC& dac, const QString& municipio, TDateTime dia);

@@ -1,10 +1,215 @@
 #include "payroll/janelas/uprocessardecimo.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "payroll/calculos/calculodecimo.h"
+#include "payroll/guias/guiasfolha.h"
+#include "payroll/processamento/documentosprocessamento.h"
+#include "registers/relatorios.h"
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The 13th of a year from this date on also has the eSocial DAE mirror.
+TDateTime InicioEspelhoDAE() { return EncodeDate(2015, 1, 1); }
+
+} // namespace
 
 TfProcessarDecimo::TfProcessarDecimo(QWidget* dono)
     : TfProcessamentoMensal(DescricaoProcessamento(TTipoProcessamento::Decimo), dono)
 {
+    auto* parcela = new QGroupBox(QStringLiteral("Parcela"), pnlParametros);
+    parcela->setObjectName(QStringLiteral("grpParcela"));
+    auto* linha = new QHBoxLayout(parcela);
+    rbPrimeiraParcela = new QRadioButton(QStringLiteral("Primeira Parcela"), parcela);
+    rbPrimeiraParcela->setObjectName(QStringLiteral("rbPrimeiraParcela"));
+    rbSegundaParcela = new QRadioButton(QStringLiteral("Segunda Parcela ou Parcela Integral"), parcela);
+    rbSegundaParcela->setObjectName(QStringLiteral("rbSegundaParcela"));
+    rbPrimeiraParcela->setChecked(true);
+    linha->addWidget(rbPrimeiraParcela);
+    linha->addWidget(rbSegundaParcela);
+    linha->addStretch();
+    // Before the stretch that closes the parameters.
+    LayoutParametros->insertWidget(LayoutParametros->count() - 1, parcela);
+
     chkConsiderarSuspensaoContrato =
         AdicionaOpcaoNaoGravada(QStringLiteral("chkConsiderarSuspensaoContrato"),
                                 QStringLiteral("Considerar suspensão de contrato de trabalho (Covid-19)"), true);
+
+    const auto data = TInformacao::Data, valor = TInformacao::Valor, quantidade = TInformacao::Quantidade;
+    edDtAdmissao = AdicionaInformacao(QStringLiteral("edDtAdmissao"), QStringLiteral("Data da Admissão"), data);
+    edDtRescisao = AdicionaInformacao(QStringLiteral("edDtRescisao"), QStringLiteral("Data da Rescisão"), data);
+    edSalarioCalculo =
+        AdicionaInformacao(QStringLiteral("edSalarioCalculo"), QStringLiteral("Salário para Cálculo"), valor);
+    edQtDiasTrabalhadosAno = AdicionaInformacao(QStringLiteral("edQtDiasTrabalhadosAno"),
+                                                QStringLiteral("Dias Trabalhados no Ano"), quantidade);
+    edQtAvos = AdicionaInformacao(QStringLiteral("edQtAvos"), QStringLiteral("Quantidade de Avos"), quantidade);
+    edQtDiasLicencaMaternidadeAno =
+        AdicionaInformacao(QStringLiteral("edQtDiasLicencaMaternidadeAno"),
+                           QStringLiteral("Dias de Licença-maternidade no Ano"), quantidade);
+    edQtDiasAuxilioDoencaAno = AdicionaInformacao(QStringLiteral("edQtDiasAuxilioDoencaAno"),
+                                                  QStringLiteral("Dias de Auxílio-doença no Ano"), quantidade);
+    edQtDiasAuxilioAcidentarioAno =
+        AdicionaInformacao(QStringLiteral("edQtDiasAuxilioAcidentarioAno"),
+                           QStringLiteral("Dias de Auxílio Acidentário no Ano"), quantidade);
+    edQtDiasFaltaAno = AdicionaInformacao(QStringLiteral("edQtDiasFaltaAno"),
+                                          QStringLiteral("Dias de Falta  (ou Suspensão) no Ano"), quantidade);
+    edVrGPS = AdicionaInformacao(QStringLiteral("edVrGPS"), QStringLiteral("Valor da GPS"), valor);
+    chkIcObservaPisoSalarial = AdicionaCaixaInformacao(QStringLiteral("chkIcObservaPisoSalarial"),
+                                                       QStringLiteral("Observa Piso Salarial"));
+    chkIcReposicaoINSSDecimo =
+        AdicionaCaixaInformacao(QStringLiteral("chkIcReposicaoINSSDecimo"), QStringLiteral("Repõe INSS"));
+}
+
+std::unique_ptr<TCalculoProcessamento> TfProcessarDecimo::CriaCalculo()
+{
+    return std::make_unique<TCalculoDecimo>(*fdm, Linhas());
+}
+
+TCalculoDecimo& TfProcessarDecimo::Decimo() const { return static_cast<TCalculoDecimo&>(Calculo()); }
+
+QString TfProcessarDecimo::Parcela() const
+{
+    return Decimo().PrimeiraParcela() ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+void TfProcessarDecimo::CopiaEscolhas()
+{
+    TCalculoDecimo& c = Decimo();
+    c.Mes = edMes->value();
+    c.Ano = edAno->value();
+    c.Parcela = rbSegundaParcela->isChecked() ? TParcelaDecimo::Segunda : TParcelaDecimo::Primeira;
+    c.ConsiderarSuspensaoContrato = chkConsiderarSuspensaoContrato->isChecked();
+}
+
+void TfProcessarDecimo::MostraInformacoes()
+{
+    const TCalculoDecimo& c = Decimo();
+    edDtAdmissao->setText(c.prvDtAdmissao);
+    edDtRescisao->setText(c.prvDtRescisao);
+    MostraInformacao(edSalarioCalculo, c.SalarioCalculo);
+    MostraInformacao(edQtDiasTrabalhadosAno, c.prvQtDiasTrabalhadosAno);
+    MostraInformacao(edQtAvos, c.prvQtAvos);
+    MostraInformacao(edQtDiasLicencaMaternidadeAno, c.prvQtDiasLicencaMaternidadeAno);
+    MostraInformacao(edQtDiasAuxilioDoencaAno, c.prvQtDiasAuxilioDoencaAno);
+    MostraInformacao(edQtDiasAuxilioAcidentarioAno, c.prvQtDiasAuxilioAcidentarioAno);
+    MostraInformacao(edQtDiasFaltaAno, c.prvQtDiasFaltasAno);
+    MostraInformacao(edVrGPS, c.prvValorGPS);
+    chkIcObservaPisoSalarial->setChecked(c.prvIcObservaPisoSalarial == u"S");
+    chkIcReposicaoINSSDecimo->setChecked(c.prvIcReposicaoINSSDecimo == u"S");
+}
+
+void TfProcessarDecimo::CarregaEmpregado()
+{
+    CopiaEscolhas();
+    TCalculoDecimo& c = Decimo();
+    c.RecuperaDadosEmpregado();
+    MostraInformacoes();
+    edMsgEmpregado->setPlainText(c.prvMsgEmpregado);
+    edMsgEmpregador->setPlainText(c.prvMsgEmpregador);
+    TDateTime admissao = 0;
+    if (TryStrToDate(c.prvDtAdmissao, admissao)) AcrescentaTempoServico(TempoServico(admissao, c.DtFimRef()));
+}
+
+void TfProcessarDecimo::Calcula()
+{
+    TCalculoDecimo& c = Decimo();
+    c.ApuraFaltasAno();
+    if (c.PrimeiraParcela())
+        c.CalculaPrimeiraParcela();
+    else
+        c.CalculaSegundaParcela();
+    c.CalculaDecimo();
+    c.MontaContrachequeDecimo();
+    MostraInformacoes();
+}
+
+void TfProcessarDecimo::VisaoPreviaEmpregado()
+{
+    CarregaEmpregado();
+    Calcula();
+}
+
+void TfProcessarDecimo::ProcessaEmpregado()
+{
+    CarregaEmpregado();
+    // A terminated employee's 13th is paid by the termination.
+    if (!Decimo().prvDtRescisao.isEmpty()) return;
+    Calcula();
+
+    TCalculoDecimo& c = Decimo();
+    c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
+    c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
+    c.GravaDecimo();
+    EscreveProcessamento(pnlEmpregado->text());
+    for (const QString& linha : c.TotaisGravacao()) EscreveProcessamento(linha);
+    ProcessaMensagens();
+
+    GeraContrachequeDecimo();
+    GeraGPSDecimo();
+    GeraDARFDecimo();
+    if (c.DtIniRef() >= InicioEspelhoDAE()) GeraEspelhoDAEDecimo();
+}
+
+// ---------------------------------------------------------------- documents
+
+QString TfProcessarDecimo::NomeArquivo(const QString& palavra) const
+{
+    const TCalculoDecimo& c = Decimo();
+    return NomeDocumento(QString::number(c.Ano), c.Mes, palavra, c.prvNoEmpregado);
+}
+
+void TfProcessarDecimo::GeraContrachequeDecimo()
+{
+    const TCalculoDecimo& c = Decimo();
+    TRelatorios& r = Relatorios();
+    r.pubFolhaUnica = chkA5->isChecked();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listContracheque,
+                       r.ContrachequeDecimo(c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
+                                            QString(), NomeArquivo(QStringLiteral("_Contracheque_Decimo_")),
+                                            QString(), true, chkHTML->isChecked(), false, false, false, 0, false));
+}
+
+void TfProcessarDecimo::GeraGPSDecimo()
+{
+    const TCalculoDecimo& c = Decimo();
+    if (c.prvValorGPS == 0) return;
+    // The 13th's INSS is due on 20 December, whatever month it is paid in.
+    const QString vencimento = DateToStr(VencimentoNoDia(*fdm, c.prvMunicipio, EncodeDate(c.Ano, 12, 20)));
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(c.Ano), QString::number(c.Mes),
+                                      QStringLiteral("1600"), vencimento, NomeArquivo(QStringLiteral("_GPS_Decimo_")),
+                                      c.prvValorGPS, 0, 0, true, chkHTML->isChecked(), false, false, false, 0,
+                                      false));
+}
+
+void TfProcessarDecimo::GeraDARFDecimo()
+{
+    const TCalculoDecimo& c = Decimo();
+    if (c.prvImpostoRenda == 0) return;
+    const QString vencimento = DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, c.Ano, c.Mes, 20));
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Ano), QString::number(c.Mes),
+                                        QStringLiteral("0561"), vencimento,
+                                        NomeArquivo(QStringLiteral("_DARF_Decimo_")), c.prvImpostoRenda, 0, 0,
+                                        c.prvImpostoRenda, true, chkHTML->isChecked(), false, false, false, 0, false));
+}
+
+void TfProcessarDecimo::GeraEspelhoDAEDecimo()
+{
+    const TCalculoDecimo& c = Decimo();
+    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Decimo(
+                                    c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
+                                    NomeArquivo(QStringLiteral("_Espelho_DAE_Decimo_")), true, chkHTML->isChecked(),
+                                    false, false, false, 0, true));
 }

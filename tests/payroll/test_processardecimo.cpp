@@ -1,0 +1,318 @@
+#include "bancofolha.h"
+#include "gravadorrelatorios.h"
+#include "vidalaboral.h"
+#include "core/global.h"
+#include "payroll/calculos/calculodecimo.h"
+#include "payroll/janelas/uprocessardecimo.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+// The 13th-salary window on the shared fixture (tests/common/vidalaboral.h), with a
+// recorder as the report module: what a run saves, the documents it asks for and
+// what it writes to "Processamento". Rosa's figures of 2024 are those of
+// test_calculodecimo.cpp; her dismissal of 2025 is cleared, since a terminated
+// employee is left to the termination.
+
+namespace {
+
+class ProcessarDecimo : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+        Executa({"update EMPREGADO set DT_DEMISSAO = null where MATRICULA = 7"});
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window opened on the month before `hoje`, inside an MDI area.
+    TfProcessarDecimo* Abre(int dia, int mes, int ano)
+    {
+        DefineDataAtual(EncodeDate(ano, mes, dia));
+        TfProcessarDecimo* f = TfzForm::Cria<TfProcessarDecimo>();
+        f->Show();
+        Processa();
+        return f;
+    }
+
+    static void Marca(TfProcessarDecimo* f, const QString& nome)
+    {
+        ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
+        TDataSet* d = f->cdsLista();
+        d->Edit();
+        d->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        d->Post();
+    }
+    // Ticks the rows and runs the instalment.
+    static void Executa(TfProcessarDecimo* f, TParcelaDecimo parcela, const QStringList& nomes)
+    {
+        (parcela == TParcelaDecimo::Primeira ? f->rbPrimeiraParcela : f->rbSegundaParcela)->setChecked(true);
+        for (const QString& n : nomes) Marca(f, n);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+    }
+    using VidaLaboral::Executa;
+
+    static QStringList Memo(TfProcessamento* f) { return f->memProcessamento->toPlainText().split('\n'); }
+    static QStringList Itens(QListWidget* l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+
+    // 5.000,00 from 01/01/2024: INSS and income tax on its 13th.
+    void JoseDaSilva()
+    {
+        Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                 "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (9, 'José da Silva', 1, 1, '01.01.2024', "
+                 "'01.01.2024', 5000, 44, 'A')",
+                 "insert into ALTERACAO_SALARIAL values (9, '01.01.2024', 2024, 1, 5000)"});
+    }
+};
+
+} // namespace
+
+TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
+{
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2024);
+    ASSERT_EQ(f->edMes->value(), 11);
+    ASSERT_TRUE(f->rbPrimeiraParcela->isChecked());
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Rosa"});
+
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
+    const auto& contracheque = relatorios.chamadas[0];
+    EXPECT_EQ(contracheque.Argumento("AMatricula"), "7");
+    EXPECT_EQ(contracheque.Argumento("AIdParcela"), "1");
+    EXPECT_EQ(contracheque.Argumento("AAno"), "2024");
+    EXPECT_EQ(contracheque.Argumento("AMes"), "11");
+    EXPECT_EQ(contracheque.Argumento("ADtEmissao"), "");
+    EXPECT_EQ(contracheque.Argumento("AArquivo"), PastaWork + "2024_11_Contracheque_Decimo_Rosa");
+    EXPECT_TRUE(contracheque.folhaUnica);
+    EXPECT_FALSE(contracheque.progressoExportacao);
+    const auto& dae = relatorios.chamadas[1];
+    EXPECT_EQ(dae.Argumento("AIdParcela"), "1");
+    EXPECT_EQ(dae.Argumento("AArquivo"), PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa");
+    EXPECT_EQ(dae.Argumento("ALiberaPDF"), "True");
+    EXPECT_EQ(contracheque.Argumento("ALiberaPDF"), "False");
+    for (const auto& c : relatorios.chamadas) {
+        SCOPED_TRACE(c.metodo.toStdString());
+        EXPECT_EQ(c.Argumento("AGerarPDF"), "True");
+        EXPECT_EQ(c.Argumento("AGerarHTML"), "False");
+        for (const char* nao : {"AVisualizar", "AImprimir", "ADialogar"}) EXPECT_EQ(c.Argumento(nao), "False");
+        EXPECT_EQ(c.Argumento("ACopias"), "0");
+    }
+    EXPECT_EQ(Itens(f->listContracheque), QStringList{PastaWork + "2024_11_Contracheque_Decimo_Rosa.pdf"});
+    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa.pdf"});
+    EXPECT_EQ(f->listDARF->count(), 0);
+
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7 and ID_PARCELA = 1 and ANO = 2024 and MES = 11 "
+                    "and QT_AVOS = 12 and QT_DIAS_TRABALHADOS = 366 and QT_DIAS_AUXILIO_DOENCA = 10 and "
+                    "QT_DEPENDENTES = 1"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_DECIMO where MATRICULA = 7 and ID_PARCELA = 1"), 6);
+    EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 7 and ID_REFERENCIA = 3 and "
+                    "DT_VENCIMENTO = '06.12.2024'"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 7 and ID_REFERENCIA = 21"), 1);
+    EXPECT_EQ(Conta("select count(*) from GPS") + Conta("select count(*) from DARF"), 0);
+
+    EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "7 - Rosa - Tempo de Serviço: 627 dias",
+                                    "Total Créditos:             715,19", "Total Débitos :               0,00",
+                                    "Valor Líquido :             715,19", "", "Processamento concluído..."}));
+    // What was loaded stays on "Informações".
+    EXPECT_EQ(f->edDtAdmissao->text(), "15/03/2023");
+    EXPECT_EQ(f->edSalarioCalculo->text(), "1.412,00");
+    EXPECT_EQ(f->edQtAvos->text(), "12");
+    EXPECT_EQ(f->edQtDiasTrabalhadosAno->text(), "366");
+    EXPECT_EQ(f->edQtDiasAuxilioDoencaAno->text(), "10");
+    EXPECT_EQ(f->edVrGPS->text(), "0,00");
+
+    // A new month keeps the period from 1 January.
+    f->edMes->setValue(12);
+    Processa();
+    EXPECT_EQ(f->edDtIniRef->text(), "01/01/2024");
+    EXPECT_EQ(f->edDtFimRef->text(), "31/12/2024");
+
+    // The second instalment in December: the GPS due on 20/12 and the rows due on
+    // 07/01/2025; no income tax, no DARF.
+    relatorios.chamadas.clear();
+    Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "eSocial_DAE_Decimo"}));
+    EXPECT_EQ(relatorios.chamadas[0].Argumento("AIdParcela"), "2");
+    const auto& gps = relatorios.chamadas[1];
+    EXPECT_EQ(gps.Argumento("ACodigo"), "1600");
+    EXPECT_EQ(gps.Argumento("AVencimento"), "20/12/2024");
+    EXPECT_EQ(gps.Argumento("AValor"), "223.52");
+    EXPECT_EQ(gps.Argumento("ASFamilia"), "0");
+    EXPECT_EQ(gps.Argumento("AMulta"), "0");
+    EXPECT_EQ(gps.Argumento("AArquivo"), PastaWork + "2024_12_GPS_Decimo_Rosa");
+    EXPECT_EQ(gps.Argumento("ALiberaPDF"), "False");
+    EXPECT_EQ(relatorios.chamadas[2].Argumento("AIdParcela"), "2");
+    EXPECT_EQ(Itens(f->listGPS), (QStringList{PastaWork + "2024_12_GPS_Decimo_Rosa.pdf",
+                                              PastaWork + "2024_12_Espelho_DAE_Decimo_Rosa.pdf"}));
+    EXPECT_EQ(f->edVrGPS->text(), "223,52");
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7 and ANO_REFERENCIA = 2024 and ID_REFERENCIA = 3 "
+                    "and VR_GPS = 223.52 and DT_VENCIMENTO = '07.01.2025'"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 7 and ID_REFERENCIA = 7 and VR_FGTS = 57.94 and "
+                    "VR_BASE_CALCULO = 724.21 and DT_VENCIMENTO = '07.01.2025'"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 7 and ID_REFERENCIA = 22 and VR_SAT = 11.52 and "
+                    "VR_IC_FGTS = 23.17"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from DARF"), 0);
+
+    // Processed again: still one row of each.
+    Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7 and ID_PARCELA = 2"), 1);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7"), 1);
+    EXPECT_EQ(Conta("select count(*) from DARF"), 0);
+
+    f->pgcPrincipal->setCurrentWidget(f->tabDocumentos);
+    f->SubJanela()->resize(1200, 680);
+    Processa();
+    const QString arquivo = PastaBuild() + "captura_processar_decimo_documentos.png";
+    EXPECT_TRUE(f->grab().save(arquivo)) << arquivo.toStdString();
+    delete f;
+}
+
+TEST_F(ProcessarDecimo, DARFVenceNoDia20DoMesSeguinteEGPSEm20DeDezembro)
+{
+    // 5.000,00 from 01/12/2023: income tax 164,77 (test_calculodecimo.cpp).
+    Executa({"insert into ALTERACAO_SALARIAL values (7, '01.12.2023', 2023, 12, 5000)"});
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 1, 2024);
+    ASSERT_EQ(f->edMes->value(), 12);
+    ASSERT_EQ(f->edAno->value(), 2023);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "DARF", "eSocial_DAE_Decimo"}));
+    EXPECT_EQ(relatorios.chamadas[1].Argumento("AVencimento"), "20/12/2023");
+    const auto& darf = relatorios.chamadas[2];
+    EXPECT_EQ(darf.Argumento("ACodigo"), "0561");
+    EXPECT_EQ(darf.Argumento("AVencimento"), "19/01/2024");   // 20/01/2024 is a Saturday
+    EXPECT_EQ(darf.Argumento("APrincipal"), "164.77");
+    EXPECT_EQ(darf.Argumento("ATotal"), "164.77");
+    EXPECT_EQ(darf.Argumento("AMulta"), "0");
+    EXPECT_EQ(darf.Argumento("AJuros"), "0");
+    EXPECT_EQ(darf.Argumento("AArquivo"), PastaWork + "2023_12_DARF_Decimo_Rosa");
+    EXPECT_EQ(Itens(f->listDARF), QStringList{PastaWork + "2023_12_DARF_Decimo_Rosa.pdf"});
+    EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 7 and ANO_REFERENCIA = 2023 and ID_REFERENCIA = 3 "
+                    "and VR_PRINCIPAL = 164.77 and DT_VENCIMENTO = '05.01.2024'"),
+              1);
+    delete f;
+}
+
+TEST_F(ProcessarDecimo, Ano2015SemSimplesComEspelhoDAE)
+{
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 1, 2016);
+    ASSERT_EQ(f->edAno->value(), 2015);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Segunda, {"Joana"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    // No INSS table for 2015 in the fixture: no GPS; 11 avos of 3.000,00 withhold
+    // income tax.
+    EXPECT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "DARF", "eSocial_DAE_Decimo"}));
+    EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 8"), 0);
+    EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 8 and ANO_REFERENCIA = 2015 and ID_REFERENCIA = 7"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 8 and VR_PRINCIPAL > 0"), 1);
+    delete f;
+}
+
+TEST_F(ProcessarDecimo, QuatroDocumentosComOMesmoNomeEFalhaParaAExecucao)
+{
+    JoseDaSilva();
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 1, 2025);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Segunda, {"José da Silva"});
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "DARF", "eSocial_DAE_Decimo"}));
+    for (const auto& c : relatorios.chamadas)
+        EXPECT_TRUE(c.Argumento("AArquivo").endsWith("_Decimo_JoseSilva")) << c.Argumento("AArquivo").toStdString();
+    EXPECT_TRUE(relatorios.chamadas[3].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_JoseSilva"));
+
+    // The DARF of employee 9 refused: Joana, before him in the list, is saved and
+    // documented; his rows of this run are undone (those of the first run back);
+    // Rosa, after him, is not processed.
+    relatorios.chamadas.clear();
+    Executa({"alter table DARF add constraint CK_TESTE check (MATRICULA <> 9 or VR_PRINCIPAL < 0)"});
+    ASSERT_EQ(Conta("select count(*) from GPS where MATRICULA = 9"), 1);
+    const int itens = Conta("select count(*) from CONTRACHEQUE_DECIMO where MATRICULA = 9");
+    Executa(f, TParcelaDecimo::Segunda, {"Joana", "José da Silva", "Rosa"});
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao registrar DARF"});
+    QStringList documentados;
+    for (const auto& c : relatorios.chamadas) documentados << c.Argumento("AMatricula");
+    documentados.removeDuplicates();
+    EXPECT_EQ(documentados, QStringList{"8"});
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 8 and ANO = 2024"), 1);
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7"), 0);
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 9"), 1);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_DECIMO where MATRICULA = 9"), itens);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 9"), 1);
+    EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 9"), 1);
+    EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 9"), 1);
+    EXPECT_NE(Memo(f).last(), "Processamento concluído...");
+    Executa({"alter table DARF drop constraint CK_TESTE"});
+    delete f;
+}
+
+TEST_F(ProcessarDecimo, PreviaMostraLinhasSemGravarEOpcoesPadrao)
+{
+    Executa({"insert into PARAMETRO_EMPREGADO (MATRICULA, IC_OBSERVA_PISO_SALARIAL, IC_REPOSICAO_INSS_DECIMO, "
+             "MENSAGEM) values (7, 'N', 'S', 'Boas festas!')"});
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2024);
+    f->rbSegundaParcela->setChecked(true);
+    ASSERT_TRUE(f->Lista().Localiza("Rosa"));
+    const QModelIndex nome = f->grdLista->model()->index(f->cdsLista()->RecNo() - 1,
+                                                         f->dsLista->Modelo()->ColunaDoCampo("NOME"));
+    f->grdListaCellClick(nome);
+
+    EXPECT_EQ(f->pgcPrincipal->currentWidget(), f->tabVisaoPrevia);
+    EXPECT_EQ(f->pnlEmpregado->text(), "Rosa - Tempo de Serviço: 627 dias");
+    const QList<QStringList> itens = f->ItensVisaoPrevia();
+    ASSERT_GE(itens.size(), 1);
+    EXPECT_EQ(itens[0].mid(0, 2), (QStringList{"1.007", "Décimo Terceiro Salário (12/12 avos)"}));
+    EXPECT_EQ(itens[0][2].trimmed(), "1.412,00");
+    EXPECT_TRUE(f->chkIcReposicaoINSSDecimo->isChecked());
+    EXPECT_FALSE(f->chkIcObservaPisoSalarial->isChecked());
+    EXPECT_EQ(f->edMsgEmpregado->toPlainText(), "Boas festas!");
+    EXPECT_EQ(Conta("select count(*) from DECIMO"), 0);
+    EXPECT_EQ(Conta("select count(*) from FGTS"), 0);
+
+    // The suspension box is not kept, but flags the options as changed; the
+    // defaults tick it again.
+    f->prvSalvarOpcoes = false;
+    f->chkConsiderarSuspensaoContrato->setChecked(false);
+    EXPECT_TRUE(f->prvSalvarOpcoes);
+    f->chkA5->setChecked(false);
+    f->chkHTML->setChecked(true);
+    f->btnOpcoesPadraoClick();
+    EXPECT_TRUE(f->chkConsiderarSuspensaoContrato->isChecked());
+    EXPECT_TRUE(f->chkA5->isChecked());
+    EXPECT_FALSE(f->chkHTML->isChecked());
+    delete f;
+}
