@@ -1,18 +1,31 @@
 #include "timekeeping/janelasponto.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "timekeeping/janelas/uregistrarfalta.h"
 #include "shell/registrojanelas.h"
+
+namespace {
+
+template <class T>
+void Registra(const char* nome, const char* classe, const char* titulo, int imagem, int ajuda)
+{
+    const QString n = QString::fromLatin1(nome);
+    FabricaJanela f;
+    if (const FabricaJanela* existente = ProcuraJanela(n)) f = *existente;
+    f.Nome = n;
+    f.Classe = QString::fromLatin1(classe);
+    f.Titulo = QString::fromUtf8(titulo);
+    f.ImagemAba = imagem;
+    f.ContextoAjuda = ajuda;
+    f.Exibicao = ExibicaoJanela::Aba;
+    f.Cria = [](QWidget* dono) -> QWidget* { return TfzForm::Cria<T>(dono); };
+    RegistraJanela(std::move(f));
+}
+
+} // namespace
 
 void RegistraJanelasPonto()
 {
-    const QString nome = QStringLiteral("fApurarHoraExtraNormal");
-    FabricaJanela f;
-    if (const FabricaJanela* existente = ProcuraJanela(nome)) f = *existente;
-    f.Nome = nome;
-    f.Classe = QStringLiteral("TfApurarHoraExtraNormal");
-    f.Titulo = QStringLiteral("Apurar Hora Extra (Escala Normal)");
-    f.ImagemAba = 15;
-    f.ContextoAjuda = 290;
-    f.Exibicao = ExibicaoJanela::Aba;
-    f.Cria = [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfApurarHoraExtraNormal>(dono); };
-    RegistraJanela(std::move(f));
+    Registra<TfApurarHoraExtraNormal>("fApurarHoraExtraNormal", "TfApurarHoraExtraNormal",
+                                      "Apurar Hora Extra (Escala Normal)", 15, 290);
+    Registra<TfRegistrarFalta>("fRegistrarFalta", "TfRegistrarFalta", "Registrar Faltas e Atrasos", 8, 190);
 }
