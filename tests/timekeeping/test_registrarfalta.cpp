@@ -156,6 +156,7 @@ TEST_F(RegistroFaltas, PerdaDoRepousoAcompanhaAsFaltasDaSemana)
     EXPECT_EQ(f->edIcDSR->currentText(), "S");
     EXPECT_EQ(f->edQtMinutos->value(), 0);
     EXPECT_EQ(QApplication::focusWidget(), f->edMatricula);
+    ASSERT_TRUE(f->grab().save(PastaBuild() + "ponto-registrar-falta.png"));
     Clica(f->btnCancelar);
 
     Inclui("10", "14062023");
@@ -318,6 +319,7 @@ TEST_F(RegistroFaltas, AbreAsJustificativasDaLinhaEReleALista)
         j->Show();
         QCoreApplication::processEvents();
         j->edJustificativa->setText("Atestado");
+        j->grab().save(PastaBuild() + "ponto-" + w->objectName() + ".png");
         j->btnMarcarTodosClick();
         j->btnConfirmarClick();
         HelpContextPadrao = j->HelpContext;
