@@ -197,6 +197,18 @@ TEST_F(RegistroFaltas, FaltaSemPerdaDeRepousoNaoGeraNemApagaAPerdaDaSemana)
     EXPECT_EQ(Linhas().last(), kPerda18);
 }
 
+TEST_F(RegistroFaltas, AlteracaoDepoisDeMudarODiaDoRepousoLevaAPerdaJunto)
+{
+    Abre();
+    Inclui("10", "14062023");
+    // The employee's paid rest moves to Saturday: altering the absence points it to
+    // 17/06 and takes the loss off Sunday, which nothing costs any more.
+    Executa({"update EMPREGADO set DIA_REPOUSO_REMUNERADO = 'Sábado' where MATRICULA = 10"});
+    Altera(D(14, 6, 2023), "S");
+    EXPECT_EQ(Linhas(), (QStringList{"14/06/2023;N;;N;17/06/2023;0;0;S",
+                                     "17/06/2023;N;Perda de Repouso Remunerado;S;17/06/2023;0;0;S"}));
+}
+
 TEST_F(RegistroFaltas, FaltaNoDiaDoRepousoRecusada)
 {
     Abre();
