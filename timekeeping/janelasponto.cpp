@@ -1,13 +1,14 @@
 #include "timekeeping/janelasponto.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
+#include "timekeeping/janelas/uregistrarfalta.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
 #include "shell/registrojanelas.h"
 
 namespace {
 
 template <class T>
-void Registra(const char* nome, const char* classe, const char* titulo, int contexto)
+void Registra(const char* nome, const char* classe, const char* titulo, int imagem, int ajuda)
 {
     const QString n = QString::fromLatin1(nome);
     FabricaJanela f;
@@ -15,8 +16,8 @@ void Registra(const char* nome, const char* classe, const char* titulo, int cont
     f.Nome = n;
     f.Classe = QString::fromLatin1(classe);
     f.Titulo = QString::fromUtf8(titulo);
-    f.ImagemAba = 15;
-    f.ContextoAjuda = contexto;
+    f.ImagemAba = imagem;
+    f.ContextoAjuda = ajuda;
     f.Exibicao = ExibicaoJanela::Aba;
     f.Cria = [](QWidget* dono) -> QWidget* { return TfzForm::Cria<T>(dono); };
     RegistraJanela(std::move(f));
@@ -27,8 +28,9 @@ void Registra(const char* nome, const char* classe, const char* titulo, int cont
 void RegistraJanelasPonto()
 {
     Registra<TfApurarHoraExtraNormal>("fApurarHoraExtraNormal", "TfApurarHoraExtraNormal",
-                                      "Apurar Hora Extra (Escala Normal)", 290);
-    Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 280);
+                                      "Apurar Hora Extra (Escala Normal)", 15, 290);
+    Registra<TfRegistrarFalta>("fRegistrarFalta", "TfRegistrarFalta", "Registrar Faltas e Atrasos", 8, 190);
+    Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 15, 280);
     Registra<TfRegistrarAdicionalNoturno>("fRegistrarAdicionalNoturno", "TfRegistrarAdicionalNoturno",
-                                          "Registrar Adicional Noturno", 300);
+                                          "Registrar Adicional Noturno", 15, 300);
 }

@@ -1,0 +1,79 @@
+#pragma once
+#include "shell/uzregistro.h"
+#include "core/datahora.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+class TbsEdit;
+class TEditBotao;
+class TfDAC;
+class TfJustificacao;
+class TField;
+
+// "Registrar Faltas e Atrasos": one row of FALTA per employee and day. A row
+// without minutes is a whole day's absence, one with minutes is lateness. Saving
+// points the row at the employee's next paid-rest day of the same month and keeps
+// that day's rest-loss row in step with the absences that cost it; the two
+// justification windows open from the selected row.
+class TfRegistrarFalta : public TfzRegistro {
+    Q_OBJECT
+public:
+    explicit TfRegistrarFalta(QWidget* parent = nullptr);
+
+    TfDAC* fdm = nullptr;
+
+    // Filters
+    QCheckBox* chkApenasAtivos;
+    TbsEdit* edDataF;
+    // Actions
+    QToolButton* btnJustificarFalta;
+    QToolButton* btnJustificarRepouso;
+    // Registro
+    TEditBotao* edMatricula;
+    QLineEdit* edNoEmpregado;
+    TbsEdit* edData;
+    QToolButton* edDataCalendario;
+    QSpinBox* edQtMinutos;
+    QLineEdit* edQtHoras;
+    QComboBox* edIcDSR;
+    QComboBox* edIcJustificativa;
+    QCheckBox* edJustificada;
+    QCheckBox* edIcRepouso;
+    QLineEdit* edJustificativa;
+    QLineEdit* edDtRepouso;
+
+    QString Operacao() const { return CurrentOperation; }
+
+    // Handlers (the controls call them; tests may too).
+    void chkApenasAtivosClick();
+    void edDataFExit();
+    void edMatriculaButtonClick();
+    void edMatriculaExit();
+    void edQtMinutosExit();
+    void btnJustificarFaltaClick();
+    void btnJustificarRepousoClick();
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose(TCloseAction& Action) override;
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    void btnExcluirClick() override;
+    void btnSalvarClick() override;
+    void btnCancelarClick() override;
+    void btnRefreshClick() override;
+
+private:
+    TField* Campo(const char* nome) const;
+    bool VerificaMatricula();
+    void TravaChaves();
+    // The rest-loss row of `repouso` brought in line after a save or delete; the
+    // list is read again when it changed.
+    void AcertaPerdaRepouso(const QString& matricula, TDateTime repouso, bool regrava);
+    void Reabre(const QString& matricula, TDateTime data);
+    void AbreJustificativa(TfJustificacao* janela);
+};
