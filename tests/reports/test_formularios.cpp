@@ -4,10 +4,12 @@
 #include "reports/janelas/formulariosoperacionais.h"
 #include "reports/janelasrelatorios.h"
 #include "registers/janelas/editbotao.h"
+#include "registers/pesquisas/pesquisarempregado.h"
 #include "shell/bsedit.h"
 #include "shell/registrojanelas.h"
 #include "shell/umain.h"
 #include "core/datas.h"
+#include "platform/excecao.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
@@ -416,4 +418,100 @@ TEST_F(Formularios, ItemFolhaDePontoDoMenuAbreOperacionaisNaAba)
     EXPECT_EQ(f->RzPageControl->currentIndex(), 1);
     m->close();
     Processa();
+}
+
+// ---------------------------------------------------------------- the batches the other windows use
+
+namespace {
+
+// Two pages on the shared window, as the financial and eSocial windows describe theirs.
+class TfFormulariosLote : public TfFormularios {
+public:
+    TfFormulariosLote() : TfFormularios(QStringLiteral("fFormulariosLote"), 0, TOpcoes{}, nullptr)
+    {
+        auto documento = [this](TLote lote, TEditBotao* chave) {
+            NovaAba(QStringLiteral("Página"));
+            TDocumento d;
+            d.Lote = lote;
+            d.ChaveLote = chave;
+            d.Chama = [](const TChamada& c) {
+                return Relatorios().ResumoFolha(c.IdEmpregador, c.NoEmpregador, "2024", "5", c.CpfEmpregador,
+                                                c.Matricula, {}, c.Formato, c.Dialogar, c.Copias);
+            };
+            DefineDocumento(RzPageControl->count(), d);
+        };
+        documento(TLote::PorEmpregadorEEmpregado, edIdEmpregador);
+        documento(TLote::PorEmpregadoDoEmpregador, edMatricula);
+    }
+};
+
+QStringList Linhas(const TGravadorRelatorios& r)
+{
+    QStringList l;
+    for (const auto& c : r.chamadas)
+        l << c.Argumento("AIdEmpregador") + " " + c.Argumento("ANoEmpregador") + " " + c.Argumento("ACpfEmpregador") +
+                 " " + c.Argumento("AMatricula") + " " + c.Argumento("ACopias");
+    return l;
+}
+
+} // namespace
+
+TEST_F(Formularios, LotesPorEmpregadorEEmpregadoEPorEmpregadoDoEmpregador)
+{
+    auto* f = Abre<TfFormulariosLote>();
+    TGravadorRelatorios relatorios;
+    // Per employer, every employee (the dismissed too); each call reads the window
+    // again, so copies changed during the batch reach the calls after it.
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada&) { f->edQtCopias->setValue(f->edQtCopias->value() + 1); };
+    f->btnImprimirClick(1);
+    EXPECT_EQ(Linhas(relatorios), (QStringList{"1 Maria D'Ávila 52998224725 7 1", "1 Maria D'Ávila 52998224725 9 2",
+                                               "2 Carlos Prado 11144477735 8 3"}));
+    // With an employee: that employee under each employer.
+    relatorios.chamadas.clear();
+    relatorios.aoChamar = nullptr;
+    f->edQtCopias->setValue(1);
+    f->edMatricula->setText("7");
+    f->btnImprimirClick(1);
+    EXPECT_EQ(Linhas(relatorios),
+              (QStringList{"1 Maria D'Ávila 52998224725 7 1", "2 Carlos Prado 11144477735 7 1"}));
+    // The chosen employer's employees still working.
+    relatorios.chamadas.clear();
+    f->edMatricula->clear();
+    Digita(f, f->edIdEmpregador, "1");
+    f->btnImprimirClick(2);
+    EXPECT_EQ(Linhas(relatorios), QStringList{"1 Maria D'Ávila 52998224725 7 1"});
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    // A failure ends the batch with its message; what was printed stays.
+    relatorios.chamadas.clear();
+    Digita(f, f->edIdEmpregador, "");
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada&) {
+        if (relatorios.chamadas.size() == 2) throw Exception("Erro ao abrir o modelo ResumoFolha.fr3!");
+    };
+    f->btnImprimirClick(1);
+    EXPECT_EQ(relatorios.chamadas.size(), 2u);
+    EXPECT_EQ(Mensagens(), QStringList{"Erro ao abrir o modelo ResumoFolha.fr3!"});
+    delete f;
+}
+
+TEST_F(Formularios, PesquisaDeEmpregadoListaOsDoEmpregadorEscolhido)
+{
+    auto* f = Abre<TfFormulariosOperacionais>();
+    QStringList filtros;
+    DefineExibidorModal([&](QWidget* w) {
+        auto* p = qobject_cast<TfPesquisarEmpregado*>(w);
+        filtros << (p ? p->AddWhere : QStringLiteral("?"));
+        if (p) p->SetLastKey(27);
+        return 0;
+    });
+    f->edMatriculaButtonClick();
+    Digita(f, f->edIdEmpregador, "2");
+    f->edMatriculaButtonClick();
+    // A key that is not a number limits nothing and reaches no SQL.
+    f->edIdEmpregador->setText("2 or 1=1");
+    f->edMatriculaButtonClick();
+    DefineExibidorModal(nullptr);
+    EXPECT_EQ(filtros, (QStringList{"", " and A.ID_EMPREGADOR = 2", ""}));
+    EXPECT_TRUE(f->edMatricula->text().isEmpty());
+    delete f;
 }
