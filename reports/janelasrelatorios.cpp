@@ -1,5 +1,7 @@
 #include "reports/janelasrelatorios.h"
 #include "reports/centro/ucentraldocumentos.h"
+#include "reports/janelas/formulariosadministrativos.h"
+#include "reports/janelas/formulariosoperacionais.h"
 #include "reports/ureports.h"
 
 #include "shell/inicializacao.h"
@@ -10,4 +12,8 @@ void RegistraJanelasRelatorios()
     RegistraModulosRelatorios(RegistraCriacao);
     ImplementaJanela(QStringLiteral("fCentralDocumentos"), QStringLiteral("TfCentralDocumentos"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfCentralDocumentos>(dono); });
+    ImplementaJanela(QStringLiteral("fFormulariosAdministrativos"), QStringLiteral("TfFormulariosAdministrativos"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfFormulariosAdministrativos>(dono); });
+    ImplementaJanela(QStringLiteral("fFormulariosOperacionais"), QStringLiteral("TfFormulariosOperacionais"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfFormulariosOperacionais>(dono); });
 }

@@ -73,5 +73,6 @@ TEST(ManualJanelas, CadaJanelaConstruidaTemSuaPagina)
     // The walk saw the real windows, not only stand-ins.
     EXPECT_TRUE(construidas.contains("fCadastrarEmpregado"));
     EXPECT_TRUE(construidas.contains("fRegistrarLicencaMaternidade"));
-    EXPECT_FALSE(construidas.contains("fFormulariosAdministrativos"));
+    EXPECT_TRUE(construidas.contains("fFormulariosAdministrativos"));
+    EXPECT_FALSE(construidas.contains("fFormulariosFinanceiros"));
 }

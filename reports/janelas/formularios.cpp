@@ -1,0 +1,509 @@
+#include "reports/janelas/formularios.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/pesquisas/pesquisarempregado.h"
+#include "registers/pesquisas/pesquisarempregador.h"
+#include "shell/propriedades.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "platform/excecao.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+const QString kEmpregadorNaoRegistrado = QStringLiteral("Empregador \"%s\" não registrado!");
+const QString kEmpregadoNaoRegistrado = QStringLiteral("Empregado \"%s\" não registrado!");
+
+QLineEdit* EditLeitura(QWidget* pai, const char* nome, int largura)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    if (largura > 0) e->setMaximumWidth(largura);
+    return e;
+}
+
+TEditBotao* EditChave(QWidget* pai, const char* nome, const QString& hint)
+{
+    auto* e = new TEditBotao(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setMaximumWidth(100);
+    DefineHint(e, hint);
+    return e;
+}
+
+bool EhNumeroInteiro(const QString& texto)
+{
+    int v = 0;
+    return TryStrToInt(texto.trimmed(), v);
+}
+
+} // namespace
+
+TfFormularios::TfFormularios(const QString& nome, int contextoAjuda, const TOpcoes& opcoes, QWidget* dono)
+    : TfzFormBar(dono), prvOpcoes(opcoes)
+{
+    setObjectName(nome);
+    FormStyle = fsMDIChild;
+    HelpContext = contextoAjuda;
+    resize(900, 560);
+
+    auto* corpo = new QHBoxLayout(Corpo);
+    corpo->setContentsMargins(4, 4, 4, 4);
+    auto* divisor = new QSplitter(Qt::Horizontal, Corpo);
+    divisor->setObjectName(QStringLiteral("Splitter"));
+    corpo->addWidget(divisor);
+
+    RzTreeView = new QTreeWidget(divisor);
+    RzTreeView->setObjectName(QStringLiteral("RzTreeView"));
+    RzTreeView->setHeaderHidden(true);
+    RzTreeView->setRootIsDecorated(false);
+    RzTreeView->setMinimumWidth(230);
+    connect(RzTreeView, &QTreeWidget::itemClicked, this, [this] { RzTreeViewClick(); });
+    connect(RzTreeView, &QTreeWidget::currentItemChanged, this, [this] { RzTreeViewChange(); });
+
+    auto* direita = new QWidget(divisor);
+    auto* colDireita = new QVBoxLayout(direita);
+    colDireita->setContentsMargins(0, 0, 0, 0);
+
+    // ---- common panel
+    pnlParametros = new QGroupBox(QStringLiteral("Parâmetros"), direita);
+    pnlParametros->setObjectName(QStringLiteral("pnlParametros"));
+    auto* grade = new QGridLayout(pnlParametros);
+    int linha = 0;
+    if (opcoes.Empregador) {
+        edIdEmpregador = EditChave(pnlParametros, "edIdEmpregador", QStringLiteral("Empregador;Obrigatório"));
+        edNoEmpregador = EditLeitura(pnlParametros, "edNoEmpregador", 0);
+        edCpfEmpregador = EditLeitura(pnlParametros, "edCpfEmpregador", 110);
+        connect(edIdEmpregador, &TEditBotao::OnButtonClick, this, [this] { edIdEmpregadorButtonClick(); });
+        connect(edIdEmpregador, &TEditBotao::OnExit, this, [this] {
+            QWidget* foco = QApplication::focusWidget();
+            if (!prvIgnoraSaida && foco && foco != edIdEmpregador && isAncestorOf(foco)) edIdEmpregadorExit();
+        });
+        grade->addWidget(new QLabel(QStringLiteral("Empregador"), pnlParametros), linha, 0);
+        grade->addWidget(edIdEmpregador, linha, 1);
+        grade->addWidget(edNoEmpregador, linha, 2);
+        grade->addWidget(new QLabel(QStringLiteral("CPF"), pnlParametros), linha, 3);
+        grade->addWidget(edCpfEmpregador, linha, 4);
+        ++linha;
+    }
+    edMatricula = EditChave(pnlParametros, "edMatricula", opcoes.RotuloMatricula + QStringLiteral(";Obrigatório"));
+    edNoEmpregado = EditLeitura(pnlParametros, "edNoEmpregado", 0);
+    edDtAdmissao = EditLeitura(pnlParametros, "edDtAdmissao", 110);
+    connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
+    // Only a move to another control of the window leaves the edit.
+    connect(edMatricula, &TEditBotao::OnExit, this, [this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvIgnoraSaida && foco && foco != edMatricula && isAncestorOf(foco)) edMatriculaExit();
+    });
+    grade->addWidget(new QLabel(opcoes.RotuloMatricula, pnlParametros), linha, 0);
+    grade->addWidget(edMatricula, linha, 1);
+    grade->addWidget(edNoEmpregado, linha, 2);
+    grade->addWidget(new QLabel(QStringLiteral("Admissão"), pnlParametros), linha, 3);
+    grade->addWidget(edDtAdmissao, linha, 4);
+    ++linha;
+    if (opcoes.LocalData) {
+        edLocalData = new QLineEdit(pnlParametros);
+        edLocalData->setObjectName(QStringLiteral("edLocalData"));
+        DefineHint(edLocalData, QStringLiteral("Local e Data;Obrigatório"));
+        grade->addWidget(new QLabel(QStringLiteral("Local e Data"), pnlParametros), linha, 0);
+        grade->addWidget(edLocalData, linha, 1, 1, 4);
+        ++linha;
+    }
+    auto* saida = new QHBoxLayout;
+    auto* formato = new QGroupBox(QStringLiteral("Formato ao visualizar"), pnlParametros);
+    formato->setObjectName(QStringLiteral("grpFormato"));
+    auto* linhaFormato = new QHBoxLayout(formato);
+    auto radio = [&](const char* nome, const char* texto) {
+        auto* r = new QRadioButton(QString::fromLatin1(texto), formato);
+        r->setObjectName(QLatin1String(nome));
+        linhaFormato->addWidget(r);
+        return r;
+    };
+    rbFRX = radio("rbFRX", "frx");
+    rbPDF = radio("rbPDF", "pdf");
+    rbHTML = radio("rbHTML", "html");
+    rbXLS = radio("rbXLS", "xls");
+    rbFRX->setChecked(true);
+    saida->addWidget(formato);
+    edQtCopias = new QSpinBox(pnlParametros);
+    edQtCopias->setObjectName(QStringLiteral("edQtCopias"));
+    edQtCopias->setRange(1, 10000);
+    edQtCopias->setValue(1);
+    saida->addWidget(new QLabel(QStringLiteral("Cópias ao imprimir"), pnlParametros));
+    saida->addWidget(edQtCopias);
+    chkDialogar = new QCheckBox(QStringLiteral("Exibir tela de diálogo"), pnlParametros);
+    chkDialogar->setObjectName(QStringLiteral("chkDialogar"));
+    saida->addSpacing(12);
+    saida->addWidget(chkDialogar);
+    saida->addStretch();
+    grade->addLayout(saida, linha, 0, 1, 5);
+    grade->setColumnStretch(2, 1);
+    colDireita->addWidget(pnlParametros);
+
+    // ---- the pages: only the tree chooses among them
+    RzPageControl = new QTabWidget(direita);
+    RzPageControl->setObjectName(QStringLiteral("RzPageControl"));
+    RzPageControl->tabBar()->hide();
+    colDireita->addWidget(RzPageControl, 1);
+
+    divisor->setStretchFactor(0, 0);
+    divisor->setStretchFactor(1, 1);
+    divisor->setSizes({240, 660});
+}
+
+QGridLayout* TfFormularios::NovaAba(const QString& titulo)
+{
+    const int n = RzPageControl->count() + 1;
+    auto* aba = new QWidget(RzPageControl);
+    aba->setObjectName(QStringLiteral("tab%1").arg(n));
+    auto* col = new QVBoxLayout(aba);
+    auto* cabecalho = new QLabel(titulo, aba);
+    cabecalho->setObjectName(QStringLiteral("lbTitulo%1").arg(n));
+    QFont fonte = cabecalho->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
+    cabecalho->setFont(fonte);
+    cabecalho->setFrameShape(QFrame::StyledPanel);
+    cabecalho->setMargin(6);
+    col->addWidget(cabecalho);
+    auto* grade = new QGridLayout;
+    grade->setColumnStretch(2, 1);
+    col->addLayout(grade);
+    col->addStretch();
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    auto* visualizar = new QPushButton(QStringLiteral("Visualizar"), aba);
+    visualizar->setObjectName(QStringLiteral("btnVisualizar%1").arg(n));
+    auto* imprimir = new QPushButton(QStringLiteral("Imprimir"), aba);
+    imprimir->setObjectName(QStringLiteral("btnImprimir%1").arg(n));
+    connect(visualizar, &QPushButton::clicked, this, [this, n] { btnVisualizarClick(n); });
+    connect(imprimir, &QPushButton::clicked, this, [this, n] { btnImprimirClick(n); });
+    rodape->addWidget(visualizar);
+    rodape->addWidget(imprimir);
+    col->addLayout(rodape);
+    RzPageControl->addTab(aba, titulo);
+    new QTreeWidgetItem(RzTreeView, QStringList{titulo});
+    prvDocumentos.resize(n);
+    return grade;
+}
+
+void TfFormularios::Linha(QGridLayout* grade, const QString& rotulo, QWidget* controle)
+{
+    const int r = grade->rowCount();
+    if (!rotulo.isEmpty()) grade->addWidget(new QLabel(rotulo, controle->parentWidget()), r, 0);
+    grade->addWidget(controle, r, 1);
+}
+
+void TfFormularios::DefineDocumento(int n, TDocumento d) { prvDocumentos.at(n - 1) = std::move(d); }
+
+QWidget* TfFormularios::Aba(int n) const { return RzPageControl->widget(n - 1); }
+
+QPushButton* TfFormularios::btnVisualizar(int n) const
+{
+    return findChild<QPushButton*>(QStringLiteral("btnVisualizar%1").arg(n));
+}
+
+QPushButton* TfFormularios::btnImprimir(int n) const
+{
+    return findChild<QPushButton*>(QStringLiteral("btnImprimir%1").arg(n));
+}
+
+// ---------------------------------------------------------------- life
+
+void TfFormularios::FormCreate()
+{
+    TfzFormBar::FormCreate();
+    fdm = new TfDAC(this);
+    // The first document until the tree says otherwise; the main window may pick
+    // another node before the first show, and the show keeps that choice.
+    if (RzTreeView->topLevelItemCount() > 0) RzTreeView->setCurrentItem(RzTreeView->topLevelItem(0));
+}
+
+void TfFormularios::FormShow()
+{
+    TfzFormBar::FormShow();
+    RzTreeViewChange();
+}
+
+void TfFormularios::FormClose(TCloseAction& Action)
+{
+    TfzFormBar::FormClose(Action);
+    Action = caFree;
+}
+
+// ---------------------------------------------------------------- choosing a document
+
+void TfFormularios::RzTreeViewClick() { RzTreeViewChange(); }
+
+void TfFormularios::RzTreeViewChange()
+{
+    QTreeWidgetItem* item = RzTreeView->currentItem();
+    const int n = item ? RzTreeView->indexOfTopLevelItem(item) : 0;
+    if (n >= 0 && n < RzPageControl->count()) RzPageControl->setCurrentIndex(n);
+}
+
+// ---------------------------------------------------------------- employer and employee
+
+QString TfFormularios::LocalData(const QString& AIdEmpregador) const
+{
+    return fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("CIDADE"), kDefault) + QStringLiteral(", ") +
+           fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("ESTADO"), kDefault) + QStringLiteral(", ") +
+           DataPorExtenso(Date());
+}
+
+void TfFormularios::edIdEmpregadorButtonClick()
+{
+    const TRespostaPesquisa r = ExibePesquisa(TfzForm::Cria<TfPesquisarEmpregador>());
+    if (r.Escolheu()) edIdEmpregador->setText(r.Chave);
+    if (r.LastKey == 27) return;
+    edIdEmpregadorExit();
+    prvIgnoraSaida = true;
+    edIdEmpregador->FocaProximo();
+    prvIgnoraSaida = false;
+}
+
+void TfFormularios::edMatriculaButtonClick()
+{
+    auto* pesquisa = TfzForm::Cria<TfPesquisarEmpregado>();
+    // Only the chosen employer's employees; a key that is no number limits nothing.
+    if (edIdEmpregador && EhNumeroInteiro(edIdEmpregador->text()))
+        pesquisa->AddWhere = QStringLiteral(" and A.ID_EMPREGADOR = ") + ChaveSQL(edIdEmpregador->text().trimmed());
+    const TRespostaPesquisa r = ExibePesquisa(pesquisa);
+    if (r.Escolheu()) edMatricula->setText(r.Chave);
+    if (r.LastKey == 27) return;
+    edMatriculaExit();
+    prvIgnoraSaida = true;
+    edMatricula->FocaProximo();
+    prvIgnoraSaida = false;
+}
+
+void TfFormularios::edIdEmpregadorExit()
+{
+    prvEmpregadorAvisado.clear();
+    prvEmpregadorLido = edIdEmpregador->text();
+    const QString chave = edIdEmpregador->text().trimmed();
+    if (chave.isEmpty()) {
+        edNoEmpregador->clear();
+        edCpfEmpregador->clear();
+        return;
+    }
+    // The look-up finds nothing for a key that is not a whole number.
+    edNoEmpregador->setText(fdm->RecuperaEmpregador(chave, QStringLiteral("NOME"), kDefault));
+    if (edNoEmpregador->text().isEmpty()) {
+        edCpfEmpregador->clear();
+        ExibeMensagem(kEmpregadorNaoRegistrado, {edIdEmpregador->text()});
+        prvEmpregadorAvisado = edIdEmpregador->text();
+        edIdEmpregador->setFocus();
+        return;
+    }
+    edCpfEmpregador->setText(fdm->RecuperaEmpregador(chave, QStringLiteral("CPF"), kDefault));
+    EmpregadorLido(chave);
+}
+
+void TfFormularios::edMatriculaExit()
+{
+    prvMatriculaAvisada.clear();
+    prvMatriculaLida = edMatricula->text();
+    const QString chave = edMatricula->text().trimmed();
+    if (chave.isEmpty()) {
+        edNoEmpregado->clear();
+        if (edLocalData && !edIdEmpregador) edLocalData->clear();
+        return;
+    }
+    edNoEmpregado->setText(fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), kDefault));
+    if (edNoEmpregado->text().isEmpty()) {
+        edDtAdmissao->clear();
+        ExibeMensagem(kEmpregadoNaoRegistrado, {edMatricula->text()});
+        prvMatriculaAvisada = edMatricula->text();
+        edMatricula->setFocus();
+        return;
+    }
+    edDtAdmissao->setText(fdm->RecuperaEmpregado(chave, QStringLiteral("DT_ADMISSAO"), kDefault));
+    const QString empregador = fdm->RecuperaEmpregado(chave, QStringLiteral("ID_EMPREGADOR"), kDefault);
+    if (edLocalData) edLocalData->setText(LocalData(empregador));
+    EmpregadoLido(chave);
+    if (edIdEmpregador && edIdEmpregador->text().trimmed() != empregador) {
+        edIdEmpregador->setText(empregador);
+        edIdEmpregadorExit();
+    }
+}
+
+// ---------------------------------------------------------------- the buttons
+
+QString TfFormularios::FormatoVisualizar() const
+{
+    for (QRadioButton* r : {rbFRX, rbPDF, rbHTML, rbXLS})
+        if (r->isChecked()) return r->text();
+    return rbFRX->text();
+}
+
+TfFormularios::TChamada TfFormularios::Valores(bool imprimindo) const
+{
+    TChamada c;
+    c.Imprimindo = imprimindo;
+    c.Formato = imprimindo ? QStringLiteral("prn") : FormatoVisualizar();
+    c.Dialogar = chkDialogar->isChecked();
+    c.Copias = imprimindo ? edQtCopias->value() : 0;
+    if (edIdEmpregador) {
+        c.IdEmpregador = edIdEmpregador->text().trimmed();
+        c.NoEmpregador = edNoEmpregador->text();
+        c.CpfEmpregador = edCpfEmpregador->text();
+    }
+    c.Matricula = edMatricula->text().trimmed();
+    return c;
+}
+
+void TfFormularios::SaiDoControle()
+{
+    // The focus leaves the edit being typed, so that its exit handler reads it;
+    // an exit that has just read that text (the click itself moved the focus, and
+    // a refused key brings it back) is not run twice.
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco) return;
+    if (foco == edMatricula && edMatricula->text() != prvMatriculaLida) edMatriculaExit();
+    else if (edIdEmpregador && foco == edIdEmpregador && edIdEmpregador->text() != prvEmpregadorLido)
+        edIdEmpregadorExit();
+}
+
+// A key reaches a query or a report only as a whole number.
+bool TfFormularios::ChavesValidas()
+{
+    struct Chave {
+        TEditBotao* edit;
+        const QString& mensagem;
+        QString avisado;
+    };
+    const Chave chaves[] = {{edIdEmpregador, kEmpregadorNaoRegistrado, prvEmpregadorAvisado},
+                            {edMatricula, kEmpregadoNaoRegistrado, prvMatriculaAvisada}};
+    prvEmpregadorAvisado.clear();
+    prvMatriculaAvisada.clear();
+    for (const Chave& c : chaves) {
+        if (!c.edit || c.edit->text().trimmed().isEmpty() || EhNumeroInteiro(c.edit->text())) continue;
+        if (c.avisado != c.edit->text()) ExibeMensagem(c.mensagem, {c.edit->text()});
+        c.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TfFormularios::Valida(const QList<QWidget*>& controles)
+{
+    for (QWidget* c : controles)
+        if (!DataValidate(c)) return false;
+    return true;
+}
+
+void TfFormularios::btnVisualizarClick(int n)
+{
+    const TDocumento& d = prvDocumentos.at(n - 1);
+    try {
+        SaiDoControle();
+        if (!ChavesValidas() || !Valida(d.ValidaVisualizar)) return;
+        const QString r = d.Chama(Valores(false));
+        // A preview answers "frx" and an export its file: only an empty report says nothing.
+        if (d.AvisaVazio && (r.isEmpty() || r == QLatin1String("vazio")))
+            ExibeMensagem(QStringLiteral("Sem dados para visualizar!"));
+    } catch (const std::exception& e) {
+        ExibeMensagem(QStringLiteral("%s"), {TextoExcecao(e)});
+    }
+}
+
+void TfFormularios::btnImprimirClick(int n)
+{
+    const TDocumento& d = prvDocumentos.at(n - 1);
+    try {
+        SaiDoControle();
+        if (!ChavesValidas()) return;
+        if (prvOpcoes.ImprimirValida && !Valida(d.ValidaImprimir)) return;
+        if (d.Lote == TLote::Nenhum || !d.ChaveLote || !d.ChaveLote->text().trimmed().isEmpty())
+            d.Chama(Valores(true));
+        else
+            ImprimeLote(d);
+    } catch (const std::exception& e) {
+        // What was printed before the failure stays printed.
+        ExibeMensagem(QStringLiteral("%s"), {TextoExcecao(e)});
+    }
+}
+
+// Each call reads the window again: only the keys of the row replace its values.
+void TfFormularios::ImprimeLote(const TDocumento& d)
+{
+    auto linhas = [this](const QString& sql, const std::function<void(const TDataSet&)>& porLinha) {
+        const std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, kDefault);
+        for (q->First(); !q->Eof(); q->Next()) porLinha(*q);
+    };
+    auto texto = [](const TDataSet& q, const char* coluna) {
+        return q.FieldByName(QString::fromLatin1(coluna))->AsString();
+    };
+    switch (d.Lote) {
+    case TLote::Nenhum:
+        d.Chama(Valores(true));
+        break;
+    case TLote::PorEmpregador: {
+        const bool nome = d.ColunasEmpregador.contains(QLatin1String("NOME"));
+        const bool cpf = d.ColunasEmpregador.contains(QLatin1String("CPF"));
+        linhas(QStringLiteral(" select ID_EMPREGADOR") + d.ColunasEmpregador + QStringLiteral(" from EMPREGADOR "),
+               [&](const TDataSet& q) {
+                   TChamada c = Valores(true);
+                   c.IdEmpregador = texto(q, "ID_EMPREGADOR");
+                   if (nome) c.NoEmpregador = texto(q, "NOME");
+                   if (cpf) c.CpfEmpregador = texto(q, "CPF");
+                   d.Chama(c);
+               });
+        break;
+    }
+    case TLote::PorEmpregadorEEmpregado:
+        linhas(QStringLiteral(" select ID_EMPREGADOR, NOME, CPF from EMPREGADOR "), [&](const TDataSet& q) {
+            const QString empregador = texto(q, "ID_EMPREGADOR");
+            auto chama = [&](const QString& matricula) {
+                TChamada c = Valores(true);
+                c.IdEmpregador = empregador;
+                c.NoEmpregador = texto(q, "NOME");
+                c.CpfEmpregador = texto(q, "CPF");
+                c.Matricula = matricula;
+                d.Chama(c);
+            };
+            if (!edMatricula->text().trimmed().isEmpty()) {
+                chama(edMatricula->text().trimmed());
+                return;
+            }
+            linhas(QStringLiteral(" select MATRICULA from EMPREGADO   where ID_EMPREGADOR = ") + ChaveSQL(empregador),
+                   [&](const TDataSet& e) { chama(texto(e, "MATRICULA")); });
+        });
+        break;
+    case TLote::PorEmpregadoTodos:
+        linhas(QStringLiteral(" select MATRICULA from EMPREGADO   where DT_DEMISSAO is null "), [&](const TDataSet& q) {
+            TChamada c = Valores(true);
+            c.Matricula = texto(q, "MATRICULA");
+            d.Chama(c);
+        });
+        break;
+    case TLote::PorEmpregadoDoEmpregador:
+        linhas(QStringLiteral(" select MATRICULA    from EMPREGADO   where ID_EMPREGADOR = ") +
+                   ChaveSQL(edIdEmpregador->text().trimmed()) + QStringLiteral("    and DT_DEMISSAO is null "),
+               [&](const TDataSet& q) {
+                   TChamada c = Valores(true);
+                   c.Matricula = texto(q, "MATRICULA");
+                   d.Chama(c);
+               });
+        break;
+    }
+}
