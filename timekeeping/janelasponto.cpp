@@ -2,6 +2,7 @@
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
+#include "timekeeping/janelas/uadministrarbancohoras.h"
 #include "shell/registrojanelas.h"
 
 namespace {
@@ -31,4 +32,7 @@ void RegistraJanelasPonto()
     Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 280);
     Registra<TfRegistrarAdicionalNoturno>("fRegistrarAdicionalNoturno", "TfRegistrarAdicionalNoturno",
                                           "Registrar Adicional Noturno", 300);
+    // The hour-bank list keeps the tab picture and help context of its entry.
+    ImplementaJanela(QStringLiteral("fAdministrarBancoHoras"), QStringLiteral("TfAdministrarBancoHoras"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfAdministrarBancoHoras>(dono); });
 }
