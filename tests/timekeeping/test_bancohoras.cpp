@@ -261,6 +261,13 @@ TEST_F(BancoHoras, CompensaEDesfazPelaJanela)
     // "Processar" with nothing ticked writes nothing.
     Compensa([&](TfCompensarDias* d) {
         Marca(d, 1);
+        // A reference that is no date is not taken for an empty one.
+        Digita(d->edDtReferencia, "31022023");
+        Clica(d->btnProcessar);
+        EXPECT_EQ(Mensagens(), QStringList{"\"31/02/2023\" não é uma data válida!"});
+        EXPECT_EQ(Banco()[1], "07/07/2023;Compensado;21/07/2023;2;07/07/2024");
+        SeamTeste().chamadas.clear();
+        Digita(d->edDtReferencia, "");
         Clica(d->btnProcessar);
         EXPECT_EQ(Banco(), (QStringList{"06/07/2023;Compensado;21/07/2023;2;06/07/2024",
                                         "07/07/2023;Pendente;;2;07/07/2024"}));
