@@ -115,7 +115,8 @@ TfCompensarDias::TfCompensarDias(QWidget* parent) : TfzFormBar(parent)
     lbMensagem->setObjectName(QStringLiteral("lbMensagem"));
     lbMensagem->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     lbMensagem->hide();
-    rodape->addWidget(lbMensagem, 1);
+    rodape->addWidget(lbMensagem);
+    rodape->addStretch();
     btnProcessar = new QPushButton(QStringLiteral("Processar"), Corpo);
     btnProcessar->setObjectName(QStringLiteral("btnProcessar"));
     btnProcessar->setAutoDefault(false);
@@ -137,7 +138,7 @@ TfCompensarDias::TfCompensarDias(QWidget* parent) : TfzFormBar(parent)
     connect(btnAnterior, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Prior); });
     connect(btnProximo, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Next); });
     connect(btnUltimo, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Last); });
-    resize(680, 460);
+    resize(840, 460);
 }
 
 TfCompensarDias::~TfCompensarDias()
