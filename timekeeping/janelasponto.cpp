@@ -1,4 +1,5 @@
 #include "timekeeping/janelasponto.h"
+#include "timekeeping/janelas/uadministrarbancohoras.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
@@ -33,4 +34,7 @@ void RegistraJanelasPonto()
     Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 15, 280);
     Registra<TfRegistrarAdicionalNoturno>("fRegistrarAdicionalNoturno", "TfRegistrarAdicionalNoturno",
                                           "Registrar Adicional Noturno", 15, 300);
+    // The hour-bank list keeps the tab picture and help context of its entry.
+    ImplementaJanela(QStringLiteral("fAdministrarBancoHoras"), QStringLiteral("TfAdministrarBancoHoras"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfAdministrarBancoHoras>(dono); });
 }

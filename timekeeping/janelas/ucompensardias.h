@@ -1,0 +1,54 @@
+#pragma once
+#include "shell/uzform.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TADMemTable;
+class TbsEdit;
+class TbzDBGrid;
+class TDataSource;
+class TEditBotao;
+class TfDAC;
+
+// "Compensar Dias": one employee's hour-bank days, of which the ticked ones are set
+// "Compensado" against the reference date (the day off), or back to "Pendente" when
+// that date is left empty. Opened modally by the hour-bank list with its current
+// employee in edMatricula; a terminated contract is refused.
+class TfCompensarDias : public TfzFormBar {
+    Q_OBJECT
+public:
+    explicit TfCompensarDias(QWidget* parent = nullptr);
+    ~TfCompensarDias() override;
+
+    TfDAC* fdm = nullptr;
+    TEditBotao* edMatricula;
+    QLineEdit* edNoEmpregado;
+    QLineEdit* edDtAdmissao;
+    QLineEdit* edDtRescisao;
+    TbsEdit* edDtReferencia;
+    TbzDBGrid* grdData;
+    TADMemTable* cdsData;
+    TDataSource* dsData;
+    QToolButton* btnPrimeiro;
+    QToolButton* btnAnterior;
+    QToolButton* btnProximo;
+    QToolButton* btnUltimo;
+    QLabel* lbMensagem;
+    QPushButton* btnProcessar;
+
+    void edMatriculaButtonClick();
+    void edMatriculaExit();
+    void btnProcessarClick();
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+
+private:
+    void RecuperaBancoHoras();
+    // No employee's days are on the grid.
+    void LimpaEmpregado();
+    void TravaColunas(bool travadas);
+};
