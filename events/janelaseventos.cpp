@@ -1,5 +1,6 @@
 #include "events/janelaseventos.h"
 #include "events/janelas/administrarguias.h"
+#include "events/janelas/processaravisoprevio.h"
 #include "events/janelas/registrarauxiliodoenca.h"
 #include "events/janelas/registrarlicencamaternidade.h"
 #include "events/janelas/registrarlicencas.h"
@@ -28,6 +29,7 @@ void RegistraJanelasEventos()
     Implementa<TfRegistrarAcidenteTrabalho>("fRegistrarAcidenteTrabalho", "TfRegistrarAcidenteTrabalho");
     Implementa<TfRegistrarMovimentoFinanceiro>("fRegistrarMovimentoFinanceiro", "TfRegistrarMovimentoFinanceiro");
     Implementa<TfRegistrarPensaoAlimenticia>("fRegistrarPensaoAlimenticia", "TfRegistrarPensaoAlimenticia");
+    Implementa<TfProcessarAvisoPrevio>("fProcessarAvisoPrevio", "TfProcessarAvisoPrevio");
     Implementa<TfAdministrarGPS>("fAdministrarGPS", "TfAdministrarGPS");
     Implementa<TfAdministrarDARF>("fAdministrarDARF", "TfAdministrarDARF");
 }
