@@ -1,6 +1,7 @@
 #include "events/janelaseventos.h"
 #include "events/janelas/administrarguias.h"
 #include "events/janelas/processaravisoprevio.h"
+#include "events/janelas/registraracordos.h"
 #include "events/janelas/registrarauxiliodoenca.h"
 #include "events/janelas/registrarlicencamaternidade.h"
 #include "events/janelas/registrarlicencas.h"
@@ -30,6 +31,8 @@ void RegistraJanelasEventos()
     Implementa<TfRegistrarMovimentoFinanceiro>("fRegistrarMovimentoFinanceiro", "TfRegistrarMovimentoFinanceiro");
     Implementa<TfRegistrarPensaoAlimenticia>("fRegistrarPensaoAlimenticia", "TfRegistrarPensaoAlimenticia");
     Implementa<TfProcessarAvisoPrevio>("fProcessarAvisoPrevio", "TfProcessarAvisoPrevio");
+    Implementa<TfRegistrarSuspensaoContrato>("fRegistrarSuspensaoContrato", "TfRegistrarSuspensaoContrato");
+    Implementa<TfRegistrarReducaoJornada>("fRegistrarReducaoJornada", "TfRegistrarReducaoJornada");
     Implementa<TfAdministrarGPS>("fAdministrarGPS", "TfAdministrarGPS");
     Implementa<TfAdministrarDARF>("fAdministrarDARF", "TfAdministrarDARF");
 }

@@ -1,0 +1,172 @@
+#include "vidaeventos.h"
+#include "testutil.h"
+#include "gravadorrelatorios.h"
+#include "events/acordos.h"
+#include "events/janelas/registraracordos.h"
+#include "registers/acordosemergenciais.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/bsedit.h"
+#include "shell/registrojanelas.h"
+#include "core/dataset.h"
+#include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void Sai(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }
+QStringList Mensagens() { return SeamTeste().Mensagens(); }
+
+QString Mes(bool reducao, const char* ano, const char* mes)
+{
+    QStringList linhas;
+    const bool tem = reducao ? VerificaReducaoJornadaMes("50", ano, mes, "Default", linhas)
+                             : VerificaSuspensaoContratoMes("50", ano, mes, "Default", linhas);
+    return tem ? linhas.join('|') : QStringLiteral("-");
+}
+
+class Acordos : public VidaEventos {
+protected:
+    void SetUp() override
+    {
+        VidaEventos::SetUp();
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+        // 50: 1.045,00 from 01/01/2020, 44 weekly hours.
+        Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                 "CARGA_HORARIA_SEMANAL, SITUACAO) values (50, 'Edna', 1, 1, '01.01.2020', 44, 'A')",
+                 "insert into ALTERACAO_SALARIAL values (50, '01.01.2020', 2020, 1, 1045)"});
+    }
+    void Inicia(TfRegistrarAcordo* f, const char* inicio)
+    {
+        Clica(f->btnIncluir);
+        Digita(f->edMatricula, "50");
+        Sai(f->edMatricula);
+        Digita(f->edDtInicio, inicio);
+        Sai(f->edDtInicio);
+    }
+    QString Linha(const char* tabela, int id)
+    {
+        return Le(QStringLiteral("select PRAZO || ';' || DT_FIM || ';' || cast(SALARIO_ATUAL as numeric(18,2)) from %1 "
+                                 "where MATRICULA = 50 and ID_ACORDO = %2")
+                      .arg(QString::fromLatin1(tabela))
+                      .arg(id));
+    }
+};
+
+} // namespace
+
+TEST(CalculoAcordos, ReducaoDeJornada)
+{
+    struct Caso {
+        double salario, carga, pc, cargaAtual, reduzido, cargaReduzida;
+    };
+    const Caso casos[] = {
+        {1045, 44, 25, 220, 783.75, 165},
+        {1045, 44, 70, 220, 313.50, 66},
+        {1500, 40, 50, 200, 750, 100},
+        {1212, 44, 70, 220, 363.60, 66},
+    };
+    for (const Caso& c : casos) {
+        const auto r = calculo::CalculaReducao(c.salario, c.carga, c.pc);
+        EXPECT_DOUBLE_EQ(r.CargaMensalAtual, c.cargaAtual);
+        EXPECT_DOUBLE_EQ(r.SalarioReduzido, c.reduzido);
+        // Stored unrounded: 0,3 x 220 is 66.00000000000001.
+        EXPECT_NEAR(r.CargaMensalReduzida, c.cargaReduzida, 1e-9);
+    }
+}
+
+TEST_F(Acordos, SuspensaoSalvaComOPrazoPadraoEOSalarioDoFim)
+{
+    auto* f = Abre<TfRegistrarSuspensaoContrato>();
+    EXPECT_EQ(f->windowTitle(), "Registrar Suspensão de Contrato");
+    EXPECT_EQ(f->HelpContext, 901);
+    Inicia(f, "01062020");
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Linha("SUSPENSAO_CONTRATO", 1), "60;2020-07-30;1045.00");
+    EXPECT_EQ(Mes(false, "2020", "6"), "30;1045;0");
+    EXPECT_EQ(Mes(false, "2020", "7"), "30;1045;0");
+    EXPECT_EQ(Mes(false, "2020", "8"), "-");
+
+    // A changed end gives the term.
+    Clica(f->btnAlterar);
+    Digita(f->edDtFim, "15072020");
+    Sai(f->edDtFim);
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Linha("SUSPENSAO_CONTRATO", 1), "45;2020-07-15;1045.00");
+
+    // The salary is the one in force on the new end.
+    Executa({"insert into ALTERACAO_SALARIAL values (50, '01.08.2020', 2020, 8, 1100)"});
+    Clica(f->btnAlterar);
+    Digita(f->edDtFim, "15082020");
+    Sai(f->edDtFim);
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Linha("SUSPENSAO_CONTRATO", 1), "76;2020-08-15;1100.00");
+
+    // A second agreement, overlapping, is number 2.
+    Inicia(f, "01072020");
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Linha("SUSPENSAO_CONTRATO", 2), "60;2020-08-29;1100.00");
+}
+
+TEST_F(Acordos, ReducaoCalculaOsValoresEOAcordoImpresso)
+{
+    auto* f = Abre<TfRegistrarReducaoJornada>();
+    EXPECT_EQ(f->HelpContext, 902);
+    Inicia(f, "01062020");
+    Digita(f->edAjudaCompensatoria, "600,5");
+    Sai(f->edAjudaCompensatoria);
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select PRAZO || ';' || DT_FIM || ';' || cast(SALARIO_HORA as numeric(18,2)) || ';' || "
+                 "cast(SALARIO_REDUZIDO as numeric(18,2)) || ';' || cast(CARGA_MENSAL_ATUAL as numeric(18,2)) || ';' "
+                 "|| cast(CARGA_MENSAL_REDUZIDA as numeric(18,2)) || ';' || cast(AJUDA_COMPENSATORIA as "
+                 "numeric(18,2)) from REDUCAO_JORNADA where MATRICULA = 50"),
+              "90;2020-08-29;4.75;783.75;220.00;165.00;6005.00");
+    EXPECT_EQ(Mes(true, "2020", "6"), "30;1045;783,75;6005");
+    EXPECT_EQ(f->edAjudaCompensatoria->text(), "6.005,00");
+
+    // The aid as whole reais.
+    Clica(f->btnAlterar);
+    Digita(f->edAjudaCompensatoria, "600");
+    Clica(f->btnSalvar);
+    TGravadorRelatorios r;
+    DefineExibidorModal([](QWidget* w) {
+        if (auto* d = qobject_cast<TfRptAcordo*>(w)) {
+            d->Show();
+            EXPECT_EQ(d->edLocalData->text(), "São Paulo, SP, 1 de Junho de 2020");
+            EXPECT_EQ(d->edVrAjudaCompensatoria->text(), "600");
+            d->btnVisualizarClick();
+        }
+        return 0;
+    });
+    Clica(f->btnReport);
+    ASSERT_EQ(r.chamadas.size(), 1u);
+    EXPECT_EQ(r.chamadas[0].metodo, "Covid_AcordoReducaoJornada");
+    EXPECT_EQ(r.chamadas[0].argumentos.join('|'),
+              "50|01/06/2020|29/08/2020|90|São Paulo, SP, 1 de Junho de 2020||frx|25|165|783.75|600|False|0");
+}
+
+TEST_F(Acordos, RecusasDoPrazoEDoPercentual)
+{
+    auto* f = Abre<TfRegistrarReducaoJornada>();
+    Inicia(f, "01062020");
+    Digita(static_cast<QLineEdit*>(f->edPrazo), "0");
+    Sai(f->edPrazo);
+    EXPECT_TRUE(static_cast<QLineEdit*>(f->edPrazo)->text().isEmpty());
+    EXPECT_EQ(f->edDtFim->text(), "30/12/1899");
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().contains("O campo \"Prazo (dias)\" deve conter valor!")) << Mensagens().join("|").toStdString();
+    SeamTeste().chamadas.clear();
+    Digita(static_cast<QLineEdit*>(f->edPrazo), "90");
+    Sai(f->edPrazo);
+    Digita(f->edPcReducao->lineEdit(), "30");
+    Sai(f->edPcReducao);
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().contains("O campo \"% Redução\" não contém valor válido!"))
+        << Mensagens().join("|").toStdString();
+    Clica(f->btnCancelar);
+    EXPECT_EQ(Le("select count(*) from REDUCAO_JORNADA"), "0");
+}
