@@ -7,6 +7,7 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <memory>
+#include <optional>
 
 // The closing stage of the termination (INSS, income tax, totals, departure code,
 // FGTS, accident insurance, indemnity compensation) and whole terminations pinned
@@ -85,6 +86,15 @@ void Confere(const TCalculoRescisao& c, const TFechamento& e)
     EXPECT_DOUBLE_EQ(c.prvVrSATRescisao, e.SAT);
     EXPECT_DOUBLE_EQ(c.prvVrSATDecimo, e.SATDecimo);
 }
+
+// "Valor Mínimo IR" while it lives; back to the default 10,00 after.
+class MinimoIR {
+public:
+    explicit MinimoIR(const char* valor) { GravaIni(ArquivoUxPreferences, "Operacional", "Valor Mínimo IR", valor); }
+    ~MinimoIR() { GravaIni(ArquivoUxPreferences, "Operacional", "Valor Mínimo IR", "10,00"); }
+    MinimoIR(const MinimoIR&) = delete;
+    MinimoIR& operator=(const MinimoIR&) = delete;
+};
 
 class RescisaoEncargos : public VidaLaboral {
 protected:
@@ -247,7 +257,7 @@ TEST_F(RescisaoEncargos, SalarioAltoT6b)
 
     // A minimum of 5,00: the simplified 5,94 is withheld. The 13th tax already
     // withheld by the 13th payroll comes off before the minimum is compared.
-    GravaIni(ArquivoUxPreferences, "Operacional", "Valor Mínimo IR", "5,00");
+    std::optional<MinimoIR> minimo(std::in_place, "5,00");
     Rescinde(24, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
     EXPECT_DOUBLE_EQ(c.prvIRSalario, 5.94);
     EXPECT_DOUBLE_EQ(c.prvIRDecimo, 13.20);
@@ -258,7 +268,7 @@ TEST_F(RescisaoEncargos, SalarioAltoT6b)
     Rescinde(24, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
     EXPECT_DOUBLE_EQ(c.prvVrIRRFPagoDecimo, 8.00);
     EXPECT_DOUBLE_EQ(c.prvIRDecimo, 5.20);
-    GravaIni(ArquivoUxPreferences, "Operacional", "Valor Mínimo IR", "10,00");
+    minimo.reset();
     Rescinde(24, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
     EXPECT_DOUBLE_EQ(c.prvIRDecimo, 0);   // 5,20 not above 10,00
 }
@@ -512,4 +522,71 @@ TEST_F(RescisaoEncargos, ReducaoDoImpostoDe2026)
     // 13th 2.700,00: gross up to 5.000,00, the whole tax waived.
     EXPECT_DOUBLE_EQ(c.prvBaseCalculoINSSDecimo, 2700.00);
     EXPECT_DOUBLE_EQ(c.prvIRDecimo, 0);
+}
+
+// Absences were never paid: they come off the INSS base, the normal income-tax
+// base and the gross income the simplified form discounts from.
+TEST_F(RescisaoEncargos, FaltasForaDasBases)
+{
+    Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) "
+             "values (24, '07.05.2024', 'N', 'N', 0)",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) "
+             "values (24, '08.05.2024', 'N', 'N', 0)"});
+    const MinimoIR minimo("1,00");
+    // 2 days of 6.000,00 / 31 = 387,10. INSS on 2.516,13: 105,90 + 1.104,13 x 9 %.
+    // Normal tax on 2.310,86: 3,87; simplified on 2.516,13 - 564,80: exempt, so 0.
+    TCalculoRescisao& c = Rescinde(24, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
+    EXPECT_DOUBLE_EQ(c.prvVrFaltas, 387.10);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoINSSRescisao, 2516.13);
+    EXPECT_DOUBLE_EQ(c.prvVrINSSEmpregadoSalario, 205.27);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFRescisao, 2310.86);
+    EXPECT_DOUBLE_EQ(c.prvIRSalario, 0);
+    EXPECT_DOUBLE_EQ(c.prvBaseFGTSMesRescisao, 2516.13);
+    EXPECT_DOUBLE_EQ(c.prvTotalDebitos, 387.10 + 205.27 + 258.82 + 13.20);
+}
+
+// Vacation paid for days of the termination month (22/04-26/04/2025 and the April
+// days of 20/03-03/04): 400,00 + 133,33 with 40,00 of INSS withheld. It enters the
+// INSS and FGTS bases, stands once on each side of the totals, and its INSS comes
+// back as a credit; the income tax deducts only the INSS still due.
+TEST_F(RescisaoEncargos, FeriasDoMesUmaVezSo)
+{
+    auto item = [](int mes, int fracao, int id, const char* rubrica, double valor) {
+        return QStringLiteral("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                              "VR_RUBRICA) values (23, 2025, %1, %2, %3, '%4', %5)")
+            .arg(mes)
+            .arg(fracao)
+            .arg(id)
+            .arg(QString::fromLatin1(rubrica))
+            .arg(valor);
+    };
+    Executa({
+        Empregado(23, "Wanda", "01.01.2024", 1500),
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+        "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, "
+        "MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) values (23, 2025, 3, 1, '01.01.2024', "
+        "'31.12.2024', '20.03.2025', '03.04.2025', 20, 20, 5, 2025, 4, 3, 1)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+        "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, "
+        "MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) values (23, 2025, 4, 2, '01.01.2024', "
+        "'31.12.2024', '22.04.2025', '26.04.2025', 5, 5, 0, 2025, 4, 0, 1)",
+        item(3, 1, 1, "1.002", 750), item(3, 1, 2, "1.003", 250), item(3, 1, 3, "1.005", 250),
+        item(3, 1, 4, "1.022", 83.33), item(3, 1, 5, "2.008", 60), item(3, 1, 6, "2.008", 15),
+        item(4, 2, 1, "1.002", 250), item(4, 2, 2, "1.003", 83.33), item(4, 2, 3, "2.008", 25),
+    });
+    TCalculoRescisao& c = Rescinde(23, kEmpregador, kMotivo02, kIndenizado, "30/04/2025");
+    ASSERT_DOUBLE_EQ(c.prvSaldoFeriasParaINSS, 533.33);
+    ASSERT_DOUBLE_EQ(c.prvINSSEmpregadoFerias, 40.00);
+    // 1.100,00 + 533,33: 113,85 + 115,33 x 9 % = 124,23; employer 8 % 130,67.
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoINSSRescisao, 1633.33);
+    EXPECT_DOUBLE_EQ(c.prvVrINSSEmpregadoSalario, 124.23);
+    EXPECT_DOUBLE_EQ(c.prvVrINSSEmpregadorSalario, 130.67);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFRescisao, 1100.00 - (124.23 - 40.00));
+    EXPECT_DOUBLE_EQ(c.prvBaseFGTSMesRescisao, 1633.33);
+
+    const double creditos = c.prvTotalCreditos, debitos = c.prvTotalDebitos;
+    c.prvSaldoFeriasParaINSS = c.prvINSSEmpregadoFerias = 0;
+    c.CalculaTotaisRescisao();
+    EXPECT_DOUBLE_EQ(ArredondaValor(creditos - c.prvTotalCreditos, 2), 573.33);
+    EXPECT_DOUBLE_EQ(ArredondaValor(debitos - c.prvTotalDebitos, 2), 533.33);
 }
