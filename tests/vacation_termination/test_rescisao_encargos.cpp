@@ -590,3 +590,22 @@ TEST_F(RescisaoEncargos, FeriasDoMesUmaVezSo)
     EXPECT_DOUBLE_EQ(ArredondaValor(creditos - c.prvTotalCreditos, 2), 573.33);
     EXPECT_DOUBLE_EQ(ArredondaValor(debitos - c.prvTotalDebitos, 2), 533.33);
 }
+
+// Alimony (deducted up to July 2018) is not income: it comes off the income-tax
+// bases.
+TEST_F(RescisaoEncargos, PensaoAlimenticiaForaDaBaseDoImposto)
+{
+    Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
+             "(8, 1, 'Lucas', 30, 'RB', 0, 2015, 2, 'Registrada', '01.02.2015', 'S', 'S', 'S')"});
+    // Joana's whole July 2018 (no INSS table then): 3.000,00 less 900,00 of alimony;
+    // (2.100,00 x 7,5 % - 142,80) = 14,70 withheld, not 95,20. Her 13th, 7/12 =
+    // 1.750,00 less 525,00, is exempt.
+    TCalculoRescisao& c = Rescinde(8, kEmpregado, kMotivo07, kTrabalhado, "31/07/2018");
+    EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 900.00);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFRescisao, 2100.00);
+    EXPECT_DOUBLE_EQ(c.prvIRSalario, 14.70);
+    EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticiaDecimo, 525.00);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFDecimo, 1225.00);
+    EXPECT_DOUBLE_EQ(c.prvIRDecimo, 0);
+}

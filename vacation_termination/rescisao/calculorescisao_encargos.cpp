@@ -107,8 +107,9 @@ void TCalculoRescisao::CalculaIRRFRescisao()
         std::max(0.0, Arredonda(prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao +
                                 prvCreditosComIRRFRescisao + prvRegBanco.VrHorasExtras +
                                 prvRegBanco.VrDSRHorasExtras - prvVrFaltas - prvVrAtrasos));
-    prvBaseCalculoIRRFRescisao =
-        std::max(0.0, Arredonda(rendimento - (prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias)));
+    // Alimony paid is not the employee's income: deducted as the salary payroll does.
+    prvBaseCalculoIRRFRescisao = std::max(
+        0.0, Arredonda(rendimento - (prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias) - prvPensaoAlimenticia));
     prvIRSalario = fdm.CalculaImpostoRenda(prvBaseCalculoIRRFRescisao, prvQtDependentes, ano, mes, kPadrao);
     if (simplificado) {
         const double s = fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao);
@@ -121,7 +122,8 @@ void TCalculoRescisao::CalculaIRRFRescisao()
     double decimo = prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo;
     if (prvNaoTributarAvisoIndenizadoDecimo != u"S") decimo += prvVrDecimoIndenizadoProjecao;
     decimo = std::max(0.0, Arredonda(decimo));
-    prvBaseCalculoIRRFDecimo = std::max(0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor)));
+    prvBaseCalculoIRRFDecimo = std::max(
+        0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor) - prvPensaoAlimenticiaDecimo));
     prvIRDecimo = fdm.CalculaImpostoRenda(prvBaseCalculoIRRFDecimo, prvQtDependentes, ano, mes, kPadrao);
     if (simplificado) {
         const double s = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
