@@ -87,6 +87,38 @@ void Confere(const TCalculoRescisao& c, const TFechamento& e)
     EXPECT_DOUBLE_EQ(c.prvVrSATDecimo, e.SATDecimo);
 }
 
+// The amounts the earlier steps feed the closing stage with, in reais.
+struct TVerbas {
+    double AvisoEmpregador = 0, AvisoEmpregado = 0, Saldo = 0, Decimo = 0, DecimoProjecao = 0;
+    double Vencidas = 0, TercoVencidas = 0, Dobras = 0, TercoDobras = 0;
+    double Proporcionais = 0, TercoProporcionais = 0, Projecao = 0, TercoProjecao = 0;
+};
+
+void Confere(const TCalculoRescisao& c, const TVerbas& v)
+{
+    EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, v.AvisoEmpregador);
+    EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregado, v.AvisoEmpregado);
+    EXPECT_DOUBLE_EQ(c.prvVrSalarioMesRescisao, v.Saldo);
+    EXPECT_DOUBLE_EQ(c.prvVrDecimoProporcional, v.Decimo);
+    EXPECT_DOUBLE_EQ(c.prvVrDecimoIndenizadoProjecao, v.DecimoProjecao);
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasVencidas, v.Vencidas);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasVencidas, v.TercoVencidas);
+    EXPECT_DOUBLE_EQ(c.prvVrDobrasFerias, v.Dobras);
+    EXPECT_DOUBLE_EQ(c.prvVrTercoDobrasFerias, v.TercoDobras);
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, v.Proporcionais);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasProporcionais, v.TercoProporcionais);
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, v.Projecao);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasIndenizadasProjecao, v.TercoProjecao);
+    // None of these employees has overtime, night work, registered items, a
+    // family-allowance quota, alimony or an indemnity.
+    EXPECT_DOUBLE_EQ(c.prvVrMediaHEAviso + c.prvVrMediaHEDecimo + c.prvVrMediaHEFeriasVencidas +
+                         c.prvVrMediaHEFeriasProporcionais + c.prvVrHERescisao + c.prvVrAdicionalNoturnoRescisao,
+                     0);
+    EXPECT_DOUBLE_EQ(c.prvCreditosApurados + c.prvDebitosApurados + c.prvVrSalarioFamilia + c.prvPensaoAlimenticia +
+                         c.prvContratoIndenizadoEmpregador + c.prvVrQuebraEstabilidade,
+                     0);
+}
+
 // "Valor Mínimo IR" while it lives; back to the default 10,00 after.
 class MinimoIR {
 public:
@@ -199,6 +231,9 @@ TEST(CodigoAfastamento, PorMotivoEPrazo)
 TEST_F(RescisaoEncargos, DispensaSemJustaCausaT1)
 {
     TCalculoRescisao& c = Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
+    Confere(c, TVerbas{.AvisoEmpregador = 1650.00, .Saldo = 725.81, .Decimo = 625.00, .DecimoProjecao = 125.00,
+                       .Vencidas = 1500.00, .TercoVencidas = 500.00, .Proporcionais = 375.00,
+                       .TercoProporcionais = 125.00, .Projecao = 125.00, .TercoProjecao = 41.67});
     // Credits: notice 1.650,00, 13th 625,00 + 125,00, due 1.500,00 + 500,00,
     // proportional 375,00 + 125,00, projected 125,00 + 41,67, balance 725,81.
     Confere(c, {.BaseINSS = 725.81, .BaseINSSDecimo = 750.00,
@@ -244,6 +279,9 @@ TEST_F(RescisaoEncargos, SalarioAltoT6b)
     // normal (2.656,02 x 7,5 % - 169,44) 29,76, simplified (2.903,23 - 564,80) 5,94,
     // the lower not above 10,00. 13th: normal 36,15, simplified 13,20.
     TCalculoRescisao& c = Rescinde(24, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
+    Confere(c, TVerbas{.AvisoEmpregador = 6600.00, .Saldo = 2903.23, .Decimo = 2500.00, .DecimoProjecao = 500.00,
+                       .Vencidas = 6000.00, .TercoVencidas = 2000.00, .Proporcionais = 1500.00,
+                       .TercoProporcionais = 500.00, .Projecao = 500.00, .TercoProjecao = 166.67});
     Confere(c, {.BaseINSS = 2903.23, .BaseINSSDecimo = 3000.00,
                 .INSSEmpregado = 247.21, .INSSEmpregador = 232.26, .INSSEmpregadoDecimo = 258.82,
                 .INSSEmpregadorDecimo = 240.00, .GPS = 978.29,
@@ -278,6 +316,8 @@ TEST_F(RescisaoEncargos, PedidoDeDemissaoT2)
     // The employee's 30 days of notice owed (1.500,00); no projection, so the 13th
     // is 625,00 alone.
     TCalculoRescisao& c = Rescinde(20, kEmpregado, kMotivo07, kIndenizado, "15/05/2024");
+    Confere(c, TVerbas{.AvisoEmpregado = 1500.00, .Saldo = 725.81, .Decimo = 625.00, .Vencidas = 1500.00,
+                       .TercoVencidas = 500.00, .Proporcionais = 375.00, .TercoProporcionais = 125.00});
     const TFechamento t2{.BaseINSS = 725.81, .BaseINSSDecimo = 625.00,
                          .INSSEmpregado = 54.44, .INSSEmpregador = 58.06, .INSSEmpregadoDecimo = 46.88,
                          .INSSEmpregadorDecimo = 50.00, .GPS = 209.38,
@@ -303,6 +343,8 @@ TEST_F(RescisaoEncargos, AcordoT3)
 {
     // Half the notice to the employee (825,00), nothing owed back; 33 projects nothing.
     TCalculoRescisao& c = Rescinde(20, kAmbos, kMotivo33, kIndenizado, "15/05/2024");
+    Confere(c, TVerbas{.AvisoEmpregador = 825.00, .Saldo = 725.81, .Decimo = 625.00, .Vencidas = 1500.00,
+                       .TercoVencidas = 500.00, .Proporcionais = 375.00, .TercoProporcionais = 125.00});
     Confere(c, {.BaseINSS = 725.81, .BaseINSSDecimo = 625.00,
                 .INSSEmpregado = 54.44, .INSSEmpregador = 58.06, .INSSEmpregadoDecimo = 46.88,
                 .INSSEmpregadorDecimo = 50.00, .GPS = 209.38,
@@ -320,6 +362,8 @@ TEST_F(RescisaoEncargos, CulpaReciprocaT4)
     // Half the notice, half the 13th (312,50) and half the proportional vacation
     // (187,50 + 62,50); the due period whole (1.500,00 + 500,00).
     TCalculoRescisao& c = Rescinde(20, kEmpregador, kMotivo05, kIndenizado, "15/05/2024");
+    Confere(c, TVerbas{.AvisoEmpregador = 825.00, .Saldo = 725.81, .Decimo = 312.50, .Vencidas = 1500.00,
+                       .TercoVencidas = 500.00, .Proporcionais = 187.50, .TercoProporcionais = 62.50});
     EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, 825.00);
     EXPECT_DOUBLE_EQ(c.prvVrDecimoProporcional, 312.50);
     EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 187.50);
@@ -341,6 +385,10 @@ TEST_F(RescisaoEncargos, DoisPeriodosVencidosT7)
     // 2022 tables; notice 36 days (1.800,00), due 3.000,00 + 1.000,00, doubled
     // 1.500,00 + 500,00, proportional 250,00 + 83,33, projected 125,00 + 41,67.
     TCalculoRescisao& c = Rescinde(30, kEmpregador, kMotivo02, kIndenizado, "15/05/2022");
+    Confere(c, TVerbas{.AvisoEmpregador = 1800.00, .Saldo = 725.81, .Decimo = 625.00, .DecimoProjecao = 125.00,
+                       .Vencidas = 3000.00, .TercoVencidas = 1000.00, .Dobras = 1500.00, .TercoDobras = 500.00,
+                       .Proporcionais = 250.00, .TercoProporcionais = 83.33, .Projecao = 125.00,
+                       .TercoProjecao = 41.67});
     Confere(c, {.BaseINSS = 725.81, .BaseINSSDecimo = 750.00,
                 .INSSEmpregado = 54.44, .INSSEmpregador = 58.06, .INSSEmpregadoDecimo = 56.25,
                 .INSSEmpregadorDecimo = 60.00, .GPS = 228.75,
