@@ -348,10 +348,12 @@ void TCalculoRescisao::CalculaAvisoPrevio()
     prvVrAvisoPrevioEmpregador = v.Empregador;
     prvVrAvisoPrevioEmpregado = v.Empregado;
 
+    // Each prorated amount becomes a termination line: rounded to the cent here,
+    // so lines, sums and bases agree.
     const double fator = v.Metade ? 2.0 : 1.0;
-    prvVrMediaAdNoturnoAviso = prvVrMediaAdNoturnoAviso / 30 * v.DiasMedias / fator;
-    prvVrDSRMediaAdNoturnoAviso = prvVrDSRMediaAdNoturnoAviso / 30 * v.DiasMedias / fator;
-    prvVrMediaAdicionalNoturnoAviso = prvVrMediaAdNoturnoAviso + prvVrDSRMediaAdNoturnoAviso;
+    prvVrMediaAdNoturnoAviso = Arredonda(prvVrMediaAdNoturnoAviso / 30 * v.DiasMedias / fator);
+    prvVrDSRMediaAdNoturnoAviso = Arredonda(prvVrDSRMediaAdNoturnoAviso / 30 * v.DiasMedias / fator);
+    prvVrMediaAdicionalNoturnoAviso = Arredonda(prvVrMediaAdNoturnoAviso + prvVrDSRMediaAdNoturnoAviso);
     AjustaMediasAviso(v.DiasMedias, v.Metade);
 }
 
@@ -363,8 +365,8 @@ void TCalculoRescisao::AjustaMediasAviso(int dias, bool metade)
     TRegArrayMediaHorasExtras& s = prvRegArrayMediaHoraExtrasAviso;
     const double fator = metade ? 2.0 : 1.0;
     for (int i = 0; i < s.Quantidade(); ++i) {
-        s.VrHoras[i] = s.VrHoras[i] / 30 * dias / fator;
-        s.VrDSR[i] = s.VrDSR[i] / 30 * dias / fator;
+        s.VrHoras[i] = Arredonda(s.VrHoras[i] / 30 * dias / fator);
+        s.VrDSR[i] = Arredonda(s.VrDSR[i] / 30 * dias / fator);
     }
     // The hour sums stay: the hours are not prorated.
     const TSomaHorasExtras soma = SomaHorasExtras(s.Quantidade(), s);

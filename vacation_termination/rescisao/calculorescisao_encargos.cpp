@@ -1,11 +1,219 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
+#include "core/datas.h"
+#include "core/datahora.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include <algorithm>
+#include <cmath>
 
 // The closing stage of the termination: INSS, income tax, totals, the eSocial
 // departure code, FGTS, accident insurance and the FGTS indemnity compensation.
-// Not calculated yet: each leaves its fields at 0 until built.
+// The vacation already paid in the termination month enters the INSS base, the
+// totals and the FGTS base through prvSaldoFeriasParaINSS and prvINSSEmpregadoFerias
+// only, once each.
 
-void TCalculoRescisao::CalculaINSSRescisao() {}
-void TCalculoRescisao::CalculaIRRFRescisao() {}
-void TCalculoRescisao::CalculaTotaisRescisao() {}
-void TCalculoRescisao::CalculaCodigoAfastamento() {}
-void TCalculoRescisao::CalculaFGTSRescisao() {}
+namespace {
+
+const QString kPadrao = QStringLiteral("Default");
+const QString kBrasil = QStringLiteral("BR");
+
+double Arredonda(double v) { return ArredondaValor(v, 2); }
+
+// From this month maternity pay is no longer in the employer's INSS base.
+TDateTime InicioMaternidadeForaBasePatronal() { return EncodeDate(2020, 11, 1); }
+// From this date the tax withheld is the lower of the normal and simplified forms.
+TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
+// From this date (eSocial household regime) no FGTS fine is computed here, and the
+// accident insurance and the indemnity compensation are due.
+TDateTime InicioSATIndenizacaoFGTS() { return EncodeDate(2015, 10, 1); }
+
+constexpr double kAliquotaFGTS = 0.08;
+constexpr double kAliquotaIndenizacaoFGTS = 0.032;
+constexpr double kAliquotaSAT = 0.008;
+
+// A contribution never above the month's maximum for its origin (none when the
+// table gives no maximum).
+double Limita(double valor, double maximo) { return maximo > 0 && valor > maximo ? maximo : valor; }
+
+} // namespace
+
+void TCalculoRescisao::CalculaINSSRescisao()
+{
+    const TDateTime rescisao = DataRescisao();
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    const double tetoEmpregador = fdm.RecuperaContribuicaoMaximaINSS(ano, mes, QStringLiteral("empregador"), kPadrao);
+    const double tetoEmpregado = fdm.RecuperaContribuicaoMaximaINSS(ano, mes, QStringLiteral("empregado"), kPadrao);
+    auto empregador = [&](double base) {
+        return fdm.CalculaContribuicaoINSSEmpregador(base, ano, mes, false, true, kBrasil, kPadrao);
+    };
+    auto empregado = [&](double base) {
+        return fdm.CalculaContribuicaoINSSEmpregado(base, ano, mes, false, true, kBrasil, kPadrao);
+    };
+
+    prvReposicaoINSSSalario = prvReposicaoINSSDecimo = 0;
+
+    // Salary part. An indemnified notice enters only when the user taxes it.
+    double base = prvSaldoFeriasParaINSS + prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao +
+                  prvCreditosComINSSRescisao + prvRegBanco.VrHorasExtras + prvRegBanco.VrDSRHorasExtras - prvVrFaltas -
+                  prvVrAtrasos;
+    if (prvNaoTributarAvisoIndenizado != u"S")
+        base += prvVrAvisoPrevioEmpregador + prvVrMediaHEAviso + prvVrMediaAdicionalNoturnoAviso;
+    prvBaseCalculoINSSRescisao = Arredonda(base);
+
+    double basePatronal = prvBaseCalculoINSSRescisao;
+    if (DiaInteiro(PrimeiroDiaMes(rescisao)) < DiaInteiro(InicioMaternidadeForaBasePatronal()))
+        basePatronal = Arredonda(basePatronal + prvSalarioMaternidade);
+    prvRegINSSEmpregador = empregador(basePatronal);
+    prvPcINSSEmpregador = prvRegINSSEmpregador.Aliquota;
+    prvVrINSSEmpregadorSalario = Limita(std::max(0.0, Arredonda(prvRegINSSEmpregador.Valor)), tetoEmpregador);
+
+    // 13th part, less what the 13th payroll already paid.
+    double baseDecimo = prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo;
+    if (prvNaoTributarAvisoIndenizadoDecimo != u"S") baseDecimo += prvVrDecimoIndenizadoProjecao;
+    prvBaseCalculoINSSDecimo = Arredonda(baseDecimo);
+    const TRegINSS patronalDecimo = empregador(prvBaseCalculoINSSDecimo);
+    prvVrINSSEmpregadorDecimo =
+        Limita(std::max(0.0, Arredonda(patronalDecimo.Valor - prvVrINSSPagoDecimoEmpregador)), tetoEmpregador);
+
+    prvRegINSSEmpregado = empregado(prvBaseCalculoINSSRescisao);
+    prvPcINSSEmpregado = prvRegINSSEmpregado.Aliquota;
+    prvVrINSSEmpregadoSalario = Limita(std::max(0.0, Arredonda(prvRegINSSEmpregado.Valor)), tetoEmpregado);
+    if (prvIcReposicaoINSSRescisao == u"S")
+        prvReposicaoINSSSalario = std::max(0.0, Arredonda(prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias));
+
+    // What the 13th payroll withheld more than is due stays negative: it goes back
+    // to the employee through the debits.
+    prvRegINSSEmpregado = empregado(prvBaseCalculoINSSDecimo);
+    prvVrINSSEmpregadoDecimo =
+        Limita(Arredonda(prvRegINSSEmpregado.Valor - prvVrINSSPagoDecimoEmpregado), tetoEmpregado);
+    if (prvIcReposicaoINSSRescisao == u"S") prvReposicaoINSSDecimo = std::max(0.0, prvVrINSSEmpregadoDecimo);
+
+    prvVrINSSRescisao = Arredonda(prvVrINSSEmpregadoSalario + prvVrINSSEmpregadorSalario + prvVrINSSEmpregadoDecimo +
+                                  prvVrINSSEmpregadorDecimo);
+    prvValorGPS = prvVrINSSRescisao;
+}
+
+void TCalculoRescisao::CalculaIRRFRescisao()
+{
+    const TDateTime rescisao = DataRescisao();
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    const double minimo = ValorMinimoIR();
+    const bool simplificado = DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado());
+
+    // Salary part. The simplified discount replaces the INSS only: absences and
+    // lateness were never paid, so they are not income under either form.
+    const double rendimento =
+        std::max(0.0, Arredonda(prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao +
+                                prvCreditosComIRRFRescisao + prvRegBanco.VrHorasExtras +
+                                prvRegBanco.VrDSRHorasExtras - prvVrFaltas - prvVrAtrasos));
+    // Alimony paid is not the employee's income: deducted as the salary payroll does.
+    prvBaseCalculoIRRFRescisao = std::max(
+        0.0, Arredonda(rendimento - (prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias) - prvPensaoAlimenticia));
+    prvIRSalario = fdm.CalculaImpostoRenda(prvBaseCalculoIRRFRescisao, prvQtDependentes, ano, mes, kPadrao);
+    if (simplificado) {
+        const double s = fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao);
+        if (s == 0 || s < prvIRSalario) prvIRSalario = s;
+    }
+    prvIRSalario = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, prvIRSalario));
+
+    // 13th part: the whole contribution on its base is deducted, also what the 13th
+    // payroll already withheld.
+    double decimo = prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo;
+    if (prvNaoTributarAvisoIndenizadoDecimo != u"S") decimo += prvVrDecimoIndenizadoProjecao;
+    decimo = std::max(0.0, Arredonda(decimo));
+    prvBaseCalculoIRRFDecimo = std::max(
+        0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor) - prvPensaoAlimenticiaDecimo));
+    prvIRDecimo = fdm.CalculaImpostoRenda(prvBaseCalculoIRRFDecimo, prvQtDependentes, ano, mes, kPadrao);
+    if (simplificado) {
+        const double s = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
+        if (s == 0 || s < prvIRDecimo) prvIRDecimo = s;
+    }
+    prvIRDecimo = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, decimo, prvIRDecimo));
+
+    if (!(prvIRSalario > minimo)) prvIRSalario = 0;
+    prvIRDecimo = Arredonda(prvIRDecimo - prvVrIRRFPagoDecimo);
+    if (!(prvIRDecimo > minimo)) prvIRDecimo = 0;
+}
+
+void TCalculoRescisao::CalculaTotaisRescisao()
+{
+    prvTotalCreditos = Arredonda(
+        prvVrAvisoPrevioEmpregador + prvVrDecimoProporcional + prvVrDecimoIndenizadoProjecao + prvVrFeriasVencidas +
+        prvVrAdicionalFeriasVencidas + prvVrFeriasProporcionais + prvVrAdicionalFeriasProporcionais +
+        prvVrFeriasIndenizadasProjecao + prvVrAdicionalFeriasIndenizadasProjecao + prvVrSalarioMesRescisao +
+        prvCreditosApurados + prvContratoIndenizadoEmpregador + prvReposicaoINSSSalario + prvReposicaoINSSDecimo +
+        prvVrAdicionalNoturnoRescisao + prvVrMediaAdicionalNoturnoDecimo + prvVrMediaAdicionalNoturnoAviso +
+        prvVrMediaAdNoturnoFeriasVencidas + prvVrMediaAdNoturnoFeriasProporcionais + prvVrHERescisao +
+        prvVrMediaHEAviso + prvVrMediaHEFeriasVencidas + prvVrMediaHEFeriasProporcionais + prvVrMediaHEDecimo +
+        prvVrSalarioFamilia + prvRegBanco.VrHorasExtras + prvRegBanco.VrDSRHorasExtras + prvVrDobrasFerias +
+        prvVrTercoDobrasFerias + prvSaldoFeriasParaINSS + prvINSSEmpregadoFerias + prvVrQuebraEstabilidade +
+        prvVrIndenizacaoCOVIDSuspensao + prvVrIndenizacaoCOVIDReducao);
+    // The vacation already paid in the month stands on both sides.
+    prvTotalDebitos = Arredonda(prvSaldoFeriasParaINSS + prvVrAdiantSalarialMesRescisao + prvVrAdiantamentoDecimo +
+                                prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
+                                prvIRSalario + prvIRDecimo + prvDebitosApurados + prvContratoIndenizadoEmpregado +
+                                prvVrFaltas + prvVrAtrasos + prvValeTransporte + prvPensaoAlimenticia +
+                                prvPensaoAlimenticiaDecimo);
+    prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
+    prvInsuficienciaSaldo = 0;
+    if (prvTotalDebitos >= prvTotalCreditos) {
+        // The employer tops the credits up so that the family allowance is still paid.
+        prvInsuficienciaSaldo = Arredonda(prvTotalDebitos - prvTotalCreditos + prvVrSalarioFamilia);
+        prvTotalCreditos = Arredonda(prvTotalCreditos + prvInsuficienciaSaldo);
+        prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
+    }
+}
+
+void TCalculoRescisao::CalculaCodigoAfastamento()
+{
+    TDateTime fim = 0;
+    const bool antesDoTermo = !prvDtFimContrato.trimmed().isEmpty() &&
+                              TryStrToDate(prvDtFimContrato.trimmed(), fim) &&
+                              DiaInteiro(DataRescisao()) < DiaInteiro(fim);
+    const rescisao::TAfastamento a = rescisao::CodigoAfastamento(prvMotivoAviso, antesDoTermo);
+    prvCoAfastamento = a.Codigo;
+    prvTipoContrato = a.TipoContrato;
+    prvCausaAfastamento = a.Causa;
+}
+
+void TCalculoRescisao::CalculaFGTSRescisao()
+{
+    const TDateTime rescisao = DataRescisao();
+    const bool esocial = DiaInteiro(rescisao) >= DiaInteiro(InicioSATIndenizacaoFGTS());
+
+    prvBaseFGTSMesRescisao = prvBaseFGTSDecimo = prvBaseFGTSAvisoIndenizado = 0;
+    prvVrFGTSMesRescisao = prvVrFGTSDecimo = prvVrFGTSAvisoIndenizado = prvVrMultaFGTS = 0;
+    prvVrIcFGTSMesRescisao = prvVrIcFGTSDecimo = prvVrIcFGTSAvisoIndenizado = 0;
+    prvVrSATRescisao = prvVrSATDecimo = 0;
+
+    if (!prvDtOpcaoFGTS.trimmed().isEmpty()) {
+        prvBaseFGTSMesRescisao =
+            Arredonda(prvSalarioMaternidade + prvAuxilioAcidentario + prvSaldoFeriasParaINSS + prvVrSalarioMesRescisao +
+                      prvVrHERescisao + prvVrAdicionalNoturnoRescisao + prvRegBanco.VrHorasExtras +
+                      prvRegBanco.VrDSRHorasExtras + prvCreditosComFGTSRescisao - prvVrFaltas - prvVrAtrasos);
+        prvBaseFGTSDecimo = Arredonda(prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo +
+                                      prvVrDecimoIndenizadoProjecao - prvVrAdiantamentoDecimo);
+        prvBaseFGTSAvisoIndenizado =
+            Arredonda(prvVrAvisoPrevioEmpregador + prvVrMediaHEAviso + prvVrMediaAdicionalNoturnoAviso);
+        prvVrFGTSMesRescisao = Arredonda(prvBaseFGTSMesRescisao * kAliquotaFGTS);
+        prvVrFGTSDecimo = Arredonda(prvBaseFGTSDecimo * kAliquotaFGTS);
+        prvVrFGTSAvisoIndenizado = Arredonda(prvBaseFGTSAvisoIndenizado * kAliquotaFGTS);
+        if (!esocial) {
+            if (prvCoAfastamento == u"SJ2") prvVrMultaFGTS = Arredonda(prvVrSaldoFGTS * 0.4);
+            else if (prvCoAfastamento == u"CR0") prvVrMultaFGTS = Arredonda(prvVrSaldoFGTS * 0.2);
+        }
+    }
+
+    prvBaseCalculoSATRescisao = prvBaseCalculoINSSRescisao;
+    prvBaseCalculoSATDecimo = prvBaseCalculoINSSDecimo;
+    if (esocial) {
+        prvVrSATRescisao = Arredonda(prvBaseCalculoSATRescisao * kAliquotaSAT);
+        prvVrSATDecimo = Arredonda(prvBaseCalculoSATDecimo * kAliquotaSAT);
+        // The compensation is due on the remuneration whatever the reason; the
+        // reason only decides who may withdraw it.
+        prvVrIcFGTSMesRescisao = Arredonda(prvBaseFGTSMesRescisao * kAliquotaIndenizacaoFGTS);
+        prvVrIcFGTSDecimo = Arredonda(prvBaseFGTSDecimo * kAliquotaIndenizacaoFGTS);
+        prvVrIcFGTSAvisoIndenizado = Arredonda(prvBaseFGTSAvisoIndenizado * kAliquotaIndenizacaoFGTS);
+    }
+}

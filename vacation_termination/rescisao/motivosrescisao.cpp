@@ -133,4 +133,26 @@ int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool me
 
 int DivisorMesRescisao(int diasNoMes, bool mesComercial) { return mesComercial && diasNoMes == 31 ? 30 : diasNoMes; }
 
+TAfastamento CodigoAfastamento(const QString& motivo, bool antesDoTermo)
+{
+    TAfastamento a;
+    a.Causa = motivo.mid(2);
+    const QString codigo = CodigoMotivo(motivo);
+    auto define = [&](const char* co, bool determinado) {
+        a.Codigo = QString::fromLatin1(co);
+        a.TipoContrato = determinado ? kContratoPrazoDeterminado : kContratoPrazoIndeterminado;
+    };
+    if (codigo == u"07") define(antesDoTermo ? "RA1" : "SJ1", antesDoTermo);
+    else if (codigo == u"01") define("JC2", false);
+    else if (motivo == u"Aposentadoria") define("05", false);
+    else if (codigo == u"10") define("FT1", false);
+    else if (codigo == u"03") define("RA2", true);
+    else if (codigo == u"04") define("RA1", true);
+    else if (codigo == u"02") define("SJ2", false);
+    else if (codigo == u"06") define("PD0", true);
+    else if (codigo == u"05") define("CR0", antesDoTermo);
+    else if (codigo == u"33") define("I5", false);
+    return a;
+}
+
 } // namespace rescisao

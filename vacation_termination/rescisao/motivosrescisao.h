@@ -95,4 +95,19 @@ int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool me
 // counts 30.
 int DivisorMesRescisao(int diasNoMes, bool mesComercial);
 
+// The eSocial departure of a termination: its code, the kind of contract and the
+// cause (the reason text past its two-digit code, the blank included).
+inline const QString kContratoPrazoDeterminado =
+    QStringLiteral("Contrato de trabalho por prazo determinado sem cláusula assecuratória de direito recíproco de "
+                   "rescisão antecipada");
+inline const QString kContratoPrazoIndeterminado = QStringLiteral("Contrato de trabalho por prazo indeterminado");
+struct TAfastamento {
+    QString Codigo;
+    QString TipoContrato;
+    QString Causa;
+};
+// antesDoTermo: the termination falls before the end of a fixed term. Reasons
+// without a departure code (08, 09, 14, 17, 27) leave code and kind empty.
+TAfastamento CodigoAfastamento(const QString& motivo, bool antesDoTermo);
+
 } // namespace rescisao
