@@ -1,5 +1,6 @@
 #include "events/janelaseventos.h"
 #include "events/janelas/administrarguias.h"
+#include "events/janelas/periodosaquisitivos.h"
 #include "events/janelas/processaravisoprevio.h"
 #include "events/janelas/registraracordos.h"
 #include "events/janelas/registrarauxiliodoenca.h"
@@ -33,6 +34,8 @@ void RegistraJanelasEventos()
     Implementa<TfProcessarAvisoPrevio>("fProcessarAvisoPrevio", "TfProcessarAvisoPrevio");
     Implementa<TfRegistrarSuspensaoContrato>("fRegistrarSuspensaoContrato", "TfRegistrarSuspensaoContrato");
     Implementa<TfRegistrarReducaoJornada>("fRegistrarReducaoJornada", "TfRegistrarReducaoJornada");
+    Implementa<TfRegistrarPeriodoAquisitivo>("fRegistrarPeriodoAquisitivo", "TfRegistrarPeriodoAquisitivo");
+    Implementa<TfAdministrarFerias>("fAdministrarFerias", "TfAdministrarFerias");
     Implementa<TfAdministrarGPS>("fAdministrarGPS", "TfAdministrarGPS");
     Implementa<TfAdministrarDARF>("fAdministrarDARF", "TfAdministrarDARF");
 }

@@ -1,0 +1,165 @@
+#include "events/periodosferias.h"
+#include "core/calculodatas.h"
+#include "core/dataset.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include <cmath>
+#include <memory>
+
+namespace calculo {
+
+QList<TPeriodoAquisitivo> PeriodosAquisitivos(TDateTime admissao, TDateTime limite, const QList<TDateTime>& reinicios)
+{
+    QList<TPeriodoAquisitivo> periodos;
+    int anoLimite = 0, m = 0, d = 0;
+    DecodeDate(limite, anoLimite, m, d);
+    QList<TDateTime> inicios{std::floor(admissao)};
+    for (TDateTime r : reinicios) inicios << std::floor(r);
+    for (TDateTime base : inicios) {
+        if (base <= 0) continue;
+        TDateTime inicio = base;
+        for (int k = 1;; ++k) {
+            const TDateTime fim = IncrementaMes(base, 12 * k) - 1;
+            int ano = 0;
+            DecodeDate(fim, ano, m, d);
+            if (ano >= anoLimite) break;
+            periodos.append({inicio, fim});
+            inicio = fim + 1;
+        }
+    }
+    return periodos;
+}
+
+QString SituacaoPeriodo(const QList<QVariant>& processamentos, int previstos, int concedidos)
+{
+    QString situacao = QStringLiteral("Aberto");
+    for (const QVariant& p : processamentos) {
+        if (p.isNull()) situacao = QStringLiteral("Processado");
+        else if (p.toInt() == 1) situacao = concedidos < previstos ? QStringLiteral("Incompleto") : QStringLiteral("Processado");
+        else situacao = QStringLiteral("Fechado");
+    }
+    return situacao;
+}
+
+} // namespace calculo
+
+namespace periodosferias {
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+const QString kUpdate = QStringLiteral("Update");
+
+struct TGrupos {
+    QList<QVariant> Processamentos;
+    TDateTime Inicio = 0, Fim = 0;
+};
+
+TGrupos LeGrupos(TfDAC& dac, const QString& chave, TDateTime inicio)
+{
+    TGrupos g;
+    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+        QStringLiteral(" select DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, IC_PROCESSAMENTO from FERIAS_X "
+                       " where MATRICULA = %1 and DT_INI_PERIODO_AQUISITIVO = %2 group by MATRICULA, "
+                       " DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, IC_PROCESSAMENTO order by MATRICULA, "
+                       " DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, IC_PROCESSAMENTO nulls first ")
+            .arg(chave, DataSQL(inicio)),
+        kDefault);
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (g.Processamentos.isEmpty()) {
+            g.Inicio = q->Fields(0)->IsNull() ? 0 : q->Fields(0)->AsDateTime();
+            g.Fim = q->Fields(1)->IsNull() ? 0 : q->Fields(1)->AsDateTime();
+        }
+        g.Processamentos << (q->Fields(2)->IsNull() ? QVariant() : QVariant(q->Fields(2)->AsInteger()));
+    }
+    return g;
+}
+
+} // namespace
+
+QList<TPeriodoListado> ListaPeriodos(TfDAC& dac, const QString& matricula, TDateTime admissao, TDateTime limite)
+{
+    QList<TPeriodoListado> lista;
+    if (!EhInteiro(matricula.trimmed())) return lista;
+    const QString chave = ChaveSQL(matricula.trimmed());
+    QList<TDateTime> reinicios;
+    {
+        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ").arg(chave),
+            kDefault);
+        for (q->First(); !q->Eof(); q->Next()) reinicios << q->Fields(0)->AsDateTime();
+    }
+    for (const calculo::TPeriodoAquisitivo& p : calculo::PeriodosAquisitivos(admissao, limite, reinicios)) {
+        const TGrupos g = LeGrupos(dac, chave, p.Inicio);
+        if (g.Processamentos.isEmpty()) {
+            lista.append({p.Inicio, p.Fim, QStringLiteral("Aberto")});
+            continue;
+        }
+        const QString onde = QStringLiteral(" from FERIAS_X where MATRICULA = %1 and DT_INI_PERIODO_AQUISITIVO = %2 ")
+                                 .arg(chave, DataSQL(p.Inicio));
+        const int previstos = dac.ComandoSelectInt(QStringLiteral(" select coalesce(max(QT_DIAS_PREVISTOS), 0) ") + onde, kDefault);
+        const int concedidos = dac.ComandoSelectInt(QStringLiteral(" select coalesce(sum(QT_DIAS_CONCEDIDOS), 0) ") + onde, kDefault);
+        lista.append({g.Inicio > 0 ? g.Inicio : p.Inicio, g.Fim > 0 ? g.Fim : p.Fim,
+                      calculo::SituacaoPeriodo(g.Processamentos, previstos, concedidos)});
+    }
+    return lista;
+}
+
+void FechaPeriodo(TfDAC& dac, const QString& matricula, const TPeriodoListado& p)
+{
+    const QString chave = ChaveSQL(matricula.trimmed());
+    int ano = 0, mes = 0, dia = 0;
+    DecodeDate(p.Fim, ano, mes, dia);
+    const QString colunas =
+        QStringLiteral(" DT_INI_PERIODO_AQUISITIVO = %1, DT_FIM_PERIODO_AQUISITIVO = %2, DT_INI_FERIAS = null, "
+                       " DT_FIM_FERIAS = null, ANO_SEGUINTE = null, MES_SEGUINTE = null, QT_DIAS_PREVISTOS = 0, "
+                       " QT_DIAS_CONCEDIDOS = 0, QT_DIAS_CONVERTIDOS = 0, QT_FALTAS_PERIODO = 0, "
+                       " QT_DIAS_AUXILIO_DOENCA_PERIODO = 0, PC_INSS_EMPREGADO = 0, PC_INSS_EMPREGADOR = 0, "
+                       " VR_INSS_EMPREGADO = 0, VR_INSS_EMPREGADOR = 0, QT_DIAS_CONCEDIDOS_MES_SEGUINTE = 0, "
+                       " VR_INSS_EMPREGADO_MES_SEGUINTE = 0, VR_INSS_EMPREGADOR_MES_SEGUINTE = 0, IC_PROCESSAMENTO = 2 ")
+            .arg(DataSQL(p.Inicio), DataSQL(p.Fim));
+    // An earlier closing row of the period is the one to keep.
+    const QString existente = dac.ComandoSelect(
+        QStringLiteral(" select first 1 ANO || ';' || MES || ';' || FRACAO from FERIAS_X where MATRICULA = %1 and "
+                       " DT_INI_PERIODO_AQUISITIVO = %2 and IC_PROCESSAMENTO = 2 ")
+            .arg(chave, DataSQL(p.Inicio)),
+        kUpdate);
+    if (!existente.isEmpty()) {
+        const QStringList k = existente.split(u';');
+        dac.ComandoExecute(QStringLiteral(" update FERIAS_X set ") + colunas +
+                               QStringLiteral(" where MATRICULA = %1 and ANO = %2 and MES = %3 and FRACAO = %4 ")
+                                   .arg(chave, k.value(0), k.value(1), k.value(2)),
+                           kUpdate);
+        return;
+    }
+    // A fraction of its own, so that processed rows of the same month stay untouched.
+    const int fracao = dac.ComandoSelectInt(QStringLiteral(" select coalesce(max(FRACAO), 0) + 1 from FERIAS_X where "
+                                                           " MATRICULA = %1 and ANO = %2 and MES = %3 ")
+                                                .arg(chave)
+                                                .arg(ano)
+                                                .arg(mes),
+                                            kUpdate);
+    dac.ComandoExecute(QStringLiteral(" insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO) values (%1, %2, %3, %4) ")
+                           .arg(chave)
+                           .arg(ano)
+                           .arg(mes)
+                           .arg(fracao),
+                       kUpdate);
+    dac.ComandoExecute(QStringLiteral(" update FERIAS_X set ") + colunas +
+                           QStringLiteral(" where MATRICULA = %1 and ANO = %2 and MES = %3 and FRACAO = %4 ")
+                               .arg(chave)
+                               .arg(ano)
+                               .arg(mes)
+                               .arg(fracao),
+                       kUpdate);
+}
+
+void ReabrePeriodo(TfDAC& dac, const QString& matricula, const TPeriodoListado& p)
+{
+    dac.ComandoExecute(QStringLiteral(" delete from FERIAS_X where MATRICULA = %1 and DT_INI_PERIODO_AQUISITIVO = %2 "
+                                      " and IC_PROCESSAMENTO = 2 ")
+                           .arg(ChaveSQL(matricula.trimmed()), DataSQL(p.Inicio)),
+                       kUpdate);
+}
+
+} // namespace periodosferias
