@@ -178,7 +178,7 @@ protected:
     }
     // A row put in the list as "Incluir na Lista" leaves it.
     static void Lista(TfProcessarFerias* f, int matricula, const char* periodo, const char* inicio, int dias,
-                      const QString& modo = ferias::kAbonoNulo)
+                      const QString& modo = ferias::kAbonoNulo, bool dobra = false)
     {
         const int abono = ferias::CalculaDiasAbono(dias, modo != ferias::kAbonoNulo);
         f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
@@ -192,7 +192,7 @@ protected:
             d.FieldByName("DIAS_ABONO")->SetAsInteger(abono);
             d.FieldByName("PAGAR_ABONO")->SetAsString(modo);
             d.FieldByName("FORMATO_HTML")->SetAsString("N");
-            d.FieldByName("DOBRA_FERIAS")->SetAsString("N");
+            d.FieldByName("DOBRA_FERIAS")->SetAsString(dobra ? "S" : "N");
         });
     }
     // The payslip lines of the preview: "ID code description value DC letters".
@@ -426,7 +426,9 @@ TEST_F(ProcessarFerias, AbonoPecuniarioEModos)
     EXPECT_EQ(f->edDtFimFerias->text(), "03/04/2024");
     f->rbSalarioBase->click();
     EXPECT_TRUE(f->rbSalarioBase->isChecked());
+    f->prvSalvarOpcoes = false;
     f->chkDobraFerias->setChecked(true);
+    EXPECT_TRUE(f->prvSalvarOpcoes);
     f->btnIncluirListaClick();
     EXPECT_EQ(Linhas(f), QStringList{"42 Vera 15/03/2024 03/04/2024 30 10 SBT S "});
 
@@ -485,7 +487,10 @@ TEST_F(ProcessarFerias, IncluirNaLista)
     // A double click takes the row back into the entry; neither the click that
     // comes with it nor one on the tick column previews.
     ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 42));
-    f->grdListaDblClick();
+    const QRect celula = f->grdLista->visualRect(
+        f->grdLista->model()->index(f->cdsLista()->RecNo() - 1, f->dsLista->Modelo()->ColunaDoCampo("NOME")));
+    QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, {}, celula.center());
+    Processa();
     EXPECT_EQ(f->edMatricula->text(), "42");
     EXPECT_EQ(f->edDtIniFerias->text(), "15/04/2024");
     EXPECT_EQ(Linhas(f), QStringList{"7 Rosa 05/02/2025 06/03/2025 30 0 NUL N R"});
@@ -563,6 +568,58 @@ TEST_F(ProcessarFerias, VisaoPreviaComAbonoEINSSDoMesSeguinte)
             << l[3].toStdString();
         EXPECT_EQ(l[4], "302 2.009 IRRF sobre Salário-Férias 436,51 D ---");
     }
+    delete f;
+}
+
+// The doubled vacation and the INSS given back ("Repõe INSS") are credits of their
+// own; the calculation's figures: 4.158,82 of credits, IRRF 157,66.
+TEST_F(ProcessarFerias, VisaoPreviaComDobraEReposicaoDoINSS)
+{
+    Executa({Empregado(45, "Yara", "01.07.2023", 1500),
+             "insert into PARAMETRO_EMPREGADO (MATRICULA, IC_REPOSICAO_INSS_FERIAS) values (45, 'S')"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Lista(f, 45, "01/07/2023", "01/07/2024", 30, ferias::kAbonoNulo, true);
+    Clica(f, 45);
+    EXPECT_EQ(Contracheque(f), (QStringList{
+                                   "100 1.002 Salário-Férias 1500,00 C SSN",
+                                   "101 1.003 Adicional Férias (1/3) 500,00 C SSN",
+                                   // Letters of the pay items as seeded.
+                                   "102 1.020 Dobra de Férias Concedidas 1500,00 C NSN",
+                                   "103 1.021 Terço de Dobra de Férias Concedidas 500,00 C NSN",
+                                   "104 1.010 Reposição INSS Salário-Férias 158,82 C NNN",
+                                   "300 2.008 INSS sobre Salário-Férias (reserva para desconto na folha 07/2024) "
+                                   "158,82 D ---",
+                                   "301 2.009 IRRF sobre Salário-Férias 157,66 D ---",
+                                   "900 8.001 TOTAL CRÉDITOS 4158,82 C ---",
+                                   "901 8.002 TOTAL DÉBITOS 316,48 D ---",
+                                   "902 8.003 VALOR LÍQUIDO 3842,34 C ---",
+                               }));
+    EXPECT_TRUE(f->chkIcReposicaoINSSFerias->isChecked());
+    delete f;
+}
+
+// Up to July 2018 each beneficiary's alimony is a line of its own, named.
+TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
+{
+    Executa({Empregado(44, "Xênia", "01.08.2017", 1500),
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
+             "(44, 1, 'Lucas', 10, 'RB', 0, 2017, 8, 'Registrada', '01.08.2017', 'S', 'S', 'S')",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
+             "(44, 2, 'Marta', 5, 'RB', 0, 2017, 8, 'Registrada', '01.08.2017', 'S', 'S', 'S')"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Lista(f, 44, "01/08/2017", "02/07/2018", 30);
+    Clica(f, 44);
+    QStringList pensoes;
+    for (const QString& l : Contracheque(f))
+        if (l.contains(" 2.013 ")) pensoes << l;
+    // 10 % and 5 % of the 2.000,00 credited, after the INSS line (no table in 2018).
+    EXPECT_EQ(pensoes, (QStringList{"301 2.013 Pensão Alimentícia - Lucas 200,00 D ---",
+                                    "302 2.013 Pensão Alimentícia - Marta 100,00 D ---"}))
+        << Contracheque(f).join('\n').toStdString();
     delete f;
 }
 
