@@ -140,7 +140,7 @@ void TfProcessarFerias::MontaEntrada()
     auto* empregado = new QHBoxLayout;
     empregado->addWidget(edMatricula);
     empregado->addWidget(edNoEmpregado, 1);
-    grade->addLayout(empregado, 0, 1, 1, 5);
+    grade->addLayout(empregado, 0, 1, 1, 6);
 
     edDtIniPeriodo = data("edDtIniPeriodo", QStringLiteral("Dt Início Período;Obrigatório"), true);
     edDtFimPeriodo = data("edDtFimPeriodo", QStringLiteral("Dt Fim Período;Obrigatório"), false);
@@ -214,7 +214,7 @@ void TfProcessarFerias::MontaEntrada()
     btnIncluirLista->setAutoDefault(false);
     connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
     grade->addWidget(btnIncluirLista, 6, 1, 1, 2, Qt::AlignLeft);
-    grade->setColumnStretch(5, 1);
+    grade->setColumnStretch(6, 1);
 
     LayoutParametros->addLayout(grade);
     LayoutParametros->addStretch();
