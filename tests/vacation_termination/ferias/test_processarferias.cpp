@@ -624,13 +624,15 @@ TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
 }
 
 // Averages of 12 and 24 hours over the twelve months are 1 and 2 hours a month;
-// the paid-rest reflex follows on its own line.
+// the paid-rest reflex follows on its own line, then the night premium's.
 TEST_F(ProcessarFerias, MediasDeHorasExtrasNoContracheque)
 {
     AreaMdi area;
     TfProcessarFerias* f = Abre();
     Executa({"insert into ALTERACAO_SALARIAL values (43, '01.03.2023', 2023, 3, 1500)",
-             HoraExtra(43, "12.06.2023", 12)});
+             HoraExtra(43, "12.06.2023", 12),
+             "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS, QT_HORAS_NOTURNAS, "
+             "VR_ADICIONAL, VR_REFLEXO_DSR, OJ394) values (43, 2023, 7, 20, 12, 12, 1, 1, '0')"});
     Lista(f, 43, "01/03/2023", "01/07/2024", 30);
     Clica(f, 43);
     QStringList l = Contracheque(f);
@@ -638,7 +640,10 @@ TEST_F(ProcessarFerias, MediasDeHorasExtrasNoContracheque)
     EXPECT_TRUE(l[1].startsWith("101 1.013 Hora Extra Diurna (1,00 hora a 50,00%) ")) << l[1].toStdString();
     EXPECT_TRUE(l[1].endsWith(" C SSN")) << l[1].toStdString();
     EXPECT_TRUE(l[2].startsWith("102 1.014 DSR Hora Extra Diurna (1,00 hora a 50,00%) ")) << l[2].toStdString();
-    EXPECT_TRUE(l[3].startsWith("103 1.003 ")) << l[3].toStdString();
+    // The night premium's average: the hours on its own line, not on its reflex's.
+    EXPECT_TRUE(l[3].startsWith("103 1.017 Adicional Noturno (1,00 hora) ")) << l[3].toStdString();
+    EXPECT_TRUE(l[4].startsWith("104 1.018 DSR Adicional Noturno ")) << l[4].toStdString();
+    EXPECT_TRUE(l[5].startsWith("105 1.003 ")) << l[5].toStdString();
 
     Executa({HoraExtra(43, "13.09.2023", 12)});
     Clica(f, 43);
