@@ -164,6 +164,10 @@ public:
     void CalculaImpostoRenda();
     void CalculaFGTS();
 
+    // The payslip lines of the last run: credits from 100, debits from 300, the
+    // totals at 900 to 902.
+    void MontaContrachequeFerias();
+
     // Overtime and night-premium averages together.
     double Medias() const;
     // Whether the last run paid on a 30-day month: "Observar eSocial" read "S" and

@@ -1,0 +1,705 @@
+#include "vidalaboral.h"
+#include "testutil.h"
+#include "core/global.h"
+#include "core/ini.h"
+#include "payroll/processamento/linhascontracheque.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/pesquisas/pesquisarempregado.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/registrojanelas.h"
+#include "vacation_termination/ferias/calculoferias.h"
+#include "vacation_termination/ferias/processarferias.h"
+#include "vacation_termination/janelasferiasrescisao.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+// The vacation window on the shared fixture (tests/common/vidalaboral.h). Besides
+// its employees 7 (terminated 20/06/2025, a vacation processed from 06/01 to
+// 04/02/2025) and 8, the cases add, all of employer 1 with 44 weekly hours and the
+// FGTS option at the admission:
+// - 30: 1.500,00 admitted 01/07/2023; 31 and 32: 3.000,00 and 4.000,00 admitted
+//   20/12/2022 (the figures of the vacation calculation's own tests);
+// - 40 "Tânia", terminated 10/01/2025; 41 "Úrsula", deactivated;
+// - 42 "Vera", 1.500,00 admitted 01/03/2023, first acquisition period from
+//   01/03/2023, paid rest on Sundays;
+// - 43 "Wanda", 1.500,00 admitted 01/03/2023, day overtime at 50 % (with its paid
+//   rest reflex) in the period 03/2023 to 02/2024.
+
+namespace {
+
+TDateTime Data(const char* texto) { return StrToDate(QString::fromLatin1(texto)); }
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+struct AreaMdi {
+    QMainWindow janela;
+    QMdiArea* area = new QMdiArea;
+    AreaMdi()
+    {
+        janela.setCentralWidget(area);
+        janela.resize(1280, 800);
+        janela.show();
+        TfzForm::DefineAreaMdi(area);
+    }
+    ~AreaMdi() { TfzForm::DefineAreaMdi(nullptr); }
+};
+
+QString Empregado(int matricula, const char* nome, const char* admissao, double salario, const char* extras = "",
+                  const char* valores = "")
+{
+    return QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                          "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO%5) "
+                          "values (%1, '%2', 1, 1, '%3', '%3', %4, 44, 'A'%6)")
+        .arg(matricula)
+        .arg(QString::fromUtf8(nome), QString::fromLatin1(admissao))
+        .arg(salario)
+        .arg(QString::fromLatin1(extras), QString::fromLatin1(valores));
+}
+
+QString HoraExtra(int matricula, const char* data, double horas)
+{
+    const QDate d = QDate::fromString(QString::fromLatin1(data), "dd.MM.yyyy");
+    return QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
+                          "QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '%2', 'D', %3, %4, 50, 0, %5, 1, "
+                          "1, '0')")
+        .arg(matricula)
+        .arg(QString::fromLatin1(data))
+        .arg(d.year())
+        .arg(d.month())
+        .arg(horas);
+}
+
+class ProcessarFerias : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+        Executa({
+            Empregado(30, "Alice", "01.07.2023", 1500),
+            Empregado(31, "Bruna", "20.12.2022", 3000),
+            Empregado(32, "Carla", "20.12.2022", 4000),
+            Empregado(40, "Tânia", "01.02.2024", 1500, ", DT_DEMISSAO", ", '10.01.2025'"),
+            Empregado(41, "Úrsula", "01.02.2024", 1500),
+            "update EMPREGADO set SITUACAO = 'D' where MATRICULA = 41",
+            Empregado(42, "Vera", "01.03.2023", 1500, ", DT_INI_PERIODO_AQUISITIVO, DIA_REPOUSO_REMUNERADO",
+                      ", '01.03.2023', 'Domingo'"),
+            Empregado(43, "Wanda", "01.03.2023", 1500),
+        });
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        DefineExibidorModal(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TfProcessarFerias* Abre()
+    {
+        auto* f = TfzForm::Cria<TfProcessarFerias>();
+        f->Show();
+        Processa();
+        return f;
+    }
+
+    // The registration typed and left.
+    static void Matricula(TfProcessarFerias* f, const QString& matricula)
+    {
+        f->edMatricula->setText(matricula);
+        f->edMatriculaExit();
+    }
+    // An employee entered as the user does, moving from field to field (each
+    // field's exit runs as the focus leaves it): registration, period start (when
+    // given, else the register's), granted days (when not -1), vacation start, then
+    // a click on the allowance box. The focus ends on that box.
+    static void Entra(TfProcessarFerias* f, int matricula, const char* periodo, const char* inicio, int dias = -1,
+                      bool abono = false)
+    {
+        f->edMatricula->setFocus();
+        f->edMatricula->setText(QString::number(matricula));
+        f->edDtIniPeriodo->setFocus();
+        if (*periodo) f->edDtIniPeriodo->setText(QString::fromLatin1(periodo));
+        f->edDtIniFerias->setFocus();
+        if (dias >= 0) f->edDiasFracionados->setValue(dias);
+        f->edDtIniFerias->setText(QString::fromLatin1(inicio));
+        f->chkAbonoPecuniario->setFocus();
+        if (abono) f->chkAbonoPecuniario->click();
+    }
+    static QStringList Mensagens()
+    {
+        const QStringList m = SeamTeste().Mensagens();
+        SeamTeste().chamadas.clear();
+        return m;
+    }
+    // The list's rows: "MATRICULA NOME DT_INI_FERIAS DT_FIM_FERIAS DIAS_FRACIONADOS
+    // DIAS_ABONO PAGAR_ABONO DOBRA_FERIAS SITUACAO".
+    static QStringList Linhas(TfProcessarFerias* f)
+    {
+        QStringList r;
+        TDataSet* d = f->cdsLista();
+        for (d->First(); !d->Eof(); d->Next()) {
+            QStringList l;
+            for (const char* c : {"MATRICULA", "NOME", "DT_INI_FERIAS", "DT_FIM_FERIAS", "DIAS_FRACIONADOS",
+                                  "DIAS_ABONO", "PAGAR_ABONO", "DOBRA_FERIAS", "SITUACAO"}) {
+                const TField* campo = d->FieldByName(QLatin1String(c));
+                l << (campo->DataType() == ftDate ? DateToStr(campo->AsDateTime()) : campo->AsString());
+            }
+            r << l.join(' ');
+        }
+        d->First();
+        return r;
+    }
+    // A click on the name (or on the tick column) of a listed employee.
+    static void Clica(TfProcessarFerias* f, int matricula, const char* coluna = "NOME")
+    {
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
+        f->grdListaCellClick(f->grdLista->model()->index(f->cdsLista()->RecNo() - 1,
+                                                         f->dsLista->Modelo()->ColunaDoCampo(coluna)));
+    }
+    // A row put in the list as "Incluir na Lista" leaves it.
+    static void Lista(TfProcessarFerias* f, int matricula, const char* periodo, const char* inicio, int dias,
+                      const QString& modo = ferias::kAbonoNulo, bool dobra = false)
+    {
+        const int abono = ferias::CalculaDiasAbono(dias, modo != ferias::kAbonoNulo);
+        f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
+            const TDateTime ini = Data(periodo), inicioFerias = Data(inicio);
+            d.FieldByName("DT_INI_PERIODO")->SetAsDateTime(ini);
+            d.FieldByName("DT_FIM_PERIODO")->SetAsDateTime(ferias::CalculaFimPeriodoAquisitivo(ini));
+            d.FieldByName("DT_INI_FERIAS")->SetAsDateTime(inicioFerias);
+            d.FieldByName("DT_FIM_FERIAS")->SetAsDateTime(ferias::CalculaDataFimFerias(inicioFerias, dias, abono));
+            d.FieldByName("DIAS_LEGAIS_FERIAS")->SetAsInteger(30);
+            d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(dias);
+            d.FieldByName("DIAS_ABONO")->SetAsInteger(abono);
+            d.FieldByName("PAGAR_ABONO")->SetAsString(modo);
+            d.FieldByName("FORMATO_HTML")->SetAsString("N");
+            d.FieldByName("DOBRA_FERIAS")->SetAsString(dobra ? "S" : "N");
+        });
+    }
+    // The payslip lines of the preview: "ID code description value DC letters".
+    static QStringList Contracheque(TfProcessarFerias* f)
+    {
+        QStringList r;
+        for (const TLinhaContracheque& l : f->Linhas().Linhas())
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(l.Id)
+                     .arg(l.Rubrica, l.Descricao, FormataNumero(l.Valor, 2), l.DC, l.Tributacao);
+        return r;
+    }
+    static void ObservarESocial(const char* valor)
+    {
+        GravaIni(ArquivoUxPreferences, "Operacional", "Observar eSocial", QString::fromLatin1(valor));
+    }
+};
+
+using Acao = std::function<void(TfPesquisaCadastro*)>;
+
+} // namespace
+
+// The look-up fills the registration and enters the employee unless it was left
+// with Esc; it lists terminated employees only when the box asks for them.
+TEST_F(ProcessarFerias, PesquisaDeEmpregado)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    QString filtro;
+    DefineExibidorModal([&](QWidget* w) {
+        auto* p = qobject_cast<TfPesquisarEmpregado*>(w);
+        EXPECT_NE(p, nullptr);
+        filtro = p->AddWhere;
+        p->Show();
+        Processa();
+        p->DataSet()->Locate("MATRICULA", 42);
+        p->SetLastKey(41);
+        return 1;
+    });
+    f->edMatriculaButtonClick();
+    EXPECT_EQ(filtro, " and A.DT_DEMISSAO is null ");
+    EXPECT_EQ(f->edMatricula->text(), "42");
+    EXPECT_EQ(f->edNoEmpregado->text(), "Vera");
+    EXPECT_EQ(f->edDtFimPeriodo->text(), "29/02/2024");
+
+    f->chkIncluirRescindidos->setChecked(true);
+    f->edMatricula->clear();
+    DefineExibidorModal([&](QWidget* w) {
+        auto* p = static_cast<TfPesquisarEmpregado*>(w);
+        filtro = p->AddWhere;
+        p->SetLastKey(27);
+        return 0;
+    });
+    f->edMatriculaButtonClick();
+    EXPECT_EQ(filtro, " and (A.DT_DEMISSAO is null or A.DT_DEMISSAO is not null) ");
+    // Left with Esc: the emptied registration is not entered (that would clear the name).
+    EXPECT_EQ(f->edMatricula->text(), "");
+    EXPECT_EQ(f->edNoEmpregado->text(), "Vera");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
+TEST_F(ProcessarFerias, EmpregadoNaoRegistradoRescindidoOuDesativado)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Matricula(f, "99");
+    EXPECT_EQ(Mensagens(), QStringList{"Empregado \"99\" não registrado!"});
+    EXPECT_EQ(f->edMatricula->text(), "99");
+    // Letters reach no SQL: nobody.
+    Matricula(f, "4x");
+    EXPECT_EQ(Mensagens(), QStringList{"Empregado \"4x\" não registrado!"});
+
+    Matricula(f, "40");
+    EXPECT_EQ(Mensagens(), QStringList{"Empregado com contrato rescindido!"});
+    EXPECT_EQ(f->edMatricula->text(), "");
+    Matricula(f, "41");
+    EXPECT_EQ(Mensagens(), QStringList{"Empregado desativado no momento!"});
+    EXPECT_EQ(f->edMatricula->text(), "");
+
+    // Accepted with the box; listed silver with blue text.
+    f->chkIncluirRescindidos->setChecked(true);
+    Entra(f, 40, "01/02/2024", "03/02/2025");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    f->btnIncluirListaClick();
+    ASSERT_EQ(Linhas(f), QStringList{"40 Tânia 03/02/2025 04/03/2025 30 0 NUL N R"});
+    TCanvasCelula canvas;
+    f->grdListaDrawColumnCell(f->grdLista, f->grdLista->model()->index(0, 1), canvas);
+    EXPECT_EQ(canvas.Brush, QColor(0xC0C0C0));   // silver
+    EXPECT_EQ(canvas.FontColor, QColor(Qt::blue));
+    delete f;
+}
+
+// The broken rows an interrupted processing left are removed when the employee is
+// entered; a sound one stays.
+TEST_F(ProcessarFerias, LimpaFeriasQuebradasAoEntrar)
+{
+    Executa({"insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
+             "DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, DT_FIM_FERIAS, IC_PROCESSAMENTO) values "
+             "(42, 2024, 7, 1, '01.03.2023', '29.02.2024', '01.07.2024', '30.12.1899', 1)",
+             "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
+             "DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, DT_FIM_FERIAS, IC_PROCESSAMENTO) values "
+             "(42, 2024, 8, 1, '01.03.2023', '29.02.2024', '01.08.2024', '05.08.2024', 1)",
+             "insert into FERIAS (MATRICULA, ANO, MES, DT_FIM_FERIAS, IC_PROCESSAMENTO) values "
+             "(42, 1899, 12, '05.08.2024', 1)"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Matricula(f, "42");
+    EXPECT_EQ(dac->ComandoSelectInt("select count(*) from FERIAS where MATRICULA = 42", "Default"), 0);
+    EXPECT_EQ(dac->ComandoSelectInt("select count(*) from FERIAS_X where MATRICULA = 42", "Default"), 1);
+    EXPECT_EQ(dac->ComandoSelectInt("select MES from FERIAS_X where MATRICULA = 42", "Default"), 8);
+    delete f;
+}
+
+TEST_F(ProcessarFerias, PeriodoAquisitivoESaldo)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Matricula(f, "42");
+    EXPECT_EQ(f->edDtIniPeriodo->text(), "01/03/2023");
+    EXPECT_EQ(f->edDtFimPeriodo->text(), "29/02/2024");
+    EXPECT_EQ(f->edDiaRepouso->text(), "Domingo");
+    f->edDtIniPeriodoExit();
+    EXPECT_EQ(f->edDiasFracionados->value(), 30);
+    EXPECT_EQ(f->edDiasFracionados->maximum(), 30);
+    EXPECT_TRUE(f->edDiasFracionados->isEnabled());
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    // Rosa's first period is taken: nothing left, and no row is added for it.
+    f->chkIncluirRescindidos->setChecked(true);
+    Matricula(f, "7");
+    f->edDtIniPeriodo->setText("15/03/2023");
+    f->edDtIniPeriodoExit();
+    EXPECT_EQ(Mensagens(), QStringList{"As férias do período aquisitivo informado já foram gozadas!"});
+    EXPECT_EQ(f->edDiasFracionados->value(), 0);
+    EXPECT_FALSE(f->edDiasFracionados->isEnabled());
+    EXPECT_EQ(f->edDtFimPeriodo->text(), "14/03/2024");
+    // With no day to grant a start is not taken up: no end.
+    f->edDtIniFerias->setText("01/04/2025");
+    f->edDtIniFeriasExit();
+    EXPECT_EQ(f->edDtFimFerias->text(), "");
+    // The focus was put back on the period: leaving it for the button says it
+    // again, then the missing end stops the row.
+    ASSERT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Mensagens(), (QStringList{"As férias do período aquisitivo informado já foram gozadas!",
+                                        "O campo \"Dt Fim Férias\" deve conter valor!"}));
+    // An end typed in anyway: the row is refused for its 0 days.
+    f->edDtFimFerias->setText("30/04/2025");
+    f->btnIncluirListaClick();
+    const QStringList m = Mensagens();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.last(), "As férias do período aquisitivo informado já foram gozadas!");
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    delete f;
+}
+
+// The start may fall neither on the rest day nor on a national holiday, Good
+// Friday or a holiday of the employer's city; the refused start leaves no end.
+TEST_F(ProcessarFerias, InicioNoRepousoOuEmFeriado)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    struct Caso {
+        const char* inicio;
+        const char* mensagem;
+    } casos[] = {
+        {"07/04/2024", "A data de início das férias não coincidir com o dia do repouso remunerado!"},   // a Sunday
+        {"25/12/2024", "A data de início das férias não coincidir com feriado!"},
+        {"29/03/2024", "A data de início das férias não coincidir com feriado!"},   // Good Friday
+        {"25/01/2024", "A data de início das férias não coincidir com feriado!"},   // the city's
+        {"08/04/2024", nullptr},
+    };
+    Matricula(f, "42");
+    f->edDtIniPeriodoExit();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        f->edDtIniFerias->setText(QString::fromLatin1(c.inicio));
+        f->edDtIniFeriasExit();
+        const QStringList m = Mensagens();
+        if (c.mensagem) {
+            EXPECT_EQ(m, QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(f->edDtIniFerias->text(), QString::fromLatin1(c.inicio));
+            EXPECT_EQ(f->edDtFimFerias->text(), "");
+        } else {
+            EXPECT_TRUE(m.isEmpty()) << m.join('|').toStdString();
+            EXPECT_EQ(f->edDtFimFerias->text(), "07/05/2024");
+        }
+    }
+    // A start refused after a good one does not keep the good one's end: leaving
+    // it for the button refuses it again, and the missing end stops the row.
+    f->edDtIniFerias->setText("07/04/2024");
+    f->edDtIniFeriasExit();
+    Mensagens();
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Mensagens(), (QStringList{"A data de início das férias não coincidir com o dia do repouso remunerado!",
+                                        "O campo \"Dt Fim Férias\" deve conter valor!"}));
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    delete f;
+}
+
+TEST_F(ProcessarFerias, AbonoPecuniarioEModos)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    // "Observar eSocial" at its default "S": no choice of base.
+    EXPECT_FALSE(f->rbSalarioFerias->isVisible());
+    Entra(f, 42, "", "15/03/2024", -1, true);
+    EXPECT_EQ(f->edDtFimFerias->text(), "03/04/2024");
+    EXPECT_EQ(f->edQtDiasAbono->text(), "10");
+    // Fewer days: 20 give 7 sold and 13 of rest.
+    f->edDiasFracionados->setValue(20);
+    EXPECT_EQ(f->edDtFimFerias->text(), "27/03/2024");
+    EXPECT_EQ(f->edQtDiasAbono->text(), "7");
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Linhas(f), QStringList{"42 Vera 15/03/2024 27/03/2024 20 7 ES N "});
+    EXPECT_EQ(f->edMatricula->text(), "");
+    EXPECT_FALSE(f->chkAbonoPecuniario->isChecked());
+    delete f;
+
+    ObservarESocial("N");
+    f = Abre();
+    EXPECT_TRUE(f->rbSalarioBase->isVisibleTo(f));
+    Entra(f, 42, "", "15/03/2024");
+    EXPECT_EQ(f->edDtFimFerias->text(), "13/04/2024");
+    // A base chosen while the allowance is off switches it on, the base not yet.
+    f->rbSalarioBase->click();
+    EXPECT_TRUE(f->chkAbonoPecuniario->isChecked());
+    EXPECT_FALSE(f->rbSalarioBase->isChecked());
+    EXPECT_FALSE(f->rbSalarioFerias->isChecked());
+    EXPECT_EQ(f->edDtFimFerias->text(), "03/04/2024");
+    f->rbSalarioBase->click();
+    EXPECT_TRUE(f->rbSalarioBase->isChecked());
+    f->prvSalvarOpcoes = false;
+    f->chkDobraFerias->setChecked(true);
+    EXPECT_TRUE(f->prvSalvarOpcoes);
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Linhas(f), QStringList{"42 Vera 15/03/2024 03/04/2024 30 10 SBT S "});
+
+    // "Opções-padrão" unticks the allowance, its bases and the doubling.
+    f->chkAbonoPecuniario->setChecked(true);
+    f->rbSalarioFerias->setChecked(true);
+    f->btnOpcoesPadraoClick();
+    EXPECT_FALSE(f->chkAbonoPecuniario->isChecked());
+    EXPECT_FALSE(f->rbSalarioFerias->isChecked());
+    EXPECT_FALSE(f->rbSalarioBase->isChecked());
+    EXPECT_FALSE(f->chkDobraFerias->isChecked());
+    // Without a start a click on a base leaves everything clear.
+    f->rbSalarioBase->click();
+    EXPECT_FALSE(f->chkAbonoPecuniario->isChecked());
+    EXPECT_FALSE(f->rbSalarioBase->isChecked());
+    delete f;
+}
+
+TEST_F(ProcessarFerias, IncluirNaLista)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    // Start missing: the required-field message, nothing added.
+    Matricula(f, "42");
+    f->edDtIniPeriodoExit();
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Dt Início Férias\" deve conter valor!"});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    // Rosa's second period, over the days of her vacation processed from 06/01 to
+    // 04/02/2025 (and, a day later, clear of it).
+    f->chkIncluirRescindidos->setChecked(true);
+    Entra(f, 7, "15/03/2024", "07/12/2024", 30);
+    EXPECT_EQ(f->edDtFimFerias->text(), "05/01/2025");
+    f->edDiasFracionados->setValue(31 - 1);
+    f->edDtIniFerias->setText("08/12/2024");
+    f->edDtIniFeriasExit();
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Mensagens(), QStringList{"As férias informadas coincidem com férias já processadas do empregado!"});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    f->edDtIniFerias->setText("05/02/2025");
+    f->edDtIniFeriasExit();
+    f->btnIncluirListaClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    ASSERT_EQ(Linhas(f).size(), 1);
+
+    // The same employee again: one row, the second entry's.
+    Entra(f, 42, "", "08/04/2024");
+    f->btnIncluirListaClick();
+    Entra(f, 42, "", "15/04/2024", 15);
+    f->btnIncluirListaClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), (QStringList{"7 Rosa 05/02/2025 06/03/2025 30 0 NUL N R",
+                                      "42 Vera 15/04/2024 29/04/2024 15 0 NUL N "}));
+
+    // A double click takes the row back into the entry; neither the click that
+    // comes with it nor one on the tick column previews.
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 42));
+    const QRect celula = f->grdLista->visualRect(
+        f->grdLista->model()->index(f->cdsLista()->RecNo() - 1, f->dsLista->Modelo()->ColunaDoCampo("NOME")));
+    QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, {}, celula.center());
+    Processa();
+    EXPECT_EQ(f->edMatricula->text(), "42");
+    EXPECT_EQ(f->edDtIniFerias->text(), "15/04/2024");
+    EXPECT_EQ(Linhas(f), QStringList{"7 Rosa 05/02/2025 06/03/2025 30 0 NUL N R"});
+    Clica(f, 7);
+    EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 0);
+    Clica(f, 7, "PROCESSAR");
+    EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 0);
+    // The next click does.
+    Clica(f, 7);
+    EXPECT_GT(f->listVisaoPrevia->topLevelItemCount(), 0);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
+// 1.500,00 for 30 days of July 2024 (the calculation's figures): the three lines
+// and the totals.
+TEST_F(ProcessarFerias, VisaoPreviaDeTrintaDiasNoMes)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Lista(f, 30, "01/07/2023", "01/07/2024", 30);
+    Clica(f, 30);
+    EXPECT_EQ(f->pgcPrincipal->currentWidget(), f->tabVisaoPrevia);
+    EXPECT_EQ(f->pnlEmpregado->text(), "30 - Empregado 30 - Tempo de Serviço: 367 dias");
+    EXPECT_EQ(Contracheque(f), (QStringList{
+                                   "100 1.002 Salário-Férias 1500,00 C SSN",
+                                   "101 1.003 Adicional Férias (1/3) 500,00 C SSN",
+                                   "300 2.008 INSS sobre Salário-Férias (reserva para desconto na folha 07/2024) "
+                                   "158,82 D ---",
+                                   "900 8.001 TOTAL CRÉDITOS 2000,00 C ---",
+                                   "901 8.002 TOTAL DÉBITOS 158,82 D ---",
+                                   "902 8.003 VALOR LÍQUIDO 1841,18 C ---",
+                               }));
+    EXPECT_EQ(f->ItensVisaoPrevia().size(), 6);
+    EXPECT_EQ(f->edSalarioMes->text(), "1.500,00");
+    EXPECT_EQ(f->edDtAdmissao->text(), "01/07/2023");
+    EXPECT_EQ(f->edVrGPS->text(), "319");
+    // The entry is left empty for the next employee.
+    EXPECT_EQ(f->edMatricula->text(), "");
+    delete f;
+}
+
+// 3.000,00 from 20/12/2023 with 10 of 30 days sold under eSocial: the INSS of
+// January on its own line, the IRRF; 4.000,00 with and without the same rates.
+TEST_F(ProcessarFerias, VisaoPreviaComAbonoEINSSDoMesSeguinte)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial);
+    Clica(f, 31);
+    EXPECT_EQ(Contracheque(f), (QStringList{
+                                   "100 1.002 Salário-Férias 2000,00 C SSN",
+                                   "101 1.003 Adicional Férias (1/3) 666,67 C SSN",
+                                   "102 1.005 Abono Pecuniário 1000,00 C NNN",
+                                   "103 1.022 Adicional Férias Abono Pecuniário (1/3) 333,33 C NSN",
+                                   "300 2.008 INSS sobre Salário-Férias (reserva para desconto na folha 12/2023) "
+                                   "124,20 D ---",
+                                   "301 2.008 INSS sobre Salário-Férias (reserva para desconto na folha 01/2024) "
+                                   "80,00 D ---",
+                                   "302 2.009 IRRF sobre Salário-Férias 27,00 D ---",
+                                   "900 8.001 TOTAL CRÉDITOS 4000,00 C ---",
+                                   "901 8.002 TOTAL DÉBITOS 231,20 D ---",
+                                   "902 8.003 VALOR LÍQUIDO 3768,80 C ---",
+                               }));
+
+    Lista(f, 32, "20/12/2022", "20/12/2023", 30);
+    for (bool igualar : {false, true}) {
+        SCOPED_TRACE(igualar);
+        f->chkIgualarAliquotas->setChecked(igualar);
+        Clica(f, 32);
+        const QStringList l = Contracheque(f);
+        ASSERT_EQ(l.size(), 8);
+        EXPECT_TRUE(l[2].startsWith("300 2.008")) << l[2].toStdString();
+        EXPECT_TRUE(l[3].endsWith(igualar ? "01/2024) 287,06 D ---" : "01/2024) 282,82 D ---"))
+            << l[3].toStdString();
+        EXPECT_EQ(l[4], "302 2.009 IRRF sobre Salário-Férias 436,51 D ---");
+    }
+    delete f;
+}
+
+// The doubled vacation and the INSS given back ("Repõe INSS") are credits of their
+// own; the calculation's figures: 4.158,82 of credits, IRRF 157,66.
+TEST_F(ProcessarFerias, VisaoPreviaComDobraEReposicaoDoINSS)
+{
+    Executa({Empregado(45, "Yara", "01.07.2023", 1500),
+             "insert into PARAMETRO_EMPREGADO (MATRICULA, IC_REPOSICAO_INSS_FERIAS) values (45, 'S')"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Lista(f, 45, "01/07/2023", "01/07/2024", 30, ferias::kAbonoNulo, true);
+    Clica(f, 45);
+    EXPECT_EQ(Contracheque(f), (QStringList{
+                                   "100 1.002 Salário-Férias 1500,00 C SSN",
+                                   "101 1.003 Adicional Férias (1/3) 500,00 C SSN",
+                                   // Letters of the pay items as seeded.
+                                   "102 1.020 Dobra de Férias Concedidas 1500,00 C NSN",
+                                   "103 1.021 Terço de Dobra de Férias Concedidas 500,00 C NSN",
+                                   "104 1.010 Reposição INSS Salário-Férias 158,82 C NNN",
+                                   "300 2.008 INSS sobre Salário-Férias (reserva para desconto na folha 07/2024) "
+                                   "158,82 D ---",
+                                   "301 2.009 IRRF sobre Salário-Férias 157,66 D ---",
+                                   "900 8.001 TOTAL CRÉDITOS 4158,82 C ---",
+                                   "901 8.002 TOTAL DÉBITOS 316,48 D ---",
+                                   "902 8.003 VALOR LÍQUIDO 3842,34 C ---",
+                               }));
+    EXPECT_TRUE(f->chkIcReposicaoINSSFerias->isChecked());
+    delete f;
+}
+
+// Up to July 2018 each beneficiary's alimony is a line of its own, named.
+TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
+{
+    Executa({Empregado(44, "Xênia", "01.08.2017", 1500),
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
+             "(44, 1, 'Lucas', 10, 'RB', 0, 2017, 8, 'Registrada', '01.08.2017', 'S', 'S', 'S')",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
+             "(44, 2, 'Marta', 5, 'RB', 0, 2017, 8, 'Registrada', '01.08.2017', 'S', 'S', 'S')"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Lista(f, 44, "01/08/2017", "02/07/2018", 30);
+    Clica(f, 44);
+    QStringList pensoes;
+    for (const QString& l : Contracheque(f))
+        if (l.contains(" 2.013 ")) pensoes << l;
+    // 10 % and 5 % of the 2.000,00 credited, after the INSS line (no table in 2018).
+    EXPECT_EQ(pensoes, (QStringList{"301 2.013 Pensão Alimentícia - Lucas 200,00 D ---",
+                                    "302 2.013 Pensão Alimentícia - Marta 100,00 D ---"}))
+        << Contracheque(f).join('\n').toStdString();
+    delete f;
+}
+
+// Averages of 12 and 24 hours over the twelve months are 1 and 2 hours a month;
+// the paid-rest reflex follows on its own line, then the night premium's.
+TEST_F(ProcessarFerias, MediasDeHorasExtrasNoContracheque)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Executa({"insert into ALTERACAO_SALARIAL values (43, '01.03.2023', 2023, 3, 1500)",
+             HoraExtra(43, "12.06.2023", 12),
+             "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, PC_NOTURNO, QT_HORAS, QT_HORAS_NOTURNAS, "
+             "VR_ADICIONAL, VR_REFLEXO_DSR, OJ394) values (43, 2023, 7, 20, 12, 12, 1, 1, '0')"});
+    Lista(f, 43, "01/03/2023", "01/07/2024", 30);
+    Clica(f, 43);
+    QStringList l = Contracheque(f);
+    ASSERT_GE(l.size(), 3);
+    EXPECT_TRUE(l[1].startsWith("101 1.013 Hora Extra Diurna (1,00 hora a 50,00%) ")) << l[1].toStdString();
+    EXPECT_TRUE(l[1].endsWith(" C SSN")) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith("102 1.014 DSR Hora Extra Diurna (1,00 hora a 50,00%) ")) << l[2].toStdString();
+    // The night premium's average: the hours on its own line, not on its reflex's.
+    EXPECT_TRUE(l[3].startsWith("103 1.017 Adicional Noturno (1,00 hora) ")) << l[3].toStdString();
+    EXPECT_TRUE(l[4].startsWith("104 1.018 DSR Adicional Noturno ")) << l[4].toStdString();
+    EXPECT_TRUE(l[5].startsWith("105 1.003 ")) << l[5].toStdString();
+
+    Executa({HoraExtra(43, "13.09.2023", 12)});
+    Clica(f, 43);
+    l = Contracheque(f);
+    EXPECT_TRUE(l[1].startsWith("101 1.013 Hora Extra Diurna (2,00 horas a 50,00%) ")) << l[1].toStdString();
+    delete f;
+}
+
+// The allowance's third is income-tax free up to April 2022.
+TEST_F(ProcessarFerias, TercoDoAbonoAntesDeMaio2022)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    struct Caso {
+        const char* inicio;
+        const char* letras;
+    } casos[] = {{"30/04/2022", "NNN"}, {"02/05/2022", "NSN"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        f->Lista().Limpa();
+        Lista(f, 8, "01/02/2021", c.inicio, 30, ferias::kAbonoESocial);
+        Clica(f, 8);
+        bool achou = false;
+        for (const TLinhaContracheque& l : f->Linhas().Linhas())
+            if (l.Rubrica == "1.022") {
+                achou = true;
+                EXPECT_EQ(l.Tributacao, QString::fromLatin1(c.letras));
+            }
+        EXPECT_TRUE(achou);
+    }
+    delete f;
+}
+
+// The window replaces its stand-in; a screenshot with a listed employee and its
+// preview.
+TEST_F(ProcessarFerias, JanelaRegistradaECaptura)
+{
+    RegistraJanela({"fProcessarFerias", "", "Processar Férias", 17, 370, ExibicaoJanela::Aba, {}});
+    RegistraJanelasFeriasRescisao();
+    const FabricaJanela* fabrica = ProcuraJanela("fProcessarFerias");
+    ASSERT_NE(fabrica, nullptr);
+    EXPECT_EQ(fabrica->Classe, "TfProcessarFerias");
+    EXPECT_EQ(fabrica->ContextoAjuda, 370);
+
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    EXPECT_EQ(f->windowTitle(), "Processar Férias");
+    EXPECT_EQ(f->HelpContext, 370);
+    Entra(f, 31, "20/12/2022", "20/12/2023", -1, true);
+    f->btnIncluirListaClick();
+    ASSERT_TRUE(Mensagens().isEmpty());
+    Clica(f, 31);
+    EXPECT_EQ(f->ItensVisaoPrevia().size(), 10);
+    f->SubJanela()->resize(1240, 720);
+    Processa();
+    const QString arquivo = PastaBuild() + "captura_processar_ferias.png";
+    EXPECT_TRUE(f->grab().save(arquivo)) << arquivo.toStdString();
+    delete f;
+}

@@ -1,0 +1,743 @@
+#include "vacation_termination/ferias/processarferias.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "payroll/processamento/listaempregados.h"
+#include "platform/excecao.h"
+#include "platform/seam.h"
+#include "registers/janelas/controlesjanela.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/pesquisas/pesquisarempregado.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/preferenciasoperacionais.h"
+#include "shell/propriedades.h"
+#include "vacation_termination/ferias/calculoferias.h"
+#include "vacation_termination/ferias/entradaferias.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+const QString kPadrao = QStringLiteral("Default");
+const QString kNaoRegistrado = QStringLiteral("Empregado \"%s\" não registrado!");
+const QString kRescindido = QStringLiteral("Empregado com contrato rescindido!");
+const QString kDesativado = QStringLiteral("Empregado desativado no momento!");
+const QString kJaGozadas = QStringLiteral("As férias do período aquisitivo informado já foram gozadas!");
+const QString kRepouso = QStringLiteral("A data de início das férias não coincidir com o dia do repouso remunerado!");
+const QString kFeriado = QStringLiteral("A data de início das férias não coincidir com feriado!");
+const QString kCoincidem = QStringLiteral("As férias informadas coincidem com férias já processadas do empregado!");
+
+// The plain message box, without the beep of ExibeMensagem.
+void Mensagem(const QString& texto)
+{
+    plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, texto, plat::mbOK, plat::mbOK});
+}
+
+// The date an edit holds; 0 when it is empty or does not read as a date.
+TDateTime DataDe(const QLineEdit* edit)
+{
+    TDateTime d = 0;
+    if (edit->text().trimmed().isEmpty() || !TryStrToDate(edit->text().trimmed(), d)) return 0;
+    return std::trunc(d);
+}
+
+TDateTime DataLida(const QString& texto)
+{
+    TDateTime d = 0;
+    if (texto.trimmed().isEmpty() || !TryStrToDate(texto.trimmed(), d)) return 0;
+    return std::trunc(d);
+}
+
+// The registration as it may enter SQL; empty for a text that is not a whole number.
+QString Chave(const QString& texto)
+{
+    try {
+        return ChaveSQL(texto.trimmed());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+TfProcessarFerias::TfProcessarFerias(QWidget* dono)
+    : TfProcessamento(DescricaoProcessamento(TTipoProcessamento::Ferias), dono)
+{
+    TListaEmpregados& l = Lista();
+    l.AdicionaCampo(QStringLiteral("DT_INI_PERIODO"), ftDate, 0, QStringLiteral("Dt Ini Período"));
+    l.AdicionaCampo(QStringLiteral("DT_FIM_PERIODO"), ftDate, 0, QStringLiteral("Dt Fim Período"));
+    l.AdicionaCampo(QStringLiteral("DT_INI_FERIAS"), ftDate, 0, QStringLiteral("Dt Ini Férias"));
+    l.AdicionaCampo(QStringLiteral("DT_FIM_FERIAS"), ftDate, 0, QStringLiteral("Dt Fim Férias"));
+    l.AdicionaCampo(QStringLiteral("DIAS_LEGAIS_FERIAS"), ftInteger, 0, QStringLiteral("Dias Legais Férias"));
+    l.AdicionaCampo(QStringLiteral("DIAS_FRACIONADOS"), ftSmallint, 0, QStringLiteral("Dias Fracionados"));
+    l.AdicionaCampo(QStringLiteral("DIAS_ABONO"), ftSmallint, 0, QStringLiteral("Dias Abono"));
+    l.AdicionaCampo(QStringLiteral("PAGAR_ABONO"), ftString, 3, QStringLiteral("Pagar Abono"));
+    l.AdicionaCampo(QStringLiteral("FORMATO_HTML"), ftString, 1, QStringLiteral("Formato HTML"));
+    l.AdicionaCampo(QStringLiteral("DOBRA_FERIAS"), ftString, 1, QStringLiteral("Dobra de Férias"));
+
+    MontaEntrada();
+    MontaInformacoes();
+    // A double click takes a row back into the entry instead of editing its cell.
+    grdLista->viewport()->installEventFilter(this);
+    // Saving a processed vacation and its documents come with the run, which this
+    // version does not have yet.
+    btnProcessar->setEnabled(false);
+    btnProcessar->setToolTip(QStringLiteral("A gravação das férias ainda não está disponível nesta versão."));
+}
+
+std::unique_ptr<TCalculoProcessamento> TfProcessarFerias::CriaCalculo()
+{
+    return std::make_unique<TCalculoFerias>(*fdm, Linhas());
+}
+
+TCalculoFerias& TfProcessarFerias::Ferias() const { return static_cast<TCalculoFerias&>(Calculo()); }
+
+// ---------------------------------------------------------------- layout
+
+void TfProcessarFerias::MontaEntrada()
+{
+    auto* grade = new QGridLayout;
+    grade->setHorizontalSpacing(6);
+    const auto rotulo = [this](const QString& texto) { return new QLabel(texto, pnlParametros); };
+    const auto data = [this](const char* nome, const QString& hint, bool habilitada) {
+        auto* e = new TbsEdit(pnlParametros);
+        e->setObjectName(QLatin1String(nome));
+        e->SetEditType(TbsEdit::etDate);
+        e->setMaximumWidth(100);
+        e->setEnabled(habilitada);
+        DefineHint(e, hint);
+        return e;
+    };
+
+    edMatricula = new TEditBotao(pnlParametros);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->setMaximumWidth(100);
+    DefineHint(edMatricula, QStringLiteral("Matrícula;Obrigatório"));
+    connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
+    connect(edMatricula, &TEditBotao::OnExit, this, [this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvCarregando && foco && foco != edMatricula && isAncestorOf(foco)) edMatriculaExit();
+    });
+    edNoEmpregado = new QLineEdit(pnlParametros);
+    edNoEmpregado->setObjectName(QStringLiteral("edNoEmpregado"));
+    edNoEmpregado->setReadOnly(true);
+    edNoEmpregado->setFocusPolicy(Qt::NoFocus);
+    grade->addWidget(rotulo(QStringLiteral("Matrícula")), 0, 0);
+    auto* empregado = new QHBoxLayout;
+    empregado->addWidget(edMatricula);
+    empregado->addWidget(edNoEmpregado, 1);
+    grade->addLayout(empregado, 0, 1, 1, 6);
+
+    edDtIniPeriodo = data("edDtIniPeriodo", QStringLiteral("Dt Início Período;Obrigatório"), true);
+    edDtFimPeriodo = data("edDtFimPeriodo", QStringLiteral("Dt Fim Período;Obrigatório"), false);
+    edDtIniFerias = data("edDtIniFerias", QStringLiteral("Dt Início Férias;Obrigatório"), true);
+    edDtFimFerias = data("edDtFimFerias", QStringLiteral("Dt Fim Férias;Obrigatório"), false);
+    connect(edDtIniPeriodo, &TbsEdit::OnExit, this, [this] {
+        if (!prvCarregando) edDtIniPeriodoExit();
+    });
+    connect(edDtIniFerias, &TbsEdit::OnExit, this, [this] {
+        if (!prvCarregando) edDtIniFeriasExit();
+    });
+    const auto comCalendario = [this](TbsEdit* e) {
+        auto* linha = new QHBoxLayout;
+        linha->setSpacing(2);
+        linha->addWidget(e);
+        linha->addWidget(CriaBotaoCalendario(pnlParametros, e, [e](const QDate& d) {
+            e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+            e->setFocus();
+        }));
+        return linha;
+    };
+    grade->addWidget(rotulo(QStringLiteral("Período Aquisitivo")), 1, 0);
+    grade->addLayout(comCalendario(edDtIniPeriodo), 1, 1);
+    grade->addWidget(rotulo(QStringLiteral("a")), 1, 2);
+    grade->addWidget(edDtFimPeriodo, 1, 3);
+
+    edDiasFracionados = new QSpinBox(pnlParametros);
+    edDiasFracionados->setObjectName(QStringLiteral("edDiasFracionados"));
+    edDiasFracionados->setRange(0, 0);
+    edDiasFracionados->setEnabled(false);
+    edDiasFracionados->setMaximumWidth(70);
+    connect(edDiasFracionados, &QSpinBox::valueChanged, this, [this] {
+        if (!prvCarregando) edDiasFracionadosChange();
+    });
+    grade->addWidget(rotulo(QStringLiteral("Dias de Férias")), 1, 4);
+    grade->addWidget(edDiasFracionados, 1, 5);
+
+    grade->addWidget(rotulo(QStringLiteral("Férias")), 2, 0);
+    grade->addLayout(comCalendario(edDtIniFerias), 2, 1);
+    grade->addWidget(rotulo(QStringLiteral("a")), 2, 2);
+    grade->addWidget(edDtFimFerias, 2, 3);
+
+    chkAbonoPecuniario = new QCheckBox(QStringLiteral("Abono pecuniário"), pnlParametros);
+    chkAbonoPecuniario->setObjectName(QStringLiteral("chkAbonoPecuniario"));
+    connect(chkAbonoPecuniario, &QCheckBox::clicked, this, [this] { chkAbonoPecuniarioClick(); });
+    rbSalarioFerias = new QRadioButton(QStringLiteral("Salário Férias"), pnlParametros);
+    rbSalarioFerias->setObjectName(QStringLiteral("rbSalarioFerias"));
+    rbSalarioBase = new QRadioButton(QStringLiteral("Salário Base"), pnlParametros);
+    rbSalarioBase->setObjectName(QStringLiteral("rbSalarioBase"));
+    for (QRadioButton* r : {rbSalarioFerias, rbSalarioBase})
+        connect(r, &QRadioButton::clicked, this, [this] { rbSalarioFeriasClick(); });
+    auto* abono = new QHBoxLayout;
+    abono->addWidget(chkAbonoPecuniario);
+    abono->addWidget(rbSalarioFerias);
+    abono->addWidget(rbSalarioBase);
+    abono->addStretch();
+    grade->addLayout(abono, 3, 1, 1, 5);
+
+    chkDobraFerias = new QCheckBox(QStringLiteral("Calcular dobra de férias"), pnlParametros);
+    chkDobraFerias->setObjectName(QStringLiteral("chkDobraFerias"));
+    LigaOpcaoNaoGravada(chkDobraFerias, false);
+    chkIgualarAliquotas =
+        new QCheckBox(QStringLiteral("Usar as mesmas alíquotas (mês corrente e mês seguinte)"), pnlParametros);
+    chkIgualarAliquotas->setObjectName(QStringLiteral("chkIgualarAliquotas"));
+    connect(chkIgualarAliquotas, &QCheckBox::toggled, this, [this] { chkHTMLClick(); });
+    grade->addWidget(chkDobraFerias, 4, 1, 1, 5);
+    grade->addWidget(chkIgualarAliquotas, 5, 1, 1, 5);
+
+    btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
+    btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
+    btnIncluirLista->setAutoDefault(false);
+    connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
+    grade->addWidget(btnIncluirLista, 6, 1, 1, 2, Qt::AlignLeft);
+    grade->setColumnStretch(6, 1);
+
+    LayoutParametros->addLayout(grade);
+    LayoutParametros->addStretch();
+}
+
+void TfProcessarFerias::MontaInformacoes()
+{
+    edDtAdmissao = AdicionaInformacao(QStringLiteral("edDtAdmissao"), QStringLiteral("Data da Admissão"),
+                                      TInformacao::Data);
+    edDtRescisao = AdicionaInformacao(QStringLiteral("edDtRescisao"), QStringLiteral("Data da Rescisão"),
+                                      TInformacao::Data);
+    edSalarioAtual = AdicionaInformacao(QStringLiteral("edSalarioAtual"), QStringLiteral("Salário Atual"),
+                                        TInformacao::Valor);
+    edSalarioMes = AdicionaInformacao(QStringLiteral("edSalarioMes"), QStringLiteral("Salário no Mês"),
+                                      TInformacao::Valor);
+    edDiaRepouso = AdicionaInformacao(QStringLiteral("edDiaRepouso"), QStringLiteral("Dia do Repouso Remunerado"),
+                                      TInformacao::Data);
+    edQtFaltasPeriodo = AdicionaInformacao(QStringLiteral("edQtFaltasPeriodo"),
+                                           QStringLiteral("Dias de Falta no Período"), TInformacao::Quantidade);
+    edQtDiasFerias = AdicionaInformacao(QStringLiteral("edQtDiasFerias"), QStringLiteral("Dias de Férias Concedidos"),
+                                        TInformacao::Quantidade);
+    edQtDiasAuxilio = AdicionaInformacao(QStringLiteral("edQtDiasAuxilio"),
+                                         QStringLiteral("Dias de Auxílio-doença no Período"), TInformacao::Quantidade);
+    edQtDiasLicencaRemunerada =
+        AdicionaInformacao(QStringLiteral("edQtDiasLicencaRemunerada"), QStringLiteral("Dias de Licença Remunerada"),
+                           TInformacao::Quantidade);
+    edQtDiasAbono = AdicionaInformacao(QStringLiteral("edQtDiasAbono"), QStringLiteral("Dias de Abono Pecuniário"),
+                                       TInformacao::Quantidade);
+    edVrGPS = AdicionaInformacao(QStringLiteral("edVrGPS"), QStringLiteral("Valor da GPS no Mês"),
+                                 TInformacao::Quantidade);
+    chkIcCargaHorariaPadrao = AdicionaCaixaInformacao(QStringLiteral("chkIcCargaHorariaPadrao"),
+                                                      QStringLiteral("Considera Carga Horária Padrão"));
+    chkIcReposicaoINSSFerias =
+        AdicionaCaixaInformacao(QStringLiteral("chkIcReposicaoINSSFerias"), QStringLiteral("Repõe INSS"));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TfProcessarFerias::FormShow()
+{
+    TfProcessamento::FormShow();
+    LimpaVariaveis();
+    LimpaEntradaFerias();
+    LimpaTela();
+    const bool esocial = PreferenciaObservarEsocial() == u"S";
+    rbSalarioFerias->setVisible(!esocial);
+    rbSalarioBase->setVisible(!esocial);
+}
+
+void TfProcessarFerias::LimpaVariaveis()
+{
+    TfProcessamento::LimpaVariaveis();
+    prvSituacao.clear();
+    prvDiasLegaisFerias = prvSaldoFerias = prvQtDiasPrevistos = 0;
+    prvQtFaltasPeriodo = prvQtDiasLicencaNRem = prvQtDiasAuxilio = prvQtDiasLicencaRem = 0;
+    prvGerarFormatoHTML = QStringLiteral("N");
+    prvCargaHoraria = 0;
+    prvDiaRepouso.clear();
+    prvMunicipio.clear();
+    prvDoubleClick = false;
+}
+
+void TfProcessarFerias::OpcoesPadrao()
+{
+    TfProcessamento::OpcoesPadrao();
+    chkAbonoPecuniario->setChecked(false);
+    LimpaRadios();
+}
+
+void TfProcessarFerias::LimpaRadios()
+{
+    for (QRadioButton* r : {rbSalarioFerias, rbSalarioBase}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+void TfProcessarFerias::LimpaEntradaFerias()
+{
+    prvCarregando = true;
+    edMatricula->clear();
+    edNoEmpregado->clear();
+    for (TbsEdit* e : {edDtIniPeriodo, edDtFimPeriodo, edDtIniFerias, edDtFimFerias}) e->clear();
+    edDiasFracionados->setValue(0);
+    chkAbonoPecuniario->setChecked(false);
+    prvCarregando = false;
+}
+
+void TfProcessarFerias::MostraData(TbsEdit* edit, TDateTime data)
+{
+    edit->setText(DiaInteiro(data) > 0 ? DateToStr(data) : QString());
+}
+
+// ---------------------------------------------------------------- employee
+
+void TfProcessarFerias::edMatriculaButtonClick()
+{
+    if (Processando()) return;
+    auto* pesquisa = TfzForm::Cria<TfPesquisarEmpregado>();
+    pesquisa->AddWhere = chkIncluirRescindidos->isChecked()
+                             ? QStringLiteral(" and (A.DT_DEMISSAO is null or A.DT_DEMISSAO is not null) ")
+                             : QStringLiteral(" and A.DT_DEMISSAO is null ");
+    const TRespostaPesquisa r = ExibePesquisa(pesquisa);
+    if (r.Escolheu()) edMatricula->setText(r.Chave);
+    if (r.LastKey == 27) return;
+    // Leaving the edit enters the employee; moving on must not enter it again.
+    edMatriculaExit();
+    prvCarregando = true;
+    edMatricula->FocaProximo();
+    prvCarregando = false;
+}
+
+void TfProcessarFerias::edMatriculaExit()
+{
+    if (Processando()) return;
+    LimpaVariaveis();
+    LimpaTela();
+    const QString matricula = edMatricula->text().trimmed();
+    if (matricula.isEmpty()) {
+        edNoEmpregado->clear();
+        return;
+    }
+    TCalculoFerias& c = Ferias();
+    prvCarregando = true;
+    for (TbsEdit* e : {edDtIniPeriodo, edDtFimPeriodo, edDtIniFerias, edDtFimFerias}) e->clear();
+    edDiasFracionados->setValue(0);
+    chkAbonoPecuniario->setChecked(false);
+    prvCarregando = false;
+    c.prvMatricula = matricula;
+
+    // A typed text that is not a registration number finds nobody.
+    const QString chave = Chave(matricula);
+    if (!chave.isEmpty()) ferias::LimpaFeriasQuebradas(*fdm, chave);
+    const auto empregado = [&](const char* coluna) {
+        return chave.isEmpty() ? QString() : fdm->RecuperaEmpregado(chave, QLatin1String(coluna), kPadrao).trimmed();
+    };
+    const QString nome = empregado("NOME");
+    edNoEmpregado->setText(nome);
+    if (nome.isEmpty()) {
+        ExibeMensagem(kNaoRegistrado, {matricula});
+        edMatricula->setFocus();
+        return;
+    }
+
+    if (!empregado("DT_DEMISSAO").isEmpty()) prvSituacao = QStringLiteral("R");
+    else if (empregado("SITUACAO") == u"D") prvSituacao = QStringLiteral("D");
+    if (!chkIncluirRescindidos->isChecked() && !prvSituacao.isEmpty()) {
+        ExibeMensagem(prvSituacao == u"R" ? kRescindido : kDesativado);
+        prvCarregando = true;
+        edMatricula->clear();
+        edNoEmpregado->clear();
+        prvCarregando = false;
+        c.prvMatricula.clear();
+        prvSituacao.clear();
+        edMatricula->setFocus();
+        return;
+    }
+
+    c.prvNoEmpregado = nome;
+    prvCargaHoraria = fdm->RecuperaCargaHoraria(chave, kPadrao);
+    prvDiaRepouso = empregado("DIA_REPOUSO_REMUNERADO");
+    edDiaRepouso->setText(prvDiaRepouso);
+    prvMunicipio =
+        fdm->RecuperaParametroEmpregador(empregado("ID_EMPREGADOR"), QStringLiteral("ID_MUNICIPIO"), kPadrao).trimmed();
+
+    const TDateTime inicioPeriodo = DataLida(empregado("DT_INI_PERIODO_AQUISITIVO"));
+    if (inicioPeriodo > 0) {
+        MostraData(edDtIniPeriodo, inicioPeriodo);
+        c.prvDtIniPeriodo = inicioPeriodo;
+        CalculaFimPeriodoAquisitivo();
+    }
+    edDtIniPeriodo->setFocus();
+}
+
+// ---------------------------------------------------------------- period and days
+
+void TfProcessarFerias::CalculaFimPeriodoAquisitivo()
+{
+    TCalculoFerias& c = Ferias();
+    if (DiaInteiro(c.prvDtIniPeriodo) <= 0) return;
+    c.prvDtFimPeriodo = ferias::CalculaFimPeriodoAquisitivo(c.prvDtIniPeriodo);
+    MostraData(edDtFimPeriodo, c.prvDtFimPeriodo);
+}
+
+void TfProcessarFerias::CalculaDiasFeriasPeriodo()
+{
+    TCalculoFerias& c = Ferias();
+    const QString chave = Chave(c.prvMatricula);
+    if (chave.isEmpty()) return;
+    const TRegCalculoFerias r = fdm->CalculaRegDiasFerias(chave, c.prvDtIniPeriodo, c.prvDtFimPeriodo,
+                                                          c.prvDtIniFerias);
+    prvQtFaltasPeriodo = r.Qt_Faltas_Periodo;
+    prvQtDiasLicencaNRem = r.Qt_Dias_Licenca_Nao_Remunerada;
+    prvQtDiasAuxilio = r.Qt_Dias_Auxilio_Doenca;
+    prvQtDiasLicencaRem = r.Qt_Dias_Licenca_Remunerada;
+    c.prvQtDiasFerias = prvQtDiasPrevistos = r.Qt_Dias_Ferias;
+    prvDiasLegaisFerias = r.Qt_Dias_Legais_Ferias;
+    prvSaldoFerias = r.Saldo_Ferias;
+    MostraInformacao(edQtFaltasPeriodo, prvQtFaltasPeriodo);
+    MostraInformacao(edQtDiasFerias, prvQtDiasPrevistos);
+    MostraInformacao(edQtDiasAuxilio, prvQtDiasAuxilio);
+    MostraInformacao(edQtDiasLicencaRemunerada, prvQtDiasLicencaRem);
+}
+
+void TfProcessarFerias::edDtIniPeriodoExit()
+{
+    if (Processando()) return;
+    TCalculoFerias& c = Ferias();
+    const TDateTime inicio = DataDe(edDtIniPeriodo);
+    if (inicio <= 0) {
+        edDtIniPeriodo->clear();
+        edMatricula->setFocus();
+        return;
+    }
+    c.prvDtIniPeriodo = inicio;
+    CalculaFimPeriodoAquisitivo();
+    CalculaDiasFeriasPeriodo();
+
+    const int saldo = std::max(0, prvSaldoFerias);
+    edDiasFracionados->setMaximum(saldo);
+    edDiasFracionados->setValue(saldo);
+    c.prvDiasFracionados = saldo;
+    edDiasFracionados->setEnabled(saldo > 0);
+    if (saldo == 0) {
+        Mensagem(kJaGozadas);
+        edDtIniPeriodo->setFocus();
+    }
+}
+
+void TfProcessarFerias::edDiasFracionadosChange()
+{
+    if (Processando()) return;
+    TCalculoFerias& c = Ferias();
+    c.prvDiasFracionados = edDiasFracionados->value();
+    CalculaDiasAbono();
+    if (DiaInteiro(c.prvDtIniFerias) > 0) edDtIniFeriasExit();
+}
+
+void TfProcessarFerias::CalculaDiasAbono()
+{
+    TCalculoFerias& c = Ferias();
+    if (!chkAbonoPecuniario->isChecked()) {
+        c.prvQtDiasAbono = 0;
+        return;
+    }
+    if (c.prvDiasFracionados <= 0) return;
+    c.prvQtDiasAbono = ferias::CalculaDiasAbono(c.prvDiasFracionados, true);
+    MostraInformacao(edQtDiasAbono, c.prvQtDiasAbono);
+}
+
+void TfProcessarFerias::CalculaDataFimFerias()
+{
+    CalculaDiasAbono();
+    TCalculoFerias& c = Ferias();
+    if (DiaInteiro(c.prvDtIniFerias) <= 0) return;
+    c.prvDtFimFerias = ferias::CalculaDataFimFerias(c.prvDtIniFerias, c.prvDiasFracionados, c.prvQtDiasAbono);
+    MostraData(edDtFimFerias, c.prvDtFimFerias);
+    c.prvAnoSeg = QString::number(RetornaAno(c.prvDtFimFerias));
+    c.prvMesSeg = QString::number(RetornaMes(c.prvDtFimFerias));
+}
+
+// ---------------------------------------------------------------- vacation start
+
+void TfProcessarFerias::edDtIniFeriasExit()
+{
+    if (Processando()) return;
+    TCalculoFerias& c = Ferias();
+    if (c.prvDiasFracionados == 0) return;
+    const TDateTime inicio = DataDe(edDtIniFerias);
+    if (inicio <= 0) {
+        edDiasFracionados->setEnabled(false);
+        return;
+    }
+    edDiasFracionados->setEnabled(true);
+    c.prvDtIniFerias = inicio;
+    c.prvAnoRef = QString::number(RetornaAno(inicio));
+    c.prvMesRef = QString::number(RetornaMes(inicio));
+
+    // A refused start leaves no end behind: "Incluir na Lista" then asks for it
+    // instead of listing the end of an earlier start.
+    const auto recusa = [&](const QString& texto) {
+        Mensagem(texto);
+        edDtFimFerias->clear();
+        c.prvDtFimFerias = 0;
+        edDtIniFerias->setFocus();
+    };
+    const auto verifica = [](const std::function<bool()>& teste) {
+        try {
+            return teste();
+        } catch (const std::exception&) {
+            return false;   // a look-up that fails checks nothing
+        }
+    };
+    if (verifica([&] {
+            return !prvDiaRepouso.isEmpty() &&
+                   DiaSemana(inicio).compare(prvDiaRepouso.trimmed(), Qt::CaseInsensitive) == 0;
+        })) {
+        recusa(kRepouso);
+        return;
+    }
+    if (verifica([&] { return fdm->VerificaFeriado(QStringLiteral("0"), inicio, kPadrao); }) ||
+        verifica([&] { return !prvMunicipio.isEmpty() && fdm->VerificaFeriado(prvMunicipio, inicio, kPadrao); })) {
+        recusa(kFeriado);
+        return;
+    }
+
+    chkAbonoPecuniario->setEnabled(true);
+    if (chkAbonoPecuniario->isChecked()) chkAbonoPecuniarioClick();
+    else CalculaDataFimFerias();
+    c.prvAnoSeg = QString::number(RetornaAno(c.prvDtFimFerias));
+    c.prvMesSeg = QString::number(RetornaMes(c.prvDtFimFerias));
+}
+
+// ---------------------------------------------------------------- allowance
+
+void TfProcessarFerias::chkAbonoPecuniarioClick()
+{
+    if (Processando()) return;
+    if (DataDe(edDtIniFerias) <= 0) {
+        chkAbonoPecuniario->setChecked(false);
+        LimpaRadios();
+        return;
+    }
+    const bool radio = rbSalarioFerias->isChecked() || rbSalarioBase->isChecked();
+    if (!chkAbonoPecuniario->isChecked() && radio) {
+        // Choosing a base while the allowance is off switches it on; the base is
+        // then chosen again.
+        LimpaRadios();
+        chkAbonoPecuniario->setChecked(true);
+    } else if (!chkAbonoPecuniario->isChecked()) {
+        LimpaRadios();
+    }
+    LimpaTela();
+    CalculaDiasAbono();
+    CalculaDataFimFerias();
+    // What the entry showed on "Informações" stays.
+    edDiaRepouso->setText(prvDiaRepouso);
+    MostraInformacao(edQtFaltasPeriodo, prvQtFaltasPeriodo);
+    MostraInformacao(edQtDiasFerias, prvQtDiasPrevistos);
+    MostraInformacao(edQtDiasAuxilio, prvQtDiasAuxilio);
+    MostraInformacao(edQtDiasLicencaRemunerada, prvQtDiasLicencaRem);
+    if (chkAbonoPecuniario->isChecked()) MostraInformacao(edQtDiasAbono, Ferias().prvQtDiasAbono);
+}
+
+void TfProcessarFerias::rbSalarioFeriasClick() { chkAbonoPecuniarioClick(); }
+
+// ---------------------------------------------------------------- list
+
+void TfProcessarFerias::btnIncluirListaClick()
+{
+    if (Processando()) return;
+    // The field being typed in is left first: its exit runs.
+    btnIncluirLista->setFocus(Qt::OtherFocusReason);
+    for (QWidget* w : std::initializer_list<QWidget*>{edMatricula, edDtIniPeriodo, edDtFimPeriodo, edDtIniFerias,
+                                                      edDtFimFerias})
+        if (!DataValidate(w)) return;
+
+    TCalculoFerias& c = Ferias();
+    // A period with nothing left to grant adds no row.
+    if (c.prvDiasFracionados <= 0) {
+        Mensagem(kJaGozadas);
+        edDtIniPeriodo->setFocus();
+        return;
+    }
+    const QString chave = Chave(c.prvMatricula);
+    if (chave.isEmpty()) {
+        ExibeMensagem(kNaoRegistrado, {edMatricula->text().trimmed()});
+        edMatricula->setFocus();
+        return;
+    }
+    if (ferias::FeriasCoincidentes(*fdm, chave, c.prvDtIniFerias, c.prvDtFimFerias)) {
+        Mensagem(kCoincidem);
+        edDtIniFerias->setFocus();
+        return;
+    }
+
+    c.prvPagarAbono = ferias::ModoAbono(chkAbonoPecuniario->isChecked(), PreferenciaObservarEsocial(),
+                                        c.prvDtIniFerias, rbSalarioFerias->isChecked(), rbSalarioBase->isChecked());
+    prvGerarFormatoHTML = chkHTML->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    c.prvDobraFerias = chkDobraFerias->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+
+    RemoveItemLista(c.prvMatricula);
+    Lista().Acrescenta(c.prvMatricula.toInt(), c.prvNoEmpregado, prvSituacao, [&](TDataSet& d) {
+        const auto data = [&](const char* campo, TDateTime valor) {
+            d.FieldByName(QLatin1String(campo))->SetAsDateTime(valor);
+        };
+        data("DT_INI_PERIODO", c.prvDtIniPeriodo);
+        data("DT_FIM_PERIODO", c.prvDtFimPeriodo);
+        data("DT_INI_FERIAS", c.prvDtIniFerias);
+        data("DT_FIM_FERIAS", c.prvDtFimFerias);
+        d.FieldByName(QStringLiteral("DIAS_LEGAIS_FERIAS"))->SetAsInteger(prvDiasLegaisFerias);
+        d.FieldByName(QStringLiteral("DIAS_FRACIONADOS"))->SetAsInteger(c.prvDiasFracionados);
+        d.FieldByName(QStringLiteral("DIAS_ABONO"))->SetAsInteger(c.prvQtDiasAbono);
+        d.FieldByName(QStringLiteral("PAGAR_ABONO"))->SetAsString(c.prvPagarAbono);
+        d.FieldByName(QStringLiteral("FORMATO_HTML"))->SetAsString(prvGerarFormatoHTML);
+        d.FieldByName(QStringLiteral("DOBRA_FERIAS"))->SetAsString(c.prvDobraFerias);
+    });
+    cdsLista()->First();
+    LimpaEntradaFerias();
+}
+
+void TfProcessarFerias::RemoveItemLista(const QString& matricula)
+{
+    TDataSet* d = cdsLista();
+    d->CheckBrowseMode();
+    if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
+}
+
+void TfProcessarFerias::RecuperaItemLista()
+{
+    TDataSet* d = cdsLista();
+    TCalculoFerias& c = Ferias();
+    const auto texto = [d](const char* campo) { return d->FieldByName(QLatin1String(campo))->AsString().trimmed(); };
+    const auto data = [d](const char* campo) {
+        const TField* f = d->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? TDateTime(0) : std::trunc(f->AsDateTime());
+    };
+    const auto inteiro = [d](const char* campo) { return d->FieldByName(QLatin1String(campo))->AsInteger(); };
+    c.prvMatricula = texto("MATRICULA");
+    c.prvNoEmpregado = texto("NOME");
+    c.prvDtIniPeriodo = data("DT_INI_PERIODO");
+    c.prvDtFimPeriodo = data("DT_FIM_PERIODO");
+    c.prvDtIniFerias = data("DT_INI_FERIAS");
+    c.prvDtFimFerias = data("DT_FIM_FERIAS");
+    prvDiasLegaisFerias = inteiro("DIAS_LEGAIS_FERIAS");
+    c.prvDiasFracionados = inteiro("DIAS_FRACIONADOS");
+    c.prvQtDiasAbono = inteiro("DIAS_ABONO");
+    c.prvPagarAbono = texto("PAGAR_ABONO");
+    prvGerarFormatoHTML = texto("FORMATO_HTML");
+    c.prvDobraFerias = texto("DOBRA_FERIAS");
+    c.prvAnoRef = QString::number(RetornaAno(c.prvDtIniFerias));
+    c.prvMesRef = QString::number(RetornaMes(c.prvDtIniFerias));
+    c.prvAnoSeg = QString::number(RetornaAno(c.prvDtFimFerias));
+    c.prvMesSeg = QString::number(RetornaMes(c.prvDtFimFerias));
+    MostraInformacao(edQtDiasAbono, c.prvQtDiasAbono);
+    MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
+
+    // Shown only: no entry handler answers these changes.
+    prvCarregando = true;
+    edMatricula->setText(c.prvMatricula);
+    edNoEmpregado->setText(c.prvNoEmpregado);
+    MostraData(edDtIniPeriodo, c.prvDtIniPeriodo);
+    MostraData(edDtFimPeriodo, c.prvDtFimPeriodo);
+    MostraData(edDtIniFerias, c.prvDtIniFerias);
+    MostraData(edDtFimFerias, c.prvDtFimFerias);
+    edDiasFracionados->setMaximum(std::max(edDiasFracionados->maximum(), c.prvDiasFracionados));
+    edDiasFracionados->setValue(c.prvDiasFracionados);
+    chkAbonoPecuniario->setChecked(c.prvPagarAbono != ferias::kAbonoNulo);
+    prvCarregando = false;
+}
+
+void TfProcessarFerias::MostraInformacoesEmpregado()
+{
+    const TCalculoFerias& c = Ferias();
+    edDtAdmissao->setText(DiaInteiro(c.prvDtAdmissao) > 0 ? DateToStr(c.prvDtAdmissao) : QString());
+    edDtRescisao->setText(DiaInteiro(c.prvDtRescisao) > 0 ? DateToStr(c.prvDtRescisao) : QString());
+    MostraInformacao(edSalarioAtual, c.prvSalarioAtual);
+    MostraInformacao(edSalarioMes, c.prvSalarioMes);
+    edDiaRepouso->setText(c.prvDiaRepouso);
+    chkIcCargaHorariaPadrao->setChecked(c.prvIcCargaHorariaPadrao == u"S");
+    chkIcReposicaoINSSFerias->setChecked(c.prvIcReposicaoINSSFerias == u"S");
+    if (edMsgEmpregado) edMsgEmpregado->setPlainText(c.prvMsgEmpregado);
+    if (edMsgEmpregador) edMsgEmpregador->setPlainText(c.prvMsgEmpregador);
+}
+
+void TfProcessarFerias::VisaoPreviaEmpregado()
+{
+    TCalculoFerias& c = Ferias();
+    RecuperaItemLista();
+    if (c.prvMatricula.isEmpty()) return;
+    if (c.prvDiasFracionados == 0) {
+        c.MontaContrachequeFerias();
+        return;
+    }
+    c.prvTempoServico = 0;
+    c.prvIgualarAliquotas = chkIgualarAliquotas->isChecked();
+    c.RecuperaDadosEmpregado();
+    MostraInformacoesEmpregado();
+    AcrescentaTempoServico(c.prvTempoServico);
+    c.CalculaFerias();
+    c.MontaContrachequeFerias();
+    MostraInformacao(edVrGPS, c.prvValorGPS);
+    LimpaEntradaFerias();
+}
+
+void TfProcessarFerias::grdListaCellClick(const QModelIndex& indice)
+{
+    // The click that comes with a double click previews nothing.
+    if (prvDoubleClick) {
+        prvDoubleClick = false;
+        return;
+    }
+    TfProcessamento::grdListaCellClick(indice);
+}
+
+void TfProcessarFerias::grdListaDblClick()
+{
+    if (Processando()) return;
+    TDataSet* d = cdsLista();
+    d->CheckBrowseMode();
+    if (d->IsEmpty()) return;
+    prvCarregando = true;
+    edMatricula->setText(d->FieldByName(QStringLiteral("MATRICULA"))->AsString());
+    const TField* inicio = d->FieldByName(QStringLiteral("DT_INI_FERIAS"));
+    MostraData(edDtIniFerias, inicio->IsNull() ? 0 : inicio->AsDateTime());
+    prvCarregando = false;
+    prvDoubleClick = true;
+    d->Delete();
+    if (d->IsEmpty()) prvDoubleClick = false;
+    listVisaoPrevia->clear();
+    edMatricula->setFocus();
+}
+
+bool TfProcessarFerias::eventFilter(QObject* o, QEvent* e)
+{
+    if (grdLista && o == grdLista->viewport()) {
+        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            if (!Processando()) grdListaDblClick();
+            return true;
+        }
+        // A new click is not the companion of an earlier double click.
+        if (e->type() == QEvent::MouseButtonPress) prvDoubleClick = false;
+    }
+    return TfProcessamento::eventFilter(o, e);
+}

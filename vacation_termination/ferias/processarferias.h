@@ -1,0 +1,112 @@
+#pragma once
+#include "payroll/processamento/fprocessamento.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class TbsEdit;
+class TCalculoFerias;
+class TEditBotao;
+
+// "Processar Férias": one vacation fraction per listed employee. The user enters
+// the registration, the acquisition period (its end and balance follow), the days
+// granted in this fraction and the vacation start (neither the rest day nor a
+// holiday), chooses the pecuniary allowance and its base and the doubling, and
+// adds the employee to the list; a listed employee appears once, with the values
+// of its last entry, and a double click takes the row back into the entry.
+// A click on a listed name previews the fraction. Its two document options are
+// kept in [PagamentoFerias].
+//
+// The numbers live in a TCalculoFerias (Ferias()); the entry holds its inputs
+// (period, dates, days, mode) while an employee is being entered, and a list row
+// is copied back into them before each preview.
+class TfProcessarFerias : public TfProcessamento {
+    Q_OBJECT
+public:
+    explicit TfProcessarFerias(QWidget* dono = nullptr);
+
+    TCalculoFerias& Ferias() const;
+
+    // Entry.
+    TEditBotao* edMatricula;
+    QLineEdit* edNoEmpregado;
+    TbsEdit* edDtIniPeriodo;
+    TbsEdit* edDtFimPeriodo;            // computed, disabled
+    TbsEdit* edDtIniFerias;
+    TbsEdit* edDtFimFerias;             // computed, disabled
+    QSpinBox* edDiasFracionados;        // "Dias de Férias"; maximum: the period's balance
+    QCheckBox* chkAbonoPecuniario;
+    QRadioButton* rbSalarioFerias;      // hidden while "Observar eSocial" is "S"
+    QRadioButton* rbSalarioBase;
+    QCheckBox* chkDobraFerias;
+    QCheckBox* chkIgualarAliquotas;
+    QPushButton* btnIncluirLista;
+
+    // "Informações"
+    QLineEdit* edDtAdmissao;
+    QLineEdit* edDtRescisao;
+    QLineEdit* edSalarioAtual;
+    QLineEdit* edSalarioMes;
+    QLineEdit* edDiaRepouso;
+    QLineEdit* edQtFaltasPeriodo;
+    QLineEdit* edQtDiasFerias;
+    QLineEdit* edQtDiasAuxilio;
+    QLineEdit* edQtDiasLicencaRemunerada;
+    QLineEdit* edQtDiasAbono;
+    QLineEdit* edVrGPS;
+    QCheckBox* chkIcCargaHorariaPadrao;
+    QCheckBox* chkIcReposicaoINSSFerias;
+
+    // The entry's own fields (the inputs of the fraction are in Ferias()).
+    QString prvSituacao;                // "R" terminated, "D" deactivated, else empty
+    int prvDiasLegaisFerias = 0;
+    int prvSaldoFerias = 0;
+    int prvQtDiasPrevistos = 0;
+    int prvQtFaltasPeriodo = 0;
+    int prvQtDiasLicencaNRem = 0;
+    int prvQtDiasAuxilio = 0;
+    int prvQtDiasLicencaRem = 0;
+    QString prvGerarFormatoHTML = QStringLiteral("N");
+    double prvCargaHoraria = 0;
+    QString prvDiaRepouso;
+    QString prvMunicipio;
+    // Set between a double click on the list and the click that comes with it.
+    bool prvDoubleClick = false;
+
+    // Handlers.
+    void edMatriculaButtonClick();
+    void edMatriculaExit();
+    void edDtIniPeriodoExit();
+    void edDiasFracionadosChange();
+    void edDtIniFeriasExit();
+    void chkAbonoPecuniarioClick();
+    void rbSalarioFeriasClick();
+    void btnIncluirListaClick();
+    void grdListaCellClick(const QModelIndex& indice) override;
+    void grdListaDblClick();
+
+protected:
+    std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
+    void FormShow() override;
+    void LimpaVariaveis() override;
+    void OpcoesPadrao() override;
+    void VisaoPreviaEmpregado() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MontaEntrada();
+    void MontaInformacoes();
+    void CalculaFimPeriodoAquisitivo();
+    void CalculaDiasFeriasPeriodo();
+    void CalculaDiasAbono();
+    void CalculaDataFimFerias();
+    void RemoveItemLista(const QString& matricula);
+    void RecuperaItemLista();
+    void LimpaEntradaFerias();
+    void LimpaRadios();
+    void MostraData(TbsEdit* edit, TDateTime data);
+    void MostraInformacoesEmpregado();
+    bool prvCarregando = false;         // a list row being shown in the entry
+};
