@@ -1,7 +1,8 @@
 // Cost of producing documents: a one-page payslip, and a payroll summary of 500
 // employees over several landscape pages, each prepared and written as PDF; and
 // the report module's monthly payslip of one employee read from a database,
-// filled and written as PDF (target: a median under 50 ms).
+// filled and written as PDF (target: a median under 50 ms); and the report
+// module's payroll summary of 500 employees read from a database (under 5 s).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
 // The shipped templates are measured when the program has them; until then the
 // layouts in bench/modelos stand in for them.
@@ -189,6 +190,53 @@ void ContrachequeSalariosDoModulo(benchmark::State& st)
     st.counters["paginas"] = m.frxReport.pageCount();
 }
 BENCHMARK(ContrachequeSalariosDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The payroll summary of an employer with 500 employees, each with the salary
+// payslip of March 2024 and a transport-voucher credit: ten sums read per
+// employee, the table filled and written as PDF (target: under 5 s).
+void ResumoFolhaDoModulo(benchmark::State& st)
+{
+    TfDAC& dac = BancoContracheque();
+    static const bool preparado = [&dac] {
+        QStringList sqls{QStringLiteral("insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF) values (2, 'Ana Prado Lins', "
+                                        "'39053344705')")};
+        for (int i = 0; i < 500; ++i) {
+            const int k = 1000 + i;
+            sqls << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                                   "SITUACAO, SALARIO) values (%1, 'Empregado de número %1 da Silva', 2, 1, "
+                                   "'01.02.2020', 'A', 2500)")
+                        .arg(k)
+                 << QStringLiteral("insert into SALARIO (MATRICULA, ANO, MES) values (%1, 2024, 3)").arg(k)
+                 << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                                   "VR_RUBRICA, DC) values (%1, 2024, 3, 800, '8.001', %2, 'C')")
+                        .arg(k)
+                        .arg(2500 + i)
+                 << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                                   "VR_RUBRICA, DC) values (%1, 2024, 3, 801, '8.002', 312.5, 'D')")
+                        .arg(k)
+                 << QStringLiteral("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, QUANTIDADE, "
+                                   "VR_UNITARIO, DC) values (%1, 1, '05.03.2024', 22, 4.4, 'C')")
+                        .arg(k);
+        }
+        dac.StartUpdateTransaction();
+        for (const QString& s : sqls) dac.ComandoExecute(s, QStringLiteral("Update"));
+        dac.CommitUpdateTransaction();
+        return true;
+    }();
+    Q_UNUSED(preparado);
+    TfReports m;
+    m.pubProgressoExportacao = false;
+    const QString arquivo = gPasta + QStringLiteral("Work/resumo_folha_modulo");
+    for (auto _ : st) {
+        const QString r = m.ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"), QStringLiteral("2024"),
+                                        QStringLiteral("3"), QStringLiteral("39053344705"), {}, arquivo,
+                                        QStringLiteral("pdf"), false, 1);
+        if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o resumo da folha não foi gravado");
+    }
+    st.counters["paginas"] = m.frxReport.pageCount();
+}
+BENCHMARK(ResumoFolhaDoModulo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -142,6 +142,32 @@ public:
                            const QString& ALocalData, const QString& ATexto, double AValor, const QString& AArquivo,
                            const QString& AFormato, bool ADialogar, int ACopias) override;
 
+    // ---- financial reports (financeiros.cpp): money already processed or registered.
+    // A year or month that is no number, or a key that is none, raises.
+    // The month's registered credits and debits, by employee.
+    QString MovimentoFinanceiro(const QString& AIdEmpregador, const QString& AMatricula, const QString& AAno,
+                                const QString& AMes, const QString& AArquivo, const QString& AFormato,
+                                bool ADialogar, int ACopias) override;
+    // Credits, debits and net pay of the month per kind of payment, one row per
+    // employee with any of them; the employer's CPF in every row.
+    QString ResumoFolha(const QString& AIdEmpregador, const QString& ANoEmpregador, const QString& AAnoRef,
+                        const QString& AMesRef, const QString& ACpfEmpregador, const QString& AMatricula,
+                        const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias) override;
+    // The GPS of salary, 13th salary and termination due in the year.
+    QString ResumoPagamentoGPS(const QString& AMatricula, const QString& AIdEmpregador, const QString& ANoEmpregador,
+                               const QString& ACpfEmpregador, const QString& AAno, const QString& AArquivo,
+                               const QString& AFormato, bool ADialogar, int ACopias) override;
+    // The employer's INSS of the guides due in the year and the part of it the
+    // employer may deduct from income tax; printed even without guides.
+    QString DeducaoIRRFPatronalGPS(const QString& AMatricula, const QString& NoEmpregado,
+                                   const QString& ANoEmpregador, const QString& ACpfEmpregador, const QString& AAno,
+                                   const QString& AIncluirRescisao, const QString& AArquivo, const QString& AFormato,
+                                   bool ADialogar, int ACopias) override;
+    QString DeducaoIRRFPatronalSimples(const QString& AMatricula, const QString& NoEmpregado,
+                                       const QString& ANoEmpregador, const QString& ACpfEmpregador,
+                                       const QString& AAno, const QString& AIncluirRescisao, const QString& AArquivo,
+                                       const QString& AFormato, bool ADialogar, int ACopias) override;
+
     // ---- records, lists, the employment contract and time sheets: built from the
     // registers. An unknown key gives "vazio"; years and months that are no number raise.
     QString FichaEmpregador(const QString& AIdEmpregador, const QString& AArquivo, const QString& AFormato,
