@@ -26,6 +26,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
+#include "timekeeping/cartao/planilhaponto.h"
+#include "shell/preferenciasinterface.h"
+#include "platform/seam.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -240,6 +243,8 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfzFormBar(don
 void TfApurarHoraExtraNormal::FormCreate()
 {
     TfzFormBar::FormCreate();
+    btnPlanilha = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnPlanilha"), QStringLiteral("Planilha"), 11);
+    connect(btnPlanilha, &QToolButton::clicked, this, [this] { btnPlanilhaClick(); });
     setWindowTitle(QStringLiteral("Apurar Hora Extra (Escala Normal)"));
     fdm = new TfDAC(this);
     prvCartao = new TCartaoPontoNormal(*fdm, this);
@@ -471,4 +476,17 @@ void TfApurarHoraExtraNormal::grdDataDrawColumnCell(const QModelIndex& indice, T
                                       valor("SALDO_HORAS_1").toDouble(), valor("SALDO_HORAS_2").toDouble());
     if (c.Fundo.isValid()) canvas.Brush = c.Fundo;
     if (c.Fonte.isValid()) canvas.FontColor = c.Fonte;
+}
+
+void TfApurarHoraExtraNormal::btnPlanilhaClick()
+{
+    const QString nome = edNoEmpregado->text().trimmed();
+    if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
+    QString pasta = PreferenciaWorkFolder();
+    if (!pasta.endsWith(u'/')) pasta += u'/';
+    const QString caminho = pasta + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
+    const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
+    prvCartao->cdsData->First();
+    MontaPlanilhaPonto(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
+    plat::seam().AbreDocumento(caminho);
 }

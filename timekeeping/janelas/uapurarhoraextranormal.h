@@ -56,6 +56,7 @@ public:
     QToolButton* btnProximo;
     QToolButton* btnUltimo;
     QToolButton* btnBancoHoras;
+    QToolButton* btnPlanilha;
     TbsEdit* edPercHoraNormal;
     TbsEdit* edPercHoraDobrada;
     TbsEdit* edPercHoraNoturna;
@@ -71,6 +72,8 @@ public:
     void btnRegistrarClick();
     void btnCancelarClick();
     void btnBancoHorasClick();
+    // The month grid as a spreadsheet in the work folder, opened afterwards.
+    void btnPlanilhaClick();
     void grdDataDrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas);
 
 protected:
