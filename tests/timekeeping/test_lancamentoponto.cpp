@@ -318,6 +318,26 @@ TEST_F(LancamentoPontoBanco, FalhaNoLancamentoDesfazTudo)
     EXPECT_EQ(Faltas(), faltas);
 }
 
+// The hour bank failing after the days were inserted: the month is not saved
+// either, and the window's transaction is not left open.
+TEST_F(LancamentoPontoBanco, FalhaNoBancoDeHorasDesfazAGravacao)
+{
+    Carrega(6, 2023);
+    Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");
+    Marca(D(14, 6, 2023));
+    Executa({"create exception E_FALHA_TESTE 'falha de teste'"});
+    Executa({"create trigger TR_FALHA_BH for BANCO_HORAS before insert as begin exception E_FALHA_TESTE; end"});
+    try {
+        Grava();
+        FAIL() << "a falha não chegou ao chamador";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Erro ao processar banco de horas!");
+    }
+    EXPECT_FALSE(fdm->ADUpdateTransaction->Active());
+    EXPECT_EQ(dac->ComandoSelectInt("select count(*) from PONTO where MATRICULA = 10", "Default"), 0);
+    EXPECT_TRUE(Banco().isEmpty());
+}
+
 // ---------------------------------------------------------------- the window
 
 namespace {
@@ -383,6 +403,13 @@ TEST_F(JanelaLancamento, AbaApuracaoMostraOQuadro)
     EXPECT_EQ(f->edVrHEDiurnas->text(), "30,00");
     f->btnApurarHorasExtrasClick();
     EXPECT_EQ(f->edVrHEDiurnas->text(), "40,00");
+
+    // A picture of the tab for whoever asks for one.
+    const QByteArray destino = qgetenv("LV_CAPTURA_APURACAO");
+    if (!destino.isEmpty()) {
+        QCoreApplication::processEvents();
+        f->grab().save(QString::fromLocal8Bit(destino));
+    }
 
     f->chkOJ394->setChecked(true);
     f->btnLancarHorasExtrasClick();

@@ -232,8 +232,10 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfzFormBar(don
     connect(btnLancarHorasAtraso, &QToolButton::clicked, this, [this] { btnLancarHorasAtrasoClick(); });
     connect(btnExcluirHorasAtraso, &QToolButton::clicked, this, [this] { btnExcluirHorasAtrasoClick(); });
     rodape->addStretch();
-    rodape->addWidget(barraRegistro);
     registro->addLayout(rodape);
+    // On a row of its own: five captioned buttons do not fit beside the navigator
+    // in the window's width.
+    registro->addWidget(barraRegistro);
 
     auto* apuracao = new QVBoxLayout(tabApuracao);
     auto* barraApuracao = new QToolBar(tabApuracao);
