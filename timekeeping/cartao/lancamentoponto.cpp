@@ -60,6 +60,21 @@ TMes Mes(int mes, int ano)
     return m;
 }
 
+const QString kFaltaNoUltimoDia =
+    QStringLiteral("Já existe falta registrada no último dia do mês! Horas de atraso não lançadas.");
+
+// The month's lateness row, replaced as one command: the runner splits it at the
+// ";" that end its lines.
+void LancaLinhaAtraso(TfDAC& fdm, const QString& matricula, TDateTime ultimo, double horas)
+{
+    Passo(QStringLiteral("Erro ao lançar horas de atraso!"), [&] {
+        std::unique_ptr<TADCommand> cmd;
+        fdm.InstanciaCommand(cmd, kUpdate, true);
+        cmd->SetCommandText(ComandoLancaAtraso(ChaveSQL(matricula).toInt(), ultimo, horas));
+        fdm.ComandoExecute(cmd.get());
+    });
+}
+
 QString DoMes(const QString& tabela, const QString& matricula, const TMes& m)
 {
     return QStringLiteral("delete from ") + tabela + QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula) +
@@ -183,21 +198,6 @@ bool TCartaoPontoNormal::ExisteFaltaNoUltimoDia(const QString& matricula, TDateT
                                     FiltroLinhaAtraso() + u')',
                                 kLeitura) > 0;
 }
-
-namespace {
-const QString kFaltaNoUltimoDia =
-    QStringLiteral("Já existe falta registrada no último dia do mês! Horas de atraso não lançadas.");
-
-void LancaLinhaAtraso(TfDAC& fdm, const QString& matricula, TDateTime ultimo, double horas)
-{
-    Passo(QStringLiteral("Erro ao lançar horas de atraso!"), [&] {
-        std::unique_ptr<TADCommand> cmd;
-        fdm.InstanciaCommand(cmd, kUpdate, true);
-        cmd->SetCommandText(ComandoLancaAtraso(ChaveSQL(matricula).toInt(), ultimo, horas));
-        fdm.ComandoExecute(cmd.get());
-    });
-}
-} // namespace
 
 QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394)
 {
