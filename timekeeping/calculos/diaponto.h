@@ -44,6 +44,14 @@ inline const QString Lancado = QStringLiteral("Lançado");
 inline const QString Pendente = QStringLiteral("Pendente");
 } // namespace SituacaoDia
 
+// The percentages of overtime of a card: normal, doubled (days with an
+// occurrence) and night, which multiplies on top of either.
+struct TPercentuaisPonto {
+    double Normal = 50;
+    double Dobrada = 100;
+    double Noturna = 20;
+};
+
 // What the registers say of one day of the employee.
 struct TFatosDia {
     bool Ferias = false;       // inside a vacation fraction

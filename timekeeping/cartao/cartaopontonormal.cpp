@@ -1,5 +1,6 @@
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
+#include "timekeeping/cartao/gradeapuracao.h"
 #include "registers/bancohoras_banco.h"
 #include "registers/calculohoras.h"
 #include "shell/formata.h"
@@ -35,10 +36,12 @@ QString SituacaoBanco(const QString& matricula, TDateTime dia)
 } // namespace
 
 TCartaoPontoNormal::TCartaoPontoNormal(TfDAC& dac, QObject* dono)
-    : QObject(dono), cdsData(new TADMemTable(this)), fdm(dac)
+    : QObject(dono), cdsData(new TADMemTable(this)), cdsData2(new TADMemTable(this)), fdm(dac)
 {
     cdsData->setObjectName(QStringLiteral("cdsData"));
     CriaGradePonto(cdsData);
+    cdsData2->setObjectName(QStringLiteral("cdsData2"));
+    CriaGradeApuracao(cdsData2);
 }
 
 TCartaoPontoNormal::TVerificacaoEmpregado TCartaoPontoNormal::VerificaEmpregado(const QString& matricula)

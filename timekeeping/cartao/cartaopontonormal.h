@@ -1,4 +1,5 @@
 #pragma once
+#include "timekeeping/calculos/apuracaoponto.h"
 #include "timekeeping/calculos/diaponto.h"
 #include "core/datahora.h"
 #include <QObject>
@@ -26,11 +27,7 @@ public:
 
     // The three percentages of the Apuração tab. Building writes them into every
     // day; loading takes a month's stored percentages into them.
-    struct TPercentuais {
-        double Normal = 50;
-        double Dobrada = 100;
-        double Noturna = 20;
-    };
+    using TPercentuais = TPercentuaisPonto;
     TPercentuais Percentuais;
 
     enum class TSituacaoEmpregado {
@@ -70,6 +67,50 @@ public:
 
     TTotaisRegistro Totais() const;
 
+    // ---- Apuração tab
+
+    // The per-day table: the days with overtime, valued (MATRICULA;DATA order).
+    TADMemTable* const cdsData2;
+    // The month's counts and hourly wage the apuração and the posting use.
+    int prvQtDiasMes = 0, prvQtDomingos = 0, prvQtFeriados = 0, prvQtDiasUteis = 0;
+    double prvSalarioHora = 0;
+    TQuadroApuracao Quadro;
+
+    // Sundays and holidays (national or of prvIdMunicipio) of the month.
+    void ApuraDiasMes(int mes, int ano);
+    // The hourly wage in force on the month's last day.
+    void CalculaSalarioHoraMes(const QString& matricula, int mes, int ano);
+    void LimpaQuadroApuracao();
+    // The month grid valued into the per-day table and the board; nothing
+    // changes while the grid is empty (false).
+    bool ApuraHorasExtras();
+
+    // ---- saving and posting
+    // Each runs its writes in the update transaction of the card's data module and
+    // commits once; the hour-bank routines commit on their own, before it. A failure
+    // rolls back and raises the step's message. They answer the message to show.
+
+    // The month into PONTO, then the apuração again and the hour bank of the flagged days.
+    QString GravaApuracao(const QString& matricula, int mes, int ano);
+    // The saved month, its pending bank rows, its posted overtime and lateness; the
+    // month grid is emptied.
+    QString ExcluiApuracao(const QString& matricula, int mes, int ano);
+    // The month's overtime from the per-day table into HORA_EXTRA, replacing what
+    // the month had, and its shortfall as the lateness row.
+    QString LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394);
+    QString ExcluiHorasExtras(const QString& matricula, int mes, int ano);
+    // Hours short in the month's net balance (0: none to post).
+    double HorasAtrasoRegistro() const;
+    // The net shortfall as lateness instead of overtime: the month's overtime and
+    // hour bank go, and the flags with them.
+    QString LancaAtraso(const QString& matricula, int mes, int ano);
+    QString ExcluiAtraso(const QString& matricula, int mes, int ano);
+
 private:
+    TRegDomingosFeriados ContagensMes() const;
+    bool ExisteFaltaNoUltimoDia(const QString& matricula, TDateTime ultimo);
+    void EliminaHorasExtrasMes(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
+    void EliminaAtraso(const QString& matricula, TDateTime ultimo);
+
     TfDAC& fdm;
 };

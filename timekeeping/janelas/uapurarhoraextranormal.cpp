@@ -1,6 +1,7 @@
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
+#include "timekeeping/cartao/gradeapuracao.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/janelas/uregistrarjornada.h"
@@ -12,10 +13,14 @@
 #include "shell/registrojanelas.h"
 #include "core/dataset.h"
 #include "core/dialogos.h"
+#include "core/fbcliente.h"
 #include "core/modelodataset.h"
 #include "core/numeros.h"
 #include "core/udac.h"
+#include "platform/seam.h"
 #include <QApplication>
+#include <QCheckBox>
+#include <array>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -217,12 +222,107 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfzFormBar(don
     barraRegistro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnBancoHoras = AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnBancoHoras"), QStringLiteral("Banco Horas"), 5);
     connect(btnBancoHoras, &QToolButton::clicked, this, [this] { btnBancoHorasClick(); });
+    btnGravarApuracao =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnGravarApuracao"), QStringLiteral("Gravar Apuração"), 5);
+    btnExcluirApuracao =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnExcluirApuracao"), QStringLiteral("Excluir Apuração"), 4);
+    btnLancarHorasAtraso =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnLancarHorasAtraso"), QStringLiteral("Lançar Atraso"), 2);
+    btnExcluirHorasAtraso =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnExcluirHorasAtraso"), QStringLiteral("Excluir Atraso"), 4);
+    connect(btnGravarApuracao, &QToolButton::clicked, this, [this] { btnGravarApuracaoClick(); });
+    connect(btnExcluirApuracao, &QToolButton::clicked, this, [this] { btnExcluirApuracaoClick(); });
+    connect(btnLancarHorasAtraso, &QToolButton::clicked, this, [this] { btnLancarHorasAtrasoClick(); });
+    connect(btnExcluirHorasAtraso, &QToolButton::clicked, this, [this] { btnExcluirHorasAtrasoClick(); });
     rodape->addStretch();
-    rodape->addWidget(barraRegistro);
     registro->addLayout(rodape);
+    // On a row of its own: five captioned buttons do not fit beside the navigator
+    // in the window's width.
+    registro->addWidget(barraRegistro);
 
     auto* apuracao = new QVBoxLayout(tabApuracao);
-    auto* grpPercentuais = new QGroupBox(QStringLiteral("Percentuais aplicáveis"), tabApuracao);
+    auto* barraApuracao = new QToolBar(tabApuracao);
+    barraApuracao->setObjectName(QStringLiteral("tbApuracao"));
+    barraApuracao->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnLancarHorasExtras = AdicionaBotaoBarra(barraApuracao, QStringLiteral("btnLancarHorasExtras"),
+                                              QStringLiteral("Lançar Horas Extras"), 2);
+    btnExcluirHorasExtras = AdicionaBotaoBarra(barraApuracao, QStringLiteral("btnExcluirHorasExtras"),
+                                               QStringLiteral("Excluir Horas Extras"), 4);
+    btnApurarHorasExtras = AdicionaBotaoBarra(barraApuracao, QStringLiteral("btnApurarHorasExtras"),
+                                              QStringLiteral("Apurar Horas Extras"), 9);
+    chkOJ394 = new QCheckBox(QStringLiteral("Observar OJ 394 TST"), barraApuracao);
+    chkOJ394->setObjectName(QStringLiteral("chkOJ394"));
+    barraApuracao->addWidget(chkOJ394);
+    connect(btnLancarHorasExtras, &QToolButton::clicked, this, [this] { btnLancarHorasExtrasClick(); });
+    connect(btnExcluirHorasExtras, &QToolButton::clicked, this, [this] { btnExcluirHorasExtrasClick(); });
+    connect(btnApurarHorasExtras, &QToolButton::clicked, this, [this] { btnApurarHorasExtrasClick(); });
+    apuracao->addWidget(barraApuracao);
+
+    auto* topo = new QHBoxLayout;
+    // The board: four kinds by Qtd 1, Qtd 2, Valor, DSR and Total, then the single boxes.
+    auto* grpQuadro = new QGroupBox(QStringLiteral("Quadro de Apuração"), tabApuracao);
+    grpQuadro->setObjectName(QStringLiteral("grpQuadro"));
+    auto* quadro = new QGridLayout(grpQuadro);
+    const QStringList colunas = {QStringLiteral("Qtd 1"), QStringLiteral("Qtd 2"), QStringLiteral("Valor"),
+                                 QStringLiteral("DSR"), QStringLiteral("Total")};
+    for (int c = 0; c < colunas.size(); ++c)
+        quadro->addWidget(new QLabel(colunas[c], grpQuadro), 0, c + 1, Qt::AlignCenter);
+    auto valor = [grpQuadro](const char* nome) {
+        QLineEdit* e = EditLeitura(grpQuadro, nome, 80);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    struct TLinha {
+        const char* Rotulo;
+        std::array<QLineEdit**, 5> Caixas;
+        std::array<const char*, 5> Nomes;
+    };
+    const TLinha linhas[] = {
+        {"Diurnas",
+         {&edHEDiurnas, &edHEDiurnas2, &edVrHEDiurnas, &edVrDSRHEDiurnas, &edTTHEDiurnas},
+         {"edHEDiurnas", "edHEDiurnas2", "edVrHEDiurnas", "edVrDSRHEDiurnas", "edTTHEDiurnas"}},
+        {"Noturnas",
+         {&edHENoturnas, &edHENoturnas2, &edVrHENoturnas, &edVrDSRHENoturnas, &edTTHENoturnas},
+         {"edHENoturnas", "edHENoturnas2", "edVrHENoturnas", "edVrDSRHENoturnas", "edTTHENoturnas"}},
+        {"Diurnas (Dobra)",
+         {&edHEDiurnasDobradas, &edHEDiurnasDobradas2, &edVrHEDiurnasDobradas, &edVrDSRHEDiurnasDobradas,
+          &edTTHEDiurnasDobradas},
+         {"edHEDiurnasDobradas", "edHEDiurnasDobradas2", "edVrHEDiurnasDobradas", "edVrDSRHEDiurnasDobradas",
+          "edTTHEDiurnasDobradas"}},
+        {"Noturnas (Dobra)",
+         {&edHENoturnasDobradas, &edHENoturnasDobradas2, &edVrHENoturnasDobradas, &edVrDSRHENoturnasDobradas,
+          &edTTHENoturnasDobradas},
+         {"edHENoturnasDobradas", "edHENoturnasDobradas2", "edVrHENoturnasDobradas", "edVrDSRHENoturnasDobradas",
+          "edTTHENoturnasDobradas"}},
+    };
+    int linha = 1;
+    for (const TLinha& l : linhas) {
+        quadro->addWidget(new QLabel(QString::fromUtf8(l.Rotulo), grpQuadro), linha, 0);
+        for (int c = 0; c < 5; ++c) {
+            *l.Caixas[c] = valor(l.Nomes[c]);
+            quadro->addWidget(*l.Caixas[c], linha, c + 1);
+        }
+        ++linha;
+    }
+    edSalarioHora = valor("edSalarioHora");
+    edTotalGeral = valor("edTotalGeral");
+    edHorasAtraso = valor("edHorasAtraso");
+    edTotalAtraso = valor("edTotalAtraso");
+    quadro->addWidget(new QLabel(QStringLiteral("Salário-hora"), grpQuadro), linha, 0);
+    quadro->addWidget(edSalarioHora, linha, 1);
+    quadro->addWidget(new QLabel(QStringLiteral("Total Geral"), grpQuadro), linha, 4);
+    quadro->addWidget(edTotalGeral, linha, 5);
+    ++linha;
+    quadro->addWidget(new QLabel(QStringLiteral("Horas atraso"), grpQuadro), linha, 0);
+    quadro->addWidget(edHorasAtraso, linha, 1);
+    quadro->addWidget(new QLabel(QStringLiteral("Total atraso"), grpQuadro), linha, 4);
+    quadro->addWidget(edTotalAtraso, linha, 5);
+    topo->addWidget(grpQuadro, 1);
+
+    auto* grpInformacoes = new QGroupBox(QStringLiteral("Informações Gerais"), tabApuracao);
+    grpInformacoes->setObjectName(QStringLiteral("grpInformacoes"));
+    auto* informacoes = new QVBoxLayout(grpInformacoes);
+    auto* grpPercentuais = new QGroupBox(QStringLiteral("Percentuais aplicáveis"), grpInformacoes);
     grpPercentuais->setObjectName(QStringLiteral("grpPercentuais"));
     auto* percentuais = new QGridLayout(grpPercentuais);
     edPercHoraNormal = EditPercentual(grpPercentuais, "edPercHoraNormal");
@@ -234,8 +334,34 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfzFormBar(don
     percentuais->addWidget(edPercHoraDobrada, 1, 1);
     percentuais->addWidget(new QLabel(QStringLiteral("Hora noturna"), grpPercentuais), 2, 0);
     percentuais->addWidget(edPercHoraNoturna, 2, 1);
-    apuracao->addWidget(grpPercentuais);
-    apuracao->addStretch();
+    informacoes->addWidget(grpPercentuais);
+    auto* grpResumo = new QGroupBox(QStringLiteral("Resumo dos dias do mês"), grpInformacoes);
+    grpResumo->setObjectName(QStringLiteral("grpResumo"));
+    auto* resumo = new QGridLayout(grpResumo);
+    edQtFeriados = EditLeitura(grpResumo, "edQtFeriados", 60);
+    edQtDomingos = EditLeitura(grpResumo, "edQtDomingos", 60);
+    edQtDiasUteis = EditLeitura(grpResumo, "edQtDiasUteis", 60);
+    resumo->addWidget(new QLabel(QStringLiteral("Feriados"), grpResumo), 0, 0);
+    resumo->addWidget(edQtFeriados, 0, 1);
+    resumo->addWidget(new QLabel(QStringLiteral("Domingos"), grpResumo), 1, 0);
+    resumo->addWidget(edQtDomingos, 1, 1);
+    resumo->addWidget(new QLabel(QStringLiteral("Dias úteis"), grpResumo), 2, 0);
+    resumo->addWidget(edQtDiasUteis, 2, 1);
+    for (QLineEdit* e : {edQtFeriados, edQtDomingos, edQtDiasUteis}) e->setAlignment(Qt::AlignRight);
+    informacoes->addWidget(grpResumo);
+    topo->addWidget(grpInformacoes);
+    apuracao->addLayout(topo);
+
+    grdData2 = new TbzDBGrid(tabApuracao);
+    grdData2->setObjectName(QStringLiteral("grdData2"));
+    grdData2->SetReadOnly(true);
+    grdData2->SetAllowSort(false);
+    grdData2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdData2->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdData2->OnDrawColumnCell = [this](TbzDBGrid*, const QRect&, const QModelIndex& i, TCanvasCelula& c,
+                                        QStyle::State) { grdData2DrawColumnCell(i, c); };
+    apuracao->addWidget(grdData2, 1);
+    connect(RzPageControl, &QTabWidget::currentChanged, this, [this] { RzPageControlChange(); });
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -252,6 +378,10 @@ void TfApurarHoraExtraNormal::FormCreate()
     dsData->setObjectName(QStringLiteral("dsData"));
     dsData->SetDataSet(prvCartao->cdsData);
     dsData->LigaGrade(grdData);
+    dsData2 = new TDataSource(this);
+    dsData2->setObjectName(QStringLiteral("dsData2"));
+    dsData2->SetDataSet(prvCartao->cdsData2);
+    dsData2->LigaGrade(grdData2);
     OrdenaColunas();
     auto navega = [this](void (TDataSet::*passo)()) {
         if (!prvCartao->cdsData->IsEmpty()) (prvCartao->cdsData->*passo)();
@@ -260,6 +390,8 @@ void TfApurarHoraExtraNormal::FormCreate()
     connect(btnAnterior, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Prior); });
     connect(btnProximo, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Next); });
     connect(btnUltimo, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Last); });
+    prvCartao->LimpaQuadroApuracao();
+    MostraApuracao();
     DefinePercentuaisPadrao();
     FechaDia();
 }
@@ -276,15 +408,19 @@ void TfApurarHoraExtraNormal::FormShow()
 
 void TfApurarHoraExtraNormal::OrdenaColunas()
 {
-    auto* modelo = qobject_cast<ModeloDataSet*>(grdData->model());
-    if (!modelo) return;
-    QHeaderView* h = grdData->horizontalHeader();
-    int posicao = 0;
-    for (const QString& campo : CamposVisiveisGradePonto()) {
-        const int c = modelo->ColunaDoCampo(campo);
-        if (c < 0) continue;
-        h->moveSection(h->visualIndex(c), posicao++);
-    }
+    auto ordena = [](TbzDBGrid* grade, const QStringList& campos) {
+        auto* modelo = qobject_cast<ModeloDataSet*>(grade->model());
+        if (!modelo) return;
+        QHeaderView* h = grade->horizontalHeader();
+        int posicao = 0;
+        for (const QString& campo : campos) {
+            const int c = modelo->ColunaDoCampo(campo);
+            if (c < 0) continue;
+            h->moveSection(h->visualIndex(c), posicao++);
+        }
+    };
+    ordena(grdData, CamposVisiveisGradePonto());
+    ordena(grdData2, CamposVisiveisGradeApuracao());
 }
 
 void TfApurarHoraExtraNormal::DefinePercentuaisPadrao()
@@ -382,7 +518,13 @@ void TfApurarHoraExtraNormal::edAnoExit()
     LePercentuais();
     prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value());
     MostraPercentuais();
+    Executa([this] { prvCartao->CalculaSalarioHoraMes(edMatricula->text(), edMes->value(), edAno->value()); });
+    edSalarioHora->setText(FormatFloat(QStringLiteral("#,##0.00"), prvCartao->prvSalarioHora));
     CalculaTotaisRegistro();
+    if (RzPageControl->currentWidget() == tabApuracao) {
+        ApuraDiasMes();
+        btnApurarHorasExtrasClick();
+    }
 }
 
 // ---------------------------------------------------------------- one day
@@ -476,6 +618,151 @@ void TfApurarHoraExtraNormal::grdDataDrawColumnCell(const QModelIndex& indice, T
                                       valor("SALDO_HORAS_1").toDouble(), valor("SALDO_HORAS_2").toDouble());
     if (c.Fundo.isValid()) canvas.Brush = c.Fundo;
     if (c.Fonte.isValid()) canvas.FontColor = c.Fonte;
+}
+
+// ---------------------------------------------------------------- apuração
+
+bool TfApurarHoraExtraNormal::Executa(const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const std::exception& e) {
+        plat::seam().Mensagem(
+            {plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK, plat::mbOK});
+        return false;
+    }
+}
+
+void TfApurarHoraExtraNormal::ExibeResultado(const QString& mensagem)
+{
+    if (!mensagem.isEmpty()) ExibeMensagem(QStringLiteral("%s"), {mensagem});
+}
+
+void TfApurarHoraExtraNormal::RzPageControlChange()
+{
+    if (!prvCartao || RzPageControl->currentWidget() != tabApuracao) return;
+    ApuraDiasMes();
+    btnApurarHorasExtrasClick();
+    edPercHoraNormal->setFocus();
+}
+
+void TfApurarHoraExtraNormal::ApuraDiasMes()
+{
+    if (!Executa([this] { prvCartao->ApuraDiasMes(edMes->value(), edAno->value()); })) return;
+    edQtFeriados->setText(QString::number(prvCartao->prvQtFeriados));
+    edQtDomingos->setText(QString::number(prvCartao->prvQtDomingos));
+    edQtDiasUteis->setText(QString::number(prvCartao->prvQtDiasUteis));
+}
+
+void TfApurarHoraExtraNormal::btnApurarHorasExtrasClick()
+{
+    LePercentuais();
+    if (Executa([this] { prvCartao->ApuraHorasExtras(); })) MostraApuracao();
+}
+
+void TfApurarHoraExtraNormal::MostraApuracao()
+{
+    const TQuadroApuracao& q = prvCartao->Quadro;
+    auto mostra = [](QLineEdit* e, double v) { e->setText(FormatFloat(QStringLiteral("#,##0.00"), v)); };
+    auto linha = [&mostra](const TLinhaQuadro& l, QLineEdit* qtd1, QLineEdit* qtd2, QLineEdit* valor, QLineEdit* dsr,
+                           QLineEdit* total) {
+        mostra(qtd1, l.Qtd1);
+        mostra(qtd2, l.Qtd2);
+        mostra(valor, l.Valor);
+        mostra(dsr, l.DSR);
+        mostra(total, l.Total);
+    };
+    linha(q.Diurnas, edHEDiurnas, edHEDiurnas2, edVrHEDiurnas, edVrDSRHEDiurnas, edTTHEDiurnas);
+    linha(q.Noturnas, edHENoturnas, edHENoturnas2, edVrHENoturnas, edVrDSRHENoturnas, edTTHENoturnas);
+    linha(q.DiurnasDobradas, edHEDiurnasDobradas, edHEDiurnasDobradas2, edVrHEDiurnasDobradas,
+          edVrDSRHEDiurnasDobradas, edTTHEDiurnasDobradas);
+    linha(q.NoturnasDobradas, edHENoturnasDobradas, edHENoturnasDobradas2, edVrHENoturnasDobradas,
+          edVrDSRHENoturnasDobradas, edTTHENoturnasDobradas);
+    mostra(edTotalGeral, q.TotalGeral);
+    mostra(edHorasAtraso, q.HorasAtraso);
+    mostra(edTotalAtraso, q.TotalAtraso);
+    mostra(edSalarioHora, prvCartao->prvSalarioHora);
+}
+
+void TfApurarHoraExtraNormal::grdData2DrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas)
+{
+    const auto* modelo = qobject_cast<const ModeloDataSet*>(indice.model());
+    TDataSet* d = modelo ? modelo->DataSet() : nullptr;
+    if (!d || indice.row() < 0 || indice.row() >= d->RecordCount()) return;
+    auto valor = [d, &indice](const char* nome) {
+        return d->ValorEm(indice.row(), d->FieldByName(QLatin1String(nome))->Index()).toString();
+    };
+    const TCoresDia c = CoresDiaApuracao(valor("OCORRENCIA"), valor("SITUACAO"));
+    if (c.Fundo.isValid()) canvas.Brush = c.Fundo;
+    if (c.Fonte.isValid()) canvas.FontColor = c.Fonte;
+}
+
+// ---------------------------------------------------------------- saving and posting
+
+namespace {
+bool ConfirmaOperacao() { return Confirma(QStringLiteral("Confirma a operação?"), QStringLiteral("Yes")); }
+} // namespace
+
+void TfApurarHoraExtraNormal::btnGravarApuracaoClick()
+{
+    if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
+    LePercentuais();
+    QString r;
+    const bool ok = Executa([&] { r = prvCartao->GravaApuracao(edMatricula->text(), edMes->value(), edAno->value()); });
+    ApuraDiasMes();
+    MostraApuracao();
+    if (ok) ExibeResultado(r);
+}
+
+void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
+{
+    if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
+    QString r;
+    if (!Executa([&] { r = prvCartao->ExcluiApuracao(edMatricula->text(), edMes->value(), edAno->value()); }))
+        return;
+    for (QLineEdit* e : {edHorasPrevistas, edHorasRealizadas, edSaldoHoras})
+        e->setText(FormatFloat(QStringLiteral("#,##0.00"), 0));
+    ExibeResultado(r);
+}
+
+void TfApurarHoraExtraNormal::btnLancarHorasExtrasClick()
+{
+    if (prvCartao->cdsData2->IsEmpty() || !ConfirmaOperacao()) return;
+    QString r;
+    if (Executa([&] {
+            r = prvCartao->LancaHorasExtras(edMatricula->text(), edMes->value(), edAno->value(),
+                                            chkOJ394->isChecked());
+        }))
+        ExibeResultado(r);
+}
+
+void TfApurarHoraExtraNormal::btnExcluirHorasExtrasClick()
+{
+    if (!ConfirmaOperacao()) return;
+    QString r;
+    if (Executa([&] { r = prvCartao->ExcluiHorasExtras(edMatricula->text(), edMes->value(), edAno->value()); }))
+        ExibeResultado(r);
+}
+
+void TfApurarHoraExtraNormal::btnLancarHorasAtrasoClick()
+{
+    if (prvCartao->HorasAtrasoRegistro() <= 0) {
+        ExibeMensagem(QStringLiteral("Sem horas de atraso para processar!"));
+        return;
+    }
+    if (!ConfirmaOperacao()) return;
+    QString r;
+    if (Executa([&] { r = prvCartao->LancaAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
+        ExibeResultado(r);
+}
+
+void TfApurarHoraExtraNormal::btnExcluirHorasAtrasoClick()
+{
+    if (!ConfirmaOperacao()) return;
+    QString r;
+    if (Executa([&] { r = prvCartao->ExcluiAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
+        ExibeResultado(r);
 }
 
 void TfApurarHoraExtraNormal::btnPlanilhaClick()

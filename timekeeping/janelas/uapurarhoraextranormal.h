@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/uzform.h"
+#include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,9 +59,46 @@ public:
     QToolButton* btnUltimo;
     QToolButton* btnBancoHoras;
     QToolButton* btnPlanilha;
+    QToolButton* btnGravarApuracao;
+    QToolButton* btnExcluirApuracao;
+    QToolButton* btnLancarHorasAtraso;
+    QToolButton* btnExcluirHorasAtraso;
+    // Apuração tab
     TbsEdit* edPercHoraNormal;
     TbsEdit* edPercHoraDobrada;
     TbsEdit* edPercHoraNoturna;
+    QLineEdit* edQtFeriados;
+    QLineEdit* edQtDomingos;
+    QLineEdit* edQtDiasUteis;
+    QLineEdit* edHEDiurnas;
+    QLineEdit* edHEDiurnas2;
+    QLineEdit* edVrHEDiurnas;
+    QLineEdit* edVrDSRHEDiurnas;
+    QLineEdit* edTTHEDiurnas;
+    QLineEdit* edHENoturnas;
+    QLineEdit* edHENoturnas2;
+    QLineEdit* edVrHENoturnas;
+    QLineEdit* edVrDSRHENoturnas;
+    QLineEdit* edTTHENoturnas;
+    QLineEdit* edHEDiurnasDobradas;
+    QLineEdit* edHEDiurnasDobradas2;
+    QLineEdit* edVrHEDiurnasDobradas;
+    QLineEdit* edVrDSRHEDiurnasDobradas;
+    QLineEdit* edTTHEDiurnasDobradas;
+    QLineEdit* edHENoturnasDobradas;
+    QLineEdit* edHENoturnasDobradas2;
+    QLineEdit* edVrHENoturnasDobradas;
+    QLineEdit* edVrDSRHENoturnasDobradas;
+    QLineEdit* edTTHENoturnasDobradas;
+    QLineEdit* edSalarioHora;
+    QLineEdit* edTotalGeral;
+    QLineEdit* edHorasAtraso;
+    QLineEdit* edTotalAtraso;
+    TbzDBGrid* grdData2;
+    QToolButton* btnLancarHorasExtras;
+    QToolButton* btnExcluirHorasExtras;
+    QToolButton* btnApurarHorasExtras;
+    QCheckBox* chkOJ394;
 
     TCartaoPontoNormal* Cartao() const { return prvCartao; }
     bool JornadaRegistrada() const { return prvJornadaRegistrada; }
@@ -75,6 +114,15 @@ public:
     // The month grid as a spreadsheet in the work folder, opened afterwards.
     void btnPlanilhaClick();
     void grdDataDrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas);
+    void RzPageControlChange();
+    void btnApurarHorasExtrasClick();
+    void btnGravarApuracaoClick();
+    void btnExcluirApuracaoClick();
+    void btnLancarHorasExtrasClick();
+    void btnExcluirHorasExtrasClick();
+    void btnLancarHorasAtrasoClick();
+    void btnExcluirHorasAtrasoClick();
+    void grdData2DrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas);
 
 protected:
     void FormCreate() override;
@@ -88,10 +136,16 @@ private:
     void CalculaTotaisRegistro();
     void FechaDia();
     void OrdenaColunas();
+    void ApuraDiasMes();
+    void MostraApuracao();
+    // Runs a step of the card; a failure is shown and false answered.
+    bool Executa(const std::function<void()>& passo);
+    void ExibeResultado(const QString& mensagem);
 
     TfDAC* fdm = nullptr;
     TCartaoPontoNormal* prvCartao = nullptr;
     TDataSource* dsData = nullptr;
+    TDataSource* dsData2 = nullptr;
     bool prvJornadaRegistrada = true;
     bool prvIgnoraSaida = false;
 };

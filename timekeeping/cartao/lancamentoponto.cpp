@@ -1,0 +1,284 @@
+// The Apuração tab of the normal time card and the tool-bar buttons that save
+// the month and post it where the payroll reads it.
+#include "timekeeping/cartao/cartaopontonormal.h"
+#include "timekeeping/cartao/gradeapuracao.h"
+#include "timekeeping/cartao/gradeponto.h"
+#include "timekeeping/calculos/registrohoras.h"
+#include "registers/bancohoras_banco.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "platform/excecao.h"
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kLeitura = QStringLiteral("Default");
+const QString kUpdate = QStringLiteral("Update");
+const QString kConcluida = QStringLiteral("Operação concluída!");
+
+// The writes of one button in the update transaction, committed once; a failure
+// rolls it all back and goes on to the caller with its message.
+template <typename F>
+void EmTransacao(TfDAC& dac, F&& escreve)
+{
+    try {
+        dac.StartUpdateTransaction();
+        escreve();
+        dac.CommitUpdateTransaction();
+    } catch (...) {
+        try {
+            dac.RollbackUpdateTransaction();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+// One step of a run: any failure of it becomes the step's message.
+template <typename F>
+void Passo(const QString& erro, F&& executa)
+{
+    try {
+        executa();
+    } catch (const std::exception& e) {
+        qWarning("Cartão de ponto: %s", e.what());
+        throw Exception(erro);
+    }
+}
+
+struct TMes {
+    TDateTime Primeiro = 0;
+    TDateTime Ultimo = 0;
+};
+TMes Mes(int mes, int ano)
+{
+    TMes m;
+    m.Primeiro = EncodeDate(ano, mes, 1);
+    m.Ultimo = std::trunc(UltimoDiaMes(m.Primeiro));
+    return m;
+}
+
+const QString kFaltaNoUltimoDia =
+    QStringLiteral("Já existe falta registrada no último dia do mês! Horas de atraso não lançadas.");
+
+// The month's lateness row, replaced as one command: the runner splits it at the
+// ";" that end its lines.
+void LancaLinhaAtraso(TfDAC& fdm, const QString& matricula, TDateTime ultimo, double horas)
+{
+    Passo(QStringLiteral("Erro ao lançar horas de atraso!"), [&] {
+        std::unique_ptr<TADCommand> cmd;
+        fdm.InstanciaCommand(cmd, kUpdate, true);
+        cmd->SetCommandText(ComandoLancaAtraso(ChaveSQL(matricula).toInt(), ultimo, horas));
+        fdm.ComandoExecute(cmd.get());
+    });
+}
+
+QString DoMes(const QString& tabela, const QString& matricula, const TMes& m)
+{
+    return QStringLiteral("delete from ") + tabela + QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula) +
+           QStringLiteral(" and DATA between ") + DataSQL(m.Primeiro) + QStringLiteral(" and ") + DataSQL(m.Ultimo);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- apuração
+
+TRegDomingosFeriados TCartaoPontoNormal::ContagensMes() const
+{
+    return MesDasContagens(prvQtDomingos, prvQtFeriados, prvQtDiasUteis);
+}
+
+void TCartaoPontoNormal::ApuraDiasMes(int mes, int ano)
+{
+    const TRegDomingosFeriados m =
+        DomingosFeriadosMes(ano, mes, fdm.RetornaDomingosFeriados(prvIdMunicipio, ano, mes, kLeitura));
+    prvQtDiasMes = m.DiasMes;
+    prvQtDomingos = m.Domingos;
+    prvQtFeriados = m.Feriados;
+    prvQtDiasUteis = m.DiasUteis();
+}
+
+void TCartaoPontoNormal::CalculaSalarioHoraMes(const QString& matricula, int mes, int ano)
+{
+    if (matricula.trimmed().isEmpty()) return;
+    prvSalarioHora =
+        fdm.CalculaSalarioHora(matricula.trimmed(), DateToStr(UltimoDiaMes(EncodeDate(ano, mes, 1))), kLeitura);
+}
+
+void TCartaoPontoNormal::LimpaQuadroApuracao()
+{
+    const double atraso = Quadro.HorasAtraso, totalAtraso = Quadro.TotalAtraso;
+    Quadro = TQuadroApuracao{};
+    // Only the board's table and its total are cleared; the shortfall stays.
+    Quadro.HorasAtraso = atraso;
+    Quadro.TotalAtraso = totalAtraso;
+}
+
+bool TCartaoPontoNormal::ApuraHorasExtras()
+{
+    if (cdsData->IsEmpty()) return false;
+    LimpaQuadroApuracao();
+    cdsData2->EmptyDataSet();
+    TParametrosApuracao p;
+    p.Mes = ContagensMes();
+    p.SalarioHora = prvSalarioHora;
+    p.Percentuais = Percentuais;
+    const TApuracaoMes a = ::ApuraHorasExtras(DiasGradePonto(*cdsData), p);
+    PreencheGradeApuracao(*cdsData2, a.Dias);
+    Quadro = a.Quadro;
+    return true;
+}
+
+// ---------------------------------------------------------------- saving
+
+QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int ano)
+{
+    if (cdsData->IsEmpty()) return {};
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    EmTransacao(fdm, [&] {
+        Passo(QStringLiteral("Erro ao gravar a apuração!"), [&] {
+            fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate);
+            for (const TDiaPonto& dia : DiasGradePonto(*cdsData))
+                fdm.ComandoExecute(InserePontoSQL(dia, Percentuais), kUpdate);
+        });
+        ApuraDiasMes(mes, ano);
+        ApuraHorasExtras();
+        // A day no longer flagged, or edited since, keeps no pending row of an
+        // earlier save.
+        ExcluiBancoHorasPendente(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+        GravaBancoHoras(cdsData2);
+    });
+    return kConcluida;
+}
+
+QString TCartaoPontoNormal::ExcluiApuracao(const QString& matricula, int mes, int ano)
+{
+    if (cdsData->IsEmpty()) return {};
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    EmTransacao(fdm, [&] {
+        Passo(QStringLiteral("Erro ao excluir a apuração!"),
+              [&] { fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate); });
+        ExcluiBancoHorasPendente(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+        EliminaAtraso(m, periodo.Ultimo);
+        EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
+    });
+    cdsData->EmptyDataSet();
+    return kConcluida;
+}
+
+// ---------------------------------------------------------------- posting
+
+void TCartaoPontoNormal::EliminaHorasExtrasMes(const QString& matricula, TDateTime primeiro, TDateTime ultimo)
+{
+    // The card owns its month: rows of days edited since the last posting, and those
+    // the overtime register typed, would otherwise be paid besides the card's.
+    const QString mes = DoMes(QStringLiteral("HORA_EXTRA"), matricula, TMes{primeiro, ultimo});
+    Passo(QStringLiteral("Erro ao eliminar registro (horas diurnas)!"),
+          [&] { fdm.ComandoExecute(mes + QStringLiteral(" and PERIODO = 'D'"), kUpdate); });
+    Passo(QStringLiteral("Erro ao eliminar registro (horas noturnas)!"),
+          [&] { fdm.ComandoExecute(mes + QStringLiteral(" and PERIODO <> 'D'"), kUpdate); });
+}
+
+void TCartaoPontoNormal::EliminaAtraso(const QString& matricula, TDateTime ultimo)
+{
+    Passo(QStringLiteral("Erro ao eliminar horas de atraso!"), [&] {
+        fdm.ComandoExecute(QStringLiteral("delete from FALTA where ") + CondicaoLinhaAtraso(ChaveSQL(matricula).toInt(), ultimo),
+                           kUpdate);
+    });
+}
+
+bool TCartaoPontoNormal::ExisteFaltaNoUltimoDia(const QString& matricula, TDateTime ultimo)
+{
+    return fdm.ComandoSelectInt(QStringLiteral("select count(*) from FALTA where MATRICULA = ") + ChaveSQL(matricula) +
+                                    QStringLiteral(" and DATA = ") + DataSQL(ultimo) + QStringLiteral(" and not (") +
+                                    FiltroLinhaAtraso() + u')',
+                                kLeitura) > 0;
+}
+
+QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394)
+{
+    if (cdsData2->IsEmpty()) return {};
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    const double atraso = HorasAtrasoLancaveis(Quadro.HorasAtraso);
+    if (atraso > 0 && ExisteFaltaNoUltimoDia(m, periodo.Ultimo)) return kFaltaNoUltimoDia;
+
+    TMesLancamento lancamento;
+    lancamento.Ano = ano;
+    lancamento.Mes = mes;
+    lancamento.Contagens = ContagensMes();
+    lancamento.SalarioHora = prvSalarioHora;
+    lancamento.OJ394 = oj394;
+    int lancados = 0;
+    EmTransacao(fdm, [&] {
+        EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
+        EliminaAtraso(m, periodo.Ultimo);
+        for (const TDiaApuracao& dia : DiasGradeApuracao(*cdsData2)) {
+            // A day set aside for the hour bank is paid by the bank, not here.
+            if (dia.Situacao == SituacaoDia::BancoHoras) continue;
+            ++lancados;
+            for (const THoraExtraLancada& l : HorasExtrasLancadasDia(dia, lancamento)) {
+                const QString erro = l.Periodo == QLatin1String("D")
+                                         ? QStringLiteral("Erro ao inserir registro (horas diurnas)!")
+                                         : QStringLiteral("Erro ao inserir registro (horas noturnas)!");
+                Passo(erro, [&] { fdm.ComandoExecute(InsereHoraExtraSQL(l), kUpdate); });
+            }
+        }
+        if (atraso > 0) LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso);
+    });
+    return QStringLiteral("Dias lançados: ") + QString::number(lancados) + u'!';
+}
+
+QString TCartaoPontoNormal::ExcluiHorasExtras(const QString& matricula, int mes, int ano)
+{
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    EmTransacao(fdm, [&] {
+        EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
+        EliminaAtraso(m, periodo.Ultimo);
+    });
+    return kConcluida;
+}
+
+double TCartaoPontoNormal::HorasAtrasoRegistro() const { return HorasAtrasoLancaveis(-Totais().SaldoHoras); }
+
+QString TCartaoPontoNormal::LancaAtraso(const QString& matricula, int mes, int ano)
+{
+    const double atraso = HorasAtrasoRegistro();
+    if (atraso <= 0) return QStringLiteral("Sem horas de atraso para processar!");
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    if (ExisteFaltaNoUltimoDia(m, periodo.Ultimo)) return kFaltaNoUltimoDia;
+    EmTransacao(fdm, [&] {
+        LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso);
+        EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
+        ExcluiBancoHoras(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+    });
+    // The flags go with the bank rows; the next save stores them cleared.
+    for (TDataSet* g : {static_cast<TDataSet*>(cdsData), static_cast<TDataSet*>(cdsData2)}) {
+        if (g->IsEmpty()) continue;
+        const TBookmark b = g->GetBookmark();
+        g->DisableControls();
+        for (g->First(); !g->Eof(); g->Next()) {
+            TField* s = g->FieldByName(QStringLiteral("SITUACAO"));
+            if (s->AsString().trimmed() != SituacaoDia::BancoHoras) continue;
+            g->Edit();
+            s->SetAsString(QString());
+            g->Post();
+        }
+        if (g->BookmarkValid(b)) g->GotoBookmark(b);
+        g->EnableControls();
+    }
+    return kConcluida;
+}
+
+QString TCartaoPontoNormal::ExcluiAtraso(const QString& matricula, int mes, int ano)
+{
+    const TMes periodo = Mes(mes, ano);
+    EmTransacao(fdm, [&] { EliminaAtraso(matricula.trimmed(), periodo.Ultimo); });
+    return kConcluida;
+}
