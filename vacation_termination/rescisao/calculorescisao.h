@@ -265,6 +265,13 @@ public:
     void CalculaCodigoAfastamento();
     void CalculaFGTSRescisao();
 
+    // The termination's items (verbasrescisorias.cpp): the builder's credits from
+    // 100 and debits from 300 around the registered lines the calculation already
+    // put in the line set, and the three totals. Run once on the set the
+    // calculation filled; a missing pay item still gives its line, with empty
+    // code, text and letters.
+    void MontaVerbasRescisorias();
+
     // Prorates the notice's overtime averages over `dias` (halved when asked) and
     // sums them again by period.
     void AjustaMediasAviso(int dias, bool metade);
