@@ -59,6 +59,7 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     edAnoF = new TSpinEditVazio(2000, 9999, tabFiltros);
     edAnoF->setObjectName(QStringLiteral("edAnoF"));
     edAnoF->setValue(2000);
+    edAnoF->setMinimumWidth(80);
     edAnoF->setMaximumWidth(90);
     rotuloAno->setBuddy(edAnoF);
     linhaAno->addWidget(rotuloAno);
@@ -155,7 +156,7 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     EscolheDocumento(0);
 
     LayoutRegistro->addWidget(pnlDetalhe, 1);
-    resize(820, 520);
+    resize(900, 540);
 }
 
 // A read-only edit bound to the row: `casas` decimals for a number, -1 a text.

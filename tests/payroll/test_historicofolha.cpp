@@ -250,6 +250,7 @@ TEST_F(Historico, ContrachequeDaLinhaAtualEDetalhe)
     Salario(7, 4, 2025);
     auto* f = Abre<TfHistoricoSalarios>();
     Localiza("MATRICULA;ANO;MES", {7, 2025, 3});
+    f->grab().save(PastaBuild() + "historico_salarios_lista.png");
     QStringList linhas;
     for (int i = 0; i < f->listContracheque->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = f->listContracheque->topLevelItem(i);
@@ -267,6 +268,7 @@ TEST_F(Historico, ContrachequeDaLinhaAtualEDetalhe)
     // A double click shows the detail with the row's values.
     emit f->DBGrid->doubleClicked(f->DBGrid->currentIndex());
     EXPECT_EQ(f->RzPageControl->currentWidget(), f->tabRegistro);
+    f->grab().save(PastaBuild() + "historico_salarios.png");
     EXPECT_EQ(f->findChild<QLineEdit*>("edMatricula")->text(), "7");
     EXPECT_EQ(f->findChild<QLineEdit*>("edMes")->text(), "3");
     EXPECT_EQ(f->findChild<QLineEdit*>("edQtDiasSalario")->text(), "30");
