@@ -1,4 +1,5 @@
 #include "payroll/janelasfolha.h"
+#include "payroll/janelas/uhistoricofolha.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
 #include "shell/registrojanelas.h"
@@ -9,4 +10,8 @@ void RegistraJanelasFolha()
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfProcessarSalario>(dono); });
     ImplementaJanela(QStringLiteral("fProcessarDecimo"), QStringLiteral("TfProcessarDecimo"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfProcessarDecimo>(dono); });
+    ImplementaJanela(QStringLiteral("fHistoricoSalarios"), QStringLiteral("TfHistoricoSalarios"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoSalarios>(dono); });
+    ImplementaJanela(QStringLiteral("fHistoricoDecimo"), QStringLiteral("TfHistoricoDecimo"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoDecimo>(dono); });
 }

@@ -139,21 +139,24 @@ std::vector<TLinhaContracheque> TLinhasContracheque::Linhas() const
     return r;
 }
 
+QStringList ColunasVisaoPrevia(const TLinhaContracheque& l)
+{
+    const QString formato = QStringLiteral("%18.2n");
+    const bool credito = l.DC == QLatin1String("C");
+    const QString valor = Formata(formato, {l.Valor});
+    const QString zero = Formata(formato, {0.0});
+    return {l.Rubrica,
+            l.Descricao,
+            credito ? valor : zero,
+            credito ? zero : valor,
+            l.Tributacao.mid(0, 1),
+            l.Tributacao.mid(1, 1),
+            l.Tributacao.mid(2, 1)};
+}
+
 QList<QStringList> TLinhasContracheque::LinhasVisaoPrevia() const
 {
     QList<QStringList> r;
-    const QString formato = QStringLiteral("%18.2n");
-    for (const TLinhaContracheque& l : Linhas()) {
-        const bool credito = l.DC == QLatin1String("C");
-        const QString valor = Formata(formato, {l.Valor});
-        const QString zero = Formata(formato, {0.0});
-        r << QStringList{l.Rubrica,
-                         l.Descricao,
-                         credito ? valor : zero,
-                         credito ? zero : valor,
-                         l.Tributacao.mid(0, 1),
-                         l.Tributacao.mid(1, 1),
-                         l.Tributacao.mid(2, 1)};
-    }
+    for (const TLinhaContracheque& l : Linhas()) r << ColunasVisaoPrevia(l);
     return r;
 }

@@ -44,6 +44,11 @@ struct TLinhaContracheque {
 // amount is negative; 8.002 (debits) is "D", or "C" when it is negative.
 QString DCTotal(const QString& rubrica, double valor);
 
+// The preview columns of one line: ID_RUBRICA, DESCRICAO, credit, debit (amounts
+// "%18.2n", 0 in the other column), then the three incidence letters (each empty
+// when TRIBUTACAO is shorter). The history windows show saved payslips the same way.
+QStringList ColunasVisaoPrevia(const TLinhaContracheque& l);
+
 class TLinhasContracheque {
 public:
     // primeiroTotal: the number of the first totals line (800 or 900).

@@ -1,0 +1,450 @@
+#include "payroll/janelas/uhistoricofolha.h"
+#include "payroll/processamento/documentosprocessamento.h"
+#include "registers/janelas/controlesjanela.h"
+#include "registers/janelas/listacadastro.h"
+#include "registers/relatorios.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/imagens.h"
+#include "shell/preferenciasinterface.h"
+#include "core/arquivos.h"
+#include "core/dialogos.h"
+#include "core/global.h"
+#include "core/modelodataset.h"
+#include "core/udac.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kChaveFiltro = QStringLiteral("Ativos");
+const QString kDefault = QStringLiteral("Default");
+
+const std::pair<const char*, const char*> kRotulos[] = {
+    {"MATRICULA", "Matrícula"},
+    {"ID_PARCELA", "ID Parcela"},
+    {"ANO", "Ano"},
+    {"MES", "Mês"},
+    {"NO_EMPREGADO", "Empregado"},
+};
+
+} // namespace
+
+TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzPesquisa(parent), prvTipo(tipo)
+{
+    const bool decimo = Decimo();
+    setObjectName(decimo ? QStringLiteral("fHistoricoDecimo") : QStringLiteral("fHistoricoSalarios"));
+    FormStyle = fsMDIChild;
+    HelpContext = decimo ? 590 : 580;
+
+    // ---- filters
+    auto* filtros = new QVBoxLayout(tabFiltros);
+    filtros->setContentsMargins(6, 4, 6, 4);
+    chkApenasAtivos = new QCheckBox(QStringLiteral("Exibir apenas empregados ativos"), tabFiltros);
+    chkApenasAtivos->setObjectName(QStringLiteral("chkApenasAtivos"));
+    filtros->addWidget(chkApenasAtivos);
+    auto* linhaAno = new QHBoxLayout;
+    auto* rotuloAno = new QLabel(QStringLiteral("Exibir registros a partir de"), tabFiltros);
+    edAnoF = new TSpinEditVazio(2000, 9999, tabFiltros);
+    edAnoF->setObjectName(QStringLiteral("edAnoF"));
+    edAnoF->setValue(2000);
+    edAnoF->setMinimumWidth(80);
+    edAnoF->setMaximumWidth(90);
+    rotuloAno->setBuddy(edAnoF);
+    linhaAno->addWidget(rotuloAno);
+    linhaAno->addWidget(edAnoF);
+    linhaAno->addStretch();
+    filtros->addLayout(linhaAno);
+    filtros->addStretch();
+    connect(chkApenasAtivos, &QCheckBox::clicked, this, [this] { chkApenasAtivosClick(); });
+    connect(edAnoF, &QSpinBox::editingFinished, this, [this] { edAnoFExit(); });
+
+    // ---- legend above the grid
+    QWidget* legenda = CriaLegendaCadastro(TListaCadastro::Empregado, tabConsulta);
+    for (int i : {1, 2})
+        if (auto* l = legenda->findChild<QLabel*>(QStringLiteral("lbLegenda%1").arg(i))) l->setText(l->text() + "  ");
+    static_cast<QVBoxLayout*>(tabConsulta->layout())->insertWidget(0, legenda);
+    DBGrid->OnDrawColumnCell = [this](TbzDBGrid* g, const QRect&, const QModelIndex& i, TCanvasCelula& c,
+                                      QStyle::State) { DBGridDrawColumnCell(g, i, c); };
+
+    // ---- detail: the row's edits and payslip on the left, the documents on the right
+    pnlDetalhe = new QWidget(tabRegistro);
+    pnlDetalhe->setObjectName(QStringLiteral("pnlDetalhe"));
+    auto* corpo = new QHBoxLayout(pnlDetalhe);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    auto* esquerda = new QVBoxLayout;
+    corpo->addLayout(esquerda, 1);
+    prvGrade = new QGridLayout;
+    esquerda->addLayout(prvGrade);
+    Le("edMatricula", "MATRICULA", QStringLiteral("Matrícula"), 0, 0, 0);
+    Le("edNoEmpregado", "NO_EMPREGADO", QString(), -1, 0, 2, 3);
+    int linha = 1;
+    if (decimo) Le("edIdParcela", "ID_PARCELA", QStringLiteral("ID Parcela"), 0, linha++, 0);
+    Le("edAno", "ANO", QStringLiteral("Ano"), 0, linha, 0);
+    Le("edMes", "MES", QStringLiteral("Mês"), 0, linha++, 2);
+    if (decimo) {
+        Le("edQtDiasTrabalhados", "QT_DIAS_TRABALHADOS", QStringLiteral("Dias Trabalhados"), 0, linha, 0);
+        Le("edQtFaltas", "QT_FALTAS", QStringLiteral("Faltas"), 0, linha++, 2);
+    } else {
+        Le("edQtDiasSalario", "QT_DIAS_SALARIO", QStringLiteral("Dias Salário"), 0, linha, 0);
+        Le("edQtFaltas", "QT_FALTAS", QStringLiteral("Faltas"), 0, linha, 2);
+        Le("edQtDiasFerias", "QT_DIAS_FERIAS", QStringLiteral("Dias Férias"), 0, linha++, 4);
+    }
+    Le("edQtDiasAuxilioDoenca", "QT_DIAS_AUXILIO_DOENCA", QStringLiteral("Dias Auxílio-Doença"), 0, linha, 0);
+    Le("edQtDiasLicencaMaternidade", "QT_DIAS_LICENCA_MATERNIDADE", QStringLiteral("Dias Licença-Maternidade"), 0,
+       linha++, 2);
+    Le("edPcINSSEmpregador", "PC_INSS_EMPREGADOR", QStringLiteral("% INSS Empregador"), 2, linha, 0);
+    Le("edVrINSSEmpregador", "VR_INSS_EMPREGADOR", QStringLiteral("INSS Empregador"), 2, linha++, 2);
+    for (int c : {1, 3, 5}) prvGrade->setColumnStretch(c, 1);
+
+    listContracheque = new QTreeWidget(pnlDetalhe);
+    listContracheque->setObjectName(QStringLiteral("listContracheque"));
+    listContracheque->setRootIsDecorated(false);
+    listContracheque->setUniformRowHeights(true);
+    listContracheque->setHeaderLabels({QString(), QStringLiteral("Rubrica"), QStringLiteral("Descrição"),
+                                       QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("INSS"),
+                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
+    const int larguras[] = {24, 60, 300, 110, 110, 40, 40, 40};
+    for (int c = 0; c < 8; ++c) listContracheque->setColumnWidth(c, larguras[c]);
+    esquerda->addWidget(listContracheque, 1);
+
+    auto* direita = new QVBoxLayout;
+    corpo->addLayout(direita);
+    chkListDocumentos = new QGroupBox(QStringLiteral("Documento"), pnlDetalhe);
+    chkListDocumentos->setObjectName(QStringLiteral("chkListDocumentos"));
+    auto* itens = new QVBoxLayout(chkListDocumentos);
+    grpDocumentos = new QButtonGroup(this);
+    int n = 0;
+    for (const char* texto : {"Contracheque", "GPS", "DARF", "Espelho DAE"}) {
+        auto* r = new QRadioButton(QString::fromUtf8(texto), chkListDocumentos);
+        r->setObjectName(QStringLiteral("rbDocumento%1").arg(n));
+        grpDocumentos->addButton(r, n++);
+        itens->addWidget(r);
+    }
+    direita->addWidget(chkListDocumentos);
+    chkA5 = new QCheckBox(QStringLiteral("Folha única"), pnlDetalhe);
+    chkA5->setObjectName(QStringLiteral("chkA5"));
+    chkA5->setChecked(true);
+    direita->addWidget(chkA5);
+    auto botao = [&](const char* nome, const char* texto) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), pnlDetalhe);
+        b->setObjectName(QString::fromLatin1(nome));
+        direita->addWidget(b);
+        return b;
+    };
+    btnVisualizar = botao("btnVisualizar", "Visualizar");
+    btnImprimir = botao("btnImprimir", "Imprimir");
+    btnExcluir = botao("btnExcluir", "Excluir");
+    chkImprimirTodos = new QCheckBox(QStringLiteral("Imprimir todos"), pnlDetalhe);
+    chkImprimirTodos->setObjectName(QStringLiteral("chkImprimirTodos"));
+    direita->addWidget(chkImprimirTodos);
+    direita->addStretch();
+    connect(btnVisualizar, &QPushButton::clicked, this, [this] { btnVisualizarClick(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { btnExcluirClick(); });
+    EscolheDocumento(0);
+
+    LayoutRegistro->addWidget(pnlDetalhe, 1);
+    resize(900, 540);
+}
+
+// A read-only edit bound to the row: `casas` decimals for a number, -1 a text.
+void TfHistoricoFolha::Le(const char* nome, const char* campo, const QString& rotulo, int casas, int linha, int coluna,
+                          int largura)
+{
+    auto* e = new TbsEdit(pnlDetalhe);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (casas >= 0) {
+        e->SetEditType(casas > 0 ? TbsEdit::etFloat : TbsEdit::etInteger);
+        e->SetEditPrecision(casas);
+        e->SetEditAlign(TbsEdit::eaRight);
+    }
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    dtsGrid->Vincula(e, QString::fromLatin1(campo));
+    if (!rotulo.isEmpty()) {
+        auto* l = new QLabel(rotulo, pnlDetalhe);
+        l->setBuddy(e);
+        prvGrade->addWidget(l, linha, coluna);
+    }
+    prvGrade->addWidget(e, linha, coluna + 1, 1, largura);
+}
+
+int TfHistoricoFolha::DocumentoEscolhido() const { return grpDocumentos->checkedId(); }
+
+void TfHistoricoFolha::EscolheDocumento(int item)
+{
+    if (QAbstractButton* b = grpDocumentos->button(item)) b->setChecked(true);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TfHistoricoFolha::FormCreate()
+{
+    TfzPesquisa::FormCreate();
+    setWindowTitle(Decimo() ? QStringLiteral("Histórico Décimo Terceiro") : QStringLiteral("Histórico Salários"));
+    lbField->clear();
+    fdm = new TfDAC(this);
+    TADQuery* q = Decimo() ? fdm->DSHistoricoDecimo : fdm->DSHistoricoSalarios;
+    for (const auto& [campo, rotulo] : kRotulos)
+        q->DefinicaoCampo(QString::fromLatin1(campo)).DisplayLabel = QString::fromUtf8(rotulo);
+    // Only the key and the name in the list; the rest shows in detail.
+    const char* ocultos[] = {"QT_DIAS_SALARIO", "QT_DIAS_TRABALHADOS", "QT_FALTAS", "QT_DIAS_FERIAS",
+                             "QT_DIAS_AUXILIO_DOENCA", "QT_DIAS_LICENCA_MATERNIDADE", "PC_INSS_EMPREGADO",
+                             "PC_INSS_EMPREGADOR", "VR_INSS_EMPREGADOR", "MSG_EMPREGADO", "MSG_EMPREGADOR",
+                             "ST_EMPREGADO", "IC_IMPORTACAO"};
+    for (const char* campo : ocultos) q->DefinicaoCampo(QString::fromLatin1(campo)).Visible = false;
+    SetDataSet(q);
+    DBGrid->SetReadOnly(true);
+    connect(q, &TDataSet::cursorMovido, this, [this] { dtsGridDataChange(); });
+    connect(q, &TDataSet::estruturaAlterada, this, [this] { dtsGridDataChange(); });
+    const QString trabalho = PreferenciaWorkFolder();
+    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+}
+
+void TfHistoricoFolha::FormActivate()
+{
+    TADQuery* q = DataSet();
+    if (!NoActivate() && !(q && (q->State() == dsEdit || q->State() == dsInsert))) {
+        if (QueryText().isEmpty())
+            SetQueryText(fdm->GetSelectText(Decimo() ? QStringLiteral("DSHistoricoDecimo")
+                                                     : QStringLiteral("DSHistoricoSalarios")) +
+                         QStringLiteral("\r\n") + QStringLiteral(" where A.MATRICULA is not null "));
+        SetFilterText(QString());
+        SetOrderText(Decimo() ? QStringLiteral(" order by A.MATRICULA, A.ID_PARCELA, A.ANO ")
+                              : QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES "));
+        TfzPesquisa::FormActivate();
+        btnRefreshClick();
+    } else {
+        TfzPesquisa::FormActivate();
+    }
+    SetNoActivate(false);
+}
+
+void TfHistoricoFolha::FormClose(TCloseAction& Action)
+{
+    TfzPesquisa::FormClose(Action);
+    Action = caFree;
+}
+
+void TfHistoricoFolha::btnRefreshClick()
+{
+    TfzPesquisa::btnRefreshClick();
+    DefineUxPreferences();
+    const bool marcado = LeFiltroAtivos(objectName(), kChaveFiltro);
+    chkApenasAtivos->setChecked(marcado);
+    QString filtro = marcado ? QStringLiteral(" and B.SITUACAO = 'A' ") : QString();
+    if (!edAnoF->Vazio()) filtro += QStringLiteral(" and A.ANO >= ") + QString::number(edAnoF->value());
+    SetFilterText(filtro);
+    OpenQuery();
+}
+
+void TfHistoricoFolha::chkApenasAtivosClick()
+{
+    DefineUxPreferences();
+    GravaFiltroAtivos(objectName(), kChaveFiltro, chkApenasAtivos->isChecked());
+    SetNoActivate(false);
+    FormActivate();
+}
+
+void TfHistoricoFolha::edAnoFExit()
+{
+    SetNoActivate(false);
+    FormActivate();
+}
+
+void TfHistoricoFolha::DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas)
+{
+    if (!grade->Zebrine()) canvas.Brush = grade->palette().color(QPalette::Base);
+    const auto* modelo = qobject_cast<const ModeloDataSet*>(indice.model());
+    TDataSet* d = modelo ? modelo->DataSet() : nullptr;
+    if (!d) return;
+    auto valor = [&](const char* nome) {
+        TField* f = d->FindField(QString::fromLatin1(nome));
+        return f ? d->ValorEm(indice.row(), f->Index()).toString().trimmed() : QString();
+    };
+    const TCoresLinha c = CoresLinhaCadastro(TListaCadastro::Empregado, valor("ST_EMPREGADO"), valor("IC_IMPORTACAO"));
+    if (c.Fundo.isValid()) canvas.Brush = c.Fundo;
+    if (c.Texto.isValid()) canvas.FontColor = c.Texto;
+}
+
+void TfHistoricoFolha::DBGridDblClick()
+{
+    RzPageControl->setCurrentWidget(tabRegistro);
+    tabRegistro->setFocus();
+}
+
+// ---------------------------------------------------------------- current row
+
+TLinhaHistorico TfHistoricoFolha::LinhaAtual() const
+{
+    TADQuery* q = DataSet();
+    TLinhaHistorico l;
+    l.Matricula = q->FieldByName(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    l.Ano = q->FieldByName(QStringLiteral("ANO"))->AsInteger();
+    l.Mes = q->FieldByName(QStringLiteral("MES"))->AsInteger();
+    if (Decimo()) l.Parcela = q->FieldByName(QStringLiteral("ID_PARCELA"))->AsInteger();
+    return l;
+}
+
+QString TfHistoricoFolha::NomeEmpregado() const
+{
+    return DataSet()->FieldByName(QStringLiteral("NO_EMPREGADO"))->AsString().trimmed();
+}
+
+void TfHistoricoFolha::dtsGridDataChange()
+{
+    listContracheque->clear();
+    TADQuery* q = DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    const TLinhaHistorico l = LinhaAtual();
+    if (l.Matricula.isEmpty()) return;
+    static const QIcon credito(DesenhaFigura(0x2E7D32, QStringLiteral("+"), 16, 0.8));
+    static const QIcon debito(DesenhaFigura(0xC62828, QStringLiteral("−"), 16, 0.8));
+    for (const TLinhaContracheque& linha : ContrachequeHistorico(*fdm, prvTipo, l)) {
+        auto* item = new QTreeWidgetItem(listContracheque);
+        item->setIcon(0, linha.DC == QLatin1String("C") ? credito : debito);
+        const QStringList colunas = ColunasVisaoPrevia(linha);
+        for (int c = 0; c < colunas.size(); ++c) item->setText(c + 1, colunas.at(c));
+        for (int c : {3, 4}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c : {5, 6, 7}) item->setTextAlignment(c, Qt::AlignCenter);
+    }
+}
+
+// ---------------------------------------------------------------- documents
+
+void TfHistoricoFolha::btnVisualizarClick()
+{
+    ExecutaDocumento(QStringLiteral("Visualizar"), QStringLiteral("Não há dados disponíveis para visualizar!"));
+}
+
+void TfHistoricoFolha::btnImprimirClick()
+{
+    ExecutaDocumento(QStringLiteral("Imprimir"), QStringLiteral("Não há dados disponíveis para imprimir!"));
+}
+
+void TfHistoricoFolha::ExecutaDocumento(const QString& modo, const QString& mensagemVazia)
+{
+    TADQuery* q = DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) {
+        ExibeMensagem(mensagemVazia);
+        return;
+    }
+    prvVisualizarImprimir = modo;
+    struct Limpa {
+        QString& v;
+        ~Limpa() { v.clear(); }
+    } limpa{prvVisualizarImprimir};
+    switch (DocumentoEscolhido()) {
+    case 0: ImprimeContracheque(); break;
+    case 1: ImprimeGPS(); break;
+    case 2: ImprimeDARF(); break;
+    case 3: ImprimeEspelhoDAE(); break;
+    default: break;
+    }
+}
+
+QStringList TfHistoricoFolha::EmpregadosDocumento(bool todosPermitido) const
+{
+    if (todosPermitido && !Visualizando() && chkImprimirTodos->isChecked())
+        return MatriculasImprimirTodos(*fdm, prvTipo, LinhaAtual());
+    return {LinhaAtual().Matricula};
+}
+
+void TfHistoricoFolha::ImprimeContracheque()
+{
+    const TLinhaHistorico l = LinhaAtual();
+    const QString ano = QString::number(l.Ano);
+    const QString mes = QString::number(l.Mes);
+    const bool ver = Visualizando();
+    TRelatorios& r = Relatorios();
+    r.pubFolhaUnica = chkA5->isChecked();
+    for (const QString& m : EmpregadosDocumento(true)) {
+        if (Decimo())
+            r.ContrachequeDecimo(m, QString::number(l.Parcela), ano, mes, QString(), QString(), QString(), false,
+                                 false, ver, !ver, ver, ver ? 0 : 1, ver);
+        else
+            r.ContrachequeSalarios(m, ano, mes, QString(), QString(), QString(), false, false, ver, !ver, ver,
+                                   ver ? 0 : 1, ver);
+    }
+}
+
+void TfHistoricoFolha::ImprimeGPS()
+{
+    const TLinhaHistorico l = LinhaAtual();
+    const bool ver = Visualizando();
+    const QString arquivo = NomeDocumento(QString::number(l.Ano), l.Mes,
+                                          Decimo() ? QStringLiteral("_GPS_Decimo_") : QStringLiteral("_GPS_Salario_"),
+                                          NomeEmpregado());
+    for (const QString& m : EmpregadosDocumento(true)) {
+        const TSomaGPS s = SomaGPSHistorico(*fdm, prvTipo, m, l.Ano, l.Mes);
+        const QString codigo = CodigoGPSHistorico(*fdm, prvTipo, m, l.Ano, l.Mes, s.INSSEmpregado);
+        Relatorios().GPS(m, QString::number(l.Ano), QString::number(l.Mes), codigo, s.Vencimento, arquivo, s.Valor,
+                         s.SalarioFamilia, s.Multa, false, false, ver, !ver, ver, ver ? 0 : 1, ver);
+    }
+}
+
+void TfHistoricoFolha::ImprimeDARF()
+{
+    const TLinhaHistorico l = LinhaAtual();
+    const bool ver = Visualizando();
+    const QString arquivo =
+        NomeDocumento(QString::number(l.Ano), l.Mes,
+                      Decimo() ? QStringLiteral("_DARF_Decimo_") : QStringLiteral("_DARF_Salario_"), NomeEmpregado());
+    for (const QString& m : EmpregadosDocumento(true)) {
+        const TSomaDARF s = SomaDARFHistorico(*fdm, prvTipo, m, l.Ano, l.Mes);
+        const QString empregador = fdm->RecuperaEmpregado(m, QStringLiteral("ID_EMPREGADOR"), kDefault).trimmed();
+        const QString dadosIR =
+            fdm->RecuperaParametroEmpregador(empregador, QStringLiteral("IC_DADOS_IR"), kDefault).trimmed();
+        // The salary's printed guide carries the principal alone; its preview and
+        // the 13th's guide the fines and interest the rows hold.
+        const bool soPrincipal = !ver && !Decimo();
+        Relatorios().DARF(m, dadosIR, QString::number(l.Ano), QString::number(l.Mes), QStringLiteral("0561"),
+                          s.Vencimento, arquivo, s.Principal, soPrincipal ? 0 : s.Multa, soPrincipal ? 0 : s.Juros,
+                          soPrincipal ? s.Principal : s.Total, false, false, ver, !ver, false, ver ? 0 : 1,
+                          ver && !Decimo());
+    }
+}
+
+void TfHistoricoFolha::ImprimeEspelhoDAE()
+{
+    const TLinhaHistorico l = LinhaAtual();
+    const bool ver = Visualizando();
+    const QString ano = QString::number(l.Ano);
+    const QString mes = QString::number(l.Mes);
+    if (Decimo())
+        Relatorios().eSocial_DAE_Decimo(l.Matricula, QString::number(l.Parcela), ano, mes, QString(), false, false,
+                                        ver, !ver, false, ver ? 0 : 1, true);
+    else
+        Relatorios().eSocial_DAE_Salario(l.Matricula, ano, mes, QString(), false, false, ver, !ver, false,
+                                         ver ? 0 : 1, true);
+}
+
+// ---------------------------------------------------------------- delete
+
+void TfHistoricoFolha::btnExcluirClick()
+{
+    TADQuery* q = DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    if (!Confirma(QStringLiteral("Excluir o registro?"), QStringLiteral("Yes"))) return;
+    ExcluiHistorico(*fdm, prvTipo, LinhaAtual());
+    SetNoActivate(false);
+    FormActivate();
+}
+
+// ---------------------------------------------------------------- the two windows
+
+TfHistoricoSalarios::TfHistoricoSalarios(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Salarios, parent) {}
+
+TfHistoricoDecimo::TfHistoricoDecimo(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Decimo, parent) {}

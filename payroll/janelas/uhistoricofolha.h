@@ -1,0 +1,92 @@
+#pragma once
+#include "payroll/historico/historicofolha.h"
+#include "shell/uzpesquisa.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QTreeWidget;
+class TSpinEditVazio;
+class TbzDBGrid;
+class TfDAC;
+struct TCanvasCelula;
+
+// The salary and 13th-salary history windows: the processings the runs saved, one
+// in detail with its payslip, its documents reprinted ("Contracheque", "GPS",
+// "DARF", "Espelho DAE") and its deletion with its guide rows. The list keeps two
+// filters: active employees only (remembered in uxPreferences.ini under the
+// window's Name + "Filter", key "Ativos") and years from the one typed on.
+class TfHistoricoFolha : public TfzPesquisa {
+    Q_OBJECT
+public:
+    TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent = nullptr);
+
+    TfDAC* fdm = nullptr;
+    QCheckBox* chkApenasAtivos;
+    TSpinEditVazio* edAnoF;
+    QTreeWidget* listContracheque;
+    QGroupBox* chkListDocumentos;   // "Documento": 0 Contracheque, 1 GPS, 2 DARF, 3 Espelho DAE
+    QButtonGroup* grpDocumentos;
+    QCheckBox* chkA5;
+    QCheckBox* chkImprimirTodos;
+    QPushButton* btnVisualizar;
+    QPushButton* btnImprimir;
+    QPushButton* btnExcluir;
+
+    THistoricoFolha Tipo() const { return prvTipo; }
+    int DocumentoEscolhido() const;
+    void EscolheDocumento(int item);
+
+    void btnVisualizarClick();
+    void btnImprimirClick();
+    void btnExcluirClick();
+    void chkApenasAtivosClick();
+    void edAnoFExit();
+    void dtsGridDataChange();
+    void DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas);
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose(TCloseAction& Action) override;
+    void btnRefreshClick() override;
+    // A double click shows the row in detail: the list is no picker.
+    void DBGridDblClick() override;
+
+private:
+    bool Decimo() const { return prvTipo == THistoricoFolha::Decimo; }
+    TLinhaHistorico LinhaAtual() const;
+    QString NomeEmpregado() const;
+    // The row's employee, or with "Imprimir todos" while printing every employee of
+    // the row's month (and instalment).
+    QStringList EmpregadosDocumento(bool todosPermitido) const;
+    bool Visualizando() const { return prvVisualizarImprimir == QLatin1String("Visualizar"); }
+    void ExecutaDocumento(const QString& modo, const QString& mensagemVazia);
+
+    void ImprimeContracheque();
+    void ImprimeGPS();
+    void ImprimeDARF();
+    void ImprimeEspelhoDAE();
+
+    void Le(const char* nome, const char* campo, const QString& rotulo, int casas, int linha, int coluna,
+            int largura = 1);
+
+    THistoricoFolha prvTipo;
+    QString prvVisualizarImprimir;
+    QGridLayout* prvGrade;
+    QWidget* pnlDetalhe;
+};
+
+class TfHistoricoSalarios : public TfHistoricoFolha {
+    Q_OBJECT
+public:
+    explicit TfHistoricoSalarios(QWidget* parent = nullptr);
+};
+
+class TfHistoricoDecimo : public TfHistoricoFolha {
+    Q_OBJECT
+public:
+    explicit TfHistoricoDecimo(QWidget* parent = nullptr);
+};
