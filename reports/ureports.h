@@ -100,6 +100,23 @@ public:
                                const QString& AMes, const QString& AArquivo, bool AGerarPDF, bool AGerarHTML,
                                bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
                                bool ALiberaPDF) override;
+    // The month's salary (reference 10) with the 13th-salary FGTS due with it; the
+    // family allowance deducted only up to the two INSS amounts.
+    QString eSocial_DAE_Salario(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+    // A termination's INSS, SAT and IRRF (references 31 to 34), never its FGTS; the
+    // family allowance deducted only up to the INSS amounts. A date that does not
+    // read raises.
+    QString eSocial_DAE_Rescisao(const QString& AMatricula, const QString& ADtRescisao, const QString& AArquivo,
+                                 bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                 int ACopias, bool ALiberaPDF) override;
+    // The termination's FGTS and compensatory FGTS by group; reasons whose FGTS the
+    // month's summary collects show zeros.
+    QString eSocial_DAE_GuiaRescisoria(const QString& AMatricula, const QString& ADtRescisao,
+                                       const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                       bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+
 
     // ---- letters, notices and receipts: one employee's record and the caller's
     // values composed into the letter's text. A blank or unknown employee gives
