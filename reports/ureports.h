@@ -117,6 +117,19 @@ public:
                                        const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                        bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
 
+    // ---- termination preview (the window's items as shown) and the saved
+    // termination's items under their eSocial codes (empty before 08/03/2016; an
+    // employee without a termination raises).
+    QString Visao_Previa_Rescisao(const QList<QStringList>& AList, const QString& AMatricula, const QString& ANome,
+                                  const QString& ADtAdmissao, const QString& ADtFimExperiencia,
+                                  const QString& ADtRescisao, const QString& ADtProjetada,
+                                  const QString& ATempoServico, const QString& ASalarioBase,
+                                  const QString& AIniciativaAviso, const QString& ATipoAviso,
+                                  const QString& AMotivoAviso, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                  int ACopias) override;
+    QString eSocial_Verbas_Rescisorias(const QString& AMatricula, const QString& AArquivo, bool AGerarPDF,
+                                       bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                       int ACopias, bool ALiberaPDF) override;
 
     // ---- letters, notices and receipts: one employee's record and the caller's
     // values composed into the letter's text. A blank or unknown employee gives
