@@ -100,6 +100,36 @@ public:
                                const QString& AMes, const QString& AArquivo, bool AGerarPDF, bool AGerarHTML,
                                bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
                                bool ALiberaPDF) override;
+    // The month's salary (reference 10) with the 13th-salary FGTS due with it; the
+    // family allowance deducted only up to the two INSS amounts.
+    QString eSocial_DAE_Salario(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+    // A termination's INSS, SAT and IRRF (references 31 to 34), never its FGTS; the
+    // family allowance deducted only up to the INSS amounts. A date that does not
+    // read raises.
+    QString eSocial_DAE_Rescisao(const QString& AMatricula, const QString& ADtRescisao, const QString& AArquivo,
+                                 bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                 int ACopias, bool ALiberaPDF) override;
+    // The termination's FGTS and compensatory FGTS by group; reasons whose FGTS the
+    // month's summary collects show zeros.
+    QString eSocial_DAE_GuiaRescisoria(const QString& AMatricula, const QString& ADtRescisao,
+                                       const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                       bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
+
+    // ---- termination preview (the window's items as shown) and the saved
+    // termination's items under their eSocial codes (empty before 08/03/2016; an
+    // employee without a termination raises).
+    QString Visao_Previa_Rescisao(const QList<QStringList>& AList, const QString& AMatricula, const QString& ANome,
+                                  const QString& ADtAdmissao, const QString& ADtFimExperiencia,
+                                  const QString& ADtRescisao, const QString& ADtProjetada,
+                                  const QString& ATempoServico, const QString& ASalarioBase,
+                                  const QString& AIniciativaAviso, const QString& ATipoAviso,
+                                  const QString& AMotivoAviso, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                  int ACopias) override;
+    QString eSocial_Verbas_Rescisorias(const QString& AMatricula, const QString& AArquivo, bool AGerarPDF,
+                                       bool AGerarHTML, bool AVisualizar, bool AImprimir, bool ADialogar,
+                                       int ACopias, bool ALiberaPDF) override;
 
     // ---- letters, notices and receipts: one employee's record and the caller's
     // values composed into the letter's text. A blank or unknown employee gives

@@ -4,6 +4,7 @@
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "core/uxdac.h"
+#include <algorithm>
 
 // The mirrors of the eSocial household guide (DAE): one page listing, per tax, the
 // amount, base and due date the employer finds in the official guide, read from
@@ -24,6 +25,74 @@ QString Texto(const TDataSet* d, const char* campo)
 {
     const TField* f = d->FindField(QString::fromLatin1(campo));
     return f && !f->IsNull() ? f->AsString().trimmed() : QString();
+}
+
+// One SIMPLES row as the mirrors read it; all zeros and empty dates when there is none.
+struct TSimples {
+    bool Existe = false;
+    double SalarioFamilia = 0, INSSEmpregador = 0, INSSEmpregado = 0, SAT = 0, FGTS = 0, ICFGTS = 0, IRRF = 0;
+    double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;
+    QString VencimentoINSS, VencimentoSAT, VencimentoFGTS, VencimentoIRRF;
+};
+
+TSimples LeSimples(const TDataSet* q)
+{
+    TSimples r;
+    r.Existe = true;
+    r.SalarioFamilia = Numero(q, "VR_SALARIO_FAMILIA");
+    r.INSSEmpregador = Numero(q, "VR_INSS_EMPREGADOR");
+    r.INSSEmpregado = Numero(q, "VR_INSS_EMPREGADO");
+    r.SAT = Numero(q, "VR_SAT");
+    r.FGTS = Numero(q, "VR_FGTS");
+    r.ICFGTS = Numero(q, "VR_IC_FGTS");
+    r.IRRF = Numero(q, "VR_IRRF");
+    r.BaseINSS = Numero(q, "VR_BASE_INSS");
+    r.BaseSAT = Numero(q, "VR_BASE_SAT");
+    r.BaseFGTS = Numero(q, "VR_BASE_FGTS");
+    r.BaseIRRF = Numero(q, "VR_BASE_IRRF");
+    r.VencimentoINSS = Texto(q, "DT_VENCIMENTO_INSS");
+    r.VencimentoSAT = Texto(q, "DT_VENCIMENTO_SAT");
+    r.VencimentoFGTS = Texto(q, "DT_VENCIMENTO_FGTS");
+    r.VencimentoIRRF = Texto(q, "DT_VENCIMENTO_IRRF");
+    return r;
+}
+
+// The row of one reference of the month (the key is already a number).
+TSimples Simples(TfDAC* dac, const QString& AMatricula, int AAno, int AMes, int AReferencia)
+{
+    const auto q = dac->GetSelectDataSet(
+        QStringLiteral(" select * from SIMPLES   where MATRICULA     = ") + AMatricula +
+            QStringLiteral("    and ANO           = ") + QString::number(AAno) +
+            QStringLiteral("    and MES           = ") + QString::number(AMes) +
+            QStringLiteral("    and ID_REFERENCIA = ") + QString::number(AReferencia),
+        Default);
+    if (q->IsEmpty()) return {};
+    q->First();
+    return LeSimples(q.get());
+}
+
+// The family allowance is deducted from the INSS it is paid with, never beyond it:
+// a short month would otherwise show a negative amount to pay.
+double SalarioFamiliaDeduzido(double ASalarioFamilia, double AINSS)
+{
+    return ArredondaValor(std::min(ASalarioFamilia, std::max(AINSS, 0.0)), 2);
+}
+
+void ValorDAE(TDataSet* t, const char* campo, double v)
+{
+    t->FieldByName(QString::fromLatin1(campo))->SetAsFloat(ArredondaValor(v, 2));
+}
+
+void TextoDAE(TDataSet* t, const char* campo, const QString& v)
+{
+    t->FieldByName(QString::fromLatin1(campo))->SetAsString(v);
+}
+
+// Year and month of a termination date; a text that is no date raises.
+void AnoMesRescisao(const QString& ADtRescisao, int& AAno, int& AMes)
+{
+    int dia = 0;
+    DecodeDate(StrToDate(ADtRescisao.trimmed()), AAno, AMes, dia);
 }
 
 } // namespace
@@ -71,31 +140,9 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     RecriaTabela(cdsDAE);
     CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
 
-    double salarioFamilia = 0, inssEmpregador = 0, inssEmpregado = 0, sat = 0, fgts = 0, icFGTS = 0;
-    double baseINSS = 0, baseSAT = 0, baseFGTS = 0;
-    QString vencimento, mensagem;
-    {
-        const auto q = fdm->GetSelectDataSet(
-            QStringLiteral(" select * from SIMPLES   where MATRICULA     = ") + matricula +
-                QStringLiteral("    and ANO           = ") + QString::number(ano) +
-                QStringLiteral("    and MES           = ") + QString::number(mes) +
-                QStringLiteral("    and ID_REFERENCIA = ") + QString::number(referencia),
-            Default);
-        if (!q->IsEmpty()) {
-            q->First();
-            salarioFamilia = Numero(q.get(), "VR_SALARIO_FAMILIA");
-            inssEmpregador = Numero(q.get(), "VR_INSS_EMPREGADOR");
-            inssEmpregado = Numero(q.get(), "VR_INSS_EMPREGADO");
-            sat = Numero(q.get(), "VR_SAT");
-            fgts = Numero(q.get(), "VR_FGTS");
-            icFGTS = Numero(q.get(), "VR_IC_FGTS");
-            baseINSS = Numero(q.get(), "VR_BASE_INSS");
-            baseSAT = Numero(q.get(), "VR_BASE_SAT");
-            baseFGTS = Numero(q.get(), "VR_BASE_FGTS");
-            vencimento = Texto(q.get(), "DT_VENCIMENTO_FGTS");
-            mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
-        }
-    }
+    const TSimples d = Simples(fdm, matricula, ano, mes, referencia);
+    QString mensagem;
+    if (d.Existe) mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
     // The second instalment paid before December: its FGTS goes with December's.
     if (referencia == 22 && mes < 12) {
         const auto q = fdm->GetSelectDataSet(QStringLiteral(" select ID_REFERENCIA from SIMPLES   where MATRICULA = ") +
@@ -108,8 +155,8 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     }
     DefineTexto(QStringLiteral("MsgFGTS"), mensagem);
 
-    const double subtotal = ArredondaValor(inssEmpregador + inssEmpregado + sat + fgts + icFGTS, 2);
-    const double total = ArredondaValor(subtotal - salarioFamilia, 2);
+    const double subtotal = ArredondaValor(d.INSSEmpregador + d.INSSEmpregado + d.SAT + d.FGTS + d.ICFGTS, 2);
+    const double total = ArredondaValor(subtotal - d.SalarioFamilia, 2);
 
     QString nome;
     cdsDAE->Append();
@@ -117,22 +164,22 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     const auto valor = [&](const char* campo, double v) {
         cdsDAE->FieldByName(QString::fromLatin1(campo))->SetAsFloat(ArredondaValor(v, 2));
     };
-    valor("vr_inss_empregado", inssEmpregado);
-    valor("vr_inss_empregador", inssEmpregador);
-    valor("vr_sat", sat);
-    valor("vr_fgts", fgts);
-    valor("vr_ic_fgts", icFGTS);
+    valor("vr_inss_empregado", d.INSSEmpregado);
+    valor("vr_inss_empregador", d.INSSEmpregador);
+    valor("vr_sat", d.SAT);
+    valor("vr_fgts", d.FGTS);
+    valor("vr_ic_fgts", d.ICFGTS);
     valor("vr_irrf", 0);
     valor("vr_subtotal", subtotal);
-    valor("vr_salario_familia", salarioFamilia);
+    valor("vr_salario_familia", d.SalarioFamilia);
     valor("vr_total", total);
     for (const char* campo : {"dt_vencimento_inss", "dt_vencimento_sat", "dt_vencimento_fgts", "dt_vencimento_irrf"})
-        cdsDAE->FieldByName(QString::fromLatin1(campo))->SetAsString(u' ' + vencimento + u' ');
+        cdsDAE->FieldByName(QString::fromLatin1(campo))->SetAsString(u' ' + d.VencimentoFGTS + u' ');
     for (const char* campo : {"vr_base_inss", "vr_base_sat", "vr_base_fgts", "vr_base_irrf", "vr_base_irrf_decimo"})
         valor(campo, 0);
-    valor("vr_base_inss_decimo", baseINSS);
-    valor("vr_base_sat_decimo", baseSAT);
-    valor("vr_base_fgts_decimo", baseFGTS);
+    valor("vr_base_inss_decimo", d.BaseINSS);
+    valor("vr_base_sat_decimo", d.BaseSAT);
+    valor("vr_base_fgts_decimo", d.BaseFGTS);
     cdsDAE->Post();
     cdsDAE->First();
 
@@ -140,5 +187,204 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
                            AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
     if (r.isEmpty()) r = QStringLiteral("?");
+    return r;
+}
+
+QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                       const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                       bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF)
+{
+    const QString matricula = ChaveSQL(AMatricula);
+    const int ano = StrToInt(AAno.trimmed()), mes = StrToInt(AMes.trimmed());
+
+    RecriaTabela(cdsDAE);
+    CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
+
+    const TSimples s = Simples(fdm, matricula, ano, mes, 10);
+    // The 13th-salary FGTS falls due with the month it was paid in; December's
+    // second instalment may have been stored under an earlier month of the year.
+    TSimples d;
+    if (mes != 12) {
+        d = Simples(fdm, matricula, ano, mes, 21);
+        d.BaseIRRF = 0;
+        d.IRRF = 0;
+    } else {
+        d = Simples(fdm, matricula, ano, mes, 22);
+        if (!d.Existe) {
+            const auto q = fdm->GetSelectDataSet(QStringLiteral(" select * from SIMPLES   where MATRICULA = ") + matricula +
+                                                     QStringLiteral("    and ANO       = ") + QString::number(ano) +
+                                                     QStringLiteral("  order by MES, ID_REFERENCIA"),
+                                                 Default);
+            for (q->First(); !q->Eof(); q->Next())
+                if (Numero(q.get(), "ID_REFERENCIA") == 22) d = LeSimples(q.get());
+        }
+    }
+
+    const double fgts = s.FGTS + d.FGTS, icFGTS = s.ICFGTS + d.ICFGTS, irrf = s.IRRF + d.IRRF;
+    const double subtotal = ArredondaValor(s.INSSEmpregador + s.INSSEmpregado + s.SAT + fgts + icFGTS + irrf, 2);
+    const double salarioFamilia = SalarioFamiliaDeduzido(s.SalarioFamilia, s.INSSEmpregado + s.INSSEmpregador);
+    const double total = ArredondaValor(subtotal - salarioFamilia, 2);
+
+    QString nome;
+    cdsDAE->Append();
+    IdentificacaoDAE(cdsDAE, AMatricula, ano, mes, QStringLiteral("Salários"), nome);
+    ValorDAE(cdsDAE, "vr_inss_empregado", s.INSSEmpregado);
+    ValorDAE(cdsDAE, "vr_inss_empregador", s.INSSEmpregador);
+    ValorDAE(cdsDAE, "vr_sat", s.SAT);
+    ValorDAE(cdsDAE, "vr_fgts", fgts);
+    ValorDAE(cdsDAE, "vr_ic_fgts", icFGTS);
+    ValorDAE(cdsDAE, "vr_irrf", irrf);
+    ValorDAE(cdsDAE, "vr_subtotal", subtotal);
+    ValorDAE(cdsDAE, "vr_salario_familia", salarioFamilia);
+    ValorDAE(cdsDAE, "vr_total", total);
+    for (const char* campo : {"dt_vencimento_inss", "dt_vencimento_sat", "dt_vencimento_fgts", "dt_vencimento_irrf"})
+        TextoDAE(cdsDAE, campo, u' ' + s.VencimentoINSS + u' ');
+    ValorDAE(cdsDAE, "vr_base_inss", s.BaseINSS);
+    ValorDAE(cdsDAE, "vr_base_sat", s.BaseSAT);
+    ValorDAE(cdsDAE, "vr_base_fgts", s.BaseFGTS);
+    ValorDAE(cdsDAE, "vr_base_irrf", s.BaseIRRF);
+    ValorDAE(cdsDAE, "vr_base_inss_decimo", 0);
+    ValorDAE(cdsDAE, "vr_base_sat_decimo", 0);
+    ValorDAE(cdsDAE, "vr_base_fgts_decimo", d.BaseFGTS);
+    ValorDAE(cdsDAE, "vr_base_irrf_decimo", d.BaseIRRF);
+    cdsDAE->Post();
+    cdsDAE->First();
+    DefineTexto(QStringLiteral("MsgFGTS"), QString());
+
+    const QString r = SaidaFlags(CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Salario_"), nome),
+                                 AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
+    return r;
+}
+
+QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString& ADtRescisao,
+                                        const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
+                                        bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF)
+{
+    const QString matricula = ChaveSQL(AMatricula);
+    int ano = 0, mes = 0;
+    AnoMesRescisao(ADtRescisao, ano, mes);
+
+    RecriaTabela(cdsDAE);
+    CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
+
+    // The month before, the termination month and the indemnified notice add up;
+    // the 13th salary at termination has its own sums. FGTS goes on the guide.
+    TSimples m;
+    const auto soma = [&](const TSimples& x, bool salarioFamilia) {
+        if (salarioFamilia) m.SalarioFamilia += x.SalarioFamilia;
+        m.INSSEmpregador += x.INSSEmpregador;
+        m.INSSEmpregado += x.INSSEmpregado;
+        m.SAT += x.SAT;
+        m.IRRF += x.IRRF;
+        m.BaseINSS += x.BaseINSS;
+        m.BaseSAT += x.BaseSAT;
+        m.BaseIRRF += x.BaseIRRF;
+    };
+    soma(Simples(fdm, matricula, ano, mes, 31), true);
+    const TSimples r32 = Simples(fdm, matricula, ano, mes, 32);
+    soma(r32, true);
+    soma(Simples(fdm, matricula, ano, mes, 33), false);
+    const TSimples d = Simples(fdm, matricula, ano, mes, 34);
+
+    const double inssEmpregado = m.INSSEmpregado + d.INSSEmpregado, inssEmpregador = m.INSSEmpregador + d.INSSEmpregador;
+    const double sat = m.SAT + d.SAT, irrf = m.IRRF + d.IRRF;
+    const double subtotal = ArredondaValor(inssEmpregado + inssEmpregador + sat + irrf, 2);
+    const double salarioFamilia = SalarioFamiliaDeduzido(m.SalarioFamilia, inssEmpregado + inssEmpregador);
+    const double total = ArredondaValor(subtotal - salarioFamilia, 2);
+
+    QString nome;
+    cdsDAE->Append();
+    IdentificacaoDAE(cdsDAE, AMatricula, ano, mes, QStringLiteral("Rescisão"), nome);
+    ValorDAE(cdsDAE, "vr_inss_empregado", inssEmpregado);
+    ValorDAE(cdsDAE, "vr_inss_empregador", inssEmpregador);
+    ValorDAE(cdsDAE, "vr_sat", sat);
+    ValorDAE(cdsDAE, "vr_fgts", 0);
+    ValorDAE(cdsDAE, "vr_ic_fgts", 0);
+    ValorDAE(cdsDAE, "vr_irrf", irrf);
+    ValorDAE(cdsDAE, "vr_subtotal", subtotal);
+    ValorDAE(cdsDAE, "vr_salario_familia", salarioFamilia);
+    ValorDAE(cdsDAE, "vr_total", total);
+    TextoDAE(cdsDAE, "dt_vencimento_inss", u' ' + r32.VencimentoINSS + u' ');
+    TextoDAE(cdsDAE, "dt_vencimento_sat", r32.VencimentoSAT);
+    TextoDAE(cdsDAE, "dt_vencimento_fgts", r32.VencimentoFGTS);
+    TextoDAE(cdsDAE, "dt_vencimento_irrf", r32.VencimentoIRRF);
+    ValorDAE(cdsDAE, "vr_base_inss", m.BaseINSS);
+    ValorDAE(cdsDAE, "vr_base_sat", m.BaseSAT);
+    ValorDAE(cdsDAE, "vr_base_fgts", 0);
+    ValorDAE(cdsDAE, "vr_base_irrf", m.BaseIRRF);
+    ValorDAE(cdsDAE, "vr_base_inss_decimo", d.BaseINSS);
+    ValorDAE(cdsDAE, "vr_base_sat_decimo", d.BaseSAT);
+    ValorDAE(cdsDAE, "vr_base_fgts_decimo", 0);
+    ValorDAE(cdsDAE, "vr_base_irrf_decimo", d.BaseIRRF);
+    cdsDAE->Post();
+    cdsDAE->First();
+    DefineTexto(QStringLiteral("MsgFGTS"), QString());
+
+    const QString r = SaidaFlags(CaminhoMes(AArquivo, QString::number(ano), QString::number(mes),
+                                            QStringLiteral("_Espelho_DAE_Rescisao_"), nome),
+                                 AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
+    return r;
+}
+
+QString TfReports::eSocial_DAE_GuiaRescisoria(const QString& AMatricula, const QString& ADtRescisao,
+                                              const QString& AArquivo, bool AGerarPDF, bool AGerarHTML,
+                                              bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
+                                              bool ALiberaPDF)
+{
+    const QString matricula = ChaveSQL(AMatricula);
+    int ano = 0, mes = 0;
+    AnoMesRescisao(ADtRescisao, ano, mes);
+
+    RecriaTabela(cdsDAEGuiaRescisoria);
+    CarregaModelo(QStringLiteral("eSocial_DAE_GuiaRescisoria.fr3"));
+
+    QString motivo;
+    {
+        const auto q = fdm->GetSelectDataSet(
+            QStringLiteral(" select * from RESCISAO   where MATRICULA = ") + matricula, Default);
+        if (!q->IsEmpty()) {
+            q->First();
+            motivo = Texto(q.get(), "MOTIVO").left(2);
+        }
+    }
+
+    const TSimples r31 = Simples(fdm, matricula, ano, mes, 31), r32 = Simples(fdm, matricula, ano, mes, 32);
+    const TSimples verbas = Simples(fdm, matricula, ano, mes, 33), decimo = Simples(fdm, matricula, ano, mes, 34);
+    double base[3] = {r31.BaseFGTS + r32.BaseFGTS, verbas.BaseFGTS, decimo.BaseFGTS};
+    double fgts[3] = {r31.FGTS + r32.FGTS, verbas.FGTS, decimo.FGTS};
+    double compensatorio[3] = {r31.ICFGTS + r32.ICFGTS, verbas.ICFGTS, decimo.ICFGTS};
+    // The month's eSocial summary collects the FGTS of these reasons. The 3,2 %
+    // compensation of reason 06 is due all the same (only its withdrawal depends on
+    // the reason) and nothing else collects it, so it stays on the guide.
+    static const QStringList semGuia = {"01", "04", "07", "08", "09", "10"};
+    if (semGuia.contains(motivo))
+        for (int i = 0; i < 3; ++i) base[i] = fgts[i] = compensatorio[i] = 0;
+    const double recolher = ArredondaValor(fgts[0] + fgts[1] + fgts[2] + compensatorio[0] + compensatorio[1] +
+                                               compensatorio[2],
+                                           2);
+
+    QString nome;
+    cdsDAEGuiaRescisoria->Append();
+    IdentificacaoDAE(cdsDAEGuiaRescisoria, AMatricula, ano, mes, QStringLiteral("Guia Rescisória"), nome);
+    TextoDAE(cdsDAEGuiaRescisoria, "dt_vencimento", u' ' + r32.VencimentoFGTS + u' ');
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_base_rescisao", base[0]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_base_verbas", base[1]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_base_decimo", base[2]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_fgts_rescisao", fgts[0]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_fgts_verbas", fgts[1]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_fgts_decimo", fgts[2]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_fgts_comp_rescisao", compensatorio[0]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_fgts_comp_verbas", compensatorio[1]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_fgts_comp_decimo", compensatorio[2]);
+    ValorDAE(cdsDAEGuiaRescisoria, "vr_recolher", recolher);
+    cdsDAEGuiaRescisoria->Post();
+    cdsDAEGuiaRescisoria->First();
+
+    const QString r = SaidaFlags(CaminhoMes(AArquivo, QString::number(ano), QString::number(mes),
+                                            QStringLiteral("_Espelho_DAE_GuiaRescisoria_"), nome),
+                                 AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    if (cdsDAEGuiaRescisoria->Active()) cdsDAEGuiaRescisoria->EmptyDataSet();
     return r;
 }
