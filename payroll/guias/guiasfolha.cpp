@@ -256,3 +256,57 @@ TDateTime VencimentoGuiasMes(TfDAC& dac, const QString& municipio, int ano, int 
 {
     return VencimentoMesSeguinte(dac, municipio, ano, mes, 7);
 }
+
+// ---------------------------------------------------------------- a month's rows
+
+namespace {
+
+// A shared writer under the caller's text for that step.
+template <typename Passo>
+void ComMensagem(const QString& mensagem, Passo&& passo)
+{
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+        throw Exception(mensagem);
+    }
+}
+
+} // namespace
+
+void GravaGuiasMes(TfxDAC& dac, const TChaveGuia& chave, const TGuiasMes& g, const TMensagensGuiasMes& m)
+{
+    ComMensagem(m.ExcluiGPS, [&] { ExcluiGPS(dac, chave); });
+    if (ArredondaValor(g.VrINSSEmpregado, 2) > 0) {
+        TGuiaGPS gps;
+        gps.AnoRecolhimento = chave.Ano;
+        gps.MesRecolhimento = chave.Mes;
+        gps.VrINSSEmpregado = g.VrINSSEmpregado;
+        gps.VrINSSEmpregador = g.VrINSSEmpregador;
+        gps.VrGPS = gps.VrTotal = ArredondaValor(g.VrINSSEmpregado + g.VrINSSEmpregador, 2);
+        ComMensagem(m.GravaGPS, [&] { GravaGPS(dac, chave, gps); });
+    }
+
+    ComMensagem(m.ExcluiDARF, [&] { ExcluiDARF(dac, chave); });
+    if (ArredondaValor(g.VrIRRF, 2) > 0) {
+        TGuiaDARF darf;
+        darf.AnoRecolhimento = chave.Ano;
+        darf.MesRecolhimento = chave.Mes;
+        darf.VrPrincipal = darf.VrTotal = g.VrIRRF;
+        ComMensagem(m.GravaDARF, [&] { GravaDARF(dac, chave, darf); });
+    }
+
+    ComMensagem(m.ExcluiFGTS, [&] { ExcluiFGTS(dac, chave); });
+    if (g.ComFGTS && ArredondaValor(g.VrFGTS, 2) > 0) {
+        TGuiaFGTS fgts;
+        fgts.VrBaseCalculo = g.VrBaseFGTS;
+        fgts.PcFGTS = 8;
+        fgts.VrFGTS = g.VrFGTS;
+        ComMensagem(m.GravaFGTS, [&] { GravaFGTS(dac, chave, fgts); });
+    }
+
+    for (const TGuiaPensao& p : g.Pensoes)
+        ComMensagem(m.ExcluiPensao, [&] { ExcluiPensao(dac, chave, p.IdBeneficiario); });
+    for (const TGuiaPensao& p : g.Pensoes) ComMensagem(m.GravaPensao, [&] { GravaPensao(dac, chave, p); });
+}

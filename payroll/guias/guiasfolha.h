@@ -1,5 +1,6 @@
 #pragma once
 #include "core/datahora.h"
+#include <QList>
 #include <QString>
 
 class TfDAC;
@@ -118,3 +119,29 @@ TDateTime VencimentoGuiasMes(TfDAC& dac, const QString& municipio, int ano, int 
 TDateTime VencimentoMesSeguinte(TfDAC& dac, const QString& municipio, int ano, int mes, int dia);
 // A due date on a fixed day, moved back to a working day of the municipality.
 TDateTime VencimentoNoDia(TfDAC& dac, const QString& municipio, TDateTime dia);
+
+// The guide rows of one employee's month for a processing that may store several
+// payslips in that month (the vacation's fractions, ...): the caller sums what the
+// month's payslips hold and each table's row of the key is deleted and written again
+// from those sums, so the rows always stand for the whole month. Every statement
+// fails with the caller's text for that step.
+struct TGuiasMes {
+    double VrINSSEmpregado = 0;   // GPS written when above 0
+    double VrINSSEmpregador = 0;
+    double VrIRRF = 0;            // DARF written when above 0
+    bool ComFGTS = false;         // the employee has opted for FGTS by the month's end
+    double VrBaseFGTS = 0;        // FGTS written with ComFGTS when VrFGTS is above 0
+    double VrFGTS = 0;
+    QList<TGuiaPensao> Pensoes;   // one row per beneficiary, each deleted first
+};
+
+struct TMensagensGuiasMes {
+    QString ExcluiGPS, GravaGPS;
+    QString ExcluiDARF, GravaDARF;
+    QString ExcluiFGTS, GravaFGTS;
+    QString ExcluiPensao, GravaPensao;
+};
+
+// GPS and DARF are paid in the reference month itself and carry no due date; FGTS
+// at 8 %, no due date either.
+void GravaGuiasMes(TfxDAC& dac, const TChaveGuia& chave, const TGuiasMes& g, const TMensagensGuiasMes& m);

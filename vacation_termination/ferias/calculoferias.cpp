@@ -113,6 +113,7 @@ void TCalculoFerias::LimpaVariaveis()
     static_cast<TEntradasFerias&>(*this) = TEntradasFerias{};
     static_cast<TResultadosFerias&>(*this) = TResultadosFerias{};
     prvObservarESocial = true;
+    prvFracao = 0;
 }
 
 void TCalculoFerias::DefineReferencias()
@@ -336,6 +337,7 @@ void TCalculoFerias::CalculaINSS()
     prvBaseCalculoINSSMesSeguinte = 0;
     prvAliqINSSEmpregado = prvAliqINSSEmpregador = 0;
     prvINSSFeriasEmpregado = prvINSSFeriasEmpregadoMesSeguinte = prvINSSFeriasEmpregador = 0;
+    prvINSSFeriasEmpregadorMesSeguinte = 0;
 
     const bool mesmoMes = prvAnoRef == prvAnoSeg && prvMesRef == prvMesSeg;
     const int dias = prvDiasInicio + prvDiasFim;
@@ -350,6 +352,7 @@ void TCalculoFerias::CalculaINSS()
         r = fdm.CalculaContribuicaoINSSEmpregador(prvBaseCalculoINSSMesSeguinte, prvAnoSeg, prvMesSeg, false, true,
                                                   prvUF, kPadrao);
         prvAliqINSSEmpregador = r.Aliquota;
+        prvINSSFeriasEmpregadorMesSeguinte = std::max(0.0, R2(r.Valor));
         prvINSSFeriasEmpregador = R2(prvINSSFeriasEmpregador + R2(r.Valor));
     }
     prvINSSFeriasEmpregador = std::max(0.0, prvINSSFeriasEmpregador);

@@ -4,6 +4,7 @@
 #include "payroll/processamento/calculoprocessamento.h"
 #include "registers/mediashoras.h"
 #include <QString>
+#include <QStringList>
 
 // Dates and days of a vacation fraction, as the vacation window enters them.
 namespace ferias {
@@ -106,6 +107,7 @@ struct TResultadosFerias {
     double prvINSSFeriasEmpregado = 0;
     double prvINSSFeriasEmpregadoMesSeguinte = 0;
     double prvINSSFeriasEmpregador = 0;
+    double prvINSSFeriasEmpregadorMesSeguinte = 0;   // the following month's part of the employer's
     double prvReposicaoINSSFerias = 0;
     double prvValorGPS = 0;
 
@@ -168,6 +170,18 @@ public:
     // totals at 900 to 902.
     void MontaContrachequeFerias();
 
+    // Stores the fraction calculated last (its lines in Linhas): the FERIAS_X row
+    // under the next fraction number of the start's month, its payslip, the
+    // acquisition period moved on when no day of it is left, and the month's guide
+    // rows rebuilt from every fraction of that month; one update transaction, rolled
+    // back on failure with the step's text. prvMsgEmpregado/prvMsgEmpregador are
+    // stored as they are.
+    void GravaFerias();
+    // The fraction number the last GravaFerias stored.
+    int Fracao() const { return prvFracao; }
+    // The lines the run writes after saving: the three totals ("%18.2n").
+    QStringList TotaisGravacao() const;
+
     // Overtime and night-premium averages together.
     double Medias() const;
     // Whether the last run paid on a 30-day month: "Observar eSocial" read "S" and
@@ -176,6 +190,7 @@ public:
 
 private:
     bool prvObservarESocial = true;
+    int prvFracao = 0;
     // Sets the year and month texts of the vacation start and end.
     void DefineReferencias();
 };

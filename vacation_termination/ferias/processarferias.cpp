@@ -2,12 +2,15 @@
 #include "core/datas.h"
 #include "core/numeros.h"
 #include "core/udac.h"
+#include "payroll/guias/guiasfolha.h"
+#include "payroll/processamento/documentosprocessamento.h"
 #include "payroll/processamento/listaempregados.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
+#include "registers/relatorios.h"
 #include "shell/bsedit.h"
 #include "shell/bzdbgrid.h"
 #include "shell/dbcontroles.h"
@@ -93,10 +96,6 @@ TfProcessarFerias::TfProcessarFerias(QWidget* dono)
     MontaInformacoes();
     // A double click takes a row back into the entry instead of editing its cell.
     grdLista->viewport()->installEventFilter(this);
-    // Saving a processed vacation and its documents come with the run, which this
-    // version does not have yet.
-    btnProcessar->setEnabled(false);
-    btnProcessar->setToolTip(QStringLiteral("A gravação das férias ainda não está disponível nesta versão."));
 }
 
 std::unique_ptr<TCalculoProcessamento> TfProcessarFerias::CriaCalculo()
@@ -740,4 +739,83 @@ bool TfProcessarFerias::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::MouseButtonPress) prvDoubleClick = false;
     }
     return TfProcessamento::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- the run
+
+void TfProcessarFerias::ProcessaEmpregado()
+{
+    TCalculoFerias& c = Ferias();
+    RecuperaItemLista();
+    if (c.prvMatricula.isEmpty()) return;
+    c.prvIgualarAliquotas = chkIgualarAliquotas->isChecked();
+    c.RecuperaDadosEmpregado();
+    MostraInformacoesEmpregado();
+    AcrescentaTempoServico(c.prvTempoServico);
+    // A terminated employee's vacation is paid by the termination.
+    if (DiaInteiro(c.prvDtRescisao) > 0) return;
+    c.CalculaFerias();
+    c.MontaContrachequeFerias();
+    MostraInformacao(edVrGPS, c.prvValorGPS);
+    if (edMsgEmpregado) c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
+    if (edMsgEmpregador) c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
+    c.GravaFerias();
+    EscreveProcessamento(pnlEmpregado->text());
+    for (const QString& linha : c.TotaisGravacao()) EscreveProcessamento(linha);
+    ProcessaMensagens();
+
+    GeraContrachequeFerias();
+    GeraDARFFerias();
+    GeraNotificacaoFerias();
+}
+
+// ---------------------------------------------------------------- documents
+
+QString TfProcessarFerias::NomeArquivo(const QString& palavra) const
+{
+    const TCalculoFerias& c = Ferias();
+    return NomeDocumento(QString::number(RetornaAno(c.prvDtIniFerias)), RetornaMes(c.prvDtIniFerias), palavra,
+                         c.prvNoEmpregado);
+}
+
+void TfProcessarFerias::GeraContrachequeFerias()
+{
+    const TCalculoFerias& c = Ferias();
+    TRelatorios& r = Relatorios();
+    r.pubFolhaUnica = chkA5 && chkA5->isChecked();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listContracheque,
+                       r.ContrachequeFerias(c.prvMatricula, QString::number(RetornaAno(c.prvDtIniFerias)),
+                                            QString::number(RetornaMes(c.prvDtIniFerias)),
+                                            QString::number(c.Fracao()), QString(),
+                                            NomeArquivo(QStringLiteral("_Contracheque_Ferias_")), QString(), true,
+                                            prvGerarFormatoHTML == u"S", false, false, false, 0, false));
+}
+
+void TfProcessarFerias::GeraDARFFerias()
+{
+    const TCalculoFerias& c = Ferias();
+    if (c.prvImpostoRenda == 0) return;
+    const int ano = RetornaAno(c.prvDtIniFerias), mes = RetornaMes(c.prvDtIniFerias);
+    const QString vencimento = DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, ano, mes, 20));
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(ano), QString::number(mes),
+                                        QStringLiteral("0561"), vencimento,
+                                        NomeArquivo(QStringLiteral("_DARF_Ferias_")), c.prvImpostoRenda, 0, 0,
+                                        c.prvImpostoRenda, true, prvGerarFormatoHTML == u"S", false, false, false,
+                                        0, false));
+}
+
+void TfProcessarFerias::GeraNotificacaoFerias()
+{
+    const TCalculoFerias& c = Ferias();
+    const auto data = [](TDateTime d) { return FormataData(d, QStringLiteral("dd/MM/yyyy")); };
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listContracheque,
+                       r.NotificacaoFerias(c.prvMatricula, data(c.prvDtIniFerias), data(c.prvDtFimFerias),
+                                           data(c.prvDtIniPeriodo), data(c.prvDtFimPeriodo),
+                                           NomeArquivo(QStringLiteral("_Notificacao_Ferias_")), QString(), true,
+                                           prvGerarFormatoHTML == u"S", false, false, false, 0, false));
 }

@@ -93,6 +93,9 @@ protected:
     void LimpaVariaveis() override;
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;
+    // Calculates, saves and documents the current list row; a terminated employee
+    // is skipped.
+    void ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -108,5 +111,9 @@ private:
     void LimpaRadios();
     void MostraData(TbsEdit* edit, TDateTime data);
     void MostraInformacoesEmpregado();
+    QString NomeArquivo(const QString& palavra) const;
+    void GeraContrachequeFerias();
+    void GeraDARFFerias();
+    void GeraNotificacaoFerias();
     bool prvCarregando = false;         // a list row being shown in the entry
 };

@@ -1,7 +1,9 @@
 #include "vidalaboral.h"
+#include "gravadorrelatorios.h"
 #include "testutil.h"
 #include "core/global.h"
 #include "core/ini.h"
+#include "core/textos.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
@@ -13,6 +15,8 @@
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/janelasferiasrescisao.h"
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -205,6 +209,7 @@ protected:
                      .arg(l.Rubrica, l.Descricao, FormataNumero(l.Valor, 2), l.DC, l.Tributacao);
         return r;
     }
+    int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
     static void ObservarESocial(const char* valor)
     {
         GravaIni(ArquivoUxPreferences, "Operacional", "Observar eSocial", QString::fromLatin1(valor));
@@ -701,5 +706,104 @@ TEST_F(ProcessarFerias, JanelaRegistradaECaptura)
     Processa();
     const QString arquivo = PastaBuild() + "captura_processar_ferias.png";
     EXPECT_TRUE(f->grab().save(arquivo)) << arquivo.toStdString();
+    delete f;
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+QStringList Memo(TfProcessarFerias* f) { return f->memProcessamento->toPlainText().split('\n'); }
+
+QStringList Itens(QListWidget* lista)
+{
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    return r;
+}
+
+} // namespace
+
+// "Processar" saves and documents every ticked row in list order; a terminated
+// employee is loaded and skipped without a word.
+TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 30, "01/07/2023", "01/07/2024", 30);
+    Lista(f, 40, "01/02/2024", "03/02/2025", 30);
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial);
+    f->chkA5->setChecked(true);
+    f->Lista().SelecionaTodos(true);
+    ASSERT_TRUE(f->btnProcessar->isEnabled());
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeFerias", "NotificacaoFerias", "ContrachequeFerias",
+                                                 "DARF", "NotificacaoFerias"}));
+    const QString alice = CompactaNome("Empregado 30"), bruna = CompactaNome("Empregado 31");
+    const auto& contracheque = relatorios.chamadas[0];
+    EXPECT_TRUE(contracheque.Argumento("AArquivo").endsWith("2024_07_Contracheque_Ferias_" + alice));
+    EXPECT_EQ(contracheque.Argumento("AAno"), "2024");
+    EXPECT_EQ(contracheque.Argumento("AMes"), "7");
+    EXPECT_EQ(contracheque.Argumento("AFracao"), "1");
+    EXPECT_TRUE(contracheque.folhaUnica);
+    EXPECT_FALSE(contracheque.progressoExportacao);
+    const auto& notificacao = relatorios.chamadas[1];
+    EXPECT_TRUE(notificacao.Argumento("AArquivo").endsWith("2024_07_Notificacao_Ferias_" + alice));
+    EXPECT_EQ(QStringList({notificacao.Argumento("ADtIniFerias"), notificacao.Argumento("ADtFimFerias"),
+                           notificacao.Argumento("ADtIniPeriodo"), notificacao.Argumento("ADtFimPeriodo")}),
+              (QStringList{"01/07/2024", "30/07/2024", "01/07/2023", "30/06/2024"}));
+    EXPECT_TRUE(relatorios.chamadas[2].Argumento("AArquivo").endsWith("2023_12_Contracheque_Ferias_" + bruna));
+    // The income tax of the vacation: due on day 20 of the next month, a Saturday
+    // in January 2024, so on the Friday before.
+    const auto& darf = relatorios.chamadas[3];
+    EXPECT_TRUE(darf.Argumento("AArquivo").endsWith("2023_12_DARF_Ferias_" + bruna));
+    EXPECT_EQ(darf.Argumento("ACodigo"), "0561");
+    EXPECT_EQ(darf.Argumento("AVencimento"), "19/01/2024");
+    EXPECT_EQ(darf.Argumento("APrincipal"), "27");
+    EXPECT_EQ(darf.Argumento("ATotal"), "27");
+    EXPECT_EQ(darf.Argumento("AAno") + "/" + darf.Argumento("AMes"), "2023/12");
+
+    EXPECT_EQ(Itens(f->listContracheque).size(), 4);
+    EXPECT_TRUE(Itens(f->listContracheque).value(1).endsWith("2024_07_Notificacao_Ferias_" + alice + ".pdf"));
+    EXPECT_EQ(Itens(f->listDARF).size(), 1);
+
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30 and ANO = 2024 and MES = 7"), 1);
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31 and ANO = 2023 and MES = 12"), 1);
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 40"), 0);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.last(), "Processamento concluído...");
+    EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 2);
+    EXPECT_TRUE(memo.filter("Valor Líquido : ").value(1).endsWith("3.768,80"));
+    EXPECT_FALSE(f->chkSelecionar->isChecked());
+    delete f;
+}
+
+// A failure on the second employee stops the run with the step's text: the first
+// stays saved and documented, nothing of the second is kept or documented.
+TEST_F(ProcessarFerias, FalhaNoSegundoMantemOPrimeiro)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 30, "01/07/2023", "01/07/2024", 30);
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial);
+    f->Lista().SelecionaTodos(true);
+    Executa({"alter table FGTS add constraint CK_TESTE check (MATRICULA <> 31)"});
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    Executa({"alter table FGTS drop constraint CK_TESTE"});
+    EXPECT_EQ(Mensagens(), QStringList{"Erro ao registrar FGTS sobre férias!"});
+    QStringList documentados;
+    for (const auto& c : relatorios.chamadas) documentados << c.Argumento("AMatricula");
+    EXPECT_EQ(documentados, (QStringList{"30", "30"}));
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30"), 1);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 30"), 1);
+    for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "DARF", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 31").arg(tabela)), 0) << tabela;
+    EXPECT_NE(Memo(f).last(), "Processamento concluído...");
     delete f;
 }
