@@ -1,0 +1,83 @@
+#pragma once
+// Header-only: reads back an .xlsx the program wrote (shared strings and the cells
+// of the first sheet), through libzip, which tests/common already links.
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <zip.h>
+
+struct TPlanilhaLida {
+    QString Aba;                       // the first sheet's name
+    QHash<QString, QString> Celulas;   // "A1" -> text (a shared string or the value)
+    QString operator()(const QString& ref) const { return Celulas.value(ref); }
+    bool Ok = false;
+};
+
+inline QByteArray MembroZip(const QString& arquivo, const char* membro)
+{
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro);
+    if (!z) return {};
+    QByteArray dados;
+    zip_stat_t st;
+    if (zip_stat(z, membro, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, membro, 0)) {
+            dados.resize(qsizetype(st.size));
+            zip_fread(f, dados.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return dados;
+}
+
+inline TPlanilhaLida LePlanilha(const QString& arquivo)
+{
+    TPlanilhaLida p;
+    QStringList compartilhadas;
+    {
+        QXmlStreamReader x(MembroZip(arquivo, "xl/sharedStrings.xml"));
+        QString atual;
+        bool dentro = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("si")) {
+                dentro = true;
+                atual.clear();
+            } else if (x.isStartElement() && x.name() == QLatin1String("t") && dentro) {
+                atual += x.readElementText();
+            } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
+                compartilhadas << atual;
+                dentro = false;
+            }
+        }
+    }
+    {
+        QXmlStreamReader x(MembroZip(arquivo, "xl/workbook.xml"));
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
+                p.Aba = x.attributes().value(QLatin1String("name")).toString();
+                break;
+            }
+        }
+    }
+    const QByteArray folha = MembroZip(arquivo, "xl/worksheets/sheet1.xml");
+    p.Ok = !folha.isEmpty();
+    QXmlStreamReader x(folha);
+    QString ref, tipo;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            ref = x.attributes().value(QLatin1String("r")).toString();
+            tipo = x.attributes().value(QLatin1String("t")).toString();
+        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            const QString v = x.readElementText();
+            p.Celulas[ref] = tipo == QLatin1String("s") ? compartilhadas.value(v.toInt()) : v;
+        }
+    }
+    return p;
+}

@@ -1,0 +1,120 @@
+#include "bancoponto.h"
+#include "leplanilha.h"
+#include "timekeeping/cartao/cartaopontonormal.h"
+#include "timekeeping/cartao/planilhaponto.h"
+#include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/bsedit.h"
+#include "core/dataset.h"
+#include "core/global.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+TDateTime D(int dia, int mes, int ano) { return EncodeDate(ano, mes, dia); }
+
+class PlanilhaPonto : public BancoPonto {
+protected:
+    void SetUp() override
+    {
+        BancoPonto::SetUp();
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        f.reset();
+        BancoPonto::TearDown();
+    }
+    void Abre(int mes, int ano)
+    {
+        DefineDataAtual(D(10, 7, 2024));
+        f.reset(TfzForm::Cria<TfApurarHoraExtraNormal>());
+        f->Show();
+        QCoreApplication::processEvents();
+        f->edMatricula->setText("10");
+        f->edMatriculaExit();
+        f->edMes->setValue(mes);
+        f->edAno->setValue(ano);
+        f->edAnoExit();
+    }
+    int Documentos() const
+    {
+        int n = 0;
+        for (const auto& c : SeamTeste().chamadas) n += c.tipo == QLatin1String("documento");
+        return n;
+    }
+    std::unique_ptr<TfApurarHoraExtraNormal> f;
+};
+
+} // namespace
+
+TEST(TextosPlanilhaPonto, HorasENomeDoArquivo)
+{
+    struct Caso {
+        double horas;
+        const char* texto;
+    };
+    // Two decimals, never four significant digits: 176,25 stays 176,25.
+    const Caso casos[] = {{4.5, "4,50"}, {176.25, "176,25"}, {-2.5, "-2,50"}, {1234.56, "1.234,56"}, {0, "0,00"}};
+    for (const Caso& c : casos) EXPECT_EQ(TextoHorasPlanilha(c.horas), QString::fromLatin1(c.texto)) << c.horas;
+    EXPECT_EQ(NomePlanilhaPonto(2015, 7, QStringLiteral("José da Silva")), "Apuracao_HoraExtra_2015_07_JoseSilva.xlsx");
+}
+
+TEST_F(PlanilhaPonto, MesDoCartaoComUmDiaDigitado)
+{
+    Abre(6, 2023);
+    ASSERT_TRUE(f->Cartao()->cdsData->Locate("DATA", D(14, 6, 2023)));
+    f->grdDataDblClick();
+    f->edSaiReg1->setText("12:30");
+    f->edSaiReg2->setText("17:45");
+    f->btnRegistrarClick();
+    f->btnPlanilha->click();
+    const QString arquivo = PastaWork + "Apuracao_HoraExtra_2023_06_Ana.xlsx";
+    ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+    EXPECT_EQ(Documentos(), 1);
+    const TPlanilhaLida p = LePlanilha(arquivo);
+    ASSERT_TRUE(p.Ok);
+    EXPECT_EQ(p.Aba, "Apuração");
+    EXPECT_EQ(p("A1"), "LARIVESCO 2014");
+    EXPECT_EQ(p("A2"), "Apuração de Horas Extras: 06/2023");
+    EXPECT_EQ(p("A3"), "Empregado: Ana");
+    EXPECT_EQ(p("A4"), "Data");
+    EXPECT_EQ(p("M4"), "Horas Previstas (1)");
+    EXPECT_EQ(p("V4"), "HE noturnas (dobradas)");
+    EXPECT_EQ(p("A5"), "01/06/2023");
+    EXPECT_EQ(p("A34"), "30/06/2023");
+    EXPECT_EQ(p("A35"), "TOTAIS");
+    EXPECT_EQ(p("M35"), "88,00");
+    EXPECT_EQ(p("N35"), "88,00");
+    EXPECT_EQ(p("Q35"), "0,50");
+    EXPECT_EQ(p("R35"), "-0,25");
+    EXPECT_EQ(p("S35"), "0,50");
+
+    // July: 31 days, totals in row 36; a second run replaces the file.
+    Abre(7, 2023);
+    f->btnPlanilha->click();
+    const TPlanilhaLida julho = LePlanilha(PastaWork + "Apuracao_HoraExtra_2023_07_Ana.xlsx");
+    EXPECT_EQ(julho("A35"), "31/07/2023");
+    EXPECT_EQ(julho("A36"), "TOTAIS");
+    SeamTeste().chamadas.clear();
+    f->btnPlanilha->click();
+    EXPECT_EQ(Documentos(), 1);
+}
+
+TEST_F(PlanilhaPonto, ArquivoQueNaoPodeSerTrocadoNaoAbre)
+{
+    Abre(6, 2023);
+    const QString arquivo = PastaWork + "Apuracao_HoraExtra_2023_06_Ana.xlsx";
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QDir().mkpath(arquivo));
+    EXPECT_THROW(f->btnPlanilhaClick(), std::exception);
+    EXPECT_EQ(Documentos(), 0);
+    QDir(arquivo).removeRecursively();
+}
