@@ -21,6 +21,11 @@ void TPlanilha::Texto(int linha, int coluna, const QString& texto, int formato)
 
 void TPlanilha::Vazia(int linha, int coluna, int formato) { prvCelulas[{linha, coluna}] = {QString(), true, formato}; }
 
+void TPlanilha::Numero(int linha, int coluna, double valor, int formato)
+{
+    prvCelulas[{linha, coluna}] = {QString::number(valor, 'f', 2), false, formato, true, valor};
+}
+
 void TPlanilha::LarguraColuna(int coluna, double largura) { prvLarguras[coluna] = largura; }
 
 QString TPlanilha::TextoCelula(int linha, int coluna) const
@@ -55,6 +60,7 @@ void TPlanilha::Grava(const QString& caminho) const
         }
         if (f.Texto) format_set_num_format(x, "@");
         if (f.Borda) format_set_border(x, LXW_BORDER_THIN);
+        if (!f.FormatoNumero.isEmpty()) format_set_num_format(x, f.FormatoNumero.toUtf8().constData());
         formatos.push_back(x);
     }
     auto formato = [&](int i) -> lxw_format* { return i >= 0 && i < int(formatos.size()) ? formatos[size_t(i)] : nullptr; };
@@ -64,6 +70,7 @@ void TPlanilha::Grava(const QString& caminho) const
         const lxw_row_t l = lxw_row_t(pos.first - 1);
         const lxw_col_t k = lxw_col_t(pos.second - 1);
         if (c.Vazia) worksheet_write_blank(ws, l, k, formato(c.Formato));
+        else if (c.EhNumero) worksheet_write_number(ws, l, k, c.Valor, formato(c.Formato));
         else worksheet_write_string(ws, l, k, c.Texto.toUtf8().constData(), formato(c.Formato));
     }
     if (workbook_close(wb) != LXW_NO_ERROR) throw Exception(erro);

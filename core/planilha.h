@@ -16,6 +16,7 @@ public:
         Alinhamento Alinha = Alinhamento::Padrao;
         bool Texto = false;          // the text number format "@"
         bool Borda = false;          // a thin line around the cell
+        QString FormatoNumero;       // "#,##0.00" for number cells; empty none
     };
 
     explicit TPlanilha(const QString& nomeAba);
@@ -24,6 +25,7 @@ public:
     int RegistraFormato(const TFormato& f);
     void Texto(int linha, int coluna, const QString& texto, int formato = -1);
     void Vazia(int linha, int coluna, int formato);
+    void Numero(int linha, int coluna, double valor, int formato = -1);
     void LarguraColuna(int coluna, double largura);
 
     // Writes the file, replacing one of that name; raises a Portuguese error naming
@@ -38,6 +40,8 @@ private:
         QString Texto;
         bool Vazia = false;
         int Formato = -1;
+        bool EhNumero = false;
+        double Valor = 0;
     };
     QString prvAba;
     QList<TFormato> prvFormatos;

@@ -2,6 +2,7 @@
 #include "events/janelas/administrarguias.h"
 #include "events/janelas/periodosaquisitivos.h"
 #include "events/janelas/processaravisoprevio.h"
+#include "events/janelas/registraralteracaosalarial.h"
 #include "events/janelas/registraracordos.h"
 #include "events/janelas/registrarauxiliodoenca.h"
 #include "events/janelas/registrarlicencamaternidade.h"
@@ -36,6 +37,8 @@ void RegistraJanelasEventos()
     Implementa<TfRegistrarReducaoJornada>("fRegistrarReducaoJornada", "TfRegistrarReducaoJornada");
     Implementa<TfRegistrarPeriodoAquisitivo>("fRegistrarPeriodoAquisitivo", "TfRegistrarPeriodoAquisitivo");
     Implementa<TfAdministrarFerias>("fAdministrarFerias", "TfAdministrarFerias");
+    Implementa<TfRegistrarAlteracaoSalarial>("fRegistrarAlteracaoSalarial", "TfRegistrarAlteracaoSalarial");
+    Implementa<TfRegistrarValeTransporte>("fRegistrarValeTransporte", "TfRegistrarValeTransporte");
     Implementa<TfAdministrarGPS>("fAdministrarGPS", "TfAdministrarGPS");
     Implementa<TfAdministrarDARF>("fAdministrarDARF", "TfAdministrarDARF");
 }

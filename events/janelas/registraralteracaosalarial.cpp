@@ -1,0 +1,349 @@
+#include "events/janelas/registraralteracaosalarial.h"
+#include "events/janelas/rptrecibogenerico.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/bsedit.h"
+#include "shell/dbcontroles.h"
+#include "shell/propriedades.h"
+#include "shell/registrojanelas.h"
+#include "core/datas.h"
+#include "core/dialogos.h"
+#include "core/dataset.h"
+#include "core/global.h"
+#include "core/numeros.h"
+#include "core/planilha.h"
+#include "core/registros.h"
+#include "core/sistema.h"
+#include "core/textos.h"
+#include "platform/excecao.h"
+#include "platform/seam.h"
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTime>
+#include <memory>
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+const QString kErroSalario = QStringLiteral("Erro ao atualizar campo \"Salário\" no cadastro do empregado!");
+
+TDefinicaoEvento DefinicaoAlteracao()
+{
+    TDefinicaoEvento d;
+    d.Nome = QStringLiteral("fRegistrarAlteracaoSalarial");
+    d.Titulo = QStringLiteral("Registrar Alteração Salarial");
+    d.ContextoAjuda = 240;
+    d.Consulta = QStringLiteral("DSAlteracaoSalarial");
+    d.Query = &TfDAC::DSAlteracaoSalarial;
+    d.Tabela = QStringLiteral("ALTERACAO_SALARIAL");
+    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.DT_ALTERACAO ");
+    d.Botao = TDefinicaoEvento::Saida::Planilha;
+    return d;
+}
+
+TDefinicaoEvento DefinicaoVale()
+{
+    TDefinicaoEvento d;
+    d.Nome = QStringLiteral("fRegistrarValeTransporte");
+    d.Titulo = QStringLiteral("Registrar Vale-transporte");
+    d.ContextoAjuda = 230;
+    d.Consulta = QStringLiteral("DSValeTransporte");
+    d.Query = &TfDAC::DSValeTransporte;
+    d.Tabela = QStringLiteral("VALE_TRANSPORTE");
+    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.ID_MOVIMENTO ");
+    d.Botao = TDefinicaoEvento::Saida::Relatorio;
+    d.ColunaSequencia = QStringLiteral("ID_MOVIMENTO");
+    d.SegundaChaveTravada = true;
+    return d;
+}
+
+TbsEdit* Valor(TbsEdit* e)
+{
+    e->SetEditType(TbsEdit::etFloat);
+    e->SetEditPrecision(2);
+    e->setMaximumWidth(140);
+    return e;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- salary changes
+
+TfRegistrarAlteracaoSalarial::TfRegistrarAlteracaoSalarial(QWidget* parent)
+    : TfRegistroEvento(DefinicaoAlteracao(), parent)
+{
+    edDtAlteracao = CriaData("edDtAlteracao", "DT_ALTERACAO", QStringLiteral("Data Vigência"));
+    SomenteLeitura(edDtAlteracao);
+    edDtAlteracao->setMaximumWidth(110);
+    edAno = CriaInteiro("edAno", "ANO", QStringLiteral("Ano"), -1);
+    edAno->setMaxLength(4);
+    edAno->setMaximumWidth(80);
+    edMes = CriaInteiro("edMes", "MES", QStringLiteral("Mês"), -1);
+    edMes->setMaxLength(2);
+    edMes->setMaximumWidth(80);
+    edSalario = Valor(CriaInteiro("edSalario", "SALARIO", QStringLiteral("Salário"), -1));
+    edFocoAlteracao = edSalario;
+}
+
+void TfRegistrarAlteracaoSalarial::FormCreate()
+{
+    TfRegistroEvento::FormCreate();
+    DefineRotulos({{"DT_ALTERACAO", "Data Vigência"}, {"ANO", "Ano"}, {"MES", "Mês"}, {"SALARIO", "Salário"}});
+    DataSet()->DefinicaoCampo(QStringLiteral("SALARIO")).DisplayFormat = QStringLiteral("#,##0.00");
+}
+
+void TfRegistrarAlteracaoSalarial::DefineValoresPadrao()
+{
+    const QDate hoje = ParaQDate(Date());
+    Campo(QStringLiteral("ANO"))->SetAsInteger(hoje.year());
+    Campo(QStringLiteral("MES"))->SetAsInteger(hoje.month());
+}
+
+void TfRegistrarAlteracaoSalarial::btnAlterarClick()
+{
+    TfRegistroEvento::btnAlterarClick();
+    if (!Editando()) return;
+    // Only the salary changes: another month is another row.
+    edAno->setReadOnly(true);
+    edMes->setReadOnly(true);
+}
+
+void TfRegistrarAlteracaoSalarial::CalculaColunas()
+{
+    TDateTime d = 0;
+    if (TryEncodeDate(edAno->text().trimmed().toInt(), edMes->text().trimmed().toInt(), 1, d))
+        Campo(QStringLiteral("DT_ALTERACAO"))->SetAsDateTime(d);
+}
+
+void TfRegistrarAlteracaoSalarial::AtualizaSalarioEmpregado(const QString& matricula)
+{
+    // The latest change by date, whichever was saved or deleted: an older month never
+    // becomes the current salary.
+    const TRegSalario r = fdm->RecuperaRegSalario(matricula, QStringLiteral("Update"));
+    if (r.Data <= 0) return;
+    fdm->ComandoExecute(QStringLiteral(" update EMPREGADO set SALARIO = %1 where MATRICULA = %2 ")
+                            .arg(ValorSQL(r.Valor, 2), ChaveSQL(matricula)),
+                        QStringLiteral("Update"));
+}
+
+void TfRegistrarAlteracaoSalarial::GravaEvento()
+{
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    GravaComDependentes([&](const QStringList&) { AtualizaSalarioEmpregado(matricula); }, kErroSalario);
+}
+
+void TfRegistrarAlteracaoSalarial::btnExcluirClick()
+{
+    if (!BotaoAtivo(btnExcluir) || edMatricula->text().trimmed().isEmpty()) return;
+    if (!Confirma(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes"))) return;
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    TfzRegistro::btnExcluirClick();
+    if (!EhInteiro(matricula)) return;
+    fdm->StartUpdateTransaction();
+    try {
+        AtualizaSalarioEmpregado(matricula);
+        fdm->CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        fdm->RollbackUpdateTransaction();
+        throw Exception(kErroSalario);
+    }
+}
+
+void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
+{
+    using A = TPlanilha::Alinhamento;
+    TPlanilha p(QStringLiteral("Alterações Salariais"));
+    const int textoEsq = p.RegistraFormato({8, {}, A::Esquerda, true});
+    const int textoDir = p.RegistraFormato({8, {}, A::Direita, true});
+    const int numero = p.RegistraFormato({8, {}, A::Direita, false, false, QStringLiteral("#,##0.00")});
+    const int textoEsqFim = p.RegistraFormato({8, {}, A::Esquerda, true, true});
+    const int textoDirFim = p.RegistraFormato({8, {}, A::Direita, true, true});
+    const int numeroFim = p.RegistraFormato({8, {}, A::Direita, false, true, QStringLiteral("#,##0.00")});
+    // The theme colours of the original sheet, fixed.
+    const int titulo = p.RegistraFormato({14, QStringLiteral("8497B0")});
+    const int tituloBorda = p.RegistraFormato({14, QStringLiteral("8497B0"), A::Padrao, false, true});
+    const int subtitulo = p.RegistraFormato({10, QStringLiteral("D6DCE4")});
+    const int data = p.RegistraFormato({8, QStringLiteral("D6DCE4")});
+    const int hora = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, true});
+    const int cabecalho = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, false, true});
+
+    TADQuery* q = DataSet();
+    int linha = 6;
+    QList<int> linhas;
+    if (q && q->Active()) {
+        // Walked as listed, with the grid detached.
+        q->DisableControls();
+        for (q->First(); !q->Eof(); q->Next()) {
+            ++linha;
+            const TField* dt = q->FieldByName(QStringLiteral("DT_ALTERACAO"));
+            p.Texto(linha, 1, q->FieldByName(QStringLiteral("NO_EMPREGADO"))->AsString(), textoEsq);
+            p.Texto(linha, 2, q->FieldByName(QStringLiteral("MATRICULA"))->AsString(), textoDir);
+            p.Texto(linha, 3, dt->IsNull() ? QString() : DateToStr(dt->AsDateTime()), textoDir);
+            p.Numero(linha, 4, q->FieldByName(QStringLiteral("SALARIO"))->AsFloat(), numero);
+        }
+        q->EnableControls();
+    }
+    for (int c = 1; c <= 4; ++c) {
+        p.Vazia(1, c, titulo);
+        p.Vazia(2, c, tituloBorda);
+        p.Vazia(3, c, subtitulo);
+        p.Vazia(4, c, data);
+        p.Vazia(5, c, hora);
+    }
+    p.Texto(1, 1, QStringLiteral("LARIVESCO 14"), titulo);
+    p.Texto(3, 1, QStringLiteral("Alterações Salariais"), subtitulo);
+    p.Texto(4, 1, DateToStr(Date()), data);
+    p.Texto(5, 1, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), hora);
+    const char* const titulos[] = {"Nome", "Matrícula", "Dt. Alteração", "Salário"};
+    for (int c = 1; c <= 4; ++c) p.Texto(6, c, QString::fromUtf8(titulos[c - 1]), cabecalho);
+    // The last row closes the list with a line under it.
+    if (linha > 6) {
+        p.Texto(linha, 1, p.TextoCelula(linha, 1), textoEsqFim);
+        p.Texto(linha, 2, p.TextoCelula(linha, 2), textoDirFim);
+        p.Texto(linha, 3, p.TextoCelula(linha, 3), textoDirFim);
+        q->Last();
+        p.Numero(linha, 4, q->FieldByName(QStringLiteral("SALARIO"))->AsFloat(), numeroFim);
+    }
+    p.LarguraColuna(1, 30);
+    for (int c = 2; c <= 4; ++c) p.LarguraColuna(c, 16);
+    const QString arquivo = PastaWork + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
+    p.Grava(arquivo);
+    plat::seam().AbreDocumento(arquivo);
+}
+
+// ---------------------------------------------------------------- transport vouchers
+
+TfRegistrarValeTransporte::TfRegistrarValeTransporte(QWidget* parent) : TfRegistroEvento(DefinicaoVale(), parent)
+{
+    edIdMovimento = CriaInteiro("edIdMovimento", "ID_MOVIMENTO", QStringLiteral("ID Movimento"));
+    SomenteLeitura(edIdMovimento);
+    edIdMovimento->setMaximumWidth(80);
+    edSegundaChave = edIdMovimento;
+    edData = CriaData("edData", "DATA", QStringLiteral("Data"), -1);
+    edData->setMaximumWidth(110);
+    edQuantidade = new QSpinBox(pnlRegistro);
+    edQuantidade->setObjectName(QStringLiteral("edQuantidade"));
+    edQuantidade->setRange(0, 100);
+    edQuantidade->setMaximumWidth(80);
+    dtsGrid->Vincula(edQuantidade, QStringLiteral("QUANTIDADE"));
+    PosicionaControle(edQuantidade, QStringLiteral("Quantidade"));
+    edVrUnitario = Valor(CriaInteiro("edVrUnitario", "VR_UNITARIO", QStringLiteral("Valor Unitário"), -1));
+    edVrTotal = new TbsEdit(pnlRegistro);
+    edVrTotal->setObjectName(QStringLiteral("edVrTotal"));
+    Valor(edVrTotal);
+    SomenteLeitura(edVrTotal);
+    PosicionaControle(edVrTotal, QStringLiteral("Valor Total"));
+    edIdRubrica = CriaTexto("edIdRubrica", "ID_RUBRICA", QStringLiteral("ID Rubrica"));
+    SomenteLeitura(edIdRubrica);
+    edIdRubrica->setMaximumWidth(80);
+    edDeRubrica = CriaTexto("edDeRubrica", "DESCRICAO", QStringLiteral("Descrição"));
+    SomenteLeitura(edDeRubrica);
+    edDC = CriaTexto("edDC", "DC", QStringLiteral("D/C"));
+    SomenteLeitura(edDC);
+    edDC->setMaximumWidth(40);
+    edTributacao = CriaTexto("edTributacao", "TRIBUTACAO", QStringLiteral("Tributação"));
+    SomenteLeitura(edTributacao);
+    edTributacao->setMaximumWidth(60);
+    edFocoAlteracao = edData;
+
+    auto* rotulo = new QLabel(QStringLiteral("Exibir registros a partir de"), tabFiltros);
+    edDataF = new TbsEdit(tabFiltros);
+    edDataF->setObjectName(QStringLiteral("edDataF"));
+    edDataF->SetEditType(TbsEdit::etDate);
+    edDataF->setMaximumWidth(110);
+    rotulo->setBuddy(edDataF);
+    tabFiltros->layout()->addWidget(rotulo);
+    tabFiltros->layout()->addWidget(edDataF);
+    connect(edDataF, &TbsEdit::OnExit, this, [this] {
+        SetNoActivate(false);
+        FormActivate();
+    });
+    connect(edQuantidade, &QSpinBox::valueChanged, this, [this] { edQuantidadeChange(); });
+    connect(edVrUnitario, &TbsEdit::OnExit, this, [this] { edQuantidadeChange(); });
+}
+
+void TfRegistrarValeTransporte::FormCreate()
+{
+    TfRegistroEvento::FormCreate();
+    DefineRotulos({{"ID_MOVIMENTO", "ID Movimento"}, {"DATA", "Data"}, {"ANO", "Ano"}, {"MES", "Mês"},
+                   {"QUANTIDADE", "Quantidade"}, {"VR_UNITARIO", "Valor Unitário"}});
+    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO"});
+}
+
+QString TfRegistrarValeTransporte::FiltroAdicional() const
+{
+    TDateTime d = 0;
+    if (!TryStrToDate(edDataF->text().trimmed(), d)) return {};
+    return QStringLiteral(" and A.DATA >= ") + DataSQL(d) + u' ';
+}
+
+void TfRegistrarValeTransporte::DefineValoresPadrao()
+{
+    const QString r = fdm->GetTableValue(QStringLiteral("RUBRICA"), QStringLiteral("ID_RUBRICA"),
+                                         TextoSQL(QStringLiteral("1.008")),
+                                         QStringLiteral("ID_RUBRICA;DESCRICAO;IC_INSS;IC_IRRF;IC_FGTS"), kDefault);
+    const QString sep = QStringLiteral(";");
+    if (!r.trimmed().isEmpty()) {
+        Campo(QStringLiteral("ID_RUBRICA"))->SetAsString(ExtraiCampo(r, 1, sep).trimmed());
+        Campo(QStringLiteral("DESCRICAO"))->SetAsString(ExtraiCampo(r, 2, sep).trimmed());
+        Campo(QStringLiteral("TRIBUTACAO"))
+            ->SetAsString(ExtraiCampo(r, 3, sep).trimmed() + ExtraiCampo(r, 4, sep).trimmed() +
+                          ExtraiCampo(r, 5, sep).trimmed());
+    }
+    Campo(QStringLiteral("DC"))->SetAsString(QStringLiteral("C"));
+    Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(0);
+    edVrTotal->clear();
+}
+
+void TfRegistrarValeTransporte::edQuantidadeChange()
+{
+    if (!Editando()) return;
+    const double unitario = edVrUnitario->GetValueFloat();
+    edVrTotal->setText(FormataNumero(ArredondaValor(edQuantidade->value() * unitario, 2), 2));
+}
+
+void TfRegistrarValeTransporte::CalculaColunas()
+{
+    const TField* data = Campo(QStringLiteral("DATA"));
+    if (data->IsNull()) return;
+    int ano = 0, mes = 0, dia = 0;
+    DecodeDate(data->AsDateTime(), ano, mes, dia);
+    Campo(QStringLiteral("ANO"))->SetAsInteger(ano);
+    Campo(QStringLiteral("MES"))->SetAsInteger(mes);
+    if (Campo(QStringLiteral("QUANTIDADE"))->IsNull()) Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(edQuantidade->value());
+}
+
+void TfRegistrarValeTransporte::btnReportClick()
+{
+    if (!BotaoAtivo(btnReport) || Editando() || !DataSet()->Active() || DataSet()->IsEmpty()) return;
+    auto texto = [this](const char* c) { return Campo(QString::fromLatin1(c))->AsString().trimmed(); };
+    const QString matricula = texto("MATRICULA");
+    const QString empregador = fdm->RecuperaEmpregador(
+        fdm->RecuperaEmpregado(matricula, QStringLiteral("ID_EMPREGADOR"), kDefault), QStringLiteral("NOME"), kDefault);
+    auto empregado = [&](const char* coluna) {
+        return fdm->RecuperaEmpregado(matricula, QString::fromLatin1(coluna), kDefault).trimmed();
+    };
+    const TField* data = Campo(QStringLiteral("DATA"));
+    const QString localData = empregado("CIDADE") + QStringLiteral(" / ") + empregado("ESTADO") + QStringLiteral(", ") +
+                              (data->IsNull() ? QString() : DataPorExtenso(data->AsDateTime()));
+    const QString documento = QStringLiteral("CTPS: ") + empregado("CTPS_NUMERO") + QStringLiteral(" Série: ") +
+                              empregado("CTPS_SERIE") + QStringLiteral(" UF: ") + empregado("CTPS_UF");
+    const TField* qt = Campo(QStringLiteral("QUANTIDADE"));
+    const double unitario = Campo(QStringLiteral("VR_UNITARIO"))->AsFloat();
+    // No quantity means one voucher.
+    const double valor = qt->IsNull() || qt->AsInteger() == 0 ? unitario : ArredondaValor(qt->AsInteger() * unitario, 2);
+
+    std::unique_ptr<TfRptReciboGenerico> recibo(TfzForm::Cria<TfRptReciboGenerico>());
+    recibo->setWindowTitle(QStringLiteral("Vale-Transporte"));
+    recibo->edFavorecido1->setText(empregador);
+    recibo->edEmissor1->setText(texto("NO_EMPREGADO"));
+    recibo->edDocumento1->setText(documento);
+    recibo->edValor1->setText(FormatFloat(QStringLiteral("#,##0.00"), valor));
+    recibo->edTexto1->setPlainText(QStringLiteral("Vale-transporte."));
+    recibo->edLocalData1->setText(localData);
+    ExibeModal(recibo.get());
+    recibo.reset();
+    HelpContextPadrao = HelpContext;
+}
