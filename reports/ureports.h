@@ -198,6 +198,23 @@ public:
                                        const QString& AAno, const QString& AIncluirRescisao, const QString& AArquivo,
                                        const QString& AFormato, bool ADialogar, int ACopias) override;
 
+    // ---- annual statements of one employee (anuais.cpp). A blank employee or a
+    // year with nothing paid gives "vazio"; a year that is no number raises.
+    // One row per month, all twelve printed; AReposicaoINSS "False" leaves the
+    // INSS replacement out of the columns and credits.
+    QString eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, const QString& AAnoRef,
+                                         const QString& ACpfEmpregador, const QString& AMatricula,
+                                         const QString& AReposicaoINSS, const QString& AArquivo,
+                                         const QString& AFormato, bool ADialogar, int ACopias) override;
+    QString ExtratoAnualSalarios(const QString& ANoEmpregador, const QString& AAnoRef,
+                                 const QString& ACpfEmpregador, const QString& AMatricula,
+                                 const QString& AReposicaoINSS, const QString& AArquivo, const QString& AFormato,
+                                 bool ADialogar, int ACopias) override;
+    // The employer's income statement for the employee's tax return.
+    QString ComprovanteRendimentos(const QString& ANoEmpregador, const QString& AAnoRef,
+                                   const QString& ACpfEmpregador, const QString& AMatricula, const QString& AArquivo,
+                                   const QString& AFormato, bool ADialogar, int ACopias) override;
+
     // ---- records, lists, the employment contract and time sheets: built from the
     // registers. An unknown key gives "vazio"; years and months that are no number raise.
     QString FichaEmpregador(const QString& AIdEmpregador, const QString& AArquivo, const QString& AFormato,

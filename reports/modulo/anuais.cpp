@@ -1,0 +1,507 @@
+#include "reports/ureports.h"
+#include "core/datas.h"
+#include "core/dataset.h"
+#include "core/global.h"
+#include "core/numeros.h"
+#include "core/textos.h"
+#include "core/udac.h"
+#include "registers/basesmes.h"
+#include <QDate>
+#include <QMap>
+#include <memory>
+
+// The annual statements of one employee: the pay of each month of a year split
+// into columns, and the employer's income statement for the employee's tax return.
+
+namespace {
+
+const QString Default = QStringLiteral("Default");
+const QString RotuloCpfEmpregador = QStringLiteral("CPF Empregador:  ");
+
+double Centavos(double AValor) { return ArredondaValor(AValor, 2); }
+
+void PoeDinheiro(TDataSet* ATabela, const QString& ACampo, double AValor)
+{
+    ATabela->FieldByName(ACampo)->SetAsFloat(Centavos(AValor));
+}
+
+bool Grupo(const QString& ARubrica, QChar AGrupo) { return ARubrica.startsWith(AGrupo); }
+
+// Overtime, night premium and their paid-rest reflexes.
+bool HorasExtras(const QString& ARubrica) { return ARubrica >= QLatin1String("1.013") && ARubrica <= QLatin1String("1.018"); }
+
+// One month's row of the statements, by field name.
+using LinhaExtrato = QMap<QString, double>;
+
+// The four termination sums of the terminations dated within the month.
+struct SomasRescisao {
+    double Creditos = 0, Debitos = 0;
+};
+
+SomasRescisao LeRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, bool ATodasDoGrupo1)
+{
+    const TDateTime primeiro = EncodeDate(AAno, AMes, 1);
+    const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
+    auto soma = [&](const QString& AFiltro) {
+        return Centavos(ADac->ComandoSelectDbl(
+            QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
+                           "  join rescisao b on b.matricula = a.matricula "
+                           " where a.matricula = ") +
+                AChave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(primeiro) +
+                QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(ultimo) + AFiltro,
+            Default));
+    };
+    const QString grupo1 = ATodasDoGrupo1
+                               ? QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '1'")
+                               : QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '1'"
+                                                " and a.id_rubrica not in ('1.112','1.113','1.114')");
+    SomasRescisao r;
+    r.Creditos = Centavos(soma(grupo1) + soma(QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '3'")));
+    r.Debitos = Centavos(soma(QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '2'")) +
+                         soma(QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '4'")));
+    return r;
+}
+
+void PoeRescisao(LinhaExtrato& L, const SomasRescisao& R)
+{
+    L["CREDITOS_RESCISAO"] = R.Creditos;
+    L["DEBITOS_RESCISAO"] = R.Debitos;
+    L["LIQUIDO_RESCISAO"] = R.Creditos - R.Debitos;
+}
+
+bool TemDados(const LinhaExtrato& L)
+{
+    for (const char* c : {"CREDITOS_SALARIO", "DEBITOS_SALARIO", "CREDITOS_DECIMO", "DEBITOS_DECIMO",
+                          "CREDITOS_FERIAS", "DEBITOS_FERIAS", "CREDITOS_RESCISAO", "DEBITOS_RESCISAO"})
+        if (Centavos(L.value(QString::fromLatin1(c))) != 0) return true;
+    return false;
+}
+
+// The statement's row from the month's payslip values.
+LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecimoMes& D,
+                          const TRegValoresFeriasMes& F, bool AReposicao)
+{
+    LinhaExtrato L;
+    const double heSal = S.Vr1013 + S.Vr1014 + S.Vr1015 + S.Vr1016 + S.Vr1017 + S.Vr1018;
+    L["SAL_SALARIO_MENSAL"] = S.Vr1001;
+    L["SAL_SALARIO_FAMILIA"] = S.Vr1012;
+    L["SAL_REPOSICAO_INSS"] = S.Vr1009 + S.Vr1010;
+    L["SAL_OUTROS_CREDITOS"] = heSal + S.Vr1002 + S.Vr1003 + S.Vr1005 + S.VrGrupo3;
+    L["SAL_INSS"] = S.Vr2001 + S.Vr2008 - S.Vr1025;
+    L["SAL_IRRF"] = S.Vr2002 + S.Vr2009;
+    L["SAL_VALE_TRANSPORTE"] = S.Vr2003;
+    L["SAL_AUXILIO_MORADIA"] = S.Vr2004;
+    L["SAL_FALTAS_ATRASOS"] = S.Vr2005 + S.Vr2016 + S.Vr2017;
+    L["SAL_OUTROS_DEBITOS"] = S.VrGrupo4;
+    L["CREDITOS_SALARIO"] = S.Vr1001 + S.Vr1012 + S.Vr1009 + S.Vr1010 + heSal + S.Vr1002 + S.Vr1003 + S.Vr1005 +
+                            S.VrGrupo3;
+    L["DEBITOS_SALARIO"] = S.Vr2001 + S.Vr2008 + S.Vr2002 + S.Vr2009 + S.Vr2003 + S.Vr2004 + S.Vr2005 + S.Vr2016 +
+                           S.Vr2017 + S.VrGrupo4 - S.Vr1025;
+    L["LIQUIDO_SALARIO"] = Centavos(L["CREDITOS_SALARIO"]) - Centavos(L["DEBITOS_SALARIO"]);
+
+    const double heDec = D.Vr1013 + D.Vr1014 + D.Vr1015 + D.Vr1016 + D.Vr1017 + D.Vr1018;
+    L["DEC_PRIMEIRA_PARCELA"] = D.Parcela == 1 ? D.Vr1006 + heDec : 0;
+    L["DEC_SEGUNDA_PARCELA"] = D.Parcela == 2 ? D.Vr1007 + heDec : 0;
+    L["DEC_REPOSICAO_INSS"] = D.Vr1011;
+    L["DEC_INSS"] = D.Vr2010;
+    L["DEC_IRRF"] = D.Vr2011;
+    L["DEC_ADIANTAMENTO"] = D.Vr2015;
+    if (D.Parcela == 1) {
+        L["CREDITOS_DECIMO"] = L["DEC_PRIMEIRA_PARCELA"];
+        L["DEBITOS_DECIMO"] = 0;
+    } else if (D.Parcela == 2) {
+        L["CREDITOS_DECIMO"] = D.Vr1007 + D.Vr1011 + heDec;
+        L["DEBITOS_DECIMO"] = D.Vr2010 + D.Vr2011 + D.Vr2015 + D.Vr2013;
+    }
+    L["LIQUIDO_DECIMO"] = Centavos(L["CREDITOS_DECIMO"]) - Centavos(L["DEBITOS_DECIMO"]);
+
+    const double heFer = F.Vr1013 + F.Vr1014 + F.Vr1015 + F.Vr1016 + F.Vr1017 + F.Vr1018;
+    L["FER_SALARIO_FERIAS"] = F.Vr1002;
+    L["FER_ADICIONAL_FERIAS"] = F.Vr1003 + F.Vr1022;
+    L["FER_ABONO_PECUNIARIO"] = F.Vr1005;
+    L["FER_REPOSICAO_INSS"] = F.Vr1010;
+    L["FER_OUTROS_CREDITOS"] = heFer + F.Vr1020 + F.Vr1021;
+    L["FER_INSS"] = F.Vr2008;
+    L["FER_IRRF"] = F.Vr2009;
+    L["FER_OUTROS_DEBITOS"] = 0;
+    L["CREDITOS_FERIAS"] = F.Vr1002 + heFer + F.Vr1003 + F.Vr1005 + F.Vr1022 + F.Vr1020 + F.Vr1021 + F.Vr1010 +
+                           F.Vr1012;
+    L["DEBITOS_FERIAS"] = F.Vr2008 + F.Vr2009 + F.Vr2013;
+    L["LIQUIDO_FERIAS"] = Centavos(L["CREDITOS_FERIAS"]) - Centavos(L["DEBITOS_FERIAS"]);
+
+    // Without the INSS replacement the credits drop it; the nets stay as computed.
+    if (!AReposicao) {
+        L["CREDITOS_SALARIO"] -= S.Vr1009 + S.Vr1010;
+        L["SAL_REPOSICAO_INSS"] = 0;
+        L["CREDITOS_DECIMO"] -= D.Vr1011;
+        L["DEC_REPOSICAO_INSS"] = 0;
+        L["CREDITOS_FERIAS"] -= F.Vr1010;
+        L["FER_REPOSICAO_INSS"] = 0;
+    }
+    return L;
+}
+
+// One stored payslip line.
+struct LinhaContracheque {
+    QString Rubrica, Descricao;
+    int Parcela = 0;
+    double Valor = 0;
+};
+
+QList<LinhaContracheque> LeContrachequeMes(TfDAC* ADac, const QString& ATabela, const QString& AChave, int AAno,
+                                           int AMes)
+{
+    const bool decimo = ATabela == QLatin1String("contracheque_decimo");
+    std::unique_ptr<TADQuery> q = ADac->GetSelectDataSet(
+        QStringLiteral(" select id_rubrica, descricao, vr_rubrica") +
+            (decimo ? QStringLiteral(", id_parcela") : QString()) + QStringLiteral(" from ") + ATabela +
+            QStringLiteral(" where matricula = ") + AChave + QStringLiteral(" and ano = ") + QString::number(AAno) +
+            QStringLiteral(" and mes = ") + QString::number(AMes),
+        Default);
+    QList<LinhaContracheque> linhas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        LinhaContracheque l;
+        l.Rubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed();
+        l.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        l.Valor = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
+        if (decimo) l.Parcela = q->FieldByName(QStringLiteral("ID_PARCELA"))->AsInteger();
+        linhas.append(l);
+    }
+    return linhas;
+}
+
+double Soma(const QList<LinhaContracheque>& ALinhas, const std::function<bool(const LinhaContracheque&)>& AFiltro)
+{
+    double s = 0;
+    for (const LinhaContracheque& l : ALinhas)
+        if (AFiltro(l)) s += l.Valor;
+    return Centavos(s);
+}
+
+double Item(const QList<LinhaContracheque>& ALinhas, const char* ARubrica)
+{
+    const QString r = QString::fromLatin1(ARubrica);
+    return Soma(ALinhas, [&](const LinhaContracheque& l) { return l.Rubrica == r; });
+}
+
+// The older statement's row: direct sums of the month's payslips.
+LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaContracheque>& D,
+                         const QList<LinhaContracheque>& F, bool AReposicao)
+{
+    LinhaExtrato L;
+    L["SAL_SALARIO_MENSAL"] = Item(S, "1.001");
+    L["SAL_SALARIO_FAMILIA"] = Item(S, "1.012");
+    L["SAL_REPOSICAO_INSS"] = AReposicao ? Item(S, "1.009") + Item(S, "1.010") : 0;
+    L["SAL_OUTROS_CREDITOS"] = Soma(S, [](const LinhaContracheque& l) {
+        static const QStringList fora = {"1.001", "1.009", "1.010", "1.012", "1.023", "1.024", "1.025"};
+        return (Grupo(l.Rubrica, u'1') && !fora.contains(l.Rubrica)) || Grupo(l.Rubrica, u'3');
+    });
+    L["SAL_INSS"] = Item(S, "2.001") + Item(S, "2.008") - Item(S, "1.025");
+    L["SAL_IRRF"] = Item(S, "2.002") + Item(S, "2.009");
+    L["SAL_VALE_TRANSPORTE"] = Item(S, "2.003");
+    L["SAL_AUXILIO_MORADIA"] = Item(S, "2.004");
+    L["SAL_FALTAS_ATRASOS"] = Item(S, "2.005") + Item(S, "2.016") + Item(S, "2.017");
+    L["SAL_OUTROS_DEBITOS"] = Soma(S, [](const LinhaContracheque& l) {
+        return Grupo(l.Rubrica, u'4') && l.Descricao.trimmed().toLower() != QStringLiteral("adiantamento de salário");
+    });
+    L["CREDITOS_SALARIO"] =
+        L["SAL_SALARIO_MENSAL"] + L["SAL_SALARIO_FAMILIA"] + L["SAL_REPOSICAO_INSS"] + L["SAL_OUTROS_CREDITOS"];
+    L["DEBITOS_SALARIO"] = L["SAL_INSS"] + L["SAL_IRRF"] + L["SAL_VALE_TRANSPORTE"] + L["SAL_AUXILIO_MORADIA"] +
+                           L["SAL_FALTAS_ATRASOS"] + L["SAL_OUTROS_DEBITOS"];
+    L["LIQUIDO_SALARIO"] = Centavos(L["CREDITOS_SALARIO"]) - Centavos(L["DEBITOS_SALARIO"]);
+
+    const double primeira = Soma(D, [](const LinhaContracheque& l) {
+        return l.Parcela == 1 && (l.Rubrica == QLatin1String("1.006") || HorasExtras(l.Rubrica));
+    });
+    const double segunda = Soma(D, [](const LinhaContracheque& l) {
+        return l.Rubrica == QLatin1String("1.007") || HorasExtras(l.Rubrica);
+    });
+    const double reposicao13 = AReposicao ? Item(D, "1.011") : 0;
+    L["DEC_PRIMEIRA_PARCELA"] = primeira;
+    L["DEC_SEGUNDA_PARCELA"] = segunda;
+    L["DEC_REPOSICAO_INSS"] = reposicao13;
+    L["DEC_INSS"] = Item(D, "2.010");
+    L["DEC_IRRF"] = Item(D, "2.011");
+    L["DEC_ADIANTAMENTO"] =
+        Soma(D, [](const LinhaContracheque& l) { return l.Parcela == 2 && l.Rubrica == QLatin1String("2.015"); });
+    if (segunda != 0) {
+        const double outros = Soma(D, [](const LinhaContracheque& l) {
+            return l.Parcela == 2 && Grupo(l.Rubrica, u'1') && l.Rubrica != QLatin1String("1.007") &&
+                   l.Rubrica != QLatin1String("1.011") && !HorasExtras(l.Rubrica);
+        });
+        L["CREDITOS_DECIMO"] = segunda + reposicao13 + outros;
+        L["DEBITOS_DECIMO"] = L["DEC_INSS"] + L["DEC_IRRF"] + L["DEC_ADIANTAMENTO"];
+    } else if (primeira != 0) {
+        L["CREDITOS_DECIMO"] = primeira;
+        L["DEBITOS_DECIMO"] = 0;
+    }
+    L["LIQUIDO_DECIMO"] = Centavos(L["CREDITOS_DECIMO"]) - Centavos(L["DEBITOS_DECIMO"]);
+
+    const double heFer = Soma(F, [](const LinhaContracheque& l) { return HorasExtras(l.Rubrica); });
+    L["FER_SALARIO_FERIAS"] = Item(F, "1.002");
+    L["FER_ADICIONAL_FERIAS"] = Item(F, "1.003");
+    L["FER_ABONO_PECUNIARIO"] = Item(F, "1.005");
+    L["FER_REPOSICAO_INSS"] = AReposicao ? Item(F, "1.010") : 0;
+    L["FER_OUTROS_CREDITOS"] = heFer;
+    L["FER_INSS"] = Item(F, "2.008");
+    L["FER_IRRF"] = Item(F, "2.009");
+    L["FER_OUTROS_DEBITOS"] = Soma(F, [](const LinhaContracheque& l) { return Grupo(l.Rubrica, u'4'); });
+    L["CREDITOS_FERIAS"] = L["FER_SALARIO_FERIAS"] + L["FER_ADICIONAL_FERIAS"] + L["FER_ABONO_PECUNIARIO"] +
+                           Item(F, "1.022") + L["FER_REPOSICAO_INSS"] + heFer;
+    L["DEBITOS_FERIAS"] = L["FER_INSS"] + L["FER_IRRF"] + L["FER_OUTROS_DEBITOS"];
+    L["LIQUIDO_FERIAS"] = Centavos(L["CREDITOS_FERIAS"]) - Centavos(L["DEBITOS_FERIAS"]);
+    return L;
+}
+
+void AcrescentaLinha(TDataSet* ATabela, int AMatricula, int AMes, const LinhaExtrato& L)
+{
+    ATabela->Append();
+    ATabela->FieldByName(QStringLiteral("MATRICULA"))->SetAsInteger(AMatricula);
+    ATabela->FieldByName(QStringLiteral("MES"))->SetAsInteger(AMes);
+    ATabela->FieldByName(QStringLiteral("MES_EXTENSO"))->SetAsString(NomeMes(AMes, false));
+    for (auto i = L.cbegin(); i != L.cend(); ++i) PoeDinheiro(ATabela, i.key(), i.value());
+    ATabela->Post();
+}
+
+} // namespace
+
+// ---- the annual pay statement
+
+QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, const QString& AAnoRef,
+                                                const QString& ACpfEmpregador, const QString& AMatricula,
+                                                const QString& AReposicaoINSS, const QString& AArquivo,
+                                                const QString& AFormato, bool ADialogar, int ACopias)
+{
+    RecriaTabela(cdsESExtratoAnual, QStringLiteral("matricula;mes"));
+    CarregaModelo(QStringLiteral("eSocial_ExtratoAnualSalarios.fr3"));
+    const int ano = StrToInt(AAnoRef.trimmed());
+    if (AMatricula.trimmed().isEmpty()) return Vazio;
+    const QString chave = ChaveSQL(AMatricula);
+    const int matricula = chave.toInt();
+    const bool reposicao = AReposicaoINSS.trimmed() != QLatin1String("False");
+    const QString anoTexto = QString::number(ano);
+
+    bool comDados = false;
+    double creditosTotal = 0, debitosTotal = 0, liquidoTotal = 0;
+    for (int mes = 1; mes <= 12; ++mes) {
+        const QString mesTexto = QString::number(mes);
+        TRegValoresSalarioMes salario;
+        TRegValoresDecimoMes decimo;
+        TRegValoresFeriasMes ferias;
+        RecuperaValoresContrachequeSalario(chave, anoTexto, mesTexto, salario);
+        RecuperaValoresContrachequeDecimo(chave, anoTexto, mesTexto, decimo);
+        RecuperaValoresContrachequeFerias(chave, anoTexto, mesTexto, ferias);
+        LinhaExtrato linha = LinhaESocial(salario, decimo, ferias, reposicao);
+        PoeRescisao(linha, LeRescisaoMes(fdm, chave, ano, mes, false));
+        // The 13th totals are those of the second instalment, from its month on.
+        if (decimo.Parcela == 2) {
+            creditosTotal = linha["CREDITOS_DECIMO"];
+            debitosTotal = decimo.Vr2010 + decimo.Vr2011;
+            liquidoTotal = linha["LIQUIDO_DECIMO"];
+        }
+        linha["CREDITOS_DECIMO_TOTAL"] = creditosTotal;
+        linha["DEBITOS_DECIMO_TOTAL"] = debitosTotal;
+        linha["LIQUIDO_DECIMO_TOTAL"] = liquidoTotal;
+        AcrescentaLinha(cdsESExtratoAnual, matricula, mes, linha);
+        comDados = comDados || TemDados(linha);
+    }
+    if (!comDados) {
+        cdsESExtratoAnual->EmptyDataSet();
+        return Vazio;
+    }
+    cdsESExtratoAnual->First();
+    const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
+    DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
+    DefineSimples(QStringLiteral("Ano_Ref"), anoTexto);
+    DefineTexto(QStringLiteral("Cpf_Empregador"), RotuloCpfEmpregador + MascaraCPF(ACpfEmpregador));
+    DefineTexto(QStringLiteral("No_Empregado"), noEmpregado);
+    const QString r =
+        SaidaFormato(Caminho(AArquivo, anoTexto + QStringLiteral("_eSocial_Extrato_Anual_Salarios_"), noEmpregado),
+                     AFormato, ADialogar, ACopias);
+    cdsESExtratoAnual->EmptyDataSet();
+    return r;
+}
+
+// ---- the older statement, every column a direct sum of the payslips
+
+QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QString& AAnoRef,
+                                        const QString& ACpfEmpregador, const QString& AMatricula,
+                                        const QString& AReposicaoINSS, const QString& AArquivo,
+                                        const QString& AFormato, bool ADialogar, int ACopias)
+{
+    RecriaTabela(cdsExtratoAnual, QStringLiteral("matricula;mes"));
+    CarregaModelo(QStringLiteral("ExtratoAnualSalarios.fr3"));
+    const int ano = StrToInt(AAnoRef.trimmed());
+    if (AMatricula.trimmed().isEmpty()) return Vazio;
+    const QString chave = ChaveSQL(AMatricula);
+    const int matricula = chave.toInt();
+    const bool reposicao = AReposicaoINSS.trimmed() != QLatin1String("False");
+    const QString anoTexto = QString::number(ano);
+
+    bool comDados = false;
+    for (int mes = 1; mes <= 12; ++mes) {
+        LinhaExtrato linha =
+            LinhaAntiga(LeContrachequeMes(fdm, QStringLiteral("contracheque_salario"), chave, ano, mes),
+                        LeContrachequeMes(fdm, QStringLiteral("contracheque_decimo"), chave, ano, mes),
+                        LeContrachequeMes(fdm, QStringLiteral("contracheque_ferias_x"), chave, ano, mes), reposicao);
+        PoeRescisao(linha, LeRescisaoMes(fdm, chave, ano, mes, true));
+        AcrescentaLinha(cdsExtratoAnual, matricula, mes, linha);
+        comDados = comDados || TemDados(linha);
+    }
+    if (!comDados) {
+        cdsExtratoAnual->EmptyDataSet();
+        return Vazio;
+    }
+    cdsExtratoAnual->First();
+    const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
+    DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
+    DefineSimples(QStringLiteral("Ano_Ref"), anoTexto);
+    DefineTexto(QStringLiteral("Cpf_Empregador"), RotuloCpfEmpregador + MascaraCPF(ACpfEmpregador));
+    DefineTexto(QStringLiteral("No_Empregado"), noEmpregado);
+    const QString r = SaidaFormato(
+        Caminho(AArquivo, anoTexto + QStringLiteral("_Extrato_Anual_Salarios_"), noEmpregado), AFormato, ADialogar,
+        ACopias);
+    cdsExtratoAnual->EmptyDataSet();
+    return r;
+}
+
+// ---- the income statement
+
+QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QString& AAnoRef,
+                                          const QString& ACpfEmpregador, const QString& AMatricula,
+                                          const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                          int ACopias)
+{
+    RecriaTabela(cdsCompRendimentos, QStringLiteral("matricula;ano"));
+    CarregaModelo(QStringLiteral("ComprovanteRendimentos.fr3"));
+    const int ano = StrToInt(AAnoRef.trimmed());
+    if (AMatricula.trimmed().isEmpty()) return Vazio;
+    const QString chave = ChaveSQL(AMatricula);
+    const QString anoTexto = QString::number(ano);
+    auto soma = [&](const QString& ASql) { return Centavos(fdm->ComandoSelectDbl(ASql, Default)); };
+    auto contracheque = [&](const char* ATabela, int AMes, const QString& AFiltro) {
+        return soma(QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from ") + QString::fromLatin1(ATabela) +
+                    QStringLiteral(" where matricula = ") + chave + QStringLiteral(" and ano = ") + anoTexto +
+                    QStringLiteral(" and mes = ") + QString::number(AMes) + AFiltro);
+    };
+    const QString tributavel = QStringLiteral(" and substring(tributacao from 2 for 1) = 'S'");
+    const QString isento = QStringLiteral(" and substring(tributacao from 2 for 1) = 'N'");
+    auto grupo = [](char AGrupo) {
+        return QStringLiteral(" and substring(id_rubrica from 1 for 1) = '") + QLatin1Char(AGrupo) +
+               QStringLiteral("'");
+    };
+
+    double r301 = 0, r302 = 0, r304 = 0, r305 = 0, r406 = 0, r407 = 0;
+    for (int mes = 1; mes <= 12; ++mes) {
+        r301 += contracheque("contracheque_ferias_x", mes, grupo('1') + tributavel) +
+                contracheque("contracheque_salario", mes,
+                             grupo('1') + tributavel + QStringLiteral(" and id_rubrica not in ('1.023','1.024')")) +
+                contracheque("contracheque_salario", mes, grupo('3') + tributavel);
+        r302 += contracheque("contracheque_salario", mes, QStringLiteral(" and id_rubrica = '2.001'"));
+        r304 += soma(QStringLiteral(" select coalesce(sum(vr_pensao), 0) from pensao where matricula = ") + chave +
+                     QStringLiteral(" and ano_referencia = ") + anoTexto + QStringLiteral(" and mes_referencia = ") +
+                     QString::number(mes));
+        r305 += contracheque("contracheque_ferias_x", mes, QStringLiteral(" and id_rubrica = '2.009'")) +
+                contracheque("contracheque_salario", mes, QStringLiteral(" and id_rubrica in ('2.002','2.009')"));
+        r407 += contracheque("contracheque_ferias_x", mes, QStringLiteral(" and id_rubrica in ('1.012','1.005')")) +
+                contracheque("contracheque_salario", mes, QStringLiteral(" and id_rubrica = '1.012'"));
+    }
+
+    // Terminations of the year.
+    auto rescisao = [&](const QString& AFiltro) {
+        return soma(QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
+                                   "  join rescisao b on b.matricula = a.matricula "
+                                   " where a.matricula = ") +
+                    chave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(PrimeiroDiaAno(ano)) +
+                    QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(DiaInteiro(UltimoDiaAno(ano))) + AFiltro);
+    };
+    const QString grupos13 = QStringLiteral(" and substring(a.id_rubrica from 1 for 1) in ('1','3')");
+    r301 += rescisao(grupos13 + QStringLiteral(" and substring(a.tributacao from 2 for 1) = 'S'"));
+    r302 += rescisao(QStringLiteral(" and a.id_rubrica = '2.113'")) -
+            rescisao(QStringLiteral(" and a.id_rubrica = '1.114'"));
+    r305 += rescisao(QStringLiteral(" and a.id_rubrica in ('2.110','2.116')"));
+    r406 += rescisao(grupos13 + QStringLiteral(" and substring(a.tributacao from 2 for 1) = 'N'"
+                                               " and a.id_rubrica <> '1.062'"));
+    r407 += rescisao(QStringLiteral(" and a.id_rubrica = '1.062'"));
+
+    // The 13th salary, taxed apart: the second instalment's total with the
+    // dependants' deduction, else the first instalment's without it.
+    auto decimo = [&](int AParcela, const QString& ARubricas) {
+        return soma(QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from contracheque_decimo where matricula = ") +
+                    chave + QStringLiteral(" and ano = ") + anoTexto + QStringLiteral(" and id_parcela = ") +
+                    QString::number(AParcela) + QStringLiteral(" and id_rubrica in (") + ARubricas +
+                    QStringLiteral(")"));
+    };
+    double total13 = decimo(2, QStringLiteral("'8.001'"));
+    int dependentes = 0;
+    double porDependente = 0;
+    if (total13 != 0) {
+        dependentes = fdm->RecuperaDependentesIR(chave, anoTexto, QStringLiteral("12"), Default);
+        porDependente = fdm->RecuperaValorDependente(anoTexto, QStringLiteral("12"), Default);
+    } else {
+        total13 = decimo(1, QStringLiteral("'8.001'"));
+    }
+    const double irrf13 = decimo(2, QStringLiteral("'2.011'"));
+    const double r501 =
+        Centavos(total13 - decimo(2, QStringLiteral("'1.011'")) - decimo(2, QStringLiteral("'2.010'")) - irrf13 -
+                 decimo(2, QStringLiteral("'2.013'")) - dependentes * porDependente);
+    const double r502 = irrf13, r503 = 0;
+
+    // Each beneficiary of alimony on one line, its amounts in a fixed order.
+    QString pensoes;
+    if (Centavos(r304) != 0) {
+        std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(
+            QStringLiteral(" select CPF,         BENEFICIARIO,         ID_REFERENCIA,         coalesce(sum(VR_PENSAO), "
+                           "0) as VR_PENSAO    from PENSAO   where MATRICULA      = ") +
+                chave + QStringLiteral("    and ANO_REFERENCIA = ") + anoTexto +
+                QStringLiteral("  group by CPF, BENEFICIARIO, ID_REFERENCIA   order by CPF, ID_REFERENCIA "),
+            Default);
+        QString cpfAnterior;
+        bool primeiro = true;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString cpf = q->FieldByName(QStringLiteral("CPF"))->AsString().trimmed();
+            if (primeiro || cpf != cpfAnterior) {
+                if (!primeiro) pensoes += QStringLiteral("\r\n");
+                pensoes += q->FieldByName(QStringLiteral("BENEFICIARIO"))->AsString().trimmed() +
+                           QStringLiteral(" - CPF: ") + MascaraCPF(cpf);
+                cpfAnterior = cpf;
+                primeiro = false;
+            }
+            pensoes += q->FieldByName(QStringLiteral("ID_REFERENCIA"))->AsInteger() == 3
+                           ? QStringLiteral(" - Sobre Décimo: ")
+                           : QStringLiteral(" - Sobre Rendimentos: ");
+            pensoes += Valor(q->FieldByName(QStringLiteral("VR_PENSAO"))->AsFloat()).trimmed();
+        }
+    }
+
+    const double valores[9] = {r301, r302, r304, r305, r406, r407, r501, r502, r503};
+    bool algum = false;
+    for (double v : valores) algum = algum || Centavos(v) != 0;
+    if (!algum) {
+        cdsCompRendimentos->EmptyDataSet();
+        return Vazio;
+    }
+    const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
+    TDataSet* t = cdsCompRendimentos;
+    t->Append();
+    t->FieldByName(QStringLiteral("MATRICULA"))->SetAsInteger(chave.toInt());
+    t->FieldByName(QStringLiteral("ANO"))->SetAsInteger(ano);
+    t->FieldByName(QStringLiteral("NOME_EMPREGADOR"))->SetAsString(ANoEmpregador);
+    t->FieldByName(QStringLiteral("CPF_EMPREGADOR"))->SetAsString(MascaraCPF(ACpfEmpregador));
+    t->FieldByName(QStringLiteral("NOME_EMPREGADO"))->SetAsString(noEmpregado);
+    t->FieldByName(QStringLiteral("CPF_EMPREGADO"))
+        ->SetAsString(MascaraCPF(fdm->RecuperaEmpregado(chave, QStringLiteral("CPF"), Default)));
+    const char* const campos[9] = {"RUBRICA_3_01", "RUBRICA_3_02", "RUBRICA_3_04", "RUBRICA_3_05", "RUBRICA_4_06",
+                                   "RUBRICA_4_07", "RUBRICA_5_01", "RUBRICA_5_02", "RUBRICA_5_03"};
+    for (int i = 0; i < 9; ++i) PoeDinheiro(t, QString::fromLatin1(campos[i]), valores[i]);
+    if (!pensoes.isEmpty())
+        t->FieldByName(QStringLiteral("RUBRICA_7_00"))
+            ->SetAsString(QStringLiteral("PENSÃO ALIMENTÍCIA ") + QStringLiteral("\r\n") + pensoes);
+    t->Post();
+    t->First();
+    const QString r = SaidaFormato(
+        Caminho(AArquivo, anoTexto + QStringLiteral("_") + QStringLiteral("_Comprovante_Rendimentos_"), noEmpregado),
+        AFormato, ADialogar, ACopias);
+    cdsCompRendimentos->EmptyDataSet();
+    return r;
+}

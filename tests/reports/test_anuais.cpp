@@ -1,0 +1,380 @@
+#include "bancodocumentos.h"
+#include "vidalaboral.h"
+#include "core/textos.h"
+#include "platform/excecao.h"
+#include <QVariantMap>
+
+// The annual statements: the pay of each month of a year and the income statement.
+
+namespace {
+
+// Keeps the rows of the module's table as the template sees them: the method
+// empties the table once the document is out.
+class SeamLinhas : public rk::SeamRelatorioGravada {
+public:
+    TDataSet* tabela = nullptr;
+    std::vector<QVariantMap> linhas;
+
+    void Visualiza(const rk::PedidoVisualizacao& p) override
+    {
+        linhas.clear();
+        if (tabela && tabela->Active())
+            for (int r = 0; r < tabela->RecordCount(); ++r) {
+                QVariantMap m;
+                for (const QString& nome : tabela->FieldNames())
+                    m[nome] = tabela->ValorEm(r, tabela->FieldByName(nome)->Index());
+                linhas.push_back(m);
+            }
+        SeamRelatorioGravada::Visualiza(p);
+    }
+};
+
+class Anuais : public BancoDocumentos {
+protected:
+    void SetUp() override
+    {
+        BancoDocumentos::SetUp();
+        rk::DefineSeamRelatorio(&captura);
+    }
+
+    // A payslip line of employee 7.
+    static QString Salario(int ano, int mes, int item, const char* rubrica, double valor, const char* trib = "SSS")
+    {
+        return QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, DESCRICAO, "
+                              "VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (7, %1, %2, %3, '%4', 'x', %5, 0, "
+                              "'%6', '%7')")
+            .arg(ano)
+            .arg(mes)
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2)
+            .arg(QLatin1String(rubrica[0] == '2' || rubrica[0] == '4' ? "D" : "C"))
+            .arg(QLatin1String(trib));
+    }
+    static QString Decimo(int ano, int mes, int parcela, int item, const char* rubrica, double valor)
+    {
+        return QStringLiteral("insert into CONTRACHEQUE_DECIMO (MATRICULA, ANO, MES, ID_PARCELA, ID_ITEM, ID_RUBRICA, "
+                              "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (7, %1, %2, %3, %4, '%5', "
+                              "'x', %6, 0, 'C', 'SSS')")
+            .arg(ano)
+            .arg(mes)
+            .arg(parcela)
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2);
+    }
+    static QString Verba(int item, const char* rubrica, double valor, const char* trib)
+    {
+        return QStringLiteral("insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
+                              "QUANTIDADE, DC, TRIBUTACAO) values (7, %1, '%2', 'x', %3, 0, 'C', '%4')")
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2)
+            .arg(QLatin1String(trib));
+    }
+
+    static double V(const QVariantMap& m, const char* campo) { return m.value(QString::fromLatin1(campo)).toDouble(); }
+
+    QString Extrato(TfReports& m, const char* reposicao, const char* formato = "frx", const char* ano = "2024")
+    {
+        captura.tabela = m.cdsESExtratoAnual;
+        return m.eSocial_ExtratoAnualSalarios("Maria D'Ávila", QString::fromLatin1(ano), "12345678909", "7",
+                                              QString::fromLatin1(reposicao), "", QString::fromLatin1(formato),
+                                              false, 0);
+    }
+
+    static QString Token() { return CompactaNome(QStringLiteral("José da Silva")); }
+
+    SeamLinhas captura;
+};
+
+} // namespace
+
+// ---- the annual pay statement
+
+TEST_F(Anuais, ExtratoUmaLinhaPorMesComOsTotaisDoDecimo)
+{
+    Executa({
+        "insert into SALARIO (MATRICULA, ANO, MES) values (7, 2024, 3)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2024, 11)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2024, 12)",
+    });
+    Executa({
+        Salario(2024, 3, 1, "1.001", 1412), Salario(2024, 3, 2, "1.009", 50), Salario(2024, 3, 3, "2.001", 105.90),
+        Salario(2024, 3, 4, "3.050", 20), Salario(2024, 3, 5, "8.001", 1482),
+        Decimo(2024, 11, 1, 1, "1.006", 1000), Decimo(2024, 11, 1, 2, "8.001", 1000),
+        Decimo(2024, 12, 2, 1, "1.007", 2000), Decimo(2024, 12, 2, 2, "1.011", 30),
+        Decimo(2024, 12, 2, 3, "2.010", 160), Decimo(2024, 12, 2, 4, "2.011", 10),
+        Decimo(2024, 12, 2, 5, "2.015", 1000),
+    });
+    TfReports m;
+    ASSERT_EQ(Extrato(m, "True"), "frx");
+    ASSERT_EQ(captura.linhas.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        const QVariantMap& l = captura.linhas[size_t(i)];
+        EXPECT_EQ(l.value("MES").toInt(), i + 1);
+        EXPECT_EQ(l.value("MATRICULA").toInt(), 7);
+        if (i == 2 || i >= 10) continue;
+        for (const QString& campo : l.keys())
+            if (campo != "MES" && campo != "MATRICULA" && campo != "MES_EXTENSO")
+                EXPECT_EQ(l.value(campo).toDouble(), 0) << i + 1 << " " << qPrintable(campo);
+    }
+    EXPECT_EQ(captura.linhas[2].value("MES_EXTENSO").toString().trimmed(), QStringLiteral("Março"));
+
+    const QVariantMap& marco = captura.linhas[2];
+    EXPECT_DOUBLE_EQ(V(marco, "SAL_SALARIO_MENSAL"), 1412);
+    EXPECT_DOUBLE_EQ(V(marco, "SAL_REPOSICAO_INSS"), 50);
+    EXPECT_DOUBLE_EQ(V(marco, "SAL_OUTROS_CREDITOS"), 20);
+    EXPECT_DOUBLE_EQ(V(marco, "CREDITOS_SALARIO"), 1482);
+    EXPECT_DOUBLE_EQ(V(marco, "SAL_INSS"), 105.90);
+    EXPECT_DOUBLE_EQ(V(marco, "DEBITOS_SALARIO"), 105.90);
+    EXPECT_DOUBLE_EQ(V(marco, "LIQUIDO_SALARIO"), 1376.10);
+
+    // The first instalment: its sum is the credit, nothing is withheld.
+    const QVariantMap& novembro = captura.linhas[10];
+    EXPECT_DOUBLE_EQ(V(novembro, "DEC_PRIMEIRA_PARCELA"), 1000);
+    EXPECT_DOUBLE_EQ(V(novembro, "CREDITOS_DECIMO"), 1000);
+    EXPECT_DOUBLE_EQ(V(novembro, "DEBITOS_DECIMO"), 0);
+    EXPECT_DOUBLE_EQ(V(novembro, "LIQUIDO_DECIMO"), 1000);
+    for (const char* c : {"CREDITOS_DECIMO_TOTAL", "DEBITOS_DECIMO_TOTAL", "LIQUIDO_DECIMO_TOTAL"})
+        EXPECT_EQ(V(novembro, c), 0) << c;
+
+    // The second instalment in December: the year's totals only there; the
+    // advance repaid lowers the net but not the totals' debits.
+    const QVariantMap& dezembro = captura.linhas[11];
+    EXPECT_DOUBLE_EQ(V(dezembro, "DEC_SEGUNDA_PARCELA"), 2000);
+    EXPECT_DOUBLE_EQ(V(dezembro, "DEC_REPOSICAO_INSS"), 30);
+    EXPECT_DOUBLE_EQ(V(dezembro, "CREDITOS_DECIMO"), 2030);
+    EXPECT_DOUBLE_EQ(V(dezembro, "DEBITOS_DECIMO"), 1170);
+    EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO"), 860);
+    EXPECT_DOUBLE_EQ(V(dezembro, "CREDITOS_DECIMO_TOTAL"), 2030);
+    EXPECT_DOUBLE_EQ(V(dezembro, "DEBITOS_DECIMO_TOTAL"), 170);
+    EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO_TOTAL"), 860);
+
+    EXPECT_EQ(Var(m, "Cpf_Empregador"), QStringLiteral("CPF Empregador:  123.456.789-09"));
+    EXPECT_EQ(Var(m, "No_Empregador"), QStringLiteral("Maria D'Ávila"));
+    EXPECT_EQ(Var(m, "No_Empregado"), QStringLiteral("José da Silva"));
+    EXPECT_EQ(m.frxReport.variable("Ano_Ref"), "2024");
+    EXPECT_TRUE(m.cdsESExtratoAnual->IsEmpty());
+
+    // Without the INSS replacement: the column and the credits drop it, the net stays.
+    ASSERT_EQ(Extrato(m, "False"), "frx");
+    const QVariantMap& sem = captura.linhas[2];
+    EXPECT_DOUBLE_EQ(V(sem, "SAL_REPOSICAO_INSS"), 0);
+    EXPECT_DOUBLE_EQ(V(sem, "CREDITOS_SALARIO"), 1432);
+    EXPECT_DOUBLE_EQ(V(sem, "LIQUIDO_SALARIO"), 1376.10);
+    EXPECT_DOUBLE_EQ(V(captura.linhas[11], "DEC_REPOSICAO_INSS"), 0);
+    EXPECT_DOUBLE_EQ(V(captura.linhas[11], "CREDITOS_DECIMO"), 2000);
+    EXPECT_DOUBLE_EQ(V(captura.linhas[11], "LIQUIDO_DECIMO"), 860);
+
+    // Written under its default name, with the months in words.
+    const QString pdf = Extrato(m, "True", "pdf");
+    EXPECT_EQ(pdf, PastaWork + "2024_eSocial_Extrato_Anual_Salarios_" + Token() + ".pdf");
+    const QString texto = TextoPdf(pdf);
+    for (const char* valor : {"1.376,10", "2.030,00", "Dezembro", "José da Silva", "123.456.789-09"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(valor))) << valor;
+    GravaImagens(pdf, "eSocialExtratoAnual");
+}
+
+// Paid in November, the second instalment's totals repeat in December.
+TEST_F(Anuais, TotaisDoDecimoSeguemNosMesesSeguintes)
+{
+    Executa({"insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2024, 11)"});
+    Executa({Decimo(2024, 11, 2, 1, "1.007", 1412), Decimo(2024, 11, 2, 2, "2.010", 105.90)});
+    TfReports m;
+    ASSERT_EQ(Extrato(m, "True"), "frx");
+    ASSERT_EQ(captura.linhas.size(), 12u);
+    for (int i : {9, 10, 11}) {
+        SCOPED_TRACE(i + 1);
+        const double esperado = i == 9 ? 0 : 1;
+        EXPECT_DOUBLE_EQ(V(captura.linhas[size_t(i)], "CREDITOS_DECIMO_TOTAL"), esperado * 1412);
+        EXPECT_DOUBLE_EQ(V(captura.linhas[size_t(i)], "DEBITOS_DECIMO_TOTAL"), esperado * 105.90);
+        EXPECT_DOUBLE_EQ(V(captura.linhas[size_t(i)], "LIQUIDO_DECIMO_TOTAL"), esperado * 1306.10);
+    }
+    EXPECT_DOUBLE_EQ(V(captura.linhas[11], "CREDITOS_DECIMO"), 0);
+}
+
+// A vacation filed under March runs into April where the next one starts: each
+// month takes its share of each payslip, and the year adds up to both.
+TEST_F(Anuais, FeriasRepartidasPelosMeses)
+{
+    auto ferias = [](const char* valores) {
+        return QString("insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, "
+                       "QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, MES_SEGUINTE, "
+                       "QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_INSS_EMPREGADO, IC_PROCESSAMENTO) values (7, %1, 1)")
+            .arg(QLatin1String(valores));
+    };
+    auto item = [](int mes, int item, const char* rubrica, double valor) {
+        return QString("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                       "VR_RUBRICA) values (7, 2025, %1, 1, %2, '%3', %4)")
+            .arg(mes)
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor);
+    };
+    Executa({
+        ferias("2025, 3, 1, '20.03.2025', '03.04.2025', 20, 5, 2025, 4, 3, 75"),
+        ferias("2025, 4, 1, '20.04.2025', '04.05.2025', 15, 0, 2025, 5, 4, 75"),
+    });
+    Executa({
+        item(3, 1, "1.002", 750), item(3, 2, "1.003", 250), item(3, 3, "1.005", 250), item(3, 4, "1.022", 83.33),
+        item(3, 5, "2.008", 75), item(4, 1, "1.002", 750), item(4, 2, "1.003", 250), item(4, 3, "1.005", 300),
+        item(4, 4, "2.008", 75),
+    });
+    TfReports m;
+    ASSERT_EQ(Extrato(m, "True", "frx", "2025"), "frx");
+    ASSERT_EQ(captura.linhas.size(), 12u);
+    const QVariantMap& abril = captura.linhas[3];
+    EXPECT_DOUBLE_EQ(V(abril, "FER_ABONO_PECUNIARIO"), 270);
+    EXPECT_DOUBLE_EQ(V(abril, "FER_ADICIONAL_FERIAS"), 233.33 + 16.67);
+    EXPECT_DOUBLE_EQ(V(abril, "FER_SALARIO_FERIAS"), 700);
+    double abono = 0, creditos = 0;
+    for (const QVariantMap& l : captura.linhas) {
+        abono += V(l, "FER_ABONO_PECUNIARIO");
+        creditos += V(l, "CREDITOS_FERIAS");
+    }
+    EXPECT_NEAR(abono, 550, 1e-9);
+    EXPECT_NEAR(creditos, 1500 + 500 + 550 + 83.33, 1e-9);
+}
+
+TEST_F(Anuais, ExtratoSemDados)
+{
+    Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (7, 2023, 3)"});
+    Executa({Salario(2023, 3, 1, "1.001", 1412)});
+    TfReports m;
+    EXPECT_EQ(Extrato(m, "True"), TfReports::Vazio);
+    EXPECT_TRUE(m.cdsESExtratoAnual->IsEmpty());
+    EXPECT_EQ(m.eSocial_ExtratoAnualSalarios("X", "2023", "12345678909", "", "True", "", "frx", false, 0),
+              TfReports::Vazio);
+    captura.tabela = m.cdsExtratoAnual;
+    EXPECT_EQ(m.ExtratoAnualSalarios("X", "2024", "12345678909", "7", "True", "", "frx", false, 0),
+              TfReports::Vazio);
+    EXPECT_ANY_THROW(m.eSocial_ExtratoAnualSalarios("X", "dois mil", "1", "7", "True", "", "frx", false, 0));
+    EXPECT_TRUE(Escritos().isEmpty());
+}
+
+// ---- the older statement
+
+TEST_F(Anuais, ExtratoAntigoSemReposicaoRecalculaOsLiquidos)
+{
+    Executa({
+        "insert into SALARIO (MATRICULA, ANO, MES) values (7, 2024, 5)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2024, 12)",
+    });
+    Executa({
+        Salario(2024, 5, 1, "1.001", 1412), Salario(2024, 5, 2, "1.009", 50), Salario(2024, 5, 3, "2.001", 100),
+        Salario(2024, 5, 4, "1.023", 999), Salario(2024, 5, 5, "8.001", 2461),
+        Decimo(2024, 12, 2, 1, "1.007", 1412), Decimo(2024, 12, 2, 2, "1.011", 40),
+        Decimo(2024, 12, 2, 3, "2.010", 105.90), Decimo(2024, 12, 2, 4, "2.015", 706),
+    });
+    TfReports m;
+    captura.tabela = m.cdsExtratoAnual;
+    struct Caso {
+        const char* reposicao;
+        double creditosSal, liquidoSal, creditosDec, liquidoDec;
+    } casos[] = {
+        {"True", 1462, 1362, 1452, 640.10},
+        {"False", 1412, 1312, 1412, 600.10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.reposicao);
+        ASSERT_EQ(m.ExtratoAnualSalarios("Maria D'Ávila", "2024", "12345678909", "7", c.reposicao, "", "frx",
+                                         false, 0),
+                  "frx");
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        EXPECT_DOUBLE_EQ(V(captura.linhas[4], "CREDITOS_SALARIO"), c.creditosSal);
+        EXPECT_DOUBLE_EQ(V(captura.linhas[4], "LIQUIDO_SALARIO"), c.liquidoSal);
+        EXPECT_DOUBLE_EQ(V(captura.linhas[11], "CREDITOS_DECIMO"), c.creditosDec);
+        EXPECT_DOUBLE_EQ(V(captura.linhas[11], "LIQUIDO_DECIMO"), c.liquidoDec);
+    }
+    const QString pdf =
+        m.ExtratoAnualSalarios("Maria D'Ávila", "2024", "12345678909", "7", "True", "", "pdf", false, 0);
+    EXPECT_EQ(pdf, PastaWork + "2024_Extrato_Anual_Salarios_" + Token() + ".pdf");
+    EXPECT_TRUE(TextoPdf(pdf).contains("1.362,00"));
+}
+
+// ---- the income statement
+
+TEST_F(Anuais, ComprovanteDeRendimentos)
+{
+    ImportaTabelasDoPrograma();
+    Executa({
+        "insert into SALARIO (MATRICULA, ANO, MES) values (7, 2024, 2)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2024, 12)",
+        "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, IC_IR, IC_SF) values (7, 1, 'Pedro', 'S', 'N')",
+        "insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '20.12.2024')",
+        "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO) values (7, 1)",
+    });
+    Executa({
+        Salario(2024, 2, 1, "1.001", 1412), Salario(2024, 2, 2, "1.012", 62.04, "NNN"),
+        Salario(2024, 2, 3, "1.023", 500), Salario(2024, 2, 4, "3.050", 100),
+        Salario(2024, 2, 5, "2.001", 105.90), Salario(2024, 2, 6, "2.002", 12.34),
+        Decimo(2024, 12, 2, 1, "8.001", 1412), Decimo(2024, 12, 2, 2, "2.010", 105.90),
+        "insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, "
+        "BENEFICIARIO, CPF, VR_PENSAO) values (7, 1, 2024, 2, 1, 'Maria Souza', '12345678909', 300)",
+        "insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, "
+        "BENEFICIARIO, CPF, VR_PENSAO) values (7, 1, 2024, 12, 3, 'Maria Souza', '12345678909', 150)",
+        Verba(1, "1.001", 800, "SSS"), Verba(2, "1.040", 1000, "NNN"), Verba(3, "3.010", 50, "NNN"),
+        Verba(4, "1.062", 62.04, "NNN"), Verba(5, "2.113", 90, "SNS"), Verba(6, "1.114", 10, "NNN"),
+        Verba(7, "2.110", 5, "NNN"), Verba(8, "8.001", 1912.04, "---"),
+    });
+    TfReports m;
+    captura.tabela = m.cdsCompRendimentos;
+    ASSERT_EQ(m.ComprovanteRendimentos("Maria D'Ávila", "2024", "52998224725", "7", "", "frx", false, 0), "frx");
+    ASSERT_EQ(captura.linhas.size(), 1u);
+    const QVariantMap& l = captura.linhas[0];
+    const struct {
+        const char* campo;
+        double valor;
+    } casos[] = {
+        // 1.001 of the salary and of the termination, the taxable credit 3.050;
+        // the vacation enjoyed in the month (1.023) is left out.
+        {"RUBRICA_3_01", 1412 + 100 + 800},
+        {"RUBRICA_3_02", 105.90 + 90 - 10},
+        {"RUBRICA_3_04", 450},
+        {"RUBRICA_3_05", 12.34 + 5},
+        // 1.114 is no income-tax item: an indemnity like the others.
+        {"RUBRICA_4_06", 1000 + 50 + 10},
+        {"RUBRICA_4_07", 62.04 + 62.04},
+        // 1.412,00 - 105,90 - one dependant of 189,59.
+        {"RUBRICA_5_01", 1116.51},
+        {"RUBRICA_5_02", 0},
+        {"RUBRICA_5_03", 0},
+    };
+    for (const auto& c : casos) EXPECT_NEAR(V(l, c.campo), c.valor, 1e-9) << c.campo;
+    EXPECT_EQ(l.value("RUBRICA_7_00").toString(),
+              QStringLiteral("PENSÃO ALIMENTÍCIA \r\nMaria Souza - CPF: 123.456.789-09 - Sobre Rendimentos: 300,00 - "
+                             "Sobre Décimo: 150,00"));
+    EXPECT_EQ(l.value("CPF_EMPREGADOR").toString().trimmed(), "529.982.247-25");
+    EXPECT_EQ(l.value("CPF_EMPREGADO").toString().trimmed(), "111.444.777-35");
+    EXPECT_EQ(l.value("NOME_EMPREGADO").toString().trimmed(), QStringLiteral("José da Silva"));
+    EXPECT_EQ(l.value("ANO").toInt(), 2024);
+    EXPECT_TRUE(m.cdsCompRendimentos->IsEmpty());
+
+    const QString pdf = m.ComprovanteRendimentos("Maria D'Ávila", "2024", "52998224725", "7", "", "pdf", false, 0);
+    EXPECT_EQ(pdf, PastaWork + "2024__Comprovante_Rendimentos_" + Token() + ".pdf");
+    const QString texto = TextoPdf(pdf);
+    for (const char* valor : {"1.116,51", "Maria Souza - CPF: 123.456.789-09", "2.312,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(valor))) << valor << qPrintable(texto);
+    GravaImagens(pdf, "ComprovanteRendimentos");
+}
+
+// Without a second instalment the first one's total counts, with no dependant deducted.
+TEST_F(Anuais, ComprovanteSoComPrimeiraParcela)
+{
+    Executa({
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2024, 11)",
+        "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, IC_IR, IC_SF) values (7, 1, 'Pedro', 'S', 'N')",
+    });
+    Executa({Decimo(2024, 11, 1, 1, "8.001", 706)});
+    TfReports m;
+    captura.tabela = m.cdsCompRendimentos;
+    ASSERT_EQ(m.ComprovanteRendimentos("X", "2024", "52998224725", "7", "", "frx", false, 0), "frx");
+    ASSERT_EQ(captura.linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(V(captura.linhas[0], "RUBRICA_5_01"), 706);
+    EXPECT_TRUE(captura.linhas[0].value("RUBRICA_7_00").toString().isEmpty());
+
+    // Nothing in another year; a blank employee.
+    EXPECT_EQ(m.ComprovanteRendimentos("X", "2023", "52998224725", "7", "", "frx", false, 0), TfReports::Vazio);
+    EXPECT_EQ(m.ComprovanteRendimentos("X", "2024", "52998224725", " ", "", "frx", false, 0), TfReports::Vazio);
+}
