@@ -545,20 +545,16 @@ void TCalculoRescisao::CalculaDecimoRescisao()
 
 void TCalculoRescisao::ExcluiSalarioMes()
 {
-    const TDateTime rescisao = DataRescisao();
-    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
-    if (fdm.ChecaPagamentoSalario(prvMatricula, ano, mes, kPadrao) == TfDAC::ChecaPagamentoSalarioAusente) return;
-    // Committed at once: the termination is already saved, and the run's last
-    // employee has no later save to carry the deletion.
+    // Its own transaction: GravaRescisao does the same inside the save.
+    fdm.StartUpdateTransaction();
     try {
-        fdm.StartUpdateTransaction();
-        fdm.ComandoExecute(QStringLiteral(" delete from SALARIO   where Matricula = ") + ChaveSQL(prvMatricula) +
-                               QStringLiteral("    and Ano       = ") + ano +
-                               QStringLiteral("    and Mes       = ") + mes,
-                           QStringLiteral("Update"));
+        ExcluiSalarioMesTransacao();
         fdm.CommitUpdateTransaction();
     } catch (const std::exception&) {
-        fdm.RollbackUpdateTransaction();
+        try {
+            fdm.RollbackUpdateTransaction();
+        } catch (const std::exception&) {
+        }
         throw Exception(QStringLiteral("Erro ao excluir Salário do mês da rescisão!"));
     }
 }

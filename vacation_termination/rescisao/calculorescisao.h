@@ -210,7 +210,7 @@ struct TResultadosRescisao {
 // never the row's inputs and options; IniciaOpcoesRescisao puts the options back
 // to their defaults.
 //
-// Reads use the read transaction; ExcluiSalarioMes writes and commits.
+// Reads use the read transaction; ExcluiSalarioMes and GravaRescisao write and commit.
 class TCalculoRescisao : public TCalculoProcessamento,
                          public TEntradasRescisao,
                          public TOpcoesRescisao,
@@ -271,6 +271,17 @@ public:
     // calculation filled; a missing pay item still gives its line, with empty
     // code, text and letters.
     void MontaVerbasRescisorias();
+
+    // ---- saving (gravarescisao.cpp)
+    // Saves the employee's termination in one update transaction: the termination
+    // row, its items, the employee's departure, the month's guide rows (replacing
+    // those of an earlier save, of this month or of the month it was dated before)
+    // and the removal of the month's salary processing. A failure rolls everything
+    // back and throws the step's message. The memo gets the totals afterwards.
+    void GravaRescisao();
+    // Removes the salary processed in the termination month, its payslip and its
+    // guide rows, on the update transaction the caller holds.
+    void ExcluiSalarioMesTransacao();
 
     // Prorates the notice's overtime averages over `dias` (halved when asked) and
     // sums them again by period.
