@@ -73,6 +73,11 @@ TCartaoPontoNormal::TVerificacaoEmpregado TCartaoPontoNormal::VerificaEmpregado(
 
 QString TCartaoPontoNormal::RetornaOcorrenciaDia(const QString& matricula, TDateTime dia)
 {
+    return OcorrenciaDia(FatosDia(matricula, dia));
+}
+
+TFatosDia TCartaoPontoNormal::FatosDia(const QString& matricula, TDateTime dia)
+{
     TFatosDia f;
     for (qint16 fracao = 1; fracao <= 3 && !f.Ferias; ++fracao)
         f.Ferias = !fdm.ChecaDiaFerias(matricula, dia, fracao, kLeitura).isEmpty();
@@ -83,7 +88,7 @@ QString TCartaoPontoNormal::RetornaOcorrenciaDia(const QString& matricula, TDate
     const QString entrada = fdm.RecuperaJornada(matricula, DiaSemana(dia), QStringLiteral("ENT_1"), kLeitura).trimmed();
     f.SemJornada = entrada.isEmpty() || entrada.startsWith(u';');
     f.Falta = fdm.VerificaDiasFaltas(matricula, dia, dia, kLeitura) > 0;
-    return OcorrenciaDia(f);
+    return f;
 }
 
 QString TCartaoPontoNormal::RetornaJornadaDia(const QString& matricula, TDateTime dia)
@@ -108,8 +113,7 @@ void TCartaoPontoNormal::GeraGradeMes(const QString& matricula, int mes, int ano
         dia.Data = d;
         dia.DiaSemana = DiaSemana(d);
         dia.Ocorrencia = RetornaOcorrenciaDia(m, d);
-        const QString banco = SituacaoBanco(m, d);
-        if (banco == SituacaoDia::Compensado || banco == SituacaoDia::Lancado) dia.Situacao = banco;
+        dia.Situacao = SituacaoDiaGerado(m, d);
         const QString jornada = RetornaJornadaDia(m, d);
         if (dia.Ocorrencia.isEmpty()) {
             dia.EntNor1 = ExtraiCampo(jornada, 1, QStringLiteral(";"));
@@ -146,28 +150,39 @@ void TCartaoPontoNormal::RecuperaApuracaoGravada(const QString& matricula, int m
     if (!iniciada) fdm.CommitUpdateTransaction();
     for (q->First(); !q->Eof(); q->Next()) {
         TDiaPonto dia = LeDiaPonto(*q);
-        // An absence registered after the month was saved closes the day.
-        if (fdm.VerificaDiasFaltas(m, dia.Data, dia.Data, kLeitura) > 0) dia.Ocorrencia = Ocorrencia::Falta;
-        QString situacao = SituacaoBanco(m, dia.Data);
-        if (situacao.isEmpty()) situacao = dia.Situacao;
-        dia.Situacao = situacao == SituacaoDia::Pendente ? QString() : situacao;
-        // A stored percentage goes to its box and the day's field stays empty; a day
-        // stored without one takes the box's.
-        auto percentual = [](QVariant& campo, double& caixa) {
-            const double v = campo.isNull() ? 0 : campo.toDouble();
-            if (v != 0) {
-                caixa = v;
-                campo = QVariant();
-            } else {
-                campo = caixa;
-            }
-        };
-        percentual(dia.PcHoNormal, Percentuais.Normal);
-        percentual(dia.PcHoDobrada, Percentuais.Dobrada);
-        percentual(dia.PcHoNoturna, Percentuais.Noturna);
+        AjustaDiaGravado(m, dia);
         AcrescentaDiaPonto(*cdsData, dia);
     }
     cdsData->First();
+}
+
+QString TCartaoPontoNormal::SituacaoDiaGerado(const QString& matricula, TDateTime dia)
+{
+    const QString banco = SituacaoBanco(matricula, dia);
+    return banco == SituacaoDia::Compensado || banco == SituacaoDia::Lancado ? banco : QString();
+}
+
+void TCartaoPontoNormal::AjustaDiaGravado(const QString& m, TDiaPonto& dia)
+{
+    // An absence registered after the month was saved closes the day.
+    if (fdm.VerificaDiasFaltas(m, dia.Data, dia.Data, kLeitura) > 0) dia.Ocorrencia = Ocorrencia::Falta;
+    QString situacao = SituacaoBanco(m, dia.Data);
+    if (situacao.isEmpty()) situacao = dia.Situacao;
+    dia.Situacao = situacao == SituacaoDia::Pendente ? QString() : situacao;
+    // A stored percentage goes to its box and the day's field stays empty; a day
+    // stored without one takes the box's.
+    auto percentual = [](QVariant& campo, double& caixa) {
+        const double v = campo.isNull() ? 0 : campo.toDouble();
+        if (v != 0) {
+            caixa = v;
+            campo = QVariant();
+        } else {
+            campo = caixa;
+        }
+    };
+    percentual(dia.PcHoNormal, Percentuais.Normal);
+    percentual(dia.PcHoDobrada, Percentuais.Dobrada);
+    percentual(dia.PcHoNoturna, Percentuais.Noturna);
 }
 
 void TCartaoPontoNormal::CarregaMes(const QString& matricula, int mes, int ano)

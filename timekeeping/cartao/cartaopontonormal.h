@@ -16,6 +16,7 @@ class TCartaoPontoNormal : public QObject {
     Q_OBJECT
 public:
     explicit TCartaoPontoNormal(TfDAC& dac, QObject* dono = nullptr);
+    ~TCartaoPontoNormal() override = default;
 
     // The month grid (one row per day, MATRICULA;DATA order).
     TADMemTable* const cdsData;
@@ -53,7 +54,7 @@ public:
 
     // The occurrence of a day from the registers, and the schedule of its weekday
     // as "ENT_1;SAI_1;ENT_2;SAI_2".
-    QString RetornaOcorrenciaDia(const QString& matricula, TDateTime dia);
+    virtual QString RetornaOcorrenciaDia(const QString& matricula, TDateTime dia);
     QString RetornaJornadaDia(const QString& matricula, TDateTime dia);
 
     // The day under the grid's cursor; it can be opened for typing.
@@ -106,11 +107,20 @@ public:
     QString LancaAtraso(const QString& matricula, int mes, int ano);
     QString ExcluiAtraso(const QString& matricula, int mes, int ano);
 
-private:
-    TRegDomingosFeriados ContagensMes() const;
+protected:
+    // What the registers say of the day.
+    TFatosDia FatosDia(const QString& matricula, TDateTime dia);
+    // The state a built day takes from the hour bank.
+    virtual QString SituacaoDiaGerado(const QString& matricula, TDateTime dia);
+    // A day read from PONTO before it goes into the grid.
+    virtual void AjustaDiaGravado(const QString& matricula, TDiaPonto& dia);
+
     bool ExisteFaltaNoUltimoDia(const QString& matricula, TDateTime ultimo);
-    void EliminaHorasExtrasMes(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
     void EliminaAtraso(const QString& matricula, TDateTime ultimo);
 
     TfDAC& fdm;
+
+private:
+    TRegDomingosFeriados ContagensMes() const;
+    void EliminaHorasExtrasMes(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
 };

@@ -3,6 +3,7 @@
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeapuracao.h"
 #include "timekeeping/cartao/gradeponto.h"
+#include "timekeeping/cartao/transacaoponto.h"
 #include "timekeeping/calculos/registrohoras.h"
 #include "registers/bancohoras_banco.h"
 #include "core/datas.h"
@@ -13,73 +14,13 @@
 #include <memory>
 
 namespace {
+using namespace ponto;
 
 const QString kLeitura = QStringLiteral("Default");
-const QString kUpdate = QStringLiteral("Update");
 const QString kConcluida = QStringLiteral("Operação concluída!");
-
-// The writes of one button in the update transaction, committed once; a failure
-// rolls it all back and goes on to the caller with its message.
-template <typename F>
-void EmTransacao(TfDAC& dac, F&& escreve)
-{
-    try {
-        dac.StartUpdateTransaction();
-        escreve();
-        dac.CommitUpdateTransaction();
-    } catch (...) {
-        try {
-            dac.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-}
-
-// One step of a run: any failure of it becomes the step's message.
-template <typename F>
-void Passo(const QString& erro, F&& executa)
-{
-    try {
-        executa();
-    } catch (const std::exception& e) {
-        qWarning("Cartão de ponto: %s", e.what());
-        throw Exception(erro);
-    }
-}
-
-struct TMes {
-    TDateTime Primeiro = 0;
-    TDateTime Ultimo = 0;
-};
-TMes Mes(int mes, int ano)
-{
-    TMes m;
-    m.Primeiro = EncodeDate(ano, mes, 1);
-    m.Ultimo = std::trunc(UltimoDiaMes(m.Primeiro));
-    return m;
-}
 
 const QString kFaltaNoUltimoDia =
     QStringLiteral("Já existe falta registrada no último dia do mês! Horas de atraso não lançadas.");
-
-// The month's lateness row, replaced as one command: the runner splits it at the
-// ";" that end its lines.
-void LancaLinhaAtraso(TfDAC& fdm, const QString& matricula, TDateTime ultimo, double horas)
-{
-    Passo(QStringLiteral("Erro ao lançar horas de atraso!"), [&] {
-        std::unique_ptr<TADCommand> cmd;
-        fdm.InstanciaCommand(cmd, kUpdate, true);
-        cmd->SetCommandText(ComandoLancaAtraso(ChaveSQL(matricula).toInt(), ultimo, horas));
-        fdm.ComandoExecute(cmd.get());
-    });
-}
-
-QString DoMes(const QString& tabela, const QString& matricula, const TMes& m)
-{
-    return QStringLiteral("delete from ") + tabela + QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula) +
-           QStringLiteral(" and DATA between ") + DataSQL(m.Primeiro) + QStringLiteral(" and ") + DataSQL(m.Ultimo);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "core/numeros.h"
 #include "core/sistema.h"
 #include "core/textos.h"
+#include <QStringList>
 #include <array>
 
 namespace {
@@ -25,7 +26,13 @@ QString NomePlanilhaPonto(int ano, int mes, const QString& nome)
 
 QString TextoHorasPlanilha(double horas) { return FormatFloat(QStringLiteral("#,##0.00"), horas); }
 
-TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome)
+namespace {
+
+// The sheet of either card: `cabecalho` title rows (the first is the program's
+// name, the others span the columns as the employee's row), the captions, a row
+// per day and the totals of the hour columns. `colunas` is 22 with the overtime
+// columns, 18 without.
+TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecalho, int colunas)
 {
     using A = TPlanilha::Alinhamento;
     TPlanilha p(QStringLiteral("Apuração"));
@@ -40,8 +47,10 @@ TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, con
     const int ultimoDia = p.RegistraFormato({8, {}, A::Padrao, false, true});
     const int ultimoDiaHoras = p.RegistraFormato({8, {}, A::Direita, false, true});
 
+    const int horasColunas = colunas - kPrimeiraHora + 1;
+    const int linhaTitulos = int(cabecalho.size()) + 2;   // the program's name, the header rows
     std::array<double, kColunas - kPrimeiraHora + 1> somas{};
-    int linha = 5;
+    int linha = linhaTitulos + 1;
     for (int i = 0; i < dias.size(); ++i, ++linha) {
         const TDiaPonto& d = dias.at(i);
         const bool ultimo = i == dias.size() - 1;
@@ -50,27 +59,52 @@ TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, con
         for (int c = 0; c < 12; ++c) p.Texto(linha, c + 1, textos[c], ultimo ? ultimoDia : dia);
         const double horas[10] = {d.HoPrevistas1, d.HoPrevistas2, d.HoRealizadas1, d.HoRealizadas2, d.SaldoHoras1,
                                   d.SaldoHoras2,  d.HeDiurnas,    d.HeDiurnasDobradas, d.HeNoturnas, d.HeNoturnasDobradas};
-        for (int c = 0; c < 10; ++c) {
+        for (int c = 0; c < horasColunas; ++c) {
             somas[size_t(c)] += horas[c];
             p.Texto(linha, kPrimeiraHora + c, TextoHorasPlanilha(horas[c]), ultimo ? ultimoDiaHoras : diaHoras);
         }
     }
-    for (int c = 1; c <= kColunas; ++c) {
+    for (int c = 1; c <= colunas; ++c) {
         if (c < kPrimeiraHora) p.Vazia(linha, c, cabecalhoTexto);
         else p.Texto(linha, c, TextoHorasPlanilha(somas[size_t(c - kPrimeiraHora)]), cabecalhoHoras);
     }
     p.Texto(linha, 1, QStringLiteral("TOTAIS"), cabecalhoTexto);
 
-    for (int c = 1; c <= kColunas; ++c) {
+    for (int c = 1; c <= colunas; ++c) {
         p.Vazia(1, c, titulo);
-        p.Vazia(2, c, subtitulo);
-        p.Vazia(3, c, empregado);
-        p.Texto(4, c, QString::fromUtf8(kTitulos[c - 1]), c < kPrimeiraHora ? cabecalhoTexto : cabecalhoHoras);
+        for (int l = 0; l < cabecalho.size(); ++l) p.Vazia(l + 2, c, l == 0 ? subtitulo : empregado);
+        p.Texto(linhaTitulos, c, QString::fromUtf8(kTitulos[c - 1]), c < kPrimeiraHora ? cabecalhoTexto : cabecalhoHoras);
     }
     p.Texto(1, 1, QStringLiteral("LARIVESCO 2014"), titulo);
-    p.Texto(2, 1, QStringLiteral("Apuração de Horas Extras: ") + ZerosEsquerda(QString::number(mes), 2) + u'/' +
-                      QString::number(ano),
-            subtitulo);
-    p.Texto(3, 1, QStringLiteral("Empregado: ") + nome, empregado);
+    for (int l = 0; l < cabecalho.size(); ++l) p.Texto(l + 2, 1, cabecalho.at(l), l == 0 ? subtitulo : empregado);
     return p;
+}
+
+QString MesAno(int ano, int mes) { return ZerosEsquerda(QString::number(mes), 2) + u'/' + QString::number(ano); }
+
+} // namespace
+
+TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome)
+{
+    return MontaPlanilha(dias,
+                         {QStringLiteral("Apuração de Horas Extras: ") + MesAno(ano, mes),
+                          QStringLiteral("Empregado: ") + nome},
+                         kColunas);
+}
+
+QString NomePlanilhaAtraso(int ano, int mes, const QString& nome)
+{
+    return QStringLiteral("Apuracao_Horas_Atraso_") + QString::number(ano) + u'_' +
+           ZerosEsquerda(QString::number(mes), 2) + u'_' + CompactaNome(nome) + ExtensaoPlanilha();
+}
+
+TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
+                              double saldoHoras, double saldoHorasTolerancia)
+{
+    return MontaPlanilha(dias,
+                         {QStringLiteral("Apuração de Horas de Atraso (Escala Normal): ") + MesAno(ano, mes),
+                          QStringLiteral("Empregado: ") + nome,
+                          QStringLiteral("Horas de Atraso (sem tolerância): ") + TextoHorasPlanilha(saldoHoras),
+                          QStringLiteral("Horas de Atraso (com tolerância): ") + TextoHorasPlanilha(saldoHorasTolerancia)},
+                         18);
 }

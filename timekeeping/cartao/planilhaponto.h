@@ -11,3 +11,9 @@
 QString NomePlanilhaPonto(int ano, int mes, const QString& nome);
 QString TextoHorasPlanilha(double horas);
 TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome);
+
+// The lateness card's sheet: "Apuracao_Horas_Atraso_2023_06_Ana.xlsx", the two
+// balances under the employee's name and only the 18 columns up to the balances.
+QString NomePlanilhaAtraso(int ano, int mes, const QString& nome);
+TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
+                              double saldoHoras, double saldoHorasTolerancia);
