@@ -338,3 +338,43 @@ TEST_F(GuiaGFIP, TotaisDaPrevidenciaEArquivo)
     EXPECT_EQ(m.cdsGuiaEspecifica->RecordCount(), 0);
     GravaImagens(pdf, "GFIP2");
 }
+
+// A vacation month with its salary run: the payslip's INSS lines and GPS 1 already
+// hold the vacation, which is not added again.
+TEST_F(GuiaGFIP, FeriasDoMesNaoContamDuasVezes)
+{
+    Executa({"insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_BASE_CALCULO) values "
+             "(7, 2025, 2, 1, 1244.45)",
+             "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+             "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, VR_BASE_INSS, "
+             "ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_BASE_INSS_MES_SEGUINTE, "
+             "VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, IC_PROCESSAMENTO) values (7, 2025, 1, 1, '01.02.2023', "
+             "'31.01.2024', '31.01.2025', '01.03.2025', 30, 30, 0, 1333.33, 2025, 2, 29, 1288.89, 106.67, "
+             "106.67, 1)",
+             "insert into SALARIO (MATRICULA, ANO, MES) values (7, 2025, 2)",
+             "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DC, TRIBUTACAO) "
+             "values (7, 2025, 2, 1, '1.023', 933.34, 'C', 'SSS')",
+             "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DC, TRIBUTACAO) "
+             "values (7, 2025, 2, 2, '1.024', 311.11, 'C', 'SSS')",
+             "insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_INSS_EMPREGADOR, "
+             "VR_INSS_EMPREGADO) values (7, 2025, 2, 1, 99.56, 93.33)"});
+    TfReports m;
+    SeamLinhas s(m.cdsGuiaEspecifica);
+    rk::DefineSeamRelatorio(&s);
+    ASSERT_EQ(m.GFIP("1", "2025", "2", "", "frx", false, 0), "frx");
+    EXPECT_DOUBLE_EQ(s.V("campo_31"), 1244.45);
+    s.tabela = m.cdsGuiaGeral;
+    ASSERT_EQ(m.GFIP("1", "2025", "2", "", "frx", false, 0), "frx");
+    EXPECT_DOUBLE_EQ(s.V("campo_17"), 192.89);
+    EXPECT_DOUBLE_EQ(s.V("campo_18"), 93.33);
+
+    // Without the salary run the vacation's own FGTS base and INSS come in.
+    Executa({"delete from GPS", "delete from CONTRACHEQUE_SALARIO", "delete from SALARIO"});
+    ASSERT_EQ(m.GFIP("1", "2025", "2", "", "frx", false, 0), "frx");
+    // February's 28 of the 30 days: 106,67 x 28 / 30 = 99,55 of each INSS.
+    EXPECT_DOUBLE_EQ(s.V("campo_18"), 99.55);
+    EXPECT_DOUBLE_EQ(s.V("campo_17"), 199.10);
+    s.tabela = m.cdsGuiaEspecifica;
+    ASSERT_EQ(m.GFIP("1", "2025", "2", "", "frx", false, 0), "frx");
+    EXPECT_DOUBLE_EQ(s.V("campo_31"), 1244.45);
+}
