@@ -117,6 +117,14 @@ public:
                                        const QString& AArquivo, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                                        bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF) override;
 
+    // ---- eSocial payroll summary of a month and the FGTS collection guide
+    QString eSocial_ResumoFolha(const QString& AIdEmpregador, const QString& ANoEmpregador, const QString& AAnoRef,
+                                const QString& AMesRef, const QString& ACpfEmpregador, const QString& AMatricula,
+                                const QString& AArquivo, const QString& AFormato, bool ADialogar,
+                                int ACopias) override;
+    QString GFIP(const QString& AIdEmpregador, const QString& AAno, const QString& AMes, const QString& AArquivo,
+                 const QString& AFormato, bool ADialogar, int ACopias) override;
+
     // ---- termination preview (the window's items as shown) and the saved
     // termination's items under their eSocial codes (empty before 08/03/2016; an
     // employee without a termination raises).
@@ -336,6 +344,26 @@ protected:
     static QString Campo(const TDataSet* ADataSet, const QString& ANome);
 
 private:
+    // ---- the FGTS guide's routines of one employee (gfip.cpp). A movement of the
+    // month: its code and date dd/MM/yyyy, both empty when there is none.
+    struct TMovimentoGFIP {
+        QString Codigo, Data;
+    };
+    // FGTS bases of the month and of the 13th salary; adds the employee's INSS
+    // (employer + employee, employee) and family allowance to the guide's totals.
+    void RecuperaValoresGFIP(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                             TDateTime APrimeiro, TDateTime AUltimo, double& ABase, double& ABaseDecimo,
+                             double& APrevidencia, double& AEmpregado, double& ASalarioFamilia);
+    TMovimentoGFIP RecuperaMovimentoRescisao(const QString& AMatricula, TDateTime APrimeiro, TDateTime AUltimo);
+    TMovimentoGFIP RecuperaInicioAuxilioDoenca(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                                               TDateTime APrimeiro, TDateTime AUltimo);
+    TMovimentoGFIP RecuperaFimAuxilioDoenca(const QString& AMatricula, const QString& AAno, const QString& AMes);
+    TMovimentoGFIP RecuperaInicioLicencaMaternidade(const QString& AMatricula, const QString& AAno,
+                                                    const QString& AMes);
+    TMovimentoGFIP RecuperaFimLicencaMaternidade(const QString& AMatricula, const QString& AAno, const QString& AMes);
+    TMovimentoGFIP DataLicencaGFIP(const QString& ATabela, const QString& ACampo, const QString& AMatricula,
+                                   const QString& AAno, const QString& AMes, bool AInicio, const QString& ACodigo);
+
     // The employee a letter or an agreement is written for, as its texts print it:
     // dates dd/MM/yyyy, empty where the record has nothing (cartas.cpp).
     struct TEmpregadoDocumento {
