@@ -127,7 +127,7 @@ protected:
     std::unique_ptr<TfHistoricoFolha> janela;
 };
 
-const TLinhaFerias kFracao1{"7", 2025, 1, 1, EncodeDate(2025, 1, 6), EncodeDate(2025, 2, 4)};
+TLinhaFerias Fracao1() { return {"7", 2025, 1, 1, EncodeDate(2025, 1, 6), EncodeDate(2025, 2, 4)}; }
 
 } // namespace
 
@@ -276,7 +276,7 @@ TEST_F(HistoricoFerias, OutraFracaoDoMesFicaComSuasGuias)
 {
     GuiasDoMes();
     SegundaFracao();
-    ExcluiFerias(*dac, kFracao1);
+    ExcluiFerias(*dac, Fracao1());
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where FRACAO = 2"), 1);
     EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_FERIAS_X where FRACAO = 2"), 3);
     EXPECT_EQ(Guias(), (QStringList{"DARF 1/2025 2", "FGTS 1/2025 2", "GPS 1/2025 1", "GPS 1/2025 2",
