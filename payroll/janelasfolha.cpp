@@ -14,4 +14,6 @@ void RegistraJanelasFolha()
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoSalarios>(dono); });
     ImplementaJanela(QStringLiteral("fHistoricoDecimo"), QStringLiteral("TfHistoricoDecimo"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoDecimo>(dono); });
+    ImplementaJanela(QStringLiteral("fHistoricoFerias"), QStringLiteral("TfHistoricoFerias"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoFerias>(dono); });
 }

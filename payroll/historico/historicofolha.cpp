@@ -11,7 +11,15 @@ const QString kDefault = QStringLiteral("Default");
 const QString kUpdate = QStringLiteral("Update");
 
 bool Decimo(THistoricoFolha tipo) { return tipo == THistoricoFolha::Decimo; }
-QString Referencia(THistoricoFolha tipo) { return Decimo(tipo) ? QStringLiteral("3") : QStringLiteral("1"); }
+QString Referencia(THistoricoFolha tipo)
+{
+    switch (tipo) {
+    case THistoricoFolha::Decimo: return QStringLiteral("3");
+    case THistoricoFolha::Ferias: return QStringLiteral("2");
+    case THistoricoFolha::Rescisoes: return QStringLiteral("4");
+    default: return QStringLiteral("1");
+    }
+}
 
 // The conditions of a guide paid in a month under the family's reference.
 QString RecolhimentoGuia(THistoricoFolha tipo, const QString& matricula, int ano, int mes)

@@ -10,7 +10,9 @@ class TfDAC;
 // widgets. The two are one family: the 13th adds the instalment to the key, keeps
 // its guide rows under reference 3 and never sums a family allowance.
 
-enum class THistoricoFolha { Salarios, Decimo };
+// The vacation (fractions of FERIAS_X, guides under reference 2) and the
+// termination (RESCISAO, reference 4) share the windows' frame and the DARF sum.
+enum class THistoricoFolha { Salarios, Decimo, Ferias, Rescisoes };
 
 // The processing a history row stands for: employee, year and month (the 13th's
 // month is the one it was filed under) and, for the 13th, the instalment.

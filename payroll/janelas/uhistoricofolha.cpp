@@ -34,6 +34,7 @@ const QString kDefault = QStringLiteral("Default");
 const std::pair<const char*, const char*> kRotulos[] = {
     {"MATRICULA", "Matrícula"},
     {"ID_PARCELA", "ID Parcela"},
+    {"FRACAO", "Fração"},
     {"ANO", "Ano"},
     {"MES", "Mês"},
     {"NO_EMPREGADO", "Empregado"},
@@ -44,9 +45,12 @@ const std::pair<const char*, const char*> kRotulos[] = {
 TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzPesquisa(parent), prvTipo(tipo)
 {
     const bool decimo = Decimo();
-    setObjectName(decimo ? QStringLiteral("fHistoricoDecimo") : QStringLiteral("fHistoricoSalarios"));
+    const bool ferias = Ferias();
+    setObjectName(ferias   ? QStringLiteral("fHistoricoFerias")
+                  : decimo ? QStringLiteral("fHistoricoDecimo")
+                           : QStringLiteral("fHistoricoSalarios"));
     FormStyle = fsMDIChild;
-    HelpContext = decimo ? 590 : 580;
+    HelpContext = ferias ? 600 : decimo ? 590 : 580;
 
     // ---- filters
     auto* filtros = new QVBoxLayout(tabFiltros);
@@ -90,6 +94,23 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     Le("edMatricula", "MATRICULA", QStringLiteral("Matrícula"), 0, 0, 0);
     Le("edNoEmpregado", "NO_EMPREGADO", QString(), -1, 0, 2, 3);
     int linha = 1;
+    if (ferias) {
+        Le("edAno", "ANO", QStringLiteral("Ano"), 0, linha, 0);
+        Le("edMes", "MES", QStringLiteral("Mês"), 0, linha, 2);
+        Le("edFracao", "FRACAO", QStringLiteral("Fração"), 0, linha++, 4);
+        Le("edDtIniPeriodoAquisitivo", "DT_INI_PERIODO_AQUISITIVO", QStringLiteral("Início Período Aquisitivo"), -1,
+           linha, 0);
+        Le("edDtFimPeriodoAquisitivo", "DT_FIM_PERIODO_AQUISITIVO", QStringLiteral("Fim Período Aquisitivo"), -1,
+           linha++, 2);
+        Le("edDtIniFerias", "DT_INI_FERIAS", QStringLiteral("Início Férias"), -1, linha, 0);
+        Le("edDtFimFerias", "DT_FIM_FERIAS", QStringLiteral("Fim Férias"), -1, linha++, 2);
+        Le("edQtDiasPrevistos", "QT_DIAS_PREVISTOS", QStringLiteral("Dias Previstos"), 0, linha, 0);
+        Le("edQtDiasConvertidos", "QT_DIAS_CONVERTIDOS", QStringLiteral("Dias Convertidos"), 0, linha, 2);
+        Le("edQtDiasConcedidos", "QT_DIAS_CONCEDIDOS", QStringLiteral("Dias Concedidos"), 0, linha++, 4);
+        Le("edQtDiasConcedidosMesSeguinte", "QT_DIAS_CONCEDIDOS_MES_SEGUINTE",
+           QStringLiteral("Dias Concedidos Mês Seguinte"), 0, linha, 0);
+        Le("edCargaHorariaSemanal", "CARGA_HORARIA_SEMANAL", QStringLiteral("Carga Horária Semanal"), 0, linha++, 2);
+    } else {
     if (decimo) Le("edIdParcela", "ID_PARCELA", QStringLiteral("ID Parcela"), 0, linha++, 0);
     Le("edAno", "ANO", QStringLiteral("Ano"), 0, linha, 0);
     Le("edMes", "MES", QStringLiteral("Mês"), 0, linha++, 2);
@@ -106,6 +127,7 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
        linha++, 2);
     Le("edPcINSSEmpregador", "PC_INSS_EMPREGADOR", QStringLiteral("% INSS Empregador"), 2, linha, 0);
     Le("edVrINSSEmpregador", "VR_INSS_EMPREGADOR", QStringLiteral("INSS Empregador"), 2, linha++, 2);
+    }
     for (int c : {1, 3, 5}) prvGrade->setColumnStretch(c, 1);
 
     listContracheque = new QTreeWidget(pnlDetalhe);
@@ -126,8 +148,10 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     auto* itens = new QVBoxLayout(chkListDocumentos);
     grpDocumentos = new QButtonGroup(this);
     int n = 0;
-    for (const char* texto : {"Contracheque", "GPS", "DARF", "Espelho DAE"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(texto), chkListDocumentos);
+    const QStringList documentos = ferias ? QStringList{"Contracheque", "DARF", "Notificação"}
+                                          : QStringList{"Contracheque", "GPS", "DARF", "Espelho DAE"};
+    for (const QString& texto : documentos) {
+        auto* r = new QRadioButton(texto, chkListDocumentos);
         r->setObjectName(QStringLiteral("rbDocumento%1").arg(n));
         grpDocumentos->addButton(r, n++);
         itens->addWidget(r);
@@ -146,9 +170,13 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     btnVisualizar = botao("btnVisualizar", "Visualizar");
     btnImprimir = botao("btnImprimir", "Imprimir");
     btnExcluir = botao("btnExcluir", "Excluir");
+    // Only the monthly payrolls print every employee of the month at once.
     chkImprimirTodos = new QCheckBox(QStringLiteral("Imprimir todos"), pnlDetalhe);
     chkImprimirTodos->setObjectName(QStringLiteral("chkImprimirTodos"));
-    direita->addWidget(chkImprimirTodos);
+    if (ferias)
+        chkImprimirTodos->hide();
+    else
+        direita->addWidget(chkImprimirTodos);
     direita->addStretch();
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { btnVisualizarClick(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
@@ -183,6 +211,12 @@ void TfHistoricoFolha::Le(const char* nome, const char* campo, const QString& ro
 
 int TfHistoricoFolha::DocumentoEscolhido() const { return grpDocumentos->checkedId(); }
 
+QString TfHistoricoFolha::TextoDocumentoEscolhido() const
+{
+    QAbstractButton* b = grpDocumentos->checkedButton();
+    return b ? b->text() : QString();
+}
+
 void TfHistoricoFolha::EscolheDocumento(int item)
 {
     if (QAbstractButton* b = grpDocumentos->button(item)) b->setChecked(true);
@@ -193,17 +227,26 @@ void TfHistoricoFolha::EscolheDocumento(int item)
 void TfHistoricoFolha::FormCreate()
 {
     TfzPesquisa::FormCreate();
-    setWindowTitle(Decimo() ? QStringLiteral("Histórico Décimo Terceiro") : QStringLiteral("Histórico Salários"));
+    setWindowTitle(Ferias()   ? QStringLiteral("Histórico Férias")
+                   : Decimo() ? QStringLiteral("Histórico Décimo Terceiro")
+                              : QStringLiteral("Histórico Salários"));
     lbField->clear();
     fdm = new TfDAC(this);
-    TADQuery* q = Decimo() ? fdm->DSHistoricoDecimo : fdm->DSHistoricoSalarios;
+    TADQuery* q = Ferias() ? fdm->DSHistoricoFerias : Decimo() ? fdm->DSHistoricoDecimo : fdm->DSHistoricoSalarios;
     for (const auto& [campo, rotulo] : kRotulos)
         q->DefinicaoCampo(QString::fromLatin1(campo)).DisplayLabel = QString::fromUtf8(rotulo);
     // Only the key and the name in the list; the rest shows in detail.
     const char* ocultos[] = {"QT_DIAS_SALARIO", "QT_DIAS_TRABALHADOS", "QT_FALTAS", "QT_DIAS_FERIAS",
                              "QT_DIAS_AUXILIO_DOENCA", "QT_DIAS_LICENCA_MATERNIDADE", "PC_INSS_EMPREGADO",
                              "PC_INSS_EMPREGADOR", "VR_INSS_EMPREGADOR", "MSG_EMPREGADO", "MSG_EMPREGADOR",
-                             "ST_EMPREGADO", "IC_IMPORTACAO"};
+                             "ST_EMPREGADO", "IC_IMPORTACAO",
+                             // the vacation's
+                             "DT_INI_PERIODO_AQUISITIVO", "DT_FIM_PERIODO_AQUISITIVO", "DT_INI_FERIAS",
+                             "DT_FIM_FERIAS", "QT_DIAS_PREVISTOS", "QT_DIAS_CONCEDIDOS", "QT_DIAS_CONVERTIDOS",
+                             "QT_FALTAS_PERIODO", "QT_DIAS_AUXILIO_DOENCA_PERIODO", "VR_INSS_EMPREGADO",
+                             "ANO_SEGUINTE", "MES_SEGUINTE", "QT_DIAS_CONCEDIDOS_MES_SEGUINTE",
+                             "VR_INSS_EMPREGADO_MES_SEGUINTE", "VR_INSS_EMPREGADOR_MES_SEGUINTE", "IC_PROCESSAMENTO",
+                             "CARGA_HORARIA_SEMANAL"};
     for (const char* campo : ocultos) q->DefinicaoCampo(QString::fromLatin1(campo)).Visible = false;
     SetDataSet(q);
     DBGrid->SetReadOnly(true);
@@ -218,12 +261,14 @@ void TfHistoricoFolha::FormActivate()
     TADQuery* q = DataSet();
     if (!NoActivate() && !(q && (q->State() == dsEdit || q->State() == dsInsert))) {
         if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(Decimo() ? QStringLiteral("DSHistoricoDecimo")
-                                                     : QStringLiteral("DSHistoricoSalarios")) +
+            SetQueryText(fdm->GetSelectText(Ferias()   ? QStringLiteral("DSHistoricoFerias")
+                                            : Decimo() ? QStringLiteral("DSHistoricoDecimo")
+                                                       : QStringLiteral("DSHistoricoSalarios")) +
                          QStringLiteral("\r\n") + QStringLiteral(" where A.MATRICULA is not null "));
         SetFilterText(QString());
-        SetOrderText(Decimo() ? QStringLiteral(" order by A.MATRICULA, A.ID_PARCELA, A.ANO ")
-                              : QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES "));
+        SetOrderText(Ferias()   ? QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES, A.FRACAO ")
+                     : Decimo() ? QStringLiteral(" order by A.MATRICULA, A.ID_PARCELA, A.ANO ")
+                                : QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES "));
         TfzPesquisa::FormActivate();
         btnRefreshClick();
     } else {
@@ -298,6 +343,24 @@ TLinhaHistorico TfHistoricoFolha::LinhaAtual() const
     return l;
 }
 
+QString TfHistoricoFolha::CampoAtual(const char* campo) const
+{
+    return DataSet()->FieldByName(QString::fromLatin1(campo))->AsString().trimmed();
+}
+
+TLinhaFerias TfHistoricoFolha::LinhaFeriasAtual() const
+{
+    TADQuery* q = DataSet();
+    TLinhaFerias l;
+    l.Matricula = q->FieldByName(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    l.Ano = q->FieldByName(QStringLiteral("ANO"))->AsInteger();
+    l.Mes = q->FieldByName(QStringLiteral("MES"))->AsInteger();
+    l.Fracao = q->FieldByName(QStringLiteral("FRACAO"))->AsInteger();
+    l.DtIniFerias = q->FieldByName(QStringLiteral("DT_INI_FERIAS"))->AsDateTime();
+    l.DtFimFerias = q->FieldByName(QStringLiteral("DT_FIM_FERIAS"))->AsDateTime();
+    return l;
+}
+
 QString TfHistoricoFolha::NomeEmpregado() const
 {
     return DataSet()->FieldByName(QStringLiteral("NO_EMPREGADO"))->AsString().trimmed();
@@ -312,7 +375,9 @@ void TfHistoricoFolha::dtsGridDataChange()
     if (l.Matricula.isEmpty()) return;
     static const QIcon credito(DesenhaFigura(0x2E7D32, QStringLiteral("+"), 16, 0.8));
     static const QIcon debito(DesenhaFigura(0xC62828, QStringLiteral("−"), 16, 0.8));
-    for (const TLinhaContracheque& linha : ContrachequeHistorico(*fdm, prvTipo, l)) {
+    const std::vector<TLinhaContracheque> linhas =
+        Ferias() ? ContrachequeFeriasHistorico(*fdm, LinhaFeriasAtual()) : ContrachequeHistorico(*fdm, prvTipo, l);
+    for (const TLinhaContracheque& linha : linhas) {
         auto* item = new QTreeWidgetItem(listContracheque);
         item->setIcon(0, linha.DC == QLatin1String("C") ? credito : debito);
         const QStringList colunas = ColunasVisaoPrevia(linha);
@@ -341,18 +406,27 @@ void TfHistoricoFolha::ExecutaDocumento(const QString& modo, const QString& mens
         ExibeMensagem(mensagemVazia);
         return;
     }
+    // A vacation recorded without a processing has no payslip and no guides.
+    if (Ferias() && q->FieldByName(QStringLiteral("IC_PROCESSAMENTO"))->AsInteger() == 2) {
+        ExibeMensagem(QStringLiteral("Processamento de férias virtual! Operação não permitida."));
+        return;
+    }
     prvVisualizarImprimir = modo;
     struct Limpa {
         QString& v;
         ~Limpa() { v.clear(); }
     } limpa{prvVisualizarImprimir};
-    switch (DocumentoEscolhido()) {
-    case 0: ImprimeContracheque(); break;
-    case 1: ImprimeGPS(); break;
-    case 2: ImprimeDARF(); break;
-    case 3: ImprimeEspelhoDAE(); break;
-    default: break;
-    }
+    const QString item = TextoDocumentoEscolhido();
+    if (item == QLatin1String("Contracheque"))
+        ImprimeContracheque();
+    else if (item == QLatin1String("GPS"))
+        ImprimeGPS();
+    else if (item == QLatin1String("DARF"))
+        ImprimeDARF();
+    else if (item == QLatin1String("Espelho DAE"))
+        ImprimeEspelhoDAE();
+    else if (item == QStringLiteral("Notificação"))
+        ImprimeNotificacao();
 }
 
 QStringList TfHistoricoFolha::EmpregadosDocumento(bool todosPermitido) const
@@ -370,6 +444,11 @@ void TfHistoricoFolha::ImprimeContracheque()
     const bool ver = Visualizando();
     TRelatorios& r = Relatorios();
     r.pubFolhaUnica = chkA5->isChecked();
+    if (Ferias()) {
+        r.ContrachequeFerias(l.Matricula, ano, mes, CampoAtual("FRACAO"), QString(), QString(), QString(), false,
+                             false, ver, !ver, ver, ver ? 0 : 1, ver);
+        return;
+    }
     for (const QString& m : EmpregadosDocumento(true)) {
         if (Decimo())
             r.ContrachequeDecimo(m, QString::number(l.Parcela), ano, mes, QString(), QString(), QString(), false,
@@ -399,9 +478,11 @@ void TfHistoricoFolha::ImprimeDARF()
 {
     const TLinhaHistorico l = LinhaAtual();
     const bool ver = Visualizando();
-    const QString arquivo =
-        NomeDocumento(QString::number(l.Ano), l.Mes,
-                      Decimo() ? QStringLiteral("_DARF_Decimo_") : QStringLiteral("_DARF_Salario_"), NomeEmpregado());
+    const QString arquivo = NomeDocumento(QString::number(l.Ano), l.Mes,
+                                          Ferias()   ? QStringLiteral("_DARF_Ferias_")
+                                          : Decimo() ? QStringLiteral("_DARF_Decimo_")
+                                                     : QStringLiteral("_DARF_Salario_"),
+                                          NomeEmpregado());
     for (const QString& m : EmpregadosDocumento(true)) {
         const TSomaDARF s = SomaDARFHistorico(*fdm, prvTipo, m, l.Ano, l.Mes);
         const QString empregador = fdm->RecuperaEmpregado(m, QStringLiteral("ID_EMPREGADOR"), kDefault).trimmed();
@@ -409,12 +490,21 @@ void TfHistoricoFolha::ImprimeDARF()
             fdm->RecuperaParametroEmpregador(empregador, QStringLiteral("IC_DADOS_IR"), kDefault).trimmed();
         // The salary's printed guide carries the principal alone; its preview and
         // the 13th's guide the fines and interest the rows hold.
-        const bool soPrincipal = !ver && !Decimo();
+        const bool soPrincipal = !ver && prvTipo == THistoricoFolha::Salarios;
         Relatorios().DARF(m, dadosIR, QString::number(l.Ano), QString::number(l.Mes), QStringLiteral("0561"),
                           s.Vencimento, arquivo, s.Principal, soPrincipal ? 0 : s.Multa, soPrincipal ? 0 : s.Juros,
                           soPrincipal ? s.Principal : s.Total, false, false, ver, !ver, false, ver ? 0 : 1,
                           ver && !Decimo());
     }
+}
+
+void TfHistoricoFolha::ImprimeNotificacao()
+{
+    const bool ver = Visualizando();
+    Relatorios().NotificacaoFerias(CampoAtual("MATRICULA"), CampoAtual("DT_INI_FERIAS"), CampoAtual("DT_FIM_FERIAS"),
+                                   CampoAtual("DT_INI_PERIODO_AQUISITIVO"), CampoAtual("DT_FIM_PERIODO_AQUISITIVO"),
+                                   QString(), ver ? QStringLiteral("pdf") : QStringLiteral("prn"), true, false, false,
+                                   false, false, ver ? 0 : 1, false);
 }
 
 void TfHistoricoFolha::ImprimeEspelhoDAE()
@@ -438,7 +528,10 @@ void TfHistoricoFolha::btnExcluirClick()
     TADQuery* q = DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
     if (!Confirma(QStringLiteral("Excluir o registro?"), QStringLiteral("Yes"))) return;
-    ExcluiHistorico(*fdm, prvTipo, LinhaAtual());
+    if (Ferias())
+        ExcluiFerias(*fdm, LinhaFeriasAtual());
+    else
+        ExcluiHistorico(*fdm, prvTipo, LinhaAtual());
     SetNoActivate(false);
     FormActivate();
 }
@@ -448,3 +541,5 @@ void TfHistoricoFolha::btnExcluirClick()
 TfHistoricoSalarios::TfHistoricoSalarios(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Salarios, parent) {}
 
 TfHistoricoDecimo::TfHistoricoDecimo(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Decimo, parent) {}
+
+TfHistoricoFerias::TfHistoricoFerias(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Ferias, parent) {}

@@ -1,4 +1,5 @@
 #pragma once
+#include "payroll/historico/historicoferias.h"
 #include "payroll/historico/historicofolha.h"
 #include "shell/uzpesquisa.h"
 
@@ -13,11 +14,12 @@ class TbzDBGrid;
 class TfDAC;
 struct TCanvasCelula;
 
-// The salary and 13th-salary history windows: the processings the runs saved, one
-// in detail with its payslip, its documents reprinted ("Contracheque", "GPS",
-// "DARF", "Espelho DAE") and its deletion with its guide rows. The list keeps two
-// filters: active employees only (remembered in uxPreferences.ini under the
-// window's Name + "Filter", key "Ativos") and years from the one typed on.
+// The history windows of the salary, the 13th salary and the vacation: the
+// processings the runs saved, one in detail with its payslip, its documents
+// reprinted (each window its own "Documento" items and boxes) and its deletion
+// with its guide rows. The list keeps two filters: active employees only
+// (remembered in uxPreferences.ini under the window's Name + "Filter", key
+// "Ativos") and years from the one typed on.
 class TfHistoricoFolha : public TfzPesquisa {
     Q_OBJECT
 public:
@@ -27,7 +29,7 @@ public:
     QCheckBox* chkApenasAtivos;
     TSpinEditVazio* edAnoF;
     QTreeWidget* listContracheque;
-    QGroupBox* chkListDocumentos;   // "Documento": 0 Contracheque, 1 GPS, 2 DARF, 3 Espelho DAE
+    QGroupBox* chkListDocumentos;   // "Documento": the window's items, the first chosen on opening
     QButtonGroup* grpDocumentos;
     QCheckBox* chkA5;
     QCheckBox* chkImprimirTodos;
@@ -37,6 +39,7 @@ public:
 
     THistoricoFolha Tipo() const { return prvTipo; }
     int DocumentoEscolhido() const;
+    QString TextoDocumentoEscolhido() const;
     void EscolheDocumento(int item);
 
     void btnVisualizarClick();
@@ -57,7 +60,10 @@ protected:
 
 private:
     bool Decimo() const { return prvTipo == THistoricoFolha::Decimo; }
+    bool Ferias() const { return prvTipo == THistoricoFolha::Ferias; }
     TLinhaHistorico LinhaAtual() const;
+    TLinhaFerias LinhaFeriasAtual() const;
+    QString CampoAtual(const char* campo) const;
     QString NomeEmpregado() const;
     // The row's employee, or with "Imprimir todos" while printing every employee of
     // the row's month (and instalment).
@@ -69,6 +75,7 @@ private:
     void ImprimeGPS();
     void ImprimeDARF();
     void ImprimeEspelhoDAE();
+    void ImprimeNotificacao();
 
     void Le(const char* nome, const char* campo, const QString& rotulo, int casas, int linha, int coluna,
             int largura = 1);
@@ -89,4 +96,10 @@ class TfHistoricoDecimo : public TfHistoricoFolha {
     Q_OBJECT
 public:
     explicit TfHistoricoDecimo(QWidget* parent = nullptr);
+};
+
+class TfHistoricoFerias : public TfHistoricoFolha {
+    Q_OBJECT
+public:
+    explicit TfHistoricoFerias(QWidget* parent = nullptr);
 };

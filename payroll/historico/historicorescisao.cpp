@@ -1,0 +1,54 @@
+#include "payroll/historico/historicorescisao.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "platform/excecao.h"
+#include <memory>
+
+namespace {
+const QString kUpdate = QStringLiteral("Update");
+}
+
+QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtRescisao, bool avisoPrevio)
+{
+    const QString m = ChaveSQL(matricula);
+    const QString y = QString::number(RetornaAno(dtRescisao));
+    const QString mo = QString::number(RetornaMes(dtRescisao));
+    auto guia = [&](const char* tabela, const char* referencia) {
+        return QStringLiteral(" delete from ") + QString::fromLatin1(tabela) +
+               QStringLiteral("   where MATRICULA      = ") + m + QStringLiteral("    and ANO_REFERENCIA = ") + y +
+               QStringLiteral("    and MES_REFERENCIA = ") + mo + QStringLiteral("    and ID_REFERENCIA  ") +
+               QString::fromLatin1(referencia) + u';';
+    };
+    QStringList r{QStringLiteral(" update EMPREGADO     set DT_DEMISSAO = null       , SITUACAO    = 'A'"
+                                 "   where MATRICULA   = ") +
+                      m + u';',
+                  QStringLiteral(" delete from RESCISAO   where MATRICULA = ") + m + u';',
+                  guia("GPS", "= 4 "),
+                  guia("DARF", "= 4 "),
+                  guia("FGTS", "in (4,5,6) "),
+                  guia("PENSAO", "in (1,3) "),
+                  QStringLiteral(" delete from SIMPLES   where MATRICULA      = ") + m +
+                      QStringLiteral("    and ID_REFERENCIA in (31,32,33,34,35) ;")};
+    if (avisoPrevio) r << QStringLiteral(" delete from AVISO_PREVIO   where MATRICULA = ") + m + u';';
+    return r;
+}
+
+void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio)
+{
+    try {
+        const QStringList comandos = ComandosExclusaoRescisao(matricula, dtRescisao, avisoPrevio);
+        std::unique_ptr<TADCommand> cmd;
+        dac.InstanciaCommand(cmd, kUpdate, false);
+        cmd->SetCommandText(comandos.join(u'\n'));
+        dac.StartUpdateTransaction();
+        dac.ComandoExecute(cmd.get());
+        dac.CommitUpdateTransaction();
+    } catch (...) {
+        try {
+            dac.RollbackUpdateTransaction();
+        } catch (...) {
+        }
+        throw Exception(QStringLiteral("Erro ao excluir o registro!"));
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/datahora.h"
+#include <QString>
+#include <QStringList>
+
+class TfDAC;
+
+// What the termination history window deletes and sums, without widgets.
+
+// The statements that undo a stored termination: the employee active again with
+// no termination date, the RESCISAO row (its items go by cascade), the GPS and
+// DARF of reference 4, FGTS 4 to 6 and PENSAO 1 and 3 of the termination's month,
+// SIMPLES 31 to 35 of every month and, when asked, the notice-period register.
+// One per line, each ending with ";".
+QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
+
+// Runs them in one update transaction; a failure rolls every one back and raises
+// Exception "Erro ao excluir o registro!".
+void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
