@@ -687,6 +687,7 @@ TEST_F(ProcessarFerias, TercoDoAbonoAntesDeMaio2022)
 TEST_F(ProcessarFerias, JanelaRegistradaECaptura)
 {
     RegistraJanela({"fProcessarFerias", "", "Processar Férias", 17, 370, ExibicaoJanela::Aba, {}});
+    RegistraJanela({"fProcessarRescisao", "", "Processar Rescisões", 17, 390, ExibicaoJanela::Aba, {}});
     RegistraJanelasFeriasRescisao();
     const FabricaJanela* fabrica = ProcuraJanela("fProcessarFerias");
     ASSERT_NE(fabrica, nullptr);

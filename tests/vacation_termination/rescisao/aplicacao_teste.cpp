@@ -1,0 +1,9 @@
+#include "shell/inicializacao.h"
+#include "testutil.h"
+
+// The processing windows' tests run under the program's application object: an
+// error raised by a button is shown as the program shows it.
+namespace {
+QApplication* CriaAplicacao(int& argc, char** argv) { return new Aplicacao(argc, argv); }
+[[maybe_unused]] const bool gRegistrada = DefineFabricaAplicacao(&CriaAplicacao);
+} // namespace

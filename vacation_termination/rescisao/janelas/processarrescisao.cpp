@@ -1,0 +1,1009 @@
+#include "vacation_termination/rescisao/janelas/processarrescisao.h"
+#include "core/datas.h"
+#include "core/numeros.h"
+#include "core/udac.h"
+#include "platform/seam.h"
+#include "registers/janelas/controlesjanela.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/pesquisas/pesquisarempregado.h"
+#include "registers/relatorios.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/formata.h"
+#include "shell/propriedades.h"
+#include "vacation_termination/rescisao/calculorescisao.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include "vacation_termination/rescisao/periodosferias.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+const QString kPadrao = QStringLiteral("Default");
+const QString kNaoRegistrado = QStringLiteral("Empregado \"%s\" não registrado!");
+const QString kAvisoAntesAdmissao = QStringLiteral("Data Início Aviso menor que Data Admissão! Verifique.");
+const QString kRescisaoAntesAdmissao = QStringLiteral("Data Rescisão menor que Data Admissão! Verifique.");
+const QString kPreviaIniciada = QStringLiteral("Visão prévia iniciada. Pode demorar um pouco. Aguarde!");
+const QString kPreviaConcluida = QStringLiteral("Visão prévia concluída!");
+const QString kPreviaVazia = QStringLiteral("Visão Prévia vazia!");
+
+void Mensagem(const QString& texto)
+{
+    plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, texto, plat::mbOK, plat::mbOK});
+}
+
+TDateTime DataLida(const QString& texto)
+{
+    TDateTime d = 0;
+    if (texto.trimmed().isEmpty() || !TryStrToDate(texto.trimmed(), d)) return 0;
+    return std::trunc(d);
+}
+
+QString TextoData(TDateTime d) { return DiaInteiro(d) > 0 ? DateToStr(d) : QString(); }
+
+void PoeTexto(QComboBox* combo, const QString& texto)
+{
+    int i = combo->findText(texto);
+    if (i < 0 && !texto.isEmpty()) {
+        combo->addItem(texto);
+        i = combo->count() - 1;
+    }
+    combo->setCurrentIndex(i);
+}
+
+QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
+
+const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27", "33"};
+
+} // namespace
+
+TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
+    : TfProcessamento(DescricaoProcessamento(TTipoProcessamento::Rescisao), dono)
+{
+    TListaEmpregados& l = Lista();
+    const auto campo = [&l](const char* nome, TFieldType tipo, int tamanho, const char* rotulo) {
+        return l.AdicionaCampo(QLatin1String(nome), tipo, tamanho, QString::fromUtf8(rotulo));
+    };
+    campo("INICIATIVA", ftString, 10, "Iniciativa");
+    campo("MOTIVO", ftString, 120, "Motivo");
+    campo("TIPO", ftString, 10, "Tipo");
+    campo("DT_AVISO", ftDate, 0, "Data Aviso");
+    campo("DIAS_AVISO", ftSmallint, 0, "Dias Aviso");
+    campo("DT_RESCISAO", ftDate, 0, "Data Rescisão");
+    campo("SALDO_FGTS", ftFloat, 0, "Saldo FGTS");
+    for (const char* c : {"INDENIZAR_CONTRATO", "VALE_TRANSPORTE_SEM_FALTAS", "CALCULAR_ADICIONAL_NOTURNO",
+                          "PROCESSAR_BANCO_HORAS", "REPOR_VAGA", "CALCULAR_FERIAS", "DOBRAS_FERIAS",
+                          "FERIAS_PROPORCIONAIS", "FERIAS_ANTECIPADAS", "SALDOS_FERIAS", "MEDIAS_FERIAS_VENCIDAS",
+                          "DISPENSAR_AVISO", "NAO_TRIBUTAR_AVISO", "NAO_TRIBUTAR_AVISO_DECIMO", "MOTIVO_14",
+                          "FORMATO_HTML", "GERAR_TERMO"})
+        campo(c, ftString, 1, c);
+    campo("QT_FERIAS_VENCIDAS", ftSmallint, 0, "Férias Vencidas");
+    campo("QT_DOBRAS_FERIAS", ftSmallint, 0, "Dobras Férias");
+    campo("EXISTE_AVISO_PREVIO", ftBoolean, 0, "Existe Aviso");
+    campo("DIAS_INDENIZADOS", ftSmallint, 0, "Dias Indenizados");
+    campo("TEMPO_SERVICO_AVISO", ftInteger, 0, "Tempo Serviço Aviso");
+    campo("TEMPO_SERVICO", ftFloat, 0, "Tempo Serviço");
+
+    MontaEntrada();
+    MontaOpcoes();
+    MontaInformacoes();
+    // The run belongs to a later stage of this window.
+    btnProcessar->setEnabled(false);
+    grdLista->viewport()->installEventFilter(this);
+}
+
+std::unique_ptr<TCalculoProcessamento> TfProcessarRescisao::CriaCalculo()
+{
+    return std::make_unique<TCalculoRescisao>(*fdm, Linhas());
+}
+
+TCalculoRescisao& TfProcessarRescisao::Rescisao() const { return static_cast<TCalculoRescisao&>(Calculo()); }
+
+// ---------------------------------------------------------------- layout
+
+void TfProcessarRescisao::MontaEntrada()
+{
+    auto* grade = new QGridLayout;
+    grade->setHorizontalSpacing(6);
+    const auto rotulo = [this](const QString& texto) { return new QLabel(texto, pnlParametros); };
+    const auto combo = [this](const char* nome, const QString& hint) {
+        auto* c = new QComboBox(pnlParametros);
+        c->setObjectName(QLatin1String(nome));
+        DefineHint(c, hint);
+        c->installEventFilter(this);
+        return c;
+    };
+    const auto data = [this](const char* nome, const QString& hint) {
+        auto* e = new TbsEdit(pnlParametros);
+        e->setObjectName(QLatin1String(nome));
+        e->SetEditType(TbsEdit::etDate);
+        e->setMaximumWidth(100);
+        if (!hint.isEmpty()) DefineHint(e, hint);
+        return e;
+    };
+
+    edMatricula = new TEditBotao(pnlParametros);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->setMaximumWidth(100);
+    DefineHint(edMatricula, QStringLiteral("Matrícula;Obrigatório"));
+    connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
+    connect(edMatricula, &TEditBotao::OnExit, this, [this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvCarregando && foco && foco != edMatricula && isAncestorOf(foco)) edMatriculaExit();
+    });
+    edNoEmpregado = new QLineEdit(pnlParametros);
+    edNoEmpregado->setObjectName(QStringLiteral("edNoEmpregado"));
+    edNoEmpregado->setReadOnly(true);
+    edNoEmpregado->setFocusPolicy(Qt::NoFocus);
+    grade->addWidget(rotulo(QStringLiteral("Matricula")), 0, 0);
+    auto* empregado = new QHBoxLayout;
+    empregado->addWidget(edMatricula);
+    empregado->addWidget(edNoEmpregado, 1);
+    grade->addLayout(empregado, 0, 1, 1, 5);
+
+    edIniciativa = combo("edIniciativa", QStringLiteral("Iniciativa;Obrigatório"));
+    edMotivo = combo("edMotivo", QStringLiteral("Motivo;Obrigatório"));
+    edTipo = combo("edTipo", QStringLiteral("Tipo;Obrigatório"));
+    edTipo->addItems({rescisao::kTrabalhado, rescisao::kIndenizado});
+    PreencheIniciativas(edIniciativa);
+    grade->addWidget(rotulo(QStringLiteral("Iniciativa")), 1, 0);
+    grade->addWidget(edIniciativa, 1, 1);
+    grade->addWidget(rotulo(QStringLiteral("Motivo")), 1, 2);
+    grade->addWidget(edMotivo, 1, 3, 1, 3);
+    grade->addWidget(rotulo(QStringLiteral("Tipo")), 2, 0);
+    grade->addWidget(edTipo, 2, 1);
+
+    edDtAvisoPrevio = data("edDtAvisoPrevio", QString());
+    edDtRescisao = data("edDtRescisao", QStringLiteral("Data Rescisão;Obrigatório"));
+    connect(edDtAvisoPrevio, &TbsEdit::OnExit, this, [this] {
+        if (!prvCarregando) edDtAvisoPrevioExit();
+    });
+    connect(edDtRescisao, &TbsEdit::OnExit, this, [this] {
+        if (!prvCarregando) edDtRescisaoExit();
+    });
+    edQtDiasAviso = new QLineEdit(pnlParametros);
+    edQtDiasAviso->setObjectName(QStringLiteral("edQtDiasAviso"));
+    edQtDiasAviso->setReadOnly(true);
+    edQtDiasAviso->setFocusPolicy(Qt::NoFocus);
+    edQtDiasAviso->setMaximumWidth(50);
+    edVrSaldoFGTS = new TbsEdit(pnlParametros);
+    edVrSaldoFGTS->setObjectName(QStringLiteral("edVrSaldoFGTS"));
+    edVrSaldoFGTS->SetEditType(TbsEdit::etFloat);
+    edVrSaldoFGTS->setMaximumWidth(110);
+    edVrSaldoFGTS->setText(QStringLiteral("0,00"));
+    grade->addWidget(rotulo(QStringLiteral("Data Aviso Prévio")), 2, 2);
+    grade->addWidget(edDtAvisoPrevio, 2, 3);
+    grade->addWidget(rotulo(QStringLiteral("Dias Aviso")), 2, 4);
+    grade->addWidget(edQtDiasAviso, 2, 5);
+    grade->addWidget(rotulo(QStringLiteral("Data Rescisão")), 3, 0);
+    grade->addWidget(edDtRescisao, 3, 1);
+    grade->addWidget(rotulo(QStringLiteral("Saldo Depósitos FGTS")), 3, 2);
+    grade->addWidget(edVrSaldoFGTS, 3, 3);
+
+    btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
+    btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
+    btnIncluirLista->setAutoDefault(false);
+    connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
+    grade->addWidget(btnIncluirLista, 4, 1, 1, 2, Qt::AlignLeft);
+    grade->setColumnStretch(5, 1);
+    LayoutParametros->addLayout(grade);
+
+    lbMensagem = new QLabel(pnlParametros);
+    lbMensagem->setObjectName(QStringLiteral("lbMensagem"));
+
+    btnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório Visão Prévia"), tabVisaoPrevia);
+    btnGerarRelatorio->setObjectName(QStringLiteral("btnGerarRelatorio"));
+    btnGerarRelatorio->setAutoDefault(false);
+    connect(btnGerarRelatorio, &QPushButton::clicked, this, [this] { btnGerarRelatorioClick(); });
+    if (auto* layout = qobject_cast<QBoxLayout*>(tabVisaoPrevia->layout())) {
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(lbMensagem, 1);
+        linha->addWidget(btnGerarRelatorio);
+        layout->addLayout(linha);
+    }
+    HabilitaEntrada(false);
+}
+
+void TfProcessarRescisao::MontaOpcoes()
+{
+    pgcOpcoes = new QTabWidget(pnlParametros);
+    pgcOpcoes->setObjectName(QStringLiteral("pgcOpcoes"));
+    const auto pagina = [this](const QString& titulo) {
+        auto* p = new QWidget;
+        auto* g = new QGridLayout(p);
+        g->setContentsMargins(4, 4, 4, 4);
+        pgcOpcoes->addTab(p, titulo);
+        return g;
+    };
+    const auto caixa = [this](QGridLayout* g, const char* nome, const QString& legenda, int linha, int coluna = 0) {
+        auto* c = new QCheckBox(legenda);
+        c->setObjectName(QLatin1String(nome));
+        g->addWidget(c, linha, coluna);
+        return c;
+    };
+    const auto contador = [](QGridLayout* g, const char* nome, const QString& legenda, int linha) {
+        auto* s = new QSpinBox;
+        s->setObjectName(QLatin1String(nome));
+        s->setRange(0, 100);
+        s->setMaximumWidth(60);
+        auto* h = new QHBoxLayout;
+        h->addWidget(new QLabel(legenda));
+        h->addWidget(s);
+        h->addStretch();
+        g->addLayout(h, linha, 1);
+        return s;
+    };
+
+    QGridLayout* g = pagina(QStringLiteral("Opções Gerais"));
+    chkIndenizarContrato = caixa(g, "chkIndenizarContrato", QStringLiteral("Indenizar Contrato"), 0);
+    chkCalcularVTSemConsiderarFaltas =
+        caixa(g, "chkCalcularVTSemConsiderarFaltas",
+              QStringLiteral("Não considerar faltas no cálculo do vale-transporte"), 1);
+    chkCalcularAdicionalNoturno = caixa(g, "chkCalcularAdicionalNoturno",
+                                        QStringLiteral("Calcular adicional noturno automaticamente"), 2);
+    chkNaoProcessarBancoHoras =
+        caixa(g, "chkNaoProcessarBancoHoras", QStringLiteral("Não processar Banco de Horas"), 3);
+    edIcReposicaoVaga = new QComboBox;
+    edIcReposicaoVaga->setObjectName(QStringLiteral("edIcReposicaoVaga"));
+    edIcReposicaoVaga->addItems({QStringLiteral("Sim"), QStringLiteral("Não")});
+    DefineHint(edIcReposicaoVaga, QStringLiteral("Pretende substituir o empregado?;Obrigatório"));
+    auto* vaga = new QHBoxLayout;
+    vaga->addWidget(new QLabel(QStringLiteral("Pretende substituir o empregado?")));
+    vaga->addWidget(edIcReposicaoVaga);
+    vaga->addStretch();
+    g->addLayout(vaga, 4, 0);
+
+    g = pagina(QStringLiteral("Opções Férias"));
+    chkCalcularFeriasVencidas = caixa(g, "chkCalcularFeriasVencidas", QStringLiteral("Calcular férias vencidas"), 0);
+    edQtFeriasVencidas = contador(g, "edQtFeriasVencidas", QStringLiteral("Férias vencidas"), 0);
+    chkCalcularDobrasFerias = caixa(g, "chkCalcularDobrasFerias", QStringLiteral("Calcular dobras de férias"), 1);
+    edQtDobrasFerias = contador(g, "edQtDobrasFerias", QStringLiteral("Dobras de férias"), 1);
+    chkCalcularFeriasProporcionais =
+        caixa(g, "chkCalcularFeriasProporcionais", QStringLiteral("Calcular férias proporcionais"), 2);
+    chkCalcularFeriasAntecipadas =
+        caixa(g, "chkCalcularFeriasAntecipadas", QStringLiteral("Calcular férias antecipadas"), 3);
+    chkCalcularSaldosFerias = caixa(g, "chkCalcularSaldosFerias", QStringLiteral("Calcular saldos de férias"), 4);
+    chkCalcularMediasHorasFeriasVencidas =
+        caixa(g, "chkCalcularMediasHorasFeriasVencidas",
+              QStringLiteral("Calcular média de horas extras férias vencidas"), 5);
+    connect(chkCalcularFeriasVencidas, &QCheckBox::clicked, this, [this] { chkCalcularFeriasVencidasClick(); });
+    connect(chkCalcularDobrasFerias, &QCheckBox::clicked, this, [this] { chkCalcularDobrasFeriasClick(); });
+    connect(edQtFeriasVencidas, &QSpinBox::valueChanged, this, [this] {
+        if (!prvCarregando) edQtFeriasVencidasChange();
+    });
+
+    g = pagina(QStringLiteral("Opções Aviso"));
+    chkDispensarAvisoPrevio =
+        caixa(g, "chkDispensarAvisoPrevio", QStringLiteral("Dispensar Aviso Prévio (Empregado)"), 0);
+    chkNaoTributarAvisoIndenizado = caixa(g, "chkNaoTributarAvisoIndenizado",
+                                          QStringLiteral("Não tributar aviso prévio indenizado (INSS)"), 1);
+    chkNaoTributarAvisoIndenizadoDecimo =
+        caixa(g, "chkNaoTributarAvisoIndenizadoDecimo",
+              QStringLiteral("Não tributar projeção décimo indenizado (INSS, IRRF)"), 2);
+    chkPermitirAvisoMotivo14 =
+        caixa(g, "chkPermitirAvisoMotivo14", QStringLiteral("Permitir  aviso prévio para o motivo 14"), 3);
+
+    g = pagina(QStringLiteral("Opções Documentos"));
+    if (!chkHTML) chkHTML = caixa(g, "chkHTML", QStringLiteral("Gerar formato HTML"), 0);
+    chkGerarTermoHomologacao =
+        caixa(g, "chkGerarTermoHomologacao", QStringLiteral("Gerar Termo de Homologação"), 1);
+
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(pgcOpcoes, 1);
+    LayoutParametros->addLayout(opcoes);
+    LayoutParametros->addStretch();
+    OpcoesPadrao();
+}
+
+void TfProcessarRescisao::MontaInformacoes()
+{
+    edDtAdmissao = AdicionaInformacao(QStringLiteral("edDtAdmissao"), QStringLiteral("Data Admissão"),
+                                      TInformacao::Data);
+    edDtFimContrato = AdicionaInformacao(QStringLiteral("edDtFimContrato"), QStringLiteral("Data Fim Experiência"),
+                                         TInformacao::Data);
+    edDtRescisaoInfo = AdicionaInformacao(QStringLiteral("edDtRescisaoInfo"), QStringLiteral("Data Rescisão"),
+                                          TInformacao::Data);
+    edDtProjetada = AdicionaInformacao(QStringLiteral("edDtProjetada"),
+                                       QStringLiteral("Data Projetada (Aviso Prévio)"), TInformacao::Data);
+    edSalarioBaseRescisao = AdicionaInformacao(QStringLiteral("edSalarioBaseRescisao"),
+                                               QStringLiteral("Salário-base Rescisão"), TInformacao::Valor);
+    edDtOpcaoFGTS = AdicionaInformacao(QStringLiteral("edDtOpcaoFGTS"), QStringLiteral("Data Opção FGTS"),
+                                       TInformacao::Data);
+    edMultaFGTS = AdicionaInformacao(QStringLiteral("edMultaFGTS"), QStringLiteral("Multa FGTS"), TInformacao::Valor);
+    edVrGPS = AdicionaInformacao(QStringLiteral("edVrGPS"), QStringLiteral("Valor da GPS"), TInformacao::Valor);
+    chkIcMesComercial = AdicionaCaixaInformacao(QStringLiteral("chkIcMesComercial"),
+                                                QStringLiteral("Usar divisor 30 dias"));
+    chkIcReposicaoINSSRescisao =
+        AdicionaCaixaInformacao(QStringLiteral("chkIcReposicaoINSSRescisao"), QStringLiteral("Repor INSS"));
+    chkIcCargaHorariaPadrao = AdicionaCaixaInformacao(QStringLiteral("chkIcCargaHorariaPadrao"),
+                                                      QStringLiteral("Considerar Carga Horária Padrão"));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TfProcessarRescisao::FormShow()
+{
+    TfProcessamento::FormShow();
+    LimpaVariaveis();
+    Rescisao().IniciaOpcoesRescisao();
+    OpcoesPadrao();
+    LimpaTela();
+    btnProcessar->setEnabled(false);
+}
+
+void TfProcessarRescisao::OpcoesPadrao()
+{
+    TfProcessamento::OpcoesPadrao();
+    prvCarregando = true;
+    for (QCheckBox* c : {chkIndenizarContrato, chkCalcularAdicionalNoturno, chkCalcularFeriasVencidas,
+                         chkCalcularDobrasFerias, chkCalcularFeriasProporcionais, chkCalcularFeriasAntecipadas,
+                         chkCalcularSaldosFerias, chkCalcularMediasHorasFeriasVencidas,
+                         chkNaoTributarAvisoIndenizado})
+        c->setChecked(true);
+    for (QCheckBox* c : {chkCalcularVTSemConsiderarFaltas, chkNaoProcessarBancoHoras, chkDispensarAvisoPrevio,
+                         chkNaoTributarAvisoIndenizadoDecimo, chkPermitirAvisoMotivo14, chkHTML,
+                         chkGerarTermoHomologacao})
+        c->setChecked(false);
+    edIcReposicaoVaga->setCurrentIndex(0);
+    edQtFeriasVencidas->setValue(0);
+    edQtDobrasFerias->setValue(0);
+    prvCarregando = false;
+}
+
+void TfProcessarRescisao::HabilitaEntrada(bool sim)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{edIniciativa, edMotivo, edTipo, edDtAvisoPrevio, edDtRescisao})
+        w->setEnabled(sim);
+}
+
+void TfProcessarRescisao::DefineTipo(const QString& tipo)
+{
+    PoeTexto(edTipo, tipo);
+    Rescisao().prvTipoAviso = tipo;
+}
+
+QString TfProcessarRescisao::Chave() const
+{
+    try {
+        return ChaveSQL(Rescisao().prvMatricula.trimmed());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TfProcessarRescisao::PreencheIniciativas(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems(rescisao::Iniciativas());
+}
+
+void TfProcessarRescisao::PreencheMotivos(QComboBox* combo, const QString& iniciativa)
+{
+    combo->clear();
+    combo->addItems(rescisao::MotivosIniciativa(iniciativa));
+    combo->setCurrentIndex(combo->findText(rescisao::MotivoPadrao(iniciativa)));
+}
+
+// ---------------------------------------------------------------- employee
+
+void TfProcessarRescisao::edMatriculaButtonClick()
+{
+    if (Processando()) return;
+    auto* pesquisa = TfzForm::Cria<TfPesquisarEmpregado>();
+    const TRespostaPesquisa r = ExibePesquisa(pesquisa);
+    if (r.Escolheu()) edMatricula->setText(r.Chave);
+    if (r.LastKey == 27) return;
+    edMatriculaExit();
+    prvCarregando = true;
+    edMatricula->FocaProximo();
+    prvCarregando = false;
+}
+
+void TfProcessarRescisao::edMatriculaExit()
+{
+    if (Processando()) return;
+    TCalculoRescisao& c = Rescisao();
+    LimpaVariaveis();
+    c.IniciaOpcoesRescisao();
+    OpcoesPadrao();
+    LimpaTela();
+    ExibeVisaoPrevia();
+    // The entry of the previous employee goes.
+    static_cast<TEntradasRescisao&>(c) = TEntradasRescisao{};
+
+    const QString matricula = edMatricula->text().trimmed();
+    if (matricula.isEmpty()) {
+        edNoEmpregado->clear();
+        HabilitaEntrada(false);
+        return;
+    }
+    c.prvMatricula = matricula;
+    const QString chave = Chave();
+    const auto empregado = [&](const char* coluna) {
+        return chave.isEmpty() ? QString() : fdm->RecuperaEmpregado(chave, QLatin1String(coluna), kPadrao).trimmed();
+    };
+    const QString nome = empregado("NOME");
+    edNoEmpregado->setText(nome);
+    if (nome.isEmpty()) {
+        ExibeMensagem(kNaoRegistrado, {matricula});
+        c.prvMatricula.clear();
+        edMatricula->setFocus();
+        return;
+    }
+    c.prvNoEmpregado = nome;
+
+    const auto aviso = [&](const char* coluna) {
+        return fdm->RecuperaAvisoPrevio(chave, QLatin1String(coluna), kPadrao).trimmed();
+    };
+    prvCarregando = true;
+    PreencheIniciativas(edIniciativa);
+    edDtAvisoPrevio->clear();
+    edDtRescisao->clear();
+    edQtDiasAviso->clear();
+    edVrSaldoFGTS->setText(QStringLiteral("0,00"));
+    prvCarregando = false;
+    if (!aviso("MATRICULA").isEmpty()) {
+        c.prvExisteAviso = true;
+        prvCarregando = true;
+        c.prvIniciativaAviso = aviso("INICIATIVA");
+        PoeTexto(edIniciativa, c.prvIniciativaAviso);
+        PreencheMotivos(edMotivo, c.prvIniciativaAviso);
+        c.prvMotivoAviso = rescisao::SubstituiMotivoAntigo(aviso("MOTIVO"));
+        PoeTexto(edMotivo, c.prvMotivoAviso);
+        c.prvTipoAviso = aviso("TIPO");
+        PoeTexto(edTipo, c.prvTipoAviso);
+        c.prvDtAvisoPrevio = TextoData(DataLida(aviso("DT_INICIO")));
+        edDtAvisoPrevio->setText(c.prvDtAvisoPrevio);
+        c.prvQtDiasAviso = InteiroLido(aviso("QT_DIAS_AVISO"));
+        edQtDiasAviso->setText(QString::number(c.prvQtDiasAviso));
+        c.prvQtDiasIndenizados = InteiroLido(aviso("QT_DIAS_INDENIZADOS"));
+        c.prvQtDiasCumpridos = InteiroLido(aviso("QT_DIAS_CUMPRIDOS"));
+        c.prvTempoServicoAviso = InteiroLido(aviso("TEMPO_SERVICO"));
+        c.prvDtRescisaoEfetivaAviso = TextoData(DataLida(aviso("DT_FIM")));
+        c.prvDtRescisao = TextoData(DataLida(aviso("DT_FIM_AJUSTADA")));
+        edDtRescisao->setText(c.prvDtRescisao);
+        prvCarregando = false;
+        c.CarregaParametrosRescisao();
+        MostraInformacoesEmpregado();
+        HabilitaEntrada(false);
+        edIniciativaExit();
+        edMotivoExit();
+        edTipoExit();
+        edDtAvisoPrevioExit();
+        edDtRescisaoExit();
+        btnIncluirLista->setFocus();
+        return;
+    }
+    c.CarregaParametrosRescisao();
+    MostraInformacoesEmpregado();
+    HabilitaEntrada(true);
+    edIniciativa->setFocus();
+}
+
+void TfProcessarRescisao::MostraInformacoesEmpregado()
+{
+    const TCalculoRescisao& c = Rescisao();
+    edDtAdmissao->setText(c.prvDtAdmissao);
+    edDtFimContrato->setText(c.prvDtFimContrato != c.prvDtAdmissao ? c.prvDtFimContrato : QString());
+    edDtOpcaoFGTS->setText(c.prvDtOpcaoFGTS);
+    MostraInformacao(edSalarioBaseRescisao, c.prvSalarioBaseRescisao);
+    chkIcMesComercial->setChecked(c.prvIcMesComercial == u"S");
+    chkIcReposicaoINSSRescisao->setChecked(c.prvIcReposicaoINSSRescisao == u"S");
+    chkIcCargaHorariaPadrao->setChecked(c.IcCargaHorariaPadrao == u"S");
+}
+
+void TfProcessarRescisao::edIniciativaExit()
+{
+    TCalculoRescisao& c = Rescisao();
+    c.prvIniciativaAviso = edIniciativa->currentText();
+    if (c.prvExisteAviso) return;
+    PreencheMotivos(edMotivo, c.prvIniciativaAviso);
+    DefineTipo(rescisao::kTrabalhado);
+    edMotivo->setFocus();
+}
+
+void TfProcessarRescisao::edMotivoExit()
+{
+    TCalculoRescisao& c = Rescisao();
+    c.prvMotivoAviso = edMotivo->currentText();
+    if (!c.prvDtOpcaoFGTS.trimmed().isEmpty()) {
+        edVrSaldoFGTS->setText(QStringLiteral("0,00"));
+        edMultaFGTS->setText(QStringLiteral("0,00"));
+        edVrSaldoFGTS->setEnabled(kMotivosSaldoFGTS.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)));
+    }
+    edTipo->setFocus();
+}
+
+void TfProcessarRescisao::edTipoExit()
+{
+    TCalculoRescisao& c = Rescisao();
+    if (c.prvExisteAviso) return;
+    c.prvTipoAviso = edTipo->currentText();
+    c.prvMotivoAviso = edMotivo->currentText();
+    if (edTipo->currentText().toUpper() == u"TRABALHADO") {
+        if (!QStringList{"02", "07", "14"}.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)))
+            DefineTipo(rescisao::kIndenizado);
+        else
+            edDtAvisoPrevio->setFocus();
+    }
+    if (edTipo->currentText().toUpper() == u"INDENIZADO") {
+        prvCarregando = true;
+        edDtAvisoPrevio->clear();
+        edDtRescisao->clear();
+        edDtProjetada->clear();
+        prvCarregando = false;
+        c.prvDtAvisoPrevio.clear();
+        c.prvDtProjetada.clear();
+        edDtRescisao->setEnabled(true);
+        edDtRescisao->setFocus();
+    }
+}
+
+void TfProcessarRescisao::edDtAvisoPrevioExit()
+{
+    TCalculoRescisao& c = Rescisao();
+    if (edTipo->currentText().toUpper() == u"INDENIZADO") {
+        prvCarregando = true;
+        edDtAvisoPrevio->clear();
+        prvCarregando = false;
+        c.prvDtAvisoPrevio.clear();
+        if (edDtRescisao->isEnabled()) edDtRescisao->setFocus();
+        return;
+    }
+    const TDateTime aviso = DataLida(edDtAvisoPrevio->text());
+    if (aviso <= 0) {
+        DefineTipo(rescisao::kIndenizado);
+        edDtRescisao->setEnabled(true);
+        if (!c.prvExisteAviso) edDtRescisao->setFocus();
+        return;
+    }
+    c.prvDtAvisoPrevio = DateToStr(aviso);
+    c.prvPrazoAvisoPrevio = 0;
+    edDtProjetada->clear();
+    c.prvDtProjetada.clear();
+    const TDateTime admissao = DataLida(c.prvDtAdmissao);
+    if (aviso < admissao) {
+        Mensagem(kAvisoAntesAdmissao);
+        edDtAvisoPrevio->setFocus();
+        return;
+    }
+    try {
+        double tempo = 0;
+        if (c.prvExisteAviso) {
+            tempo = c.prvTempoServicoAviso;
+            c.prvPrazoAvisoPrevio = c.prvQtDiasAviso;
+        } else {
+            tempo = fdm->CalculaTempoServicoX(Chave(), aviso, admissao);
+            c.prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(tempo, c.prvIniciativaAviso, c.prvDtAvisoPrevio);
+        }
+        const int dias = c.prvPrazoAvisoPrevio - c.prvQtDiasIndenizados;
+        c.prvTempoServico = c.prvPrazoAvisoPrevio + tempo - c.prvQtDiasIndenizados;
+        c.prvDtRescisao = DateToStr(aviso + dias - 1);
+        prvCarregando = true;
+        edDtRescisao->setText(c.prvDtRescisao);
+        prvCarregando = false;
+        edDtRescisao->setEnabled(false);
+        c.prvDispensarAvisoPrevio = QStringLiteral("N");
+        edQtDiasAviso->setText(QString::number(dias));
+    } catch (const std::exception&) {
+        edDtRescisao->setEnabled(true);
+    }
+
+    // A fixed term that ends within the notice ends the contract on the notice date.
+    const TDateTime fimContrato = DataLida(c.prvDtFimContrato);
+    if (c.prvDtFimContrato != c.prvDtAdmissao && fimContrato >= aviso) {
+        DefineTipo(rescisao::kIndenizado);
+        c.prvDtRescisao = c.prvDtAvisoPrevio;
+        c.prvDtAvisoPrevio.clear();
+        prvCarregando = true;
+        edDtRescisao->setText(c.prvDtRescisao);
+        edDtAvisoPrevio->clear();
+        prvCarregando = false;
+        edDtRescisao->setEnabled(true);
+        c.AjustaMotivoPrazoDeterminado();
+    }
+}
+
+void TfProcessarRescisao::RecuperaDependentes()
+{
+    TCalculoRescisao& c = Rescisao();
+    const TDateTime rescisao = DataLida(c.prvDtRescisao);
+    const QString chave = Chave();
+    if (rescisao <= 0 || chave.isEmpty()) return;
+    int n = fdm->RecuperaDependentesIR(chave, QString::number(RetornaAno(rescisao)),
+                                       QString::number(RetornaMes(rescisao)), kPadrao);
+    if (n == 0) n = InteiroLido(fdm->RecuperaEmpregado(chave, QStringLiteral("DEPENDENTES_IR"), kPadrao));
+    c.prvQtDependentes = n;
+}
+
+void TfProcessarRescisao::edDtRescisaoExit()
+{
+    TCalculoRescisao& c = Rescisao();
+    const TDateTime data = DataLida(edDtRescisao->text());
+    if (data <= 0) return;
+    if (DataLida(edDtAvisoPrevio->text()) <= 0) DefineTipo(rescisao::kIndenizado);
+    c.prvDtRescisao = DateToStr(data);
+    RecuperaDependentes();
+    if (data < DataLida(c.prvDtAdmissao)) {
+        Mensagem(kRescisaoAntesAdmissao);
+        edDtRescisao->setEnabled(true);
+        edDtRescisao->setFocus();
+        return;
+    }
+    try {
+        c.AjustaMotivoPrazoDeterminado();
+        c.CalculaPrazoAviso();
+        edDtProjetada->setText(c.prvDtProjetada);
+    } catch (const std::exception&) {
+        // A date that does not read calculates nothing yet; "Incluir na Lista" asks for it.
+    }
+}
+
+// ---------------------------------------------------------------- options
+
+void TfProcessarRescisao::chkCalcularFeriasVencidasClick()
+{
+    prvCarregando = true;
+    if (chkCalcularFeriasVencidas->isChecked()) {
+        edQtFeriasVencidas->setValue(0);
+        edQtDobrasFerias->setValue(0);
+    } else {
+        chkCalcularDobrasFerias->setChecked(false);
+        chkCalcularSaldosFerias->setChecked(false);
+    }
+    prvCarregando = false;
+}
+
+void TfProcessarRescisao::chkCalcularDobrasFeriasClick()
+{
+    if (chkCalcularDobrasFerias->isChecked()) edQtDobrasFerias->setValue(0);
+}
+
+void TfProcessarRescisao::edQtFeriasVencidasChange()
+{
+    if (edQtFeriasVencidas->value() > 0) chkCalcularFeriasVencidas->setChecked(false);
+}
+
+// ---------------------------------------------------------------- list
+
+void TfProcessarRescisao::btnIncluirListaClick()
+{
+    if (Processando()) return;
+    btnIncluirLista->setFocus(Qt::OtherFocusReason);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{edMatricula, edIniciativa, edTipo, edDtRescisao, edIcReposicaoVaga})
+        if (!DataValidate(w)) return;
+    if (edQtDiasAviso->text().trimmed().isEmpty()) edQtDiasAviso->setText(QStringLiteral("0"));
+    if (edVrSaldoFGTS->text().trimmed().isEmpty()) edVrSaldoFGTS->setText(QStringLiteral("0,00"));
+
+    TCalculoRescisao& c = Rescisao();
+    c.prvMatricula = edMatricula->text().trimmed();
+    if (Chave().isEmpty() || edNoEmpregado->text().trimmed().isEmpty()) {
+        ExibeMensagem(kNaoRegistrado, {edMatricula->text().trimmed()});
+        edMatricula->setFocus();
+        return;
+    }
+    c.prvNoEmpregado = edNoEmpregado->text().trimmed();
+    c.prvIniciativaAviso = edIniciativa->currentText();
+    c.prvMotivoAviso = edMotivo->currentText();
+    c.prvTipoAviso = edTipo->currentText();
+    c.prvDtAvisoPrevio = TextoData(DataLida(edDtAvisoPrevio->text()));
+    c.prvQtDiasAviso = InteiroLido(edQtDiasAviso->text());
+    c.prvDtRescisao = TextoData(DataLida(edDtRescisao->text()));
+    double saldo = 0;
+    TryStrToFloat(edVrSaldoFGTS->text().remove(QLatin1Char('.')).trimmed(), saldo);
+    c.prvVrSaldoFGTS = ArredondaValor(saldo, 2);
+
+    prvCarregando = true;
+    if (edQtFeriasVencidas->value() > 0) chkCalcularFeriasVencidas->setChecked(false);
+    if (edQtDobrasFerias->value() > 0) chkCalcularDobrasFerias->setChecked(false);
+    prvCarregando = false;
+    c.prvIndenizarContrato = SN(chkIndenizarContrato);
+    c.prvCalcularVTSemConsiderarFaltas = SN(chkCalcularVTSemConsiderarFaltas);
+    c.prvCalcularAdicionalNoturno = SN(chkCalcularAdicionalNoturno);
+    c.prvNaoProcessarBancoHoras = SN(chkNaoProcessarBancoHoras);
+    c.prvIcReposicaoVaga = edIcReposicaoVaga->currentText() == u"Sim" ? QStringLiteral("S") : QStringLiteral("N");
+    c.prvCalcularFeriasVencidas = SN(chkCalcularFeriasVencidas);
+    c.prvNumFeriasVencidas = QStringLiteral("0");
+    if (c.prvCalcularFeriasVencidas == u"N") c.prvNumFeriasVencidas = QString::number(edQtFeriasVencidas->value());
+    c.prvCalcularDobrasFerias = SN(chkCalcularDobrasFerias);
+    c.prvQtDobrasFerias = c.prvCalcularDobrasFerias == u"N" ? edQtDobrasFerias->value() : 0;
+    c.prvCalcularFeriasProporcionais = SN(chkCalcularFeriasProporcionais);
+    c.prvCalcularFeriasAntecipadas = SN(chkCalcularFeriasAntecipadas);
+    c.prvCalcularSaldosFerias = SN(chkCalcularSaldosFerias);
+    c.prvCalcularMediasHorasFeriasVencidas = SN(chkCalcularMediasHorasFeriasVencidas);
+    c.prvDispensarAvisoPrevio = SN(chkDispensarAvisoPrevio);
+    c.prvNaoTributarAvisoIndenizado = SN(chkNaoTributarAvisoIndenizado);
+    c.prvNaoTributarAvisoIndenizadoDecimo = SN(chkNaoTributarAvisoIndenizadoDecimo);
+    c.prvPermitirAvisoMotivo14 = SN(chkPermitirAvisoMotivo14);
+    c.prvGerarFormatoHTML = SN(chkHTML);
+    c.prvGerarTermoHomologacao = SN(chkGerarTermoHomologacao);
+
+    // The parameters are loaded first: loading clears the notice period the list keeps.
+    c.CarregaParametrosRescisao();
+    try {
+        c.AjustaMotivoPrazoDeterminado();
+        c.CalculaPrazoAviso();
+    } catch (const std::exception&) {
+        // A date that does not read was refused by the validation above.
+    }
+    edDtRescisaoInfo->setText(c.prvDtRescisao);
+    RemoveItemLista(c.prvMatricula);
+
+    Lista().Acrescenta(c.prvMatricula.toInt(), c.prvNoEmpregado, c.prvSituacao, [&](TDataSet& d) {
+        const auto texto = [&](const char* campo, const QString& v) {
+            d.FieldByName(QLatin1String(campo))->SetAsString(v);
+        };
+        const auto inteiro = [&](const char* campo, int v) { d.FieldByName(QLatin1String(campo))->SetAsInteger(v); };
+        const auto data = [&](const char* campo, const QString& v) {
+            TField* f = d.FieldByName(QLatin1String(campo));
+            const TDateTime t = DataLida(v);
+            if (t > 0) f->SetAsDateTime(t);
+            else f->Clear();
+        };
+        d.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(false);
+        texto("INICIATIVA", c.prvIniciativaAviso);
+        texto("MOTIVO", c.prvMotivoAviso);
+        texto("TIPO", c.prvTipoAviso);
+        data("DT_AVISO", c.prvDtAvisoPrevio);
+        inteiro("DIAS_AVISO", c.prvQtDiasAviso);
+        data("DT_RESCISAO", c.prvDtRescisao);
+        d.FieldByName(QStringLiteral("SALDO_FGTS"))->SetAsFloat(c.prvVrSaldoFGTS);
+        texto("INDENIZAR_CONTRATO", c.prvIndenizarContrato);
+        texto("VALE_TRANSPORTE_SEM_FALTAS", c.prvCalcularVTSemConsiderarFaltas);
+        texto("CALCULAR_ADICIONAL_NOTURNO", c.prvCalcularAdicionalNoturno);
+        texto("PROCESSAR_BANCO_HORAS", c.prvNaoProcessarBancoHoras);
+        texto("REPOR_VAGA", c.prvIcReposicaoVaga);
+        texto("CALCULAR_FERIAS", c.prvCalcularFeriasVencidas);
+        inteiro("QT_FERIAS_VENCIDAS", InteiroLido(c.prvNumFeriasVencidas));
+        texto("DOBRAS_FERIAS", c.prvCalcularDobrasFerias);
+        inteiro("QT_DOBRAS_FERIAS", c.prvQtDobrasFerias);
+        texto("FERIAS_PROPORCIONAIS", c.prvCalcularFeriasProporcionais);
+        texto("FERIAS_ANTECIPADAS", c.prvCalcularFeriasAntecipadas);
+        texto("SALDOS_FERIAS", c.prvCalcularSaldosFerias);
+        texto("MEDIAS_FERIAS_VENCIDAS", c.prvCalcularMediasHorasFeriasVencidas);
+        texto("DISPENSAR_AVISO", c.prvDispensarAvisoPrevio);
+        texto("NAO_TRIBUTAR_AVISO", c.prvNaoTributarAvisoIndenizado);
+        texto("NAO_TRIBUTAR_AVISO_DECIMO", c.prvNaoTributarAvisoIndenizadoDecimo);
+        texto("MOTIVO_14", c.prvPermitirAvisoMotivo14);
+        texto("FORMATO_HTML", c.prvGerarFormatoHTML);
+        texto("GERAR_TERMO", c.prvGerarTermoHomologacao);
+        d.FieldByName(QStringLiteral("EXISTE_AVISO_PREVIO"))->SetAsBoolean(c.prvExisteAviso);
+        inteiro("DIAS_INDENIZADOS", c.prvQtDiasIndenizados);
+        inteiro("TEMPO_SERVICO_AVISO", c.prvTempoServicoAviso);
+        d.FieldByName(QStringLiteral("TEMPO_SERVICO"))->SetAsFloat(c.prvTempoServico);
+    });
+    cdsLista()->First();
+    edMatricula->setEnabled(true);
+    c.IniciaOpcoesRescisao();
+    OpcoesPadrao();
+}
+
+void TfProcessarRescisao::RemoveItemLista(const QString& matricula)
+{
+    TDataSet* d = cdsLista();
+    d->CheckBrowseMode();
+    if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
+}
+
+void TfProcessarRescisao::RecuperaItemLista()
+{
+    TDataSet* d = cdsLista();
+    TCalculoRescisao& c = Rescisao();
+    const auto texto = [d](const char* campo) { return d->FieldByName(QLatin1String(campo))->AsString().trimmed(); };
+    const auto data = [d](const char* campo) {
+        const TField* f = d->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? QString() : TextoData(std::trunc(f->AsDateTime()));
+    };
+    const auto inteiro = [d](const char* campo) { return d->FieldByName(QLatin1String(campo))->AsInteger(); };
+    c.prvMatricula = texto("MATRICULA");
+    c.prvNoEmpregado = texto("NOME");
+    c.prvIniciativaAviso = texto("INICIATIVA");
+    c.prvMotivoAviso = texto("MOTIVO");
+    c.prvTipoAviso = texto("TIPO");
+    c.prvDtAvisoPrevio = data("DT_AVISO");
+    c.prvQtDiasAviso = inteiro("DIAS_AVISO");
+    c.prvDtRescisao = data("DT_RESCISAO");
+    c.prvVrSaldoFGTS = d->FieldByName(QStringLiteral("SALDO_FGTS"))->AsFloat();
+    c.prvIndenizarContrato = texto("INDENIZAR_CONTRATO");
+    c.prvCalcularVTSemConsiderarFaltas = texto("VALE_TRANSPORTE_SEM_FALTAS");
+    c.prvCalcularAdicionalNoturno = texto("CALCULAR_ADICIONAL_NOTURNO");
+    c.prvNaoProcessarBancoHoras = texto("PROCESSAR_BANCO_HORAS");
+    c.prvIcReposicaoVaga = texto("REPOR_VAGA");
+    c.prvCalcularFeriasVencidas = texto("CALCULAR_FERIAS");
+    c.prvNumFeriasVencidas = QString::number(inteiro("QT_FERIAS_VENCIDAS"));
+    c.prvCalcularDobrasFerias = texto("DOBRAS_FERIAS");
+    c.prvQtDobrasFerias = inteiro("QT_DOBRAS_FERIAS");
+    c.prvCalcularFeriasProporcionais = texto("FERIAS_PROPORCIONAIS");
+    c.prvCalcularFeriasAntecipadas = texto("FERIAS_ANTECIPADAS");
+    c.prvCalcularSaldosFerias = texto("SALDOS_FERIAS");
+    c.prvCalcularMediasHorasFeriasVencidas = texto("MEDIAS_FERIAS_VENCIDAS");
+    c.prvDispensarAvisoPrevio = texto("DISPENSAR_AVISO");
+    c.prvNaoTributarAvisoIndenizado = texto("NAO_TRIBUTAR_AVISO");
+    c.prvNaoTributarAvisoIndenizadoDecimo = texto("NAO_TRIBUTAR_AVISO_DECIMO");
+    c.prvPermitirAvisoMotivo14 = texto("MOTIVO_14");
+    c.prvGerarFormatoHTML = texto("FORMATO_HTML");
+    c.prvGerarTermoHomologacao = texto("GERAR_TERMO");
+    c.prvExisteAviso = d->FieldByName(QStringLiteral("EXISTE_AVISO_PREVIO"))->AsBoolean();
+    c.prvQtDiasIndenizados = inteiro("DIAS_INDENIZADOS");
+    c.prvTempoServicoAviso = inteiro("TEMPO_SERVICO_AVISO");
+    c.prvTempoServico = d->FieldByName(QStringLiteral("TEMPO_SERVICO"))->AsFloat();
+    // The list keeps no column for the registered notice's end: read it for this
+    // row's employee, not the one entered last.
+    c.prvDtRescisaoEfetivaAviso.clear();
+    c.prvQtDiasCumpridos = 0;
+    const QString chave = Chave();
+    if (c.prvExisteAviso && !chave.isEmpty()) {
+        c.prvDtRescisaoEfetivaAviso =
+            TextoData(DataLida(fdm->RecuperaAvisoPrevio(chave, QStringLiteral("DT_FIM"), kPadrao)));
+        c.prvQtDiasCumpridos = InteiroLido(fdm->RecuperaAvisoPrevio(chave, QStringLiteral("QT_DIAS_CUMPRIDOS"), kPadrao));
+    }
+    MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
+}
+
+// ---------------------------------------------------------------- preview
+
+void TfProcessarRescisao::VisaoPreviaEmpregado()
+{
+    TCalculoRescisao& c = Rescisao();
+    RecuperaItemLista();
+    if (c.prvMatricula.isEmpty()) return;
+    c.CarregaParametrosRescisao();
+    MostraInformacoesEmpregado();
+    edDtRescisaoInfo->setText(c.prvDtRescisao);
+    RecuperaDependentes();
+    c.AjustaMotivoPrazoDeterminado();
+    c.CalculaPrazoAviso();
+    c.CalculaRescisao();
+    edDtProjetada->setText(c.prvDtProjetada);
+    pnlEmpregado->setText(pnlEmpregado->text() + QStringLiteral(" - Tempo de Serviço: ") +
+                          rescisao::TextoNumero(c.prvTempoServico) + QStringLiteral(" dias"));
+    c.MontaVerbasRescisorias();
+    MostraInformacao(edVrGPS, c.prvValorGPS);
+    MostraInformacao(edMultaFGTS, c.prvVrMultaFGTS);
+}
+
+void TfProcessarRescisao::grdListaCellClick(const QModelIndex& indice)
+{
+    // The click that comes with a double click previews nothing.
+    if (prvDoubleClick) {
+        prvDoubleClick = false;
+        return;
+    }
+    if (Processando()) return;
+    const TField* campo = dsLista->Modelo()->CampoDaColuna(indice.column());
+    const bool marca = campo && campo->FieldName() == QLatin1String("PROCESSAR");
+    grdLista->setEditTriggers(marca ? QAbstractItemView::NoEditTriggers
+                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    if (marca || cdsLista()->IsEmpty()) return;
+    lbMensagem->setText(kPreviaIniciada);
+    ProcessaMensagens();
+    TfProcessamento::grdListaCellClick(indice);
+    lbMensagem->setText(kPreviaConcluida);
+}
+
+void TfProcessarRescisao::grdListaDblClick()
+{
+    if (Processando()) return;
+    TDataSet* d = cdsLista();
+    d->CheckBrowseMode();
+    if (d->IsEmpty()) return;
+    TCalculoRescisao& c = Rescisao();
+    const auto texto = [d](const char* campo) { return d->FieldByName(QLatin1String(campo))->AsString().trimmed(); };
+    const auto data = [d](const char* campo) {
+        const TField* f = d->FieldByName(QLatin1String(campo));
+        return f->IsNull() ? QString() : TextoData(std::trunc(f->AsDateTime()));
+    };
+    const auto inteiro = [d](const char* campo) { return d->FieldByName(QLatin1String(campo))->AsInteger(); };
+    const auto sim = [&](const char* campo) { return texto(campo) == u"S"; };
+
+    pnlEmpregado->clear();
+    // The handlers below move the focus: no combo's exit may run in between.
+    prvReabrindo = true;
+    const auto fim = qScopeGuard([this] { prvReabrindo = false; });
+    prvCarregando = true;
+    edMatricula->setText(texto("MATRICULA"));
+    prvCarregando = false;
+    if (edMatricula->text().trimmed().isEmpty()) {
+        edMatricula->setFocus();
+        return;
+    }
+    edMatriculaExit();   // clears variables, options and displays, and enters the employee
+    const bool existe = d->FieldByName(QStringLiteral("EXISTE_AVISO_PREVIO"))->AsBoolean();
+    prvCarregando = true;
+    edNoEmpregado->setText(texto("NOME"));
+    PoeTexto(edIniciativa, texto("INICIATIVA"));
+    prvCarregando = false;
+    // The initiative refills the reasons: the row's reason and type go back after it.
+    edIniciativaExit();
+    prvCarregando = true;
+    PoeTexto(edMotivo, texto("MOTIVO"));
+    PoeTexto(edTipo, texto("TIPO"));
+    edDtAvisoPrevio->setText(data("DT_AVISO"));
+    edQtDiasAviso->setText(QString::number(inteiro("DIAS_AVISO")));
+    edDtRescisao->setText(data("DT_RESCISAO"));
+    edVrSaldoFGTS->setText(FormatFloat(QStringLiteral("#,##0.00"), d->FieldByName(QStringLiteral("SALDO_FGTS"))->AsFloat()));
+    prvCarregando = false;
+    c.prvMotivoAviso = edMotivo->currentText();
+    c.prvTipoAviso = edTipo->currentText();
+    c.prvQtDiasIndenizados = inteiro("DIAS_INDENIZADOS");
+    c.prvExisteAviso = existe;
+    edDtAvisoPrevioExit();
+    edDtRescisaoExit();
+
+    prvCarregando = true;
+    chkIndenizarContrato->setChecked(sim("INDENIZAR_CONTRATO"));
+    chkCalcularVTSemConsiderarFaltas->setChecked(sim("VALE_TRANSPORTE_SEM_FALTAS"));
+    chkCalcularAdicionalNoturno->setChecked(sim("CALCULAR_ADICIONAL_NOTURNO"));
+    chkNaoProcessarBancoHoras->setChecked(sim("PROCESSAR_BANCO_HORAS"));
+    edIcReposicaoVaga->setCurrentIndex(sim("REPOR_VAGA") ? 0 : 1);
+    chkCalcularFeriasVencidas->setChecked(sim("CALCULAR_FERIAS"));
+    edQtFeriasVencidas->setValue(inteiro("QT_FERIAS_VENCIDAS"));
+    chkCalcularDobrasFerias->setChecked(sim("DOBRAS_FERIAS"));
+    edQtDobrasFerias->setValue(inteiro("QT_DOBRAS_FERIAS"));
+    chkCalcularFeriasProporcionais->setChecked(sim("FERIAS_PROPORCIONAIS"));
+    chkCalcularFeriasAntecipadas->setChecked(sim("FERIAS_ANTECIPADAS"));
+    chkCalcularSaldosFerias->setChecked(sim("SALDOS_FERIAS"));
+    chkCalcularMediasHorasFeriasVencidas->setChecked(sim("MEDIAS_FERIAS_VENCIDAS"));
+    chkDispensarAvisoPrevio->setChecked(sim("DISPENSAR_AVISO"));
+    chkNaoTributarAvisoIndenizado->setChecked(sim("NAO_TRIBUTAR_AVISO"));
+    chkNaoTributarAvisoIndenizadoDecimo->setChecked(sim("NAO_TRIBUTAR_AVISO_DECIMO"));
+    chkPermitirAvisoMotivo14->setChecked(sim("MOTIVO_14"));
+    chkHTML->setChecked(sim("FORMATO_HTML"));
+    chkGerarTermoHomologacao->setChecked(sim("GERAR_TERMO"));
+    prvCarregando = false;
+
+    prvDoubleClick = true;
+    d->Delete();
+    if (d->IsEmpty()) prvDoubleClick = false;
+    listVisaoPrevia->clear();
+    pgcOpcoes->setFocus();
+}
+
+bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
+{
+    if (grdLista && o == grdLista->viewport()) {
+        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            if (!Processando()) grdListaDblClick();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress) prvDoubleClick = false;
+    }
+    if (e->type() == QEvent::FocusOut && !prvCarregando && !prvReabrindo && !Processando()) {
+        if (o == edIniciativa) edIniciativaExit();
+        else if (o == edMotivo) edMotivoExit();
+        else if (o == edTipo) edTipoExit();
+    }
+    return TfProcessamento::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- preview report
+
+void TfProcessarRescisao::btnGerarRelatorioClick()
+{
+    if (listVisaoPrevia->topLevelItemCount() == 0) {
+        Mensagem(kPreviaVazia);
+        return;
+    }
+    const TCalculoRescisao& c = Rescisao();
+    Relatorios().Visao_Previa_Rescisao(ItensVisaoPrevia(), c.prvMatricula, c.prvNoEmpregado, c.prvDtAdmissao,
+                                       c.prvDtFimContrato, c.prvDtRescisao, c.prvDtProjetada,
+                                       rescisao::TextoNumero(c.prvTempoServico),
+                                       Formata(QStringLiteral("%18.2n"), {c.prvSalarioBaseRescisao}),
+                                       c.prvIniciativaAviso, c.prvTipoAviso, c.prvMotivoAviso, true, false, true, 0);
+}

@@ -1,0 +1,121 @@
+#pragma once
+#include "payroll/processamento/fprocessamento.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class TbsEdit;
+class TCalculoRescisao;
+class TEditBotao;
+
+// "Processar Rescisões": the employee is entered with the initiative, the reason,
+// the type of notice, the notice and termination dates, the FGTS balance and the
+// options, and put into the list (once per employee). A notice registered for the
+// employee fills initiative, reason, type and dates, which then stay read-only. A
+// double click takes a row back into the entry; a click on a listed name previews
+// the termination without saving anything.
+//
+// The numbers live in a TCalculoRescisao (Rescisao()); a list row is copied back
+// into its inputs and options before each preview.
+class TfProcessarRescisao : public TfProcessamento {
+    Q_OBJECT
+public:
+    explicit TfProcessarRescisao(QWidget* dono = nullptr);
+
+    TCalculoRescisao& Rescisao() const;
+
+    // Entry.
+    TEditBotao* edMatricula;
+    QLineEdit* edNoEmpregado;
+    QComboBox* edIniciativa;
+    QComboBox* edMotivo;
+    QComboBox* edTipo;
+    TbsEdit* edDtAvisoPrevio;
+    QLineEdit* edQtDiasAviso;           // read-only
+    TbsEdit* edDtRescisao;
+    TbsEdit* edVrSaldoFGTS;
+    QPushButton* btnIncluirLista;
+    QLabel* lbMensagem;
+    QPushButton* btnGerarRelatorio;     // "Gerar Relatório Visão Prévia"
+
+    // Options.
+    QTabWidget* pgcOpcoes;
+    QCheckBox* chkIndenizarContrato;
+    QCheckBox* chkCalcularVTSemConsiderarFaltas;
+    QCheckBox* chkCalcularAdicionalNoturno;
+    QCheckBox* chkNaoProcessarBancoHoras;
+    QComboBox* edIcReposicaoVaga;
+    QCheckBox* chkCalcularFeriasVencidas;
+    QSpinBox* edQtFeriasVencidas;
+    QCheckBox* chkCalcularDobrasFerias;
+    QSpinBox* edQtDobrasFerias;
+    QCheckBox* chkCalcularFeriasProporcionais;
+    QCheckBox* chkCalcularFeriasAntecipadas;
+    QCheckBox* chkCalcularSaldosFerias;
+    QCheckBox* chkCalcularMediasHorasFeriasVencidas;
+    QCheckBox* chkDispensarAvisoPrevio;
+    QCheckBox* chkNaoTributarAvisoIndenizado;
+    QCheckBox* chkNaoTributarAvisoIndenizadoDecimo;
+    QCheckBox* chkPermitirAvisoMotivo14;
+    QCheckBox* chkGerarTermoHomologacao;
+
+    // "Informações".
+    QLineEdit* edDtAdmissao;
+    QLineEdit* edDtFimContrato;
+    QLineEdit* edDtRescisaoInfo;
+    QLineEdit* edDtProjetada;
+    QLineEdit* edSalarioBaseRescisao;
+    QLineEdit* edDtOpcaoFGTS;
+    QLineEdit* edMultaFGTS;
+    QLineEdit* edVrGPS;
+    QCheckBox* chkIcMesComercial;
+    QCheckBox* chkIcReposicaoINSSRescisao;
+    QCheckBox* chkIcCargaHorariaPadrao;
+
+    // Set between a double click on the list and the click that comes with it.
+    bool prvDoubleClick = false;
+
+    // Handlers.
+    void edMatriculaButtonClick();
+    void edMatriculaExit();
+    void edIniciativaExit();
+    void edMotivoExit();
+    void edTipoExit();
+    void edDtAvisoPrevioExit();
+    void edDtRescisaoExit();
+    void btnIncluirListaClick();
+    void chkCalcularFeriasVencidasClick();
+    void chkCalcularDobrasFeriasClick();
+    void edQtFeriasVencidasChange();
+    void grdListaCellClick(const QModelIndex& indice) override;
+    void grdListaDblClick();
+    void btnGerarRelatorioClick();
+
+    static void PreencheIniciativas(QComboBox* combo);
+    static void PreencheMotivos(QComboBox* combo, const QString& iniciativa);
+
+protected:
+    std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
+    void FormShow() override;
+    void OpcoesPadrao() override;
+    void VisaoPreviaEmpregado() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MontaEntrada();
+    void MontaOpcoes();
+    void MontaInformacoes();
+    void RemoveItemLista(const QString& matricula);
+    void RecuperaItemLista();
+    void RecuperaDependentes();
+    void MostraInformacoesEmpregado();
+    void DefineTipo(const QString& tipo);
+    void HabilitaEntrada(bool sim);
+    QString Chave() const;
+    bool prvCarregando = false;
+    bool prvReabrindo = false;          // a row being put back by a double click
+};
