@@ -6,6 +6,11 @@
 
 namespace calculo {
 
+QString CodigoGPSSalario(int diasLicencaMaternidade, double inssEmpregado)
+{
+    return diasLicencaMaternidade > 0 && inssEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
+}
+
 TRegArrayHoraExtra AgrupaHorasExtras(const std::vector<TLinhaHoraExtra>& linhas)
 {
     struct Soma {

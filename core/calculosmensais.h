@@ -8,6 +8,10 @@
 // amounts that belongs to one month.
 namespace calculo {
 
+// GPS payment code of a salary month: maternity-leave days with no employee INSS
+// are paid under "1619", everything else under "1600".
+QString CodigoGPSSalario(int diasLicencaMaternidade, double inssEmpregado);
+
 struct TLinhaHoraExtra {
     QString Periodo;        // "D" or "N"
     double PcAdicional = 0;

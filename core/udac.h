@@ -140,6 +140,9 @@ public:
                                    const QString& ATrans, const QString& AAjustaFevereiro);
     int VerificaSuspensaoContrato(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
                                   const QString& ATrans, const QString& AAjustaFevereiro);
+    // GPS payment code of a salary month: "1619" when the employee had maternity-leave
+    // days in it and the guide carries no employee INSS, "1600" otherwise.
+    QString CodigoGPSSalario(const QString& AMatricula, int AAno, int AMes, double AINSSEmpregado);
     // Leaves of one kind: "01" work accident, "16" paid, "21" unpaid.
     int VerificaLicencaEmpregado(const QString& AMatricula, const QString& ATipoLicenca, TDateTime ADtIniRef,
                                  TDateTime ADtFimRef, const QString& ATrans, const QString& AAjustaFevereiro);

@@ -136,6 +136,15 @@ int TfDAC::VerificaSuspensaoContrato(const QString& AMatricula, TDateTime ADtIni
                            AAjustaFevereiro);
 }
 
+QString TfDAC::CodigoGPSSalario(const QString& AMatricula, int AAno, int AMes, double AINSSEmpregado)
+{
+    const TDateTime inicio = EncodeDate(AAno, AMes, 1);
+    const TDateTime fim = UltimoDiaMes(inicio);
+    return calculo::CodigoGPSSalario(
+        VerificaLicencaMaternidade(AMatricula, inicio, fim, QStringLiteral("default"), QStringLiteral("N")),
+        AINSSEmpregado);
+}
+
 int TfDAC::VerificaLicencaEmpregado(const QString& AMatricula, const QString& ATipoLicenca, TDateTime ADtIniRef,
                                     TDateTime ADtFimRef, const QString& ATrans, const QString& AAjustaFevereiro)
 {

@@ -1,6 +1,8 @@
 #include "preferenciasoperacionais.h"
 #include "core/global.h"
 #include "core/ini.h"
+#include "core/numeros.h"
+#include "core/textos.h"
 
 const QString kSiteIRRFPadrao = QStringLiteral(
     "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/tributos/"
@@ -22,7 +24,20 @@ QString LeSite(const QString& chave, const QString& padrao)
     const QString v = LeOperacional(chave, padrao);
     return v.isEmpty() ? padrao : v;
 }
+
+double ValorMinimo(const QString& preferencia)
+{
+    double valor = 0;
+    try {
+        if (TryStrToFloat(FormataNumeroTexto(preferencia, 2), valor)) return valor;
+    } catch (const std::exception&) {
+    }
+    return StrToFloat(kPadraoValorMinimo);
+}
 } // namespace
+
+double ValorMinimoGPS() { return ValorMinimo(PreferenciaValorMinimoGPS()); }
+double ValorMinimoIR() { return ValorMinimo(PreferenciaValorMinimoIR()); }
 
 QString PreferenciaValorMinimoGPS() { return LeOperacional(QStringLiteral("Valor Mínimo GPS"), kPadraoValorMinimo); }
 QString PreferenciaValorMinimoIR() { return LeOperacional(QStringLiteral("Valor Mínimo IR"), kPadraoValorMinimo); }

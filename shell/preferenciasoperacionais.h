@@ -6,6 +6,11 @@
 // and are compared with "S" exactly.
 QString PreferenciaValorMinimoGPS();  // amount with decimal comma, default "10,00"
 QString PreferenciaValorMinimoIR();   // default "10,00"
+// The two minimums as numbers (an emptied field or one without digits is 0).
+// Income tax not above the IR minimum is not withheld; a month's GPS or DARF below
+// its minimum waits to be paid with the next month.
+double ValorMinimoGPS();
+double ValorMinimoIR();
 QString PreferenciaGPSCores();        // default "N"
 QString PreferenciaDARFCores();       // default "N"
 QString PreferenciaDivisor30SF();     // default "S"

@@ -86,16 +86,6 @@ TbzDBGrid* CriaGrade(QWidget* pai, TDataSource*& fonte, TADMemTable*& tabela, QO
 
 } // namespace
 
-double MinimoGuia(const QString& preferencia)
-{
-    double valor = 0;
-    try {
-        if (TryStrToFloat(FormataNumeroTexto(preferencia, 2), valor)) return valor;
-    } catch (const std::exception&) {
-    }
-    return 10;
-}
-
 // ---------------------------------------------------------------- the month's guides
 
 TfGuiasMes::TfGuiasMes(TGuiaHistorico guia, QWidget* dono) : TfzFormBar(dono), prvGuia(guia)
@@ -166,7 +156,7 @@ void TfGuiasMes::FormCreate()
 void TfGuiasMes::FormShow()
 {
     TfzFormBar::FormShow();
-    prvMinimo = MinimoGuia(prvGuia == TGuiaHistorico::GPS ? PreferenciaValorMinimoGPS() : PreferenciaValorMinimoIR());
+    prvMinimo = prvGuia == TGuiaHistorico::GPS ? ValorMinimoGPS() : ValorMinimoIR();
     edMatriculaExit();
 }
 
@@ -298,15 +288,9 @@ void TfEmitirGuias::Emite(const TGuiaMes& g, bool imprimir)
     const QString ano = QString::number(prvAnoLista), mes = QString::number(prvMesLista);
     const QString vencimento = g.Vencimento > 0 ? DateToStr(g.Vencimento) : QString();
     if (prvGuia == TGuiaHistorico::GPS) {
-        QString codigo = QStringLiteral("1600");
-        if (prvEspecieLista == TEspecieGuia::Salarios) {
-            const TDateTime inicio = EncodeDate(prvAnoLista, prvMesLista, 1);
-            const TDateTime fim = EncodeDate(prvAnoLista, prvMesLista, QDate(prvAnoLista, prvMesLista, 1).daysInMonth());
-            // A month of maternity leave without the employee's share is paid under its own code.
-            if (fdm->VerificaLicencaMaternidade(matricula, inicio, fim, QStringLiteral("default"), QStringLiteral("N")) != 0 &&
-                g.INSSEmpregado == 0)
-                codigo = QStringLiteral("1619");
-        }
+        const QString codigo = prvEspecieLista == TEspecieGuia::Salarios
+                                   ? fdm->CodigoGPSSalario(matricula, prvAnoLista, prvMesLista, g.INSSEmpregado)
+                                   : QStringLiteral("1600");
         Relatorios().GPS(matricula, ano, mes, codigo, vencimento, QString(), g.Valor, g.SalarioFamilia, g.Multa,
                          false, false, !imprimir, imprimir, !imprimir, imprimir ? 1 : 0, false);
     } else {
@@ -568,7 +552,7 @@ void TfAjustarReferenciaGPS::FormCreate()
 void TfAjustarReferenciaGPS::FormShow()
 {
     TfzFormBar::FormShow();
-    prvMinimo = MinimoGuia(PreferenciaValorMinimoGPS());
+    prvMinimo = ValorMinimoGPS();
     edVrMinimoGPS->setText(FormataNumero(prvMinimo, 2));
     rbSalariosClick();
 }

@@ -163,5 +163,3 @@ private:
     TEspecieGuia prvEspecieLista = TEspecieGuia::Salarios;
 };
 
-// The minimum of a guide from its preference text ("10,00" when it does not read).
-double MinimoGuia(const QString& preferencia);

@@ -1,5 +1,6 @@
 #include "payroll/calculos/calculosalario.h"
 #include "core/datas.h"
+#include "core/calculosmensais.h"
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
@@ -767,6 +768,5 @@ void TCalculoSalario::Calcula()
 
 QString TCalculoSalario::CodigoGPS() const
 {
-    return prvQtDiasLicencaMaternidade > 0 && prvINSSEmpregado == 0 ? QStringLiteral("1619")
-                                                                     : QStringLiteral("1600");
+    return calculo::CodigoGPSSalario(prvQtDiasLicencaMaternidade, prvINSSEmpregado);
 }

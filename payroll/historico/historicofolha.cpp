@@ -97,11 +97,7 @@ QString CodigoGPSHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matr
                            double inssEmpregado)
 {
     if (Decimo(tipo)) return QStringLiteral("1600");
-    const TDateTime inicio = EncodeDate(ano, mes, 1);
-    const TDateTime fim = EncodeDate(ano, mes, QDate(ano, mes, 1).daysInMonth());
-    const int dias = dac.VerificaLicencaMaternidade(ChaveSQL(matricula), inicio, fim,
-                                                    kDefault, QStringLiteral("N"));
-    return dias > 0 && inssEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
+    return dac.CodigoGPSSalario(matricula, ano, mes, inssEmpregado);
 }
 
 TSomaDARF SomaDARFHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matricula, int ano, int mes)

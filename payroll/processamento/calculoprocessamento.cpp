@@ -15,24 +15,6 @@ int TempoServico(TDateTime admissao, TDateTime fimPeriodo)
     return DiaInteiro(fimPeriodo) - DiaInteiro(admissao) + 1;
 }
 
-namespace {
-
-double ValorMinimo(const QString& preferencia)
-{
-    double valor = 0;
-    try {
-        if (TryStrToFloat(FormataNumeroTexto(preferencia, 2), valor)) return valor;
-    } catch (const std::exception&) {
-    }
-    return StrToFloat(kPadraoValorMinimo);
-}
-
-} // namespace
-
-double ValorMinimoIR() { return ValorMinimo(PreferenciaValorMinimoIR()); }
-
-double ValorMinimoGPS() { return ValorMinimo(PreferenciaValorMinimoGPS()); }
-
 QString TextoHoras(double horas)
 {
     // The word follows the quantity as printed: 1,00 is one hour.

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/datahora.h"
 #include "core/numeros.h"
+#include "shell/preferenciasoperacionais.h"
 #include <QString>
 
 class TfDAC;
@@ -37,12 +38,6 @@ public:
 // both counted (admitted on the period's last day gives 1).
 int TempoServico(TDateTime admissao, TDateTime fimPeriodo);
 
-// [Operacional] "Valor Mínimo IR" as a number: income tax not above it is not
-// withheld. A value that does not read as a number keeps the default.
-double ValorMinimoIR();
-// [Operacional] "Valor Mínimo GPS" as a number (default 10,00): a month's GPS below
-// it waits to be paid with the next month.
-double ValorMinimoGPS();
 
 // An hour count as payslip texts write it: "%5.2n" trimmed and the word, singular
 // exactly when the count prints as 1,00 ("6,00 horas", "1,00 hora").

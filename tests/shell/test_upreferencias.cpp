@@ -326,3 +326,17 @@ TEST_F(Preferencias, ValorMinimoDigitadoComMilharesGravaSemOsPontos)
     p->btnAplicar->click();
     EXPECT_EQ(Le("Operacional", "Valor Mínimo GPS"), "1200,00");
 }
+
+TEST_F(Preferencias, ValoresMinimosComoNumero)
+{
+    struct Caso {
+        const char* texto;
+        double valor;
+    } casos[] = {{"30,00", 30}, {"1.200,50", 1200.5}, {"", 0}, {"dez", 0}};
+    for (const auto& c : casos) {
+        GravaIni(Ux(), "Operacional", "Valor Mínimo GPS", c.texto);
+        GravaIni(Ux(), "Operacional", "Valor Mínimo IR", c.texto);
+        EXPECT_DOUBLE_EQ(ValorMinimoGPS(), c.valor) << c.texto;
+        EXPECT_DOUBLE_EQ(ValorMinimoIR(), c.valor) << c.texto;
+    }
+}
