@@ -16,4 +16,6 @@ void RegistraJanelasFolha()
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoDecimo>(dono); });
     ImplementaJanela(QStringLiteral("fHistoricoFerias"), QStringLiteral("TfHistoricoFerias"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoFerias>(dono); });
+    ImplementaJanela(QStringLiteral("fHistoricoRescisoes"), QStringLiteral("TfHistoricoRescisoes"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfHistoricoRescisoes>(dono); });
 }

@@ -79,24 +79,32 @@ TSomaGPS SomaGPSHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matri
                                  "       , coalesce(sum(VR_GPS), 0)              as VR_GPS");
     if (!Decimo(tipo)) sql += QStringLiteral("       , coalesce(sum(VR_SALARIO_FAMILIA), 0)  as VR_SF");
     sql += QStringLiteral("       , coalesce(sum(VR_MULTA + VR_JUROS), 0) as VR_MULTA");
-    if (!Decimo(tipo)) sql += QStringLiteral("       , coalesce(sum(VR_INSS_EMPREGADO), 0)   as VR_INSS_EMPREGADO");
-    sql += QStringLiteral("    from GPS") + RecolhimentoGuia(tipo, matricula, ano, mes);
+    const bool rescisao = tipo == THistoricoFolha::Rescisoes;
+    if (!Decimo(tipo) && !rescisao)
+        sql += QStringLiteral("       , coalesce(sum(VR_INSS_EMPREGADO), 0)   as VR_INSS_EMPREGADO");
+    sql += QStringLiteral("    from GPS");
+    // The termination's guide is the one of its own month, wherever it is paid.
+    if (rescisao)
+        sql += QStringLiteral("   where MATRICULA      = ") + ChaveSQL(matricula) +
+               QStringLiteral("    and ANO_REFERENCIA = ") + QString::number(ano) +
+               QStringLiteral("    and MES_REFERENCIA = ") + QString::number(mes) +
+               QStringLiteral("    and ID_REFERENCIA  = 4 ");
+    else
+        sql += RecolhimentoGuia(tipo, matricula, ano, mes);
     std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
     TSomaGPS s;
     s.Vencimento = Vencimento(*q);
     s.Valor = ArredondaValor(Soma(*q, "VR_GPS"), 2);
     s.Multa = ArredondaValor(Soma(*q, "VR_MULTA"), 2);
-    if (!Decimo(tipo)) {
-        s.SalarioFamilia = ArredondaValor(Soma(*q, "VR_SF"), 2);
-        s.INSSEmpregado = ArredondaValor(Soma(*q, "VR_INSS_EMPREGADO"), 2);
-    }
+    if (!Decimo(tipo)) s.SalarioFamilia = ArredondaValor(Soma(*q, "VR_SF"), 2);
+    if (!Decimo(tipo) && !rescisao) s.INSSEmpregado = ArredondaValor(Soma(*q, "VR_INSS_EMPREGADO"), 2);
     return s;
 }
 
 QString CodigoGPSHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matricula, int ano, int mes,
                            double inssEmpregado)
 {
-    if (Decimo(tipo)) return QStringLiteral("1600");
+    if (tipo != THistoricoFolha::Salarios) return QStringLiteral("1600");
     return dac.CodigoGPSSalario(matricula, ano, mes, inssEmpregado);
 }
 

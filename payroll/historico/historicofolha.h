@@ -28,8 +28,9 @@ std::vector<TLinhaContracheque> ContrachequeHistorico(TfDAC& dac, THistoricoFolh
 
 // The sums of the GPS rows paid in a month (ANO_RECOLHIMENTO, MES_RECOLHIMENTO)
 // under the family's reference: due date (the latest, empty when there is no
-// row), contribution, family allowance (salary only), fines with interest and the
-// employee's INSS (salary only).
+// row), contribution, family allowance (salary and termination), fines with
+// interest and the employee's INSS (salary only). The termination's rows are
+// those of the month they refer to (ANO_REFERENCIA, MES_REFERENCIA).
 struct TSomaGPS {
     QString Vencimento;
     double Valor = 0;
@@ -41,7 +42,7 @@ TSomaGPS SomaGPSHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matri
 
 // GPS payment code: "1619" for a salary month in which the employee had
 // maternity-leave days and the guide carries no employee INSS; "1600" otherwise
-// and always for the 13th.
+// and always for the 13th salary and the termination.
 QString CodigoGPSHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matricula, int ano, int mes,
                            double inssEmpregado);
 

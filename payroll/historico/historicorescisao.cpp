@@ -6,7 +6,29 @@
 #include <memory>
 
 namespace {
+const QString kDefault = QStringLiteral("Default");
 const QString kUpdate = QStringLiteral("Update");
+} // namespace
+
+std::vector<TLinhaContracheque> VerbasRescisaoHistorico(TfDAC& dac, const QString& matricula)
+{
+    const QString sql = QStringLiteral(" select MATRICULA,         ID_ITEM,         ID_RUBRICA,         VR_RUBRICA,"
+                                       "         DESCRICAO,         DC,         TRIBUTACAO"
+                                       "    from VERBA_RESCISORIA   where MATRICULA = ") +
+                        ChaveSQL(matricula) + QStringLiteral("  order by MATRICULA, ID_RUBRICA ");
+    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
+    std::vector<TLinhaContracheque> r;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TLinhaContracheque linha;
+        linha.Id = q->FieldByName(QStringLiteral("ID_ITEM"))->AsInteger();
+        linha.Rubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed();
+        linha.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        linha.Valor = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
+        linha.DC = q->FieldByName(QStringLiteral("DC"))->AsString().trimmed();
+        linha.Tributacao = q->FieldByName(QStringLiteral("TRIBUTACAO"))->AsString().trimmed();
+        r.push_back(linha);
+    }
+    return r;
 }
 
 QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtRescisao, bool avisoPrevio)

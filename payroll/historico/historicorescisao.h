@@ -1,11 +1,17 @@
 #pragma once
+#include "payroll/processamento/linhascontracheque.h"
 #include "core/datahora.h"
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TfDAC;
 
-// What the termination history window deletes and sums, without widgets.
+// What the termination history window reads, deletes and sums, without widgets.
+
+// The stored termination items of the employee, ordered by pay item, on the read
+// transaction.
+std::vector<TLinhaContracheque> VerbasRescisaoHistorico(TfDAC& dac, const QString& matricula);
 
 // The statements that undo a stored termination: the employee active again with
 // no termination date, the RESCISAO row (its items go by cascade), the GPS and

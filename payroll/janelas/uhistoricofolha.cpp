@@ -1,4 +1,5 @@
 #include "payroll/janelas/uhistoricofolha.h"
+#include "payroll/janelas/uentidadesindical.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/listacadastro.h"
@@ -8,10 +9,13 @@
 #include "shell/dbcontroles.h"
 #include "shell/imagens.h"
 #include "shell/preferenciasinterface.h"
+#include "shell/registrojanelas.h"
 #include "core/arquivos.h"
+#include "core/datahora.h"
 #include "core/dialogos.h"
 #include "core/global.h"
 #include "core/modelodataset.h"
+#include "core/numeros.h"
 #include "core/udac.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,6 +42,10 @@ const std::pair<const char*, const char*> kRotulos[] = {
     {"ANO", "Ano"},
     {"MES", "Mês"},
     {"NO_EMPREGADO", "Empregado"},
+    {"INICIATIVA", "Iniciativa"},
+    {"TIPO", "Tipo"},
+    {"MOTIVO", "Motivo"},
+    {"DT_RESCISAO", "Data Rescisão"},
 };
 
 } // namespace
@@ -46,38 +54,62 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
 {
     const bool decimo = Decimo();
     const bool ferias = Ferias();
-    setObjectName(ferias   ? QStringLiteral("fHistoricoFerias")
+    const bool rescisao = Rescisao();
+    setObjectName(rescisao ? QStringLiteral("fHistoricoRescisoes")
+                  : ferias ? QStringLiteral("fHistoricoFerias")
                   : decimo ? QStringLiteral("fHistoricoDecimo")
                            : QStringLiteral("fHistoricoSalarios"));
     FormStyle = fsMDIChild;
-    HelpContext = ferias ? 600 : decimo ? 590 : 580;
+    HelpContext = rescisao ? 610 : ferias ? 600 : decimo ? 590 : 580;
 
     // ---- filters
     auto* filtros = new QVBoxLayout(tabFiltros);
     filtros->setContentsMargins(6, 4, 6, 4);
-    chkApenasAtivos = new QCheckBox(QStringLiteral("Exibir apenas empregados ativos"), tabFiltros);
-    chkApenasAtivos->setObjectName(QStringLiteral("chkApenasAtivos"));
-    filtros->addWidget(chkApenasAtivos);
+    if (!rescisao) {
+        chkApenasAtivos = new QCheckBox(QStringLiteral("Exibir apenas empregados ativos"), tabFiltros);
+        chkApenasAtivos->setObjectName(QStringLiteral("chkApenasAtivos"));
+        filtros->addWidget(chkApenasAtivos);
+    }
     auto* linhaAno = new QHBoxLayout;
     auto* rotuloAno = new QLabel(QStringLiteral("Exibir registros a partir de"), tabFiltros);
-    edAnoF = new TSpinEditVazio(2000, 9999, tabFiltros);
-    edAnoF->setObjectName(QStringLiteral("edAnoF"));
-    edAnoF->setValue(2000);
-    edAnoF->setMinimumWidth(80);
-    edAnoF->setMaximumWidth(90);
-    rotuloAno->setBuddy(edAnoF);
+    QWidget* desde;
+    if (rescisao) {
+        edDataF = new TbsEdit(tabFiltros);
+        edDataF->setObjectName(QStringLiteral("edDataF"));
+        edDataF->SetEditType(TbsEdit::etDate);
+        edDataF->setText(QStringLiteral("01/01/2000"));
+        edDataF->setMaximumWidth(110);
+        desde = edDataF;
+    } else {
+        edAnoF = new TSpinEditVazio(2000, 9999, tabFiltros);
+        edAnoF->setObjectName(QStringLiteral("edAnoF"));
+        edAnoF->setValue(2000);
+        edAnoF->setMinimumWidth(80);
+        edAnoF->setMaximumWidth(90);
+        desde = edAnoF;
+    }
+    rotuloAno->setBuddy(desde);
     linhaAno->addWidget(rotuloAno);
-    linhaAno->addWidget(edAnoF);
+    linhaAno->addWidget(desde);
     linhaAno->addStretch();
     filtros->addLayout(linhaAno);
     filtros->addStretch();
-    connect(chkApenasAtivos, &QCheckBox::clicked, this, [this] { chkApenasAtivosClick(); });
-    connect(edAnoF, &QSpinBox::editingFinished, this, [this] { edAnoFExit(); });
+    if (rescisao) {
+        connect(edDataF, &TbsEdit::OnExit, this, [this] { edDataFExit(); });
+    } else {
+        connect(chkApenasAtivos, &QCheckBox::clicked, this, [this] { chkApenasAtivosClick(); });
+        connect(edAnoF, &QSpinBox::editingFinished, this, [this] { edAnoFExit(); });
+    }
 
-    // ---- legend above the grid
+    // ---- legend above the grid; the termination list shows no employee state
     QWidget* legenda = CriaLegendaCadastro(TListaCadastro::Empregado, tabConsulta);
     for (int i : {1, 2})
         if (auto* l = legenda->findChild<QLabel*>(QStringLiteral("lbLegenda%1").arg(i))) l->setText(l->text() + "  ");
+    if (rescisao)
+        for (int i : {3, 4}) {
+            delete legenda->findChild<QWidget*>(QStringLiteral("btnLegenda%1").arg(i));
+            delete legenda->findChild<QWidget*>(QStringLiteral("lbLegenda%1").arg(i));
+        }
     static_cast<QVBoxLayout*>(tabConsulta->layout())->insertWidget(0, legenda);
     DBGrid->OnDrawColumnCell = [this](TbzDBGrid* g, const QRect&, const QModelIndex& i, TCanvasCelula& c,
                                       QStyle::State) { DBGridDrawColumnCell(g, i, c); };
@@ -94,7 +126,19 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     Le("edMatricula", "MATRICULA", QStringLiteral("Matrícula"), 0, 0, 0);
     Le("edNoEmpregado", "NO_EMPREGADO", QString(), -1, 0, 2, 3);
     int linha = 1;
-    if (ferias) {
+    if (rescisao) {
+        Le("edMotivo", "MOTIVO", QStringLiteral("Motivo"), -1, linha++, 0, 5);
+        Le("edDtAvisoPrevio", "DT_AVISO_PREVIO", QStringLiteral("Data Aviso Prévio"), -1, linha, 0);
+        Le("edDtAdmissao", "DT_ADMISSAO", QStringLiteral("Data Admissao"), -1, linha, 2);
+        Le("edDtRescisao", "DT_RESCISAO", QStringLiteral("Data Rescisão"), -1, linha++, 4);
+        Le("edTempoServico", "TEMPO_SERVICO", QStringLiteral("Tempo Serviço (dias)"), 0, linha, 0);
+        Le("edIniciativa", "INICIATIVA", QStringLiteral("Iniciativa"), -1, linha, 2);
+        Le("edTipo", "TIPO", QStringLiteral("Tipo"), -1, linha++, 4);
+        Le("edVrINSSEmpregadorSalario", "VR_INSS_EMPREGADOR_SALARIO", QStringLiteral("INSS Empregador - Salário"), 2,
+           linha, 0);
+        Le("edVrINSSEmpregadorDecimo", "VR_INSS_EMPREGADOR_DECIMO", QStringLiteral("INSS Empregador - Décimo"), 2,
+           linha++, 2);
+    } else if (ferias) {
         Le("edAno", "ANO", QStringLiteral("Ano"), 0, linha, 0);
         Le("edMes", "MES", QStringLiteral("Mês"), 0, linha, 2);
         Le("edFracao", "FRACAO", QStringLiteral("Fração"), 0, linha++, 4);
@@ -148,8 +192,10 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     auto* itens = new QVBoxLayout(chkListDocumentos);
     grpDocumentos = new QButtonGroup(this);
     int n = 0;
-    const QStringList documentos = ferias ? QStringList{"Contracheque", "DARF", "Notificação"}
-                                          : QStringList{"Contracheque", "GPS", "DARF", "Espelho DAE"};
+    const QStringList documentos =
+        rescisao ? QStringList{"Termo", "GPS", "DARF", "Espelho DAE", "Espelho Verbas", "Guia Rescisória"}
+        : ferias ? QStringList{"Contracheque", "DARF", "Notificação"}
+                 : QStringList{"Contracheque", "GPS", "DARF", "Espelho DAE"};
     for (const QString& texto : documentos) {
         auto* r = new QRadioButton(texto, chkListDocumentos);
         r->setObjectName(QStringLiteral("rbDocumento%1").arg(n));
@@ -157,10 +203,19 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
         itens->addWidget(r);
     }
     direita->addWidget(chkListDocumentos);
-    chkA5 = new QCheckBox(QStringLiteral("Folha única"), pnlDetalhe);
-    chkA5->setObjectName(QStringLiteral("chkA5"));
-    chkA5->setChecked(true);
-    direita->addWidget(chkA5);
+    auto caixa = [&](const char* nome, const QString& texto, bool marcada) {
+        auto* c = new QCheckBox(texto, pnlDetalhe);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setChecked(marcada);
+        direita->addWidget(c);
+        return c;
+    };
+    if (rescisao) {
+        chkTermoHomologacao = caixa("chkTermoHomologacao", QStringLiteral("Homologação"), false);
+        chkSindicato = caixa("chkSindicato", QStringLiteral("Sindicato"), false);
+    } else {
+        chkA5 = caixa("chkA5", QStringLiteral("Folha única"), true);
+    }
     auto botao = [&](const char* nome, const char* texto) {
         auto* b = new QPushButton(QString::fromUtf8(texto), pnlDetalhe);
         b->setObjectName(QString::fromLatin1(nome));
@@ -173,7 +228,7 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     // Only the monthly payrolls print every employee of the month at once.
     chkImprimirTodos = new QCheckBox(QStringLiteral("Imprimir todos"), pnlDetalhe);
     chkImprimirTodos->setObjectName(QStringLiteral("chkImprimirTodos"));
-    if (ferias)
+    if (ferias || rescisao)
         chkImprimirTodos->hide();
     else
         direita->addWidget(chkImprimirTodos);
@@ -227,12 +282,16 @@ void TfHistoricoFolha::EscolheDocumento(int item)
 void TfHistoricoFolha::FormCreate()
 {
     TfzPesquisa::FormCreate();
-    setWindowTitle(Ferias()   ? QStringLiteral("Histórico Férias")
+    setWindowTitle(Rescisao() ? QStringLiteral("Histórico Rescisões")
+                   : Ferias() ? QStringLiteral("Histórico Férias")
                    : Decimo() ? QStringLiteral("Histórico Décimo Terceiro")
                               : QStringLiteral("Histórico Salários"));
     lbField->clear();
     fdm = new TfDAC(this);
-    TADQuery* q = Ferias() ? fdm->DSHistoricoFerias : Decimo() ? fdm->DSHistoricoDecimo : fdm->DSHistoricoSalarios;
+    TADQuery* q = Rescisao() ? fdm->DSHistoricoRescisoes
+                  : Ferias() ? fdm->DSHistoricoFerias
+                  : Decimo() ? fdm->DSHistoricoDecimo
+                             : fdm->DSHistoricoSalarios;
     for (const auto& [campo, rotulo] : kRotulos)
         q->DefinicaoCampo(QString::fromLatin1(campo)).DisplayLabel = QString::fromUtf8(rotulo);
     // Only the key and the name in the list; the rest shows in detail.
@@ -246,7 +305,14 @@ void TfHistoricoFolha::FormCreate()
                              "QT_FALTAS_PERIODO", "QT_DIAS_AUXILIO_DOENCA_PERIODO", "VR_INSS_EMPREGADO",
                              "ANO_SEGUINTE", "MES_SEGUINTE", "QT_DIAS_CONCEDIDOS_MES_SEGUINTE",
                              "VR_INSS_EMPREGADO_MES_SEGUINTE", "VR_INSS_EMPREGADOR_MES_SEGUINTE", "IC_PROCESSAMENTO",
-                             "CARGA_HORARIA_SEMANAL"};
+                             "CARGA_HORARIA_SEMANAL",
+                             // the termination's
+                             "DT_AVISO_PREVIO", "PC_FGTS", "VR_SALDO_FGTS", "VR_MULTA_FGTS", "VR_FGTS_MES_ANTERIOR",
+                             "VR_FGTS_MES_RESCISAO", "VR_FGTS_AVISO_INDENIZADO", "QT_DIAS_MES_ANTERIOR",
+                             "QT_DIAS_MES_RESCISAO", "QT_AVOS_DECIMO", "QT_AVOS_FERIAS", "CO_AFASTAMENTO",
+                             "VR_INSS_EMPREGADOR_SALARIO", "VR_INSS_EMPREGADOR_DECIMO", "DT_VENCIMENTO_FGTS",
+                             "SALARIO_BASE_RESCISAO", "IC_REPOSICAO_VAGA", "QT_DIAS_AVISO", "DT_ADMISSAO",
+                             "TEMPO_SERVICO"};
     for (const char* campo : ocultos) q->DefinicaoCampo(QString::fromLatin1(campo)).Visible = false;
     SetDataSet(q);
     DBGrid->SetReadOnly(true);
@@ -261,12 +327,14 @@ void TfHistoricoFolha::FormActivate()
     TADQuery* q = DataSet();
     if (!NoActivate() && !(q && (q->State() == dsEdit || q->State() == dsInsert))) {
         if (QueryText().isEmpty())
-            SetQueryText(fdm->GetSelectText(Ferias()   ? QStringLiteral("DSHistoricoFerias")
+            SetQueryText(fdm->GetSelectText(Rescisao() ? QStringLiteral("DSHistoricoRescisoes")
+                                            : Ferias() ? QStringLiteral("DSHistoricoFerias")
                                             : Decimo() ? QStringLiteral("DSHistoricoDecimo")
                                                        : QStringLiteral("DSHistoricoSalarios")) +
                          QStringLiteral("\r\n") + QStringLiteral(" where A.MATRICULA is not null "));
         SetFilterText(QString());
-        SetOrderText(Ferias()   ? QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES, A.FRACAO ")
+        SetOrderText(Rescisao() ? QStringLiteral(" order by A.MATRICULA ")
+                     : Ferias() ? QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES, A.FRACAO ")
                      : Decimo() ? QStringLiteral(" order by A.MATRICULA, A.ID_PARCELA, A.ANO ")
                                 : QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES "));
         TfzPesquisa::FormActivate();
@@ -286,6 +354,15 @@ void TfHistoricoFolha::FormClose(TCloseAction& Action)
 void TfHistoricoFolha::btnRefreshClick()
 {
     TfzPesquisa::btnRefreshClick();
+    if (Rescisao()) {
+        // A date that does not read filters nothing, as an empty edit.
+        TDateTime desde = 0;
+        SetFilterText(TryStrToDate(edDataF->text().trimmed(), desde)
+                          ? QStringLiteral(" and A.DT_RESCISAO >= ") + DataSQL(desde)
+                          : QString());
+        OpenQuery();
+        return;
+    }
     DefineUxPreferences();
     const bool marcado = LeFiltroAtivos(objectName(), kChaveFiltro);
     chkApenasAtivos->setChecked(marcado);
@@ -304,6 +381,12 @@ void TfHistoricoFolha::chkApenasAtivosClick()
 }
 
 void TfHistoricoFolha::edAnoFExit()
+{
+    SetNoActivate(false);
+    FormActivate();
+}
+
+void TfHistoricoFolha::edDataFExit()
 {
     SetNoActivate(false);
     FormActivate();
@@ -337,6 +420,13 @@ TLinhaHistorico TfHistoricoFolha::LinhaAtual() const
     TADQuery* q = DataSet();
     TLinhaHistorico l;
     l.Matricula = q->FieldByName(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    // A termination's guides and documents are those of its month.
+    if (Rescisao()) {
+        const TDateTime data = DataRescisaoAtual();
+        int dia = 0;
+        if (data != 0) DecodeDate(data, l.Ano, l.Mes, dia);
+        return l;
+    }
     l.Ano = q->FieldByName(QStringLiteral("ANO"))->AsInteger();
     l.Mes = q->FieldByName(QStringLiteral("MES"))->AsInteger();
     if (Decimo()) l.Parcela = q->FieldByName(QStringLiteral("ID_PARCELA"))->AsInteger();
@@ -361,6 +451,18 @@ TLinhaFerias TfHistoricoFolha::LinhaFeriasAtual() const
     return l;
 }
 
+TDateTime TfHistoricoFolha::DataRescisaoAtual() const
+{
+    const TField* f = DataSet()->FieldByName(QStringLiteral("DT_RESCISAO"));
+    return f->IsNull() ? 0 : TDateTime(DiaInteiro(f->AsDateTime()));
+}
+
+QString TfHistoricoFolha::TextoDataRescisao() const
+{
+    const TDateTime data = DataRescisaoAtual();
+    return data == 0 ? QString() : DateToStr(data);
+}
+
 QString TfHistoricoFolha::NomeEmpregado() const
 {
     return DataSet()->FieldByName(QStringLiteral("NO_EMPREGADO"))->AsString().trimmed();
@@ -376,7 +478,9 @@ void TfHistoricoFolha::dtsGridDataChange()
     static const QIcon credito(DesenhaFigura(0x2E7D32, QStringLiteral("+"), 16, 0.8));
     static const QIcon debito(DesenhaFigura(0xC62828, QStringLiteral("−"), 16, 0.8));
     const std::vector<TLinhaContracheque> linhas =
-        Ferias() ? ContrachequeFeriasHistorico(*fdm, LinhaFeriasAtual()) : ContrachequeHistorico(*fdm, prvTipo, l);
+        Rescisao()  ? VerbasRescisaoHistorico(*fdm, l.Matricula)
+        : Ferias() ? ContrachequeFeriasHistorico(*fdm, LinhaFeriasAtual())
+                   : ContrachequeHistorico(*fdm, prvTipo, l);
     for (const TLinhaContracheque& linha : linhas) {
         auto* item = new QTreeWidgetItem(listContracheque);
         item->setIcon(0, linha.DC == QLatin1String("C") ? credito : debito);
@@ -427,6 +531,12 @@ void TfHistoricoFolha::ExecutaDocumento(const QString& modo, const QString& mens
         ImprimeEspelhoDAE();
     else if (item == QStringLiteral("Notificação"))
         ImprimeNotificacao();
+    else if (item == QLatin1String("Termo"))
+        ImprimeTermo();
+    else if (item == QLatin1String("Espelho Verbas"))
+        ImprimeEspelhoVerbas();
+    else if (item == QStringLiteral("Guia Rescisória"))
+        ImprimeGuiaRescisoria();
 }
 
 QStringList TfHistoricoFolha::EmpregadosDocumento(bool todosPermitido) const
@@ -464,7 +574,9 @@ void TfHistoricoFolha::ImprimeGPS()
     const TLinhaHistorico l = LinhaAtual();
     const bool ver = Visualizando();
     const QString arquivo = NomeDocumento(QString::number(l.Ano), l.Mes,
-                                          Decimo() ? QStringLiteral("_GPS_Decimo_") : QStringLiteral("_GPS_Salario_"),
+                                          Rescisao() ? QStringLiteral("_GPS_Rescisao_")
+                                          : Decimo() ? QStringLiteral("_GPS_Decimo_")
+                                                     : QStringLiteral("_GPS_Salario_"),
                                           NomeEmpregado());
     for (const QString& m : EmpregadosDocumento(true)) {
         const TSomaGPS s = SomaGPSHistorico(*fdm, prvTipo, m, l.Ano, l.Mes);
@@ -479,7 +591,8 @@ void TfHistoricoFolha::ImprimeDARF()
     const TLinhaHistorico l = LinhaAtual();
     const bool ver = Visualizando();
     const QString arquivo = NomeDocumento(QString::number(l.Ano), l.Mes,
-                                          Ferias()   ? QStringLiteral("_DARF_Ferias_")
+                                          Rescisao() ? QStringLiteral("_DARF_Rescisao_")
+                                          : Ferias() ? QStringLiteral("_DARF_Ferias_")
                                           : Decimo() ? QStringLiteral("_DARF_Decimo_")
                                                      : QStringLiteral("_DARF_Salario_"),
                                           NomeEmpregado());
@@ -513,12 +626,47 @@ void TfHistoricoFolha::ImprimeEspelhoDAE()
     const bool ver = Visualizando();
     const QString ano = QString::number(l.Ano);
     const QString mes = QString::number(l.Mes);
-    if (Decimo())
+    if (Rescisao())
+        Relatorios().eSocial_DAE_Rescisao(l.Matricula, TextoDataRescisao(), QString(), false, false, ver, !ver, false,
+                                          ver ? 0 : 1, true);
+    else if (Decimo())
         Relatorios().eSocial_DAE_Decimo(l.Matricula, QString::number(l.Parcela), ano, mes, QString(), false, false,
                                         ver, !ver, false, ver ? 0 : 1, true);
     else
         Relatorios().eSocial_DAE_Salario(l.Matricula, ano, mes, QString(), false, false, ver, !ver, false,
                                          ver ? 0 : 1, true);
+}
+
+// The union's code and name are asked only for a statement the union ratifies.
+void TfHistoricoFolha::ImprimeTermo()
+{
+    const bool ver = Visualizando();
+    QString coSindical, entidadeSindical;
+    if (chkTermoHomologacao->isChecked() && chkSindicato->isChecked()) {
+        std::unique_ptr<TfEntidadeSindical> f(TfzForm::Cria<TfEntidadeSindical>());
+        ExibeModal(f.get());
+        coSindical = f->edCoSindical->text();
+        entidadeSindical = f->edEntidadeSindical->text();
+        f.reset();
+        HelpContextPadrao = HelpContext;
+    }
+    Relatorios().TermoRescisao(CampoAtual("MATRICULA"), findChild<QLineEdit*>(QStringLiteral("edTempoServico"))->text(),
+                               QString(), QString(), coSindical, entidadeSindical, chkTermoHomologacao->isChecked(),
+                               false, false, ver, !ver, ver, ver ? 0 : 1, ver);
+}
+
+void TfHistoricoFolha::ImprimeEspelhoVerbas()
+{
+    const bool ver = Visualizando();
+    Relatorios().eSocial_Verbas_Rescisorias(CampoAtual("MATRICULA"), QString(), false, false, ver, !ver, false,
+                                            ver ? 0 : 1, true);
+}
+
+void TfHistoricoFolha::ImprimeGuiaRescisoria()
+{
+    const bool ver = Visualizando();
+    Relatorios().eSocial_DAE_GuiaRescisoria(CampoAtual("MATRICULA"), TextoDataRescisao(), QString(), false, false, ver,
+                                            !ver, false, ver ? 0 : 1, true);
 }
 
 // ---------------------------------------------------------------- delete
@@ -528,7 +676,11 @@ void TfHistoricoFolha::btnExcluirClick()
     TADQuery* q = DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
     if (!Confirma(QStringLiteral("Excluir o registro?"), QStringLiteral("Yes"))) return;
-    if (Ferias())
+    if (Rescisao()) {
+        const bool avisoPrevio =
+            Confirma(QStringLiteral("Excluir registro de aviso prévio, se houver?"), QStringLiteral("Yes"));
+        ExcluiRescisao(*fdm, CampoAtual("MATRICULA"), DataRescisaoAtual(), avisoPrevio);
+    } else if (Ferias())
         ExcluiFerias(*fdm, LinhaFeriasAtual());
     else
         ExcluiHistorico(*fdm, prvTipo, LinhaAtual());
@@ -543,3 +695,8 @@ TfHistoricoSalarios::TfHistoricoSalarios(QWidget* parent) : TfHistoricoFolha(THi
 TfHistoricoDecimo::TfHistoricoDecimo(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Decimo, parent) {}
 
 TfHistoricoFerias::TfHistoricoFerias(QWidget* parent) : TfHistoricoFolha(THistoricoFolha::Ferias, parent) {}
+
+TfHistoricoRescisoes::TfHistoricoRescisoes(QWidget* parent)
+    : TfHistoricoFolha(THistoricoFolha::Rescisoes, parent)
+{
+}

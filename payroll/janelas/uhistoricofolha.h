@@ -1,6 +1,7 @@
 #pragma once
 #include "payroll/historico/historicoferias.h"
 #include "payroll/historico/historicofolha.h"
+#include "payroll/historico/historicorescisao.h"
 #include "shell/uzpesquisa.h"
 
 class QButtonGroup;
@@ -9,29 +10,34 @@ class QGridLayout;
 class QGroupBox;
 class QPushButton;
 class QTreeWidget;
+class TbsEdit;
 class TSpinEditVazio;
 class TbzDBGrid;
 class TfDAC;
 struct TCanvasCelula;
 
-// The history windows of the salary, the 13th salary and the vacation: the
-// processings the runs saved, one in detail with its payslip, its documents
-// reprinted (each window its own "Documento" items and boxes) and its deletion
-// with its guide rows. The list keeps two filters: active employees only
-// (remembered in uxPreferences.ini under the window's Name + "Filter", key
-// "Ativos") and years from the one typed on.
+// The history windows of the salary, the 13th salary, the vacation and the
+// termination: the processings the runs saved, one in detail with its payslip (the
+// termination its items), its documents reprinted (each window its own "Documento"
+// items and boxes) and its deletion with its guide rows. The payroll lists keep two
+// filters: active employees only (remembered in uxPreferences.ini under the
+// window's Name + "Filter", key "Ativos") and years from the one typed on; the
+// termination list only terminations from the date typed on.
 class TfHistoricoFolha : public TfzPesquisa {
     Q_OBJECT
 public:
     TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent = nullptr);
 
     TfDAC* fdm = nullptr;
-    QCheckBox* chkApenasAtivos;
-    TSpinEditVazio* edAnoF;
+    QCheckBox* chkApenasAtivos = nullptr;   // not in the termination window
+    TSpinEditVazio* edAnoF = nullptr;       // not in the termination window
+    TbsEdit* edDataF = nullptr;             // termination window only
     QTreeWidget* listContracheque;
     QGroupBox* chkListDocumentos;   // "Documento": the window's items, the first chosen on opening
     QButtonGroup* grpDocumentos;
-    QCheckBox* chkA5;
+    QCheckBox* chkA5 = nullptr;                 // not in the termination window
+    QCheckBox* chkTermoHomologacao = nullptr;   // termination window only
+    QCheckBox* chkSindicato = nullptr;          // termination window only
     QCheckBox* chkImprimirTodos;
     QPushButton* btnVisualizar;
     QPushButton* btnImprimir;
@@ -47,6 +53,7 @@ public:
     void btnExcluirClick();
     void chkApenasAtivosClick();
     void edAnoFExit();
+    void edDataFExit();
     void dtsGridDataChange();
     void DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas);
 
@@ -61,8 +68,12 @@ protected:
 private:
     bool Decimo() const { return prvTipo == THistoricoFolha::Decimo; }
     bool Ferias() const { return prvTipo == THistoricoFolha::Ferias; }
+    bool Rescisao() const { return prvTipo == THistoricoFolha::Rescisoes; }
     TLinhaHistorico LinhaAtual() const;
     TLinhaFerias LinhaFeriasAtual() const;
+    // The termination's date and its service time as the detail shows them.
+    TDateTime DataRescisaoAtual() const;
+    QString TextoDataRescisao() const;
     QString CampoAtual(const char* campo) const;
     QString NomeEmpregado() const;
     // The row's employee, or with "Imprimir todos" while printing every employee of
@@ -76,6 +87,9 @@ private:
     void ImprimeDARF();
     void ImprimeEspelhoDAE();
     void ImprimeNotificacao();
+    void ImprimeTermo();
+    void ImprimeEspelhoVerbas();
+    void ImprimeGuiaRescisoria();
 
     void Le(const char* nome, const char* campo, const QString& rotulo, int casas, int linha, int coluna,
             int largura = 1);
@@ -102,4 +116,10 @@ class TfHistoricoFerias : public TfHistoricoFolha {
     Q_OBJECT
 public:
     explicit TfHistoricoFerias(QWidget* parent = nullptr);
+};
+
+class TfHistoricoRescisoes : public TfHistoricoFolha {
+    Q_OBJECT
+public:
+    explicit TfHistoricoRescisoes(QWidget* parent = nullptr);
 };

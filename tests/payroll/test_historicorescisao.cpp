@@ -1,10 +1,27 @@
+#include "bancofolha.h"
+#include "gravadorrelatorios.h"
 #include "vidalaboral.h"
+#include "core/global.h"
+#include "core/textos.h"
 #include "payroll/historico/historicorescisao.h"
+#include "payroll/janelas/uentidadesindical.h"
+#include "payroll/janelas/uhistoricofolha.h"
+#include "payroll/janelasfolha.h"
+#include "shell/bsedit.h"
+#include "shell/registrojanelas.h"
+#include "shell/umain.h"
 #include "platform/excecao.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <memory>
 
-// Undoing employee 7 "Rosa"'s termination of 20/06/2025 (tests/common/vidalaboral.h)
-// with the rows the termination save leaves.
+// Employee 7 "Rosa"'s termination of 20/06/2025 (tests/common/vidalaboral.h,
+// admitted 15/03/2023) with the rows the termination save leaves: listed, shown,
+// its documents produced again and undone.
 
 namespace {
 
@@ -16,9 +33,14 @@ protected:
         if (HasFatalFailure()) return;
         QStringList s{
             "update EMPREGADO set SITUACAO = 'R' where MATRICULA = 7",
-            "insert into RESCISAO (MATRICULA, INICIATIVA, TIPO, DT_RESCISAO) values (7, 'Empregador', "
-            "'Indenizado', '20.06.2025')",
-            "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA) values (7, 1, '1.001', 1000)",
+            "insert into RESCISAO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_AVISO_PREVIO, DT_RESCISAO, "
+            "VR_INSS_EMPREGADOR_SALARIO, VR_INSS_EMPREGADOR_DECIMO) values (7, 'Empregador', 'Indenizado', "
+            "'02 Despedida sem justa causa, pelo empregador', '21.05.2025', '20.06.2025', 121.44, 60.72)",
+            "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DESCRICAO, DC) values (7, 1, "
+            "'1.001', 1000, 'Saldo de salário', 'C')",
+            // Stored before the credit: the list orders by pay item, not by item.
+            "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DESCRICAO, DC) values (7, 0, "
+            "'2.009', 12.5, 'IRRF', 'D')",
             "insert into AVISO_PREVIO (MATRICULA, INICIATIVA, TIPO) values (7, 'Empregador', 'Indenizado')",
             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO) values (7, 1, 'Davi')"};
         for (int ref : {1, 4})
@@ -41,7 +63,54 @@ protected:
                      .arg(ref == 35 ? 7 : 6)
                      .arg(ref);
         Executa(s);
+        DefineUxPreferences();
+        DefineRzPreferences();
     }
+    void TearDown() override
+    {
+        janela.reset();
+        DefineExibidorModal(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TfHistoricoRescisoes* Abre()
+    {
+        auto* f = TfzForm::Cria<TfHistoricoRescisoes>();
+        janela.reset(f);
+        f->Show();
+        Processa();
+        return f;
+    }
+    QStringList Listadas() const
+    {
+        QStringList r;
+        TADQuery* q = janela->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName("MATRICULA")->AsString();
+        q->First();
+        return r;
+    }
+    // The statement produced with the boxes given and, when the dialog opens, what
+    // `noDialogo` does in it; counts the dialogs shown.
+    TGravadorRelatorios::Chamada Termo(bool homologacao, bool sindicato,
+                                       std::function<void(TfEntidadeSindical*)> noDialogo, int& dialogos)
+    {
+        dialogos = 0;
+        DefineExibidorModal([&](QWidget* w) {
+            ++dialogos;
+            auto* d = qobject_cast<TfEntidadeSindical*>(w);
+            if (d && noDialogo) noDialogo(d);
+            return 0;
+        });
+        TGravadorRelatorios gravador;
+        auto* f = janela ? static_cast<TfHistoricoRescisoes*>(janela.get()) : Abre();
+        f->chkTermoHomologacao->setChecked(homologacao);
+        f->chkSindicato->setChecked(sindicato);
+        f->EscolheDocumento(0);
+        QTest::mouseClick(f->btnVisualizar, Qt::LeftButton);
+        DefineExibidorModal(nullptr);
+        EXPECT_EQ(gravador.Metodos(), QStringList{"TermoRescisao"});
+        return gravador.chamadas.empty() ? TGravadorRelatorios::Chamada{} : gravador.chamadas.front();
+    }
+    std::unique_ptr<TfHistoricoFolha> janela;
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
     QStringList Guias()
     {
@@ -101,4 +170,232 @@ TEST_F(HistoricoRescisao, FalhaDesfazTudo)
     EXPECT_EQ(Conta("select count(*) from RESCISAO"), 1);
     EXPECT_EQ(dac->ComandoSelect("select SITUACAO from EMPREGADO where MATRICULA = 7", "Default"), "R");
     EXPECT_FALSE(dac->ADUpdateTransaction->Active());
+}
+
+// ---------------------------------------------------------------- the window
+
+TEST_F(HistoricoRescisao, ListaVerbasEDetalhe)
+{
+    auto* f = Abre();
+    EXPECT_EQ(f->windowTitle(), "Histórico Rescisões");
+    EXPECT_EQ(Listadas(), QStringList{"7"});
+    QStringList visiveis;
+    for (int c = 0; c < f->DataSet()->FieldCount(); ++c)
+        if (f->DataSet()->Fields(c)->Visible) visiveis << f->DataSet()->Fields(c)->FieldName();
+    EXPECT_EQ(visiveis, (QStringList{"MATRICULA", "INICIATIVA", "TIPO", "MOTIVO", "DT_RESCISAO", "NO_EMPREGADO"}));
+    QStringList documentos;
+    for (QAbstractButton* b : f->grpDocumentos->buttons()) documentos << b->text();
+    EXPECT_EQ(documentos,
+              (QStringList{"Termo", "GPS", "DARF", "Espelho DAE", "Espelho Verbas", "Guia Rescisória"}));
+    EXPECT_EQ(f->DocumentoEscolhido(), 0);
+    EXPECT_FALSE(f->chkTermoHomologacao->isChecked());
+    EXPECT_FALSE(f->chkSindicato->isChecked());
+    EXPECT_EQ(f->chkA5, nullptr);
+    EXPECT_EQ(f->chkApenasAtivos, nullptr);
+    EXPECT_FALSE(f->chkImprimirTodos->isVisibleTo(f));
+    // Only the import flag colours the rows.
+    EXPECT_EQ(f->findChild<QLabel*>("lbLegenda3"), nullptr);
+    EXPECT_NE(f->findChild<QLabel*>("lbLegenda2"), nullptr);
+
+    ASSERT_EQ(f->listContracheque->topLevelItemCount(), 2);
+    EXPECT_EQ(f->listContracheque->topLevelItem(0)->text(1), "1.001");
+    EXPECT_EQ(f->listContracheque->topLevelItem(1)->text(1), "2.009");
+    EXPECT_EQ(f->findChild<QLineEdit*>("edTempoServico")->text(), "829");
+    EXPECT_EQ(f->findChild<QLineEdit*>("edDtRescisao")->text(), "20/06/2025");
+    EXPECT_EQ(f->findChild<QLineEdit*>("edDtAdmissao")->text(), "15/03/2023");
+    EXPECT_EQ(f->findChild<QLineEdit*>("edMotivo")->text(), "02 Despedida sem justa causa, pelo empregador");
+}
+
+TEST_F(HistoricoRescisao, FiltroPelaDataDaRescisao)
+{
+    Executa({"insert into RESCISAO (MATRICULA, INICIATIVA, TIPO, DT_RESCISAO) values (8, 'Empregado', "
+             "'Trabalhado', '21.06.2025')"});
+    auto* f = Abre();
+    EXPECT_EQ(f->edDataF->text(), "01/01/2000");
+    struct Caso {
+        const char* desde;
+        QStringList listadas;
+    };
+    // The day itself is included; an empty edit lists every termination.
+    const Caso casos[] = {{"21/06/2025", {"8"}}, {"20/06/2025", {"7", "8"}}, {"22/06/2025", {}}, {"", {"7", "8"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.desde);
+        f->edDataF->setText(QString::fromLatin1(c.desde));
+        f->edDataFExit();
+        EXPECT_EQ(Listadas(), c.listadas);
+    }
+    f->edDataF->setText("22/06/2025");
+    f->edDataFExit();
+    TGravadorRelatorios gravador;
+    QTest::mouseClick(f->btnVisualizar, Qt::LeftButton);
+    QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
+    EXPECT_TRUE(gravador.chamadas.empty());
+    EXPECT_EQ(SeamTeste().Mensagens(), (QStringList{"Não há dados disponíveis para visualizar!",
+                                                    "Não há dados disponíveis para imprimir!"}));
+}
+
+TEST_F(HistoricoRescisao, ChamadasDosDocumentos)
+{
+    // The termination's GPS is found by the month it refers to, here paid a month later.
+    Executa({"update GPS set MES_RECOLHIMENTO = 7, VR_SALARIO_FAMILIA = 2.5, VR_MULTA = 1, VR_JUROS = 0.25, "
+             "DT_VENCIMENTO = '07.07.2025' where ID_REFERENCIA = 4",
+             "update DARF set VR_MULTA = 0.5, VR_JUROS_ENCARGOS = 0.25, DT_VENCIMENTO = '20.06.2025' "
+             "where ID_REFERENCIA = 4"});
+    TGravadorRelatorios gravador;
+    struct Caso {
+        int documento;
+        const char* botao;
+        const char* metodo;
+        // AGerarPDF, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF
+        const char* flags;
+    };
+    const Caso casos[] = {
+        {0, "btnVisualizar", "TermoRescisao", "False True False True 0 True"},
+        {0, "btnImprimir", "TermoRescisao", "False False True False 1 False"},
+        {1, "btnVisualizar", "GPS", "False True False True 0 True"},
+        {1, "btnImprimir", "GPS", "False False True False 1 False"},
+        {2, "btnVisualizar", "DARF", "False True False False 0 True"},
+        {2, "btnImprimir", "DARF", "False False True False 1 False"},
+        // the eSocial mirrors free the PDF export in both
+        {3, "btnVisualizar", "eSocial_DAE_Rescisao", "False True False False 0 True"},
+        {3, "btnImprimir", "eSocial_DAE_Rescisao", "False False True False 1 True"},
+        {4, "btnVisualizar", "eSocial_Verbas_Rescisorias", "False True False False 0 True"},
+        {4, "btnImprimir", "eSocial_Verbas_Rescisorias", "False False True False 1 True"},
+        {5, "btnVisualizar", "eSocial_DAE_GuiaRescisoria", "False True False False 0 True"},
+        {5, "btnImprimir", "eSocial_DAE_GuiaRescisoria", "False False True False 1 True"},
+    };
+    auto* f = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.metodo) + " " + c.botao);
+        f->EscolheDocumento(c.documento);
+        gravador.chamadas.clear();
+        QTest::mouseClick(f->findChild<QPushButton*>(c.botao), Qt::LeftButton);
+        ASSERT_EQ(gravador.chamadas.size(), 1u);
+        const auto& ch = gravador.chamadas.front();
+        EXPECT_EQ(ch.metodo, c.metodo);
+        QStringList flags;
+        for (const char* n : {"AGerarPDF", "AVisualizar", "AImprimir", "ADialogar", "ACopias", "ALiberaPDF"})
+            flags << ch.Argumento(n);
+        EXPECT_EQ(flags.join(' '), QString::fromLatin1(c.flags));
+        EXPECT_EQ(ch.Argumento("AGerarHTML"), "False");
+        EXPECT_EQ(ch.Argumento("AMatricula"), "7");
+        switch (c.documento) {
+        case 0:
+            EXPECT_EQ(ch.Argumento("ATempoServico"), "829");
+            EXPECT_EQ(ch.Argumento("ACoSindical") + ch.Argumento("AEntidadeSindical"), "");
+            EXPECT_EQ(ch.Argumento("AHomologacao"), "False");
+            EXPECT_EQ(ch.Argumento("AArquivo") + ch.Argumento("ADtEmissao"), "");
+            break;
+        case 1:
+            EXPECT_EQ(ch.Argumento("ACodigo"), "1600");
+            EXPECT_EQ(ch.Argumento("AAno") + "/" + ch.Argumento("AMes"), "2025/6");
+            EXPECT_EQ(ch.Argumento("AArquivo"), PastaWork + "2025_06_GPS_Rescisao_" + CompactaNome("Rosa"));
+            EXPECT_EQ(ch.Argumento("AVencimento"), "07/07/2025");
+            // reference 4 alone: the salary's GPS of June stays out
+            EXPECT_EQ(ch.Argumento("AValor") + " " + ch.Argumento("ASFamilia") + " " + ch.Argumento("AMulta"),
+                      "10 2.5 1.25");
+            break;
+        case 2:
+            EXPECT_EQ(ch.Argumento("ACodigo"), "0561");
+            EXPECT_EQ(ch.Argumento("AArquivo"), PastaWork + "2025_06_DARF_Rescisao_" + CompactaNome("Rosa"));
+            EXPECT_EQ(ch.Argumento("AVencimento"), "20/06/2025");
+            EXPECT_EQ(ch.Argumento("APrincipal") + " " + ch.Argumento("AMulta") + " " + ch.Argumento("AJuros") +
+                          " " + ch.Argumento("ATotal"),
+                      "1 0.5 0.25 1.75");
+            break;
+        case 4: EXPECT_EQ(ch.Argumento("AArquivo"), ""); break;
+        default:
+            EXPECT_EQ(ch.Argumento("ADtRescisao"), "20/06/2025");
+            EXPECT_EQ(ch.Argumento("AArquivo"), "");
+        }
+    }
+}
+
+TEST_F(HistoricoRescisao, DialogoEntidadeSindical)
+{
+    std::unique_ptr<TfEntidadeSindical> d(TfzForm::Cria<TfEntidadeSindical>());
+    EXPECT_EQ(d->windowTitle(), "Entidade Sindical");
+    EXPECT_NE(d->findChild<QLabel*>("lbTitulo"), nullptr);
+    EXPECT_EQ(d->findChild<QLabel*>("lbTitulo")->text(), "DADOS DO SINDICATO DO TRABALHADOR");
+    d->edCoSindical->setText("123");
+    d->chkDadosMTE->click();
+    EXPECT_EQ(d->edCoSindical->text(), "999.000.000.00000-3");
+    EXPECT_EQ(d->edEntidadeSindical->text(), "37.115.367/0035-00 - Ministério do Trabalho e Emprego - MTE");
+    d->chkDadosMTE->click();
+    EXPECT_EQ(d->edCoSindical->text(), "");
+    EXPECT_EQ(d->edEntidadeSindical->text(), "");
+}
+
+TEST_F(HistoricoRescisao, TermoComHomologacaoESindicato)
+{
+    int dialogos = 0;
+    // Ratified without the union: no dialog, no union data.
+    TGravadorRelatorios::Chamada ch = Termo(true, false, nullptr, dialogos);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(ch.Argumento("AHomologacao"), "True");
+    EXPECT_EQ(ch.Argumento("ACoSindical") + ch.Argumento("AEntidadeSindical"), "");
+    // The union alone asks nothing either.
+    ch = Termo(false, true, nullptr, dialogos);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(ch.Argumento("AHomologacao"), "False");
+    // Both: what the dialog holds when it closes.
+    ch = Termo(true, true, [](TfEntidadeSindical* d) { d->chkDadosMTE->click(); }, dialogos);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(ch.Argumento("ACoSindical"), "999.000.000.00000-3");
+    EXPECT_EQ(ch.Argumento("AEntidadeSindical"), "37.115.367/0035-00 - Ministério do Trabalho e Emprego - MTE");
+    ch = Termo(true, true,
+               [](TfEntidadeSindical* d) {
+                   d->edCoSindical->setText("001.002.003.00004-5");
+                   d->edEntidadeSindical->setText("12.345.678/0001-90 - Sindicato dos Domésticos");
+               },
+               dialogos);
+    EXPECT_EQ(ch.Argumento("ACoSindical") + " | " + ch.Argumento("AEntidadeSindical"),
+              "001.002.003.00004-5 | 12.345.678/0001-90 - Sindicato dos Domésticos");
+    EXPECT_EQ(ch.Argumento("AHomologacao"), "True");
+}
+
+TEST_F(HistoricoRescisao, ExcluirPelaJanelaPerguntaPeloAvisoPrevio)
+{
+    auto* f = Abre();
+    SeamTeste().respostas = {plat::mrNo};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Excluir o registro?"});
+    EXPECT_EQ(Conta("select count(*) from RESCISAO"), 1);
+
+    struct Caso {
+        int resposta;
+        int avisos;
+    };
+    const Caso casos[] = {{plat::mrNo, 1}, {plat::mrYes, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes, c.resposta};
+        QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+        EXPECT_EQ(SeamTeste().Mensagens(),
+                  (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?"}));
+        for (const auto& ch : SeamTeste().chamadas) EXPECT_EQ(ch.padrao, plat::mbYes);
+        EXPECT_EQ(Conta("select count(*) from RESCISAO"), 0);
+        EXPECT_EQ(Conta("select count(*) from AVISO_PREVIO"), c.avisos);
+        EXPECT_EQ(dac->ComandoSelect("select SITUACAO from EMPREGADO where MATRICULA = 7", "Default"), "A");
+        EXPECT_EQ(Listadas(), QStringList{});
+        // Stored again for the next answer.
+        Executa({"insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '20.06.2025')"});
+        f->edDataFExit();
+    }
+}
+
+TEST_F(HistoricoRescisao, RegistradaNoLugarDaSubstituta)
+{
+    RegistraJanelaPrincipal();
+    RegistraJanelasFolha();
+    const FabricaJanela* fab = ProcuraJanela("fHistoricoRescisoes");
+    ASSERT_NE(fab, nullptr);
+    EXPECT_EQ(fab->Classe, "TfHistoricoRescisoes");
+    EXPECT_EQ(fab->ContextoAjuda, 610);
+    std::unique_ptr<QWidget> w(CriaJanela("fHistoricoRescisoes", nullptr));
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(w->metaObject()->className(), "TfHistoricoRescisoes");
+    EXPECT_EQ(w->windowTitle(), "Histórico Rescisões");
+    EXPECT_EQ(static_cast<TfzForm*>(w.get())->HelpContext, 610);
 }
