@@ -73,6 +73,9 @@ QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : Q
 
 const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27", "33"};
 
+// From this termination date on the eSocial documents replace the GPS and the DARF.
+TDateTime InicioDAE() { return EncodeDate(2015, 10, 1); }
+
 } // namespace
 
 TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
@@ -1036,7 +1039,7 @@ void TfProcessarRescisao::ProcessaEmpregado()
     ProcessaMensagens();
 
     GeraTermoRescisao();
-    if (c.DataRescisao() < EncodeDate(2015, 10, 1)) {
+    if (c.DataRescisao() < InicioDAE()) {
         GeraGPSRescisao();
         GeraDARFRescisao();
     } else {
