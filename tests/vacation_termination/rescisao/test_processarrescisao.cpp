@@ -6,6 +6,7 @@
 #include "core/ini.h"
 #include "shell/formata.h"
 #include "core/numeros.h"
+#include "core/textos.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/bsedit.h"
@@ -21,11 +22,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -184,7 +188,7 @@ TEST_F(ProcessarRescisao, RegistroSubstituiStandIn)
     TfProcessarRescisao* f = Abre();
     EXPECT_EQ(f->windowTitle(), "Processar Rescisões");
     EXPECT_EQ(f->HelpContext, 390);
-    EXPECT_FALSE(f->btnProcessar->isEnabled());
+    EXPECT_TRUE(f->btnProcessar->isEnabled());
     delete f;
 }
 
@@ -466,5 +470,332 @@ TEST_F(ProcessarRescisao, CoresDaListaELegenda)
     QStringList legendas;
     for (QLabel* l : f->pnlLegenda->findChildren<QLabel*>()) legendas << l->text();
     EXPECT_EQ(legendas, (QStringList{"Contrato rescindido", "Empregado desativado"}));
+    delete f;
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+QStringList Memo(TfProcessarRescisao* f) { return f->memProcessamento->toPlainText().split('\n'); }
+
+QStringList Itens(QListWidget* lista)
+{
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    return r;
+}
+
+// The report methods called for one employee, in order.
+QStringList Documentos(const TGravadorRelatorios& g, const QString& matricula)
+{
+    QStringList r;
+    for (const auto& c : g.chamadas)
+        if (c.Argumento("AMatricula") == matricula) r << c.metodo;
+    return r;
+}
+
+const TGravadorRelatorios::Chamada* Chamada(const TGravadorRelatorios& g, const QString& metodo,
+                                           const QString& matricula)
+{
+    for (const auto& c : g.chamadas)
+        if (c.metodo == metodo && c.Argumento("AMatricula") == matricula) return &c;
+    return nullptr;
+}
+
+class ExecutarRescisao : public ProcessarRescisao {
+protected:
+    void SetUp() override
+    {
+        ProcessarRescisao::SetUp();
+        if (HasFatalFailure()) return;
+        // Employees of the years before eSocial: 24 "Wanda" earns enough to
+        // withhold income tax, 25 "Xênia", 26 "Zélia" and 27 "Olga" do not.
+        const auto empregado = [](int matricula, const char* nome, const char* admissao, int salario) {
+            return QStringList{
+                QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) "
+                               "values (%1, '%2', 1, 1, '%3', '%3', %4, 44, 'A')")
+                    .arg(matricula)
+                    .arg(QString::fromUtf8(nome), QString::fromLatin1(admissao))
+                    .arg(salario),
+                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '%2', 2014, 2, %3)")
+                    .arg(matricula)
+                    .arg(QString::fromLatin1(admissao))
+                    .arg(salario)};
+        };
+        Executa(empregado(24, "Wanda", "01.02.2014", 8000) + empregado(25, "Xênia", "01.02.2014", 800) +
+                empregado(26, "Zélia", "01.02.2014", 800) + empregado(27, "Olga", "01.02.2014", 800));
+    }
+    int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+    // Entered with notice indemnified and dismissed without cause, and ticked.
+    void Lista(TfProcessarRescisao* f, int matricula, const char* rescisao)
+    {
+        Entra(f, matricula, kEmpregador, kMotivo02, kIndenizado, "", rescisao);
+        f->btnIncluirListaClick();
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula));
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    }
+};
+
+} // namespace
+
+// Two ticked employees: each is calculated, saved and documented in list order, the
+// memo shows the run from its first line to its last, and the rows stay listed.
+TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 20, "15/05/2024");
+    Lista(f, 21, "15/05/2024");
+    f->chkSelecionar->setChecked(true);
+    ASSERT_TRUE(f->btnProcessar->isEnabled());
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.first(), "Processamento iniciado. Pode demorar um pouco. Aguarde!");
+    EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"", "Processamento concluído!"}));
+    const QStringList liquidos = memo.filter("Valor Líquido : ");
+    ASSERT_EQ(liquidos.size(), 2);
+    // T1's net pay, as the preview's 8.003 line shows it.
+    EXPECT_EQ(liquidos.first(), "Valor Líquido : " + Formata("%18.2n", {5681.79}));
+    // The vacation periods write the panel first, the save again over its totals.
+    const qsizetype teresa = memo.lastIndexOf("20 - Teresa"), ursula = memo.lastIndexOf("21 - Ursula");
+    ASSERT_GE(teresa, 0);
+    EXPECT_GT(ursula, teresa);
+    EXPECT_EQ(memo.at(teresa - 1), "");
+    EXPECT_TRUE(memo.at(teresa + 1).startsWith("Total Créditos: "));
+    EXPECT_TRUE(memo.at(teresa + 2).startsWith("Total Débitos : "));
+
+    // T1 leaves what its save writes.
+    EXPECT_EQ(Conta("select count(*) from VERBA_RESCISORIA where MATRICULA = 20"), 15);
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA in (20, 21) and SITUACAO = 'R' "
+                    "and DT_DEMISSAO = '15.05.2024'"),
+              2);
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_GPS from GPS where MATRICULA = 20 and ID_REFERENCIA = 4",
+                                           "Default"),
+                     228.75);
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA in (20, 21)"), 2);
+
+    // From October 2015 on: the statement and the three eSocial documents.
+    const QStringList esocial{"TermoRescisao", "eSocial_DAE_Rescisao", "eSocial_DAE_GuiaRescisoria",
+                              "eSocial_Verbas_Rescisorias"};
+    EXPECT_EQ(Documentos(relatorios, "20"), esocial);
+    EXPECT_EQ(Documentos(relatorios, "21"), esocial);
+    EXPECT_EQ(relatorios.Metodos().first(), "TermoRescisao");
+    EXPECT_EQ(Documentos(relatorios, "20") + Documentos(relatorios, "21"), relatorios.Metodos());
+
+    // The rows stay, unticked only through "Selecionar todos".
+    EXPECT_EQ(Coluna(f, "MATRICULA"), (QStringList{"20", "21"}));
+    EXPECT_FALSE(f->chkSelecionar->isChecked());
+    delete f;
+}
+
+// A failure on the second employee stops the run with the step's message: the first
+// stays saved and documented, nothing of the second is kept, no closing line.
+TEST_F(ExecutarRescisao, FalhaNoSegundoParaOProcessamento)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 20, "15/05/2024");
+    Lista(f, 21, "15/05/2024");
+    Executa({"alter table FGTS add constraint CK_TESTE check (MATRICULA <> 21)"});
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    Executa({"alter table FGTS drop constraint CK_TESTE"});
+    EXPECT_EQ(Mensagens(), QStringList{"Erro ao atualizar FGTS"});
+    QStringList documentados;
+    for (const auto& c : relatorios.chamadas) documentados << c.Argumento("AMatricula");
+    EXPECT_EQ(documentados, QStringList(4, "20"));
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 20"), 1);
+    for (const char* tabela : {"RESCISAO", "VERBA_RESCISORIA", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 21").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 21 and SITUACAO = 'A' and DT_DEMISSAO is null"),
+              1);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 1);
+    EXPECT_FALSE(memo.contains("Processamento concluído!"));
+    EXPECT_FALSE(f->Processando());
+    delete f;
+}
+
+// Before 01/10/2015 the GPS (whatever its amount) and, with income tax, the DARF;
+// from that day the eSocial documents. Due dates in the month after the
+// termination, January of the next year after December.
+TEST_F(ExecutarRescisao, DocumentosPorDataDaRescisao)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 24, "30/09/2015");
+    Lista(f, 25, "30/09/2015");
+    Lista(f, 26, "15/12/2014");
+    Lista(f, 27, "01/10/2015");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(Mensagens(), QStringList{});
+    EXPECT_EQ(Documentos(relatorios, "24"), (QStringList{"TermoRescisao", "GPS", "DARF"}));
+    EXPECT_EQ(Documentos(relatorios, "25"), (QStringList{"TermoRescisao", "GPS"}));
+    EXPECT_EQ(Documentos(relatorios, "26"), (QStringList{"TermoRescisao", "GPS"}));
+    EXPECT_EQ(Documentos(relatorios, "27"), (QStringList{"TermoRescisao", "eSocial_DAE_Rescisao",
+                                                         "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}));
+
+    const auto* gps = Chamada(relatorios, "GPS", "24");
+    ASSERT_NE(gps, nullptr);
+    EXPECT_TRUE(gps->Argumento("AArquivo").endsWith("2015_09_GPS_Rescisao_Wanda")) << gps->Argumento("AArquivo").toStdString();
+    EXPECT_TRUE(gps->Argumento("AArquivo").startsWith(PastaWork));
+    EXPECT_EQ(gps->Argumento("ACodigo"), "1600");
+    EXPECT_EQ(gps->Argumento("AAno") + "/" + gps->Argumento("AMes"), "2015/9");
+    // 07/10/2015 is a Wednesday.
+    EXPECT_EQ(gps->Argumento("AVencimento"), "07/10/2015");
+    EXPECT_EQ(gps->Argumento("AMulta"), "0");
+    EXPECT_EQ(gps->Argumento("ALiberaPDF"), "False");
+    EXPECT_FALSE(gps->progressoExportacao);
+
+    const auto* darf = Chamada(relatorios, "DARF", "24");
+    ASSERT_NE(darf, nullptr);
+    EXPECT_TRUE(darf->Argumento("AArquivo").endsWith("2015_09_DARF_Wanda"));
+    EXPECT_EQ(darf->Argumento("ACodigo"), "0561");
+    EXPECT_EQ(darf->Argumento("AVencimento"), "20/10/2015");
+    EXPECT_EQ(darf->Argumento("AAno") + "/" + darf->Argumento("AMes"), "2015/9");
+    EXPECT_EQ(darf->Argumento("APrincipal"), darf->Argumento("ATotal"));
+    EXPECT_GT(darf->Argumento("APrincipal").toDouble(), 0);
+    // The income tax of the salary part and of the 13th salary, as the saved items
+    // hold them (2.116 and 2.117: 1.330,64 + 963,97).
+    const double irrf = dac->ComandoSelectDbl("select sum(VR_RUBRICA) from VERBA_RESCISORIA where MATRICULA = 24 "
+                                              "and ID_RUBRICA in ('2.116', '2.117')",
+                                              "Default");
+    EXPECT_DOUBLE_EQ(irrf, 2294.61);
+    EXPECT_EQ(darf->Argumento("APrincipal"), "2294.61");
+    EXPECT_EQ(Itens(f->listDARF).size(), 1);
+
+    const auto* dezembro = Chamada(relatorios, "GPS", "26");
+    ASSERT_NE(dezembro, nullptr);
+    EXPECT_TRUE(dezembro->Argumento("AArquivo").endsWith("2014_12_GPS_Rescisao_" + CompactaNome("Zélia")));
+    EXPECT_EQ(dezembro->Argumento("AVencimento"), "07/01/2015");
+    EXPECT_EQ(dezembro->Argumento("AValor"), "0");
+
+    for (const char* metodo : {"eSocial_DAE_Rescisao", "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}) {
+        const auto* c = Chamada(relatorios, metodo, "27");
+        ASSERT_NE(c, nullptr) << metodo;
+        EXPECT_EQ(c->Argumento("AArquivo"), "") << metodo;
+        EXPECT_EQ(c->Argumento("ALiberaPDF"), "True") << metodo;
+        EXPECT_EQ(c->Argumento("AGerarPDF"), "True") << metodo;
+        EXPECT_EQ(c->Argumento("AVisualizar"), "False") << metodo;
+    }
+    EXPECT_EQ(Chamada(relatorios, "eSocial_DAE_Rescisao", "27")->Argumento("ADtRescisao"), "01/10/2015");
+    // Statements of the four, GPS of three and the eSocial documents of one.
+    EXPECT_EQ(Itens(f->listContracheque).size(), 4);
+    EXPECT_EQ(Itens(f->listGPS).size(), 6);
+
+    // Processed again, now for May 2015: the GPS falls on Sunday 07/06 and goes
+    // forward to Monday, the DARF on Saturday 20/06 and goes back to Friday.
+    f->Lista().SelecionaTodos(false);
+    Lista(f, 24, "31/05/2015");
+    relatorios.chamadas.clear();
+    f->btnProcessarClick();
+    EXPECT_EQ(Mensagens(), QStringList{});
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"TermoRescisao", "GPS", "DARF"}));
+    EXPECT_EQ(relatorios.chamadas[1].Argumento("AVencimento"), "08/06/2015");
+    EXPECT_EQ(relatorios.chamadas[2].Argumento("AVencimento"), "19/06/2015");
+    EXPECT_TRUE(relatorios.chamadas[2].Argumento("AArquivo").endsWith("2015_05_DARF_Wanda"));
+    delete f;
+}
+
+// The statement: its name, the service time as text, the homologation form when
+// asked; with HTML every document lists its two files in the order answered.
+TEST_F(ExecutarRescisao, TermoHomologacaoEHTML)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    f->chkGerarTermoHomologacao->setChecked(true);
+    f->chkHTML->setChecked(true);
+    f->btnIncluirListaClick();
+    Lista(f, 21, "15/05/2024");
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    const auto* termo = Chamada(relatorios, "TermoRescisao", "20");
+    ASSERT_NE(termo, nullptr);
+    EXPECT_EQ(termo->Argumento("AArquivo"), PastaWork + "TermoRescisao_Teresa");
+    EXPECT_EQ(termo->Argumento("ATempoServico"), "442");
+    EXPECT_EQ(termo->Argumento("AHomologacao"), "True");
+    EXPECT_EQ(termo->Argumento("AGerarHTML"), "True");
+    EXPECT_EQ(termo->Argumento("ADtEmissao"), "");
+    EXPECT_EQ(termo->Argumento("ACoSindical") + termo->Argumento("AEntidadeSindical"), "");
+    EXPECT_EQ(termo->Argumento("ADialogar"), "False");
+    EXPECT_FALSE(termo->progressoExportacao);
+    const auto* outro = Chamada(relatorios, "TermoRescisao", "21");
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(outro->Argumento("AHomologacao"), "False");
+    EXPECT_EQ(outro->Argumento("AGerarHTML"), "False");
+
+    const QString base = PastaWork + "TermoRescisao_";
+    EXPECT_EQ(Itens(f->listContracheque),
+              (QStringList{base + "Teresa.pdf", base + "Teresa.html", base + "Ursula.pdf"}));
+    EXPECT_EQ(Itens(f->listGPS).mid(0, 2), (QStringList{"eSocial_DAE_Rescisao.pdf", "eSocial_DAE_Rescisao.html"}));
+    EXPECT_EQ(Itens(f->listGPS).size(), 6 + 3);
+    delete f;
+}
+
+// An answer without files lists nothing; of a longer one the first five files.
+TEST_F(ExecutarRescisao, RespostaVaziaNaoEListada)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    relatorios.respostas["TermoRescisao"] = "vazio";
+    relatorios.respostas["eSocial_Verbas_Rescisorias"] = "";
+    relatorios.respostas["eSocial_DAE_Rescisao"] = "a.pdf;b.pdf;c.pdf;d.pdf;e.pdf;f.pdf";
+    relatorios.respostas["eSocial_DAE_GuiaRescisoria"] = "vazio";
+    Lista(f, 20, "15/05/2024");
+    f->btnProcessarClick();
+    EXPECT_EQ(relatorios.chamadas.size(), 4u);
+    EXPECT_EQ(f->listContracheque->count(), 0);
+    EXPECT_EQ(Itens(f->listGPS), (QStringList{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"}));
+    EXPECT_EQ(Memo(f).last(), "Processamento concluído!");
+    delete f;
+}
+
+// A click on "GPS e outros" opens the selected files, a double click does on the
+// other two lists; each of the first two panels takes a third of the tab.
+TEST_F(ExecutarRescisao, ListasDeDocumentos)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    f->SubJanela()->resize(1240, 760);
+    f->pgcPrincipal->setCurrentWidget(f->tabDocumentos);
+    Processa();
+    auto abertos = [] {
+        QStringList r;
+        for (const auto& c : SeamTeste().chamadas)
+            if (c.tipo == "documento") r << c.texto;
+        SeamTeste().chamadas.clear();
+        return r;
+    };
+    abertos();
+    for (QListWidget* l : {f->listContracheque, f->listGPS, f->listDARF}) l->addItems({"/w/x.pdf", "/w/y.pdf"});
+    const auto ponto = [](QListWidget* l) { return l->visualItemRect(l->item(1)).center(); };
+    QTest::mouseClick(f->listGPS->viewport(), Qt::LeftButton, {}, ponto(f->listGPS));
+    EXPECT_EQ(abertos(), QStringList{"/w/y.pdf"});
+    for (QListWidget* l : {f->listContracheque, f->listDARF}) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ponto(l));
+        EXPECT_TRUE(abertos().isEmpty()) << l->objectName().toStdString();
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ponto(l));
+        EXPECT_EQ(abertos(), QStringList{"/w/y.pdf"}) << l->objectName().toStdString();
+    }
+    const int altura = f->tabDocumentos->height();
+    ASSERT_GT(altura, 90);
+    EXPECT_EQ(f->PaineisDocumentos[0]->height(), altura / 3);
+    EXPECT_EQ(f->PaineisDocumentos[1]->height(), altura / 3);
     delete f;
 }

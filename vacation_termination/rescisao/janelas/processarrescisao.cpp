@@ -1,7 +1,10 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "core/datas.h"
+#include "core/global.h"
 #include "core/numeros.h"
+#include "core/textos.h"
 #include "core/udac.h"
+#include "payroll/processamento/documentosprocessamento.h"
 #include "platform/seam.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
@@ -70,6 +73,9 @@ QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : Q
 
 const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27", "33"};
 
+// From this termination date on the eSocial documents replace the GPS and the DARF.
+TDateTime InicioDAE() { return EncodeDate(2015, 10, 1); }
+
 } // namespace
 
 TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
@@ -102,14 +108,15 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
     MontaEntrada();
     MontaOpcoes();
     MontaInformacoes();
-    // The run belongs to a later stage of this window.
-    btnProcessar->setEnabled(false);
     grdLista->viewport()->installEventFilter(this);
 }
 
 std::unique_ptr<TCalculoProcessamento> TfProcessarRescisao::CriaCalculo()
 {
-    return std::make_unique<TCalculoRescisao>(*fdm, Linhas());
+    auto calculo = std::make_unique<TCalculoRescisao>(*fdm, Linhas());
+    // The vacation steps and the save write their progress to the memo.
+    calculo->EscreveProcessamento = [this](const QString& linha) { EscreveProcessamento(linha); };
+    return calculo;
 }
 
 TCalculoRescisao& TfProcessarRescisao::Rescisao() const { return static_cast<TCalculoRescisao&>(Calculo()); }
@@ -343,7 +350,6 @@ void TfProcessarRescisao::FormShow()
     Rescisao().IniciaOpcoesRescisao();
     OpcoesPadrao();
     LimpaTela();
-    btnProcessar->setEnabled(false);
 }
 
 void TfProcessarRescisao::OpcoesPadrao()
@@ -1006,4 +1012,132 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
                                        rescisao::TextoNumero(c.prvTempoServico),
                                        Formata(QStringLiteral("%18.2n"), {c.prvSalarioBaseRescisao}),
                                        c.prvIniciativaAviso, c.prvTipoAviso, c.prvMotivoAviso, true, false, true, 0);
+}
+
+// ---------------------------------------------------------------- the run
+
+void TfProcessarRescisao::ProcessaEmpregado()
+{
+    TCalculoRescisao& c = Rescisao();
+    RecuperaItemLista();
+    if (c.prvMatricula.isEmpty()) return;
+    c.CarregaParametrosRescisao();
+    MostraInformacoesEmpregado();
+    edDtRescisaoInfo->setText(c.prvDtRescisao);
+    RecuperaDependentes();
+    c.AjustaMotivoPrazoDeterminado();
+    c.CalculaPrazoAviso();
+    c.CalculaRescisao();
+    edDtProjetada->setText(c.prvDtProjetada);
+    MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
+    c.MontaVerbasRescisorias();
+    MostraInformacao(edVrGPS, c.prvValorGPS);
+    MostraInformacao(edMultaFGTS, c.prvVrMultaFGTS);
+    // Also removes the salary processed in the termination month, in the same
+    // transaction.
+    c.GravaRescisao();
+    ProcessaMensagens();
+
+    GeraTermoRescisao();
+    if (c.DataRescisao() < InicioDAE()) {
+        GeraGPSRescisao();
+        GeraDARFRescisao();
+    } else {
+        GeraDAERescisao();
+        GeraGuiaRescisoria();
+        GeraVerbasRescisoriasESocial();
+    }
+}
+
+// ---------------------------------------------------------------- documents
+
+namespace {
+
+// Year and month of the termination, and the month after it.
+struct MesRescisao {
+    int Ano, Mes, AnoSeguinte, MesSeguinte;
+    explicit MesRescisao(TDateTime rescisao)
+        : Ano(RetornaAno(rescisao)), Mes(RetornaMes(rescisao)), AnoSeguinte(Ano), MesSeguinte(Mes + 1)
+    {
+        if (MesSeguinte > 12) {
+            MesSeguinte = 1;
+            ++AnoSeguinte;
+        }
+    }
+};
+
+} // namespace
+
+void TfProcessarRescisao::GeraTermoRescisao()
+{
+    const TCalculoRescisao& c = Rescisao();
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listContracheque,
+                       r.TermoRescisao(c.prvMatricula, rescisao::TextoNumero(c.prvTempoServico), QString(),
+                                       PastaWork + QStringLiteral("TermoRescisao_") + CompactaNome(c.prvNoEmpregado),
+                                       QString(), QString(), c.prvGerarTermoHomologacao == u"S", true,
+                                       c.prvGerarFormatoHTML == u"S", false, false, false, 0, false));
+}
+
+void TfProcessarRescisao::GeraGPSRescisao()
+{
+    const TCalculoRescisao& c = Rescisao();
+    const MesRescisao m(c.DataRescisao());
+    // The printed guide is due on day 7 moved forward to a working day (the stored
+    // row keeps the day moved back).
+    const QString vencimento =
+        fdm->CalculaPrazos(c.prvMunicipio, EncodeDate(m.AnoSeguinte, m.MesSeguinte, 7), QStringLiteral("+"), true);
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    // Produced whatever the amount.
+    AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(m.Ano), QString::number(m.Mes),
+                                      QStringLiteral("1600"), vencimento,
+                                      NomeDocumento(QString::number(m.Ano), m.Mes, QStringLiteral("_GPS_Rescisao_"),
+                                                    c.prvNoEmpregado),
+                                      c.prvValorGPS, c.prvVrSalarioFamilia, 0, true, c.prvGerarFormatoHTML == u"S",
+                                      false, false, false, 0, false));
+}
+
+void TfProcessarRescisao::GeraDARFRescisao()
+{
+    const TCalculoRescisao& c = Rescisao();
+    const double ir = ArredondaValor(c.prvIRSalario + c.prvIRDecimo, 2);
+    if (ir == 0) return;
+    const MesRescisao m(c.DataRescisao());
+    const QString vencimento =
+        fdm->CalculaPrazos(c.prvMunicipio, EncodeDate(m.AnoSeguinte, m.MesSeguinte, 20), QStringLiteral("-"), true);
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(m.Ano), QString::number(m.Mes),
+                                        QStringLiteral("0561"), vencimento,
+                                        NomeDocumento(QString::number(m.Ano), m.Mes, QStringLiteral("_DARF_"),
+                                                      c.prvNoEmpregado),
+                                        ir, 0, 0, ir, true, c.prvGerarFormatoHTML == u"S", false, false, false, 0,
+                                        false));
+}
+
+// The eSocial documents take their default names and read the rows just saved.
+void TfProcessarRescisao::GeraDAERescisao()
+{
+    const TCalculoRescisao& c = Rescisao();
+    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Rescisao(c.prvMatricula, c.prvDtRescisao, QString(), true,
+                                                                  c.prvGerarFormatoHTML == u"S", false, false, false,
+                                                                  0, true));
+}
+
+void TfProcessarRescisao::GeraGuiaRescisoria()
+{
+    const TCalculoRescisao& c = Rescisao();
+    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_GuiaRescisoria(c.prvMatricula, c.prvDtRescisao, QString(),
+                                                                        true, c.prvGerarFormatoHTML == u"S", false,
+                                                                        false, false, 0, true));
+}
+
+void TfProcessarRescisao::GeraVerbasRescisoriasESocial()
+{
+    const TCalculoRescisao& c = Rescisao();
+    AdicionaDocumentos(listGPS, Relatorios().eSocial_Verbas_Rescisorias(c.prvMatricula, QString(), true,
+                                                                        c.prvGerarFormatoHTML == u"S", false, false,
+                                                                        false, 0, true));
 }

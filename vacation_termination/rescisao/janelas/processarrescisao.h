@@ -103,6 +103,9 @@ protected:
     void FormShow() override;
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;
+    // Calculates, saves and documents the current list row; a failure throws and
+    // ends the run, the employees before it staying saved and documented.
+    void ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -116,6 +119,13 @@ private:
     void DefineTipo(const QString& tipo);
     void HabilitaEntrada(bool sim);
     QString Chave() const;
+    // Documents of the saved termination, each listed as the report answers it.
+    void GeraTermoRescisao();
+    void GeraGPSRescisao();
+    void GeraDARFRescisao();
+    void GeraDAERescisao();
+    void GeraGuiaRescisoria();
+    void GeraVerbasRescisoriasESocial();
     bool prvCarregando = false;
     bool prvReabrindo = false;          // a row being put back by a double click
 };
