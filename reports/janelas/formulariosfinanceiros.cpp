@@ -140,6 +140,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
     Linha(g, QStringLiteral("Para"), edFavorecido5);
     Linha(g, QStringLiteral("Valor"), edValor5);
     Linha(g, QStringLiteral("Texto"), edTexto5);
+    g->itemAtPosition(g->rowCount() - 1, 0)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Linha(g, QStringLiteral("Local e Data"), edLocalData5);
     {
         TDocumento d;
