@@ -169,7 +169,7 @@ TfFormularios::TfFormularios(const QString& nome, int contextoAjuda, const TOpco
     divisor->setSizes({240, 660});
 }
 
-QGridLayout* TfFormularios::NovaAba(const QString& titulo)
+QGridLayout* TfFormularios::NovaAba(const QString& titulo, const QString& no)
 {
     const int n = RzPageControl->count() + 1;
     auto* aba = new QWidget(RzPageControl);
@@ -200,7 +200,7 @@ QGridLayout* TfFormularios::NovaAba(const QString& titulo)
     rodape->addWidget(imprimir);
     col->addLayout(rodape);
     RzPageControl->addTab(aba, titulo);
-    new QTreeWidgetItem(RzTreeView, QStringList{titulo});
+    new QTreeWidgetItem(RzTreeView, QStringList{no.isEmpty() ? titulo : no});
     prvDocumentos.resize(n);
     return grade;
 }
@@ -470,7 +470,12 @@ void TfFormularios::ImprimeLote(const TDocumento& d)
                });
         break;
     }
-    case TLote::PorEmpregadorEEmpregado:
+    case TLote::PorEmpregadorEEmpregado: {
+        // A chosen employee is printed once, under the employer it works for: under
+        // the others it would carry their names and CPFs.
+        const QString matricula = edMatricula->text().trimmed();
+        const QString doEmpregado =
+            matricula.isEmpty() ? QString() : fdm->RecuperaEmpregado(matricula, QStringLiteral("ID_EMPREGADOR"), kDefault);
         linhas(QStringLiteral(" select ID_EMPREGADOR, NOME, CPF from EMPREGADOR "), [&](const TDataSet& q) {
             const QString empregador = texto(q, "ID_EMPREGADOR");
             auto chama = [&](const QString& matricula) {
@@ -481,14 +486,15 @@ void TfFormularios::ImprimeLote(const TDocumento& d)
                 c.Matricula = matricula;
                 d.Chama(c);
             };
-            if (!edMatricula->text().trimmed().isEmpty()) {
-                chama(edMatricula->text().trimmed());
+            if (!matricula.isEmpty()) {
+                if (empregador == doEmpregado) chama(matricula);
                 return;
             }
             linhas(QStringLiteral(" select MATRICULA from EMPREGADO   where ID_EMPREGADOR = ") + ChaveSQL(empregador),
                    [&](const TDataSet& e) { chama(texto(e, "MATRICULA")); });
         });
         break;
+    }
     case TLote::PorEmpregadoTodos:
         linhas(QStringLiteral(" select MATRICULA from EMPREGADO   where DT_DEMISSAO is null "), [&](const TDataSet& q) {
             TChamada c = Valores(true);

@@ -27,7 +27,7 @@ public:
     enum class TLote {
         Nenhum,                    // one call
         PorEmpregador,             // one call per employer
-        PorEmpregadorEEmpregado,   // per employer: the chosen employee, or each of its employees
+        PorEmpregadorEEmpregado,   // the chosen employee under its employer, or each employee of each employer
         PorEmpregadoTodos,         // each active employee of every employer
         PorEmpregadoDoEmpregador,  // each active employee of the chosen employer
     };
@@ -104,9 +104,9 @@ protected:
     };
     TfFormularios(const QString& nome, int contextoAjuda, const TOpcoes& opcoes, QWidget* dono);
 
-    // Adds the next page with its tree node and heading; its own controls go into
-    // the grid returned (row by row, label in column 0).
-    QGridLayout* NovaAba(const QString& titulo);
+    // Adds the next page with its tree node and heading (the node reads `no` when
+    // given); its own controls go into the grid returned (row by row, label in column 0).
+    QGridLayout* NovaAba(const QString& titulo, const QString& no = {});
     void DefineDocumento(int n, TDocumento d);
 
     void FormCreate() override;

@@ -466,14 +466,17 @@ TEST_F(Formularios, LotesPorEmpregadorEEmpregadoEPorEmpregadoDoEmpregador)
     f->btnImprimirClick(1);
     EXPECT_EQ(Linhas(relatorios), (QStringList{"1 Maria D'Ávila 52998224725 7 1", "1 Maria D'Ávila 52998224725 9 2",
                                                "2 Carlos Prado 11144477735 8 3"}));
-    // With an employee: that employee under each employer.
+    // With an employee: that employee once, under its own employer only.
     relatorios.chamadas.clear();
     relatorios.aoChamar = nullptr;
     f->edQtCopias->setValue(1);
+    f->edMatricula->setText("8");
+    f->btnImprimirClick(1);
+    EXPECT_EQ(Linhas(relatorios), QStringList{"2 Carlos Prado 11144477735 8 1"});
+    relatorios.chamadas.clear();
     f->edMatricula->setText("7");
     f->btnImprimirClick(1);
-    EXPECT_EQ(Linhas(relatorios),
-              (QStringList{"1 Maria D'Ávila 52998224725 7 1", "2 Carlos Prado 11144477735 7 1"}));
+    EXPECT_EQ(Linhas(relatorios), QStringList{"1 Maria D'Ávila 52998224725 7 1"});
     // The chosen employer's employees still working.
     relatorios.chamadas.clear();
     f->edMatricula->clear();

@@ -74,5 +74,6 @@ TEST(ManualJanelas, CadaJanelaConstruidaTemSuaPagina)
     EXPECT_TRUE(construidas.contains("fCadastrarEmpregado"));
     EXPECT_TRUE(construidas.contains("fRegistrarLicencaMaternidade"));
     EXPECT_TRUE(construidas.contains("fFormulariosAdministrativos"));
-    EXPECT_FALSE(construidas.contains("fFormulariosFinanceiros"));
+    EXPECT_TRUE(construidas.contains("fFormulariosFinanceiros"));
+    EXPECT_TRUE(construidas.contains("fFormularios_eSocial"));
 }

@@ -1,0 +1,583 @@
+#include "bancodocumentos.h"
+#include "gravadorrelatorios.h"
+#include "reports/janelas/formulariosesocial.h"
+#include "reports/janelas/formulariosfinanceiros.h"
+#include "reports/janelasrelatorios.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/bsedit.h"
+#include "shell/registrojanelas.h"
+#include "core/datas.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+// The financial and eSocial document windows with a recorder as the report
+// module: the receipt's issuer and document line, the deduction's variant by
+// year, and what Imprimir prints when a key is left empty.
+
+namespace {
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+class FormulariosII : public BancoDocumentos {
+protected:
+    void SetUp() override
+    {
+        BancoDocumentos::SetUp();
+        if (HasFatalFailure()) return;
+        DefineDataAtual(EncodeDate(2026, 12, 13));
+        // Employer 2 with employee 8; employer 3 in Campinas with employee 10 (CTPS
+        // 12345, series 1, SP), 11 still working and 12 dismissed.
+        Executa({
+            "insert into EMPREGADOR (ID_EMPREGADOR, NOME, ESTADO, CPF, CIDADE) values (2, 'Carlos Prado', 'RJ', "
+            "'11144477735', 'Niterói')",
+            "insert into EMPREGADOR (ID_EMPREGADOR, NOME, ESTADO, CPF, CIDADE) values (3, 'Paulo Mendes', 'SP', "
+            "'12345678909', 'Campinas')",
+            "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, SALARIO) "
+            "values (8, 'Ana Lima', 2, 1, '01.03.2020', 'A', 1412)",
+            "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, SALARIO, "
+            "CTPS_NUMERO, CTPS_SERIE, CTPS_UF) values (10, 'Rita Souza', 3, 1, '02.05.2022', 'A', 1518, '12345', 1, "
+            "'SP')",
+            "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, SALARIO) "
+            "values (11, 'Lucas Dias', 3, 1, '01.02.2023', 'A', 1518)",
+            "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_DEMISSAO, SITUACAO, "
+            "SALARIO) values (12, 'Vera Nunes', 3, 1, '01.03.2019', '10.06.2024', 'A', 1412)",
+        });
+        janela.setCentralWidget(area);
+        janela.resize(1280, 800);
+        janela.show();
+        TfzForm::DefineAreaMdi(area);
+        SeamTeste().chamadas.clear();
+    }
+    void TearDown() override
+    {
+        TfzForm::DefineAreaMdi(nullptr);
+        DefineDataAtual(0);
+        Processa();
+        BancoDocumentos::TearDown();
+    }
+
+    template <class T>
+    T* Abre()
+    {
+        T* f = TfzForm::Cria<T>();
+        f->Show();
+        Processa();
+        return f;
+    }
+
+    static void Digita(TfFormularios* f, TEditBotao* e, const QString& texto)
+    {
+        e->setText(texto);
+        if (e == f->edMatricula) f->edMatriculaExit();
+        else f->edIdEmpregadorExit();
+    }
+
+    static QStringList Mensagens() { return SeamTeste().Mensagens(); }
+
+    QMainWindow janela;
+    QMdiArea* area = new QMdiArea;
+};
+
+using Args = QList<QPair<QString, QString>>;
+
+void ConfereArgumentos(const TGravadorRelatorios::Chamada& c, const Args& esperados)
+{
+    for (const auto& [nome, valor] : esperados)
+        EXPECT_EQ(c.Argumento(nome), valor) << c.metodo.toStdString() << " " << nome.toStdString();
+}
+
+// "<employer> <employer name> <employer CPF> <employee>" of each call.
+QStringList Linhas(const TGravadorRelatorios& r)
+{
+    QStringList l;
+    for (const auto& c : r.chamadas)
+        l << (c.Argumento("AIdEmpregador") + " " + c.Argumento("ANoEmpregador") + " " + c.Argumento("ACpfEmpregador") +
+              " " + c.Argumento("AMatricula"))
+                 .trimmed();
+    return l;
+}
+
+void PreencheRecibo(TfFormulariosFinanceiros* f)
+{
+    f->edValor5->setText("1.234,50");
+    f->edTexto5->setPlainText("Pagamento de faxina extra.");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Formulários Financeiros
+
+TEST_F(FormulariosII, FinanceirosEmpregadoDeOutroEmpregadorTrazEmpregadorReciboEPeriodosDeHoje)
+{
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->chkReposicaoINSS3->setChecked(true);
+    f->edAno9->setValue(2010);
+    f->Show();
+    Processa();
+    EXPECT_EQ(f->HelpContext, 630);
+    EXPECT_EQ(f->RzTreeView->topLevelItemCount(), 9);
+    EXPECT_EQ(f->edLocalData, nullptr);
+    for (QSpinBox* mes : {f->edMes1, f->edMes2, f->edMes8}) EXPECT_EQ(mes->value(), 12) << mes->objectName().toStdString();
+    for (QSpinBox* ano : {f->edAno1, f->edAno2, f->edAno3, f->edAno4, f->edAno6, f->edAno7, f->edAno8, f->edAno9})
+        EXPECT_EQ(ano->value(), 2026) << ano->objectName().toStdString();
+    EXPECT_FALSE(f->chkReposicaoINSS3->isChecked());
+    // The deduction's year starts in 2006.
+    f->edAno9->setValue(2005);
+    EXPECT_EQ(f->edAno9->value(), 2006);
+    f->edAno9->setValue(9999);
+    EXPECT_EQ(f->edAno9->value(), 9999);
+
+    Digita(f, f->edIdEmpregador, "1");
+    EXPECT_EQ(f->edEmissor5->text(), "Maria D'Ávila");
+    EXPECT_EQ(f->prvCPF, "CPF: 529.982.247-25");
+    // Rita works for employer 3: the employer, the receipt's issuer, place and CPF follow.
+    Digita(f, f->edMatricula, "10");
+    EXPECT_EQ(f->edNoEmpregado->text(), "Rita Souza");
+    EXPECT_EQ(f->edIdEmpregador->text(), "3");
+    EXPECT_EQ(f->edNoEmpregador->text(), "Paulo Mendes");
+    EXPECT_EQ(f->edCpfEmpregador->text(), "12345678909");
+    EXPECT_EQ(f->edEmissor5->text(), "Paulo Mendes");
+    EXPECT_EQ(f->edFavorecido5->text(), "Rita Souza");
+    EXPECT_EQ(f->edLocalData5->text(), "Campinas, SP, 13 de Dezembro de 2026");
+    EXPECT_EQ(f->prvCPF, "CPF: 123.456.789-09");
+    EXPECT_EQ(f->prvCTPS, "CTPS: 12345 Série: 1 UF: SP");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+TEST_F(FormulariosII, FinanceirosReciboLinhaDoDocumentoPorEmitenteEUmaCopia)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    PreencheRecibo(f);
+    f->edQtCopias->setValue(5);
+    f->chkDialogar->setChecked(true);
+    TGravadorRelatorios relatorios;
+    // The employer issues: its CPF. After the swap the employee issues: the CTPS,
+    // on the preview and on the paper alike, which is printed once.
+    f->btnVisualizarClick(5);
+    QTest::mouseClick(f->btnAlternarDePara5, Qt::LeftButton);
+    EXPECT_EQ(f->edEmissor5->text(), "Rita Souza");
+    EXPECT_EQ(f->edFavorecido5->text(), "Paulo Mendes");
+    f->btnVisualizarClick(5);
+    f->btnImprimirClick(5);
+    // Anyone else: no document line.
+    f->edEmissor5->setText("Condomínio Solar");
+    f->btnImprimirClick(5);
+    ASSERT_EQ(relatorios.chamadas.size(), 4u);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    ConfereArgumentos(relatorios.chamadas[0], {{"AEmissor", "Paulo Mendes"},
+                                               {"ADocumento", "CPF: 123.456.789-09"},
+                                               {"AFavorecido", "Rita Souza"},
+                                               {"ALocalData", "Campinas, SP, 13 de Dezembro de 2026"},
+                                               {"ATexto", "Pagamento de faxina extra."},
+                                               {"AValor", "1234.5"},
+                                               {"AArquivo", ""},
+                                               {"AFormato", "frx"},
+                                               {"ADialogar", "True"},
+                                               {"ACopias", "0"}});
+    ConfereArgumentos(relatorios.chamadas[1], {{"AEmissor", "Rita Souza"},
+                                               {"ADocumento", "CTPS: 12345 Série: 1 UF: SP"},
+                                               {"AFavorecido", "Paulo Mendes"},
+                                               {"AFormato", "frx"}});
+    ConfereArgumentos(relatorios.chamadas[2], {{"AEmissor", "Rita Souza"},
+                                               {"ADocumento", "CTPS: 12345 Série: 1 UF: SP"},
+                                               {"AFormato", "prn"},
+                                               {"ADialogar", "True"},
+                                               {"ACopias", "1"}});
+    ConfereArgumentos(relatorios.chamadas[3], {{"AEmissor", "Condomínio Solar"}, {"ADocumento", ""}});
+    delete f;
+}
+
+TEST_F(FormulariosII, FinanceirosReciboExigeSeusCampos)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    struct Caso {
+        std::function<void()> preenche;
+        const char* mensagem;
+    } const casos[] = {
+        // No employer chosen: nothing proposed, "De" first.
+        {[] {}, "O campo \"De\" deve conter valor!"},
+        {[&] { f->edEmissor5->setText("Paulo Mendes"); }, "O campo \"Para\" deve conter valor!"},
+        {[&] { f->edFavorecido5->setText("Rita Souza"); }, "O campo \"Valor\" deve conter valor!"},
+        {[&] { f->edValor5->setText("150,00"); }, "O campo \"Texto\" deve conter valor!"},
+        {[&] { f->edTexto5->setPlainText("Adiantamento."); }, "O campo \"Local e Data\" deve conter valor!"},
+        // An amount that does not read is not printed as zero.
+        {[&] {
+             f->edLocalData5->setText("Campinas, 1 de março de 2026");
+             f->edValor5->setText("1,2,3");
+         },
+         "O campo \"Valor\" não contém valor válido!"},
+    };
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        SeamTeste().chamadas.clear();
+        c.preenche();
+        f->btnVisualizarClick(5);
+        f->btnImprimirClick(5);
+        EXPECT_EQ(Mensagens(), (QStringList{c.mensagem, c.mensagem}));
+        EXPECT_TRUE(relatorios.chamadas.empty());
+    }
+    f->edValor5->setText("150,00");
+    f->btnImprimirClick(5);
+    ASSERT_EQ(relatorios.Metodos(), QStringList{"ReciboGenerico"});
+    ConfereArgumentos(relatorios.chamadas[0], {{"AValor", "150"}, {"ALocalData", "Campinas, 1 de março de 2026"}});
+    delete f;
+}
+
+TEST_F(FormulariosII, FinanceirosDeducaoIRRFPelaVarianteDoAno)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    struct Caso {
+        int ano;
+        const char* metodo;
+    } const casos[] = {{2006, "DeducaoIRRFPatronalGPS"},
+                       {2015, "DeducaoIRRFPatronalGPS"},
+                       {2016, "DeducaoIRRFPatronalSimples"},
+                       {2026, "DeducaoIRRFPatronalSimples"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ano);
+        TGravadorRelatorios relatorios;
+        f->edAno9->setValue(c.ano);
+        f->btnVisualizarClick(9);
+        f->btnImprimirClick(9);
+        ASSERT_EQ(relatorios.Metodos(), (QStringList{c.metodo, c.metodo}));
+        for (const auto& ch : relatorios.chamadas)
+            ConfereArgumentos(ch, {{"AMatricula", "10"},
+                                   {"NoEmpregado", "Rita Souza"},
+                                   {"ANoEmpregador", "Paulo Mendes"},
+                                   {"ACpfEmpregador", "12345678909"},
+                                   {"AAno", QString::number(c.ano)},
+                                   {"AIncluirRescisao", "N"}});
+        EXPECT_EQ(relatorios.chamadas[1].Argumento("AFormato"), "prn");
+    }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    // Nothing found: said after the preview and after the print.
+    TGravadorRelatorios relatorios;
+    relatorios.respostas["DeducaoIRRFPatronalSimples"] = "vazio";
+    f->btnVisualizarClick(9);
+    f->btnImprimirClick(9);
+    EXPECT_EQ(Mensagens(), (QStringList{"Sem dados para visualizar!", "Sem dados para imprimir!"}));
+    // Both keys are needed by both buttons; no batch.
+    SeamTeste().chamadas.clear();
+    relatorios.chamadas.clear();
+    Digita(f, f->edMatricula, "");
+    f->btnImprimirClick(9);
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Empregado\" deve conter valor!"});
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    delete f;
+}
+
+TEST_F(FormulariosII, FinanceirosLotesSemEmpregador)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    f->edMes1->setValue(5);
+    f->edAno1->setValue(2024);
+    TGravadorRelatorios relatorios;
+    // Movimento Financeiro: one call per employer.
+    f->btnImprimirClick(1);
+    EXPECT_EQ(Linhas(relatorios), (QStringList{"1", "2", "3"}));
+    ConfereArgumentos(relatorios.chamadas[0], {{"AAno", "2024"}, {"AMes", "5"}, {"AFormato", "prn"}, {"ACopias", "1"}});
+
+    // Resumo da Folha: each employer with its own name and CPF.
+    relatorios.chamadas.clear();
+    f->btnImprimirClick(2);
+    EXPECT_EQ(Linhas(relatorios), (QStringList{"1 Maria D'Ávila 52998224725", "2 Carlos Prado 11144477735",
+                                               "3 Paulo Mendes 12345678909"}));
+
+    // Extrato Anual: every employee of every employer, dismissed ones too...
+    relatorios.chamadas.clear();
+    f->btnImprimirClick(3);
+    EXPECT_EQ(relatorios.chamadas.size(), 5u);
+    // ...an employee without employer once, under its own employer...
+    relatorios.chamadas.clear();
+    f->edMatricula->setText("10");
+    f->chkReposicaoINSS3->setChecked(true);
+    f->btnImprimirClick(3);
+    ASSERT_EQ(relatorios.Metodos(), QStringList{"eSocial_ExtratoAnualSalarios"});
+    ConfereArgumentos(relatorios.chamadas[0], {{"ANoEmpregador", "Paulo Mendes"},
+                                               {"ACpfEmpregador", "12345678909"},
+                                               {"AMatricula", "10"},
+                                               {"AAnoRef", "2026"},
+                                               {"AReposicaoINSS", "True"}});
+    // ...and an employer without employee one call, the employee left empty.
+    relatorios.chamadas.clear();
+    f->edMatricula->clear();
+    Digita(f, f->edIdEmpregador, "3");
+    f->btnImprimirClick(3);
+    EXPECT_EQ(Linhas(relatorios), QStringList{"Paulo Mendes 12345678909"});
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+TEST_F(FormulariosII, FinanceirosCadaAbaChamaSeuDocumento)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    f->edMes2->setValue(4);
+    f->edMes8->setValue(7);
+    const Args empregador{{"AIdEmpregador", "3"}, {"ANoEmpregador", "Paulo Mendes"}, {"ACpfEmpregador", "12345678909"}};
+    struct Caso {
+        int aba;
+        const char* metodo;
+        Args argumentos;
+    } const casos[] = {
+        {1, "MovimentoFinanceiro", {{"AIdEmpregador", "3"}, {"AMatricula", "10"}, {"AAno", "2026"}, {"AMes", "12"}}},
+        {2, "ResumoFolha", empregador + Args{{"AMatricula", "10"}, {"AAnoRef", "2026"}, {"AMesRef", "4"}}},
+        {3, "eSocial_ExtratoAnualSalarios", {{"ANoEmpregador", "Paulo Mendes"}, {"AReposicaoINSS", "False"}}},
+        {4, "ResumoPagamentoGPS", empregador + Args{{"AMatricula", "10"}, {"AAno", "2026"}}},
+        {6, "HistoricoFaltas",
+         {{"AMatricula", "10"}, {"AIdEmpregador", "3"}, {"ANoEmpregador", "Paulo Mendes"}, {"AAno", "2026"}}},
+        {7, "ComprovanteRendimentos", {{"ANoEmpregador", "Paulo Mendes"}, {"AMatricula", "10"}, {"AAnoRef", "2026"}}},
+        {8, "ResumoHorasExtras", empregador + Args{{"AMatricula", "10"}, {"AAnoRef", "2026"}, {"AMesRef", "7"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        TGravadorRelatorios relatorios;
+        f->btnVisualizarClick(c.aba);
+        f->btnImprimirClick(c.aba);
+        ASSERT_EQ(relatorios.Metodos(), (QStringList{c.metodo, c.metodo}));
+        for (const auto& ch : relatorios.chamadas) ConfereArgumentos(ch, c.argumentos);
+        ConfereArgumentos(relatorios.chamadas[0], {{"AFormato", "frx"}, {"ACopias", "0"}});
+        ConfereArgumentos(relatorios.chamadas[1], {{"AFormato", "prn"}, {"ACopias", "1"}});
+    }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+// "vazio" is remarked on by Visualizar on every page but the receipt; the
+// employer (and the employee where the document is one person's) come first.
+TEST_F(FormulariosII, FinanceirosVisualizarSemDadosEExigencias)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    TGravadorRelatorios relatorios;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) { relatorios.respostas[c.metodo] = "vazio"; };
+    const QString semEmpregador = "O campo \"Empregador\" deve conter valor!";
+    const QString semEmpregado = "O campo \"Empregado\" deve conter valor!";
+    // Tab, message without employer, with the employer only.
+    const struct {
+        int aba;
+        QString semNada, soEmpregador;
+    } casos[] = {{1, semEmpregador, "Sem dados para visualizar!"}, {2, semEmpregador, "Sem dados para visualizar!"},
+                 {3, semEmpregador, semEmpregado},                 {4, semEmpregador, "Sem dados para visualizar!"},
+                 {6, semEmpregador, "Sem dados para visualizar!"}, {7, semEmpregador, semEmpregado},
+                 {8, semEmpregador, semEmpregado},                 {9, semEmpregador, semEmpregado}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aba);
+        Digita(f, f->edMatricula, "");
+        Digita(f, f->edIdEmpregador, "");
+        SeamTeste().chamadas.clear();
+        f->btnVisualizarClick(c.aba);
+        Digita(f, f->edIdEmpregador, "3");
+        f->btnVisualizarClick(c.aba);
+        Digita(f, f->edMatricula, "10");
+        f->btnVisualizarClick(c.aba);
+        EXPECT_EQ(Mensagens(), (QStringList{c.semNada, c.soEmpregador, "Sem dados para visualizar!"}));
+    }
+    // The receipt stays silent.
+    PreencheRecibo(f);
+    SeamTeste().chamadas.clear();
+    relatorios.respostas["ReciboGenerico"] = "vazio";
+    f->btnVisualizarClick(5);
+    EXPECT_EQ(relatorios.Contagem("ReciboGenerico"), 1);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+TEST_F(FormulariosII, FinanceirosReciboEmPdfGravaOArquivoSemMensagem)
+{
+    TfReports m;
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    PreencheRecibo(f);
+    f->rbPDF->setChecked(true);
+    QTest::mouseClick(f->btnVisualizar(5), Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    const QString pdf = PastaWork + "Recibo_RitaSouza.pdf";
+    EXPECT_EQ(PaginasPdf(pdf), 1);
+    EXPECT_TRUE(PdfLegivelCom(pdf, "CPF: 123.456.789-09"));
+    EXPECT_EQ(seam.chamadas.size(), 0u);  // nothing was previewed
+
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(4));
+    f->SubJanela()->resize(1000, 640);
+    Processa();
+    const QString arquivo = PastaBuild() + "captura_formularios_financeiros.png";
+    EXPECT_TRUE(f->grab().save(arquivo)) << arquivo.toStdString();
+    delete f;
+}
+
+// ---------------------------------------------------------------- Formulários eSocial
+
+TEST_F(FormulariosII, ESocialAcordoSemEmpregadoImprimeCadaAtivoDoEmpregador)
+{
+    auto* f = TfzForm::Cria<TfFormularios_eSocial>();
+    f->chkReposicaoINSS8->setChecked(true);
+    f->Show();
+    Processa();
+    EXPECT_EQ(f->HelpContext, 642);
+    ASSERT_EQ(f->RzTreeView->topLevelItemCount(), 8);
+    EXPECT_EQ(f->RzTreeView->topLevelItem(3)->text(0), "Acordo de Adoção de Jornada 12x36");
+    EXPECT_EQ(f->Aba(4)->findChild<QLabel*>("lbTitulo4")->text(), "Acordo de Adoção de Jornada 12 x 36");
+    EXPECT_EQ(f->edMes6->value(), 12);
+    EXPECT_EQ(f->edAno6->value(), 2026);
+    EXPECT_EQ(f->edAno8->value(), 2026);
+    EXPECT_FALSE(f->chkReposicaoINSS8->isChecked());
+
+    // The employer proposes the place-and-date line; an employee elsewhere brings its own.
+    Digita(f, f->edIdEmpregador, "3");
+    EXPECT_EQ(f->edLocalData->text(), "Campinas, SP, 13 de Dezembro de 2026");
+    Digita(f, f->edMatricula, "8");
+    EXPECT_EQ(f->edIdEmpregador->text(), "2");
+    EXPECT_EQ(f->edLocalData->text(), "Niterói, RJ, 13 de Dezembro de 2026");
+    Digita(f, f->edMatricula, "");
+    EXPECT_FALSE(f->edLocalData->text().isEmpty());  // kept: the employer's line
+    Digita(f, f->edIdEmpregador, "3");
+    f->edLocalData->setText("Campinas, 1º de dezembro de 2026");
+
+    TGravadorRelatorios relatorios;
+    const struct {
+        int aba;
+        const char* metodo;
+    } acordos[] = {{1, "eSocial_AcordoCompensacaoJornada"}, {2, "eSocial_AcordoProrrogacaoJornada"},
+                   {3, "eSocial_AcordoReducaoIntervalo"},   {4, "eSocial_AcordoAdocaoJornada1236"},
+                   {7, "eSocial_AcordoApuracaoHorasAtraso"}};
+    for (const auto& a : acordos) {
+        SCOPED_TRACE(a.metodo);
+        relatorios.chamadas.clear();
+        f->btnImprimirClick(a.aba);
+        // 10 and 11; 12 was dismissed.
+        QStringList matriculas;
+        for (const auto& c : relatorios.chamadas) {
+            EXPECT_EQ(c.metodo, a.metodo);
+            ConfereArgumentos(c, {{"ALocalData", "Campinas, 1º de dezembro de 2026"}, {"AFormato", "prn"}});
+            matriculas << c.Argumento("AMatricula");
+        }
+        matriculas.sort();
+        EXPECT_EQ(matriculas, (QStringList{"10", "11"}));
+    }
+    // With an employee, that employee only.
+    relatorios.chamadas.clear();
+    Digita(f, f->edMatricula, "11");
+    f->btnImprimirClick(1);
+    EXPECT_EQ(Linhas(relatorios), QStringList{"11"});
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+TEST_F(FormulariosII, ESocialViagemResumoEExtrato)
+{
+    auto* f = Abre<TfFormularios_eSocial>();
+    TGravadorRelatorios relatorios;
+    // Imprimir of an agreement needs the employer; the trip also its dates and destination.
+    f->btnImprimirClick(1);
+    Digita(f, f->edIdEmpregador, "3");
+    f->btnImprimirClick(5);
+    f->edDtInicial5->setText("05/01/2027");
+    f->edDtFinal5->setText("20/01/2027");
+    f->btnImprimirClick(5);
+    f->btnVisualizarClick(5);
+    EXPECT_EQ(Mensagens(), (QStringList{"O campo \"Empregador\" deve conter valor!",
+                                        "O campo \"Data Inicial\" deve conter valor!",
+                                        "O campo \"Local de Destino\" deve conter valor!",
+                                        "O campo \"Empregado\" deve conter valor!"}));
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    SeamTeste().chamadas.clear();
+    f->edLocalDestino5->setText("Ubatuba");
+    Digita(f, f->edMatricula, "10");
+    f->btnVisualizarClick(5);
+    ASSERT_EQ(relatorios.Metodos(), QStringList{"eSocial_AcordoAcompanhamentoViagem"});
+    ConfereArgumentos(relatorios.chamadas[0], {{"AMatricula", "10"},
+                                               {"ALocalData", "Campinas, SP, 13 de Dezembro de 2026"},
+                                               {"ADtInicial", "05/01/2027"},
+                                               {"ADtFinal", "20/01/2027"},
+                                               {"ALocalDestino", "Ubatuba"},
+                                               {"AFormato", "frx"}});
+
+    // Resumo da Folha: one call, also with the employee empty.
+    relatorios.chamadas.clear();
+    Digita(f, f->edMatricula, "");
+    f->edMes6->setValue(3);
+    f->edAno6->setValue(2025);
+    f->btnImprimirClick(6);
+    ASSERT_EQ(relatorios.Metodos(), QStringList{"eSocial_ResumoFolha"});
+    ConfereArgumentos(relatorios.chamadas[0], {{"AIdEmpregador", "3"},
+                                               {"ANoEmpregador", "Paulo Mendes"},
+                                               {"AAnoRef", "2025"},
+                                               {"AMesRef", "3"},
+                                               {"ACpfEmpregador", "12345678909"},
+                                               {"AMatricula", ""},
+                                               {"AFormato", "prn"}});
+
+    // Extrato Anual without employer: each employee of each employer.
+    relatorios.chamadas.clear();
+    Digita(f, f->edIdEmpregador, "");
+    f->chkReposicaoINSS8->setChecked(true);
+    f->btnImprimirClick(8);
+    EXPECT_EQ(Linhas(relatorios),
+              (QStringList{"Maria D'Ávila 52998224725 7", "Carlos Prado 11144477735 8", "Paulo Mendes 12345678909 10",
+                           "Paulo Mendes 12345678909 11", "Paulo Mendes 12345678909 12"}));
+    EXPECT_EQ(relatorios.chamadas[0].Argumento("AReposicaoINSS"), "True");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+TEST_F(FormulariosII, ESocialVisualizarSemDadosEmTodasAsAbas)
+{
+    auto* f = Abre<TfFormularios_eSocial>();
+    Digita(f, f->edMatricula, "10");
+    f->edDtInicial5->setText("05/01/2027");
+    f->edDtFinal5->setText("20/01/2027");
+    f->edLocalDestino5->setText("Ubatuba");
+    TGravadorRelatorios relatorios;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) { relatorios.respostas[c.metodo] = "vazio"; };
+    for (int aba = 1; aba <= 8; ++aba) f->btnVisualizarClick(aba);
+    EXPECT_EQ(relatorios.chamadas.size(), 8u);
+    EXPECT_EQ(Mensagens(), QStringList(8, "Sem dados para visualizar!"));
+    delete f;
+}
+
+TEST_F(FormulariosII, ESocialAcordoEmPdfGravaOArquivoSemMensagem)
+{
+    TfReports m;
+    auto* f = Abre<TfFormularios_eSocial>();
+    Digita(f, f->edMatricula, "10");
+    f->rbPDF->setChecked(true);
+    QTest::mouseClick(f->btnVisualizar(1), Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    const QString pdf = PastaWork + "eSocial_Acordo_Compensacao_Jornada_RitaSouza.pdf";
+    EXPECT_GE(PaginasPdf(pdf), 1);
+    EXPECT_TRUE(PdfLegivelCom(pdf, "Campinas, SP, 13 de Dezembro de 2026"));
+    EXPECT_EQ(seam.chamadas.size(), 0u);
+    delete f;
+}
+
+TEST_F(FormulariosII, RegistroTrocaAsSubstitutasPelasJanelas)
+{
+    RegistraJanelasRelatorios();
+    QWidget* fin = CriaJanela(QStringLiteral("fFormulariosFinanceiros"), nullptr);
+    QWidget* es = CriaJanela(QStringLiteral("fFormularios_eSocial"), nullptr);
+    EXPECT_NE(qobject_cast<TfFormulariosFinanceiros*>(fin), nullptr);
+    EXPECT_NE(qobject_cast<TfFormularios_eSocial*>(es), nullptr);
+    delete fin;
+    delete es;
+}
