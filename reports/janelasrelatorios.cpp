@@ -2,6 +2,7 @@
 #include "reports/centro/ucentraldocumentos.h"
 #include "reports/janelas/formulariosadministrativos.h"
 #include "reports/janelas/formulariosoperacionais.h"
+#include "reports/planilhas/shtapuracaoferias.h"
 #include "reports/ureports.h"
 
 #include "shell/inicializacao.h"
@@ -16,4 +17,6 @@ void RegistraJanelasRelatorios()
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfFormulariosAdministrativos>(dono); });
     ImplementaJanela(QStringLiteral("fFormulariosOperacionais"), QStringLiteral("TfFormulariosOperacionais"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfFormulariosOperacionais>(dono); });
+    ImplementaJanela(QStringLiteral("fShtApuracaoFerias"), QStringLiteral("TfShtApuracaoFerias"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfShtApuracaoFerias>(dono); });
 }
