@@ -340,6 +340,9 @@ TEST_F(ApuracaoFerias, TodosOsEmpregadoresLogColoridoEPlanilha)
     const QString arquivo = PastaWork + "Apuracao_Ferias.xlsx";
     EXPECT_EQ(f->lbArquivo->text(), arquivo);
     EXPECT_EQ(Abertos(), QStringList{arquivo});
+    // For a look at the window.
+    const QString captura = PastaBuild() + "captura_apuracao_ferias.png";
+    EXPECT_TRUE(f->grab().save(captura)) << captura.toStdString();
     const TPlanilhaLida p = LePlanilha(arquivo);
     ASSERT_TRUE(p.Ok) << arquivo.toStdString();
     EXPECT_EQ(p.Aba, "Plan1");
