@@ -4,6 +4,7 @@
 #include "reports/janelas/formulariosesocial.h"
 #include "reports/janelas/formulariosfinanceiros.h"
 #include "reports/janelas/formulariosoperacionais.h"
+#include "reports/planilhas/shtapuracaoferias.h"
 #include "reports/ureports.h"
 
 #include "shell/inicializacao.h"
@@ -22,4 +23,6 @@ void RegistraJanelasRelatorios()
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfFormulariosFinanceiros>(dono); });
     ImplementaJanela(QStringLiteral("fFormulariosOperacionais"), QStringLiteral("TfFormulariosOperacionais"),
                      [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfFormulariosOperacionais>(dono); });
+    ImplementaJanela(QStringLiteral("fShtApuracaoFerias"), QStringLiteral("TfShtApuracaoFerias"),
+                     [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfShtApuracaoFerias>(dono); });
 }
