@@ -1,6 +1,7 @@
 #include "timekeeping/janelasponto.h"
 #include "timekeeping/janelas/uadministrarbancohoras.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "timekeeping/janelas/uapurarhorasatrasonormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
@@ -30,6 +31,8 @@ void RegistraJanelasPonto()
 {
     Registra<TfApurarHoraExtraNormal>("fApurarHoraExtraNormal", "TfApurarHoraExtraNormal",
                                       "Apurar Hora Extra (Escala Normal)", 15, 290);
+    Registra<TfApurarHorasAtrasoNormal>("fApurarHorasAtrasoNormal", "TfApurarHorasAtrasoNormal",
+                                        "Apurar Horas de Atraso (Escala Normal)", 15, 291);
     Registra<TfRegistrarFalta>("fRegistrarFalta", "TfRegistrarFalta", "Registrar Faltas e Atrasos", 8, 190);
     Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 15, 280);
     Registra<TfRegistrarAdicionalNoturno>("fRegistrarAdicionalNoturno", "TfRegistrarAdicionalNoturno",
