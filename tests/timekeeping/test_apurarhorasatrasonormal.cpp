@@ -338,3 +338,23 @@ TEST_F(JanelaAtraso, Planilha)
     EXPECT_FALSE(QFileInfo::exists(arquivo));
     EXPECT_EQ(Documentos(), 1);
 }
+
+// A failing write is shown and undone, and no success message follows.
+TEST_F(JanelaAtraso, FalhaMostradaSemMensagemDeSucesso)
+{
+    Executa({"create exception E_FALHA_TESTE 'falha de teste'",
+             "create trigger TR_FALHA_FALTA for FALTA before insert as begin exception E_FALHA_TESTE; end",
+             "create trigger TR_FALHA_PONTO for PONTO before insert as begin if (new.DIA = 30) then exception "
+             "E_FALHA_TESTE; end"});
+    Abre();
+    Digita(13, "08:00", "12:00", "14:00", "15:30");
+    f->btnLancarHorasAtrasoClick();
+    EXPECT_EQ(Mensagens(), (QStringList{kConfirma, "Erro ao lançar horas de atraso!"}));
+    EXPECT_TRUE(Faltas().isEmpty());
+
+    // The month's earlier days are not left saved without the last.
+    SeamTeste().chamadas.clear();
+    f->btnGravarApuracaoClick();
+    EXPECT_EQ(Mensagens(), (QStringList{kConfirma, "Erro ao gravar a apuração!"}));
+    EXPECT_EQ(Linhas("select count(*) from PONTO where MATRICULA = 10"), QStringList{"0"});
+}
