@@ -303,6 +303,13 @@ TEST_F(JanelaAtraso, LinhasColoridas)
         if (c.fundo.isValid()) EXPECT_EQ(canvas.Brush, c.fundo) << c.dia;
         else EXPECT_NE(canvas.Brush, QColor(0xC0C0C0)) << c.dia;
     }
+    // A picture of the card for whoever asks for one.
+    const QByteArray destino = qgetenv("LV_CAPTURA_ATRASO");
+    if (!destino.isEmpty()) {
+        Grade().First();
+        QCoreApplication::processEvents();
+        f->grab().save(QString::fromLocal8Bit(destino));
+    }
 }
 
 TEST_F(JanelaAtraso, Planilha)
