@@ -1,5 +1,6 @@
 #include "timekeeping/janelasponto.h"
 #include "timekeeping/janelas/uadministrarbancohoras.h"
+#include "timekeeping/janelas/uapurarhoraextra1236.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
@@ -30,6 +31,8 @@ void RegistraJanelasPonto()
 {
     Registra<TfApurarHoraExtraNormal>("fApurarHoraExtraNormal", "TfApurarHoraExtraNormal",
                                       "Apurar Hora Extra (Escala Normal)", 15, 290);
+    Registra<TfApurarHoraExtra1236>("fApurarHoraExtra1236", "TfApurarHoraExtra1236",
+                                    "Apurar Hora Extra (Escala 12x36)", 15, 292);
     Registra<TfRegistrarFalta>("fRegistrarFalta", "TfRegistrarFalta", "Registrar Faltas e Atrasos", 8, 190);
     Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 15, 280);
     Registra<TfRegistrarAdicionalNoturno>("fRegistrarAdicionalNoturno", "TfRegistrarAdicionalNoturno",

@@ -373,7 +373,7 @@ void TfApurarHoraExtraNormal::FormCreate()
     connect(btnPlanilha, &QToolButton::clicked, this, [this] { btnPlanilhaClick(); });
     setWindowTitle(QStringLiteral("Apurar Hora Extra (Escala Normal)"));
     fdm = new TfDAC(this);
-    prvCartao = new TCartaoPontoNormal(*fdm, this);
+    prvCartao = CriaCartao(*fdm);
     dsData = new TDataSource(this);
     dsData->setObjectName(QStringLiteral("dsData"));
     dsData->SetDataSet(prvCartao->cdsData);
@@ -481,22 +481,34 @@ void TfApurarHoraExtraNormal::edMatriculaExit()
         if (Confirma(QStringLiteral("Não existe jornada de trabalho registrada para o empregado!\r\n"
                                     "Deseja registrar a jornada?"),
                      QStringLiteral("Yes"))) {
-            auto* jornada = TfzForm::Cria<TfRegistrarJornada>(static_cast<QWidget*>(nullptr));
-            jornada->edMatricula->setText(edMatricula->text().trimmed());
-            jornada->edNome->setText(v.Nome);
-            try {
-                ExibeModal(jornada);
-            } catch (...) {
-                delete jornada;
-                throw;
-            }
-            delete jornada;
+            AbreRegistroJornada(v.Nome);
             edMatricula->setFocus();
         } else {
             prvJornadaRegistrada = false;
             LimpaEmpregado();
         }
     }
+}
+
+TCartaoPontoNormal* TfApurarHoraExtraNormal::CriaCartao(TfDAC& dac) { return new TCartaoPontoNormal(dac, this); }
+
+void TfApurarHoraExtraNormal::AbreRegistroJornada(const QString& nome)
+{
+    auto* jornada = TfzForm::Cria<TfRegistrarJornada>(static_cast<QWidget*>(nullptr));
+    jornada->edMatricula->setText(edMatricula->text().trimmed());
+    jornada->edNome->setText(nome);
+    try {
+        ExibeModal(jornada);
+    } catch (...) {
+        delete jornada;
+        throw;
+    }
+    delete jornada;
+}
+
+void TfApurarHoraExtraNormal::CarregaMesCartao()
+{
+    prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value());
 }
 
 void TfApurarHoraExtraNormal::edAnoExit()
@@ -516,7 +528,7 @@ void TfApurarHoraExtraNormal::edAnoExit()
     if (!DataValidate(edMatricula) || !DataValidate(edMes) || !DataValidate(edAno)) return;
     FechaDia();
     LePercentuais();
-    prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value());
+    CarregaMesCartao();
     MostraPercentuais();
     Executa([this] { prvCartao->CalculaSalarioHoraMes(edMatricula->text(), edMes->value(), edAno->value()); });
     edSalarioHora->setText(FormatFloat(QStringLiteral("#,##0.00"), prvCartao->prvSalarioHora));
@@ -693,7 +705,7 @@ void TfApurarHoraExtraNormal::grdData2DrawColumnCell(const QModelIndex& indice, 
     auto valor = [d, &indice](const char* nome) {
         return d->ValorEm(indice.row(), d->FieldByName(QLatin1String(nome))->Index()).toString();
     };
-    const TCoresDia c = CoresDiaApuracao(valor("OCORRENCIA"), valor("SITUACAO"));
+    const TCoresDia c = prvCartao->CoresApuracao(valor("OCORRENCIA"), valor("SITUACAO"));
     if (c.Fundo.isValid()) canvas.Brush = c.Fundo;
     if (c.Fonte.isValid()) canvas.FontColor = c.Fonte;
 }

@@ -112,7 +112,7 @@ public:
     void btnCancelarClick();
     void btnBancoHorasClick();
     // The month grid as a spreadsheet in the work folder, opened afterwards.
-    void btnPlanilhaClick();
+    virtual void btnPlanilhaClick();
     void grdDataDrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas);
     void RzPageControlChange();
     void btnApurarHorasExtrasClick();
@@ -128,7 +128,12 @@ protected:
     void FormCreate() override;
     void FormShow() override;
 
-private:
+    // What a card of another shift changes: its card, the month loaded from the
+    // header, the schedule window offered to an employee without one.
+    virtual TCartaoPontoNormal* CriaCartao(TfDAC& dac);
+    virtual void CarregaMesCartao();
+    virtual void AbreRegistroJornada(const QString& nome);
+
     void LimpaEmpregado();
     void DefinePercentuaisPadrao();
     void MostraPercentuais();
@@ -142,6 +147,7 @@ private:
     bool Executa(const std::function<void()>& passo);
     void ExibeResultado(const QString& mensagem);
 
+private:
     TfDAC* fdm = nullptr;
     TCartaoPontoNormal* prvCartao = nullptr;
     TDataSource* dsData = nullptr;
