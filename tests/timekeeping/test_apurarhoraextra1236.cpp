@@ -6,6 +6,7 @@
 #include "registers/janelas/editbotao.h"
 #include "registers/janelas/uregistrarjornada1236.h"
 #include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
 #include "shell/registrojanelas.h"
 #include "shell/umain.h"
 #include "core/dataset.h"
@@ -167,6 +168,20 @@ TEST_F(JanelaPonto1236, PrimeiroMesPedeOPrimeiroDiaDeTrabalho)
     // 60,00 + 12,00 + 246,96 + 49,39 for the rest day; 1,14 night hours,
     // 1,5 x 1,14 x 1,2 x 10 = 20,52 + 4,10 for the work day.
     EXPECT_EQ(f->edTotalGeral->text(), "392,97");
+    // In the per-day table the rest day is yellow, the work day keeps the grid's colour.
+    TCanvasCelula folga, trabalho;
+    f->grdData2DrawColumnCell(f->grdData2->model()->index(0, 0), folga);
+    f->grdData2DrawColumnCell(f->grdData2->model()->index(1, 0), trabalho);
+    EXPECT_EQ(folga.Brush, QColor(0xFFFF00));
+    EXPECT_NE(trabalho.Brush, QColor(0xFFFF00));
+    // A picture of the card for whoever asks for one.
+    const QByteArray destino = qgetenv("LV_CAPTURA_PONTO1236");
+    if (!destino.isEmpty()) {
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        Grade().First();
+        QCoreApplication::processEvents();
+        f->grab().save(QString::fromLocal8Bit(destino));
+    }
 
     // Passing through the box unchanged keeps the typed days; another first work
     // day builds the month again.

@@ -159,6 +159,14 @@ TEST_F(CartaoPonto1236, FolgaTrabalhadaLancadaEmDobro)
                   "12|02/06/2023|D|N|Sexta|2023|6|4|1|25|10.00|100.00|0.00|3.00|0.00|60.00|12.00|0",
                   "12|02/06/2023|N|N|Sexta|2023|6|4|1|25|10.00|100.00|20.00|9.00|10.29|246.96|49.39|0",
               }));
+
+    // The rest day worked can go to the hour bank instead; a shift worked as planned cannot.
+    ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(2, 6, 2023)));
+    EXPECT_EQ(cartao->AlternaBancoHorasDiaAtual(), "");
+    EXPECT_EQ(cartao->DiaAtual().Situacao, "Bco Horas");
+    ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(3, 6, 2023)));
+    EXPECT_EQ(cartao->AlternaBancoHorasDiaAtual(), "");
+    EXPECT_EQ(cartao->DiaAtual().Situacao, "");
 }
 
 TEST_F(CartaoPonto1236, AgostoContinuaJulhoDoMesmoEmpregado)
