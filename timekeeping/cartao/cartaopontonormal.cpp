@@ -61,14 +61,19 @@ TCartaoPontoNormal::TVerificacaoEmpregado TCartaoPontoNormal::VerificaEmpregado(
         v.Mensagem = Formata(QStringLiteral("Empregado \"%s\" não registrado!"), {m});
         return v;
     }
-    if (fdm.VerificaJornada1236(m)) {
-        v.Mensagem = QStringLiteral("Apuração incompatível: a jornada registrada para o empregado é de 12x36!");
-        return v;
-    }
+    v.Mensagem = JornadaIncompativel(m);
+    if (!v.Mensagem.isEmpty()) return v;
     const QString empregador = fdm.RecuperaEmpregado(m, QStringLiteral("ID_EMPREGADOR"), kLeitura);
     prvIdMunicipio = fdm.RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), kLeitura).trimmed();
     v.Situacao = fdm.VerificaJornada(m) ? TSituacaoEmpregado::Aceito : TSituacaoEmpregado::SemJornada;
     return v;
+}
+
+QString TCartaoPontoNormal::JornadaIncompativel(const QString& matricula)
+{
+    return fdm.VerificaJornada1236(matricula)
+               ? QStringLiteral("Apuração incompatível: a jornada registrada para o empregado é de 12x36!")
+               : QString();
 }
 
 QString TCartaoPontoNormal::RetornaOcorrenciaDia(const QString& matricula, TDateTime dia)

@@ -62,7 +62,7 @@ public:
     bool DiaAtualEditavel() const;
     // Computes the typed periods of the day of that employee and date; false when
     // the grid has no such row. The cursor stays on that day.
-    bool RegistraDia(int matricula, TDateTime data, const TPainelDia& painel);
+    virtual bool RegistraDia(int matricula, TDateTime data, const TPainelDia& painel);
     // Toggles the hour-bank flag of the current day; the message when refused.
     QString AlternaBancoHorasDiaAtual();
 
@@ -85,6 +85,8 @@ public:
     // The month grid valued into the per-day table and the board; nothing
     // changes while the grid is empty (false).
     bool ApuraHorasExtras();
+    // Colours of a row of the per-day table.
+    virtual TCoresDia CoresApuracao(const QString& ocorrencia, const QString& situacao) const;
 
     // ---- saving and posting
     // Each runs its writes in the update transaction of the card's data module and
@@ -108,6 +110,11 @@ public:
     QString ExcluiAtraso(const QString& matricula, int mes, int ano);
 
 protected:
+    // The message refusing an employee whose schedule is of another kind.
+    virtual QString JornadaIncompativel(const QString& matricula);
+    // The hour-bank rows "Excluir Apuração" takes with the month.
+    virtual void ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
+
     // What the registers say of the day.
     TFatosDia FatosDia(const QString& matricula, TDateTime dia);
     // The state a built day takes from the hour bank.

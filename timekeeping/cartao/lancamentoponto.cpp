@@ -72,7 +72,17 @@ bool TCartaoPontoNormal::ApuraHorasExtras()
     return true;
 }
 
+TCoresDia TCartaoPontoNormal::CoresApuracao(const QString& ocorrencia, const QString& situacao) const
+{
+    return CoresDiaApuracao(ocorrencia, situacao);
+}
+
 // ---------------------------------------------------------------- saving
+
+void TCartaoPontoNormal::ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo)
+{
+    ExcluiBancoHorasPendente(matricula, DateToStr(primeiro), DateToStr(ultimo));
+}
 
 QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int ano)
 {
@@ -103,7 +113,7 @@ QString TCartaoPontoNormal::ExcluiApuracao(const QString& matricula, int mes, in
     EmTransacao(fdm, [&] {
         Passo(QStringLiteral("Erro ao excluir a apuração!"),
               [&] { fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate); });
-        ExcluiBancoHorasPendente(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+        ExcluiBancoHorasApuracao(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
     });

@@ -11,6 +11,9 @@
 QString NomePlanilhaPonto(int ano, int mes, const QString& nome);
 QString TextoHorasPlanilha(double horas);
 TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome);
+// The 12x36 card's sheet: the same file name and title rows, 15 columns with one
+// pair of times.
+TPlanilha MontaPlanilha1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome);
 
 // The lateness card's sheet: "Apuracao_Horas_Atraso_2023_06_Ana.xlsx", the two
 // balances under the employee's name and only the 18 columns up to the balances.

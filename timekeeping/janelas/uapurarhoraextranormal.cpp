@@ -246,7 +246,7 @@ void TfApurarHoraExtraNormal::LePercentuais()
 void TfApurarHoraExtraNormal::CarregaMesEscolhido()
 {
     LePercentuais();
-    prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value());
+    CarregaMesCartao();
     MostraPercentuais();
     Executa([this] { prvCartao->CalculaSalarioHoraMes(edMatricula->text(), edMes->value(), edAno->value()); });
     edSalarioHora->setText(FormatFloat(QStringLiteral("#,##0.00"), prvCartao->prvSalarioHora));
@@ -350,7 +350,7 @@ void TfApurarHoraExtraNormal::grdData2DrawColumnCell(const QModelIndex& indice, 
     auto valor = [d, &indice](const char* nome) {
         return d->ValorEm(indice.row(), d->FieldByName(QLatin1String(nome))->Index()).toString();
     };
-    const TCoresDia c = CoresDiaApuracao(valor("OCORRENCIA"), valor("SITUACAO"));
+    const TCoresDia c = prvCartao->CoresApuracao(valor("OCORRENCIA"), valor("SITUACAO"));
     if (c.Fundo.isValid()) canvas.Brush = c.Fundo;
     if (c.Fonte.isValid()) canvas.FontColor = c.Fonte;
 }

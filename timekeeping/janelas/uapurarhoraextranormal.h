@@ -86,7 +86,6 @@ protected:
     void CarregaMesEscolhido() override;
     void CalculaTotaisRegistro() override;
 
-private:
     void DefinePercentuaisPadrao();
     void MostraPercentuais();
     void LePercentuais();

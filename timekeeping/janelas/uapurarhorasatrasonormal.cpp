@@ -71,7 +71,7 @@ TCartaoPontoNormal* TfApurarHorasAtrasoNormal::CriaCartao(TfDAC& dac) { return n
 
 void TfApurarHorasAtrasoNormal::CarregaMesEscolhido()
 {
-    prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value());
+    CarregaMesCartao();
     // Shown for reference only: nothing in this card is valued.
     Executa([this] { prvCartao->CalculaSalarioHoraMes(edMatricula->text(), edMes->value(), edAno->value()); });
     edSalarioHora->setText(Horas(prvCartao->prvSalarioHora));

@@ -298,16 +298,7 @@ void TfCartaoPonto::edMatriculaExit()
         if (Confirma(QStringLiteral("Não existe jornada de trabalho registrada para o empregado!\r\n"
                                     "Deseja registrar a jornada?"),
                      QStringLiteral("Yes"))) {
-            auto* jornada = TfzForm::Cria<TfRegistrarJornada>(static_cast<QWidget*>(nullptr));
-            jornada->edMatricula->setText(edMatricula->text().trimmed());
-            jornada->edNome->setText(v.Nome);
-            try {
-                ExibeModal(jornada);
-            } catch (...) {
-                delete jornada;
-                throw;
-            }
-            delete jornada;
+            AbreRegistroJornada(v.Nome);
             edMatricula->setFocus();
         } else {
             prvJornadaRegistrada = false;
@@ -315,6 +306,22 @@ void TfCartaoPonto::edMatriculaExit()
         }
     }
 }
+
+void TfCartaoPonto::AbreRegistroJornada(const QString& nome)
+{
+    auto* jornada = TfzForm::Cria<TfRegistrarJornada>(static_cast<QWidget*>(nullptr));
+    jornada->edMatricula->setText(edMatricula->text().trimmed());
+    jornada->edNome->setText(nome);
+    try {
+        ExibeModal(jornada);
+    } catch (...) {
+        delete jornada;
+        throw;
+    }
+    delete jornada;
+}
+
+void TfCartaoPonto::CarregaMesCartao() { prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value()); }
 
 void TfCartaoPonto::edAnoExit()
 {

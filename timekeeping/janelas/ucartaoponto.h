@@ -88,6 +88,10 @@ protected:
     // Employee and month accepted: the month into the grid and the totals shown.
     virtual void CarregaMesEscolhido() = 0;
     virtual void CalculaTotaisRegistro() = 0;
+    // What a card of another shift changes: the month the header asks for loaded
+    // into the card, and the schedule window offered to an employee without one.
+    virtual void CarregaMesCartao();
+    virtual void AbreRegistroJornada(const QString& nome);
 
     // The four buttons of the Registro bar, after whatever the window put first.
     void AdicionaBotoesRegistro();
