@@ -2,6 +2,7 @@
 #include "timekeeping/janelas/uadministrarbancohoras.h"
 #include "timekeeping/janelas/uapurarhoraextra1236.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "timekeeping/janelas/uapurarhorasatraso1236.h"
 #include "timekeeping/janelas/uapurarhorasatrasonormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
@@ -36,6 +37,8 @@ void RegistraJanelasPonto()
                                         "Apurar Horas de Atraso (Escala Normal)", 15, 291);
     Registra<TfApurarHoraExtra1236>("fApurarHoraExtra1236", "TfApurarHoraExtra1236",
                                     "Apurar Hora Extra (Escala 12x36)", 15, 292);
+    Registra<TfApurarHorasAtraso1236>("fApurarHorasAtraso1236", "TfApurarHorasAtraso1236",
+                                      "Apurar Horas de Atraso (Escala 12x36)", 15, 293);
     Registra<TfRegistrarFalta>("fRegistrarFalta", "TfRegistrarFalta", "Registrar Faltas e Atrasos", 8, 190);
     Registra<TfRegistrarHoraExtra>("fRegistrarHoraExtra", "TfRegistrarHoraExtra", "Registrar Hora Extra", 15, 280);
     Registra<TfRegistrarAdicionalNoturno>("fRegistrarAdicionalNoturno", "TfRegistrarAdicionalNoturno",

@@ -167,10 +167,15 @@ QString TCartaoPontoNormal::SituacaoDiaGerado(const QString& matricula, TDateTim
     return banco == SituacaoDia::Compensado || banco == SituacaoDia::Lancado ? banco : QString();
 }
 
+bool TCartaoPontoNormal::FaltaRegistrada(const QString& matricula, TDateTime dia)
+{
+    return fdm.VerificaDiasFaltas(matricula, dia, dia, kLeitura) > 0;
+}
+
 void TCartaoPontoNormal::AjustaDiaGravado(const QString& m, TDiaPonto& dia)
 {
     // An absence registered after the month was saved closes the day.
-    if (fdm.VerificaDiasFaltas(m, dia.Data, dia.Data, kLeitura) > 0) dia.Ocorrencia = Ocorrencia::Falta;
+    if (FaltaRegistrada(m, dia.Data)) dia.Ocorrencia = Ocorrencia::Falta;
     QString situacao = SituacaoBanco(m, dia.Data);
     if (situacao.isEmpty()) situacao = dia.Situacao;
     dia.Situacao = situacao == SituacaoDia::Pendente ? QString() : situacao;

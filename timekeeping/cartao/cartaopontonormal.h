@@ -1,5 +1,6 @@
 #pragma once
 #include "timekeeping/calculos/apuracaoponto.h"
+#include "timekeeping/calculos/atrasoponto.h"
 #include "timekeeping/calculos/diaponto.h"
 #include "core/datahora.h"
 #include <QObject>
@@ -109,7 +110,23 @@ public:
     QString LancaAtraso(const QString& matricula, int mes, int ano);
     QString ExcluiAtraso(const QString& matricula, int mes, int ano);
 
+    // ---- the lateness-only cards: no overtime, no hour bank, percentages 0
+    // Each runs in the update transaction of the card's data module and commits
+    // once; a failure rolls back and raises the step's message. They answer the
+    // message to show (empty: nothing to say).
+
+    // The month's figures with and without the tolerance.
+    TTotaisAtraso TotaisAtraso() const;
+    // The month into PONTO, replacing what it had.
+    QString GravaMes(const QString& matricula, int mes, int ano);
+    // The saved month and its lateness row; the grid is emptied.
+    QString ExcluiMes(const QString& matricula, int mes, int ano);
+    // The tolerant shortfall as the month's lateness row.
+    QString LancaAtrasoMes(const QString& matricula, int mes, int ano);
+
 protected:
+    // An absence registered for the day (after the month was saved, say).
+    bool FaltaRegistrada(const QString& matricula, TDateTime dia);
     // The message refusing an employee whose schedule is of another kind.
     virtual QString JornadaIncompativel(const QString& matricula);
     // The hour-bank rows "Excluir Apuração" takes with the month.

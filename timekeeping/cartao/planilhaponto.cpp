@@ -43,7 +43,7 @@ const TColunaPlanilha kColunasPonto[] = {
     {"HE noturnas (dobradas)", HORAS(HeNoturnasDobradas)},
 };
 
-// The 12x36 card keeps one pair of times.
+// The 12x36 card keeps one pair of times; its lateness card shows the first 11.
 const TColunaPlanilha kColunas1236[] = {
     {"Data", TEXTO(DateToStr(d.Data))},
     {"Dia", TEXTO(d.DiaSemana)},
@@ -148,15 +148,34 @@ QString NomePlanilhaAtraso(int ano, int mes, const QString& nome)
            ZerosEsquerda(QString::number(mes), 2) + u'_' + CompactaNome(nome) + ExtensaoPlanilha();
 }
 
+namespace {
+
+// The lateness cards' title rows: the two balances under the employee's name.
+QStringList CabecalhoAtraso(const QString& escala, int ano, int mes, const QString& nome, double saldoHoras,
+                            double saldoHorasTolerancia)
+{
+    return {QStringLiteral("Apuração de Horas de Atraso (Escala ") + escala + QStringLiteral("): ") + MesAno(ano, mes),
+            QStringLiteral("Empregado: ") + nome,
+            QStringLiteral("Horas de Atraso (sem tolerância): ") + TextoHorasPlanilha(saldoHoras),
+            QStringLiteral("Horas de Atraso (com tolerância): ") + TextoHorasPlanilha(saldoHorasTolerancia)};
+}
+
+} // namespace
+
 TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
                               double saldoHoras, double saldoHorasTolerancia)
 {
     return MontaPlanilha(dias,
-                         {QStringLiteral("Apuração de Horas de Atraso (Escala Normal): ") + MesAno(ano, mes),
-                          QStringLiteral("Empregado: ") + nome,
-                          QStringLiteral("Horas de Atraso (sem tolerância): ") + TextoHorasPlanilha(saldoHoras),
-                          QStringLiteral("Horas de Atraso (com tolerância): ") + TextoHorasPlanilha(saldoHorasTolerancia)},
+                         CabecalhoAtraso(QStringLiteral("Normal"), ano, mes, nome, saldoHoras, saldoHorasTolerancia),
                          kColunasPonto, 18);
+}
+
+TPlanilha MontaPlanilhaAtraso1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
+                                  double saldoHoras, double saldoHorasTolerancia)
+{
+    return MontaPlanilha(dias,
+                         CabecalhoAtraso(QStringLiteral("12x36"), ano, mes, nome, saldoHoras, saldoHorasTolerancia),
+                         kColunas1236, 11);
 }
 
 TPlanilha MontaPlanilha1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome)

@@ -20,3 +20,7 @@ TPlanilha MontaPlanilha1236(const QList<TDiaPonto>& dias, int ano, int mes, cons
 QString NomePlanilhaAtraso(int ano, int mes, const QString& nome);
 TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
                               double saldoHoras, double saldoHorasTolerancia);
+// The 12x36 lateness card's sheet: the lateness card's file name and title rows,
+// the 11 columns of one pair of times up to the balance.
+TPlanilha MontaPlanilhaAtraso1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
+                                  double saldoHoras, double saldoHorasTolerancia);

@@ -269,6 +269,12 @@ void TfApurarHoraExtraNormal::btnBancoHorasClick()
     CalculaTotaisRegistro();
 }
 
+void TfApurarHoraExtraNormal::ZeraTotaisRegistro()
+{
+    for (QLineEdit* e : {edHorasPrevistas, edHorasRealizadas, edSaldoHoras})
+        e->setText(FormatFloat(QStringLiteral("#,##0.00"), 0));
+}
+
 void TfApurarHoraExtraNormal::CalculaTotaisRegistro()
 {
     if (prvCartao->cdsData->IsEmpty()) return;
@@ -374,8 +380,7 @@ void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
     QString r;
     if (!Executa([&] { r = prvCartao->ExcluiApuracao(edMatricula->text(), edMes->value(), edAno->value()); }))
         return;
-    for (QLineEdit* e : {edHorasPrevistas, edHorasRealizadas, edSaldoHoras})
-        e->setText(FormatFloat(QStringLiteral("#,##0.00"), 0));
+    ZeraTotaisRegistro();
     ExibeResultado(r);
 }
 

@@ -85,6 +85,7 @@ protected:
     TCartaoPontoNormal* CriaCartao(TfDAC& dac) override;
     void CarregaMesEscolhido() override;
     void CalculaTotaisRegistro() override;
+    void ZeraTotaisRegistro() override;
 
     void DefinePercentuaisPadrao();
     void MostraPercentuais();

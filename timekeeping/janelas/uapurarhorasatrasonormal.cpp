@@ -57,7 +57,6 @@ TfApurarHorasAtrasoNormal::TfApurarHorasAtrasoNormal(QWidget* dono) : TfCartaoPo
     AdicionaBotoesRegistro();
 }
 
-TCartaoPontoAtraso* TfApurarHorasAtrasoNormal::Cartao() const { return static_cast<TCartaoPontoAtraso*>(prvCartao); }
 
 void TfApurarHorasAtrasoNormal::FormCreate()
 {
@@ -78,10 +77,16 @@ void TfApurarHorasAtrasoNormal::CarregaMesEscolhido()
     CalculaTotaisRegistro();
 }
 
+void TfApurarHorasAtrasoNormal::ZeraTotaisRegistro()
+{
+    // The tolerant balance too: with the grid empty there is nothing left to post.
+    for (QLineEdit* e : {edHoPrevistas, edHoRealizadas, edSaldoHoras, edSaldoHoras2}) e->setText(Horas(0));
+}
+
 void TfApurarHorasAtrasoNormal::CalculaTotaisRegistro()
 {
     if (prvCartao->cdsData->IsEmpty()) return;
-    const TTotaisAtraso t = Cartao()->TotaisAtraso();
+    const TTotaisAtraso t = prvCartao->TotaisAtraso();
     edHoPrevistas->setText(Horas(t.HorasPrevistas));
     edHoRealizadas->setText(Horas(t.HorasRealizadas));
     edSaldoHoras->setText(Horas(t.SaldoHoras));
@@ -111,7 +116,7 @@ void TfApurarHorasAtrasoNormal::btnGravarApuracaoClick()
 {
     if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = Cartao()->GravaMes(edMatricula->text(), edMes->value(), edAno->value()); }))
+    if (Executa([&] { r = prvCartao->GravaMes(edMatricula->text(), edMes->value(), edAno->value()); }))
         ExibeResultado(r);
 }
 
@@ -119,21 +124,20 @@ void TfApurarHorasAtrasoNormal::btnExcluirApuracaoClick()
 {
     if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
     QString r;
-    if (!Executa([&] { r = Cartao()->ExcluiMes(edMatricula->text(), edMes->value(), edAno->value()); })) return;
-    // The tolerant balance too: with the grid empty there is nothing left to post.
-    for (QLineEdit* e : {edHoPrevistas, edHoRealizadas, edSaldoHoras, edSaldoHoras2}) e->setText(Horas(0));
+    if (!Executa([&] { r = prvCartao->ExcluiMes(edMatricula->text(), edMes->value(), edAno->value()); })) return;
+    ZeraTotaisRegistro();
     ExibeResultado(r);
 }
 
 void TfApurarHorasAtrasoNormal::btnLancarHorasAtrasoClick()
 {
-    if (Cartao()->TotaisAtraso().SaldoHorasTolerancia >= 0) {
+    if (prvCartao->TotaisAtraso().SaldoHorasTolerancia >= 0) {
         ExibeMensagem(QStringLiteral("Sem horas de atraso para processar!"));
         return;
     }
     if (!ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = Cartao()->LancaAtrasoMes(edMatricula->text(), edMes->value(), edAno->value()); }))
+    if (Executa([&] { r = prvCartao->LancaAtrasoMes(edMatricula->text(), edMes->value(), edAno->value()); }))
         ExibeResultado(r);
 }
 
@@ -152,9 +156,12 @@ void TfApurarHorasAtrasoNormal::btnPlanilhaClick()
     QString pasta = PreferenciaWorkFolder();
     if (!pasta.endsWith(u'/')) pasta += u'/';
     const QString caminho = pasta + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
-    const TTotaisAtraso t = Cartao()->TotaisAtraso();
-    const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
-    MontaPlanilhaAtraso(dias, edAno->value(), edMes->value(), nome, t.SaldoHoras, t.SaldoHorasTolerancia)
-        .Grava(caminho);
+    PlanilhaMes(DiasGradePonto(*prvCartao->cdsData), prvCartao->TotaisAtraso(), nome).Grava(caminho);
     plat::seam().AbreDocumento(caminho);
+}
+
+TPlanilha TfApurarHorasAtrasoNormal::PlanilhaMes(const QList<TDiaPonto>& dias, const TTotaisAtraso& t,
+                                                 const QString& nome) const
+{
+    return MontaPlanilhaAtraso(dias, edAno->value(), edMes->value(), nome, t.SaldoHoras, t.SaldoHorasTolerancia);
 }

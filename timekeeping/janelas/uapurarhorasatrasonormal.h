@@ -1,13 +1,14 @@
 #pragma once
 #include "timekeeping/janelas/ucartaoponto.h"
+#include "timekeeping/calculos/atrasoponto.h"
+#include "core/planilha.h"
 
 class QLineEdit;
-class TCartaoPontoAtraso;
 
 // "Apurar Horas de Atraso (Escala Normal)": the normal-week time card that only
 // finds the hours worked short of the schedule and posts them as the month's
 // lateness. No overtime, no hour bank, no Apuração tab; the numbers live in the
-// card (TCartaoPontoAtraso).
+// card (TCartaoPontoAtraso, or a kin card of another shift).
 class TfApurarHorasAtrasoNormal : public TfCartaoPonto {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     QLineEdit* edSaldoHoras2;   // com tolerância
     QLineEdit* edSalarioHora;
 
-    TCartaoPontoAtraso* Cartao() const;
+    TCartaoPontoNormal* Cartao() const { return prvCartao; }
 
     // The month grid as a spreadsheet in the work folder, opened afterwards.
     void btnPlanilhaClick() override;
@@ -35,4 +36,8 @@ protected:
     TCartaoPontoNormal* CriaCartao(TfDAC& dac) override;
     void CarregaMesEscolhido() override;
     void CalculaTotaisRegistro() override;
+    void ZeraTotaisRegistro() override;
+    // The sheet "Planilha" writes.
+    virtual TPlanilha PlanilhaMes(const QList<TDiaPonto>& dias, const TTotaisAtraso& totais,
+                                  const QString& nome) const;
 };

@@ -88,6 +88,8 @@ protected:
     // Employee and month accepted: the month into the grid and the totals shown.
     virtual void CarregaMesEscolhido() = 0;
     virtual void CalculaTotaisRegistro() = 0;
+    // The totals above the grid at 0 (no month to show).
+    virtual void ZeraTotaisRegistro() = 0;
     // What a card of another shift changes: the month the header asks for loaded
     // into the card, and the schedule window offered to an employee without one.
     virtual void CarregaMesCartao();
