@@ -368,6 +368,13 @@ TEST_F(JanelaAtraso1236, LinhasColoridas)
         if (c.fundo.isValid()) EXPECT_EQ(canvas.Brush, c.fundo) << c.dia;
         else EXPECT_FALSE(canvas.Brush == QColor(0xFFFF00) || canvas.Brush == QColor(0xFF00FF)) << c.dia;
     }
+    // A picture of the card for whoever asks for one.
+    const QByteArray destino = qgetenv("LV_CAPTURA_ATRASO1236");
+    if (!destino.isEmpty()) {
+        Grade().First();
+        QCoreApplication::processEvents();
+        f->grab().save(QString::fromLocal8Bit(destino));
+    }
 }
 
 TEST_F(JanelaAtraso1236, PlanilhaDe11Colunas)
