@@ -3,7 +3,8 @@
 #include "timekeeping/calculos/atrasoponto.h"
 
 // The normal-week card that only finds the hours short of the schedule and posts
-// them as the month's lateness row: no overtime, no hour bank, percentages 0.
+// them as the month's lateness row: no overtime, no hour bank, percentages 0. Its
+// saving and posting are the lateness routines of TCartaoPontoNormal.
 class TCartaoPontoAtraso : public TCartaoPontoNormal {
     Q_OBJECT
 public:
@@ -11,19 +12,6 @@ public:
 
     // An absence does not hide a rest day.
     QString RetornaOcorrenciaDia(const QString& matricula, TDateTime dia) override;
-
-    TTotaisAtraso TotaisAtraso() const;
-
-    // Each runs in the update transaction of the card's data module and commits
-    // once; a failure rolls back and raises the step's message. They answer the
-    // message to show (empty: nothing to say).
-
-    // The month into PONTO, replacing what it had.
-    QString GravaMes(const QString& matricula, int mes, int ano);
-    // The saved month and its lateness row; the grid is emptied.
-    QString ExcluiMes(const QString& matricula, int mes, int ano);
-    // The tolerant shortfall as the month's lateness row.
-    QString LancaAtrasoMes(const QString& matricula, int mes, int ano);
 
 protected:
     QString SituacaoDiaGerado(const QString& matricula, TDateTime dia) override;

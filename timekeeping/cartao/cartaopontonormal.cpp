@@ -61,14 +61,19 @@ TCartaoPontoNormal::TVerificacaoEmpregado TCartaoPontoNormal::VerificaEmpregado(
         v.Mensagem = Formata(QStringLiteral("Empregado \"%s\" não registrado!"), {m});
         return v;
     }
-    if (fdm.VerificaJornada1236(m)) {
-        v.Mensagem = QStringLiteral("Apuração incompatível: a jornada registrada para o empregado é de 12x36!");
-        return v;
-    }
+    v.Mensagem = JornadaIncompativel(m);
+    if (!v.Mensagem.isEmpty()) return v;
     const QString empregador = fdm.RecuperaEmpregado(m, QStringLiteral("ID_EMPREGADOR"), kLeitura);
     prvIdMunicipio = fdm.RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), kLeitura).trimmed();
     v.Situacao = fdm.VerificaJornada(m) ? TSituacaoEmpregado::Aceito : TSituacaoEmpregado::SemJornada;
     return v;
+}
+
+QString TCartaoPontoNormal::JornadaIncompativel(const QString& matricula)
+{
+    return fdm.VerificaJornada1236(matricula)
+               ? QStringLiteral("Apuração incompatível: a jornada registrada para o empregado é de 12x36!")
+               : QString();
 }
 
 QString TCartaoPontoNormal::RetornaOcorrenciaDia(const QString& matricula, TDateTime dia)
@@ -162,10 +167,15 @@ QString TCartaoPontoNormal::SituacaoDiaGerado(const QString& matricula, TDateTim
     return banco == SituacaoDia::Compensado || banco == SituacaoDia::Lancado ? banco : QString();
 }
 
+bool TCartaoPontoNormal::FaltaRegistrada(const QString& matricula, TDateTime dia)
+{
+    return fdm.VerificaDiasFaltas(matricula, dia, dia, kLeitura) > 0;
+}
+
 void TCartaoPontoNormal::AjustaDiaGravado(const QString& m, TDiaPonto& dia)
 {
     // An absence registered after the month was saved closes the day.
-    if (fdm.VerificaDiasFaltas(m, dia.Data, dia.Data, kLeitura) > 0) dia.Ocorrencia = Ocorrencia::Falta;
+    if (FaltaRegistrada(m, dia.Data)) dia.Ocorrencia = Ocorrencia::Falta;
     QString situacao = SituacaoBanco(m, dia.Data);
     if (situacao.isEmpty()) situacao = dia.Situacao;
     dia.Situacao = situacao == SituacaoDia::Pendente ? QString() : situacao;

@@ -1,5 +1,6 @@
 #pragma once
 #include "timekeeping/calculos/apuracaoponto.h"
+#include "timekeeping/calculos/atrasoponto.h"
 #include "timekeeping/calculos/diaponto.h"
 #include "core/datahora.h"
 #include <QObject>
@@ -62,7 +63,7 @@ public:
     bool DiaAtualEditavel() const;
     // Computes the typed periods of the day of that employee and date; false when
     // the grid has no such row. The cursor stays on that day.
-    bool RegistraDia(int matricula, TDateTime data, const TPainelDia& painel);
+    virtual bool RegistraDia(int matricula, TDateTime data, const TPainelDia& painel);
     // Toggles the hour-bank flag of the current day; the message when refused.
     QString AlternaBancoHorasDiaAtual();
 
@@ -85,6 +86,8 @@ public:
     // The month grid valued into the per-day table and the board; nothing
     // changes while the grid is empty (false).
     bool ApuraHorasExtras();
+    // Colours of a row of the per-day table.
+    virtual TCoresDia CoresApuracao(const QString& ocorrencia, const QString& situacao) const;
 
     // ---- saving and posting
     // Each runs its writes in the update transaction of the card's data module and
@@ -107,7 +110,28 @@ public:
     QString LancaAtraso(const QString& matricula, int mes, int ano);
     QString ExcluiAtraso(const QString& matricula, int mes, int ano);
 
+    // ---- the lateness-only cards: no overtime, no hour bank, percentages 0
+    // Each runs in the update transaction of the card's data module and commits
+    // once; a failure rolls back and raises the step's message. They answer the
+    // message to show (empty: nothing to say).
+
+    // The month's figures with and without the tolerance.
+    TTotaisAtraso TotaisAtraso() const;
+    // The month into PONTO, replacing what it had.
+    QString GravaMes(const QString& matricula, int mes, int ano);
+    // The saved month and its lateness row; the grid is emptied.
+    QString ExcluiMes(const QString& matricula, int mes, int ano);
+    // The tolerant shortfall as the month's lateness row.
+    QString LancaAtrasoMes(const QString& matricula, int mes, int ano);
+
 protected:
+    // An absence registered for the day (after the month was saved, say).
+    bool FaltaRegistrada(const QString& matricula, TDateTime dia);
+    // The message refusing an employee whose schedule is of another kind.
+    virtual QString JornadaIncompativel(const QString& matricula);
+    // The hour-bank rows "Excluir Apuração" takes with the month.
+    virtual void ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
+
     // What the registers say of the day.
     TFatosDia FatosDia(const QString& matricula, TDateTime dia);
     // The state a built day takes from the hour bank.

@@ -72,7 +72,17 @@ bool TCartaoPontoNormal::ApuraHorasExtras()
     return true;
 }
 
+TCoresDia TCartaoPontoNormal::CoresApuracao(const QString& ocorrencia, const QString& situacao) const
+{
+    return CoresDiaApuracao(ocorrencia, situacao);
+}
+
 // ---------------------------------------------------------------- saving
+
+void TCartaoPontoNormal::ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo)
+{
+    ExcluiBancoHorasPendente(matricula, DateToStr(primeiro), DateToStr(ultimo));
+}
 
 QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int ano)
 {
@@ -103,7 +113,7 @@ QString TCartaoPontoNormal::ExcluiApuracao(const QString& matricula, int mes, in
     EmTransacao(fdm, [&] {
         Passo(QStringLiteral("Erro ao excluir a apuração!"),
               [&] { fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate); });
-        ExcluiBancoHorasPendente(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+        ExcluiBancoHorasApuracao(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
     });
@@ -221,5 +231,57 @@ QString TCartaoPontoNormal::ExcluiAtraso(const QString& matricula, int mes, int 
 {
     const TMes periodo = Mes(mes, ano);
     EmTransacao(fdm, [&] { EliminaAtraso(matricula.trimmed(), periodo.Ultimo); });
+    return kConcluida;
+}
+
+// ---------------------------------------------------------------- the lateness-only cards
+
+TTotaisAtraso TCartaoPontoNormal::TotaisAtraso() const
+{
+    const TBookmark b = cdsData->GetBookmark();
+    const TTotaisAtraso t = CalculaTotaisAtraso(DiasGradePonto(*cdsData));
+    if (cdsData->BookmarkValid(b)) cdsData->GotoBookmark(b);
+    return t;
+}
+
+QString TCartaoPontoNormal::GravaMes(const QString& matricula, int mes, int ano)
+{
+    if (cdsData->IsEmpty()) return {};
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    EmTransacao(fdm, [&] {
+        Passo(QStringLiteral("Erro ao gravar a apuração!"), [&] {
+            fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate);
+            for (const TDiaPonto& dia : DiasGradePonto(*cdsData))
+                fdm.ComandoExecute(InserePontoSQL(dia, TPercentuais{0, 0, 0}), kUpdate);
+        });
+    });
+    return kConcluida;
+}
+
+QString TCartaoPontoNormal::ExcluiMes(const QString& matricula, int mes, int ano)
+{
+    if (cdsData->IsEmpty()) return {};
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    EmTransacao(fdm, [&] {
+        Passo(QStringLiteral("Erro ao excluir a apuração!"),
+              [&] { fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate); });
+        EliminaAtraso(m, periodo.Ultimo);
+    });
+    cdsData->EmptyDataSet();
+    return {};
+}
+
+QString TCartaoPontoNormal::LancaAtrasoMes(const QString& matricula, int mes, int ano)
+{
+    const double atraso = HorasAtrasoLancaveis(-TotaisAtraso().SaldoHorasTolerancia);
+    if (atraso <= 0) return QStringLiteral("Sem horas de atraso para processar!");
+    const QString m = matricula.trimmed();
+    const TMes periodo = Mes(mes, ano);
+    if (ExisteFaltaNoUltimoDia(m, periodo.Ultimo))
+        return QStringLiteral("Já existe falta registrada no último dia do mês! Horas de atraso não lançadas.");
+    EmTransacao(fdm, [&] { LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso); });
+    cdsData->First();
     return kConcluida;
 }

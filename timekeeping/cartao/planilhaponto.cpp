@@ -3,18 +3,67 @@
 #include "core/sistema.h"
 #include "core/textos.h"
 #include <QStringList>
-#include <array>
 
 namespace {
 
-const char* const kTitulos[22] = {
-    "Data", "Dia", "Ocorrência", "Situação", "Ent. Prevista (1)", "Saída Prevista (1)", "Ent. Prevista (2)",
-    "Saída Prevista (2)", "Ent. Registrada (1)", "Saída Registrada (1)", "Ent. Registrada (2)", "Saída Registrada (2)",
-    "Horas Previstas (1)", "Horas Previstas (2)", "Horas Realizadas (1)", "Horas Realizadas (2)", "Saldo Horas (1)",
-    "Saldo Horas (2)", "HE diurnas", "HE diurnas (dobradas)", "HE noturnas", "HE noturnas (dobradas)"};
+// One column of a card's sheet: its caption and what a day row shows in it, a
+// text or a number of hours (summed in the totals row).
+struct TColunaPlanilha {
+    const char* Titulo;
+    QString (*Texto)(const TDiaPonto&);
+    double (*Horas)(const TDiaPonto&);
+};
 
-constexpr int kColunas = 22;
-constexpr int kPrimeiraHora = 13;   // columns 13 to 22 hold hours
+#define TEXTO(campo) [](const TDiaPonto& d) -> QString { return campo; }, nullptr
+#define HORAS(campo) nullptr, [](const TDiaPonto& d) -> double { return d.campo; }
+
+// The normal card's 22 columns; the lateness card shows the first 18.
+const TColunaPlanilha kColunasPonto[] = {
+    {"Data", TEXTO(DateToStr(d.Data))},
+    {"Dia", TEXTO(d.DiaSemana)},
+    {"Ocorrência", TEXTO(d.Ocorrencia)},
+    {"Situação", TEXTO(d.Situacao)},
+    {"Ent. Prevista (1)", TEXTO(d.EntNor1)},
+    {"Saída Prevista (1)", TEXTO(d.SaiNor1)},
+    {"Ent. Prevista (2)", TEXTO(d.EntNor2)},
+    {"Saída Prevista (2)", TEXTO(d.SaiNor2)},
+    {"Ent. Registrada (1)", TEXTO(d.EntReg1)},
+    {"Saída Registrada (1)", TEXTO(d.SaiReg1)},
+    {"Ent. Registrada (2)", TEXTO(d.EntReg2)},
+    {"Saída Registrada (2)", TEXTO(d.SaiReg2)},
+    {"Horas Previstas (1)", HORAS(HoPrevistas1)},
+    {"Horas Previstas (2)", HORAS(HoPrevistas2)},
+    {"Horas Realizadas (1)", HORAS(HoRealizadas1)},
+    {"Horas Realizadas (2)", HORAS(HoRealizadas2)},
+    {"Saldo Horas (1)", HORAS(SaldoHoras1)},
+    {"Saldo Horas (2)", HORAS(SaldoHoras2)},
+    {"HE diurnas", HORAS(HeDiurnas)},
+    {"HE diurnas (dobradas)", HORAS(HeDiurnasDobradas)},
+    {"HE noturnas", HORAS(HeNoturnas)},
+    {"HE noturnas (dobradas)", HORAS(HeNoturnasDobradas)},
+};
+
+// The 12x36 card keeps one pair of times; its lateness card shows the first 11.
+const TColunaPlanilha kColunas1236[] = {
+    {"Data", TEXTO(DateToStr(d.Data))},
+    {"Dia", TEXTO(d.DiaSemana)},
+    {"Ocorrência", TEXTO(d.Ocorrencia)},
+    {"Situação", TEXTO(d.Situacao)},
+    {"Ent. Prevista", TEXTO(d.EntNor1)},
+    {"Saída Prevista", TEXTO(d.SaiNor1)},
+    {"Ent. Registrada", TEXTO(d.EntReg1)},
+    {"Saída Registrada", TEXTO(d.SaiReg1)},
+    {"Horas Previstas", HORAS(HoPrevistas1)},
+    {"Horas Realizadas", HORAS(HoRealizadas1)},
+    {"Saldo Horas", HORAS(SaldoHoras1)},
+    {"HE diurnas", HORAS(HeDiurnas)},
+    {"HE diurnas (dobradas)", HORAS(HeDiurnasDobradas)},
+    {"HE noturnas", HORAS(HeNoturnas)},
+    {"HE noturnas (dobradas)", HORAS(HeNoturnasDobradas)},
+};
+
+#undef TEXTO
+#undef HORAS
 
 } // namespace
 
@@ -28,11 +77,11 @@ QString TextoHorasPlanilha(double horas) { return FormatFloat(QStringLiteral("#,
 
 namespace {
 
-// The sheet of either card: `cabecalho` title rows (the first is the program's
-// name, the others span the columns as the employee's row), the captions, a row
-// per day and the totals of the hour columns. `colunas` is 22 with the overtime
-// columns, 18 without.
-TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecalho, int colunas)
+// The sheet of a card: `cabecalho` title rows (the first is the program's name,
+// the others span the columns as the employee's row), the captions, a row per day
+// and the totals of the hour columns, which follow the text columns.
+TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecalho, const TColunaPlanilha* colunas,
+                        int quantas)
 {
     using A = TPlanilha::Alinhamento;
     TPlanilha p(QStringLiteral("Apuração"));
@@ -47,33 +96,34 @@ TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecal
     const int ultimoDia = p.RegistraFormato({8, {}, A::Padrao, false, true});
     const int ultimoDiaHoras = p.RegistraFormato({8, {}, A::Direita, false, true});
 
-    const int horasColunas = colunas - kPrimeiraHora + 1;
     const int linhaTitulos = int(cabecalho.size()) + 2;   // the program's name, the header rows
-    std::array<double, kColunas - kPrimeiraHora + 1> somas{};
+    QList<double> somas(quantas, 0.0);
     int linha = linhaTitulos + 1;
     for (int i = 0; i < dias.size(); ++i, ++linha) {
         const TDiaPonto& d = dias.at(i);
         const bool ultimo = i == dias.size() - 1;
-        const QString textos[12] = {DateToStr(d.Data), d.DiaSemana, d.Ocorrencia, d.Situacao, d.EntNor1, d.SaiNor1,
-                                    d.EntNor2,         d.SaiNor2,   d.EntReg1,    d.SaiReg1,  d.EntReg2, d.SaiReg2};
-        for (int c = 0; c < 12; ++c) p.Texto(linha, c + 1, textos[c], ultimo ? ultimoDia : dia);
-        const double horas[10] = {d.HoPrevistas1, d.HoPrevistas2, d.HoRealizadas1, d.HoRealizadas2, d.SaldoHoras1,
-                                  d.SaldoHoras2,  d.HeDiurnas,    d.HeDiurnasDobradas, d.HeNoturnas, d.HeNoturnasDobradas};
-        for (int c = 0; c < horasColunas; ++c) {
-            somas[size_t(c)] += horas[c];
-            p.Texto(linha, kPrimeiraHora + c, TextoHorasPlanilha(horas[c]), ultimo ? ultimoDiaHoras : diaHoras);
+        for (int c = 0; c < quantas; ++c) {
+            const TColunaPlanilha& col = colunas[c];
+            if (col.Horas) {
+                const double h = col.Horas(d);
+                somas[c] += h;
+                p.Texto(linha, c + 1, TextoHorasPlanilha(h), ultimo ? ultimoDiaHoras : diaHoras);
+            } else {
+                p.Texto(linha, c + 1, col.Texto(d), ultimo ? ultimoDia : dia);
+            }
         }
     }
-    for (int c = 1; c <= colunas; ++c) {
-        if (c < kPrimeiraHora) p.Vazia(linha, c, cabecalhoTexto);
-        else p.Texto(linha, c, TextoHorasPlanilha(somas[size_t(c - kPrimeiraHora)]), cabecalhoHoras);
+    for (int c = 0; c < quantas; ++c) {
+        if (colunas[c].Horas) p.Texto(linha, c + 1, TextoHorasPlanilha(somas[c]), cabecalhoHoras);
+        else p.Vazia(linha, c + 1, cabecalhoTexto);
     }
     p.Texto(linha, 1, QStringLiteral("TOTAIS"), cabecalhoTexto);
 
-    for (int c = 1; c <= colunas; ++c) {
-        p.Vazia(1, c, titulo);
-        for (int l = 0; l < cabecalho.size(); ++l) p.Vazia(l + 2, c, l == 0 ? subtitulo : empregado);
-        p.Texto(linhaTitulos, c, QString::fromUtf8(kTitulos[c - 1]), c < kPrimeiraHora ? cabecalhoTexto : cabecalhoHoras);
+    for (int c = 0; c < quantas; ++c) {
+        p.Vazia(1, c + 1, titulo);
+        for (int l = 0; l < cabecalho.size(); ++l) p.Vazia(l + 2, c + 1, l == 0 ? subtitulo : empregado);
+        p.Texto(linhaTitulos, c + 1, QString::fromUtf8(colunas[c].Titulo),
+                colunas[c].Horas ? cabecalhoHoras : cabecalhoTexto);
     }
     p.Texto(1, 1, QStringLiteral("LARIVESCO 2014"), titulo);
     for (int l = 0; l < cabecalho.size(); ++l) p.Texto(l + 2, 1, cabecalho.at(l), l == 0 ? subtitulo : empregado);
@@ -89,7 +139,7 @@ TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, con
     return MontaPlanilha(dias,
                          {QStringLiteral("Apuração de Horas Extras: ") + MesAno(ano, mes),
                           QStringLiteral("Empregado: ") + nome},
-                         kColunas);
+                         kColunasPonto, 22);
 }
 
 QString NomePlanilhaAtraso(int ano, int mes, const QString& nome)
@@ -98,13 +148,40 @@ QString NomePlanilhaAtraso(int ano, int mes, const QString& nome)
            ZerosEsquerda(QString::number(mes), 2) + u'_' + CompactaNome(nome) + ExtensaoPlanilha();
 }
 
+namespace {
+
+// The lateness cards' title rows: the two balances under the employee's name.
+QStringList CabecalhoAtraso(const QString& escala, int ano, int mes, const QString& nome, double saldoHoras,
+                            double saldoHorasTolerancia)
+{
+    return {QStringLiteral("Apuração de Horas de Atraso (Escala ") + escala + QStringLiteral("): ") + MesAno(ano, mes),
+            QStringLiteral("Empregado: ") + nome,
+            QStringLiteral("Horas de Atraso (sem tolerância): ") + TextoHorasPlanilha(saldoHoras),
+            QStringLiteral("Horas de Atraso (com tolerância): ") + TextoHorasPlanilha(saldoHorasTolerancia)};
+}
+
+} // namespace
+
 TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
                               double saldoHoras, double saldoHorasTolerancia)
 {
     return MontaPlanilha(dias,
-                         {QStringLiteral("Apuração de Horas de Atraso (Escala Normal): ") + MesAno(ano, mes),
-                          QStringLiteral("Empregado: ") + nome,
-                          QStringLiteral("Horas de Atraso (sem tolerância): ") + TextoHorasPlanilha(saldoHoras),
-                          QStringLiteral("Horas de Atraso (com tolerância): ") + TextoHorasPlanilha(saldoHorasTolerancia)},
-                         18);
+                         CabecalhoAtraso(QStringLiteral("Normal"), ano, mes, nome, saldoHoras, saldoHorasTolerancia),
+                         kColunasPonto, 18);
+}
+
+TPlanilha MontaPlanilhaAtraso1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
+                                  double saldoHoras, double saldoHorasTolerancia)
+{
+    return MontaPlanilha(dias,
+                         CabecalhoAtraso(QStringLiteral("12x36"), ano, mes, nome, saldoHoras, saldoHorasTolerancia),
+                         kColunas1236, 11);
+}
+
+TPlanilha MontaPlanilha1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome)
+{
+    return MontaPlanilha(dias,
+                         {QStringLiteral("Apuração de Horas Extras: ") + MesAno(ano, mes),
+                          QStringLiteral("Empregado: ") + nome},
+                         kColunas1236, 15);
 }

@@ -1,19 +1,13 @@
 #pragma once
-#include "shell/uzform.h"
-#include <functional>
+#include "timekeeping/janelas/ucartaoponto.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
 class QToolButton;
 class TbsEdit;
 class TbzDBGrid;
 class TCartaoPontoNormal;
 class TDataSource;
-class TEditBotao;
 class TfDAC;
 struct TCanvasCelula;
 class QModelIndex;
@@ -21,48 +15,17 @@ class QModelIndex;
 // "Apurar Hora Extra (Escala Normal)": the month of one employee with a normal
 // weekly schedule, built from the schedule or loaded as saved, one day typed at a
 // time. The numbers live in the card (TCartaoPontoNormal); the window shows them.
-class TfApurarHoraExtraNormal : public TfzFormBar {
+class TfApurarHoraExtraNormal : public TfCartaoPonto {
     Q_OBJECT
 public:
     explicit TfApurarHoraExtraNormal(QWidget* dono = nullptr);
 
-    // Header
-    TEditBotao* edMatricula;
-    QLineEdit* edNoEmpregado;
-    QSpinBox* edMes;
-    QSpinBox* edAno;
-    // Day panel
-    QLineEdit* edData;
-    QLineEdit* edDiaSemana;
-    QLineEdit* edOcorrencia;
-    TbsEdit* edEntNor1;
-    TbsEdit* edSaiNor1;
-    TbsEdit* edEntNor2;
-    TbsEdit* edSaiNor2;
-    TbsEdit* edEntReg1;
-    TbsEdit* edSaiReg1;
-    TbsEdit* edEntReg2;
-    TbsEdit* edSaiReg2;
-    QPushButton* btnRegistrar;
-    QPushButton* btnCancelar;
     // Tabs
-    QTabWidget* RzPageControl;
-    QWidget* tabRegistro;
     QWidget* tabApuracao;
     QLineEdit* edHorasPrevistas;
     QLineEdit* edHorasRealizadas;
     QLineEdit* edSaldoHoras;
-    TbzDBGrid* grdData;
-    QToolButton* btnPrimeiro;
-    QToolButton* btnAnterior;
-    QToolButton* btnProximo;
-    QToolButton* btnUltimo;
     QToolButton* btnBancoHoras;
-    QToolButton* btnPlanilha;
-    QToolButton* btnGravarApuracao;
-    QToolButton* btnExcluirApuracao;
-    QToolButton* btnLancarHorasAtraso;
-    QToolButton* btnExcluirHorasAtraso;
     // Apuração tab
     TbsEdit* edPercHoraNormal;
     TbsEdit* edPercHoraDobrada;
@@ -101,51 +64,34 @@ public:
     QCheckBox* chkOJ394;
 
     TCartaoPontoNormal* Cartao() const { return prvCartao; }
-    bool JornadaRegistrada() const { return prvJornadaRegistrada; }
 
     // Handlers (the controls call them; tests may too).
-    void edMatriculaButtonClick();
-    void edMatriculaExit();
-    void edAnoExit();
-    void grdDataDblClick();
-    void btnRegistrarClick();
-    void btnCancelarClick();
     void btnBancoHorasClick();
     // The month grid as a spreadsheet in the work folder, opened afterwards.
-    void btnPlanilhaClick();
-    void grdDataDrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas);
+    void btnPlanilhaClick() override;
+    void grdDataDrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas) override;
     void RzPageControlChange();
     void btnApurarHorasExtrasClick();
-    void btnGravarApuracaoClick();
-    void btnExcluirApuracaoClick();
+    void btnGravarApuracaoClick() override;
+    void btnExcluirApuracaoClick() override;
     void btnLancarHorasExtrasClick();
     void btnExcluirHorasExtrasClick();
-    void btnLancarHorasAtrasoClick();
-    void btnExcluirHorasAtrasoClick();
+    void btnLancarHorasAtrasoClick() override;
+    void btnExcluirHorasAtrasoClick() override;
     void grdData2DrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas);
 
 protected:
     void FormCreate() override;
-    void FormShow() override;
+    TCartaoPontoNormal* CriaCartao(TfDAC& dac) override;
+    void CarregaMesEscolhido() override;
+    void CalculaTotaisRegistro() override;
+    void ZeraTotaisRegistro() override;
 
-private:
-    void LimpaEmpregado();
     void DefinePercentuaisPadrao();
     void MostraPercentuais();
     void LePercentuais();
-    void CalculaTotaisRegistro();
-    void FechaDia();
-    void OrdenaColunas();
     void ApuraDiasMes();
     void MostraApuracao();
-    // Runs a step of the card; a failure is shown and false answered.
-    bool Executa(const std::function<void()>& passo);
-    void ExibeResultado(const QString& mensagem);
 
-    TfDAC* fdm = nullptr;
-    TCartaoPontoNormal* prvCartao = nullptr;
-    TDataSource* dsData = nullptr;
     TDataSource* dsData2 = nullptr;
-    bool prvJornadaRegistrada = true;
-    bool prvIgnoraSaida = false;
 };

@@ -1,0 +1,259 @@
+#include "bancoponto.h"
+#include "leplanilha.h"
+#include "timekeeping/cartao/cartaoponto1236.h"
+#include "timekeeping/janelas/uapurarhoraextra1236.h"
+#include "timekeeping/janelasponto.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/janelas/uregistrarjornada1236.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/registrojanelas.h"
+#include "shell/umain.h"
+#include "core/dataset.h"
+#include "core/global.h"
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+TDateTime D(int dia, int mes, int ano) { return EncodeDate(ano, mes, dia); }
+
+class JanelaPonto1236 : public BancoPonto {
+protected:
+    void SetUp() override
+    {
+        BancoPonto::SetUp();
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        DefineExibidorModal(nullptr);
+        f.reset();
+        BancoPonto::TearDown();
+    }
+
+    void Abre()
+    {
+        DefineDataAtual(D(10, 7, 2023));
+        f.reset(TfzForm::Cria<TfApurarHoraExtra1236>());
+        f->Show();
+        QCoreApplication::processEvents();
+    }
+    void Empregado(const QString& matricula)
+    {
+        f->edMatricula->setText(matricula);
+        f->edMatriculaExit();
+    }
+    void Mes(int mes, int ano)
+    {
+        f->edMes->setValue(mes);
+        f->edAno->setValue(ano);
+        f->edAnoExit();
+    }
+    void PrimeiroDia(const QString& data)
+    {
+        f->edPrimeiroDiaTrabalho->setText(data);
+        f->edPrimeiroDiaTrabalhoExit();
+    }
+    TDataSet& Grade() { return *f->Cartao()->cdsData; }
+    void VaiPara(TDateTime dia)
+    {
+        ASSERT_TRUE(Grade().Locate(QStringLiteral("DATA"), dia)) << DateToStr(dia).toStdString();
+    }
+    QString Campo(const char* nome) { return Grade().FieldByName(QLatin1String(nome))->AsString().trimmed(); }
+    double Numero(const char* nome) { return Grade().FieldByName(QLatin1String(nome))->AsFloat(); }
+    QStringList Mensagens() { return SeamTeste().Mensagens(); }
+
+    std::unique_ptr<TfApurarHoraExtra1236> f;
+};
+
+} // namespace
+
+TEST_F(JanelaPonto1236, RegistradaNoLugarDaSubstituta)
+{
+    RegistraJanelaPrincipal();
+    RegistraJanelasPonto();
+    const FabricaJanela* fab = ProcuraJanela("fApurarHoraExtra1236");
+    ASSERT_NE(fab, nullptr);
+    EXPECT_EQ(fab->Classe, "TfApurarHoraExtra1236");
+    EXPECT_EQ(fab->Titulo, "Apurar Hora Extra (Escala 12x36)");
+    EXPECT_EQ(fab->ImagemAba, 15);
+    EXPECT_EQ(fab->ContextoAjuda, 292);
+    EXPECT_EQ(fab->Exibicao, ExibicaoJanela::Aba);
+    std::unique_ptr<QWidget> w(CriaJanela("fApurarHoraExtra1236", nullptr));
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(w->metaObject()->className(), "TfApurarHoraExtra1236");
+    EXPECT_EQ(w->objectName(), "fApurarHoraExtra1236");
+    EXPECT_EQ(w->windowTitle(), "Apurar Hora Extra (Escala 12x36)");
+    // The normal card keeps its own entry.
+    EXPECT_EQ(ProcuraJanela("fApurarHoraExtraNormal")->Classe, "TfApurarHoraExtraNormal");
+}
+
+TEST_F(JanelaPonto1236, EmpregadoDeJornadaNormalRecusadoSemJornadaAbreA12x36)
+{
+    Abre();
+    Empregado("10");
+    EXPECT_EQ(Mensagens(),
+              QStringList{"Apuração incompatível: a jornada registrada para o empregado não é de 12x36!"});
+    EXPECT_EQ(f->edMatricula->text(), "");
+
+    QStringList abertas;
+    DefineExibidorModal([&abertas](QWidget* w) {
+        auto* j = qobject_cast<TfRegistrarJornada1236*>(w);
+        abertas << (j ? j->edMatricula->text() + " " + j->edNome->text() : QStringLiteral("?"));
+        return 0;
+    });
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas.push_back(plat::mrYes);
+    Empregado("11");
+    EXPECT_EQ(abertas, QStringList{"11 Bruno"});
+    ASSERT_EQ(SeamTeste().chamadas.size(), 1u);
+    EXPECT_EQ(SeamTeste().chamadas[0].texto,
+              "Não existe jornada de trabalho registrada para o empregado!\r\nDeseja registrar a jornada?");
+}
+
+TEST_F(JanelaPonto1236, PrimeiroMesPedeOPrimeiroDiaDeTrabalho)
+{
+    Abre();
+    // One pair of times a day.
+    EXPECT_TRUE(f->edEntReg2->isHidden());
+    EXPECT_TRUE(f->edSaiNor2->isHidden());
+    EXPECT_FALSE(f->edEntReg1->isHidden());
+    EXPECT_FALSE(f->edEntPrevista->isEnabled());
+
+    Empregado("12");
+    Mes(6, 2023);
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Primeiro dia de trabalho no mês\" deve conter valor!"});
+    EXPECT_TRUE(Grade().IsEmpty());
+    EXPECT_EQ(f->edEntPrevista->text(), "19:00");
+    EXPECT_EQ(f->edSaiPrevista->text(), "07:00");
+
+    PrimeiroDia("01/06/2023");
+    ASSERT_EQ(Grade().RecordCount(), 30);
+    EXPECT_EQ(f->edHorasPrevistas->text(), "180,00");
+    EXPECT_EQ(f->edSalarioHora->text(), "10,00");
+
+    // A rest day opens with empty boxes and every hour typed on it is doubled.
+    VaiPara(D(2, 6, 2023));
+    f->grdDataDblClick();
+    EXPECT_EQ(f->edOcorrencia->text(), "Folga");
+    EXPECT_EQ(f->edEntReg1->text(), "");
+    EXPECT_TRUE(f->btnRegistrar->isEnabled());
+    f->edEntReg1->setText("19:00");
+    f->edSaiReg1->setText("07:00");
+    f->btnRegistrarClick();
+    EXPECT_DOUBLE_EQ(Numero("HE_DIURNAS_DOBRADAS"), 3);
+    EXPECT_DOUBLE_EQ(Numero("HE_NOTURNAS_DOBRADAS"), 9);
+    EXPECT_EQ(f->edSaldoHoras->text(), "12,00");
+    EXPECT_FALSE(f->edEntReg1->isEnabled());
+
+    // A work day 19:00-08:00 against the shift.
+    VaiPara(D(3, 6, 2023));
+    f->grdDataDblClick();
+    EXPECT_EQ(f->edEntReg1->text(), "19:00");
+    EXPECT_EQ(f->edSaiNor1->text(), "07:00");
+    f->edSaiReg1->setText("08:00");
+    f->btnRegistrarClick();
+    EXPECT_DOUBLE_EQ(Numero("HE_NOTURNAS"), 1);
+    EXPECT_DOUBLE_EQ(Numero("SALDO_HORAS_1"), 1);
+
+    f->RzPageControl->setCurrentWidget(f->tabApuracao);
+    EXPECT_EQ(f->Cartao()->cdsData2->RecordCount(), 2);
+    // 60,00 + 12,00 + 246,96 + 49,39 for the rest day; 1,14 night hours,
+    // 1,5 x 1,14 x 1,2 x 10 = 20,52 + 4,10 for the work day.
+    EXPECT_EQ(f->edTotalGeral->text(), "392,97");
+    // In the per-day table the rest day is yellow, the work day keeps the grid's colour.
+    TCanvasCelula folga, trabalho;
+    f->grdData2DrawColumnCell(f->grdData2->model()->index(0, 0), folga);
+    f->grdData2DrawColumnCell(f->grdData2->model()->index(1, 0), trabalho);
+    EXPECT_EQ(folga.Brush, QColor(0xFFFF00));
+    EXPECT_NE(trabalho.Brush, QColor(0xFFFF00));
+    // A picture of the card for whoever asks for one.
+    const QByteArray destino = qgetenv("LV_CAPTURA_PONTO1236");
+    if (!destino.isEmpty()) {
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        Grade().First();
+        QCoreApplication::processEvents();
+        f->grab().save(QString::fromLocal8Bit(destino));
+    }
+
+    // Passing through the box unchanged keeps the typed days; another first work
+    // day builds the month again.
+    f->edPrimeiroDiaTrabalhoExit();
+    VaiPara(D(3, 6, 2023));
+    EXPECT_EQ(Campo("SAI_REG_1"), "08:00");
+    PrimeiroDia("02/06/2023");
+    VaiPara(D(3, 6, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
+    EXPECT_EQ(Campo("SAI_REG_1"), "");
+}
+
+TEST_F(JanelaPonto1236, MesGravadoFixaOPrimeiroDia)
+{
+    Abre();
+    Empregado("12");
+    Mes(6, 2023);
+    PrimeiroDia("02/06/2023");
+    VaiPara(D(1, 6, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
+    SeamTeste().respostas.push_back(plat::mrYes);
+    f->btnGravarApuracaoClick();
+    EXPECT_EQ(Mensagens().last(), "Operação concluída!");
+
+    f->edPrimeiroDiaTrabalho->clear();
+    Mes(6, 2023);
+    EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "02/06/2023");
+    EXPECT_FALSE(f->edPrimeiroDiaTrabalho->isEnabled());
+
+    // July was never saved: it goes on from June, whose 30th rested (São João, on
+    // the 24th, moved the turns), and the box opens.
+    Mes(7, 2023);
+    EXPECT_TRUE(f->edPrimeiroDiaTrabalho->isEnabled());
+    VaiPara(D(1, 7, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "");
+    VaiPara(D(2, 7, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
+    EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "01/07/2023");
+}
+
+TEST_F(JanelaPonto1236, PlanilhaDe15Colunas)
+{
+    Abre();
+    Empregado("12");
+    Mes(6, 2023);
+    PrimeiroDia("01/06/2023");
+    VaiPara(D(3, 6, 2023));
+    f->grdDataDblClick();
+    f->edSaiReg1->setText("08:00");
+    f->btnRegistrarClick();
+    f->btnPlanilha->click();
+    const QString arquivo = PastaWork + "Apuracao_HoraExtra_2023_06_Carla.xlsx";
+    ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+    const TPlanilhaLida p = LePlanilha(arquivo);
+    ASSERT_TRUE(p.Ok);
+    EXPECT_EQ(p.Aba, "Apuração");
+    EXPECT_EQ(p("A2"), "Apuração de Horas Extras: 06/2023");
+    EXPECT_EQ(p("A3"), "Empregado: Carla");
+    const QStringList titulos = {"Data", "Dia", "Ocorrência", "Situação", "Ent. Prevista", "Saída Prevista",
+                                 "Ent. Registrada", "Saída Registrada", "Horas Previstas", "Horas Realizadas",
+                                 "Saldo Horas", "HE diurnas", "HE diurnas (dobradas)", "HE noturnas",
+                                 "HE noturnas (dobradas)"};
+    for (int c = 0; c < titulos.size(); ++c)
+        EXPECT_EQ(p(QString(QChar(u'A' + c)) + "4"), titulos[c]) << c;
+    EXPECT_EQ(p("P4"), "");
+    EXPECT_EQ(p("A7"), "03/06/2023");
+    EXPECT_EQ(p("E7") + "-" + p("H7"), "19:00-08:00");
+    EXPECT_EQ(p("A35"), "TOTAIS");
+    EXPECT_EQ(p("I35"), "180,00");
+    EXPECT_EQ(p("J35"), "181,00");
+    EXPECT_EQ(p("K35"), "1,00");
+    EXPECT_EQ(p("N35"), "1,00");
+    EXPECT_EQ(p("O35"), "0,00");
+    EXPECT_EQ(p("P35"), "");
+}

@@ -1,0 +1,35 @@
+#include "timekeeping/janelas/uapurarhoraextra1236.h"
+#include "timekeeping/cartao/cartaoponto1236.h"
+#include "timekeeping/cartao/gradeponto.h"
+#include "timekeeping/cartao/planilhaponto.h"
+#include "shell/preferenciasinterface.h"
+#include "core/dataset.h"
+#include "platform/seam.h"
+#include <QLineEdit>
+#include <QSpinBox>
+
+TfApurarHoraExtra1236::TfApurarHoraExtra1236(QWidget* dono) : TfCartaoPonto1236<TfApurarHoraExtraNormal>(dono)
+{
+    setObjectName(QStringLiteral("fApurarHoraExtra1236"));
+    HelpContext = 292;
+}
+
+void TfApurarHoraExtra1236::FormCreate()
+{
+    TfApurarHoraExtraNormal::FormCreate();
+    setWindowTitle(QStringLiteral("Apurar Hora Extra (Escala 12x36)"));
+}
+
+TCartaoPontoNormal* TfApurarHoraExtra1236::CriaCartao(TfDAC& dac) { return new TCartaoPonto1236(dac, this); }
+
+void TfApurarHoraExtra1236::btnPlanilhaClick()
+{
+    const QString nome = edNoEmpregado->text().trimmed();
+    if (Cartao()->cdsData->IsEmpty() || nome.isEmpty()) return;
+    QString pasta = PreferenciaWorkFolder();
+    if (!pasta.endsWith(u'/')) pasta += u'/';
+    const QString caminho = pasta + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
+    const QList<TDiaPonto> dias = DiasGradePonto(*Cartao()->cdsData);
+    MontaPlanilha1236(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
+    plat::seam().AbreDocumento(caminho);
+}

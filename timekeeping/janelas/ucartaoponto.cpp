@@ -1,0 +1,422 @@
+#include "timekeeping/janelas/ucartaoponto.h"
+#include "timekeeping/cartao/cartaopontonormal.h"
+#include "timekeeping/cartao/gradeponto.h"
+#include "registers/janelas/controlesjanela.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/janelas/uregistrarjornada.h"
+#include "registers/pesquisas/pesquisarempregado.h"
+#include "shell/bsedit.h"
+#include "shell/bzdbgrid.h"
+#include "shell/dbcontroles.h"
+#include "shell/propriedades.h"
+#include "shell/registrojanelas.h"
+#include "core/dataset.h"
+#include "core/dialogos.h"
+#include "core/fbcliente.h"
+#include "core/modelodataset.h"
+#include "core/udac.h"
+#include "platform/seam.h"
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TbsEdit* EditHora(QWidget* pai, const char* nome)
+{
+    auto* e = new TbsEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->SetEditType(TbsEdit::etTime);
+    e->SetEditAlign(TbsEdit::eaCenter);
+    e->setMaximumWidth(70);
+    return e;
+}
+
+} // namespace
+
+QLineEdit* TfCartaoPonto::EditLeitura(QWidget* pai, const char* nome, int largura)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMaximumWidth(largura);
+    return e;
+}
+
+namespace {
+
+QToolButton* BotaoNavegador(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
+{
+    FormStyle = fsMDIChild;
+    resize(700, 540);
+
+    auto* corpo = new QVBoxLayout(Corpo);
+
+    // ---- header
+    auto* cabecalho = new QHBoxLayout;
+    edMatricula = new TEditBotao(Corpo);
+    edMatricula->setObjectName(QStringLiteral("edMatricula"));
+    edMatricula->setMaximumWidth(90);
+    DefineHint(edMatricula, QStringLiteral("Matrícula;Obrigatório"));
+    connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
+    // Only a move to another control of the window leaves the edit.
+    connect(edMatricula, &TEditBotao::OnExit, this, [this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvIgnoraSaida && foco && foco != edMatricula && isAncestorOf(foco)) edMatriculaExit();
+    });
+    edNoEmpregado = EditLeitura(Corpo, "edNoEmpregado", QWIDGETSIZE_MAX);
+    edMes = new QSpinBox(Corpo);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->setRange(1, 12);
+    DefineHint(edMes, QStringLiteral("Mês;Obrigatório"));
+    edAno = new QSpinBox(Corpo);
+    edAno->setObjectName(QStringLiteral("edAno"));
+    edAno->setRange(1000, 9999);
+    DefineHint(edAno, QStringLiteral("Ano;Obrigatório"));
+    prvSaidaAno = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
+        if (antigo == edAno && novo && isAncestorOf(novo)) edAnoExit();
+    });
+    cabecalho->addWidget(new QLabel(QStringLiteral("Matrícula"), Corpo));
+    cabecalho->addWidget(edMatricula);
+    cabecalho->addWidget(edNoEmpregado, 1);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Mês"), Corpo));
+    cabecalho->addWidget(edMes);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Ano"), Corpo));
+    cabecalho->addWidget(edAno);
+    corpo->addLayout(cabecalho);
+
+    // ---- day panel
+    auto* pnlJornada = new QGroupBox(Corpo);
+    pnlJornada->setObjectName(QStringLiteral("pnlJornada"));
+    auto* dia = new QGridLayout(pnlJornada);
+    edData = EditLeitura(pnlJornada, "edData", 90);
+    edDiaSemana = EditLeitura(pnlJornada, "edDiaSemana", 80);
+    edOcorrencia = EditLeitura(pnlJornada, "edOcorrencia", 110);
+    auto* identificacao = new QHBoxLayout;
+    identificacao->addWidget(new QLabel(QStringLiteral("Data"), pnlJornada));
+    identificacao->addWidget(edData);
+    identificacao->addWidget(new QLabel(QStringLiteral("Dia"), pnlJornada));
+    identificacao->addWidget(edDiaSemana);
+    identificacao->addWidget(new QLabel(QStringLiteral("Ocorrência"), pnlJornada));
+    identificacao->addWidget(edOcorrencia);
+    identificacao->addStretch();
+    dia->addLayout(identificacao, 0, 0, 1, 6);
+    const QStringList titulos = {QStringLiteral("Entrada 1"), QStringLiteral("Saída 1"), QStringLiteral("Entrada 2"),
+                                 QStringLiteral("Saída 2")};
+    for (int c = 0; c < 4; ++c) dia->addWidget(new QLabel(titulos[c], pnlJornada), 1, c + 1, Qt::AlignCenter);
+    edEntNor1 = EditHora(pnlJornada, "edEntNor1");
+    edSaiNor1 = EditHora(pnlJornada, "edSaiNor1");
+    edEntNor2 = EditHora(pnlJornada, "edEntNor2");
+    edSaiNor2 = EditHora(pnlJornada, "edSaiNor2");
+    edEntReg1 = EditHora(pnlJornada, "edEntReg1");
+    edSaiReg1 = EditHora(pnlJornada, "edSaiReg1");
+    edEntReg2 = EditHora(pnlJornada, "edEntReg2");
+    edSaiReg2 = EditHora(pnlJornada, "edSaiReg2");
+    dia->addWidget(new QLabel(QStringLiteral("Prevista >>"), pnlJornada), 2, 0);
+    dia->addWidget(new QLabel(QStringLiteral("Registrada >>"), pnlJornada), 3, 0);
+    int coluna = 1;
+    for (TbsEdit* e : {edEntNor1, edSaiNor1, edEntNor2, edSaiNor2}) {
+        e->setEnabled(false);
+        e->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
+        dia->addWidget(e, 2, coluna++);
+    }
+    coluna = 1;
+    for (TbsEdit* e : {edEntReg1, edSaiReg1, edEntReg2, edSaiReg2}) dia->addWidget(e, 3, coluna++);
+    btnRegistrar = new QPushButton(QStringLiteral("Registrar"), pnlJornada);
+    btnRegistrar->setObjectName(QStringLiteral("btnRegistrar"));
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), pnlJornada);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    connect(btnRegistrar, &QPushButton::clicked, this, [this] { btnRegistrarClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    dia->addWidget(btnRegistrar, 3, 5);
+    dia->addWidget(btnCancelar, 3, 6);
+    dia->setColumnStretch(7, 1);
+    corpo->addWidget(pnlJornada);
+
+    // ---- tabs
+    RzPageControl = new QTabWidget(Corpo);
+    RzPageControl->setObjectName(QStringLiteral("RzPageControl"));
+    tabRegistro = new QWidget(RzPageControl);
+    tabRegistro->setObjectName(QStringLiteral("tabRegistro"));
+    RzPageControl->addTab(tabRegistro, QStringLiteral("Registro"));
+    corpo->addWidget(RzPageControl, 1);
+
+    layRegistro = new QVBoxLayout(tabRegistro);
+    auto* dica = new QLabel(QStringLiteral("Dê um duplo clique na linha para editá-la"), tabRegistro);
+    dica->setObjectName(QStringLiteral("lbDica"));
+    layRegistro->addWidget(dica);
+
+    grdData = new TbzDBGrid(tabRegistro);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->SetReadOnly(true);
+    grdData->SetAllowSort(false);
+    grdData->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdData->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdData->OnDrawColumnCell = [this](TbzDBGrid*, const QRect&, const QModelIndex& i, TCanvasCelula& c,
+                                       QStyle::State) { grdDataDrawColumnCell(i, c); };
+    connect(grdData, &QTableView::doubleClicked, this, [this] { grdDataDblClick(); });
+    layRegistro->addWidget(grdData, 1);
+
+    auto* rodape = new QHBoxLayout;
+    btnPrimeiro = BotaoNavegador(tabRegistro, "btnPrimeiro", QStringLiteral("|<"));
+    btnAnterior = BotaoNavegador(tabRegistro, "btnAnterior", QStringLiteral("<"));
+    btnProximo = BotaoNavegador(tabRegistro, "btnProximo", QStringLiteral(">"));
+    btnUltimo = BotaoNavegador(tabRegistro, "btnUltimo", QStringLiteral(">|"));
+    for (QToolButton* b : {btnPrimeiro, btnAnterior, btnProximo, btnUltimo}) rodape->addWidget(b);
+    rodape->addStretch();
+    layRegistro->addLayout(rodape);
+    barraRegistro = new QToolBar(tabRegistro);
+    barraRegistro->setObjectName(QStringLiteral("tbRegistro"));
+    barraRegistro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // On a row of its own: five captioned buttons do not fit beside the navigator
+    // in the window's width.
+    layRegistro->addWidget(barraRegistro);
+}
+
+TfCartaoPonto::~TfCartaoPonto()
+{
+    // Focus moves while the children go; the derived window is gone by then.
+    disconnect(prvSaidaAno);
+    prvIgnoraSaida = true;
+}
+
+void TfCartaoPonto::AdicionaBotoesRegistro()
+{
+    btnGravarApuracao =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnGravarApuracao"), QStringLiteral("Gravar Apuração"), 5);
+    btnExcluirApuracao =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnExcluirApuracao"), QStringLiteral("Excluir Apuração"), 4);
+    btnLancarHorasAtraso =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnLancarHorasAtraso"), QStringLiteral("Lançar Atraso"), 2);
+    btnExcluirHorasAtraso =
+        AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnExcluirHorasAtraso"), QStringLiteral("Excluir Atraso"), 4);
+    connect(btnGravarApuracao, &QToolButton::clicked, this, [this] { btnGravarApuracaoClick(); });
+    connect(btnExcluirApuracao, &QToolButton::clicked, this, [this] { btnExcluirApuracaoClick(); });
+    connect(btnLancarHorasAtraso, &QToolButton::clicked, this, [this] { btnLancarHorasAtrasoClick(); });
+    connect(btnExcluirHorasAtraso, &QToolButton::clicked, this, [this] { btnExcluirHorasAtrasoClick(); });
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TfCartaoPonto::FormCreate()
+{
+    TfzFormBar::FormCreate();
+    btnPlanilha = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnPlanilha"), QStringLiteral("Planilha"), 11);
+    connect(btnPlanilha, &QToolButton::clicked, this, [this] { btnPlanilhaClick(); });
+    fdm = new TfDAC(this);
+    prvCartao = CriaCartao(*fdm);
+    dsData = new TDataSource(this);
+    dsData->setObjectName(QStringLiteral("dsData"));
+    dsData->SetDataSet(prvCartao->cdsData);
+    dsData->LigaGrade(grdData);
+    if (auto* modelo = qobject_cast<ModeloDataSet*>(grdData->model())) {
+        QHeaderView* h = grdData->horizontalHeader();
+        int posicao = 0;
+        for (const QString& campo : CamposVisiveisGradePonto()) {
+            const int c = modelo->ColunaDoCampo(campo);
+            if (c < 0) continue;
+            h->moveSection(h->visualIndex(c), posicao++);
+        }
+    }
+    auto navega = [this](void (TDataSet::*passo)()) {
+        if (!prvCartao->cdsData->IsEmpty()) (prvCartao->cdsData->*passo)();
+    };
+    connect(btnPrimeiro, &QToolButton::clicked, this, [navega] { navega(&TDataSet::First); });
+    connect(btnAnterior, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Prior); });
+    connect(btnProximo, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Next); });
+    connect(btnUltimo, &QToolButton::clicked, this, [navega] { navega(&TDataSet::Last); });
+    FechaDia();
+}
+
+void TfCartaoPonto::FormShow()
+{
+    TfzFormBar::FormShow();
+    RzPageControl->setCurrentWidget(tabRegistro);
+    int mes = 0, ano = 0;
+    MesAnteriorPonto(Date(), mes, ano);
+    edAno->setValue(ano);
+    edMes->setValue(mes);
+}
+
+// ---------------------------------------------------------------- employee and month
+
+void TfCartaoPonto::LimpaEmpregado()
+{
+    edMatricula->clear();
+    edMatricula->setFocus();
+}
+
+void TfCartaoPonto::edMatriculaButtonClick()
+{
+    const TRespostaPesquisa r = ExibePesquisa(TfzForm::Cria<TfPesquisarEmpregado>());
+    if (r.Escolheu()) edMatricula->setText(r.Chave);
+    if (r.LastKey == 27) return;
+    edMatriculaExit();
+    prvIgnoraSaida = true;
+    edMatricula->FocaProximo();
+    prvIgnoraSaida = false;
+}
+
+void TfCartaoPonto::edMatriculaExit()
+{
+    using S = TCartaoPontoNormal::TSituacaoEmpregado;
+    prvJornadaRegistrada = true;
+    const TCartaoPontoNormal::TVerificacaoEmpregado v = prvCartao->VerificaEmpregado(edMatricula->text());
+    if (v.Situacao == S::Vazio) {
+        edNoEmpregado->clear();
+        return;
+    }
+    if (v.NomeLido) edNoEmpregado->setText(v.Nome);
+    if (v.Situacao == S::Recusado) {
+        ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
+        LimpaEmpregado();
+        return;
+    }
+    if (v.Situacao == S::SemJornada) {
+        if (Confirma(QStringLiteral("Não existe jornada de trabalho registrada para o empregado!\r\n"
+                                    "Deseja registrar a jornada?"),
+                     QStringLiteral("Yes"))) {
+            AbreRegistroJornada(v.Nome);
+            edMatricula->setFocus();
+        } else {
+            prvJornadaRegistrada = false;
+            LimpaEmpregado();
+        }
+    }
+}
+
+void TfCartaoPonto::AbreRegistroJornada(const QString& nome)
+{
+    auto* jornada = TfzForm::Cria<TfRegistrarJornada>(static_cast<QWidget*>(nullptr));
+    jornada->edMatricula->setText(edMatricula->text().trimmed());
+    jornada->edNome->setText(nome);
+    try {
+        ExibeModal(jornada);
+    } catch (...) {
+        delete jornada;
+        throw;
+    }
+    delete jornada;
+}
+
+void TfCartaoPonto::CarregaMesCartao() { prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value()); }
+
+void TfCartaoPonto::edAnoExit()
+{
+    if (!prvJornadaRegistrada || !prvCartao) return;
+    if (edMatricula->text().trimmed().isEmpty()) {
+        edNoEmpregado->clear();
+        edMatricula->setFocus();
+        return;
+    }
+    const TVerificacaoMes v = VerificaMesPonto(edMes->value(), edAno->value());
+    if (!v.Mensagem.isEmpty()) {
+        ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
+        (v.FocoNoAno ? static_cast<QWidget*>(edAno) : edMes)->setFocus();
+        return;
+    }
+    if (!DataValidate(edMatricula) || !DataValidate(edMes) || !DataValidate(edAno)) return;
+    FechaDia();
+    CarregaMesEscolhido();
+}
+
+// ---------------------------------------------------------------- one day
+
+void TfCartaoPonto::grdDataDblClick()
+{
+    if (prvCartao->cdsData->IsEmpty() || !prvCartao->DiaAtualEditavel()) return;
+    const TDiaPonto d = prvCartao->DiaAtual();
+    edData->setProperty("Matricula", d.Matricula);
+    edData->setText(DateToStr(d.Data));
+    edDiaSemana->setText(d.DiaSemana);
+    edOcorrencia->setText(d.Ocorrencia);
+    edEntNor1->setText(d.EntNor1);
+    edSaiNor1->setText(d.SaiNor1);
+    edEntNor2->setText(d.EntNor2);
+    edSaiNor2->setText(d.SaiNor2);
+    // A day not yet typed offers its plan.
+    edEntReg1->setText(d.EntReg1.isEmpty() ? d.EntNor1 : d.EntReg1);
+    edSaiReg1->setText(d.SaiReg1.isEmpty() ? d.SaiNor1 : d.SaiReg1);
+    edEntReg2->setText(d.EntReg2.isEmpty() ? d.EntNor2 : d.EntReg2);
+    edSaiReg2->setText(d.SaiReg2.isEmpty() ? d.SaiNor2 : d.SaiReg2);
+    for (QWidget* w : std::initializer_list<QWidget*>{edEntReg1, edSaiReg1, edEntReg2, edSaiReg2, btnRegistrar,
+                                                      btnCancelar})
+        w->setEnabled(true);
+    edEntReg1->setFocus();
+}
+
+void TfCartaoPonto::btnRegistrarClick()
+{
+    TDateTime data = 0;
+    if (!TryStrToDate(edData->text(), data)) return;
+    TPainelDia p;
+    p.Ocorrencia = edOcorrencia->text();
+    p.EntNor1 = edEntNor1->text();
+    p.SaiNor1 = edSaiNor1->text();
+    p.EntNor2 = edEntNor2->text();
+    p.SaiNor2 = edSaiNor2->text();
+    p.EntReg1 = edEntReg1->text();
+    p.SaiReg1 = edSaiReg1->text();
+    p.EntReg2 = edEntReg2->text();
+    p.SaiReg2 = edSaiReg2->text();
+    const int matricula = edData->property("Matricula").toInt();
+    prvCartao->RegistraDia(matricula, data, p);
+    CalculaTotaisRegistro();
+    prvCartao->cdsData->Locate(QStringLiteral("MATRICULA;DATA"), QVariantList{matricula, data});
+    FechaDia();
+}
+
+void TfCartaoPonto::btnCancelarClick() { FechaDia(); }
+
+void TfCartaoPonto::FechaDia()
+{
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{edData, edDiaSemana, edOcorrencia, edEntReg1, edSaiReg1,
+                                                          edEntReg2, edSaiReg2})
+        e->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{edEntReg1, edSaiReg1, edEntReg2, edSaiReg2, btnRegistrar,
+                                                      btnCancelar})
+        w->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- messages
+
+bool TfCartaoPonto::Executa(const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const std::exception& e) {
+        plat::seam().Mensagem(
+            {plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK, plat::mbOK});
+        return false;
+    }
+}
+
+void TfCartaoPonto::ExibeResultado(const QString& mensagem)
+{
+    if (!mensagem.isEmpty()) ExibeMensagem(QStringLiteral("%s"), {mensagem});
+}
+
+bool TfCartaoPonto::ConfirmaOperacao() { return Confirma(QStringLiteral("Confirma a operação?"), QStringLiteral("Yes")); }

@@ -1,0 +1,121 @@
+#pragma once
+#include "shell/uzform.h"
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class TbsEdit;
+class TbzDBGrid;
+class TCartaoPontoNormal;
+class TDataSource;
+class TEditBotao;
+class TfDAC;
+struct TCanvasCelula;
+class QModelIndex;
+
+// What the time cards of a normal week share: the employee and month header, the
+// day panel where one day is typed, the "Registro" tab with the month grid, its
+// navigator and the bar of saving and posting buttons, and "Planilha" on the tool
+// bar. The card behind it (TCartaoPontoNormal or a descendant) holds the numbers;
+// each window adds its totals, its buttons' work and its colours.
+class TfCartaoPonto : public TfzFormBar {
+    Q_OBJECT
+public:
+    explicit TfCartaoPonto(QWidget* dono = nullptr);
+    ~TfCartaoPonto() override;
+
+    // Header
+    TEditBotao* edMatricula;
+    QLineEdit* edNoEmpregado;
+    QSpinBox* edMes;
+    QSpinBox* edAno;
+    // Day panel
+    QLineEdit* edData;
+    QLineEdit* edDiaSemana;
+    QLineEdit* edOcorrencia;
+    TbsEdit* edEntNor1;
+    TbsEdit* edSaiNor1;
+    TbsEdit* edEntNor2;
+    TbsEdit* edSaiNor2;
+    TbsEdit* edEntReg1;
+    TbsEdit* edSaiReg1;
+    TbsEdit* edEntReg2;
+    TbsEdit* edSaiReg2;
+    QPushButton* btnRegistrar;
+    QPushButton* btnCancelar;
+    // Tabs
+    QTabWidget* RzPageControl;
+    QWidget* tabRegistro;
+    TbzDBGrid* grdData;
+    QToolButton* btnPrimeiro;
+    QToolButton* btnAnterior;
+    QToolButton* btnProximo;
+    QToolButton* btnUltimo;
+    QToolButton* btnPlanilha = nullptr;
+    QToolButton* btnGravarApuracao = nullptr;
+    QToolButton* btnExcluirApuracao = nullptr;
+    QToolButton* btnLancarHorasAtraso = nullptr;
+    QToolButton* btnExcluirHorasAtraso = nullptr;
+
+    bool JornadaRegistrada() const { return prvJornadaRegistrada; }
+
+    // Handlers (the controls call them; tests may too).
+    void edMatriculaButtonClick();
+    void edMatriculaExit();
+    // The month checks, then the month loaded (CarregaMesEscolhido).
+    void edAnoExit();
+    void grdDataDblClick();
+    void btnRegistrarClick();
+    void btnCancelarClick();
+    virtual void btnPlanilhaClick() = 0;
+    virtual void grdDataDrawColumnCell(const QModelIndex& indice, TCanvasCelula& canvas) = 0;
+    virtual void btnGravarApuracaoClick() = 0;
+    virtual void btnExcluirApuracaoClick() = 0;
+    virtual void btnLancarHorasAtrasoClick() = 0;
+    virtual void btnExcluirHorasAtrasoClick() = 0;
+
+protected:
+    // Creates fdm, the card (CriaCartao) and the grid's link to it.
+    void FormCreate() override;
+    void FormShow() override;
+
+    virtual TCartaoPontoNormal* CriaCartao(TfDAC& dac) = 0;
+    // Employee and month accepted: the month into the grid and the totals shown.
+    virtual void CarregaMesEscolhido() = 0;
+    virtual void CalculaTotaisRegistro() = 0;
+    // The totals above the grid at 0 (no month to show).
+    virtual void ZeraTotaisRegistro() = 0;
+    // What a card of another shift changes: the month the header asks for loaded
+    // into the card, and the schedule window offered to an employee without one.
+    virtual void CarregaMesCartao();
+    virtual void AbreRegistroJornada(const QString& nome);
+
+    // The four buttons of the Registro bar, after whatever the window put first.
+    void AdicionaBotoesRegistro();
+    void LimpaEmpregado();
+    void FechaDia();
+    // Runs a step of the card; a failure is shown and false answered.
+    bool Executa(const std::function<void()>& passo);
+    void ExibeResultado(const QString& mensagem);
+    bool ConfirmaOperacao();
+    // A read-only box of the window (figures, the day panel's texts).
+    static QLineEdit* EditLeitura(QWidget* pai, const char* nome, int largura);
+
+    // The Registro tab's layout (a window puts its totals on top) and its bar.
+    QVBoxLayout* layRegistro = nullptr;
+    QToolBar* barraRegistro = nullptr;
+
+    TfDAC* fdm = nullptr;
+    TCartaoPontoNormal* prvCartao = nullptr;
+    TDataSource* dsData = nullptr;
+    bool prvJornadaRegistrada = true;
+    bool prvIgnoraSaida = false;
+
+private:
+    QMetaObject::Connection prvSaidaAno;
+};

@@ -1,0 +1,167 @@
+#include "timekeeping/janelas/ucartaoponto1236.h"
+#include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "timekeeping/janelas/uapurarhorasatrasonormal.h"
+#include "timekeeping/cartao/gradeponto.h"
+#include "registers/janelas/controlesjanela.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/janelas/uregistrarjornada1236.h"
+#include "shell/bsedit.h"
+#include "shell/propriedades.h"
+#include "shell/registrojanelas.h"
+#include "core/dataset.h"
+#include "core/datas.h"
+#include "platform/seam.h"
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+TbsEdit* EditHoraPrevista(QWidget* pai, const char* nome)
+{
+    auto* e = new TbsEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->SetEditType(TbsEdit::etTime);
+    e->SetEditAlign(TbsEdit::eaCenter);
+    e->setMaxLength(5);
+    e->setMaximumWidth(70);
+    e->setEnabled(false);
+    return e;
+}
+
+} // namespace
+
+template <class TJanela>
+TfCartaoPonto1236<TJanela>::TfCartaoPonto1236(QWidget* dono) : TJanela(dono)
+{
+    QWidget* corpo = this->Corpo;
+    // The shift and the first work day, on a row of their own under the header.
+    auto* escala = new QHBoxLayout;
+    edEntPrevista = EditHoraPrevista(corpo, "edEntPrevista");
+    edSaiPrevista = EditHoraPrevista(corpo, "edSaiPrevista");
+    edPrimeiroDiaTrabalho = new TbsEdit(corpo);
+    edPrimeiroDiaTrabalho->setObjectName(QStringLiteral("edPrimeiroDiaTrabalho"));
+    edPrimeiroDiaTrabalho->SetEditType(TbsEdit::etDate);
+    edPrimeiroDiaTrabalho->setMaximumWidth(100);
+    DefineHint(edPrimeiroDiaTrabalho, QStringLiteral("Primeiro dia de trabalho no mês;Obrigatório"));
+    QObject::connect(edPrimeiroDiaTrabalho, &TbsEdit::OnExit, this, [this] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!prvIgnoraSaidaPrimeiroDia && foco && foco != edPrimeiroDiaTrabalho && this->isAncestorOf(foco))
+            edPrimeiroDiaTrabalhoExit();
+    });
+    escala->addWidget(new QLabel(QStringLiteral("Entrada / Saída"), corpo));
+    escala->addWidget(edEntPrevista);
+    escala->addWidget(edSaiPrevista);
+    escala->addSpacing(20);
+    escala->addWidget(new QLabel(QStringLiteral("Primeiro dia de trabalho no mês"), corpo));
+    escala->addWidget(edPrimeiroDiaTrabalho);
+    escala->addWidget(CriaBotaoCalendario(corpo, edPrimeiroDiaTrabalho, [this](const QDate& d) {
+        edPrimeiroDiaTrabalho->setText(DateToStr(DeQDate(d)));
+        edPrimeiroDiaTrabalhoExit();
+    }));
+    escala->addStretch();
+    if (auto* layout = qobject_cast<QVBoxLayout*>(corpo->layout())) layout->insertLayout(1, escala);
+
+    // One pair of times a day: the second pair's boxes and captions go.
+    for (QWidget* w : std::initializer_list<QWidget*>{this->edEntNor2, this->edSaiNor2, this->edEntReg2, this->edSaiReg2})
+        w->hide();
+    if (auto* painel = this->template findChild<QGroupBox*>(QStringLiteral("pnlJornada")))
+        for (QLabel* l : painel->template findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Entrada 2") || l->text() == QStringLiteral("Saída 2")) l->hide();
+}
+
+template <class TJanela>
+TCartaoPonto1236* TfCartaoPonto1236<TJanela>::Cartao1236() const
+{
+    return static_cast<TCartaoPonto1236*>(this->prvCartao);
+}
+
+template <class TJanela>
+void TfCartaoPonto1236<TJanela>::AbreRegistroJornada(const QString& nome)
+{
+    auto* jornada = TfzForm::Cria<TfRegistrarJornada1236>(static_cast<QWidget*>(nullptr));
+    jornada->edMatricula->setText(this->edMatricula->text().trimmed());
+    jornada->edNome->setText(nome);
+    try {
+        ExibeModal(jornada);
+    } catch (...) {
+        delete jornada;
+        throw;
+    }
+    delete jornada;
+}
+
+template <class TJanela>
+void TfCartaoPonto1236<TJanela>::CarregaMesCartao()
+{
+    TCartaoPonto1236* c = Cartao1236();
+    const QString matricula = this->edMatricula->text();
+    const int mes = this->edMes->value(), ano = this->edAno->value();
+    if (prvRefazMes != 0) {
+        c->GeraGradeMes1236(matricula, mes, ano, prvRefazMes);
+        prvChaveGrade = ChaveGrade();
+        edEntPrevista->setText(c->EntPrevista);
+        edSaiPrevista->setText(c->SaiPrevista);
+        return;
+    }
+    edPrimeiroDiaTrabalho->setEnabled(true);
+    TDateTime primeiro = 0;
+    if (!TryStrToDate(edPrimeiroDiaTrabalho->text().trimmed(), primeiro)) primeiro = 0;
+    const TCartaoPonto1236::TCargaMes r = c->CarregaMes1236(matricula, mes, ano, primeiro);
+    edEntPrevista->setText(c->EntPrevista);
+    edSaiPrevista->setText(c->SaiPrevista);
+    if (r.SemPrimeiroDia) {
+        // Nothing to show until the first work day is given.
+        this->ZeraTotaisRegistro();
+        prvIgnoraSaidaPrimeiroDia = true;
+        this->DataValidate(edPrimeiroDiaTrabalho);
+        prvIgnoraSaidaPrimeiroDia = false;
+        return;
+    }
+    if (r.PrimeiroDiaTrabalho != 0) edPrimeiroDiaTrabalho->setText(DateToStr(r.PrimeiroDiaTrabalho));
+    prvChaveGrade = ChaveGrade();
+    // A saved month keeps its first work day until it is deleted.
+    if (r.Gravado) edPrimeiroDiaTrabalho->setEnabled(false);
+}
+
+template <class TJanela>
+QString TfCartaoPonto1236<TJanela>::ChaveGrade() const
+{
+    return QStringList{this->edMatricula->text().trimmed(), QString::number(this->edMes->value()),
+                       QString::number(this->edAno->value()), edPrimeiroDiaTrabalho->text().trimmed()}
+        .join(u'|');
+}
+
+template <class TJanela>
+void TfCartaoPonto1236<TJanela>::edPrimeiroDiaTrabalhoExit()
+{
+    if (!this->JornadaRegistrada()) return;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this->edMatricula, this->edMes, this->edAno, edPrimeiroDiaTrabalho})
+        if (!this->DataValidate(w)) return;
+    const TVerificacaoMes v = VerificaMesPonto(this->edMes->value(), this->edAno->value());
+    if (!v.Mensagem.isEmpty()) {
+        TfzForm::ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
+        return;
+    }
+    TDateTime primeiro = 0;
+    if (!TryStrToDate(edPrimeiroDiaTrabalho->text().trimmed(), primeiro)) return;
+    // Passing through the box unchanged keeps the days typed.
+    if (!this->prvCartao->cdsData->IsEmpty() && ChaveGrade() == prvChaveGrade) return;
+    this->FechaDia();
+    prvRefazMes = primeiro;
+    try {
+        this->CarregaMesEscolhido();
+    } catch (...) {
+        prvRefazMes = 0;
+        throw;
+    }
+    prvRefazMes = 0;
+}
+
+template class TfCartaoPonto1236<TfApurarHoraExtraNormal>;
+template class TfCartaoPonto1236<TfApurarHorasAtrasoNormal>;
