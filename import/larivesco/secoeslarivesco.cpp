@@ -1,4 +1,5 @@
 #include "import/larivesco/secoeslarivesco.h"
+#include "import/larivesco/secoescadastro.h"
 #include <algorithm>
 
 namespace {
@@ -88,4 +89,5 @@ const QList<SecaoLarivesco>& SecoesLarivesco()
 void RegistraSecoesLarivesco()
 {
     // One call per group of sections, as they are built.
+    RegistraSecoesCadastro();
 }

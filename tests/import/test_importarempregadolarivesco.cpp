@@ -7,6 +7,7 @@
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "registers/janelas/editbotao.h"
+#include "shell/manualajuda.h"
 #include "shell/registrojanelas.h"
 #include "shell/umain.h"
 #include "testutil.h"
@@ -79,6 +80,7 @@ TEST_F(ImportarEmpregadoLarivesco, JanelaRegistradaNoLugarDaSubstituta)
                      "do aplicativo Empregado Larivesco.");
     EXPECT_FALSE(limpar);
     EXPECT_EQ(HelpContextPadrao, 670);
+    EXPECT_TRUE(TManualAjuda::Manual().TemPagina(670));
 }
 
 TEST_F(ImportarEmpregadoLarivesco, EscolhaDoArquivo)
