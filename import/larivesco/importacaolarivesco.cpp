@@ -133,7 +133,7 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
             bool tratou = false;
             // One pass tests every section in order against the line the previous one left.
             for (const SecaoLarivesco& s : secoes) {
-                if (prvFimArquivo || prvLinha != s.Cabecalho) continue;
+                if (prvFimArquivo || prvLinha != s.Cabecalho || !s.ImportaLinha) continue;
                 ImportaSecao(s);
                 tratou = true;
             }
