@@ -88,6 +88,31 @@ void MilInsercoes(benchmark::State& st)
 }
 BENCHMARK(MilInsercoes)->Unit(benchmark::kMillisecond);
 
+// One "update or insert" of an import row: its text assembled and parsed per row,
+// against a statement prepared once and run with bound values.
+void UpdateOrInsert(benchmark::State& st)
+{
+    TfxDAC& d = ModuloInicial();
+    const bool preparada = st.range(0) != 0;
+    d.StartUpdateTransaction();
+    TADInstrucaoPreparada ins(d.ADUpdateTransaction,
+                              QStringLiteral("update or insert into T (ID, NOME, VALOR, DATA) values (?, ?, ?, ?) "
+                                             "matching (ID)"));
+    int i = 0;
+    for (auto _ : st) {
+        const int id = 5000 + i++ % 1000;
+        if (preparada)
+            ins.Executa({id, QStringLiteral("Nome"), 10.5, 45352.0});
+        else
+            d.ComandoExecute(QStringLiteral("update or insert into T (ID, NOME, VALOR, DATA) values (%1, 'Nome', 10.5, "
+                                            "'01.03.2024') matching (ID)")
+                                 .arg(id),
+                             QStringLiteral("Update"));
+    }
+    d.RollbackUpdateTransaction();
+}
+BENCHMARK(UpdateOrInsert)->Arg(0)->Arg(1)->ArgName("preparada")->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -419,6 +419,9 @@ void TADTransaction::Fisica(bool escrita)
         prvFisica.reset();
     }
     prvFisica = std::make_unique<fb::Transacao>(c, escrita, Options.LockTimeout);
+    // Process-wide, so a statement prepared on an earlier one is never taken for current.
+    static quint64 geracoes = 0;
+    prvGeracao = ++geracoes;
 }
 
 void TADTransaction::Commit()
@@ -826,6 +829,60 @@ void TADCommand::Execute()
     prvLinhasAfetadas = ExecutaInstrucao(*ins);
     ins.reset();
     uso.Conclui();
+}
+
+// ---------------------------------------------------------------- TADInstrucaoPreparada
+
+TADInstrucaoPreparada::TADInstrucaoPreparada(TADTransaction* transacao, const QString& texto)
+    : prvTransacao(transacao), prvTexto(texto)
+{
+    if (prvTexto.trimmed().isEmpty()) throw Exception(QStringLiteral("O texto do comando está vazio."));
+}
+
+TADInstrucaoPreparada::~TADInstrucaoPreparada() = default;
+
+fb::Instrucao& TADInstrucaoPreparada::Preparada(TADTransaction::Uso& uso)
+{
+    if (!prvInstrucao || prvGeracao != prvTransacao->prvGeracao) {
+        prvInstrucao.reset();
+        prvInstrucao = uso.Prepara(prvTexto);
+        prvGeracao = prvTransacao->prvGeracao;
+    }
+    return *prvInstrucao;
+}
+
+qint64 TADInstrucaoPreparada::Executa(const QVariantList& valores)
+{
+    if (!prvTransacao) throw Exception(QStringLiteral("O comando não tem transação."));
+    TADTransaction::Uso uso(*prvTransacao, !fb::PareceLeitura(prvTexto));
+    fb::Instrucao& ins = Preparada(uso);
+    qint64 linhas = 0;
+    if (ins.Tipo() == fb::TipoInstrucao::Select || ins.Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
+        ins.AbreCursor(valores);
+        ins.FechaCursor();
+    } else {
+        linhas = ins.Executa(valores);
+    }
+    uso.Conclui();
+    return linhas;
+}
+
+bool TADInstrucaoPreparada::PrimeiraLinha(const QVariantList& valores, QVector<QVariant>& linha)
+{
+    if (!prvTransacao) throw Exception(QStringLiteral("O comando não tem transação."));
+    TADTransaction::Uso uso(*prvTransacao, !fb::PareceLeitura(prvTexto));
+    fb::Instrucao& ins = Preparada(uso);
+    ins.AbreCursor(valores);
+    bool achou = false;
+    try {
+        achou = ins.Busca(linha);
+    } catch (...) {
+        ins.FechaCursor();
+        throw;
+    }
+    ins.FechaCursor();
+    uso.Conclui();
+    return achou;
 }
 
 // ---------------------------------------------------------------- TADScript

@@ -143,11 +143,39 @@ public:
 
 private:
     friend class TADConnection;
+    friend class TADInstrucaoPreparada;
     void Fisica(bool escrita);
     void Encerra(bool commit);
     QPointer<TADConnection> prvConexao;
     std::unique_ptr<fb::Transacao> prvFisica;
+    quint64 prvGeracao = 0;   // changes with every new engine transaction
     bool prvAtiva = false;
+};
+
+// A statement prepared once on a transaction and run many times with bound
+// values: a long import parses each text once, not once per row. It prepares
+// itself again when its transaction's engine transaction was replaced (commit,
+// rollback, or a read-only one turned writing), and each run uses the
+// transaction as a command would (started and ended by its options).
+class TADInstrucaoPreparada {
+public:
+    TADInstrucaoPreparada(TADTransaction* transacao, const QString& texto);
+    ~TADInstrucaoPreparada();
+    TADInstrucaoPreparada(const TADInstrucaoPreparada&) = delete;
+    TADInstrucaoPreparada& operator=(const TADInstrucaoPreparada&) = delete;
+
+    const QString& Texto() const { return prvTexto; }
+    // Runs it with these values for its parameters, in order; rows changed.
+    qint64 Executa(const QVariantList& valores = {});
+    // A select's first row; false when it gives none.
+    bool PrimeiraLinha(const QVariantList& valores, QVector<QVariant>& linha);
+
+private:
+    fb::Instrucao& Preparada(TADTransaction::Uso& uso);
+    QPointer<TADTransaction> prvTransacao;
+    QString prvTexto;
+    std::unique_ptr<fb::Instrucao> prvInstrucao;
+    quint64 prvGeracao = 0;
 };
 
 // A query: SQL text whose result is read whole into the data set. Rows posted or

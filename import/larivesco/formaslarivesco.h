@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The text forms of the fields of the older product's export, turned into values
+// to bind to a statement (no field text ever enters SQL text). A conversion a row
+// cannot do raises Exception naming the field; the import then stops and says the
+// line.
+namespace larivesco {
+
+// A number with comma or point as decimal separator (the last one is the decimal
+// one, the others are thousands marks) and the sign at either end: "12.50",
+// "1.234,56", "15-". False for an empty text or any other character.
+bool LeNumero(const QString& texto, double& valor);
+// A whole number with an optional leading minus, as a key is read. False otherwise.
+bool LeInteiro(const QString& texto, qint64& valor);
+// A value the import computed (a sum, a difference), as the older product wrote
+// it: the double of its text with 15 significant digits.
+double ValorCalculado(double valor);
+
+} // namespace larivesco
+
+// One row of a section: its fields split on "|", each trimmed, numbered from 1;
+// a field beyond the last "|" reads as empty.
+class TLinhaLarivesco {
+public:
+    TLinhaLarivesco(const QString& texto, qint64 numero);
+
+    qint64 Numero() const { return prvNumero; }
+    const QString& TextoLinha() const { return prvTexto; }
+    QString Campo(int n) const;
+
+    // text: the field as it is (quotes and accents included).
+    QVariant Texto(int n) const;
+    // plain letters: accents removed, only blanks, digits and ASCII letters kept.
+    QVariant LetrasSimples(int n) const;
+    // digits only.
+    QVariant Digitos(int n) const;
+    // date dd/MM/yyyy; null when empty or not a date.
+    QVariant Data(int n) const;
+    // amount: 0 when empty or not a number.
+    double Valor(int n) const;
+    // amount, required: a number, or `padrao` when the field is empty and a default
+    // is given; anything else raises.
+    double ValorObrigatorio(int n, const QString& padrao = {}) const;
+    // integer: 0 when not a whole number (empty included).
+    qint64 Inteiro(int n) const;
+    // integer, required: a whole number or it raises.
+    qint64 InteiroObrigatorio(int n) const;
+    // as is: the field, or `padrao` when it is empty, must be a whole number.
+    qint64 ComoEsta(int n, const QString& padrao = {}) const;
+
+private:
+    QString prvTexto;
+    QStringList prvCampos;
+    qint64 prvNumero;
+};

@@ -1,0 +1,151 @@
+#include "import/larivesco/secoescadastro.h"
+#include "core/dialogos.h"
+#include "core/textos.h"
+#include "import/larivesco/formaslarivesco.h"
+#include "import/larivesco/importacaolarivesco.h"
+#include "import/larivesco/secoeslarivesco.h"
+
+// The employers' and employees' sections of the older product's export. Both
+// write with "update or insert" keyed by the table's key and mark the row as
+// imported ('S'), which is what the clean-up deletes later.
+
+namespace {
+
+const QString kSubstituir = QStringLiteral("substituir cadastrados");
+
+// A row keyed like an employer or employee entered in this program is not
+// overwritten unasked: once per run the user says whether the file's data replace
+// them. No stops the whole run.
+void ConfereCadastroProprio(TImportacaoLarivesco& imp, const QString& sql, qint64 chave)
+{
+    QVector<QVariant> linha;
+    if (!imp.PrimeiraLinha(sql, {chave}, linha) || linha.value(0).toString().trimmed() == QLatin1String("S")) return;
+    QVariant& resposta = imp.Estado()[kSubstituir];
+    if (!resposta.isValid())
+        resposta = Confirma(QStringLiteral("O arquivo traz empregadores ou empregados já cadastrados neste sistema "
+                                           "(não importados). Substituí-los pelos dados do arquivo?"),
+                            QStringLiteral("NO"));
+    if (!resposta.toBool()) imp.Cancela();
+}
+
+bool ImportaEmpregador(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
+{
+    const qint64 empregador = l.ComoEsta(1);
+    const bool temMunicipio = !l.Campo(15).isEmpty();
+    const qint64 municipio = temMunicipio ? l.ComoEsta(15) : 0;
+    ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADOR where ID_EMPREGADOR = ?"),
+                           empregador);
+    imp.ExecutaSQL(QStringLiteral("update or insert into EMPREGADOR (ID_EMPREGADOR, CPF, NOME, SEXO, ESTADO_CIVIL, "
+                                  "LOGRADOURO, BAIRRO, CIDADE, ESTADO, CEP, EMAIL, DDD, CEI, DT_NASCIMENTO, "
+                                  "TELEFONE_FIXO, TELEFONE_CELULAR, RG, IC_IMPORTACAO, SITUACAO) "
+                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null, null, null, null, 'S', 'A') "
+                                  "matching (ID_EMPREGADOR)"),
+                   {empregador, l.LetrasSimples(2), l.Texto(3), l.Texto(4), l.Texto(5), l.Texto(6), l.Texto(7),
+                    l.Texto(8), l.Texto(9), l.LetrasSimples(10), l.Texto(12), l.Texto(13), l.LetrasSimples(14)});
+    if (temMunicipio)
+        imp.ExecutaSQL(QStringLiteral("update or insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) "
+                                      "values (?, ?) matching (ID_EMPREGADOR)"),
+                       {empregador, municipio}, QStringLiteral("Erro ao atualizar PARAMETRO_EMPREGADOR!"));
+    return true;
+}
+
+} // namespace
+
+// Work card "number;series;state": number and series reduced to digits, the state
+// kept only when it is one; without ";" nothing but zeros.
+CarteiraTrabalho LeCarteiraTrabalho(const QString& campo)
+{
+    CarteiraTrabalho c;
+    if (!campo.contains(u';')) return c;
+    // Left at 0 when no digits remain.
+    larivesco::LeInteiro(SoNumeros(campo.section(u';', 0, 0)), c.Numero);
+    larivesco::LeInteiro(SoNumeros(campo.section(u';', 1, 1)), c.Serie);
+    c.UF = RetornaUF(campo.section(u';', 2, 2).trimmed());
+    return c;
+}
+
+QString GrauInstrucao(const QString& campo)
+{
+    static const char* const graus[] = {
+        "01 Analfabeto", "02 Até o 5º ano incompleto", "03 5º ano completo", "04 6º ao 9º ano incompleto",
+        "05 Ensino Fundamental completo", "06 Ensino Médio incompleto", "07 Ensino Médio completo",
+        "08 Educação Superior incompleta", "09 Educação Superior completa", "10 Pós-Graduação completa",
+        "11 Mestrado completo", "12 Doutorado completo"};
+    const QString codigo = campo.left(2);
+    bool ok = false;
+    const int n = codigo.size() == 2 && codigo[0].isDigit() && codigo[1].isDigit() ? codigo.toInt(&ok) : 0;
+    // The older product's 13 is a doctorate too.
+    if (ok && n >= 1 && n <= 13) return QString::fromUtf8(graus[qMin(n, 12) - 1]);
+    return QStringLiteral("00 Não informado");
+}
+
+namespace {
+
+bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
+{
+    qint64 empregador = 0;
+    QVector<QVariant> achado;
+    if (!larivesco::LeInteiro(l.Campo(2), empregador) ||
+        !imp.PrimeiraLinha(QStringLiteral("select ID_EMPREGADOR from EMPREGADOR where ID_EMPREGADOR = ?"), {empregador},
+                           achado))
+        return false;
+    if (imp.Filtrado(l.Campo(1))) return false;
+
+    // Every "as is" field is checked before any statement runs.
+    const qint64 matricula = l.ComoEsta(1);
+    const qint64 prazoContrato = l.ComoEsta(23);
+    const TLinhaLarivesco prorrogacao(ZerosEsquerda(l.Campo(34), 2), l.Numero());
+    const qint64 prazoProrrogacao = prorrogacao.ComoEsta(1);
+    const qint64 municipio = l.ComoEsta(42, QStringLiteral("0"));
+    const qint64 paisNascimento = l.ComoEsta(43, QStringLiteral("105"));
+    const qint64 paisNacionalidade = l.ComoEsta(44, QStringLiteral("105"));
+    ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADO where MATRICULA = ?"), matricula);
+
+    const CarteiraTrabalho ctps = LeCarteiraTrabalho(l.Campo(13));
+    const QString carga = l.Campo(33);
+    const double cargaHoraria = carga.isEmpty() || carga == QLatin1String("0") ? 44.0 : l.Valor(33);
+    const TLinhaLarivesco dependentesSF(ZerosEsquerda(l.Campo(36), 2), l.Numero());
+    const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
+    const bool demitido = !l.Campo(18).isEmpty();
+
+    imp.ExecutaSQL(
+        QStringLiteral(
+            "update or insert into EMPREGADO (MATRICULA, ID_EMPREGADOR, NOME, DT_NASCIMENTO, SEXO, ESTADO_CIVIL, "
+            "LOGRADOURO, BAIRRO, CIDADE, ESTADO, CEP, CTPS_NUMERO, CTPS_SERIE, CTPS_UF, CPF, DT_ADMISSAO, "
+            "DT_INI_PERIODO_AQUISITIVO, DEPENDENTES_IR, SALARIO, DT_DEMISSAO, PC_VALE_TRANSPORTE, PC_ALIMENTACAO, "
+            "PC_MORADIA, NIT, PRAZO_CONTRATO, DT_OPCAO_FGTS, DT_FIM_CONTRATO, NOME_MAE, NOME_PAI, PIS_PASEP, "
+            "GRAU_INSTRUCAO, CARGA_HORARIA_SEMANAL, PRAZO_PRORROGACAO, DT_FIM_PRORROGACAO, DEPENDENTES_SF, "
+            "DIA_REPOUSO_REMUNERADO, TP_LOGRADOURO, RACA, IC_PRIMEIRO_EMPREGO, IC_APOSENTADORIA, ID_MUNICIPIO, "
+            "ID_PAIS_NASCIMENTO, ID_PAIS_NACIONALIDADE, DDD, TELEFONE_FIXO, TELEFONE_CELULAR, EMAIL, RG, "
+            "ARQUIVO_TEXTO, WORKSPACE, ARQUIVO_BLOB, ID_FUNCAO, IC_IMPORTACAO, SITUACAO) "
+            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null, null, null, null, null, null, null, null, 1, 'S', ?) "
+            "matching (MATRICULA)"),
+        {matricula, empregador, l.Texto(3), l.Data(4), l.Texto(5), l.Texto(6), l.Texto(7), l.Texto(8), l.Texto(9),
+         l.Texto(10), l.Digitos(11), ctps.Numero, ctps.Serie, ctps.UF, l.Digitos(14), l.Data(15), l.Data(15),
+         l.Inteiro(16), l.Valor(17), l.Data(18), l.Valor(19), l.Valor(20), l.Valor(21), l.Digitos(22), prazoContrato,
+         l.Data(25), l.Data(26), l.Texto(28), l.Texto(29), l.Digitos(31), GrauInstrucao(l.Campo(32)), cargaHoraria,
+         prazoProrrogacao, l.Data(35), dependentesSF.Inteiro(1), repouso, l.Texto(38), l.Texto(39), l.Texto(40),
+         l.Texto(41), municipio, paisNascimento, paisNacionalidade,
+         demitido ? QStringLiteral("R") : QStringLiteral("A")});
+    return true;
+}
+
+} // namespace
+
+void RegistraSecoesCadastro()
+{
+    SecaoLarivesco empregador;
+    empregador.Cabecalho = QStringLiteral("[EMPREGADOR]");
+    empregador.ConfereEmpregado = false;
+    empregador.IgnoradaComFiltro = true;
+    empregador.ImportaLinha = ImportaEmpregador;
+    RegistraSecaoLarivesco(empregador);
+
+    SecaoLarivesco empregado;
+    empregado.Cabecalho = QStringLiteral("[EMPREGADO]");
+    // The row creates the employee: its employer is checked instead.
+    empregado.ConfereEmpregado = false;
+    empregado.ImportaLinha = ImportaEmpregado;
+    RegistraSecaoLarivesco(empregado);
+}
