@@ -197,23 +197,23 @@ void TfProcessarAvisoPrevio::PreencheMotivos(const QString& iniciativa)
     else Campo(QStringLiteral("MOTIVO"))->SetAsString(motivo);
 }
 
-void TfProcessarAvisoPrevio::edMatriculaExit()
+bool TfProcessarAvisoPrevio::edMatriculaExit()
 {
-    if (!Editando()) return;
+    if (!Editando()) return true;
     const QString matricula = edMatricula->text().trimmed();
     if (matricula.isEmpty()) {
         prvLocalData.clear();
         Campo(QStringLiteral("NO_EMPREGADO"))->Clear();
-        return;
+        return true;
     }
-    TfRegistroEvento::edMatriculaExit();
-    if (Campo(QStringLiteral("NO_EMPREGADO"))->AsString().isEmpty()) return;
+    if (!TfRegistroEvento::edMatriculaExit()) return false;
     RecuperaCidadeEmpregador();
     if (Campo(QStringLiteral("LOCAL_DATA"))->AsString().trimmed().isEmpty())
         Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(prvLocalData);
     CarregaEmpregado(matricula);
     if (prvDtAdmissao > 0) Campo(QStringLiteral("DT_ADMISSAO"))->SetAsDateTime(prvDtAdmissao);
     PreencheIniciativas();
+    return true;
 }
 
 void TfProcessarAvisoPrevio::DefineValoresPadrao()

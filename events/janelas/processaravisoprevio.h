@@ -39,7 +39,7 @@ protected:
     void CalculaColunas() override;
     void btnIncluirClick() override;
     void btnAlterarClick() override;
-    void edMatriculaExit() override;
+    bool edMatriculaExit() override;
     void btnReportClick() override;
 
 private:

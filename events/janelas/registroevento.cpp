@@ -1,7 +1,5 @@
 #include "events/janelas/registroevento.h"
 #include "registers/janelas/editbotao.h"
-#include "registers/janelas/listacadastro.h"
-#include "registers/pesquisas/pesquisarempregado.h"
 #include "shell/bsedit.h"
 #include "shell/dbcontroles.h"
 #include "shell/propriedades.h"
@@ -11,85 +9,29 @@
 #include "core/numeros.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kDefault = QStringLiteral("Default");
-const QString kChaveFiltro = QStringLiteral("Ativos");
 const QString kNaoRegistrado = QStringLiteral("Empregado \"%s\" não registrado!");
-
-// The employee edit takes any text, so that a wrong key is reported by the window,
-// but only a number (or nothing) reaches the integer field: anything else is
-// intermediate input, which the bound edit does not hand over when it is left.
-class TValidadorMatricula : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        const QString t = texto.trimmed();
-        return t.isEmpty() || EhInteiro(t) ? Acceptable : Intermediate;
-    }
-};
 
 } // namespace
 
 TfRegistroEvento::TfRegistroEvento(const TDefinicaoEvento& definicao, QWidget* parent)
-    : TfzRegistro(parent), prvDefinicao(definicao)
+    : TfRegistroEmpregado(definicao, parent), prvDefinicao(definicao)
 {
-    setObjectName(prvDefinicao.Nome);
-    FormStyle = fsMDIChild;
-    HelpContext = prvDefinicao.ContextoAjuda;
     if (prvDefinicao.Botao == TDefinicaoEvento::Saida::Relatorio) DefineTag(btnReport, 0);
     if (prvDefinicao.Botao == TDefinicaoEvento::Saida::Planilha) DefineTag(btnSheet, 0);
-
-    auto* filtros = new QVBoxLayout(tabFiltros);
-    filtros->setContentsMargins(6, 4, 6, 4);
-    chkApenasAtivos = new QCheckBox(QStringLiteral("Exibir apenas empregados ativos"), tabFiltros);
-    chkApenasAtivos->setObjectName(QStringLiteral("chkApenasAtivos"));
-    filtros->addWidget(chkApenasAtivos);
-    connect(chkApenasAtivos, &QCheckBox::clicked, this, [this] { chkApenasAtivosClick(); });
-
-    pnlRegistro = new QWidget(tabRegistro);
-    pnlRegistro->setObjectName(QStringLiteral("pnlRegistro"));
-    prvGrade = new QGridLayout(pnlRegistro);
-    edMatricula = new TEditBotao(pnlRegistro);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->setValidator(new TValidadorMatricula(edMatricula));
-    edMatricula->setReadOnly(true);
-    DefineTag(edMatricula, -1);
-    DefineHint(edMatricula, QStringLiteral("Matrícula;OBRIGATÓRIO"));
-    dtsGrid->Vincula(edMatricula, QStringLiteral("MATRICULA"));
-    auto* rotulo = new QLabel(QStringLiteral("Matrícula"), pnlRegistro);
-    rotulo->setBuddy(edMatricula);
-    prvGrade->addWidget(rotulo, 0, 0);
-    prvGrade->addWidget(edMatricula, 0, 1);
-    edNoEmpregado = new QLineEdit(pnlRegistro);
-    edNoEmpregado->setObjectName(QStringLiteral("edNoEmpregado"));
-    SomenteLeitura(edNoEmpregado);
-    dtsGrid->Vincula(edNoEmpregado, QStringLiteral("NO_EMPREGADO"));
     prvGrade->addWidget(edNoEmpregado, 0, 2);
     prvGrade->setColumnStretch(2, 1);
-    LayoutRegistro->addWidget(pnlRegistro);
     LayoutRegistro->addStretch();
-
-    connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
-    connect(edMatricula, &TEditBotao::OnExit, this, [this] { edMatriculaExit(); });
     resize(760, 460);
 }
 
 // ---------------------------------------------------------------- building
-
-void TfRegistroEvento::SomenteLeitura(QLineEdit* e)
-{
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-}
 
 TbsEdit* TfRegistroEvento::CriaData(const char* nome, const char* campo, const QString& rotulo, int tag)
 {
@@ -101,29 +43,17 @@ TbsEdit* TfRegistroEvento::CriaData(const char* nome, const char* campo, const Q
 TbsEdit* TfRegistroEvento::CriaInteiro(const char* nome, const char* campo, const QString& rotulo, int tag)
 {
     auto* e = new TbsEdit(pnlRegistro);
-    e->setObjectName(QString::fromLatin1(nome));
     e->SetEditType(TbsEdit::etInteger);
-    DefineTag(e, tag);
-    if (tag == -1) DefineHint(e, rotulo + QStringLiteral(";OBRIGATÓRIO"));
-    dtsGrid->Vincula(e, QString::fromLatin1(campo));
-    auto* l = new QLabel(rotulo, pnlRegistro);
-    l->setBuddy(e);
-    prvGrade->addWidget(l, prvLinha, 0);
-    prvGrade->addWidget(e, prvLinha++, 1);
+    VinculaControle(e, nome, campo, rotulo, tag);
+    PosicionaControle(e, rotulo);
     return e;
 }
 
 QLineEdit* TfRegistroEvento::CriaTexto(const char* nome, const char* campo, const QString& rotulo, int tag)
 {
     auto* e = new QLineEdit(pnlRegistro);
-    e->setObjectName(QString::fromLatin1(nome));
-    DefineTag(e, tag);
-    if (tag == -1) DefineHint(e, rotulo + QStringLiteral(";OBRIGATÓRIO"));
-    dtsGrid->Vincula(e, QString::fromLatin1(campo));
-    auto* l = new QLabel(rotulo, pnlRegistro);
-    l->setBuddy(e);
-    prvGrade->addWidget(l, prvLinha, 0);
-    prvGrade->addWidget(e, prvLinha++, 1, 1, 2);
+    VinculaControle(e, nome, campo, rotulo, tag);
+    PosicionaControle(e, rotulo, 2);
     return e;
 }
 
@@ -137,106 +67,31 @@ void TfRegistroEvento::PosicionaControle(QWidget* controle, const QString& rotul
 
 void TfRegistroEvento::PosicionaAoLado(QWidget* controle) { prvGrade->addWidget(controle, prvLinha - 1, 2); }
 
-void TfRegistroEvento::DefineRotulos(std::initializer_list<std::pair<const char*, const char*>> rotulos)
-{
-    TADQuery* q = fdm->*prvDefinicao.Query;
-    for (const auto& [campo, rotulo] : rotulos)
-        q->DefinicaoCampo(QString::fromLatin1(campo)).DisplayLabel = QString::fromUtf8(rotulo);
-}
-
-void TfRegistroEvento::OcultaColunas(std::initializer_list<const char*> campos)
-{
-    TADQuery* q = fdm->*prvDefinicao.Query;
-    for (const char* campo : campos) q->DefinicaoCampo(QString::fromLatin1(campo)).Visible = false;
-}
-
-// ---------------------------------------------------------------- life cycle
-
-void TfRegistroEvento::FormCreate()
-{
-    TfzRegistro::FormCreate();
-    setWindowTitle(prvDefinicao.Titulo);
-    lbField->clear();
-    fdm = new TfDAC(this);
-    DefineRotulos({{"MATRICULA", "Matrícula"}, {"NO_EMPREGADO", "Empregado"}});
-    OcultaColunas({"ST_EMPREGADO"});
-    SetDatabaseObject(fdm->ADConnection);
-    SetTransactionObject(fdm->ADUpdateTransaction);
-    SetDataSet(fdm->*prvDefinicao.Query);
-    SetKeyNames(fdm->GetKeyNames(prvDefinicao.Tabela, kDefault));
-}
-
-void TfRegistroEvento::FormActivate()
-{
-    AtivaListagem(
-        Editando(),
-        [this] {
-            return fdm->GetSelectText(prvDefinicao.Consulta) + QStringLiteral("\r\n") +
-                   QStringLiteral(" where A.MATRICULA is not null ") + prvDefinicao.CondicaoBase;
-        },
-        prvDefinicao.Ordem);
-}
-
-void TfRegistroEvento::FormClose(TCloseAction& Action)
-{
-    TfzRegistro::FormClose(Action);
-    Action = caFree;
-}
-
-void TfRegistroEvento::btnRefreshClick()
-{
-    // Re-reading the list would drop the row being typed.
-    if (Editando()) return;
-    TfzRegistro::btnRefreshClick();
-    LiberaControleAtivo(this, nullptr);
-    DefineUxPreferences();
-    const bool marcado = LeFiltroAtivos(objectName(), kChaveFiltro);
-    chkApenasAtivos->setChecked(marcado);
-    SetFilterText((marcado ? QStringLiteral(" and B.SITUACAO = 'A' ") : QString()) + FiltroAdicional());
-    OpenQuery();
-}
-
-void TfRegistroEvento::chkApenasAtivosClick()
-{
-    DefineUxPreferences();
-    GravaFiltroAtivos(objectName(), kChaveFiltro, chkApenasAtivos->isChecked());
-    SetNoActivate(false);
-    FormActivate();
-}
-
 // ---------------------------------------------------------------- helpers
-
-TField* TfRegistroEvento::Campo(const QString& nome) const { return DataSet()->FieldByName(nome); }
 
 void TfRegistroEvento::Aviso(const QString& texto)
 {
     plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, texto, plat::mbOK, plat::mbOK});
 }
 
-void TfRegistroEvento::TravaChaves()
+void TfRegistroEvento::LiberaChaves(bool livres)
 {
-    edMatricula->setReadOnly(true);
-    if (edSegundaChave) edSegundaChave->setReadOnly(true);
+    TfRegistroEmpregado::LiberaChaves(livres);
+    if (edSegundaChave) edSegundaChave->setReadOnly(!livres || prvDefinicao.SegundaChaveTravada);
 }
 
 // ---------------------------------------------------------------- editing cycle
 
 void TfRegistroEvento::btnIncluirClick()
 {
-    TfzRegistro::btnIncluirClick();
+    TfRegistroEmpregado::btnIncluirClick();
     if (!Editando()) return;
-    edMatricula->setReadOnly(false);
-    if (edSegundaChave) edSegundaChave->setReadOnly(prvDefinicao.SegundaChaveTravada);
     DefineValoresPadrao();
     edMatricula->setFocus();
 }
 
-void TfRegistroEvento::btnAlterarClick()
+void TfRegistroEvento::AlteracaoIniciada()
 {
-    if (edMatricula->text().isEmpty()) return;
-    TfzRegistro::btnAlterarClick();
-    if (!Editando()) return;
-    TravaChaves();
     if (edFocoAlteracao) edFocoAlteracao->setFocus();
 }
 
@@ -245,19 +100,6 @@ QString TfRegistroEvento::PerguntaExclusao() const
     const QString& pergunta = prvDefinicao.PerguntaExclusao;
     return pergunta.contains(QLatin1String("%1")) ? pergunta.arg(edDtInicio ? edDtInicio->text() : QString())
                                                   : pergunta;
-}
-
-void TfRegistroEvento::btnExcluirClick()
-{
-    if (!BotaoAtivo(btnExcluir) || edMatricula->text().isEmpty()) return;
-    if (!Confirma(PerguntaExclusao(), QStringLiteral("Yes"))) return;
-    TfzRegistro::btnExcluirClick();
-}
-
-void TfRegistroEvento::btnCancelarClick()
-{
-    TfzRegistro::btnCancelarClick();
-    if (!Editando()) TravaChaves();
 }
 
 bool TfRegistroEvento::VerificaMatricula()
@@ -351,34 +193,4 @@ void TfRegistroEvento::btnSalvarClick()
     if (Editando()) return;
     TravaChaves();
     if (RepeatInsertLigado() && GravacaoConfirmada()) btnIncluirClick();
-}
-
-// ---------------------------------------------------------------- employee
-
-void TfRegistroEvento::edMatriculaButtonClick()
-{
-    if (!Editando() || edMatricula->isReadOnly()) return;
-    const TRespostaPesquisa r = ExibePesquisa(TfzForm::Cria<TfPesquisarEmpregado>());
-    if (r.Escolheu()) {
-        Campo(QStringLiteral("MATRICULA"))->SetAsString(r.Chave);
-        edMatriculaExit();
-    }
-    if (r.LastKey != 27) edMatricula->FocaProximo();
-}
-
-void TfRegistroEvento::edMatriculaExit()
-{
-    if (!Editando()) return;
-    const QString matricula = edMatricula->text().trimmed();
-    TField* nome = Campo(QStringLiteral("NO_EMPREGADO"));
-    if (matricula.isEmpty()) {
-        nome->Clear();
-        return;
-    }
-    // RecuperaEmpregado answers nothing for a text that is not a number.
-    nome->SetAsString(fdm->RecuperaEmpregado(matricula, QStringLiteral("NOME"), kDefault));
-    if (nome->AsString().isEmpty()) {
-        ExibeMensagem(kNaoRegistrado, {matricula});
-        edMatricula->setFocus();
-    }
 }

@@ -1,30 +1,16 @@
 #pragma once
-#include "shell/uzregistro.h"
-#include "core/udac.h"
+#include "registers/janelas/registroempregado.h"
 #include <functional>
-#include <initializer_list>
-#include <utility>
 
-class QCheckBox;
-class QGridLayout;
 class QLineEdit;
 class TbsEdit;
-class TEditBotao;
 
-// What sets one event register apart from the others of its family: the window,
-// its query and table, the list's base condition and order, its output button and
-// the steps of the save it takes part in.
-struct TDefinicaoEvento {
+// What sets one event register apart from the others of its family, beyond its
+// window, query and table: the list's base condition, its output button and the
+// steps of the save it takes part in.
+struct TDefinicaoEvento : TDefinicaoRegistroEmpregado {
     enum class Saida { Nenhuma, Relatorio, Planilha };
 
-    QString Nome;                           // "fRegistrarLicencaMaternidade"
-    QString Titulo;                         // the window's caption
-    int ContextoAjuda = 0;
-    QString Consulta;                       // "DSLicencaMaternidade"
-    TADQuery* const TfDAC::*Query = nullptr;// the same query of the data module
-    QString Tabela;                         // "LICENCA_MATERNIDADE"
-    QString CondicaoBase;                   // "   and A.TIPO = '21' ", or empty
-    QString Ordem;                          // " order by A.MATRICULA, A.DT_INICIO desc "
     Saida Botao = Saida::Nenhuma;
     // Per-employee sequence column given at insert ("ID_MOVIMENTO"), or empty.
     QString ColunaSequencia;
@@ -34,27 +20,20 @@ struct TDefinicaoEvento {
     QString PerguntaExclusao = QStringLiteral("Eliminar o registro?");
 };
 
-// The shape every record window of the employee events shares: its own data
-// module, the list of the event table joined with the employee (optionally only
-// active employees, the choice kept per window in uxPreferences.ini), the employee
-// edit with its picker and name check, and one save sequence: the employee key
-// checked before anything reaches SQL, the required controls, the member's checks,
-// the per-employee sequence key, the member's computed columns, then the write.
+// The shape every record window of the employee events shares, over the employee
+// register: one save sequence (the employee key checked before anything reaches
+// SQL, the required controls, the member's checks, the per-employee sequence key,
+// the member's computed columns, then the write), a second key edit beside the
+// employee's, the contract checks, and edits one a row with their label beside.
 //
 // A member builds its own edits in its constructor with CriaData/CriaInteiro/
 // CriaTexto (they go after the employee, in tab order, on pnlRegistro), names its
 // second key edit and the edit Alterar focuses, and overrides the hooks below.
-class TfRegistroEvento : public TfzRegistro {
+class TfRegistroEvento : public TfRegistroEmpregado {
     Q_OBJECT
 public:
     TfRegistroEvento(const TDefinicaoEvento& definicao, QWidget* parent = nullptr);
 
-    TfDAC* fdm = nullptr;
-
-    QCheckBox* chkApenasAtivos;
-    QWidget* pnlRegistro;
-    TEditBotao* edMatricula;
-    QLineEdit* edNoEmpregado;
     // The period's dates of the members that have them (the contract checks and the
     // delete question read them); null otherwise.
     TbsEdit* edDtInicio = nullptr;
@@ -64,18 +43,10 @@ public:
     QString Operacao() const { return CurrentOperation; }
 
 protected:
-    void FormCreate() override;
-    void FormActivate() override;
-    void FormClose(TCloseAction& Action) override;
     void btnIncluirClick() override;
-    void btnAlterarClick() override;
-    void btnExcluirClick() override;
     void btnSalvarClick() override;
-    void btnCancelarClick() override;
-    void btnRefreshClick() override;
-    virtual void chkApenasAtivosClick();
-    virtual void edMatriculaButtonClick();
-    virtual void edMatriculaExit();
+    void AlteracaoIniciada() override;
+    void LiberaChaves(bool livres) override;
 
     // ---- what a member adds
     // Values of a new row (after the insert has started).
@@ -85,13 +56,10 @@ protected:
     virtual bool VerificaRegistro() { return true; }
     // Columns the member fills from the others just before the write.
     virtual void CalculaColunas() {}
-    // A condition the member adds to the list's filter at each refresh (beginning
-    // " and "), after the active-employee one.
-    virtual QString FiltroAdicional() const { return {}; }
     // The write; by default the base save (post, commit, re-query, back to the row).
     virtual void GravaEvento();
-    // The question before a delete; Yes deletes.
-    QString PerguntaExclusao() const;
+    // The definition's question; "%1" is the start date as shown.
+    QString PerguntaExclusao() const override;
 
     // ---- shared steps
     // The write of a row together with rows of its own, in one update transaction:
@@ -107,7 +75,6 @@ protected:
     // A plain message box, without the beep of ExibeMensagem.
     static void Aviso(const QString& texto);
 
-    TField* Campo(const QString& nome) const;
     // The edits of the Registro tab, one row each after the employee, with the
     // label beside them; Tag -1 makes one required (its field's label names it).
     TbsEdit* CriaData(const char* nome, const char* campo, const QString& rotulo, int tag = 0);
@@ -117,10 +84,6 @@ protected:
     void PosicionaControle(QWidget* controle, const QString& rotulo, int colunas = 1);
     // A control beside the last row's (where the employee's name stands on the first).
     void PosicionaAoLado(QWidget* controle);
-    static void SomenteLeitura(QLineEdit* e);
-    // Labels of the fields (grid titles and messages); hidden grid columns.
-    void DefineRotulos(std::initializer_list<std::pair<const char*, const char*>> rotulos);
-    void OcultaColunas(std::initializer_list<const char*> campos);
 
     QLineEdit* edSegundaChave = nullptr;   // editable on insert unless always locked
     QWidget* edFocoAlteracao = nullptr;     // Alterar puts the focus here
@@ -129,8 +92,7 @@ private:
     // The employee key of the row as the user left it: empty, not a number or no
     // employee stop the save with their message before any statement runs.
     bool VerificaMatricula();
-    void TravaChaves();
-    QGridLayout* prvGrade;
+    void TravaChaves() { LiberaChaves(false); }
     int prvLinha = 1;
     TDefinicaoEvento prvDefinicao;
 };

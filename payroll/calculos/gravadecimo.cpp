@@ -1,16 +1,12 @@
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "payroll/calculos/calculodecimo.h"
+#include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "platform/excecao.h"
 #include "shell/formata.h"
-#include <QDebug>
-#include <functional>
 
 namespace {
-
-const QString kUpdate = QStringLiteral("Update");
 
 QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
 QString Inteiro(int n) { return QString::number(n); }
@@ -26,28 +22,6 @@ constexpr int kReferenciaFGTSSegunda = 7;
 constexpr int kReferenciaSimplesPrimeira = 21;
 constexpr int kReferenciaSimplesSegunda = 22;
 
-// Runs one statement of the save; a failure becomes the step's message.
-void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
-{
-    try {
-        dac.ComandoExecute(sql, kUpdate);
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        throw Exception(mensagem);
-    }
-}
-
-// A shared guide writer under the 13th's own message for that step.
-void ComMensagem(const QString& mensagem, const std::function<void()>& passo)
-{
-    try {
-        passo();
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        throw Exception(mensagem);
-    }
-}
-
 } // namespace
 
 QStringList TCalculoDecimo::TotaisGravacao() const
@@ -61,12 +35,7 @@ QStringList TCalculoDecimo::TotaisGravacao() const
 void TCalculoDecimo::GravaDecimo()
 {
     const QString mensagemDecimo = QStringLiteral("Erro ao registrar Décimo Terceiro Salário!");
-    QString matricula;
-    try {
-        matricula = ChaveSQL(prvMatricula);
-    } catch (const std::exception&) {
-        throw Exception(mensagemDecimo);
-    }
+    const QString matricula = MatriculaGravacao(prvMatricula, mensagemDecimo);
     const bool primeira = PrimeiraParcela();
     const QString parcela = Inteiro(primeira ? 1 : 2);
     const QString ano = Inteiro(Ano), mes = Inteiro(Mes);
@@ -77,60 +46,54 @@ void TCalculoDecimo::GravaDecimo()
     // One due date for every guide row: day 7 of the next month.
     const TDateTime vencimento = VencimentoGuiasMes(fdm, prvMunicipio, Ano, Mes);
 
-    fdm.StartUpdateTransaction();
-    try {
+    GravaEmTransacao(fdm, mensagemDecimo, [&] {
         // The instalment's payslip lines go with its row.
-        Executa(fdm,
-                QStringLiteral(" delete from DECIMO   where MATRICULA  = ") + matricula +
-                    QStringLiteral("    and ID_PARCELA = ") + parcela + QStringLiteral("    and ANO        = ") + ano,
-                QStringLiteral("Erro ao eliminar Décimo Terceiro Salário!"));
-        Executa(fdm,
-                QStringLiteral(" update or insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, QT_DIAS_TRABALHADOS, "
-                               "QT_FALTAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_AVOS, "
-                               "QT_DEPENDENTES, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, "
-                               "VR_BASE_FGTS, VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_FGTS, "
-                               "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
-                    QStringList{matricula,
-                                parcela,
-                                ano,
-                                mes,
-                                Inteiro(prvQtDiasTrabalhadosAno),
-                                Inteiro(prvQtDiasFaltasAno),
-                                Inteiro(prvQtDiasAuxilioDoencaAno + prvQtDiasAuxilioAcidentarioAno),
-                                Inteiro(prvQtDiasLicencaMaternidadeAno),
-                                Inteiro(prvQtAvos),
-                                Inteiro(prvQtDependentes),
-                                Valor(prvAliqINSSEmpregado),
-                                Valor(prvAliqINSSEmpregador),
-                                Valor(8),
-                                Valor(prvBaseCalculoINSS),
-                                Valor(prvBaseCalculoFGTS),
-                                Valor(prvBaseCalculoIRRF),
-                                Valor(prvINSSEmpregado),
-                                Valor(prvINSSEmpregador),
-                                Valor(prvVrFGTS),
-                                TextoSQL(prvMsgEmpregado),
-                                TextoSQL(prvMsgEmpregador)}
-                        .join(QStringLiteral(", ")) +
-                    u')',
-                mensagemDecimo);
-
-        // ID_ITEM counts every line of the set, also those of group 9, which are
-        // never stored.
-        int item = 0;
-        for (const TLinhaContracheque& l : Linhas.Linhas()) {
-            ++item;
-            if (l.Rubrica.section(u'.', 0, 0).trimmed() == u"9") continue;
-            Executa(fdm,
-                    QStringLiteral(" insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, "
-                                   "ID_RUBRICA, DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
-                        QStringList{matricula, parcela, ano, Inteiro(item), mes, TextoSQL(l.Rubrica),
-                                    TextoSQL(l.Descricao.left(80)), Valor(l.Valor), Valor(l.Quantidade),
-                                    TextoSQL(l.DC), TextoSQL(l.Tributacao)}
+        ExecutaPasso(fdm,
+                    QStringLiteral(" delete from DECIMO   where MATRICULA  = ") + matricula +
+                        QStringLiteral("    and ID_PARCELA = ") + parcela + QStringLiteral("    and ANO        = ") + ano,
+                    QStringLiteral("Erro ao eliminar Décimo Terceiro Salário!"));
+        ExecutaPasso(fdm,
+                    QStringLiteral(" update or insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, QT_DIAS_TRABALHADOS, "
+                                   "QT_FALTAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_AVOS, "
+                                   "QT_DEPENDENTES, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, "
+                                   "VR_BASE_FGTS, VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_FGTS, "
+                                   "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
+                        QStringList{matricula,
+                                    parcela,
+                                    ano,
+                                    mes,
+                                    Inteiro(prvQtDiasTrabalhadosAno),
+                                    Inteiro(prvQtDiasFaltasAno),
+                                    Inteiro(prvQtDiasAuxilioDoencaAno + prvQtDiasAuxilioAcidentarioAno),
+                                    Inteiro(prvQtDiasLicencaMaternidadeAno),
+                                    Inteiro(prvQtAvos),
+                                    Inteiro(prvQtDependentes),
+                                    Valor(prvAliqINSSEmpregado),
+                                    Valor(prvAliqINSSEmpregador),
+                                    Valor(8),
+                                    Valor(prvBaseCalculoINSS),
+                                    Valor(prvBaseCalculoFGTS),
+                                    Valor(prvBaseCalculoIRRF),
+                                    Valor(prvINSSEmpregado),
+                                    Valor(prvINSSEmpregador),
+                                    Valor(prvVrFGTS),
+                                    TextoSQL(prvMsgEmpregado),
+                                    TextoSQL(prvMsgEmpregador)}
                             .join(QStringLiteral(", ")) +
                         u')',
-                    QStringLiteral("Erro ao registrar Contracheque Décimo Terceiro Salário!"));
-        }
+                    mensagemDecimo);
+
+        ParaCadaLinhaGravada(Linhas, [&](int item, const TLinhaContracheque& l) {
+            ExecutaPasso(fdm,
+                        QStringLiteral(" insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, "
+                                       "ID_RUBRICA, DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
+                            QStringList{matricula, parcela, ano, Inteiro(item), mes, TextoSQL(l.Rubrica),
+                                        TextoSQL(l.Descricao.left(80)), Valor(l.Valor), Valor(l.Quantidade),
+                                        TextoSQL(l.DC), TextoSQL(l.Tributacao)}
+                                .join(QStringLiteral(", ")) +
+                            u')',
+                        QStringLiteral("Erro ao registrar Contracheque Décimo Terceiro Salário!"));
+        });
 
         // The year's GPS and DARF of the 13th belong to the second instalment
         // (the first carries no INSS nor income tax): processing the first again
@@ -145,7 +108,7 @@ void TCalculoDecimo::GravaDecimo()
                 g.VrINSSEmpregado = prvINSSEmpregado;
                 g.DtVencimento = vencimento;
                 g.VrGPS = g.VrTotal = prvValorGPS;
-                ComMensagem(QStringLiteral("Erro ao registrar GPS!"), [&] { GravaGPS(fdm, chave, g); });
+                ExecutaComMensagem(QStringLiteral("Erro ao registrar GPS!"), [&] { GravaGPS(fdm, chave, g); });
             }
         }
 
@@ -167,7 +130,7 @@ void TCalculoDecimo::GravaDecimo()
                 g.MesRecolhimento = Mes;
                 g.DtVencimento = vencimento;
                 g.VrPrincipal = g.VrTotal = prvImpostoRenda;
-                ComMensagem(QStringLiteral("Erro ao registrar DARF"), [&] { GravaDARF(fdm, chave, g); });
+                ExecutaComMensagem(QStringLiteral("Erro ao registrar DARF"), [&] { GravaDARF(fdm, chave, g); });
             }
         }
 
@@ -190,48 +153,10 @@ void TCalculoDecimo::GravaDecimo()
             GravaSimples(fdm, chaveSimples, g);
         }
 
-        // Alimony: a beneficiary's row holds what this payslip deducted for it (its
-        // 2.013 lines), from the amounts the calculation gave that beneficiary;
-        // matching the lines by name would mix "Ana" with "Ana Maria". Only the
-        // second instalment deducts alimony: the rows it wrote earlier in the year
-        // go first, so a beneficiary cancelled since, or a month chosen
+        // Only the second instalment deducts alimony: the rows it wrote earlier in
+        // the year go first, so a beneficiary cancelled since, or a month chosen
         // differently, leaves nothing behind.
-        const TRegArrayPensao& p = prvRegArrayPensao;
         if (!primeira) ExcluiPensoesSistemaAno(fdm, chave);
-        for (int i = 0; i < p.Quantidade; ++i)
-            if (p.IdBeneficiario[i] > 0) ExcluiPensao(fdm, chave, p.IdBeneficiario[i]);
-        for (int i = 0; i < p.Quantidade; ++i) {
-            if (p.IdBeneficiario[i] <= 0) continue;
-            TGuiaPensao g;
-            g.IdBeneficiario = p.IdBeneficiario[i];
-            g.VrPensao = ArredondaValor(p.PercentualRL[i] + p.PercentualRB[i] + p.PercentualSM[i] + p.ValorFixo[i], 2);
-            try {
-                const auto q = fdm.GetSelectDataSet(
-                    QStringLiteral(" select BENEFICIARIO, CPF   from PENSAO_ALIMENTICIA  where MATRICULA = ") +
-                        matricula + QStringLiteral("    and ID_BENEFICIARIO = ") + Inteiro(g.IdBeneficiario),
-                    kUpdate);
-                if (!q->IsEmpty()) {
-                    g.Beneficiario = q->FieldByName(QStringLiteral("BENEFICIARIO"))->AsString();
-                    g.CPF = q->FieldByName(QStringLiteral("CPF"))->AsString();
-                }
-            } catch (const std::exception& e) {
-                qWarning("Beneficiário da pensão: %s", e.what());
-                throw Exception(QStringLiteral("Erro ao atualizar PENSAO"));
-            }
-            GravaPensao(fdm, chave, g);
-        }
-
-        try {
-            fdm.CommitUpdateTransaction();
-        } catch (const std::exception& e) {
-            qWarning("Décimo terceiro: %s", e.what());
-            throw Exception(mensagemDecimo);
-        }
-    } catch (const std::exception&) {
-        try {
-            fdm.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
+        GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
+    });
 }

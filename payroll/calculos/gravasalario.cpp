@@ -1,15 +1,12 @@
 #include "core/numeros.h"
 #include "core/udac.h"
 #include "payroll/calculos/calculosalario.h"
+#include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "platform/excecao.h"
 #include "shell/formata.h"
-#include <QDebug>
 
 namespace {
-
-const QString kUpdate = QStringLiteral("Update");
 
 QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
 
@@ -18,17 +15,6 @@ TDateTime InicioSimples() { return EncodeDate(2015, 10, 1); }
 
 constexpr int kReferenciaSalario = 1;
 constexpr int kReferenciaSimplesSalario = 10;
-
-// Runs one statement of the save; a failure becomes the step's message.
-void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
-{
-    try {
-        dac.ComandoExecute(sql, kUpdate);
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        throw Exception(mensagem);
-    }
-}
 
 } // namespace
 
@@ -49,12 +35,7 @@ QStringList TCalculoSalario::ResumoGravacao() const
 void TCalculoSalario::GravaSalario()
 {
     const QString mensagemSalario = QStringLiteral("Erro ao atualizar Salário!");
-    QString matricula;
-    try {
-        matricula = ChaveSQL(prvMatricula);
-    } catch (const std::exception&) {
-        throw Exception(mensagemSalario);
-    }
+    const QString matricula = MatriculaGravacao(prvMatricula, mensagemSalario);
     const QString ano = Ano(), mes = Mes();
     const TChaveGuia chave{prvMatricula, Referencia.Ano, Referencia.Mes, kReferenciaSalario};
 
@@ -70,62 +51,56 @@ void TCalculoSalario::GravaSalario()
     const QString condicaoMes = QStringLiteral(" where MATRICULA = ") + matricula + QStringLiteral("    and ANO = ") +
                                 ano + QStringLiteral("    and MES = ") + mes;
 
-    fdm.StartUpdateTransaction();
-    try {
+    GravaEmTransacao(fdm, mensagemSalario, [&] {
         // The month's payslip lines go with their salary row.
-        Executa(fdm, QStringLiteral(" delete from SALARIO  ") + condicaoMes,
-                QStringLiteral("Erro ao eliminar Salário!"));
-        Executa(fdm,
-                QStringLiteral(" update or insert into SALARIO (MATRICULA, ANO, MES, QT_DIAS_SALARIO, QT_FALTAS, "
-                               "QT_DIAS_FERIAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_DEPENDENTES, "
-                               "PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, VR_BASE_FGTS, "
-                               "VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADO_FERIAS, VR_INSS_EMPREGADOR, "
-                               "VR_INSS_EMPREGADOR_FERIAS, VR_FGTS, VR_SALARIO_BASE, VR_SALARIO_MATERNIDADE, "
-                               "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
-                    QStringList{matricula,
-                                ano,
-                                mes,
-                                QString::number(prvQtDiasSalario),
-                                QString::number(prvQtDiasFaltas),
-                                QString::number(prvQtDiasFerias),
-                                QString::number(prvQtDiasAuxilioDoenca + prvQtDiasAuxilioAcidentario),
-                                QString::number(prvQtDiasLicencaMaternidade),
-                                QString::number(prvQtDependentes),
-                                Valor(prvAliqINSSEmpregado),
-                                Valor(prvAliqINSSEmpregador),
-                                Valor(prvAliqFGTS),
-                                Valor(prvBaseCalculoINSSEmpregado),
-                                Valor(prvBaseCalculoFGTS),
-                                Valor(prvBaseCalculoIRRF),
-                                Valor(prvINSSEmpregado),
-                                Valor(prvINSSEmpregadoFerias),
-                                Valor(prvINSSEmpregador),
-                                Valor(prvINSSEmpregadorFerias),
-                                Valor(prvFGTS),
-                                Valor(prvSalarioBase),
-                                Valor(prvSalarioMaternidade),
-                                TextoSQL(prvMsgEmpregado),
-                                TextoSQL(prvMsgEmpregador)}
-                        .join(QStringLiteral(", ")) +
-                    u')',
-                mensagemSalario);
-
-        // ID_ITEM counts every line of the set, also those of group 9, which are
-        // never stored.
-        int item = 0;
-        for (const TLinhaContracheque& l : Linhas.Linhas()) {
-            ++item;
-            if (l.Rubrica.section(u'.', 0, 0).trimmed() == u"9") continue;
-            Executa(fdm,
-                    QStringLiteral(" insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
-                                   "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
-                        QStringList{matricula, ano, mes, QString::number(item), TextoSQL(l.Rubrica),
-                                    TextoSQL(l.Descricao.left(80)), Valor(l.Valor), Valor(l.Quantidade),
-                                    TextoSQL(l.DC), TextoSQL(l.Tributacao)}
+        ExecutaPasso(fdm, QStringLiteral(" delete from SALARIO  ") + condicaoMes,
+                    QStringLiteral("Erro ao eliminar Salário!"));
+        ExecutaPasso(fdm,
+                    QStringLiteral(" update or insert into SALARIO (MATRICULA, ANO, MES, QT_DIAS_SALARIO, QT_FALTAS, "
+                                   "QT_DIAS_FERIAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_DEPENDENTES, "
+                                   "PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, VR_BASE_FGTS, "
+                                   "VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADO_FERIAS, VR_INSS_EMPREGADOR, "
+                                   "VR_INSS_EMPREGADOR_FERIAS, VR_FGTS, VR_SALARIO_BASE, VR_SALARIO_MATERNIDADE, "
+                                   "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
+                        QStringList{matricula,
+                                    ano,
+                                    mes,
+                                    QString::number(prvQtDiasSalario),
+                                    QString::number(prvQtDiasFaltas),
+                                    QString::number(prvQtDiasFerias),
+                                    QString::number(prvQtDiasAuxilioDoenca + prvQtDiasAuxilioAcidentario),
+                                    QString::number(prvQtDiasLicencaMaternidade),
+                                    QString::number(prvQtDependentes),
+                                    Valor(prvAliqINSSEmpregado),
+                                    Valor(prvAliqINSSEmpregador),
+                                    Valor(prvAliqFGTS),
+                                    Valor(prvBaseCalculoINSSEmpregado),
+                                    Valor(prvBaseCalculoFGTS),
+                                    Valor(prvBaseCalculoIRRF),
+                                    Valor(prvINSSEmpregado),
+                                    Valor(prvINSSEmpregadoFerias),
+                                    Valor(prvINSSEmpregador),
+                                    Valor(prvINSSEmpregadorFerias),
+                                    Valor(prvFGTS),
+                                    Valor(prvSalarioBase),
+                                    Valor(prvSalarioMaternidade),
+                                    TextoSQL(prvMsgEmpregado),
+                                    TextoSQL(prvMsgEmpregador)}
                             .join(QStringLiteral(", ")) +
                         u')',
-                    QStringLiteral("Erro ao atualizar Contracheque Salário!"));
-        }
+                    mensagemSalario);
+
+        ParaCadaLinhaGravada(Linhas, [&](int item, const TLinhaContracheque& l) {
+            ExecutaPasso(fdm,
+                        QStringLiteral(" insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                                       "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
+                            QStringList{matricula, ano, mes, QString::number(item), TextoSQL(l.Rubrica),
+                                        TextoSQL(l.Descricao.left(80)), Valor(l.Valor), Valor(l.Quantidade),
+                                        TextoSQL(l.DC), TextoSQL(l.Tributacao)}
+                                .join(QStringLiteral(", ")) +
+                            u')',
+                        QStringLiteral("Erro ao atualizar Contracheque Salário!"));
+        });
 
         ExcluiGPS(fdm, chave);
         if (prvValorGPS > 0) {
@@ -182,45 +157,9 @@ void TCalculoSalario::GravaSalario()
             GravaSimples(fdm, chaveSimples, g);
         }
 
-        // Alimony: a beneficiary's row holds what this payslip deducted for it
-        // (its 2.013 lines), from the amounts the calculation gave that beneficiary;
-        // matching the lines by name would mix "Ana" with "Ana Maria".
+        // The month's alimony rows a processing wrote go first: a beneficiary
+        // cancelled since leaves nothing behind.
         ExcluiPensoesSistema(fdm, chave);
-        const TRegArrayPensao& p = prvRegArrayPensao;
-        for (int i = 0; i < p.Quantidade; ++i)
-            if (p.IdBeneficiario[i] > 0) ExcluiPensao(fdm, chave, p.IdBeneficiario[i]);
-        for (int i = 0; i < p.Quantidade; ++i) {
-            if (p.IdBeneficiario[i] <= 0) continue;
-            TGuiaPensao g;
-            g.IdBeneficiario = p.IdBeneficiario[i];
-            g.VrPensao = ArredondaValor(p.PercentualRL[i] + p.PercentualRB[i] + p.PercentualSM[i] + p.ValorFixo[i], 2);
-            try {
-                const auto q = fdm.GetSelectDataSet(
-                    QStringLiteral(" select BENEFICIARIO, CPF   from PENSAO_ALIMENTICIA  where MATRICULA = ") +
-                        matricula + QStringLiteral("    and ID_BENEFICIARIO = ") + QString::number(g.IdBeneficiario),
-                    kUpdate);
-                if (!q->IsEmpty()) {
-                    g.Beneficiario = q->FieldByName(QStringLiteral("BENEFICIARIO"))->AsString();
-                    g.CPF = q->FieldByName(QStringLiteral("CPF"))->AsString();
-                }
-            } catch (const std::exception& e) {
-                qWarning("Beneficiário da pensão: %s", e.what());
-                throw Exception(QStringLiteral("Erro ao atualizar PENSAO"));
-            }
-            GravaPensao(fdm, chave, g);
-        }
-
-        try {
-            fdm.CommitUpdateTransaction();
-        } catch (const std::exception& e) {
-            qWarning("Salário: %s", e.what());
-            throw Exception(mensagemSalario);
-        }
-    } catch (const std::exception&) {
-        try {
-            fdm.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
+        GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
+    });
 }

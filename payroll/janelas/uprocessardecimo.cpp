@@ -112,8 +112,7 @@ void TfProcessarDecimo::CarregaEmpregado()
     TCalculoDecimo& c = Decimo();
     c.RecuperaDadosEmpregado();
     MostraInformacoes();
-    edMsgEmpregado->setPlainText(c.prvMsgEmpregado);
-    edMsgEmpregador->setPlainText(c.prvMsgEmpregador);
+    MostraMensagens(c.prvMsgEmpregado, c.prvMsgEmpregador);
     TDateTime admissao = 0;
     if (TryStrToDate(c.prvDtAdmissao, admissao)) AcrescentaTempoServico(TempoServico(admissao, c.DtFimRef()));
 }
@@ -145,12 +144,10 @@ void TfProcessarDecimo::ProcessaEmpregado()
     Calcula();
 
     TCalculoDecimo& c = Decimo();
-    c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
-    c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
-    c.GravaDecimo();
-    EscreveProcessamento(pnlEmpregado->text());
-    for (const QString& linha : c.TotaisGravacao()) EscreveProcessamento(linha);
-    ProcessaMensagens();
+    GravaEmpregado(c.prvMsgEmpregado, c.prvMsgEmpregador, [&] {
+        c.GravaDecimo();
+        return c.TotaisGravacao();
+    });
 
     GeraContrachequeDecimo();
     GeraGPSDecimo();
@@ -169,13 +166,12 @@ QString TfProcessarDecimo::NomeArquivo(const QString& palavra) const
 void TfProcessarDecimo::GeraContrachequeDecimo()
 {
     const TCalculoDecimo& c = Decimo();
-    TRelatorios& r = Relatorios();
-    r.pubFolhaUnica = chkA5->isChecked();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listContracheque,
-                       r.ContrachequeDecimo(c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
-                                            QString(), NomeArquivo(QStringLiteral("_Contracheque_Decimo_")),
-                                            QString(), true, chkHTML->isChecked(), false, false, false, 0, false));
+    GeraDocumento(listContracheque, [&](TRelatorios& r) {
+        r.pubFolhaUnica = chkA5->isChecked();
+        return r.ContrachequeDecimo(c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
+                                    QString(), NomeArquivo(QStringLiteral("_Contracheque_Decimo_")), QString(), true,
+                                    chkHTML->isChecked(), false, false, false, 0, false);
+    });
 }
 
 void TfProcessarDecimo::GeraGPSDecimo()
@@ -184,12 +180,11 @@ void TfProcessarDecimo::GeraGPSDecimo()
     if (c.prvValorGPS == 0) return;
     // The 13th's INSS is due on 20 December, whatever month it is paid in.
     const QString vencimento = DateToStr(VencimentoNoDia(*fdm, c.prvMunicipio, EncodeDate(c.Ano, 12, 20)));
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(c.Ano), QString::number(c.Mes),
-                                      QStringLiteral("1600"), vencimento, NomeArquivo(QStringLiteral("_GPS_Decimo_")),
-                                      c.prvValorGPS, 0, 0, true, chkHTML->isChecked(), false, false, false, 0,
-                                      false));
+    GeraDocumento(listGPS, [&](TRelatorios& r) {
+        return r.GPS(c.prvMatricula, QString::number(c.Ano), QString::number(c.Mes), QStringLiteral("1600"),
+                     vencimento, NomeArquivo(QStringLiteral("_GPS_Decimo_")), c.prvValorGPS, 0, 0, true,
+                     chkHTML->isChecked(), false, false, false, 0, false);
+    });
 }
 
 void TfProcessarDecimo::GeraDARFDecimo()
@@ -197,12 +192,12 @@ void TfProcessarDecimo::GeraDARFDecimo()
     const TCalculoDecimo& c = Decimo();
     if (c.prvImpostoRenda == 0) return;
     const QString vencimento = DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, c.Ano, c.Mes, 20));
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Ano), QString::number(c.Mes),
-                                        QStringLiteral("0561"), vencimento,
-                                        NomeArquivo(QStringLiteral("_DARF_Decimo_")), c.prvImpostoRenda, 0, 0,
-                                        c.prvImpostoRenda, true, chkHTML->isChecked(), false, false, false, 0, false));
+    GeraDocumento(listDARF, [&](TRelatorios& r) {
+        return r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Ano), QString::number(c.Mes),
+                      QStringLiteral("0561"), vencimento, NomeArquivo(QStringLiteral("_DARF_Decimo_")),
+                      c.prvImpostoRenda, 0, 0, c.prvImpostoRenda, true, chkHTML->isChecked(), false, false, false, 0,
+                      false);
+    });
 }
 
 void TfProcessarDecimo::GeraEspelhoDAEDecimo()

@@ -97,8 +97,7 @@ void TfProcessarSalario::CarregaEmpregado()
     TCalculoSalario& c = Salario();
     c.CarregaEmpregado();
     MostraInformacoes();
-    edMsgEmpregado->setPlainText(c.prvMsgEmpregado);
-    edMsgEmpregador->setPlainText(c.prvMsgEmpregador);
+    MostraMensagens(c.prvMsgEmpregado, c.prvMsgEmpregador);
     AcrescentaTempoServico(c.prvTempoServico);
 }
 
@@ -124,12 +123,10 @@ void TfProcessarSalario::ProcessaEmpregado()
     Calcula();
 
     TCalculoSalario& c = Salario();
-    c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
-    c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
-    c.GravaSalario();
-    EscreveProcessamento(pnlEmpregado->text());
-    for (const QString& linha : c.ResumoGravacao().mid(1)) EscreveProcessamento(linha);
-    ProcessaMensagens();
+    GravaEmpregado(c.prvMsgEmpregado, c.prvMsgEmpregador, [&] {
+        c.GravaSalario();
+        return c.ResumoGravacao().mid(1);
+    });
 
     GeraContrachequeSalario();
     if (c.Referencia.Inicio < InicioDAE()) {
@@ -151,14 +148,13 @@ QString TfProcessarSalario::NomeArquivo(const QString& palavra) const
 void TfProcessarSalario::GeraContrachequeSalario()
 {
     const TCalculoSalario& c = Salario();
-    TRelatorios& r = Relatorios();
-    r.pubFolhaUnica = chkA5->isChecked();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listContracheque,
-                       r.ContrachequeSalarios(c.prvMatricula, QString::number(c.Referencia.Ano),
-                                              QString::number(c.Referencia.Mes), QString(),
-                                              NomeArquivo(QStringLiteral("_Contracheque_Salarios_")), QString(), true,
-                                              chkHTML->isChecked(), false, false, false, 0, false));
+    GeraDocumento(listContracheque, [&](TRelatorios& r) {
+        r.pubFolhaUnica = chkA5->isChecked();
+        return r.ContrachequeSalarios(c.prvMatricula, QString::number(c.Referencia.Ano),
+                                      QString::number(c.Referencia.Mes), QString(),
+                                      NomeArquivo(QStringLiteral("_Contracheque_Salarios_")), QString(), true,
+                                      chkHTML->isChecked(), false, false, false, 0, false);
+    });
 }
 
 void TfProcessarSalario::GeraGPSSalario()
@@ -166,13 +162,11 @@ void TfProcessarSalario::GeraGPSSalario()
     const TCalculoSalario& c = Salario();
     if (c.prvValorGPS == 0) return;
     const QString vencimento = DateToStr(VencimentoGuiasMes(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes));
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(c.Referencia.Ano),
-                                      QString::number(c.Referencia.Mes), c.CodigoGPS(), vencimento,
-                                      NomeArquivo(QStringLiteral("_GPS_Salarios_")), c.prvValorGPS,
-                                      c.prvVrSalarioFamilia, 0, true, chkHTML->isChecked(), false, false, false, 0,
-                                      false));
+    GeraDocumento(listGPS, [&](TRelatorios& r) {
+        return r.GPS(c.prvMatricula, QString::number(c.Referencia.Ano), QString::number(c.Referencia.Mes),
+                     c.CodigoGPS(), vencimento, NomeArquivo(QStringLiteral("_GPS_Salarios_")), c.prvValorGPS,
+                     c.prvVrSalarioFamilia, 0, true, chkHTML->isChecked(), false, false, false, 0, false);
+    });
 }
 
 void TfProcessarSalario::GeraDARFSalario()
@@ -181,12 +175,12 @@ void TfProcessarSalario::GeraDARFSalario()
     if (c.prvImpostoRenda == 0) return;
     const QString vencimento =
         DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes, 20));
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Referencia.Ano),
-                                        QString::number(c.Referencia.Mes), QStringLiteral("0561"), vencimento,
-                                        NomeArquivo(QStringLiteral("_DARF_Salarios_")), c.prvImpostoRenda, 0, 0,
-                                        c.prvImpostoRenda, true, chkHTML->isChecked(), false, false, false, 0, false));
+    GeraDocumento(listDARF, [&](TRelatorios& r) {
+        return r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Referencia.Ano),
+                      QString::number(c.Referencia.Mes), QStringLiteral("0561"), vencimento,
+                      NomeArquivo(QStringLiteral("_DARF_Salarios_")), c.prvImpostoRenda, 0, 0, c.prvImpostoRenda,
+                      true, chkHTML->isChecked(), false, false, false, 0, false);
+    });
 }
 
 void TfProcessarSalario::GeraDAESalario()

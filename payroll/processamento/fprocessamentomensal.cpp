@@ -1,6 +1,7 @@
 #include "payroll/processamento/fprocessamentomensal.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregador.h"
+#include "registers/relatorios.h"
 #include "core/udac.h"
 #include "platform/seam.h"
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -175,4 +177,30 @@ void TfProcessamentoMensal::lbLocalizarClick()
     const QString resposta = plat::seam().CaixaEntrada(QStringLiteral("Localizar Empregado na Lista"),
                                                        QStringLiteral("Nome completo ou parte do nome"), QString());
     if (!resposta.isEmpty()) Lista().Localiza(resposta);
+}
+
+// ---------------------------------------------------------------- one employee
+
+void TfProcessamentoMensal::MostraMensagens(const QString& empregado, const QString& empregador)
+{
+    edMsgEmpregado->setPlainText(empregado);
+    edMsgEmpregador->setPlainText(empregador);
+}
+
+void TfProcessamentoMensal::GravaEmpregado(QString& msgEmpregado, QString& msgEmpregador,
+                                           const std::function<QStringList()>& grava)
+{
+    msgEmpregado = edMsgEmpregado->toPlainText();
+    msgEmpregador = edMsgEmpregador->toPlainText();
+    const QStringList resumo = grava();
+    EscreveProcessamento(pnlEmpregado->text());
+    for (const QString& linha : resumo) EscreveProcessamento(linha);
+    ProcessaMensagens();
+}
+
+void TfProcessamentoMensal::GeraDocumento(QListWidget* lista, const std::function<QString(TRelatorios&)>& gera)
+{
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(lista, gera(r));
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include "payroll/processamento/fprocessamento.h"
 #include "payroll/processamento/periodoreferencia.h"
+#include <functional>
 
 class QLineEdit;
+class QListWidget;
 class QSpinBox;
 class TEditBotao;
+class TRelatorios;
 
 // The frame of the salary and 13th-salary windows: the processing frame with the
 // reference month, the employer and the employee list built from the register.
@@ -38,6 +41,15 @@ protected:
     void FormShow() override;
     void AoAtivar() override;
     virtual void MontaListaEmpregados();
+
+    // The calculation's messages on "Mensagens".
+    void MostraMensagens(const QString& empregado, const QString& empregador);
+    // The run's save of one employee: the messages as the two memos hold them go
+    // into the calculation's, `grava` saves and answers its summary lines, which
+    // follow the employee's caption on "Processamento".
+    void GravaEmpregado(QString& msgEmpregado, QString& msgEmpregador, const std::function<QStringList()>& grava);
+    // A document of the report module into its list, without the export's progress.
+    void GeraDocumento(QListWidget* lista, const std::function<QString(TRelatorios&)>& gera);
 
 private:
     void MostraPeriodo(int mes, int ano);

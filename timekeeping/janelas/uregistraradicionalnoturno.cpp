@@ -29,6 +29,7 @@ const TfRegistroPonto::TDefinicao kDefinicao = {
     &TfDAC::DSAdicionalNoturno,
     QStringLiteral("ADICIONAL_NOTURNO"),
     QStringLiteral(" order by A.MATRICULA, A.ANO, A.MES "),
+    QString(),   // every row of the table
 };
 
 const std::pair<const char*, const char*> kRotulos[] = {

@@ -28,6 +28,7 @@ const TfRegistroPonto::TDefinicao kDefinicao = {
     &TfDAC::DSHoraExtra,
     QStringLiteral("HORA_EXTRA"),
     QStringLiteral(" order by A.MATRICULA, A.DATA, A.PERIODO "),
+    QString(),   // every row of the table
 };
 
 const std::pair<const char*, const char*> kRotulos[] = {

@@ -1,0 +1,101 @@
+#include "payroll/calculos/gravacaofolha.h"
+#include "core/numeros.h"
+#include "core/registros.h"
+#include "core/udac.h"
+#include "payroll/guias/guiasfolha.h"
+#include "payroll/processamento/linhascontracheque.h"
+#include "platform/excecao.h"
+#include <QDebug>
+
+namespace {
+
+const QString kUpdate = QStringLiteral("Update");
+
+// The step's message in place of the database's text, which goes to the log.
+[[noreturn]] void Falha(const QString& mensagem, const std::exception& e)
+{
+    qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+    throw Exception(mensagem);
+}
+
+} // namespace
+
+QString MatriculaGravacao(const QString& matricula, const QString& mensagem)
+{
+    try {
+        return ChaveSQL(matricula);
+    } catch (const std::exception& e) {
+        Falha(mensagem, e);
+    }
+}
+
+void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        Falha(mensagem, e);
+    }
+}
+
+void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem)
+{
+    ExecutaComMensagem(mensagem, [&] { dac.ComandoExecute(sql, kUpdate); });
+}
+
+void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos)
+{
+    dac.StartUpdateTransaction();
+    try {
+        passos();
+        try {
+            dac.CommitUpdateTransaction();
+        } catch (const std::exception& e) {
+            Falha(mensagem, e);
+        }
+    } catch (const std::exception&) {
+        try {
+            dac.RollbackUpdateTransaction();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+void ParaCadaLinhaGravada(const TLinhasContracheque& linhas,
+                          const std::function<void(int, const TLinhaContracheque&)>& grava)
+{
+    int item = 0;
+    for (const TLinhaContracheque& l : linhas.Linhas()) {
+        ++item;
+        if (l.Rubrica.section(u'.', 0, 0).trimmed() == u"9") continue;
+        grava(item, l);
+    }
+}
+
+void GravaPensoesContracheque(TfxDAC& dac, const TChaveGuia& chave, const TRegArrayPensao& p)
+{
+    for (int i = 0; i < p.Quantidade; ++i)
+        if (p.IdBeneficiario[i] > 0) ExcluiPensao(dac, chave, p.IdBeneficiario[i]);
+    for (int i = 0; i < p.Quantidade; ++i) {
+        if (p.IdBeneficiario[i] <= 0) continue;
+        TGuiaPensao g;
+        g.IdBeneficiario = p.IdBeneficiario[i];
+        g.VrPensao = ArredondaValor(p.PercentualRL[i] + p.PercentualRB[i] + p.PercentualSM[i] + p.ValorFixo[i], 2);
+        try {
+            const auto q = dac.GetSelectDataSet(
+                QStringLiteral(" select BENEFICIARIO, CPF   from PENSAO_ALIMENTICIA  where MATRICULA = ") +
+                    ChaveSQL(chave.Matricula) + QStringLiteral("    and ID_BENEFICIARIO = ") +
+                    QString::number(g.IdBeneficiario),
+                kUpdate);
+            if (!q->IsEmpty()) {
+                g.Beneficiario = q->FieldByName(QStringLiteral("BENEFICIARIO"))->AsString();
+                g.CPF = q->FieldByName(QStringLiteral("CPF"))->AsString();
+            }
+        } catch (const std::exception& e) {
+            qWarning("Beneficiário da pensão: %s", e.what());
+            throw Exception(QStringLiteral("Erro ao atualizar PENSAO"));
+        }
+        GravaPensao(dac, chave, g);
+    }
+}

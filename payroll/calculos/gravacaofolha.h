@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class TfxDAC;
+class TLinhasContracheque;
+struct TChaveGuia;
+struct TLinhaContracheque;
+struct TRegArrayPensao;
+
+// Steps the salary and 13th-salary saves share. Each raises Exception with the
+// step's message on failure, after logging the database's own text.
+
+// The employee's key as SQL text; a key that is no whole number fails with `mensagem`.
+QString MatriculaGravacao(const QString& matricula, const QString& mensagem);
+// A step of the save (a shared guide writer, say) under the save's own message.
+void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& passo);
+// Runs one statement of the save on the update transaction.
+void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem);
+// The save's steps in one update transaction, committed once at the end (a failed
+// commit becomes `mensagem`); any failure rolls the whole of it back and is raised
+// again as it came.
+void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos);
+// The payslip lines that are stored, with their ID_ITEM: the item counts every line
+// of the set, also those of group 9, which are never stored.
+void ParaCadaLinhaGravada(const TLinhasContracheque& linhas,
+                          const std::function<void(int item, const TLinhaContracheque& linha)>& grava);
+// Alimony: a beneficiary's row holds what this payslip deducted for it (its 2.013
+// lines), from the amounts the calculation gave that beneficiary; matching the
+// lines by name would mix "Ana" with "Ana Maria". The rows of the key of every
+// beneficiary in `pensoes` are replaced; the caller deletes beforehand the rows of
+// beneficiaries no longer paid.
+void GravaPensoesContracheque(TfxDAC& dac, const TChaveGuia& chave, const TRegArrayPensao& pensoes);
