@@ -1,0 +1,271 @@
+#include "banconovo.h"
+#include "core/datahora.h"
+#include "core/global.h"
+#include "core/udac.h"
+#include "examebanco.h"
+#include "import/larivesco/importacaolarivesco.h"
+#include "import/larivesco/secoeseventos.h"
+#include "platform/excecao.h"
+#include "testutil.h"
+#include <gtest/gtest.h>
+
+// The export's sections of an employee's dated events and guides.
+
+namespace {
+
+TEST(SecoesEventos, RubricaDeCreditoPelasIncidencias)
+{
+    struct Caso {
+        const char *inss, *irrf, *fgts;
+        const char *comum, *rescisao, *tributacao;
+    } casos[] = {
+        {"N", "N", "N", "3.090", "3.083", "NNN"}, {"N", "N", "S", "3.091", "3.084", "NNS"},
+        {"N", "S", "N", "3.092", "3.085", "NSN"}, {"N", "S", "S", "3.093", "3.086", "NSS"},
+        {"S", "N", "S", "3.094", "3.087", "SNS"}, {"S", "S", "N", "3.095", "3.088", "SSN"},
+        {"S", "N", "N", "3.096", "3.089", "SNN"}, {"S", "S", "S", "3.099", "3.100", "SSS"},
+        // Any case.
+        {"s", "n", "s", "3.094", "3.087", "SNS"},
+    };
+    for (const Caso& c : casos) {
+        const RubricaFinanceira comum = EscolheRubricaFinanceira(true, c.inss, c.irrf, c.fgts, false);
+        const RubricaFinanceira rescisao = EscolheRubricaFinanceira(true, c.inss, c.irrf, c.fgts, true);
+        EXPECT_EQ(comum.IdRubrica, c.comum) << c.inss << c.irrf << c.fgts;
+        EXPECT_EQ(rescisao.IdRubrica, c.rescisao) << c.inss << c.irrf << c.fgts;
+        EXPECT_EQ(comum.Tributacao, c.tributacao);
+        EXPECT_EQ(rescisao.Tributacao, c.tributacao);
+    }
+    // A debit ignores its incidences, even ones that are no S or N.
+    EXPECT_EQ(EscolheRubricaFinanceira(false, "x", "", "S", false).IdRubrica, "4.099");
+    EXPECT_EQ(EscolheRubricaFinanceira(false, "x", "", "S", true).IdRubrica, "4.100");
+    EXPECT_EQ(EscolheRubricaFinanceira(false, "S", "S", "S", true).Tributacao, "NNN");
+    const char* const invalidas[][3] = {{"s", "x", "s"}, {"S", "", "N"}, {"SS", "N", ""}, {"Sim", "N", "N"}};
+    for (const auto& i : invalidas)
+        EXPECT_THROW(EscolheRubricaFinanceira(true, i[0], i[1], i[2], false), Exception) << i[0] << i[1] << i[2];
+}
+
+TEST(SecoesEventos, MarcaDeRescisaoEReferenciaDaGuia)
+{
+    EXPECT_TRUE(DescricaoDeRescisao("Rescisão complementar"));
+    EXPECT_TRUE(DescricaoDeRescisao("rescisao acerto"));
+    EXPECT_TRUE(DescricaoDeRescisao("RESCISÃO"));
+    EXPECT_FALSE(DescricaoDeRescisao("Acerto de rescisão"));
+    EXPECT_FALSE(DescricaoDeRescisao(""));
+
+    const std::pair<const char*, int> tipos[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 1}, {"5", 4}};
+    for (auto [codigo, referencia] : tipos) EXPECT_EQ(ReferenciaGPS(codigo), referencia) << codigo;
+    for (const char* codigo : {"0", "6", "", "01", "a"}) EXPECT_THROW(ReferenciaGPS(codigo), Exception) << codigo;
+}
+
+class SecoesEventosBanco : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InicializaPastas();
+        PreparaBancoNovo();
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+        SQL("insert into EMPREGADOR (ID_EMPREGADOR, NOME, ESTADO) values (1, 'Helena Castro', 'SP')");
+        SQL("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SALARIO, "
+            "CARGA_HORARIA_SEMANAL, SITUACAO) values (7, 'Rosa', 1, 1, '01.02.2024', 1518, 44, 'A')");
+        dac = std::make_unique<TfDAC>();
+        imp = std::make_unique<TImportacaoLarivesco>(dac.get(), LogImportacao{[this] { log.clear(); },
+                                                                              [this](const QString& l) { log << l; }});
+        imp->Arquivo = "larivesco.txt";
+    }
+    static void SQL(const QString& sql) { Executa(*std::make_unique<TfDAC>(), sql); }
+    static void GravaExportacao(const QStringList& linhas)
+    {
+        GravaArquivo("larivesco.txt", ("VERSAO=7\r\n" + linhas.join("\r\n") + "\r\n[FIM_EXPORTACAO_LARIVESCO]\r\n").toUtf8());
+    }
+    QString Importa(const QStringList& linhas)
+    {
+        GravaExportacao(linhas);
+        try {
+            imp->Executa();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+    QStringList Passos() const { return log.mid(2); }
+    QStringList Sel(const QString& sql) const { return Linhas(*std::make_unique<TfDAC>(), sql); }
+
+    std::unique_ptr<TfDAC> dac;
+    std::unique_ptr<TImportacaoLarivesco> imp;
+    QStringList log;
+};
+
+TEST_F(SecoesEventosBanco, HistoricoNoPrimeiroDiaDoMes)
+{
+    const QStringList arquivo = {"[HISTORICO]", "7|17/03/2014|2014|3|1200,00", "7|25/03/2014|2014|3|1300,00",
+                                 // Not an employee of the database: skipped, not counted.
+                                 "9|25/03/2014|2014|3|1300,00"};
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Passos(), QStringList({"Importando HISTÓRICO...", "=> Registros importados: 2", "Importação concluída!"}));
+    EXPECT_EQ(Sel("select MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO from ALTERACAO_SALARIAL"),
+              QStringList{"7|01/03/2014|2014|3|1300"});
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Valor("select count(*) from ALTERACAO_SALARIAL"), "1");
+
+    RegistraEscritas();
+    EXPECT_EQ(Importa({"[HISTORICO]", "7|17/03/2014|2014|3|1200,00", "7|31/02/2014|2014|2|1100,00"}),
+              "Erro ao importar HISTÓRICO!\nLinha 4: o campo 2 (\"31/02/2014\") não é uma data.");
+    EXPECT_EQ(Escritas(), QStringList());
+}
+
+TEST_F(SecoesEventosBanco, LicencasEFaltasAtualizamValesEMovimentosSeSomam)
+{
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO) values (7, 5)");
+    const QStringList arquivo = {
+        "[LICENCA_MATERNIDADE]", "7|01/04/2024|29/08/2024|2024|4|2024|8|151|30/03/2024|30/08/2024", "",
+        "[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x", "7|06/02/2024|4,40|x", "",
+        "[AUXILIO_DOENCA]", "7|02/09/2024|20/09/2024|2024|9|2024|9", "",
+        "[REGISTRO_FALTAS]", "7|12/03/2024|||||||", "",
+        "[REGISTRO_FINANCEIRO]", "05/04/2024||7|150,00|C|Gratificação|s|n|s"};
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel("select MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, "
+                  "DT_FIM_ESTABILIDADE from LICENCA_MATERNIDADE"),
+              QStringList{"7|01/04/2024|29/08/2024|2024|4|2024|8|151|30/03/2024|30/08/2024"});
+    EXPECT_EQ(Sel("select MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM from AUXILIO_DOENCA"),
+              QStringList{"7|02/09/2024|20/09/2024|2024|9|2024|9"});
+    EXPECT_EQ(Valor("select count(*) from FALTA"), "1");
+    // Each run counts on from the highest movement stored.
+    EXPECT_EQ(Sel("select ID_MOVIMENTO, DATA from VALE_TRANSPORTE order by 1"),
+              QStringList({"1|05/02/2024", "2|06/02/2024", "3|05/02/2024", "4|06/02/2024"}));
+    EXPECT_EQ(Sel("select ID_MOVIMENTO from MOVIMENTO order by 1"), QStringList({"5", "6", "7"}));
+    EXPECT_EQ(Sel("select ID_MOVIMENTO, ID_ANALITICO from ANALITICO order by 1"), QStringList({"6|1", "7|1"}));
+}
+
+TEST_F(SecoesEventosBanco, ColunasDoValeTransporte)
+{
+    EXPECT_EQ(Importa({"[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x"}), "");
+    EXPECT_EQ(Sel("select MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, "
+                  "TRIBUTACAO from VALE_TRANSPORTE"),
+              QStringList{"7|1|05/02/2024|2024|2|1|4,4|1.008|Vale-Transporte Concedido|C|NNN"});
+}
+
+TEST_F(SecoesEventosBanco, FaltaComCamposVaziosEntraNaFolha)
+{
+    EXPECT_EQ(Importa({"[REGISTRO_FALTAS]", "7|12/03/2024|||||||", "7|13/03/2024|x|Médico|S|17/03/2024|30|2|S"}), "");
+    EXPECT_EQ(Sel("select IC_JUSTIFICATIVA, '[' || JUSTIFICATIVA || ']', IC_REPOUSO, DT_REPOUSO, "
+                  "QT_MINUTOS, QT_HORAS, IC_DSR from FALTA order by DATA"),
+              QStringList({"N|[]|N||0|0|N", "S|[Médico]|S|17/03/2024|30|2|S"}));
+    TfDAC leitura;
+    EXPECT_EQ(leitura.VerificaDiasFaltasSemDSR("7", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "Default"), 1);
+}
+
+TEST_F(SecoesEventosBanco, CreditoPelasIncidencias)
+{
+    EXPECT_EQ(Importa({"[REGISTRO_FINANCEIRO]", "05/04/2024||7|150,00|C|Gratificação|s|n|s",
+                       "06/04/2024||7|80,00|C|Rescisão complementar|S|N|S",
+                       // Field 3 holds the registration: employee 9 is not in the database.
+                       "07/04/2024||9|80,00|C|Outro|S|N|S"}),
+              "");
+    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando REGISTRO FINANCEIRO...", "=> Registros importados: 2"}));
+    const QString descricao = Valor("select DESCRICAO from RUBRICA where ID_RUBRICA = '3.094'");
+    EXPECT_EQ(Sel("select MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, "
+                  "VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO from MOVIMENTO order by 2"),
+              QStringList({"7|1|05/04/2024|1|05/04/2024|150|Gratificação|3.094|" + descricao + "|C|SNS",
+                           "7|2|06/04/2024|1|06/04/2024|80|Rescisão complementar|3.087|" +
+                               Valor("select DESCRICAO from RUBRICA where ID_RUBRICA = '3.087'") + "|C|SNS"}));
+    EXPECT_EQ(Sel("select MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, DESCRICAO, DC, "
+                  "trim(HISTORICO), TRIBUTACAO from ANALITICO where ID_MOVIMENTO = 1"),
+              QStringList{"7|1|1|05/04/2024|150|3.094|" + descricao + "|C|Gratificação|SNS"});
+}
+
+TEST_F(SecoesEventosBanco, DebitoNoMesDaRescisao)
+{
+    SQL("insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '15.03.2024')");
+    EXPECT_EQ(Importa({"[REGISTRO_FINANCEIRO]", "10/03/2024||7|10,00|D|Adiantamento|S|S|S",
+                       "15/03/2024||7|10,00|D|Adiantamento|x|x|x", "29/02/2024||7|10,00|D|Adiantamento|S|S|S",
+                       "20/03/2024||7|10,00|D|Adiantamento|S|S|S", "20/03/2024||7|10,00|X|RESCISAO acerto||"}),
+              "");
+    EXPECT_EQ(Sel("select ID_MOVIMENTO, ID_RUBRICA, TRIBUTACAO, DC from MOVIMENTO order by 1"),
+              QStringList({"1|4.100|NNN|D", "2|4.100|NNN|D", "3|4.099|NNN|D", "4|4.099|NNN|D", "5|4.100|NNN|D"}));
+    EXPECT_EQ(Sel("select ID_RUBRICA, TRIBUTACAO, DC from ANALITICO where ID_MOVIMENTO = 3"),
+              QStringList{"4.099|NNN|D"});
+}
+
+TEST_F(SecoesEventosBanco, FiltroNoCampoTresDoFinanceiro)
+{
+    SQL("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO) "
+        "values (8, 'Joana', 1, 1, '01.02.2024', 'A')");
+    imp->Matricula = "8";
+    EXPECT_EQ(Importa({"[REGISTRO_FINANCEIRO]", "05/04/2024||7|150,00|C|Gratificação|S|N|S",
+                       "05/04/2024||8|150,00|C|Gratificação|S|N|S"}),
+              "");
+    EXPECT_EQ(Sel("select MATRICULA from MOVIMENTO"), QStringList{"8"});
+}
+
+TEST_F(SecoesEventosBanco, LinhasRecusadasDesfazemOArquivo)
+{
+    const QString historico = "7|17/03/2014|2014|3|1200,00";
+    struct Caso {
+        QStringList linhas;
+        const char* erro;
+    } casos[] = {
+        {{"[REGISTRO_FINANCEIRO]", "05/04/2024||7|150,00|C|Gratificação|s|x|s"},
+         "Erro ao importar REGISTRO FINANCEIRO!\nLinha 6: incidências inválidas (\"s|x|s\"): INSS, IRRF e FGTS devem "
+         "ser S ou N."},
+        {{"[REGISTRO_FINANCEIRO]", "32/04/2024||7|150,00|C|Gratificação|S|N|S"},
+         "Erro ao importar REGISTRO FINANCEIRO!\nLinha 6: o campo 1 (\"32/04/2024\") não é uma data."},
+        {{"[GPS]", "7|2024|3|6|||84,72|105,90"},
+         "Erro ao importar GPS!\nLinha 6: tipo de referência inválido (\"6\"): deve ser de 1 a 5."},
+        // With an amount due, both amounts must be numbers.
+        {{"[GPS]", "7|2024|3|1|||x|105,90"}, "Erro ao importar GPS!\nLinha 6: o campo 7 (\"x\") não é um número."},
+        {{"[PAGAMENTO_GPS]", "7|2024|3|1|84,72|105,90|15/04/2024|20/04/2024||150,00|0"},
+         "Erro ao importar PAGAMENTO GPS!\nLinha 6: o campo 9 está vazio e devia trazer um número."},
+    };
+    RegistraEscritas();
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Importa(QStringList{"[HISTORICO]", historico, ""} + c.linhas), c.erro);
+        EXPECT_EQ(Escritas(), QStringList());
+    }
+}
+
+TEST_F(SecoesEventosBanco, GuiasDevidas)
+{
+    EXPECT_EQ(Importa({"[GPS]", "7|2024|3|1|||84,72|105,90", "7|2024|4|4|2024|5|12.50|1.234,56",
+                       "7|2024|5|1|||0|0", "7|2024|6|5|||0|10,00", "9|2024|3|1|||84,72|105,90"}),
+              "");
+    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando GPS...", "=> Registros importados: 4"}));
+    EXPECT_EQ(Sel("select MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, MES_RECOLHIMENTO, VR_INSS_EMPREGADOR, "
+                  "VR_INSS_EMPREGADO, VR_GPS, VR_TOTAL, VR_JUROS, VR_MULTA, VR_ABATIMENTO_IR, "
+                  "coalesce(DT_VENCIMENTO, 'nulo'), coalesce(DT_PAGAMENTO, 'nulo') from GPS order by 1"),
+              QStringList({"3|1|2024|3|84,72|105,9|190,62|190,62|0|0|0|nulo|nulo",
+                           "4|1|2024|5|12,5|1234,56|1247,06|1247,06|0|0|0|nulo|nulo",
+                           "6|4|2024|6|0|10|10|10|0|0|0|nulo|nulo"}));
+}
+
+TEST_F(SecoesEventosBanco, GuiasPagas)
+{
+    SQL("insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+        "MES_RECOLHIMENTO) values (7, 2024, 5, 1, 2024, 6)");
+    SQL("insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_GPS) values (7, 2024, 6, 1, 5)");
+    EXPECT_EQ(Importa({"[PAGAMENTO_GPS]", "7|2024|3|1|84,72|105,90|15/04/2024|20/04/2024|10,00|150,00|0",
+                       "7|2024|5|1|0|0|||||", "7|2024|6|1|0|0|||||"}),
+              "");
+    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando PAGAMENTO GPS...", "=> Registros importados: 3"}));
+    EXPECT_EQ(Sel("select MES_REFERENCIA, ANO_RECOLHIMENTO, MES_RECOLHIMENTO, VR_INSS_EMPREGADOR, VR_INSS_EMPREGADO, "
+                  "DT_VENCIMENTO, DT_PAGAMENTO, VR_GPS, VR_TOTAL, VR_MULTA, VR_JUROS, VR_ABATIMENTO_IR "
+                  "from GPS where MES_REFERENCIA = 3"),
+              QStringList{"3|2024|3|84,72|105,9|15/04/2024|20/04/2024|140|150|10|0|0"});
+    // Nothing due: no write, but the collection month is filled where empty.
+    EXPECT_EQ(Sel("select MES_REFERENCIA, ANO_RECOLHIMENTO, MES_RECOLHIMENTO, VR_GPS from GPS "
+                  "where MES_REFERENCIA in (5, 6) order by 1"),
+              QStringList({"5|2024|6|", "6|2024|6|5"}));
+}
+
+TEST_F(SecoesEventosBanco, GuiaDevidaGuardaOPagamento)
+{
+    // The paid guide first, the amounts due of the same guide in the next pass.
+    EXPECT_EQ(Importa({"[PAGAMENTO_GPS]", "7|2024|3|1|84,72|105,90|15/04/2024|20/04/2024|10,00|200,62|0", "", "[GPS]",
+                       "7|2024|3|1|2023|1|84,72|105,90"}),
+              "");
+    EXPECT_EQ(Sel("select ANO_RECOLHIMENTO, MES_RECOLHIMENTO, DT_VENCIMENTO, DT_PAGAMENTO, VR_MULTA, VR_JUROS, VR_GPS, "
+                  "VR_TOTAL from GPS"),
+              QStringList{"2024|3|15/04/2024|20/04/2024|10|0|190,62|200,62"});
+}
+
+} // namespace
