@@ -329,6 +329,15 @@ TEST_F(SecoesFeriasSalarioBanco, CampoSomadoQueNaoEhNumeroCancelaTudo)
     EXPECT_EQ(Escritas(), QStringList());
 }
 
+TEST_F(SecoesFeriasSalarioBanco, FalhaNoDARFTemMensagemPropriaEDesfazTudo)
+{
+    SQL("alter table DARF add constraint CK_DARF_TESTE check (VR_PRINCIPAL < 0)");
+    RegistraEscritas();
+    const QString erro = Importa({"[PAGAMENTO_FERIAS]", Ferias({{13, "12,00"}})});
+    EXPECT_TRUE(erro.startsWith("Erro ao atualizar DARF\nLinha 3: ")) << erro.toStdString();
+    EXPECT_EQ(Escritas(), QStringList());
+}
+
 TEST_F(SecoesFeriasSalarioBanco, FiltroPulaOutrosEmpregados)
 {
     imp->Matricula = "8";
