@@ -24,12 +24,17 @@ bool CampoDiferenteDeZero(const TLinhaLarivesco& linha, int campo, bool vazioEhZ
 }
 
 TContrachequeLarivesco::TContrachequeLarivesco(TImportacaoLarivesco& imp, const QString& secao,
-                                               const QString& tabela, const QList<QPair<QString, QVariant>>& chave)
+                                               const QString& tabela, const QList<QPair<QString, QVariant>>& chave,
+                                               const QList<QPair<QString, QVariant>>& outras)
     : prvImp(imp), prvSecao(secao), prvTabela(tabela)
 {
     for (const auto& c : chave) {
         prvColunas << c.first;
         prvChave << c.second;
+    }
+    for (const auto& c : outras) {
+        prvColunasOutras << c.first;
+        prvOutras << c.second;
     }
 }
 
@@ -64,14 +69,17 @@ void TContrachequeLarivesco::EscreveLinha(const QString& rubrica, const QString&
     const qint64 item = prvImp.Estado().value(ChaveContador(prvSecao)).toLongLong() + 1;
     prvImp.Estado().insert(ChaveContador(prvSecao), item);
     QStringList marcas;
-    for (int i = 0; i < prvColunas.size() + 7; ++i) marcas << QStringLiteral("?");
+    for (int i = 0; i < prvColunas.size() + prvColunasOutras.size() + 7; ++i) marcas << QStringLiteral("?");
     const QString colunas = prvColunas.join(QStringLiteral(", "));
+    QString outras;
+    for (const QString& c : prvColunasOutras) outras += QStringLiteral(", ") + c;
     QVariantList valores = prvChave;
     valores << item << rubrica << descricao.left(kTamanhoDescricao) << ArredondaValor(valor, 2)
             << ArredondaValor(quantidade, 2) << dc << tributacao;
+    valores += prvOutras;
     prvImp.ExecutaSQL(QStringLiteral("update or insert into %1 (%2, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
-                                     "QUANTIDADE, DC, TRIBUTACAO) values (%3) matching (%2, ID_ITEM)")
-                          .arg(prvTabela, colunas, marcas.join(QStringLiteral(", "))),
+                                     "QUANTIDADE, DC, TRIBUTACAO%3) values (%4) matching (%2, ID_ITEM)")
+                          .arg(prvTabela, colunas, outras, marcas.join(QStringLiteral(", "))),
                       valores);
 }
 

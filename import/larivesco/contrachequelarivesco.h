@@ -26,12 +26,14 @@ struct ItemContracheque {
 // "0"; `vazioEhZero` for the fields whose empty text counts as "0".
 bool CampoDiferenteDeZero(const TLinhaLarivesco& linha, int campo, bool vazioEhZero = false);
 
-// Writes the lines of one payslip: `tabela` is the lines' table and `chave` the
-// columns and values that come before ID_ITEM in its key.
+// Writes the lines of one payslip: `tabela` is the lines' table, `chave` the
+// columns and values that come before ID_ITEM in its key and `outras` columns
+// outside the key that every line carries (MES of CONTRACHEQUE_DECIMO).
 class TContrachequeLarivesco {
 public:
     TContrachequeLarivesco(TImportacaoLarivesco& imp, const QString& secao, const QString& tabela,
-                           const QList<QPair<QString, QVariant>>& chave);
+                           const QList<QPair<QString, QVariant>>& chave,
+                           const QList<QPair<QString, QVariant>>& outras = {});
 
     // The item counter of a section: restarted whenever field 1 differs from the
     // previous row's, skipped rows included. So each row goes through this first;
@@ -60,4 +62,6 @@ private:
     QString prvTabela;
     QStringList prvColunas;
     QVariantList prvChave;
+    QStringList prvColunasOutras;
+    QVariantList prvOutras;
 };

@@ -63,6 +63,30 @@ void RegistraSecaoTeste()
     };
     s.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, "[TESTE_CONTRACHEQUE]"); };
     RegistraSecaoLarivesco(s);
+
+    // "[TESTE_DECIMO]" rows "registration|month": the first 13th instalment of 2024,
+    // whose lines carry the month outside their key.
+    SecaoLarivesco d;
+    d.Cabecalho = "[TESTE_DECIMO]";
+    d.Ordem = 111;
+    d.LinhaLog = "Importando DECIMO...";
+    d.MensagemFalha = "Erro ao importar DECIMO!";
+    d.ConfereEmpregado = false;
+    d.ImportaLinha = [](const TLinhaLarivesco& l, TImportacaoLarivesco& imp) {
+        if (!TContrachequeLarivesco::ConfereLinha(imp, "[TESTE_DECIMO]", l)) return false;
+        TContrachequeLarivesco cc(imp, "[TESTE_DECIMO]", "CONTRACHEQUE_DECIMO",
+                                  {{"MATRICULA", l.ComoEsta(1)}, {"ID_PARCELA", 1}, {"ANO", 2024}},
+                                  {{"MES", l.ComoEsta(2)}});
+        ItemContracheque i;
+        i.Rubrica = "1.001";
+        i.Valor = 706;
+        i.DC = "C";
+        i.Tributacao = "SSS";
+        cc.Escreve({i});
+        return true;
+    };
+    d.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, "[TESTE_DECIMO]"); };
+    RegistraSecaoLarivesco(d);
 }
 
 class ContrachequeLarivescoBanco : public ::testing::Test {
@@ -140,6 +164,17 @@ TEST_F(ContrachequeLarivescoBanco, NovaOcorrenciaDaSecaoRecomeca)
     EXPECT_EQ(Valor("select list(ID_ITEM) from (select ID_ITEM from CONTRACHEQUE_SALARIO where MES = 3 "
                     "order by ID_ITEM)"),
               "1,2,3");
+}
+
+TEST_F(ContrachequeLarivescoBanco, ColunaForaDaChave)
+{
+    SQL("insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2024, 11)");
+    EXPECT_EQ(Importa({"[TESTE_DECIMO]", "7|11"}), "");
+    // The same line again with another month: updated in place, not a second line.
+    EXPECT_EQ(Importa({"[TESTE_DECIMO]", "7|12"}), "");
+    EXPECT_EQ(Valor("select list(ID_ITEM || ' ' || MES || ' ' || trim(ID_RUBRICA) || ' ' || "
+                    "cast(VR_RUBRICA as numeric(18, 2))) from CONTRACHEQUE_DECIMO"),
+              "1 12 1.001 706.00");
 }
 
 } // namespace
