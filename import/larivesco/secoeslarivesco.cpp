@@ -1,6 +1,7 @@
 #include "import/larivesco/secoeslarivesco.h"
 #include "import/larivesco/secoescadastro.h"
 #include "import/larivesco/secoeseventos.h"
+#include "import/larivesco/secoesferiassalario.h"
 #include <algorithm>
 
 namespace {
@@ -92,4 +93,5 @@ void RegistraSecoesLarivesco()
     // One call per group of sections, as they are built.
     RegistraSecoesCadastro();
     RegistraSecoesEventos();
+    RegistraSecoesFeriasSalario();
 }
