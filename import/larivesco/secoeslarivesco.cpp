@@ -1,5 +1,6 @@
 #include "import/larivesco/secoeslarivesco.h"
 #include "import/larivesco/secoescadastro.h"
+#include "import/larivesco/secoescopia.h"
 #include <algorithm>
 
 namespace {
@@ -90,4 +91,5 @@ void RegistraSecoesLarivesco()
 {
     // One call per group of sections, as they are built.
     RegistraSecoesCadastro();
+    RegistraSecoesCopia();
 }
