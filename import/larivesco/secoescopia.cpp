@@ -3,8 +3,8 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"
 
-// Sections copied field by field into their tables. Nothing is computed; every
-// value is bound, none enters the SQL text.
+// Sections copied field by field into their tables. Nothing is computed but the
+// notice's days to be indemnified; every value is bound, none enters the SQL text.
 
 namespace {
 
@@ -33,6 +33,13 @@ const QList<SecaoCopia>& SecoesCopia()
            C(10, F::ComoEsta, "QT_DIAS_UTEIS_MES"), C(11, F::Valor, "SALARIO_HORA"), C(12, F::Valor, "PC_ADICIONAL"),
            C(13, F::Valor, "PC_NOTURNO"), C(14, F::Valor, "QT_HORAS"), C(15, F::Valor, "QT_HORAS_NOTURNAS"),
            C(16, F::Valor, "VR_HORAS"), C(17, F::Valor, "VR_REFLEXO_DSR"), C(18, F::Texto, "OJ394")}),
+        S("[AVISO_PREVIO]", "AVISO_PREVIO", {"MATRICULA"},
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "INICIATIVA"), C(3, F::Texto, "TIPO"),
+           C(4, F::Texto, "MOTIVO"), C(5, F::Data, "DT_INICIO"), C(6, F::ComoEsta, "QT_DIAS_AVISO"),
+           C(7, F::Data, "DT_FIM"), C(8, F::ComoEsta, "QT_DIAS_CORRIDOS"), C(9, F::ComoEsta, "QT_DIAS_CUMPRIDOS"),
+           // Negative when more days are served than given.
+           C(6, F::Diferenca, "QT_DIAS_INDENIZADOS", 9), C(10, F::Data, "DT_FIM_AJUSTADA"),
+           C(11, F::ComoEsta, "TEMPO_SERVICO"), C(12, F::Data, "DT_PAGAMENTO"), C(13, F::Texto, "LOCAL_DATA")}),
         S("[JORNADA]", "JORNADA", {"MATRICULA", "DIA_SEMANA"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "DIA_SEMANA"), C(3, F::Parte, "ENT_1", 1),
            C(3, F::Parte, "SAI_1", 2), C(3, F::Parte, "ENT_2", 3), C(3, F::Parte, "SAI_2", 4)}),
@@ -60,6 +67,26 @@ const QList<SecaoCopia>& SecoesCopia()
            C(10, F::Valor, "HE_NOTURNAS_DOBRADAS"), C(11, F::Valor, "PC_HO_NORMAL"),
            C(12, F::Valor, "PC_HO_DOBRADA"), C(13, F::Valor, "PC_HO_NOTURNA"), C(14, F::Data, "DT_VENCIMENTO"),
            C(15, F::Texto, "SITUACAO"), C(16, F::Data, "DT_REFERENCIA")}),
+        S("[SIMPLES]", "SIMPLES", {"MATRICULA", "ANO", "MES", "ID_REFERENCIA"},
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::ComoEsta, "ANO"), C(3, F::ComoEsta, "MES"),
+           C(4, F::ComoEsta, "ID_REFERENCIA"), C(5, F::Valor, "VR_BASE_INSS"), C(6, F::Valor, "VR_BASE_SAT"),
+           C(7, F::Valor, "VR_BASE_FGTS"), C(8, F::Valor, "VR_BASE_IRRF"), C(9, F::Valor, "VR_INSS_EMPREGADO"),
+           C(10, F::Valor, "VR_INSS_EMPREGADOR"), C(11, F::Valor, "VR_SAT"), C(12, F::Valor, "VR_FGTS"),
+           C(13, F::Valor, "VR_IC_FGTS"), C(14, F::Valor, "VR_IRRF"), C(15, F::Data, "DT_VENCIMENTO_INSS"),
+           C(16, F::Data, "DT_VENCIMENTO_SAT"), C(17, F::Data, "DT_VENCIMENTO_FGTS"),
+           C(18, F::Data, "DT_VENCIMENTO_IRRF"), C(19, F::Valor, "VR_SALARIO_FAMILIA")}),
+        // The employee's dependant counts are not touched.
+        S("[DEPENDENTE]", "DEPENDENTE", {"MATRICULA", "ID_DEPENDENTE"},
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::ComoEsta, "ID_DEPENDENTE"), C(3, F::Texto, "TIPO"),
+           C(4, F::Texto, "NOME"), C(5, F::Data, "DT_NASCIMENTO"), C(6, F::Texto, "CPF"), C(7, F::Texto, "IC_IR"),
+           C(8, F::Texto, "IC_SF"), C(9, F::ComoEsta, "IDADE_LIMITE_IR"), C(10, F::ComoEsta, "IDADE_LIMITE_SF"),
+           C(11, F::Data, "DT_LIMITE_IR"), C(12, F::Data, "DT_LIMITE_SF")}),
+        S("[LICENCA]", "LICENCA", {"MATRICULA", "TIPO", "DT_INICIO"},
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "TIPO"), C(3, F::Data, "DT_INICIO"),
+           C(4, F::Data, "DT_FIM"), C(5, F::ComoEsta, "ANO_INICIO"), C(6, F::ComoEsta, "MES_INICIO"),
+           C(7, F::ComoEsta, "ANO_FIM"), C(8, F::ComoEsta, "MES_FIM"), C(9, F::Texto, "OBSERVACAO")}),
+        S("[PERIODO_AQUISITIVO]", "PERIODO_AQUISITIVO", {"MATRICULA", "DT_INICIO"},
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DT_INICIO"), C(3, F::Texto, "MOTIVO")}),
     };
     return secoes;
 }
@@ -85,6 +112,9 @@ QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha)
         case F::Valor: valores << linha.Valor(c.Posicao); break;
         case F::ComoEsta: valores << linha.ComoEsta(c.Posicao); break;
         case F::Parte: valores << linha.Campo(c.Posicao).section(u';', c.Extra - 1, c.Extra - 1).trimmed(); break;
+        case F::Diferenca:
+            valores << linha.InteiroObrigatorio(c.Posicao) - linha.InteiroObrigatorio(c.Extra);
+            break;
         }
     }
     return valores;

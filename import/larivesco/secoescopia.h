@@ -8,7 +8,7 @@ class TLinhaLarivesco;
 
 // The sections of the older product's export that map one to one onto a table of
 // this program: working time (overtime, schedule, night premium, time card, hour
-// bank).
+// bank), notice, simplified guide, dependants, leaves and acquisition periods.
 // Each is described as data, a row becoming one "update or insert" on its table.
 
 // How a field becomes its column's value.
@@ -18,13 +18,14 @@ enum class FormaCampo {
     Valor,      // amount; 0 when empty or no number
     ComoEsta,   // whole number, or the row fails before any statement
     Parte,      // one ";"-separated part of the field, trimmed; empty when missing
+    Diferenca,  // the field minus another one, both whole numbers or the row fails
 };
 
 struct ColunaCopia {
     int Posicao = 0;
     FormaCampo Forma = FormaCampo::Texto;
     QString Coluna;
-    // Parte: which part, from 1.
+    // Parte: which part, from 1. Diferenca: the position of the field subtracted.
     int Extra = 0;
 };
 
@@ -35,7 +36,7 @@ struct SecaoCopia {
     QList<ColunaCopia> Colunas;
 };
 
-// The sections, in the driver's order.
+// The ten sections, in the driver's order.
 const QList<SecaoCopia>& SecoesCopia();
 // "update or insert into <table> (<columns>) values (?, ...) matching (<key>)":
 // columns the section does not list are left as they are.
@@ -44,5 +45,5 @@ QString ComandoCopia(const SecaoCopia& secao);
 // the field when a whole number is not one.
 QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha);
 
-// Registers the sections on the import's section table.
+// Registers the ten sections on the import's section table.
 void RegistraSecoesCopia();

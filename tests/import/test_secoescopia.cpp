@@ -120,6 +120,54 @@ TEST_F(SecoesCopiaBanco, SecoesDeJornadaGravamSuasColunas)
     EXPECT_EQ(SeamTeste().Contagem("mensagem"), 0);
 }
 
+TEST_F(SecoesCopiaBanco, AvisoGuiaDependenteLicencaEPeriodoGravamSuasColunas)
+{
+    GravaExportacao({
+        "[AVISO_PREVIO]",
+        "7|Empregador|Trabalhado|Dispensa sem justa causa|01/11/2024|30|30/11/2024|30|12|10/12/2024|2|10/12/2024|"
+        "São Paulo, 01 de novembro de 2024",
+        "[SIMPLES]", "7|2024|3|1|1518,00|1518,00|1518,00|0|113,85|121,44|12,14|121,44|48,58|0|15/04/2024|15/04/2024|"
+                     "07/04/2024|15/04/2024|0",
+        "7|2024|3|2|759,00|759,00|759,00|0|56,93|60,72|6,07|60,72|24,29|0|20/12/2024|20/12/2024|20/12/2024|20/12/2024|0",
+        "[DEPENDENTE]", "7|1|Filho(a)|Ana D'Ávila \"Aninha\"|10/10/2015|12345678909|S|N|21|14|10/10/2036|10/10/2029",
+        "[LICENCA]", "7|21|01/04/2024|30/04/2024|2024|4|2024|4|",
+        "[PERIODO_AQUISITIVO]", "7|01/07/2023",
+    });
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(Passos(),
+              QStringList({"Importando AVISO PRÉVIO...", "=> Registros importados: 1", "Importando SIMPLES...",
+                           "=> Registros importados: 2", "Importando DEPENDENTE...", "=> Registros importados: 1",
+                           "Importando LICENÇA...", "=> Registros importados: 1", "Importando PERÍODO AQUISITIVO...",
+                           "=> Registros importados: 1", "Importação concluída!"}));
+    EXPECT_EQ(Sel("select " + T("INICIATIVA") + ", " + T("TIPO") + ", " + T("MOTIVO") + ", DT_INICIO, QT_DIAS_AVISO, "
+                  "DT_FIM, QT_DIAS_CORRIDOS, QT_DIAS_CUMPRIDOS, QT_DIAS_INDENIZADOS, DT_FIM_AJUSTADA, TEMPO_SERVICO, "
+                  "DT_PAGAMENTO, " + T("LOCAL_DATA") + " from AVISO_PREVIO where MATRICULA = 7"),
+              QStringList{"[Empregador]|[Trabalhado]|[Dispensa sem justa causa]|01/11/2024|30|30/11/2024|30|12|18|"
+                          "10/12/2024|2|10/12/2024|[São Paulo, 01 de novembro de 2024]"});
+    // Rows differing only in the kind of reference are separate rows.
+    EXPECT_EQ(Sel("select ANO, MES, ID_REFERENCIA, " + C("VR_BASE_INSS") + ", " + C("VR_BASE_SAT") + ", " +
+                  C("VR_BASE_FGTS") + ", " + C("VR_BASE_IRRF") + ", " + C("VR_INSS_EMPREGADO") + ", " +
+                  C("VR_INSS_EMPREGADOR") + ", " + C("VR_SAT") + ", " + C("VR_FGTS") + ", " + C("VR_IC_FGTS") + ", " +
+                  C("VR_IRRF") + ", DT_VENCIMENTO_INSS, DT_VENCIMENTO_SAT, DT_VENCIMENTO_FGTS, DT_VENCIMENTO_IRRF, " +
+                  C("VR_SALARIO_FAMILIA") + " from SIMPLES where MATRICULA = 7 order by ID_REFERENCIA"),
+              QStringList({"2024|3|1|1518.00|1518.00|1518.00|0.00|113.85|121.44|12.14|121.44|48.58|0.00|15/04/2024|"
+                           "15/04/2024|07/04/2024|15/04/2024|0.00",
+                           "2024|3|2|759.00|759.00|759.00|0.00|56.93|60.72|6.07|60.72|24.29|0.00|20/12/2024|"
+                           "20/12/2024|20/12/2024|20/12/2024|0.00"}));
+    // Texts arrive as they are, quotes included.
+    EXPECT_EQ(Sel("select ID_DEPENDENTE, " + T("TIPO") + ", " + T("NOME") + ", DT_NASCIMENTO, " + T("CPF") + ", " +
+                  T("IC_IR") + ", " + T("IC_SF") + ", IDADE_LIMITE_IR, IDADE_LIMITE_SF, DT_LIMITE_IR, DT_LIMITE_SF "
+                  "from DEPENDENTE where MATRICULA = 7"),
+              QStringList{"1|[Filho(a)]|[Ana D'Ávila \"Aninha\"]|10/10/2015|[12345678909]|[S]|[N]|21|14|10/10/2036|"
+                          "10/10/2029"});
+    // An empty observation is an empty text, which the column (not null) takes.
+    EXPECT_EQ(Sel("select " + T("TIPO") + ", DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM, " +
+                  T("OBSERVACAO") + " from LICENCA where MATRICULA = 7"),
+              QStringList{"[21]|01/04/2024|30/04/2024|2024|4|2024|4|[]"});
+    EXPECT_EQ(Sel("select DT_INICIO, " + T("MOTIVO") + " from PERIODO_AQUISITIVO where MATRICULA = 7"),
+              QStringList{"01/07/2023|[]"});
+}
+
 TEST_F(SecoesCopiaBanco, HorasComVirgulaOuPontoEValorQueNaoENumero)
 {
     // Hours "1,5" and "1.5" are the same 1.50; an amount "abc" is 0.00.
@@ -156,6 +204,38 @@ TEST_F(SecoesCopiaBanco, ChaveRepetidaAtualizaALinhaDeJornada)
     EXPECT_EQ(Sel("select " + T("SITUACAO") + " from BANCO_HORAS"), QStringList{"[Compensado]"});
 }
 
+TEST_F(SecoesCopiaBanco, ChaveRepetidaAtualizaDependenteLicencaEPeriodo)
+{
+    SQL("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME) values (7, 1, 'Antigo')");
+    GravaExportacao({
+        "[DEPENDENTE]", "7|1|Filho(a)|Ana|10/10/2015|12345678909|S|S|21|14|10/10/2036|10/10/2029",
+        "7|2|Filho(a)|Bia|10/10/2018|||N|21|14||",
+        "[LICENCA]", "7|21|01/04/2024|30/04/2024|2024|4|2024|4|Primeira", "7|21|01/04/2024|15/04/2024|2024|4|2024|4|",
+        "7|16|01/04/2024|15/04/2024|2024|4|2024|4|",
+        "[PERIODO_AQUISITIVO]", "7|01/07/2023|Licença", "7|01/07/2023|Retorno",
+    });
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(Sel("select ID_DEPENDENTE, NOME from DEPENDENTE order by 1"), QStringList({"1|Ana", "2|Bia"}));
+    // The employee's dependant counts are the register's, not the section's.
+    EXPECT_EQ(Sel("select DEPENDENTES_IR, DEPENDENTES_SF from EMPREGADO where MATRICULA = 7"), QStringList{"2|1"});
+    EXPECT_EQ(Sel("select TIPO, DT_FIM, " + T("OBSERVACAO") + " from LICENCA order by TIPO desc"),
+              QStringList({"21|15/04/2024|[]", "16|15/04/2024|[]"}));
+    EXPECT_EQ(Sel("select MOTIVO from PERIODO_AQUISITIVO"), QStringList{"Retorno"});
+}
+
+TEST_F(SecoesCopiaBanco, AvisoPrevioDiasIndenizadosEUmPorEmpregado)
+{
+    const QString aviso = "7|Empregador|Indenizado|Dispensa|01/11/2024|%1|30/11/2024|30|%2|10/12/2024|2|10/12/2024|X";
+    GravaExportacao({"[AVISO_PREVIO]", aviso.arg("30", "12")});
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(Sel("select QT_DIAS_AVISO, QT_DIAS_CUMPRIDOS, QT_DIAS_INDENIZADOS from AVISO_PREVIO"),
+              QStringList{"30|12|18"});
+    // More days served than given: negative. The second row replaces the first.
+    GravaExportacao({"[AVISO_PREVIO]", aviso.arg("30", "12"), aviso.arg("30", "33")});
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(Sel("select MATRICULA, QT_DIAS_INDENIZADOS from AVISO_PREVIO"), QStringList{"7|-3"});
+}
+
 TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
 {
     struct Caso {
@@ -168,9 +248,23 @@ TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
          "Erro ao importar PONTO!\nLinha 5: "},
         {"hora extra sem data", {"[HORA_EXTRA]", "7||D|N|Terça|2024|3|5|1|25|6,42|50|0|2|0|19,26|4,62|1"},
          "Erro ao importar HORA EXTRA!\nLinha 5: "},
+        {"licença sem início", {"[LICENCA]", "7|21||30/04/2024|2024|4|2024|4|"}, "Erro ao importar LICENÇA!\nLinha 5: "},
+        {"período sem início", {"[PERIODO_AQUISITIVO]", "7|31/02/2024|x"},
+         "Erro ao importar PERÍODO AQUISITIVO!\nLinha 5: "},
+        // Days of notice and days served must be whole numbers.
+        {"aviso sem dias cumpridos",
+         {"[AVISO_PREVIO]", "7|Empregador|Trabalhado|Dispensa|01/11/2024|30|30/11/2024|30||10/12/2024|2|10/12/2024|X"},
+         "Erro ao importar AVISO PRÉVIO!\nLinha 5: o campo 9 está vazio e devia trazer um número inteiro."},
+        {"aviso com dias que não são número",
+         {"[AVISO_PREVIO]", "7|Empregador|Trabalhado|Dispensa|01/11/2024|trinta|30/11/2024|30|1|10/12/2024|2||X"},
+         "Erro ao importar AVISO PRÉVIO!\nLinha 5: o campo 6 (\"trinta\") não é um número inteiro."},
         {"ano vazio", {"[ADICIONAL_NOTURNO]", "7||3|5|1|25|6,42|20|10|10|12,84|2,57|1"},
          "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 2 está vazio e devia trazer um número inteiro."},
+        {"referência que não é número", {"[SIMPLES]", "7|2024|3|1 or 1=1|0|0|0|0|0|0|0|0|0|0||||||0"},
+         "Erro ao importar SIMPLES!\nLinha 5: o campo 4 (\"1 or 1=1\") não é um número inteiro."},
         // Texts longer than their columns.
+        {"CPF com pontuação", {"[DEPENDENTE]", "7|1|Filho(a)|Ana|10/10/2015|123.456.789-09|S|N|21|14||"},
+         "Erro ao importar DEPENDENTE!\nLinha 5: "},
         {"período de dois caracteres", {"[HORA_EXTRA]", "7|05/03/2024|DN|N|Terça|2024|3|5|1|25|0|0|0|0|0|0|0|1"},
          "Erro ao importar HORA EXTRA!\nLinha 5: "},
         {"horário longo", {"[JORNADA]", "7|Segunda|08:00:00;12:00"}, "Erro ao importar JORNADA!\nLinha 5: "},
