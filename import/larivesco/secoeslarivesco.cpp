@@ -2,6 +2,7 @@
 #include "import/larivesco/secoescadastro.h"
 #include "import/larivesco/secoeseventos.h"
 #include "import/larivesco/secoesferiassalario.h"
+#include "import/larivesco/secoescopia.h"
 #include <algorithm>
 
 namespace {
@@ -94,4 +95,5 @@ void RegistraSecoesLarivesco()
     RegistraSecoesCadastro();
     RegistraSecoesEventos();
     RegistraSecoesFeriasSalario();
+    RegistraSecoesCopia();
 }

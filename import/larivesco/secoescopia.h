@@ -1,0 +1,49 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class TLinhaLarivesco;
+
+// The sections of the older product's export that map one to one onto a table of
+// this program: working time (overtime, schedule, night premium, time card, hour
+// bank), notice, simplified guide, dependants, leaves and acquisition periods.
+// Each is described as data, a row becoming one "update or insert" on its table.
+
+// How a field becomes its column's value.
+enum class FormaCampo {
+    Texto,      // the field as it is, quotes and accents included
+    Data,       // dd/MM/yyyy; null when empty or no date
+    Valor,      // amount; 0 when empty or no number
+    ComoEsta,   // whole number, or the row fails before any statement
+    Parte,      // one ";"-separated part of the field, trimmed; empty when missing
+    Diferenca,  // the field minus another one, both whole numbers or the row fails
+};
+
+struct ColunaCopia {
+    int Posicao = 0;
+    FormaCampo Forma = FormaCampo::Texto;
+    QString Coluna;
+    // Parte: which part, from 1. Diferenca: the position of the field subtracted.
+    int Extra = 0;
+};
+
+struct SecaoCopia {
+    QString Cabecalho;    // "[JORNADA]"
+    QString Tabela;       // "JORNADA"
+    QStringList Chave;    // the table's primary key
+    QList<ColunaCopia> Colunas;
+};
+
+// The ten sections, in the driver's order.
+const QList<SecaoCopia>& SecoesCopia();
+// "update or insert into <table> (<columns>) values (?, ...) matching (<key>)":
+// columns the section does not list are left as they are.
+QString ComandoCopia(const SecaoCopia& secao);
+// The row's values for ComandoCopia, in its column order. Raises Exception naming
+// the field when a whole number is not one.
+QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha);
+
+// Registers the ten sections on the import's section table.
+void RegistraSecoesCopia();
