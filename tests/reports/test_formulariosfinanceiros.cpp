@@ -6,6 +6,7 @@
 #include "registers/janelas/editbotao.h"
 #include "shell/bsedit.h"
 #include "shell/registrojanelas.h"
+#include "shell/umain.h"
 #include "core/datas.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -573,6 +574,7 @@ TEST_F(FormulariosII, ESocialAcordoEmPdfGravaOArquivoSemMensagem)
 
 TEST_F(FormulariosII, RegistroTrocaAsSubstitutasPelasJanelas)
 {
+    RegistraJanelaPrincipal();
     RegistraJanelasRelatorios();
     QWidget* fin = CriaJanela(QStringLiteral("fFormulariosFinanceiros"), nullptr);
     QWidget* es = CriaJanela(QStringLiteral("fFormularios_eSocial"), nullptr);
