@@ -1,4 +1,5 @@
 #include "payroll/historico/historicoferias.h"
+#include "payroll/historico/historicofolha.h"
 #include "core/datas.h"
 #include "core/numeros.h"
 #include "core/udac.h"
@@ -49,19 +50,7 @@ std::vector<TLinhaContracheque> ContrachequeFeriasHistorico(TfDAC& dac, const TL
         QStringLiteral("    and MES       = ") + QString::number(l.Mes) + QStringLiteral("    and FRACAO    = ") +
         QString::number(l.Fracao) +
         QStringLiteral("  order by MATRICULA,            ANO,            MES,            FRACAO,            ID_ITEM ");
-    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
-    std::vector<TLinhaContracheque> r;
-    for (q->First(); !q->Eof(); q->Next()) {
-        TLinhaContracheque linha;
-        linha.Id = q->FieldByName(QStringLiteral("ID_ITEM"))->AsInteger();
-        linha.Rubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed();
-        linha.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
-        linha.Valor = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
-        linha.DC = q->FieldByName(QStringLiteral("DC"))->AsString().trimmed();
-        linha.Tributacao = q->FieldByName(QStringLiteral("TRIBUTACAO"))->AsString().trimmed();
-        r.push_back(linha);
-    }
-    return r;
+    return LinhasContrachequeHistorico(dac, sql);
 }
 
 QStringList ComandosExclusaoFerias(const TLinhaFerias& l)

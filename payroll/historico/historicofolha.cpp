@@ -40,6 +40,23 @@ double Soma(TADQuery& q, const char* campo) { return q.FieldByName(QString::from
 
 } // namespace
 
+std::vector<TLinhaContracheque> LinhasContrachequeHistorico(TfDAC& dac, const QString& sql)
+{
+    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
+    std::vector<TLinhaContracheque> r;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TLinhaContracheque linha;
+        linha.Id = q->FieldByName(QStringLiteral("ID_ITEM"))->AsInteger();
+        linha.Rubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed();
+        linha.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        linha.Valor = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
+        linha.DC = q->FieldByName(QStringLiteral("DC"))->AsString().trimmed();
+        linha.Tributacao = q->FieldByName(QStringLiteral("TRIBUTACAO"))->AsString().trimmed();
+        r.push_back(linha);
+    }
+    return r;
+}
+
 std::vector<TLinhaContracheque> ContrachequeHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l)
 {
     const QString m = ChaveSQL(l.Matricula);
@@ -58,19 +75,7 @@ std::vector<TLinhaContracheque> ContrachequeHistorico(TfDAC& dac, THistoricoFolh
               m + QStringLiteral("    and ANO       = ") + QString::number(l.Ano) +
               QStringLiteral("    and MES       = ") + QString::number(l.Mes) +
               QStringLiteral("  order by MATRICULA,            ANO,            MES,            ID_ITEM ");
-    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
-    std::vector<TLinhaContracheque> r;
-    for (q->First(); !q->Eof(); q->Next()) {
-        TLinhaContracheque linha;
-        linha.Id = q->FieldByName(QStringLiteral("ID_ITEM"))->AsInteger();
-        linha.Rubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed();
-        linha.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
-        linha.Valor = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
-        linha.DC = q->FieldByName(QStringLiteral("DC"))->AsString().trimmed();
-        linha.Tributacao = q->FieldByName(QStringLiteral("TRIBUTACAO"))->AsString().trimmed();
-        r.push_back(linha);
-    }
-    return r;
+    return LinhasContrachequeHistorico(dac, sql);
 }
 
 TSomaGPS SomaGPSHistorico(TfDAC& dac, THistoricoFolha tipo, const QString& matricula, int ano, int mes)

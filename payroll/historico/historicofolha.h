@@ -23,6 +23,10 @@ struct TLinhaHistorico {
     int Mes = 0;
 };
 
+// The payslip lines a select returns (ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA,
+// DC, TRIBUTACAO), in its order, on the read transaction.
+std::vector<TLinhaContracheque> LinhasContrachequeHistorico(TfDAC& dac, const QString& sql);
+
 // The saved payslip of the row, in item order, on the read transaction.
 std::vector<TLinhaContracheque> ContrachequeHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l);
 

@@ -1,4 +1,5 @@
 #include "payroll/historico/historicorescisao.h"
+#include "payroll/historico/historicofolha.h"
 #include "core/datas.h"
 #include "core/numeros.h"
 #include "core/udac.h"
@@ -16,19 +17,7 @@ std::vector<TLinhaContracheque> VerbasRescisaoHistorico(TfDAC& dac, const QStrin
                                        "         DESCRICAO,         DC,         TRIBUTACAO"
                                        "    from VERBA_RESCISORIA   where MATRICULA = ") +
                         ChaveSQL(matricula) + QStringLiteral("  order by MATRICULA, ID_RUBRICA ");
-    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
-    std::vector<TLinhaContracheque> r;
-    for (q->First(); !q->Eof(); q->Next()) {
-        TLinhaContracheque linha;
-        linha.Id = q->FieldByName(QStringLiteral("ID_ITEM"))->AsInteger();
-        linha.Rubrica = q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed();
-        linha.Descricao = q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
-        linha.Valor = q->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat();
-        linha.DC = q->FieldByName(QStringLiteral("DC"))->AsString().trimmed();
-        linha.Tributacao = q->FieldByName(QStringLiteral("TRIBUTACAO"))->AsString().trimmed();
-        r.push_back(linha);
-    }
-    return r;
+    return LinhasContrachequeHistorico(dac, sql);
 }
 
 QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtRescisao, bool avisoPrevio)

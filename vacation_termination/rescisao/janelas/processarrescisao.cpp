@@ -864,11 +864,11 @@ void TfProcessarRescisao::RecuperaItemLista()
 
 // ---------------------------------------------------------------- preview
 
-void TfProcessarRescisao::VisaoPreviaEmpregado()
+bool TfProcessarRescisao::CalculaEmpregado()
 {
     TCalculoRescisao& c = Rescisao();
     RecuperaItemLista();
-    if (c.prvMatricula.isEmpty()) return;
+    if (c.prvMatricula.isEmpty()) return false;
     c.CarregaParametrosRescisao();
     MostraInformacoesEmpregado();
     edDtRescisaoInfo->setText(c.prvDtRescisao);
@@ -877,6 +877,13 @@ void TfProcessarRescisao::VisaoPreviaEmpregado()
     c.CalculaPrazoAviso();
     c.CalculaRescisao();
     edDtProjetada->setText(c.prvDtProjetada);
+    return true;
+}
+
+void TfProcessarRescisao::VisaoPreviaEmpregado()
+{
+    if (!CalculaEmpregado()) return;
+    TCalculoRescisao& c = Rescisao();
     pnlEmpregado->setText(pnlEmpregado->text() + QStringLiteral(" - Tempo de Serviço: ") +
                           rescisao::TextoNumero(c.prvTempoServico) + QStringLiteral(" dias"));
     c.MontaVerbasRescisorias();
@@ -1018,17 +1025,8 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
 
 void TfProcessarRescisao::ProcessaEmpregado()
 {
+    if (!CalculaEmpregado()) return;
     TCalculoRescisao& c = Rescisao();
-    RecuperaItemLista();
-    if (c.prvMatricula.isEmpty()) return;
-    c.CarregaParametrosRescisao();
-    MostraInformacoesEmpregado();
-    edDtRescisaoInfo->setText(c.prvDtRescisao);
-    RecuperaDependentes();
-    c.AjustaMotivoPrazoDeterminado();
-    c.CalculaPrazoAviso();
-    c.CalculaRescisao();
-    edDtProjetada->setText(c.prvDtProjetada);
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();
     MostraInformacao(edVrGPS, c.prvValorGPS);

@@ -114,6 +114,9 @@ private:
     void MontaInformacoes();
     void RemoveItemLista(const QString& matricula);
     void RecuperaItemLista();
+    // Loads and calculates the current list row, as both the preview and the run
+    // start; false when the row has no employee.
+    bool CalculaEmpregado();
     void RecuperaDependentes();
     void MostraInformacoesEmpregado();
     void DefineTipo(const QString& tipo);
