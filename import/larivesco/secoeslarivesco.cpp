@@ -1,5 +1,6 @@
 #include "import/larivesco/secoeslarivesco.h"
 #include "import/larivesco/secoescadastro.h"
+#include "import/larivesco/secoesdecimorescisao.h"
 #include "import/larivesco/secoesferiassalario.h"
 #include <algorithm>
 
@@ -92,4 +93,5 @@ void RegistraSecoesLarivesco()
     // One call per group of sections, as they are built.
     RegistraSecoesCadastro();
     RegistraSecoesFeriasSalario();
+    RegistraSecoesDecimoRescisao();
 }
