@@ -18,10 +18,12 @@
 namespace {
 
 const QString kDecimo = QStringLiteral("[PAGAMENTO_DECIMO]");
+const QString kRescisao = QStringLiteral("[RESCISAO]");
 const QString C = QStringLiteral("C");
 const QString D = QStringLiteral("D");
 const QString SSS = QStringLiteral("SSS");
 const QString NNN = QStringLiteral("NNN");
+const QString SNS = QStringLiteral("SNS");
 
 ItemContracheque Item(const char* rubrica, double valor, bool escreve, const QString& dc, const QString& tributacao,
                       double quantidade = 0)
@@ -158,6 +160,169 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     return true;
 }
 
+
+// ------------------------------------------------------------------ termination
+
+double Soma(const TLinhaLarivesco& l, std::initializer_list<int> campos)
+{
+    double s = 0;
+    for (int n : campos) s += l.ValorObrigatorio(n);
+    return ArredondaValor(s, 2);
+}
+
+// A date the row cannot do without: a text that is no date stops the import.
+TDateTime DataObrigatoria(const TLinhaLarivesco& l, int n)
+{
+    const QVariant d = l.Data(n);
+    if (d.isNull()) throw Exception(QStringLiteral("o campo %1 (\"%2\") não é uma data.").arg(n).arg(l.Campo(n)));
+    return d.toDouble();
+}
+
+QString Reais(double valor) { return QString::number(valor, 'f', 2).replace(u'.', u','); }
+
+// A termination pay line taken from one field, written unless the field is "0".
+struct VerbaRescisoria {
+    const char* Rubrica;
+    int Campo;
+    const QString& DC;
+    const QString& Tributacao;
+    int CampoQuantidade = 0;   // the field with its quantity, as is
+};
+
+// The fields that are "0" when empty.
+bool TemPadraoZero(int campo)
+{
+    for (int n : {41, 42, 43, 76, 77, 78, 100, 101})
+        if (n == campo) return true;
+    return false;
+}
+
+// The credits before the one-third line, in the order of the termination statement.
+const VerbaRescisoria kCreditos[] = {
+    {"1.094", 29, C, SSS}, {"1.063", 6, C, SSS},  {"1.066", 7, C, NNN},  {"1.096", 46, C, NNN},
+    {"1.097", 47, C, NNN}, {"1.098", 49, C, NNN}, {"1.099", 50, C, NNN}, {"1.104", 66, C, NNN},
+    {"1.105", 67, C, NNN}, {"1.065", 9, C, NNN},  {"1.100", 87, C, NNN}, {"1.101", 88, C, NNN},
+    {"1.102", 90, C, NNN}, {"1.103", 91, C, NNN}, {"1.106", 96, C, NNN}, {"1.107", 97, C, NNN},
+};
+// The credits after it, down to the doubled vacation.
+const VerbaRescisoria kCreditosAviso[] = {
+    {"1.069", 5, C, SNS},   {"1.072", 81, C, SNS},     {"1.073", 82, C, SNS},  {"1.074", 84, C, SNS},
+    {"1.075", 85, C, SNS},  {"1.086", 93, C, SNS},     {"1.087", 94, C, SNS},  {"1.070", 21, C, SSS},
+    {"1.071", 42, C, NNN},  {"1.062", 75, C, NNN, 74}, {"1.061", 37, C, NNN},  {"1.076", 52, C, SSS},
+    {"1.082", 60, C, SSS},  {"1.078", 55, C, SSS},     {"1.084", 63, C, SSS},  {"1.108", 98, C, SSS},
+    {"1.077", 53, C, SSS},  {"1.079", 56, C, SSS},     {"1.083", 61, C, SSS},  {"1.085", 64, C, SSS},
+    {"1.109", 99, C, SSS},  {"1.080", 72, C, SSS},     {"1.088", 69, C, SSS},  {"1.081", 73, C, SSS},
+    {"1.089", 70, C, SSS},  {"1.110", 76, C, NNN, 77}, {"1.111", 78, C, NNN, 77},
+};
+const VerbaRescisoria kDebitos[] = {
+    {"2.120", 100, D, NNN}, {"2.106", 101, D, NNN}, {"2.101", 41, D, NNN}, {"2.102", 12, D, NNN},
+    {"2.103", 13, D, NNN},  {"2.113", 15, D, NNN},  {"2.114", 14, D, NNN}, {"2.116", 18, D, NNN},
+    {"2.117", 22, D, NNN},  {"2.110", 23, D, NNN},  {"2.104", 38, D, NNN}, {"4.100", 20, D, NNN},
+};
+
+template <size_t N>
+QList<ItemContracheque> Verbas(const TLinhaLarivesco& l, const VerbaRescisoria (&verbas)[N])
+{
+    QList<ItemContracheque> itens;
+    for (const VerbaRescisoria& v : verbas) {
+        const bool padrao = TemPadraoZero(v.Campo);
+        const bool escreve = CampoDiferenteDeZero(l, v.Campo, padrao);
+        if (!escreve) continue;
+        const QString zero = padrao ? QStringLiteral("0") : QString();
+        double quantidade = 0;
+        if (v.CampoQuantidade != 0)
+            quantidade = double(l.ComoEsta(v.CampoQuantidade,
+                                           TemPadraoZero(v.CampoQuantidade) ? QStringLiteral("0") : QString()));
+        itens << Item(v.Rubrica, l.ValorObrigatorio(v.Campo, zero), true, v.DC, v.Tributacao, quantidade);
+    }
+    return itens;
+}
+
+bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
+{
+    // A row replaces the employee's termination, so its lines number from 1.
+    TContrachequeLarivesco::EncerraSecao(imp, kRescisao);
+    if (!TContrachequeLarivesco::ConfereLinha(imp, kRescisao, l)) return false;
+
+    // Everything is converted before the first statement.
+    const qint64 matricula = l.ComoEsta(1);
+    const qint64 diasMesAnterior = l.ComoEsta(34);
+    const qint64 diasMesRescisao = l.ComoEsta(35);
+    const QString zero = QStringLiteral("0");
+    auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };
+    const QString tipo = l.Campo(3).isEmpty() ? QStringLiteral("Indenizado") : QStringLiteral("Trabalhado");
+    const QString causa = l.Campo(2).mid(2);
+    const double creditos = ArredondaValor(
+        Soma(l, {5,  6,  7,  8,  9,  10, 11, 19, 21, 29, 37, 46, 47, 49, 50, 52, 53, 55, 56, 60, 61, 63, 64, 66,
+                 67, 69, 70, 72, 73, 75, 81, 82, 84, 85, 87, 88, 90, 91, 93, 94, 96, 97, 98, 99}) +
+            padrao(42) + padrao(43) + padrao(76) + padrao(78),
+        2);
+    const double debitos =
+        ArredondaValor(Soma(l, {12, 13, 14, 15, 18, 20, 22, 23, 38}) + padrao(41) + padrao(100) + padrao(101), 2);
+    const double baseMesAnterior = Soma(l, {57, 29});
+    const double baseMesRescisao =
+        ArredondaValor(Soma(l, {6, 11, 52, 53, 55, 56, 60, 61, 63, 64}) - padrao(100), 2);
+    const double baseAviso = Soma(l, {5, 21, 81, 82, 84, 85, 93, 94});
+    const bool outrosCreditos = CampoDiferenteDeZero(l, 19);
+    const bool guias = baseMesAnterior != 0 || baseMesRescisao != 0 || baseAviso != 0;
+    // The termination month, for the guides and the movements copied.
+    TDateTime rescisao = 0;
+    if (guias || outrosCreditos) rescisao = DataObrigatoria(l, 4);
+    const QDate dataRescisao = ParaQDate(rescisao);
+
+    // What an earlier import of this termination wrote goes first: its lines and
+    // guides would otherwise stay beside the new ones.
+    TContrachequeLarivesco cc(imp, kRescisao, QStringLiteral("VERBA_RESCISORIA"),
+                              {{QStringLiteral("MATRICULA"), matricula}});
+    cc.Apaga();
+    imp.ExecutaSQL(QStringLiteral("delete from FGTS where MATRICULA = ? and ID_REFERENCIA in (4, 5, 6)"), {matricula});
+
+    imp.ExecutaSQL(
+        QStringLiteral("update or insert into RESCISAO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_AVISO_PREVIO, "
+                       "DT_RESCISAO, PC_FGTS, VR_SALDO_FGTS, VR_MULTA_FGTS, VR_FGTS_MES_ANTERIOR, VR_FGTS_MES_RESCISAO, "
+                       "VR_FGTS_AVISO_INDENIZADO, QT_DIAS_MES_ANTERIOR, QT_DIAS_MES_RESCISAO, QT_AVOS_DECIMO, "
+                       "QT_AVOS_FERIAS, CO_AFASTAMENTO, CAUSA_AFASTAMENTO, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, "
+                       "VR_INSS_EMPREGADO_SALARIO, VR_INSS_EMPREGADO_DECIMO, VR_INSS_EMPREGADOR_SALARIO, "
+                       "VR_INSS_EMPREGADOR_DECIMO, DT_VENCIMENTO_FGTS, SALARIO_BASE_RESCISAO, IC_REPOSICAO_VAGA, "
+                       "VR_BASE_FGTS_MES_ANTERIOR, VR_BASE_FGTS_MES_RESCISAO, VR_BASE_FGTS_AVISO_INDENIZADO) "
+                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, null, ?, ?, ?, "
+                       "?, ?) matching (MATRICULA)"),
+        {matricula, l.Texto(102), tipo, l.Texto(2), l.Data(3), l.Data(4), l.Valor(79), l.Valor(31), l.Valor(26),
+         l.Valor(25), l.Valor(24), l.Valor(30), diasMesAnterior, diasMesRescisao, l.Valor(32), l.Valor(33),
+         l.Texto(36), causa, l.Valor(15), l.Valor(14), l.Valor(17), l.Valor(16), l.Valor(39),
+         l.Campo(40).isEmpty() ? QStringLiteral("N") : l.Campo(40), baseMesAnterior, baseMesRescisao, baseAviso});
+
+    cc.Escreve({Item("1.050", l.ValorObrigatorio(11), true, C, SSS)});
+    cc.Escreve(Verbas(l, kCreditos));
+    const bool terco = CampoDiferenteDeZero(l, 10) || CampoDiferenteDeZero(l, 8) || CampoDiferenteDeZero(l, 43, true);
+    cc.Escreve({Item("1.068", ArredondaValor(l.ValorObrigatorio(10) + l.ValorObrigatorio(8) + padrao(43), 2), terco, C,
+                     NNN)});
+    cc.Escreve(Verbas(l, kCreditosAviso));
+    if (outrosCreditos) {
+        // The employee's own credits of the termination month up to its date:
+        // field 19 is their total, earlier months were paid with their salaries.
+        const double copiados = cc.EscreveAnaliticosPeriodo(
+            matricula, QStringLiteral("3"), C, DeQDate(QDate(dataRescisao.year(), dataRescisao.month(), 1)), rescisao);
+        const double total = ArredondaValor(l.ValorObrigatorio(19), 2);
+        if (qRound64(copiados * 100) != qRound64(total * 100))
+            imp.Adiciona(QStringLiteral("Atenção: os créditos do empregado %1 no mês da rescisão somam %2, "
+                                        "mas o total de outros créditos da rescisão é %3.")
+                             .arg(matricula)
+                             .arg(Reais(copiados), Reais(total)));
+    }
+    cc.Escreve(Verbas(l, kDebitos));
+    cc.Escreve(Totais(creditos, debitos));
+
+    // Every guide of the termination carries its year and month, the previous month's included.
+    const qint64 ano = dataRescisao.year();
+    const qint64 mes = dataRescisao.month();
+    const double percentual = l.Valor(79);
+    if (baseMesAnterior != 0) GravaFGTS(imp, matricula, ano, mes, 4, baseMesAnterior, percentual, l.Valor(25));
+    if (baseMesRescisao != 0) GravaFGTS(imp, matricula, ano, mes, 5, baseMesRescisao, percentual, l.Valor(24));
+    if (baseAviso != 0) GravaFGTS(imp, matricula, ano, mes, 6, baseAviso, percentual, l.Valor(30));
+    return true;
+}
+
 } // namespace
 
 void RegistraSecoesDecimoRescisao()
@@ -169,4 +334,11 @@ void RegistraSecoesDecimoRescisao()
     decimo.ImportaLinha = ImportaPagamentoDecimo;
     decimo.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, kDecimo); };
     RegistraSecaoLarivesco(decimo);
+
+    SecaoLarivesco rescisao;
+    rescisao.Cabecalho = kRescisao;
+    rescisao.ConfereEmpregado = false;
+    rescisao.ImportaLinha = ImportaRescisao;
+    rescisao.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, kRescisao); };
+    RegistraSecaoLarivesco(rescisao);
 }

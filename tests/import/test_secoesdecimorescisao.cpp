@@ -40,6 +40,29 @@ QString DecimoCompleto(const QMap<int, QString>& campos = {})
     return Decimo(Junta(base, campos));
 }
 
+// The termination of the worked example: dismissal without cause on 15/03/2024,
+// notice indemnified (field 3 empty), salary 1412,00.
+QString Rescisao(const QMap<int, QString>& campos = {})
+{
+    return Linha(102, Junta({{1, "7"},
+                             {2, "02Dispensa sem justa causa"},
+                             {3, ""},
+                             {4, "15/03/2024"},
+                             {5, "1412,00"},
+                             {6, "353,00"},
+                             {9, "235,33"},
+                             {10, "78,44"},
+                             {11, "706,00"},
+                             {14, "26,47"},
+                             {15, "52,95"},
+                             {21, "117,67"},
+                             {24, "84,72"},
+                             {30, "122,37"},
+                             {40, ""},
+                             {79, "8"}},
+                            campos));
+}
+
 class SecoesDecimoRescisaoBanco : public ::testing::Test {
 protected:
     void SetUp() override
@@ -204,6 +227,137 @@ TEST_F(SecoesDecimoRescisaoBanco, ErrosDoDecimoNaoGravamNada)
     SQL("update EMPREGADO set DT_ADMISSAO = null where MATRICULA = 7");
     EXPECT_NE(Importa({"[PAGAMENTO_DECIMO]", Decimo()}), "");
     EXPECT_EQ(Valor("select (select count(*) from DECIMO) + (select count(*) from FGTS) from RDB$DATABASE"), "0");
+}
+
+TEST_F(SecoesDecimoRescisaoBanco, RescisaoDoExemplo)
+{
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao()}), "");
+    EXPECT_EQ(Passos(), QStringList({"Importando RESCISÃO...", "=> Registros importados: 1", "Importação concluída!"}));
+    EXPECT_EQ(Valor("select trim(TIPO) || '|' || MOTIVO || '|' || CAUSA_AFASTAMENTO || '|' || "
+                    "coalesce(DT_AVISO_PREVIO, 'nulo') || '|' || DT_RESCISAO || '|' || IC_REPOSICAO_VAGA || '|' || "
+                    "QT_DIAS_MES_RESCISAO from RESCISAO where MATRICULA = 7"),
+              "Indenizado|02Dispensa sem justa causa|Dispensa sem justa causa|nulo|2024-03-15|N|0");
+    EXPECT_EQ(Dinheiro("PC_FGTS, VR_FGTS_MES_RESCISAO, VR_FGTS_AVISO_INDENIZADO, VR_INSS_EMPREGADO_SALARIO, "
+                       "VR_INSS_EMPREGADO_DECIMO, VR_BASE_FGTS_MES_ANTERIOR, VR_BASE_FGTS_MES_RESCISAO, "
+                       "VR_BASE_FGTS_AVISO_INDENIZADO",
+                       "RESCISAO", "MATRICULA = 7"),
+              "8.00|84.72|122.37|52.95|26.47|0.00|1059.00|1529.67");
+    EXPECT_EQ(Itens("VERBA_RESCISORIA", "MATRICULA = 7"),
+              "1 1.050 706.00 C SSS, 2 1.063 353.00 C SSS, 3 1.065 235.33 C NNN, 4 1.068 78.44 C NNN, "
+              "5 1.069 1412.00 C SNS, 6 1.070 117.67 C SSS, 7 2.113 52.95 D NNN, 8 2.114 26.47 D NNN, "
+              "9 8.001 2902.44 C NNN, 10 8.002 79.42 D NNN, 11 8.003 2823.02 C NNN");
+    EXPECT_EQ(Valor("select DESCRICAO from VERBA_RESCISORIA where ID_ITEM = 1"), Valor("select DESCRICAO from RUBRICA "
+                                                                                          "where ID_RUBRICA = '1.050'"));
+    EXPECT_EQ(FGTS(), "2024/3 5 1059.00 8.00 84.72, 2024/3 6 1529.67 8.00 122.37");
+}
+
+TEST_F(SecoesDecimoRescisaoBanco, LinhasDaRescisao)
+{
+    struct Caso {
+        QMap<int, QString> campos;
+        const char* onde;
+        const char* itens;
+    } casos[] = {
+        // The three one-thirds make one line; field 43 empty counts as "0".
+        {{{8, "100,00"}, {10, "0"}, {43, "33,33"}}, "ID_RUBRICA = '1.068'", "4 1.068 133.33 C NNN"},
+        {{{8, "0"}, {10, "0"}, {43, ""}}, "ID_RUBRICA = '1.068'", ""},
+        // "0,00" is not "0": its line is written; the balance of salary always is.
+        {{{9, "0,00"}, {11, "0"}}, "ID_RUBRICA in ('1.050', '1.065')", "1 1.050 0.00 C SSS, 3 1.065 0.00 C NNN"},
+        // Quantities of the family allowance and of the doubled vacation.
+        {{{75, "50,00"}, {74, "2"}, {76, "300,00"}, {77, "10"}, {78, "100,00"}},
+         "ID_RUBRICA in ('1.062', '1.110', '1.111')", "7 1.062 50.00 C NNN, 8 1.110 300.00 C NNN, 9 1.111 100.00 C NNN"},
+        // Debits above credits: a negative net, a debit.
+        {{{5, "0"}, {6, "0"}, {9, "0"}, {10, "0"}, {11, "100,00"}, {14, "0"}, {15, "0"}, {21, "0"}, {20, "150,00"}},
+         "ID_RUBRICA starting with '4' or ID_RUBRICA starting with '8'",
+         "2 4.100 150.00 D NNN, 3 8.001 100.00 C NNN, 4 8.002 150.00 D NNN, 5 8.003 -50.00 D NNN"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Importa({"[RESCISAO]", Rescisao(c.campos)}), "") << c.itens;
+        EXPECT_EQ(Itens("VERBA_RESCISORIA", QString("MATRICULA = 7 and (%1)").arg(c.onde)), c.itens);
+        EXPECT_EQ(Valor("select cast(QUANTIDADE as integer) from VERBA_RESCISORIA where ID_RUBRICA = '1.110'"),
+                  c.campos.contains(77) ? "10" : "") << c.itens;
+    }
+}
+
+TEST_F(SecoesDecimoRescisaoBanco, RescisaoSemBasesNemData)
+{
+    QMap<int, QString> campos = {{3, "01/03/2024"}, {4, ""}, {24, "0"}, {30, "0"}};
+    for (int n : {5, 6, 11, 21}) campos[n] = "0";
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao(campos)}), "");
+    EXPECT_EQ(Valor("select trim(TIPO) || ' ' || DT_AVISO_PREVIO || ' ' || coalesce(DT_RESCISAO, 'nulo') from RESCISAO"),
+              "Trabalhado 2024-03-01 nulo");
+    EXPECT_EQ(FGTS(), "");
+    // With a base to collect, the date cannot be missing.
+    campos[11] = "706,00";
+    EXPECT_NE(Importa({"[RESCISAO]", Rescisao(campos)}), "");
+}
+
+TEST_F(SecoesDecimoRescisaoBanco, CreditosDoEmpregadoNoMesDaRescisao)
+{
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (7, 1, '3.001')");
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (7, 2, '3.002')");
+    // January was paid with its salary; after the termination date nothing is due.
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 1, 1, '2024-01-10', 100, '3.001', 'Prêmio', 'SSS')");
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 2, 1, '2024-03-05', 200, '3.002', 'Gratificação', 'NNN')");
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 1, 2, '2024-03-20', 40, '3.001', 'Depois', 'SSS')");
+    // By date, then movement.
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 1, 3, '2024-03-10', 50.004, '3.001', 'Prêmio', 'SSS')");
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao({{19, "250,00"}})}), "");
+    EXPECT_EQ(Itens("VERBA_RESCISORIA", "ID_RUBRICA starting with '3'"), "7 3.002 200.00 C NNN, 8 3.001 50.00 C SSS");
+    EXPECT_EQ(Valor("select DESCRICAO from VERBA_RESCISORIA where ID_RUBRICA = '3.002'"), "Gratificação");
+    EXPECT_EQ(Dinheiro("VR_RUBRICA", "VERBA_RESCISORIA", "ID_RUBRICA = '8.001'"), "3152.44");
+    EXPECT_FALSE(log.join('\n').contains("Atenção"));
+
+    // A total that the movements do not make is reported, and the import goes on.
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao({{19, "300,00"}})}), "");
+    EXPECT_TRUE(log.join('\n').contains("somam 250,00, mas o total de outros créditos da rescisão é 300,00"))
+        << log.join('\n').toStdString();
+    // Field 19 "0": no movement is copied.
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao()}), "");
+    EXPECT_EQ(Valor("select count(*) from VERBA_RESCISORIA where ID_RUBRICA starting with '3'"), "0");
+}
+
+TEST_F(SecoesDecimoRescisaoBanco, NovaRescisaoSubstituiAAnterior)
+{
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao({{29, "1412,00"}, {25, "112,96"}})}), "");
+    EXPECT_EQ(FGTS(), "2024/3 4 1412.00 8.00 112.96, 2024/3 5 1059.00 8.00 84.72, 2024/3 6 1529.67 8.00 122.37");
+    EXPECT_EQ(Valor("select count(*) from VERBA_RESCISORIA"), "12");
+
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao({{4, "10/04/2024"}})}), "");
+    EXPECT_EQ(Valor("select list(ID_ITEM) from (select ID_ITEM from VERBA_RESCISORIA order by ID_ITEM)"),
+              "1,2,3,4,5,6,7,8,9,10,11");
+    EXPECT_EQ(FGTS(), "2024/4 5 1059.00 8.00 84.72, 2024/4 6 1529.67 8.00 122.37");
+
+    // Two rows of one employee in the same file: the second is the termination kept.
+    EXPECT_EQ(Importa({"[RESCISAO]", Rescisao({{29, "1412,00"}}), Rescisao({{11, "1,00"}})}), "");
+    EXPECT_EQ(Itens("VERBA_RESCISORIA", "ID_ITEM = 1"), "1 1.050 1.00 C SSS");
+    EXPECT_EQ(Valor("select count(*) from VERBA_RESCISORIA"), "11");
+}
+
+TEST_F(SecoesDecimoRescisaoBanco, ErrosDaRescisaoDesfazemTudo)
+{
+    EXPECT_EQ(Importa({"[PAGAMENTO_DECIMO]", Decimo()}), "");
+    struct Caso {
+        QMap<int, QString> campos;
+    } casos[] = {
+        {{{12, ""}}},                      // a required amount left empty
+        {{{37, "12,5x"}}},                 // an amount that is no number
+        {{{35, ""}}},                      // days of the month, as is, empty
+        {{{36, "ABCD"}}},                  // a code longer than its column
+    };
+    for (const Caso& c : casos) {
+        const QString erro =
+            Importa({"[PAGAMENTO_DECIMO]", Decimo({{5, "500,00"}}), "[RESCISAO]", Rescisao(c.campos)});
+        EXPECT_TRUE(erro.startsWith("Erro ao importar RESCISÃO!\nLinha 5: ")) << erro.toStdString();
+        EXPECT_EQ(Valor("select (select count(*) from RESCISAO) || ' ' || (select count(*) from VERBA_RESCISORIA) || "
+                        "' ' || (select cast(VR_BASE_FGTS as numeric(18, 2)) from DECIMO) from RDB$DATABASE"),
+                  "0 0 1000.00")
+            << c.campos.firstKey();
+    }
 }
 
 } // namespace
