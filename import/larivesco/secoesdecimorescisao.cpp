@@ -160,7 +160,6 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     return true;
 }
 
-
 // ------------------------------------------------------------------ termination
 
 double Soma(const TLinhaLarivesco& l, std::initializer_list<int> campos)

@@ -218,6 +218,11 @@ TEST_F(SecoesDecimoRescisaoBanco, AvosDesdeAAdmissaoDoAno)
         EXPECT_EQ(Valor("select QT_DIAS_TRABALHADOS || ' ' || QT_AVOS from DECIMO where ID_PARCELA = 1"), c.contagem)
             << c.admissao;
     }
+    // An absence already recorded counts, one in the 13th year's period only.
+    SQL("insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values (7, '2024-05-06', 'N', 'N', 0)");
+    SQL("insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values (7, '2023-05-08', 'N', 'N', 0)");
+    EXPECT_EQ(Importa({"[PAGAMENTO_DECIMO]", DecimoCompleto()}), "");
+    EXPECT_EQ(Valor("select list(QT_FALTAS) from DECIMO"), "1,1");
 }
 
 TEST_F(SecoesDecimoRescisaoBanco, ErrosDoDecimoNaoGravamNada)
