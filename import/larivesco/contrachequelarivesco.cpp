@@ -124,3 +124,32 @@ void TContrachequeLarivesco::EscreveAnaliticos(qint64 matricula, const QString& 
                      l.value(5).toString().trimmed());
     }
 }
+
+double TContrachequeLarivesco::EscreveAnaliticosPeriodo(qint64 matricula, const QString& grupo, const QString& dc,
+                                                        double inicio, double fim)
+{
+    const QString sql = QStringLiteral("select first 1 DATA, ID_MOVIMENTO, ID_ANALITICO, ID_RUBRICA, HISTORICO, VALOR, "
+                                       "TRIBUTACAO from ANALITICO where MATRICULA = ? and ID_RUBRICA starting with ? "
+                                       "and DATA between ? and ? and (cast(? as integer) = 1 or DATA > ? or "
+                                       "(DATA = ? and (ID_MOVIMENTO > ? or (ID_MOVIMENTO = ? and ID_ANALITICO > ?)))) "
+                                       "order by DATA, ID_MOVIMENTO, ID_ANALITICO");
+    QVariant data = inicio;
+    qint64 movimento = 0, analitico = 0;
+    bool primeira = true;
+    double soma = 0;
+    QVector<QVariant> l;
+    while (prvImp.PrimeiraLinha(sql,
+                                {matricula, grupo, inicio, fim, primeira ? 1 : 0, data, data, movimento, movimento,
+                                 analitico},
+                                l)) {
+        primeira = false;
+        data = l.value(0);
+        movimento = l.value(1).toLongLong();
+        analitico = l.value(2).toLongLong();
+        const double valor = ArredondaValor(l.value(5).toDouble(), 2);
+        soma += valor;
+        EscreveLinha(l.value(3).toString().trimmed(), l.value(4).toString().trimmed(), valor, 0, dc,
+                     l.value(6).toString().trimmed());
+    }
+    return ArredondaValor(soma, 2);
+}

@@ -52,6 +52,10 @@ public:
     // amount to the cent and its incidence; only those dated in the month when
     // `ano` and `mes` are given (mes 1 to 12, or the row fails).
     void EscreveAnaliticos(qint64 matricula, const QString& grupo, const QString& dc, int ano = 0, int mes = 0);
+    // The same for the movements dated from `inicio` to `fim`, by date and
+    // movement; gives the sum of the amounts written.
+    double EscreveAnaliticosPeriodo(qint64 matricula, const QString& grupo, const QString& dc, double inicio,
+                                    double fim);
 
 private:
     void EscreveLinha(const QString& rubrica, const QString& descricao, double valor, double quantidade,

@@ -1,6 +1,7 @@
 #include "import/larivesco/secoeslarivesco.h"
 #include "import/larivesco/secoescadastro.h"
 #include "import/larivesco/secoeseventos.h"
+#include "import/larivesco/secoesdecimorescisao.h"
 #include "import/larivesco/secoesferiassalario.h"
 #include "import/larivesco/secoescopia.h"
 #include <algorithm>
@@ -96,4 +97,5 @@ void RegistraSecoesLarivesco()
     RegistraSecoesEventos();
     RegistraSecoesFeriasSalario();
     RegistraSecoesCopia();
+    RegistraSecoesDecimoRescisao();
 }
