@@ -3,6 +3,10 @@
 #include "shell/uzform.h"
 #include "shell/bsedit.h"
 #include "core/datahora.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/propriedades.h"
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QKeyEvent>
@@ -116,4 +120,28 @@ QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void
         popup->show();
     });
     return b;
+}
+
+TEntradaMatricula CriaEntradaMatricula(QWidget* janela, QWidget* pai, std::function<void()> pesquisa,
+                                       std::function<void()> saida)
+{
+    TEntradaMatricula e;
+    e.matricula = new TEditBotao(pai);
+    e.matricula->setObjectName(QStringLiteral("edMatricula"));
+    e.matricula->setMaximumWidth(100);
+    DefineHint(e.matricula, QStringLiteral("Matrícula;Obrigatório"));
+    QObject::connect(e.matricula, &TEditBotao::OnButtonClick, janela, std::move(pesquisa));
+    TEditBotao* matricula = e.matricula;
+    QObject::connect(e.matricula, &TEditBotao::OnExit, janela, [janela, matricula, saida = std::move(saida)] {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && foco != matricula && janela->isAncestorOf(foco)) saida();
+    });
+    e.nome = new QLineEdit(pai);
+    e.nome->setObjectName(QStringLiteral("edNoEmpregado"));
+    e.nome->setReadOnly(true);
+    e.nome->setFocusPolicy(Qt::NoFocus);
+    e.linha = new QHBoxLayout;
+    e.linha->addWidget(e.matricula);
+    e.linha->addWidget(e.nome, 1);
+    return e;
 }

@@ -3,10 +3,13 @@
 #include <QString>
 #include <functional>
 
+class QHBoxLayout;
+class QLineEdit;
 class QToolBar;
 class QDate;
 class QToolButton;
 class TbsEdit;
+class TEditBotao;
 
 // A spin edit whose value may also be absent (empty text, value 0): the month or
 // year of a table being entered. Typed or stepped, it keeps within [minimo, maximo];
@@ -41,3 +44,14 @@ QToolButton* AdicionaBotaoBarra(QToolBar* barra, const QString& nome, const QStr
 // days of the month filled, a "Hoje" button). Only a writable edit drops it; the
 // day picked goes to escolhe.
 QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void(const QDate&)> escolhe);
+
+// The employee entry of the processing windows: the number with its search button
+// and, beside it, the name (read-only, never focused). saida runs when the focus left
+// the number for another control of the same window, not when the window lost it.
+struct TEntradaMatricula {
+    TEditBotao* matricula;
+    QLineEdit* nome;
+    QHBoxLayout* linha;
+};
+TEntradaMatricula CriaEntradaMatricula(QWidget* janela, QWidget* pai, std::function<void()> pesquisa,
+                                       std::function<void()> saida);

@@ -144,24 +144,15 @@ void TfProcessarRescisao::MontaEntrada()
         return e;
     };
 
-    edMatricula = new TEditBotao(pnlParametros);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->setMaximumWidth(100);
-    DefineHint(edMatricula, QStringLiteral("Matrícula;Obrigatório"));
-    connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
-    connect(edMatricula, &TEditBotao::OnExit, this, [this] {
-        QWidget* foco = QApplication::focusWidget();
-        if (!prvCarregando && foco && foco != edMatricula && isAncestorOf(foco)) edMatriculaExit();
-    });
-    edNoEmpregado = new QLineEdit(pnlParametros);
-    edNoEmpregado->setObjectName(QStringLiteral("edNoEmpregado"));
-    edNoEmpregado->setReadOnly(true);
-    edNoEmpregado->setFocusPolicy(Qt::NoFocus);
+    const TEntradaMatricula entrada = CriaEntradaMatricula(
+        this, pnlParametros, [this] { edMatriculaButtonClick(); },
+        [this] {
+            if (!prvCarregando) edMatriculaExit();
+        });
+    edMatricula = entrada.matricula;
+    edNoEmpregado = entrada.nome;
     grade->addWidget(rotulo(QStringLiteral("Matricula")), 0, 0);
-    auto* empregado = new QHBoxLayout;
-    empregado->addWidget(edMatricula);
-    empregado->addWidget(edNoEmpregado, 1);
-    grade->addLayout(empregado, 0, 1, 1, 5);
+    grade->addLayout(entrada.linha, 0, 1, 1, 5);
 
     edIniciativa = combo("edIniciativa", QStringLiteral("Iniciativa;Obrigatório"));
     edMotivo = combo("edMotivo", QStringLiteral("Motivo;Obrigatório"));
