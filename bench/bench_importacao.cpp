@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -174,7 +175,7 @@ void Importacao(benchmark::State& st)
     const int empregados = int(st.range(0));
     const QString arquivo = gPasta + QStringLiteral("larivesco-%1.txt").arg(empregados);
     const qint64 linhas = GeraExportacao(arquivo, empregados);
-    double segundos = 0, antes = 0, depois = 0;
+    double segundos = 0, antes = 0, depois = 0, banco = 0;
     for (auto _ : st) {
         st.PauseTiming();
         BancoNovo();
@@ -203,6 +204,7 @@ void Importacao(benchmark::State& st)
             fprintf(stderr, "%8.2f s  %s\n", (passos[i + 1].second - passos[i].second) / 1e9,
                     qPrintable(passos[i].first));
         depois = PicoMB();
+        banco = QFileInfo(gPasta + QStringLiteral("Database/LARIVESCO.FDB")).size() / 1048576.0;
         if (ultima != QStringLiteral("Importação concluída!")) st.SkipWithError(qPrintable(ultima));
         st.ResumeTiming();
     }
@@ -211,6 +213,7 @@ void Importacao(benchmark::State& st)
     st.counters["linhas_por_s"] = double(linhas) / segundos;
     st.counters["pico_MB"] = depois;
     st.counters["aumento_MB"] = depois - antes;
+    st.counters["banco_MB"] = banco;
     QFile::remove(arquivo);
 }
 BENCHMARK(Importacao)->Arg(kEmpregados)->Arg(2 * kEmpregados)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
