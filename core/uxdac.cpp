@@ -885,6 +885,25 @@ bool TADInstrucaoPreparada::PrimeiraLinha(const QVariantList& valores, QVector<Q
     return achou;
 }
 
+QList<QVector<QVariant>> TADInstrucaoPreparada::Linhas(const QVariantList& valores)
+{
+    if (!prvTransacao) throw Exception(QStringLiteral("O comando não tem transação."));
+    TADTransaction::Uso uso(*prvTransacao, !fb::PareceLeitura(prvTexto));
+    fb::Instrucao& ins = Preparada(uso);
+    ins.AbreCursor(valores);
+    QList<QVector<QVariant>> linhas;
+    try {
+        QVector<QVariant> linha;
+        while (ins.Busca(linha)) linhas << linha;
+    } catch (...) {
+        ins.FechaCursor();
+        throw;
+    }
+    ins.FechaCursor();
+    uso.Conclui();
+    return linhas;
+}
+
 // ---------------------------------------------------------------- TADScript
 
 TADScript::TADScript(QObject* dono) : QObject(dono) {}

@@ -169,6 +169,8 @@ public:
     qint64 Executa(const QVariantList& valores = {});
     // A select's first row; false when it gives none.
     bool PrimeiraLinha(const QVariantList& valores, QVector<QVariant>& linha);
+    // Every row of a select.
+    QList<QVector<QVariant>> Linhas(const QVariantList& valores);
 
 private:
     fb::Instrucao& Preparada(TADTransaction::Uso& uso);

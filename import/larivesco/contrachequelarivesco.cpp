@@ -5,6 +5,7 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "platform/excecao.h"
 #include <QDate>
+#include <memory>
 
 namespace {
 
@@ -92,64 +93,78 @@ void TContrachequeLarivesco::Escreve(const QList<ItemContracheque>& itens)
     }
 }
 
+namespace {
+
+const QString kAnaliticos = QStringLiteral("analiticos");
+
+// The employee's movement lines, read once for all the months of the employee's
+// rows (an export gives an employee's months one after the other): reading them
+// again for every month would go over the employee's whole register each time.
+struct AnaliticoLido {
+    double data;
+    QString rubrica, historico, tributacao;
+    double valor;
+};
+struct AnaliticosDoEmpregado {
+    qint64 matricula = 0;
+    QList<AnaliticoLido> linhas;
+};
+
+const QList<AnaliticoLido>& AnaliticosDe(TImportacaoLarivesco& imp, qint64 matricula)
+{
+    QVariant& guardado = imp.Estado()[kAnaliticos];
+    if (!guardado.isValid() || guardado.value<std::shared_ptr<AnaliticosDoEmpregado>>()->matricula != matricula) {
+        auto lidos = std::make_shared<AnaliticosDoEmpregado>();
+        lidos->matricula = matricula;
+        for (const QVector<QVariant>& l :
+             imp.Linhas(QStringLiteral("select DATA, ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO from ANALITICO "
+                                       "where MATRICULA = ? order by ID_MOVIMENTO, ID_ANALITICO"),
+                        {matricula}))
+            lidos->linhas << AnaliticoLido{l.value(0).isNull() ? -1.0 : DiaInteiro(l.value(0).toDouble()),
+                                           l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
+                                           l.value(4).toString().trimmed(), l.value(3).toDouble()};
+        guardado = QVariant::fromValue(lidos);
+    }
+    return guardado.value<std::shared_ptr<AnaliticosDoEmpregado>>()->linhas;
+}
+
+} // namespace
+
+void TContrachequeLarivesco::EsqueceAnaliticos(TImportacaoLarivesco& imp) { imp.Estado().remove(kAnaliticos); }
+
 void TContrachequeLarivesco::EscreveAnaliticos(qint64 matricula, const QString& grupo, const QString& dc, int ano,
                                                int mes)
 {
     const bool doMes = ano != 0 || mes != 0;
-    QVariantList filtro = {matricula, grupo};
-    QString condicaoMes;
+    double inicio = 0, fim = 0;
     if (doMes) {
         const QDate primeiro(ano, mes, 1);
         if (mes < 1 || mes > 12 || !primeiro.isValid())
             throw Exception(QStringLiteral("o mês %1/%2 não é válido.").arg(mes).arg(ano));
-        filtro << DeQDate(primeiro) << DeQDate(primeiro.addMonths(1).addDays(-1));
-        condicaoMes = QStringLiteral(" and DATA between ? and ?");
+        inicio = DeQDate(primeiro);
+        fim = DeQDate(primeiro.addMonths(1).addDays(-1));
     }
-    // Read one movement at a time after the last one read, in key order: every
-    // value stays bound and the order does not depend on the engine's plan.
-    const QString sql = QStringLiteral("select first 1 ID_MOVIMENTO, ID_ANALITICO, ID_RUBRICA, HISTORICO, VALOR, "
-                                       "TRIBUTACAO from ANALITICO where MATRICULA = ? and ID_RUBRICA starting with ?") +
-                        condicaoMes +
-                        QStringLiteral(" and (cast(? as integer) = 1 or ID_MOVIMENTO > ? or "
-                                       "(ID_MOVIMENTO = ? and ID_ANALITICO > ?)) "
-                                       "order by ID_MOVIMENTO, ID_ANALITICO");
-    qint64 movimento = 0, analitico = 0;
-    bool primeira = true;
-    QVector<QVariant> l;
-    while (prvImp.PrimeiraLinha(sql, filtro + QVariantList{primeira ? 1 : 0, movimento, movimento, analitico}, l)) {
-        primeira = false;
-        movimento = l.value(0).toLongLong();
-        analitico = l.value(1).toLongLong();
-        EscreveLinha(l.value(2).toString().trimmed(), l.value(3).toString().trimmed(), l.value(4).toDouble(), 0, dc,
-                     l.value(5).toString().trimmed());
+    // Copied first: writing the lines must not touch the list being gone through.
+    const QList<AnaliticoLido> linhas = AnaliticosDe(prvImp, matricula);
+    for (const AnaliticoLido& l : linhas) {
+        if (!l.rubrica.startsWith(grupo)) continue;
+        if (doMes && (l.data < inicio || l.data > fim)) continue;
+        EscreveLinha(l.rubrica, l.historico, l.valor, 0, dc, l.tributacao);
     }
 }
 
 double TContrachequeLarivesco::EscreveAnaliticosPeriodo(qint64 matricula, const QString& grupo, const QString& dc,
                                                         double inicio, double fim)
 {
-    const QString sql = QStringLiteral("select first 1 DATA, ID_MOVIMENTO, ID_ANALITICO, ID_RUBRICA, HISTORICO, VALOR, "
-                                       "TRIBUTACAO from ANALITICO where MATRICULA = ? and ID_RUBRICA starting with ? "
-                                       "and DATA between ? and ? and (cast(? as integer) = 1 or DATA > ? or "
-                                       "(DATA = ? and (ID_MOVIMENTO > ? or (ID_MOVIMENTO = ? and ID_ANALITICO > ?)))) "
+    const QString sql = QStringLiteral("select ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO from ANALITICO "
+                                       "where MATRICULA = ? and DATA between ? and ? and ID_RUBRICA starting with ? "
                                        "order by DATA, ID_MOVIMENTO, ID_ANALITICO");
-    QVariant data = inicio;
-    qint64 movimento = 0, analitico = 0;
-    bool primeira = true;
     double soma = 0;
-    QVector<QVariant> l;
-    while (prvImp.PrimeiraLinha(sql,
-                                {matricula, grupo, inicio, fim, primeira ? 1 : 0, data, data, movimento, movimento,
-                                 analitico},
-                                l)) {
-        primeira = false;
-        data = l.value(0);
-        movimento = l.value(1).toLongLong();
-        analitico = l.value(2).toLongLong();
-        const double valor = ArredondaValor(l.value(5).toDouble(), 2);
+    for (const QVector<QVariant>& l : prvImp.Linhas(sql, {matricula, inicio, fim, grupo})) {
+        const double valor = ArredondaValor(l.value(2).toDouble(), 2);
         soma += valor;
-        EscreveLinha(l.value(3).toString().trimmed(), l.value(4).toString().trimmed(), valor, 0, dc,
-                     l.value(6).toString().trimmed());
+        EscreveLinha(l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), valor, 0, dc,
+                     l.value(3).toString().trimmed());
     }
     return ArredondaValor(soma, 2);
 }

@@ -42,6 +42,10 @@ public:
     // After the section's last row: its next occurrence in the file numbers from 1.
     static void EncerraSecao(TImportacaoLarivesco& imp, const QString& secao);
 
+    // To be called after writing ANALITICO: the movement lines read for the
+    // payslips are read again.
+    static void EsqueceAnaliticos(TImportacaoLarivesco& imp);
+
     // Deletes the lines the payslip already has, so a row replaces its payslip
     // and no line of an earlier import stays beside the new ones.
     void Apaga();

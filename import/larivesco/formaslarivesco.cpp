@@ -3,24 +3,48 @@
 #include "core/numeros.h"
 #include "core/textos.h"
 #include "platform/excecao.h"
+#include <charconv>
+#include <string>
 
 namespace larivesco {
 
 bool LeNumero(const QString& texto, double& valor)
 {
-    QString t = texto.trimmed();
-    if (t.startsWith(u'-') || t.startsWith(u'+')) t.remove(0, 1);
-    else if (t.endsWith(u'-') || t.endsWith(u'+')) t.chop(1);
+    // NormalizaValor's reading without its texts (an export has some forty amounts
+    // a row): a sign at either end, digits, and the last separator as the decimal
+    // point, the others dropped.
+    QStringView t = QStringView(texto).trimmed();
+    bool negativo = false;
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+')) {
+        negativo = t.front() == u'-';
+        t = t.mid(1);
+    } else if (!t.isEmpty() && (t.back() == u'-' || t.back() == u'+')) {
+        negativo = t.back() == u'-';
+        t.chop(1);
+    }
+    qsizetype separador = -1;
     bool digito = false;
-    for (QChar c : t) {
-        if (c.unicode() >= '0' && c.unicode() <= '9') digito = true;
-        else if (c != u',' && c != u'.') return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') digito = true;
+        else if (c == u',' || c == u'.') separador = i;
+        else return false;
     }
     if (!digito) return false;
-    // NormalizaValor keeps the last separator as the decimal point and drops the rest.
-    bool ok = false;
-    valor = NormalizaValor(texto).toDouble(&ok);
-    return ok;
+    std::string numero;
+    numero.reserve(size_t(t.size()) + 2);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (i == separador) numero += '.';
+        else if (c >= u'0' && c <= u'9') numero += char(c);
+    }
+    if (numero.front() == '.') numero.insert(numero.begin(), '0');
+    double v = 0;
+    const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), v);
+    if (r.ec != std::errc() || r.ptr != numero.data() + numero.size()) return false;
+    // "-0" is 0, as NormalizaValor gives it.
+    valor = negativo && v != 0 ? -v : v;
+    return true;
 }
 
 bool LeInteiro(const QString& texto, qint64& valor)

@@ -249,6 +249,11 @@ bool TImportacaoLarivesco::PrimeiraLinha(const QString& sql, const QVariantList&
     return Preparada(sql).PrimeiraLinha(valores, linha);
 }
 
+QList<QVector<QVariant>> TImportacaoLarivesco::Linhas(const QString& sql, const QVariantList& valores)
+{
+    return Preparada(sql).Linhas(valores);
+}
+
 QString TImportacaoLarivesco::DescricaoRubrica(const QString& idRubrica)
 {
     if (!prvRubricasLidas) {

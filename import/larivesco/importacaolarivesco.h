@@ -69,6 +69,8 @@ public:
     qint64 ExecutaSQL(const QString& sql, const QVariantList& valores, const QString& mensagemFalha = {});
     // A select's first row on the update transaction, prepared once per run.
     bool PrimeiraLinha(const QString& sql, const QVariantList& valores, QVector<QVariant>& linha);
+    // Every row of a select on the update transaction, prepared once per run.
+    QList<QVector<QVariant>> Linhas(const QString& sql, const QVariantList& valores);
     // Description of a pay item ("1.002"), read once per run; empty when unknown.
     QString DescricaoRubrica(const QString& idRubrica);
     // Values a section keeps for the rest of the run (emptied at each run).

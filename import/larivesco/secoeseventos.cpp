@@ -1,6 +1,7 @@
 #include "import/larivesco/secoeseventos.h"
 #include "core/datahora.h"
 #include "core/udac.h"
+#include "import/larivesco/contrachequelarivesco.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"
@@ -171,6 +172,7 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
                                   "ID_RUBRICA, DESCRICAO, DC, HISTORICO, TRIBUTACAO) "
                                   "values (?, ?, 1, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, ID_MOVIMENTO, ID_ANALITICO)"),
                    {matricula, movimento, data, valor, r.IdRubrica, descricao, dc, l.Campo(6), r.Tributacao});
+    TContrachequeLarivesco::EsqueceAnaliticos(imp);
     return true;
 }
 

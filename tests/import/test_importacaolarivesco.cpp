@@ -1,6 +1,7 @@
 #include "banconovo.h"
 #include "core/datahora.h"
 #include "core/global.h"
+#include "core/numeros.h"
 #include "core/udac.h"
 #include "examebanco.h"
 #include "import/larivesco/formaslarivesco.h"
@@ -9,6 +10,7 @@
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 // The import of the older product's export without its window: value forms,
@@ -37,6 +39,20 @@ TEST(FormasLarivesco, NumerosComVirgulaOuPontoESinalEmQualquerPonta)
         double v = -99;
         EXPECT_EQ(larivesco::LeNumero(c.texto, v), c.le) << c.texto;
         if (c.le) EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+    }
+}
+
+TEST(FormasLarivesco, NumeroLidoComoONormalizaValor)
+{
+    // The same double as the program's own reading of the amount, to the last bit;
+    // a zero is never negative.
+    for (const char* texto : {",5", "-,5", "5.", "5.,", "1.2.3,4", "0001,10", "-0", "0,00-", "0,1", "2,675", "+1.005",
+                              "123456789012,345678", "0,000000000000000000001", "99999999999999999999"}) {
+        double v = -99;
+        ASSERT_TRUE(larivesco::LeNumero(texto, v)) << texto;
+        const double esperado = NormalizaValor(texto).toDouble();
+        EXPECT_EQ(v, esperado) << texto;
+        EXPECT_EQ(std::signbit(v), esperado < 0) << texto;
     }
 }
 

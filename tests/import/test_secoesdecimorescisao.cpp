@@ -225,6 +225,18 @@ TEST_F(SecoesDecimoRescisaoBanco, AvosDesdeAAdmissaoDoAno)
     EXPECT_EQ(Valor("select list(QT_FALTAS) from DECIMO"), "1,1");
 }
 
+TEST_F(SecoesDecimoRescisaoBanco, FaltaImportadaNaMesmaExecucaoNaoConta)
+{
+    // The day counts read what was recorded before the run: the file's own absence
+    // is not there yet. Imported again, the absence the first run recorded counts.
+    const QStringList arquivo = {"[REGISTRO_FALTAS]", "7|06/05/2024||||||0|", "[PAGAMENTO_DECIMO]", DecimoCompleto()};
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Valor("select count(*) from FALTA where MATRICULA = 7 and IC_JUSTIFICATIVA = 'N'"), "1");
+    EXPECT_EQ(Valor("select list(QT_FALTAS || ' ' || QT_DIAS_TRABALHADOS) from DECIMO"), "0 366,0 366");
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Valor("select list(QT_FALTAS) from DECIMO"), "1,1");
+}
+
 TEST_F(SecoesDecimoRescisaoBanco, ErrosDoDecimoNaoGravamNada)
 {
     // An amount that is no number, and an employee without admission date.

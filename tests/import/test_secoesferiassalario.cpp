@@ -277,6 +277,19 @@ TEST_F(SecoesFeriasSalarioBanco, LinhasDosCamposEDebitosDoMes)
     EXPECT_EQ(Dinheiro("VR_PRINCIPAL", "DARF", "ID_REFERENCIA = 2"), "7.00");
 }
 
+TEST_F(SecoesFeriasSalarioBanco, MovimentoImportadoEntreDoisMesesEntraNoSegundo)
+{
+    // March reads the employee's movements (none); a financial row imported after it
+    // is in April's payslip: the movements read for March are not reused.
+    EXPECT_EQ(Importa({"[PAGAMENTO_SALARIO]", Salario({{5, "10,00"}, {40, "0"}}), "[REGISTRO_FINANCEIRO]",
+                       "05/04/2024||7|150,00|C|Gratificação|S|N|S", "[PAGAMENTO_SALARIO]",
+                       Salario({{3, "4"}, {5, "150,00"}, {40, "0"}})}),
+              "");
+    EXPECT_EQ(Valor("select list(MES || ' ' || trim(ID_RUBRICA) || ' ' || cast(VR_RUBRICA as numeric(18, 2)) || ' ' || "
+                    "TRIBUTACAO) from CONTRACHEQUE_SALARIO where ID_RUBRICA starting with '3'"),
+              "4 3.094 150.00 SNS");
+}
+
 TEST_F(SecoesFeriasSalarioBanco, ReimportarSubstituiOContrachequeEPreservaOPagamentoDasGuias)
 {
     // An earlier import left a line the new numbering does not reach.
