@@ -388,8 +388,9 @@ quint64 gPreparacoes = 0;
 
 QList<Conexao*>& ConexoesVivas()
 {
-    static QList<Conexao*> l;
-    return l;
+    // Never destroyed: an attachment may still go after static clean-up at exit.
+    static auto* l = new QList<Conexao*>;
+    return *l;
 }
 
 } // namespace
