@@ -100,6 +100,7 @@ void ProcessamentoMensal(benchmark::State& st)
     TLinhasContracheque linhas(fdm, 800);
     linhas.Cria();
     TCalculoSalario calculo(fdm, linhas);
+    const quint64 preparadas = fb::Instrucao::Preparacoes();
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) {
             calculo.LimpaVariaveis();
@@ -115,6 +116,8 @@ void ProcessamentoMensal(benchmark::State& st)
         benchmark::Counter(double(kEmpregados) * st.iterations() / 1000.0,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // (a rate over real time, inverted: milliseconds per employee)
+    // Statements parsed by the engine in the run (reads kept prepared are parsed once).
+    st.counters["preparacoes"] = double(fb::Instrucao::Preparacoes() - preparadas);
 }
 BENCHMARK(ProcessamentoMensal)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <list>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -372,10 +373,82 @@ void ChecaMotor(const ParametrosConexao& p)
 
 } // namespace
 
-Conexao::Conexao(const ParametrosConexao& p, IAttachment* a)
-    : prvParametros(p), prvCodec(p.conjunto), prvAnexo(a)
+// ---------------------------------------------------------------- statements kept
+
+namespace {
+
+constexpr int kMaxGuardadas = 64;
+// Moves whenever metadata may have changed: a statement prepared before is not
+// kept any more.
+quint64 gGeracaoMetadados = 1;
+// Transactions that changed metadata and have not ended: what they changed shows
+// to other transactions only after the commit, so meanwhile nothing is kept.
+int gMetadadosPendentes = 0;
+quint64 gPreparacoes = 0;
+
+QList<Conexao*>& ConexoesVivas()
 {
+    // Never destroyed: an attachment may still go after static clean-up at exit.
+    static auto* l = new QList<Conexao*>;
+    return *l;
 }
+
+} // namespace
+
+// Least recently used first.
+struct Conexao::Guardadas {
+    std::list<std::pair<QString, std::unique_ptr<Instrucao>>> itens;
+};
+
+Conexao::Conexao(const ParametrosConexao& p, IAttachment* a)
+    : prvGuardadas(std::make_unique<Guardadas>()), prvParametros(p), prvCodec(p.conjunto), prvAnexo(a)
+{
+    ConexoesVivas().append(this);
+}
+
+std::unique_ptr<Instrucao> Conexao::TomaGuardada(const QString& texto)
+{
+    if (!prvAnexo || gMetadadosPendentes > 0) return {};
+    auto& l = prvGuardadas->itens;
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        if (it->first != texto) continue;
+        std::unique_ptr<Instrucao> ins = std::move(it->second);
+        l.erase(it);
+        return ins;
+    }
+    return {};
+}
+
+void Conexao::Guarda(const QString& texto, std::unique_ptr<Instrucao> ins)
+{
+    // Whatever is not kept is freed here with `ins`.
+    if (!ins || !prvAnexo || ins->prvDona != this || ins->prvCursor || ins->prvTipo != TipoInstrucao::Select ||
+        ins->prvGeracao != gGeracaoMetadados || gMetadadosPendentes > 0)
+        return;
+    auto& l = prvGuardadas->itens;
+    for (const auto& x : l)
+        if (x.first == texto) return;
+    ins->prvTransacao = nullptr;
+    if (int(l.size()) >= kMaxGuardadas) l.pop_front();
+    l.emplace_back(texto, std::move(ins));
+}
+
+void Conexao::LiberaGuardadas()
+{
+    auto l = std::move(prvGuardadas->itens);
+    prvGuardadas->itens.clear();
+    l.clear();
+}
+
+int Conexao::QuantidadeGuardadas() const { return int(prvGuardadas->itens.size()); }
+
+void Conexao::LiberaTodasGuardadas()
+{
+    ++gGeracaoMetadados;
+    for (Conexao* c : ConexoesVivas()) c->LiberaGuardadas();
+}
+
+quint64 Instrucao::Preparacoes() { return gPreparacoes; }
 
 namespace {
 // Attaches to (or creates) the database the parameters name.
@@ -430,11 +503,20 @@ bool Conexao::ArquivoIntacto() const
            inode == prvInode;
 }
 
-Conexao::~Conexao() { Fecha(); }
+Conexao::~Conexao()
+{
+    Fecha();
+    ConexoesVivas().removeAll(this);
+}
 
 void Conexao::Fecha()
 {
     if (!prvAnexo) return;
+    // Statements go before the attachment they belong to.
+    try {
+        LiberaGuardadas();
+    } catch (...) {
+    }
     IAttachment* anexo = prvAnexo;
     prvAnexo = nullptr;
     // Called from destructors and at exit: no failure of the engine leaves here.
@@ -492,14 +574,25 @@ Transacao::Transacao(Conexao& c, bool escrita, int esperaSegundos) : prvConexao(
 
 Transacao::~Transacao()
 {
-    if (!prvHandle) return;
-    Status st;
-    try {
-        prvHandle->rollback(&st);
-    } catch (const FbException&) {
-        prvHandle->release();
+    if (prvHandle) {
+        Status st;
+        try {
+            prvHandle->rollback(&st);
+        } catch (const FbException&) {
+            prvHandle->release();
+        }
+        prvHandle = nullptr;
     }
-    prvHandle = nullptr;
+    Encerrada();
+}
+
+void Transacao::Encerrada()
+{
+    if (!prvMudouMetadados) return;
+    prvMudouMetadados = false;
+    --gMetadadosPendentes;
+    // Also what was prepared while it was open may hold the old metadata.
+    Conexao::LiberaTodasGuardadas();
 }
 
 namespace {
@@ -520,6 +613,7 @@ void Transacao::Commit()
     if (prvEscrita) ExigeArquivoIntacto(prvConexao);
     Chama([&](ThrowStatusWrapper* st) { prvHandle->commit(st); });
     prvHandle = nullptr;
+    Encerrada();
 }
 
 void Transacao::CommitRetaining()
@@ -527,6 +621,7 @@ void Transacao::CommitRetaining()
     if (!prvHandle) return;
     if (prvEscrita) ExigeArquivoIntacto(prvConexao);
     Chama([&](ThrowStatusWrapper* st) { prvHandle->commitRetaining(st); });
+    Encerrada();
 }
 
 void Transacao::Rollback()
@@ -538,29 +633,44 @@ void Transacao::Rollback()
         // The engine may already have ended it with the attachment; the handle goes.
         prvHandle->release();
         prvHandle = nullptr;
+        Encerrada();
         throw;
     }
     prvHandle = nullptr;
+    Encerrada();
 }
 
 void Transacao::RollbackRetaining()
 {
     if (!prvHandle) return;
     Chama([&](ThrowStatusWrapper* st) { prvHandle->rollbackRetaining(st); });
+    Encerrada();
 }
 
 // ---------------------------------------------------------------- Instrucao
 
-Instrucao::Instrucao(Transacao& t, const QString& sql) : prvTransacao(t)
+Instrucao::Instrucao(Transacao& t, const QString& sql) : prvTransacao(&t), prvDona(&t.Dona())
 {
     if (!t.Ativa()) throw ErroBanco({isc_bad_trans_handle},
                                     QStringLiteral("invalid transaction handle (expecting explicit transaction start)"));
     Conexao& c = t.Dona();
     const QByteArray texto = c.Codec().Codifica(sql);
+    prvGeracao = gGeracaoMetadados;
+    ++gPreparacoes;
     Chama([&](ThrowStatusWrapper* st) {
         prvInstrucao = c.Anexo()->prepare(st, t.Handle(), unsigned(texto.size()), texto.constData(),
                                           unsigned(c.Parametros().dialeto), IStatement::PREPARE_PREFETCH_METADATA);
         prvTipo = TipoDoMotor(prvInstrucao->getType(st));
+        if (prvTipo == TipoInstrucao::Ddl) {
+            // A kept statement may hold the object this one changes (a drop would
+            // find it in use) or describe it as it was: none survives it, and none
+            // is kept until its transaction ends.
+            if (!t.prvMudouMetadados) {
+                t.prvMudouMetadados = true;
+                ++gMetadadosPendentes;
+            }
+            Conexao::LiberaTodasGuardadas();
+        }
         prvEntrada = prvInstrucao->getInputMetadata(st);
         prvSaida = prvInstrucao->getOutputMetadata(st);
         const unsigned n = prvSaida->getCount(st);
@@ -626,6 +736,14 @@ Instrucao::~Instrucao()
     }
 }
 
+void Instrucao::Transfere(Transacao& t)
+{
+    if (&t.Dona() != prvDona)
+        throw Exception(QStringLiteral("A instrução pertence a outra conexão com o banco de dados."));
+    FechaCursor();
+    prvTransacao = &t;
+}
+
 bool Instrucao::Escreve() const
 {
     return prvTipo != TipoInstrucao::Select;
@@ -648,7 +766,7 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
             prvBufEntrada.clear();
             return 0;
         }
-        const Codificador& cod = prvTransacao.Dona().Codec();
+        const Codificador& cod = prvTransacao->Dona().Codec();
         // Texts go as VARCHAR of their own length; the engine checks the column's.
         QVector<QByteArray> textos;
         textos.resize(qsizetype(n));
@@ -748,7 +866,7 @@ void Instrucao::PreparaEntrada(const QVariantList& parametros)
                 const QByteArray dados = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray()
                                                                                      : cod.Codifica(v.toString());
                 ISC_QUAD id;
-                IBlob* blob = prvTransacao.Dona().Anexo()->createBlob(st, prvTransacao.Handle(), &id, 0, nullptr);
+                IBlob* blob = prvTransacao->Dona().Anexo()->createBlob(st, prvTransacao->Handle(), &id, 0, nullptr);
                 try {
                     for (qsizetype pos = 0; pos < dados.size(); pos += 32768) {
                         const auto parte = unsigned(std::min<qsizetype>(32768, dados.size() - pos));
@@ -789,7 +907,7 @@ qint64 Instrucao::Executa(const QVariantList& parametros)
         auto* in = prvBufEntrada.isEmpty() ? nullptr : prvBufEntrada.data();
         const bool temSaida = !prvColunas.isEmpty() && prvTipo != TipoInstrucao::Select &&
                               prvTipo != TipoInstrucao::SelectParaAtualizar;
-        ITransaction* t = prvInstrucao->execute(st, prvTransacao.Handle(), prvEntradaUsada, in,
+        ITransaction* t = prvInstrucao->execute(st, prvTransacao->Handle(), prvEntradaUsada, in,
                                                 temSaida ? prvSaida : nullptr,
                                                 temSaida ? prvBufSaida.data() : nullptr);
         (void)t;
@@ -810,9 +928,9 @@ void Instrucao::AbreCursor(const QVariantList& parametros)
     Chama([&](ThrowStatusWrapper* st) {
         auto* in = prvBufEntrada.isEmpty() ? nullptr : prvBufEntrada.data();
         if (prvTipo == TipoInstrucao::Select || prvTipo == TipoInstrucao::SelectParaAtualizar) {
-            prvCursor = prvInstrucao->openCursor(st, prvTransacao.Handle(), prvEntradaUsada, in, prvSaida, 0);
+            prvCursor = prvInstrucao->openCursor(st, prvTransacao->Handle(), prvEntradaUsada, in, prvSaida, 0);
         } else {
-            prvInstrucao->execute(st, prvTransacao.Handle(), prvEntradaUsada, in,
+            prvInstrucao->execute(st, prvTransacao->Handle(), prvEntradaUsada, in,
                                   prvColunas.isEmpty() ? nullptr : prvSaida,
                                   prvColunas.isEmpty() ? nullptr : prvBufSaida.data());
             prvLinhaUnica = !prvColunas.isEmpty();
@@ -866,7 +984,7 @@ QVariant Instrucao::LeValor(int i, const unsigned char* buf)
     std::memcpy(&nulo, buf + b.nulo, sizeof nulo);
     if (nulo) return {};
     const unsigned char* p = buf + b.offset;
-    const Codificador& cod = prvTransacao.Dona().Codec();
+    const Codificador& cod = prvTransacao->Dona().Codec();
     const Coluna& col = prvColunas[i];
     const double divisor = b.escala < 0 ? std::pow(10.0, -b.escala) : 1.0;
     switch (b.tipo) {
@@ -930,7 +1048,7 @@ QVariant Instrucao::LeValor(int i, const unsigned char* buf)
         std::memcpy(&id, p, sizeof id);
         const QByteArray dados = Chama([&](ThrowStatusWrapper* st) {
             QByteArray r;
-            IBlob* blob = prvTransacao.Dona().Anexo()->openBlob(st, prvTransacao.Handle(), &id, 0, nullptr);
+            IBlob* blob = prvTransacao->Dona().Anexo()->openBlob(st, prvTransacao->Handle(), &id, 0, nullptr);
             try {
                 char seg[32768];
                 for (;;) {

@@ -82,6 +82,8 @@ private:
     QString prvConjunto;
 };
 
+class Instrucao;
+
 struct ParametrosConexao {
     QString banco;          // file path or alias on the server
     QString servidor;       // "host" or "host/port"; empty: the engine inside the process
@@ -112,10 +114,24 @@ public:
     const Codificador& Codec() const { return prvCodec; }
     Firebird::IAttachment* Anexo() const { return prvAnexo; }
 
+    // Selects kept prepared for the next run of the same text on this attachment,
+    // by any of its transactions: a reader run once per employee parses its text
+    // once. One is taken out while in use and given back after. None is kept
+    // across a metadata change made in this process (they are freed before the
+    // change runs, and none is kept until its transaction ends) nor past the
+    // attachment's end.
+    std::unique_ptr<Instrucao> TomaGuardada(const QString& texto);
+    void Guarda(const QString& texto, std::unique_ptr<Instrucao> ins);
+    void LiberaGuardadas();
+    int QuantidadeGuardadas() const;
+    static void LiberaTodasGuardadas();
+
 private:
     friend void CriaBanco(const ParametrosConexao& p, bool gravacaoForcada);
     friend void DefineGravacaoForcada(const ParametrosConexao& p, bool forcada);
+    struct Guardadas;
     Conexao(const ParametrosConexao& p, Firebird::IAttachment* a);
+    std::unique_ptr<Guardadas> prvGuardadas;
     ParametrosConexao prvParametros;
     Codificador prvCodec;
     Firebird::IAttachment* prvAnexo;
@@ -143,9 +159,13 @@ public:
     Firebird::ITransaction* Handle() const { return prvHandle; }
 
 private:
+    friend class Instrucao;
+    // Ends the wait of the statements kept meanwhile when this one changed metadata.
+    void Encerrada();
     Conexao& prvConexao;
     Firebird::ITransaction* prvHandle = nullptr;
     bool prvEscrita;
+    bool prvMudouMetadados = false;
 };
 
 enum class TipoInstrucao { Select, SelectParaAtualizar, Insert, Update, Delete, Ddl, Procedimento,
@@ -170,6 +190,11 @@ public:
     Instrucao& operator=(const Instrucao&) = delete;
 
     TipoInstrucao Tipo() const { return prvTipo; }
+    // Runs it from now on in another transaction of the same attachment (a
+    // statement kept by the attachment); an open cursor is closed.
+    void Transfere(Transacao& t);
+    // Statements this process prepared so far (the cost the keeping saves).
+    static quint64 Preparacoes();
     // True when running it needs a read-write transaction.
     bool Escreve() const;
     int QuantidadeParametros() const;
@@ -184,11 +209,14 @@ public:
     void FechaCursor();
 
 private:
+    friend class Conexao;
     void PreparaEntrada(const QVariantList& parametros);
     void LeLinha(const unsigned char* buf, QVector<QVariant>& linha);
     QVariant LeValor(int i, const unsigned char* buf);
 
-    Transacao& prvTransacao;
+    Transacao* prvTransacao;
+    Conexao* prvDona;
+    quint64 prvGeracao = 0;   // metadata generation it was prepared in
     Firebird::IStatement* prvInstrucao = nullptr;
     Firebird::IMessageMetadata* prvSaida = nullptr;
     Firebird::IMessageMetadata* prvEntrada = nullptr;        // as the engine describes it

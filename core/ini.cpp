@@ -3,7 +3,12 @@
 #include "platform/cp1252.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <algorithm>
+#include <ctime>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,7 +20,7 @@ struct Linhas {
     bool ilegivel = false;
 };
 
-Linhas Carrega(const QString& arquivo)
+Linhas LeArquivo(const QString& arquivo)
 {
     Linhas r;
     QFile f(arquivo);
@@ -35,8 +40,86 @@ Linhas Carrega(const QString& arquivo)
     return r;
 }
 
+// The connection settings are read by every data module a calculation creates,
+// many times per employee: a file's lines are kept and read again only when the
+// file changed. A file is told unchanged by its identity, size and times; as a
+// file system stamps times coarsely, a file changed within the last seconds may
+// change again under the same stamp, so its lines are kept only once its last
+// change is old enough.
+struct Identidade {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = 0;
+    timespec modificacao{}, mudanca{};
+};
+
+bool operator==(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool operator==(const Identidade& a, const Identidade& b)
+{
+    return a.dispositivo == b.dispositivo && a.inode == b.inode && a.tamanho == b.tamanho &&
+           a.modificacao == b.modificacao && a.mudanca == b.mudanca;
+}
+
+bool IdentidadeDe(const QString& arquivo, Identidade& id)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(arquivo).constData(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
+    id.dispositivo = s.st_dev;
+    id.inode = s.st_ino;
+    id.tamanho = s.st_size;
+    id.modificacao = s.st_mtim;
+    id.mudanca = s.st_ctim;
+    return true;
+}
+
+// Changed long enough ago that a later change gets another time stamp.
+bool Assentado(const Identidade& id)
+{
+    constexpr time_t kFolga = 2;
+    timespec agora{};
+    clock_gettime(CLOCK_REALTIME, &agora);
+    const time_t ultima = std::max(id.modificacao.tv_sec, id.mudanca.tv_sec);
+    return agora.tv_sec - ultima > kFolga;
+}
+
+struct Guardado {
+    Identidade id;
+    Linhas linhas;
+};
+
+QMutex gGuarda;
+QHash<QPair<quint64, quint64>, Guardado> gGuardados;
+
+void EsqueceGuardados()
+{
+    QMutexLocker l(&gGuarda);
+    gGuardados.clear();
+}
+
+Linhas Carrega(const QString& arquivo)
+{
+    Identidade antes;
+    if (!IdentidadeDe(arquivo, antes)) return LeArquivo(arquivo);
+    const QPair<quint64, quint64> chave(quint64(antes.dispositivo), quint64(antes.inode));
+    {
+        QMutexLocker l(&gGuarda);
+        const auto it = gGuardados.constFind(chave);
+        if (it != gGuardados.constEnd() && it->id == antes) return it->linhas;
+    }
+    Linhas r = LeArquivo(arquivo);
+    Identidade depois;
+    if (r.existe && IdentidadeDe(arquivo, depois) && depois == antes && Assentado(antes)) {
+        QMutexLocker l(&gGuarda);
+        if (gGuardados.size() >= 32) gGuardados.clear();
+        gGuardados.insert(chave, Guardado{antes, r});
+    }
+    return r;
+}
+
 bool Salva(const QString& arquivo, const Linhas& l)
 {
+    EsqueceGuardados();
     if (l.ilegivel) return false;
     // A read-only file stays as it is, also for a user whose rights would let the
     // file be replaced.

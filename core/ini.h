@@ -3,9 +3,10 @@
 #include <QStringList>
 
 // Settings files of sections and keys. Section and key names compare ignoring
-// case; every call reads or writes the file afresh, so a write is seen at once by
-// every later read. Files are read as UTF-8, or Windows-1252 when not valid UTF-8,
-// and written back as UTF-8 keeping every other line.
+// case; a write is seen at once by every later read (a file's lines are kept
+// between reads only while the file stays unchanged). Files are read as UTF-8,
+// or Windows-1252 when not valid UTF-8, and written back as UTF-8 keeping every
+// other line.
 
 // Reads one key. Blank section or key: value left as the caller had it.
 void LeIni(const QString& arquivo, const QString& secao, const QString& chave,

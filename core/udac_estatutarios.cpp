@@ -23,11 +23,11 @@ QString EmVigor(const QString& tabela, int ano, int mes)
 calculo::TTabelaINSS TfDAC::TabelaINSS(int AAno, int AMes, const QString& ATrans)
 {
     calculo::TTabelaINSS t;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select VR_INICIAL, VR_FINAL, PC_EMPREGADO, PC_EMPREGADOR   from INSS_FAIXAS ") +
-                  EmVigor(QStringLiteral("INSS_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "));
-    q->Open();
+    // The same text for every employee of the month: kept prepared.
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select VR_INICIAL, VR_FINAL, PC_EMPREGADO, PC_EMPREGADOR   from INSS_FAIXAS ") +
+                         EmVigor(QStringLiteral("INSS_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
+                     {}, ATrans);
     for (q->First(); !q->Eof(); q->Next())
         t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
                      q->Fields(3)->AsFloat()});
@@ -37,12 +37,12 @@ calculo::TTabelaINSS TfDAC::TabelaINSS(int AAno, int AMes, const QString& ATrans
 calculo::TTabelaIRRF TfDAC::TabelaIRRF(int AAno, int AMes, const QString& ATrans)
 {
     calculo::TTabelaIRRF t;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE, VR_DEDUCAO_SIMPLES "
-                                 "  from IR_FAIXAS ") +
-                  EmVigor(QStringLiteral("IR_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "));
-    q->Open();
+    // The same text for every employee of the month: kept prepared.
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE, VR_DEDUCAO_SIMPLES "
+                                    "  from IR_FAIXAS ") +
+                         EmVigor(QStringLiteral("IR_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
+                     {}, ATrans);
     for (q->First(); !q->Eof(); q->Next())
         t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
                      q->Fields(3)->AsFloat(), q->Fields(4)->AsFloat()});
@@ -52,11 +52,11 @@ calculo::TTabelaIRRF TfDAC::TabelaIRRF(int AAno, int AMes, const QString& ATrans
 calculo::TTabelaSF TfDAC::TabelaSF(int AAno, int AMes, const QString& ATrans)
 {
     calculo::TTabelaSF t;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select VR_INICIAL, VR_FINAL, VR_SALARIO_FAMILIA   from SF_FAIXAS ") +
-                  EmVigor(QStringLiteral("SF_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "));
-    q->Open();
+    // The same text for every employee of the month: kept prepared.
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select VR_INICIAL, VR_FINAL, VR_SALARIO_FAMILIA   from SF_FAIXAS ") +
+                         EmVigor(QStringLiteral("SF_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
+                     {}, ATrans);
     for (q->First(); !q->Eof(); q->Next())
         t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat()});
     return t;
@@ -121,7 +121,7 @@ double TfDAC::RecuperaValorMinimoINSS(const QString& AnoRef, const QString& AMes
     const int ano = Numero(AnoRef), mes = Numero(AMesRef);
     return ComandoSelectDbl(QStringLiteral(" select VR_FINAL   from INSS_FAIXAS ") +
                                 EmVigor(QStringLiteral("INSS_FAIXAS"), ano, mes) + QStringLiteral("    and FAIXA = 1 "),
-                            ATrans);
+                            {}, ATrans);
 }
 
 // ---- IRRF
@@ -177,11 +177,10 @@ int TfDAC::ContaDependentes(const QString& AMatricula, const QString& AAnoRef, c
     const TDateTime primeiro = EncodeDate(Numero(AAnoRef), Numero(AMesRef), 1);
     QString k;
     if (!Chave(AMatricula, k)) return 0;
-    return ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") + k +
-                                QStringLiteral("    and ") + AIndicador + QStringLiteral(" = 'S'    and (") + ALimite +
-                                QStringLiteral(" is null or ") + ALimite + QStringLiteral(" >= ") + DataSQL(primeiro) +
-                                u')',
-                            ATrans);
+    return ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and ") +
+                                AIndicador + QStringLiteral(" = 'S'    and (") + ALimite + QStringLiteral(" is null or ") +
+                                ALimite + QStringLiteral(" >= ?)"),
+                            {k.toInt(), udac::DataValor(primeiro)}, ATrans);
 }
 
 int TfDAC::RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,

@@ -18,14 +18,11 @@ std::vector<calculo::TPeriodo> TfDAC::LePeriodos(const QString& ATabela, const Q
                                                  const QString& ATrans)
 {
     std::vector<calculo::TPeriodo> periodos;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select DT_INICIO, DT_FIM   from ") + ATabela +
-                  QStringLiteral("  where MATRICULA = ") + AChave + ACondicao +
-                  QStringLiteral("    and DT_INICIO <= ") + DataSQL(Dia(ADtFim)) +
-                  QStringLiteral("    and DT_FIM >= ") + DataSQL(Dia(ADtIni)) +
-                  QStringLiteral("  order by DT_INICIO "));
-    q->Open();
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select DT_INICIO, DT_FIM   from ") + ATabela +
+                         QStringLiteral("  where MATRICULA = ?") + ACondicao +
+                         QStringLiteral("    and DT_INICIO <= ?    and DT_FIM >= ?  order by DT_INICIO "),
+                     {AChave.toInt(), udac::DataValor(Dia(ADtFim)), udac::DataValor(Dia(ADtIni))}, ATrans);
     for (q->First(); !q->Eof(); q->Next())
         periodos.push_back({Dia(q->Fields(0)->AsDateTime()), Dia(q->Fields(1)->AsDateTime())});
     return periodos;
@@ -35,13 +32,10 @@ calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime AD
 {
     calculo::TAfastamentos a;
     {
-        std::unique_ptr<TADQuery> q;
-        InstanciaQuery(q, kPadrao, true);
-        q->SetSQLText(QStringLiteral(" select DATA   from FALTA  where MATRICULA = ") + AChave +
-                      QStringLiteral("    and DATA between ") + DataSQL(Dia(ADtIni)) + QStringLiteral(" and ") +
-                      DataSQL(Dia(ADtFim)) +
-                      QStringLiteral("    and IC_JUSTIFICATIVA = 'N'    and IC_REPOUSO = 'N'    and QT_HORAS = 0 "));
-        q->Open();
+        const std::unique_ptr<TADQuery> q = AbreConsulta(
+            QStringLiteral(" select DATA   from FALTA  where MATRICULA = ?    and DATA between ? and ?"
+                           "    and IC_JUSTIFICATIVA = 'N'    and IC_REPOUSO = 'N'    and QT_HORAS = 0 "),
+            {AChave.toInt(), udac::DataValor(Dia(ADtIni)), udac::DataValor(Dia(ADtFim))}, kPadrao);
         for (q->First(); !q->Eof(); q->Next()) a.Faltas.push_back(Dia(q->Fields(0)->AsDateTime()));
     }
     auto licenca = [&](const char* tipo) {

@@ -9,9 +9,13 @@ using udac::Chave;
 QString TfDAC::LeColuna(const QString& ATabela, const QString& AColunaChave, const QString& AChave,
                         const QString& AColuna, const QString& ATrans)
 {
-    return ComandoSelect(QStringLiteral(" select ") + AColuna + QStringLiteral("   from ") + ATabela +
-                             QStringLiteral("  where ") + AColunaChave + QStringLiteral(" = ") + AChave,
-                         ATrans);
+    const QString texto = QStringLiteral(" select ") + AColuna + QStringLiteral("   from ") + ATabela +
+                          QStringLiteral("  where ") + AColunaChave + QStringLiteral(" = ");
+    // A number key is bound (the one text serves every employee); a text key stays a literal.
+    bool numero = false;
+    const int chave = AChave.toInt(&numero);
+    if (numero) return ComandoSelect(texto + QStringLiteral("cast(? as integer)"), {chave}, ATrans);
+    return ComandoSelect(texto + AChave, ATrans);
 }
 
 QString TfDAC::RecuperaEmpregado(const QString& AId, const QString& AColuna, const QString& ATrans)
@@ -121,13 +125,25 @@ QString TfDAC::RecuperaDtFimEstabilidadeGestante(const QString& AMatricula, cons
 
 double TfDAC::SalarioNaData(const QString& AChave, const QString& ADataSQL, const QString& ATrans, bool AFallback)
 {
+    // The date comes as its literal: bound as the day it names, or null.
+    QVariant data;
+    if (ADataSQL.size() == 12 && ADataSQL.startsWith(u'\'')) {
+        const QDate d = QDate::fromString(ADataSQL.mid(1, 10), QStringLiteral("dd.MM.yyyy"));
+        if (d.isValid()) data = udac::DataValor(DeQDate(d));
+    }
+    const bool valores = ADataSQL == QLatin1String("null") || data.isValid();
     auto le = [&](const QString& condicao, const QString& ordem, bool& achou) {
+        const QString inicio = QStringLiteral(" select first 1 SALARIO   from ALTERACAO_SALARIAL  where MATRICULA = ");
+        const QString fim = QStringLiteral("  order by MATRICULA, DT_ALTERACAO ") + ordem;
         std::unique_ptr<TADQuery> q;
-        InstanciaQuery(q, ATrans, true);
-        q->SetSQLText(QStringLiteral(" select first 1 SALARIO   from ALTERACAO_SALARIAL  where MATRICULA = ") + AChave +
-                      QStringLiteral("    and DT_ALTERACAO ") + condicao + u' ' + ADataSQL +
-                      QStringLiteral("  order by MATRICULA, DT_ALTERACAO ") + ordem);
-        q->Open();
+        if (valores) {
+            q = AbreConsulta(inicio + QStringLiteral("?    and DT_ALTERACAO ") + condicao + QStringLiteral(" ?") + fim,
+                             {AChave.toInt(), data}, ATrans);
+        } else {
+            InstanciaQuery(q, ATrans, true);
+            q->SetSQLText(inicio + AChave + QStringLiteral("    and DT_ALTERACAO ") + condicao + u' ' + ADataSQL + fim);
+            q->Open();
+        }
         achou = !q->IsEmpty();
         return achou ? q->Fields(0)->AsFloat() : 0.0;
     };
@@ -186,16 +202,17 @@ TRegINSS TfDAC::RecuperaSalarioMinimo(const QString& AAnoRef, const QString& AMe
     const QString uf = AUF.toUpper();
     const QString data = DataSQL(EncodeDate(StrToInt(AAnoRef.trimmed()), StrToInt(AMesRef.trimmed()), 1));
 
+    // The same texts for every employee of the month: kept prepared.
     r.Aliquota = ComandoSelectDbl(QStringLiteral(" select first 1 PC_EMPREGADOR   from INSS_FAIXAS "
                                                  "  where DATA = (select max(DATA) from INSS_FAIXAS where DATA <= ") +
                                       data + QStringLiteral(")  order by FAIXA desc "),
-                                  ATrans);
+                                  {}, ATrans);
 
     auto minimo = [&](const QString& estado) {
         return ComandoSelectDbl(QStringLiteral(" select first 1 VALOR   from SALARIO_MINIMO  where UF = ") +
                                     TextoSQL(estado) + QStringLiteral("    and DATA <= ") + data +
                                     QStringLiteral("  order by DATA desc "),
-                                ATrans);
+                                {}, ATrans);
     };
     r.Valor = minimo(uf);
     if (r.Valor == 0) r.Valor = minimo(QStringLiteral("BR"));
@@ -212,7 +229,7 @@ QString TfDAC::RecuperaUFSalarioMinimo(const QString& AMatricula, const QString&
     if (estado.isEmpty()) return padrao;
     const QString uf = ComandoSelect(QStringLiteral(" select distinct UF   from SALARIO_MINIMO  where UF = ") +
                                          TextoSQL(estado),
-                                     ATrans)
+                                     {}, ATrans)
                            .trimmed();
     return uf.isEmpty() ? padrao : uf;
 }

@@ -51,13 +51,11 @@ TRegArrayHoraExtra TfDAC::RecuperaRegArrayHoraExtra(const QString& AMatricula, c
     // Grouped here, by the percentage to a ten-thousandth: stored sums such as
     // 50 + 20 and 70 are never compared for equality in SQL.
     std::vector<calculo::TLinhaHoraExtra> linhas;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select PERIODO, PC_ADICIONAL, PC_NOTURNO, QT_HORAS, VR_HORAS, VR_REFLEXO_DSR "
-                                 "  from HORA_EXTRA  where MATRICULA = ") +
-                  k + QStringLiteral("    and ANO = ") + ano + QStringLiteral("    and MES = ") + mes +
-                  QStringLiteral("  order by DATA, PERIODO "));
-    q->Open();
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select PERIODO, PC_ADICIONAL, PC_NOTURNO, QT_HORAS, VR_HORAS, VR_REFLEXO_DSR "
+                                    "  from HORA_EXTRA  where MATRICULA = ?    and ANO = cast(? as integer)"
+                                    "    and MES = cast(? as integer)  order by DATA, PERIODO "),
+                     {k.toInt(), ano.toInt(), mes.toInt()}, ATrans);
     for (q->First(); !q->Eof(); q->Next())
         linhas.push_back({q->Fields(0)->AsString(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
                           q->Fields(3)->AsFloat(), q->Fields(4)->AsFloat(), q->Fields(5)->AsFloat()});
@@ -141,12 +139,28 @@ TRegAdNoturno TfDAC::RecuperaRegAdNoturno(const QString& AMatricula, const QStri
 {
     QString k, ano, mes;
     if (!Chave(AMatricula, k) || !Chave(AAnoRef, ano)) return {};
-    QString condicao = QStringLiteral("MATRICULA = ") + k + QStringLiteral("    and ANO = ") + ano;
+    QString condicao = QStringLiteral("MATRICULA = ?    and ANO = cast(? as integer)");
+    QVariantList valores{k.toInt(), ano.toInt()};
     if (!AMesRef.trimmed().isEmpty()) {
         if (!Chave(AMesRef, mes)) return {};
-        condicao += QStringLiteral("    and MES = ") + mes;
+        condicao += QStringLiteral("    and MES = cast(? as integer)");
+        valores << mes.toInt();
     }
-    return SomaAdicionalNoturno(condicao, ATrans);
+    // The month's sum of every employee: one text, the values bound.
+    TRegAdNoturno r;
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select coalesce(sum(QT_HORAS), 0), coalesce(sum(QT_HORAS_NOTURNAS), 0), "
+                                    "coalesce(sum(VR_ADICIONAL), 0), coalesce(sum(VR_REFLEXO_DSR), 0) "
+                                    "  from ADICIONAL_NOTURNO  where ") +
+                         condicao,
+                     valores, ATrans);
+    if (!q->IsEmpty()) {
+        r.QtHoras = q->Fields(0)->AsFloat();
+        r.QtHorasNoturnas = q->Fields(1)->AsFloat();
+        r.VrAdicional = q->Fields(2)->AsFloat();
+        r.VrReflexoDSR = q->Fields(3)->AsFloat();
+    }
+    return r;
 }
 
 TRegAdNoturno TfDAC::RecuperaRegAdNoturno2(const QString& AMatricula, const QString& ADtIniRef,
@@ -170,10 +184,9 @@ double TfDAC::SomaValeTransporte(const QString& AExpressao, const QString& AMatr
     QString k;
     if (!Chave(AMatricula, k)) return 0;
     return ComandoSelectDbl(QStringLiteral(" select coalesce(sum(") + AExpressao +
-                                QStringLiteral("), 0)   from VALE_TRANSPORTE  where MATRICULA = ") + k +
-                                QStringLiteral("    and DATA between ") + DataSQL(Dia(ADtIni)) + QStringLiteral(" and ") +
-                                DataSQL(Dia(ADtFim)),
-                            ATrans);
+                                QStringLiteral("), 0)   from VALE_TRANSPORTE  where MATRICULA = ?"
+                                               "    and DATA between ? and ?"),
+                            {k.toInt(), udac::DataValor(Dia(ADtIni)), udac::DataValor(Dia(ADtFim))}, ATrans);
 }
 
 double TfDAC::RecuperaValeTransporte(const QString& AMatricula, TDateTime ADtIniMes, const QString& ATrans)
@@ -366,16 +379,14 @@ double TfDAC::RecuperaCreditosRescisao(const QString& AMatricula, const QString&
     else if (tributo == QLatin1String("FGTS")) coluna = 5;
     else if (!tributo.isEmpty()) return 0;
 
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral(" select A.ID_RUBRICA, A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS, "
-                                 "sum(A.VALOR) as VR_MOVIMENTO   from ANALITICO A "
-                                 " inner join RUBRICA B on B.ID_RUBRICA = A.ID_RUBRICA  where A.MATRICULA = ") +
-                  k + QStringLiteral("    and A.DATA between ") + DataTextoSQL2(ADtIniRef) + QStringLiteral(" and ") +
-                  DataTextoSQL2(ADtFimRef) +
-                  QStringLiteral("    and A.ID_RUBRICA starting with '3'    and B.IC_RESCISAO = 'S' "
-                                 "  group by A.ID_RUBRICA, A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS "));
-    q->Open();
+    const std::unique_ptr<TADQuery> q = AbreConsulta(
+        QStringLiteral(" select A.ID_RUBRICA, A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS, "
+                       "sum(A.VALOR) as VR_MOVIMENTO   from ANALITICO A "
+                       " inner join RUBRICA B on B.ID_RUBRICA = A.ID_RUBRICA  where A.MATRICULA = ?"
+                       "    and A.DATA between ? and ?"
+                       "    and A.ID_RUBRICA starting with '3'    and B.IC_RESCISAO = 'S' "
+                       "  group by A.ID_RUBRICA, A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS "),
+        {k.toInt(), udac::DataTextoValor(ADtIniRef), udac::DataTextoValor(ADtFimRef)}, kUpdate);
     double total = 0;
     for (q->First(); !q->Eof(); q->Next())
         if (coluna < 0 || q->Fields(coluna)->AsString().trimmed() == QLatin1String("S"))
@@ -392,11 +403,10 @@ void TfDAC::PreencheDiasAcordo(TADMemTable* t, const QString& tabela, const QStr
     t->Open();
     QString k;
     if (!Chave(AMatricula, k)) return;
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral(" select *   from ") + tabela + QStringLiteral("  where MATRICULA = ") + k +
-                  QStringLiteral("  order by MATRICULA, ID_ACORDO "));
-    q->Open();
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select *   from ") + tabela +
+                         QStringLiteral("  where MATRICULA = ?  order by MATRICULA, ID_ACORDO "),
+                     {k.toInt()}, kUpdate);
     int registro = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const auto dias = calculo::DiasDoPeriodo(q->FieldByName(QStringLiteral("DT_INICIO"))->AsDateTime(),

@@ -27,10 +27,10 @@ int TfDAC::ContaFaltas(const QString& AMatricula, TDateTime ADtIniRef, TDateTime
 {
     QString k;
     if (!Chave(AMatricula, k)) return 0;
-    return ComandoSelectInt(QStringLiteral(" select count(*)   from FALTA  where MATRICULA = ") + k +
-                                QStringLiteral("    and DATA between ") + DataSQL(ADtIniRef) + QStringLiteral(" and ") +
-                                DataSQL(ADtFimRef) + QStringLiteral("    and IC_JUSTIFICATIVA = 'N' ") + ACondicao,
-                            ATrans);
+    return ComandoSelectInt(QStringLiteral(" select count(*)   from FALTA  where MATRICULA = ?    and DATA between ? and ?"
+                                           "    and IC_JUSTIFICATIVA = 'N' ") +
+                                ACondicao,
+                            {k.toInt(), udac::DataValor(ADtIniRef), udac::DataValor(ADtFimRef)}, ATrans);
 }
 
 int TfDAC::VerificaDiasFaltas(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
@@ -56,11 +56,10 @@ double TfDAC::VerificaHorasAtraso(const QString& AMatricula, TDateTime ADtIniRef
 {
     QString k;
     if (!Chave(AMatricula, k)) return 0;
-    return ComandoSelectDbl(QStringLiteral(" select sum(QT_HORAS)   from FALTA  where MATRICULA = ") + k +
-                                QStringLiteral("    and DATA between ") + DataSQL(ADtIniRef) + QStringLiteral(" and ") +
-                                DataSQL(ADtFimRef) +
-                                QStringLiteral("    and IC_JUSTIFICATIVA = 'N'    and QT_HORAS <> 0 "),
-                            ATrans);
+    return ComandoSelectDbl(QStringLiteral(" select sum(QT_HORAS)   from FALTA  where MATRICULA = ?"
+                                           "    and DATA between ? and ?"
+                                           "    and IC_JUSTIFICATIVA = 'N'    and QT_HORAS <> 0 "),
+                            {k.toInt(), udac::DataValor(ADtIniRef), udac::DataValor(ADtFimRef)}, ATrans);
 }
 
 // ---- leaves
@@ -91,12 +90,11 @@ int TfDAC::DiasAfastamento(const QString& ATabela, const QString& ACondicao, con
     if (fimRef > ultimo) fimRef = ultimo;
     const int mesRef = AnoMes(iniRef);
 
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select MATRICULA, DT_INICIO, DT_FIM   from ") + ATabela +
-                  QStringLiteral("  where MATRICULA = ") + k + ACondicao + QStringLiteral("    and DT_FIM >= ") +
-                  DataSQL(iniRef) + QStringLiteral("  order by MATRICULA, DT_INICIO "));
-    q->Open();
+    std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral(" select MATRICULA, DT_INICIO, DT_FIM   from ") + ATabela +
+                         QStringLiteral("  where MATRICULA = ?") + ACondicao +
+                         QStringLiteral("    and DT_FIM >= ?  order by MATRICULA, DT_INICIO "),
+                     {k.toInt(), udac::DataValor(iniRef)}, ATrans);
     int total = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const TDateTime inicio = Dia(q->FieldByName(QStringLiteral("DT_INICIO"))->AsDateTime());
@@ -201,20 +199,14 @@ int TfDAC::DiasFeriasContinuadas(const QString& AChave, int AAno, int AMes, cons
     TDateTime primeiro = 0;
     if (!TryEncodeDate(AAno, AMes, 1, primeiro)) return 0;
     const TDateTime ultimo = Dia(UltimoDiaMes(primeiro));
-    std::unique_ptr<TADQuery> q;
-    InstanciaQuery(q, ATrans, true);
-    q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE "
-                                 "  from FERIAS_X  where MATRICULA = ") +
-                  AChave + QStringLiteral("    and (ANO < ") + QString::number(AAno) +
-                  QStringLiteral(" or (ANO = ") + QString::number(AAno) + QStringLiteral(" and MES < ") +
-                  QString::number(AMes) + QStringLiteral("))") +
-                  QStringLiteral("    and ((DT_INI_FERIAS < ") + DataSQL(primeiro) +
-                  QStringLiteral(" and DT_FIM_FERIAS >= ") + DataSQL(primeiro) +
-                  QStringLiteral(")      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null) "
-                                 "and ANO_SEGUINTE = ") +
-                  QString::number(AAno) + QStringLiteral(" and MES_SEGUINTE = ") + QString::number(AMes) +
-                  u')' + u')');
-    q->Open();
+    const std::unique_ptr<TADQuery> q = AbreConsulta(
+        QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS_MES_SEGUINTE "
+                       "  from FERIAS_X  where MATRICULA = ?"
+                       "    and (ANO < cast(? as integer) or (ANO = cast(? as integer) and MES < cast(? as integer)))"
+                       "    and ((DT_INI_FERIAS < ? and DT_FIM_FERIAS >= ?)"
+                       "      or ((DT_INI_FERIAS is null or DT_FIM_FERIAS is null) "
+                       "and ANO_SEGUINTE = cast(? as integer) and MES_SEGUINTE = cast(? as integer)))"),
+        {AChave.toInt(), AAno, AAno, AMes, udac::DataValor(primeiro), udac::DataValor(primeiro), AAno, AMes}, ATrans);
     int dias = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         if (q->Fields(0)->IsNull() || q->Fields(1)->IsNull())
@@ -236,15 +228,13 @@ QString TfDAC::VerificaFeriasMes(const QString& AMatricula, const QString& AAno,
         TDateTime primeiro = 0;
         const bool mesValido = TryEncodeDate(ano, mes, 1, primeiro);
         const TDateTime ultimo = mesValido ? Dia(UltimoDiaMes(primeiro)) : 0;
-        std::unique_ptr<TADQuery> q;
-        InstanciaQuery(q, ATrans, true);
-        q->SetSQLText(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(QT_DIAS_CONCEDIDOS, 0) - "
-                                     "coalesce(QT_DIAS_CONVERTIDOS, 0) - "
-                                     "coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0)   from FERIAS_X "
-                                     "  where MATRICULA = ") +
-                      k + QStringLiteral("    and ANO = ") + QString::number(ano) + QStringLiteral("    and MES = ") +
-                      QString::number(mes));
-        q->Open();
+        std::unique_ptr<TADQuery> q =
+            AbreConsulta(QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS, coalesce(QT_DIAS_CONCEDIDOS, 0) - "
+                                        "coalesce(QT_DIAS_CONVERTIDOS, 0) - "
+                                        "coalesce(QT_DIAS_CONCEDIDOS_MES_SEGUINTE, 0)   from FERIAS_X "
+                                        "  where MATRICULA = ?    and ANO = cast(? as integer)"
+                                        "    and MES = cast(? as integer)"),
+                         {k.toInt(), ano, mes}, ATrans);
         for (q->First(); !q->Eof(); q->Next()) {
             // By its dates, as the month's amounts are shared: the following-month
             // columns of a row may be 0 (imported rows), and its days after this
@@ -328,10 +318,9 @@ bool TfDAC::VerificaFeriado(const QString& AIdMunicipio, TDateTime ADia, const Q
     // Fixed holidays are kept in the year 4000, a leap year, so 29/02 fits.
     const TDateTime fixo = EncodeDate(4000, RetornaMes(dia), RetornaDia(dia));
     if (id == 0 && dia == Dia(CalculaFeriadoMovel(RetornaAno(dia), QStringLiteral("SEXTA")))) return true;
-    return ComandoSelectInt(QStringLiteral(" select count(*)   from FERIADO  where ID_MUNICIPIO = ") +
-                                QString::number(id) + QStringLiteral("    and (DATA = ") + DataSQL(fixo) +
-                                QStringLiteral(" or DATA = ") + DataSQL(dia) + u')',
-                            ATrans) > 0;
+    return ComandoSelectInt(QStringLiteral(" select count(*)   from FERIADO  where ID_MUNICIPIO = ?"
+                                           "    and (DATA = ? or DATA = ?)"),
+                            {id, udac::DataValor(fixo), udac::DataValor(dia)}, ATrans) > 0;
 }
 
 QString TfDAC::RetornaDomingosFeriados(const QString& AIdMunicipio, int AAno, int AMes, const QString&)

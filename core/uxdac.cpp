@@ -588,10 +588,15 @@ void TADQuery::Open()
     if (!t) throw Exception(QStringLiteral("A consulta não tem transação."));
     const QString texto = SQLText();
     TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
-    auto ins = uso.Prepara(texto);
+    std::unique_ptr<fb::Instrucao> ins;
+    if (Reutiliza) {
+        ins = uso.Fisica().Dona().TomaGuardada(texto);
+        if (ins) ins->Transfere(uso.Fisica());
+    }
+    if (!ins) ins = uso.Prepara(texto);
     const QVector<fb::Coluna>& cols = ins->Colunas();
     if (cols.isEmpty()) throw Exception(QStringLiteral("A instrução não retorna registros."));
-    ins->AbreCursor();
+    ins->AbreCursor(Parametros);
 
     IniciaCarga();
     // Fields keep their identity when the result has the same shape as before.
@@ -648,6 +653,7 @@ void TADQuery::Open()
     }
     QVector<QVariant> linha;
     while (ins->Busca(linha)) AdicionaLinha(std::move(linha));
+    if (Reutiliza) uso.Fisica().Dona().Guarda(texto, std::move(ins));
     ins.reset();
     uso.Conclui();
     ConcluiCarga();
@@ -662,7 +668,15 @@ void TADQuery::ExecSQL()
     const QString texto = SQLText();
     TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
     auto ins = uso.Prepara(texto);
-    prvLinhasAfetadas = ExecutaInstrucao(*ins);
+    if (Parametros.isEmpty()) {
+        prvLinhasAfetadas = ExecutaInstrucao(*ins);
+    } else if (ins->Tipo() == fb::TipoInstrucao::Select || ins->Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
+        ins->AbreCursor(Parametros);
+        ins->FechaCursor();
+        prvLinhasAfetadas = 0;
+    } else {
+        prvLinhasAfetadas = ins->Executa(Parametros);
+    }
     ins.reset();
     uso.Conclui();
 }
@@ -1415,6 +1429,45 @@ QString TfxDAC::ComandoSelect(const QString& ASQL, const QString& ATrans)
     q->SetSQLText(ASQL);
     q->Open();
     return q->IsEmpty() ? QString() : q->Fields(0)->AsString();
+}
+
+std::unique_ptr<TADQuery> TfxDAC::AbreConsulta(const QString& ASQL, const QVariantList& AValores,
+                                               const QString& ATrans)
+{
+    std::unique_ptr<TADQuery> q;
+    InstanciaQuery(q, ATrans, true);
+    q->SetSQLText(ASQL);
+    q->Parametros = AValores;
+    q->Reutiliza = true;
+    q->Open();
+    return q;
+}
+
+QString TfxDAC::ComandoSelect(const QString& ASQL, const QVariantList& AValores, const QString& ATrans)
+{
+    const auto q = AbreConsulta(ASQL, AValores, ATrans);
+    return q->IsEmpty() ? QString() : q->Fields(0)->AsString();
+}
+
+int TfxDAC::ComandoSelectInt(const QString& ASQL, const QVariantList& AValores, const QString& ATrans)
+{
+    const auto q = AbreConsulta(ASQL, AValores, ATrans);
+    return q->IsEmpty() ? 0 : q->Fields(0)->AsInteger();
+}
+
+double TfxDAC::ComandoSelectDbl(const QString& ASQL, const QVariantList& AValores, const QString& ATrans)
+{
+    const auto q = AbreConsulta(ASQL, AValores, ATrans);
+    return q->IsEmpty() ? 0.0 : q->Fields(0)->AsFloat();
+}
+
+QString TfxDAC::ComandoSelectExt(const QString& ASQL, const QVariantList& AValores, const QString& ATrans)
+{
+    const auto q = AbreConsulta(ASQL, AValores, ATrans);
+    if (q->IsEmpty()) return {};
+    QStringList r;
+    for (int i = 0; i < q->FieldCount(); ++i) r << q->Fields(i)->AsString();
+    return r.join(u';');
 }
 
 int TfxDAC::ComandoSelectInt(const QString& ASQL, const QString& ATrans)

@@ -192,6 +192,11 @@ public:
     QStringList SQL;
     void SetSQLText(const QString& texto);
     QString SQLText() const { return SQL.join(u'\n'); }
+    // Values of the text's "?" markers, in order.
+    QVariantList Parametros;
+    // A select run again and again with other values: its prepared statement is
+    // kept by the attachment for the next query of the same text.
+    bool Reutiliza = false;
 
     QPointer<TADConnection> Connection;
     QPointer<TADTransaction> Transaction;          // reads; null: the connection's
@@ -335,6 +340,13 @@ public:
                          bool ADialog);
 
     QString ComandoSelect(const QString& ASQL, const QString& ATrans);
+    // The readers a calculation runs for every employee: values bound to the
+    // text's "?" markers, and the statement kept prepared for the next call.
+    QString ComandoSelect(const QString& ASQL, const QVariantList& AValores, const QString& ATrans);
+    int ComandoSelectInt(const QString& ASQL, const QVariantList& AValores, const QString& ATrans);
+    double ComandoSelectDbl(const QString& ASQL, const QVariantList& AValores, const QString& ATrans);
+    QString ComandoSelectExt(const QString& ASQL, const QVariantList& AValores, const QString& ATrans);
+    std::unique_ptr<TADQuery> AbreConsulta(const QString& ASQL, const QVariantList& AValores, const QString& ATrans);
     int ComandoSelectInt(const QString& ASQL, const QString& ATrans);
     double ComandoSelectDbl(const QString& ASQL, const QString& ATrans);
     QString ComandoSelectExt(const QString& ASQL, const QString& ATrans);

@@ -3,6 +3,7 @@
 #include "testutil.h"
 #include <QProcess>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -165,4 +166,37 @@ TEST(Ini, VariasChavesNumaSoGravacaoEArquivoIntactoQuandoNadaMuda)
     QString v;
     LeIni(f, "fXFormState", "Left", v, "?");
     EXPECT_EQ(v, "10");
+}
+
+// The lines of a file are kept between reads, and whatever changes the file is
+// still seen by the next read: a rewrite of the same size within the same second,
+// and a rewrite that puts the old modification time back.
+TEST(Ini, LinhasGuardadasNaoEscondemMudancaDoArquivo)
+{
+    const QString f = PastaTeste() + "guardado.ini";
+    QString v;
+    GravaArquivo(f, "[S]\nK=1\n");
+    LeIni(f, "S", "K", v, "?");
+    EXPECT_EQ(v, "1");
+    GravaArquivo(f, "[S]\nK=2\n");
+    LeIni(f, "S", "K", v, "?");
+    EXPECT_EQ(v, "2");
+
+    const QDateTime antigo = QDateTime::currentDateTime().addSecs(-3600);
+    auto envelhece = [&] {
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(arq.setFileTime(antigo, QFileDevice::FileModificationTime));
+    };
+    envelhece();
+    LeIni(f, "S", "K", v, "?");
+    LeIni(f, "S", "K", v, "?");
+    EXPECT_EQ(v, "2");
+    GravaArquivo(f, "[S]\nK=3\n");
+    envelhece();
+    LeIni(f, "S", "K", v, "?");
+    EXPECT_EQ(v, "3");
+    EXPECT_TRUE(GravaIni(f, "S", "K", "4"));
+    LeIni(f, "S", "K", v, "?");
+    EXPECT_EQ(v, "4");
 }
