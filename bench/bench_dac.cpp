@@ -1,8 +1,8 @@
 // Cost of the data-module pattern: a module per window or calculation call,
 // while the start-up module stays open. Run: build/bench/bench_dac
-#include "core/fbcliente.h"
-#include "core/global.h"
-#include "core/uxdac.h"
+#include "core/dados/fbcliente.h"
+#include "core/base/global.h"
+#include "core/dados/uxdac.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 // peak resident memory not doubling with the file twice the size (Importacao/1000).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_importacao
 // (--benchmark_filter=Importacao/1000 alone gives the doubled file's own peak).
-#include "core/global.h"
-#include "core/udac.h"
-#include "core/uversaobanco.h"
-#include "core/uxdac.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
+#include "core/esquema/uversaobanco.h"
+#include "core/dados/uxdac.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include <QApplication>
 #include <QDir>

@@ -4,10 +4,10 @@
 // does (the documents, which the report module answers, are left out). Target: the
 // whole run under 5 s (10 ms per employee).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_payroll
-#include "core/global.h"
-#include "core/importacaosilenciosa.h"
-#include "core/udac.h"
-#include "core/uxdac.h"
+#include "core/base/global.h"
+#include "core/esquema/importacaosilenciosa.h"
+#include "core/dac/udac.h"
+#include "core/dados/uxdac.h"
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include <QApplication>

@@ -10,10 +10,10 @@
 #include "reports/motor/embutidos.h"
 #include "reports/motor/relatorio.h"
 #include "reports/saida/escrita.h"
-#include "core/dataset.h"
-#include "core/datahora.h"
-#include "core/global.h"
-#include "core/udac.h"
+#include "core/dados/dataset.h"
+#include "core/base/datahora.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
 #include <QDir>
 #include <QFile>
 #include <QApplication>

@@ -14,7 +14,7 @@ function(lv_autogen_fontes name fontes)
 endfunction()
 
 # One static library per folder; sources are every .cpp/.h below the CMakeLists,
-# sub-folders included (main.cpp of shell/ belongs to the executable).
+# sub-folders included (main.cpp of shell/principal/ belongs to the executable).
 function(lv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -36,13 +36,18 @@ function(lv_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# One test executable per subsystem folder; every test runs in a process of its own,
-# in a fresh temporary current folder (see tests/common/test_main.cpp).
+# One test executable per subsystem folder (with the sub-folders named in SUBDIRS);
+# every test runs in a process of its own, in a fresh temporary current folder
+# (see tests/common/test_main.cpp).
 function(lv_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
   # Test folders are included from tests/CMakeLists.txt, so every test executable
   # has the same build folder and Qt's test macros agree: one precompiled header serves all.
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
+  foreach(_sub ${ARG_SUBDIRS})
+    file(GLOB _src_sub CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${_sub}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/${_sub}/*.h)
+    list(APPEND _src ${_src_sub})
+  endforeach()
   add_executable(${name} ${_src})
   lv_autogen_fontes(${name} "${_src}")
   target_link_libraries(${name} PRIVATE lv_testcommon ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)

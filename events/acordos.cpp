@@ -1,5 +1,5 @@
 #include "events/acordos.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 
 namespace calculo {
 

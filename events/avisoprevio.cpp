@@ -1,7 +1,7 @@
 #include "events/avisoprevio.h"
-#include "core/calculodatas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/calculo/calculodatas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <QString>
 #include <functional>
 

@@ -9,8 +9,8 @@
 #include "events/janelas/registrarlicencas.h"
 #include "events/janelas/registrarmovimentofinanceiro.h"
 #include "events/janelas/registrarpensaoalimenticia.h"
-#include "shell/registrojanelas.h"
-#include "shell/uzform.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/janelas/uzform.h"
 
 namespace {
 

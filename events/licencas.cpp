@@ -1,5 +1,5 @@
 #include "events/licencas.h"
-#include "core/calculodatas.h"
+#include "core/calculo/calculodatas.h"
 #include <cmath>
 
 namespace calculo {

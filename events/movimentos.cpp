@@ -1,6 +1,6 @@
 #include "events/movimentos.h"
-#include "core/calculodatas.h"
-#include "core/numeros.h"
+#include "core/calculo/calculodatas.h"
+#include "core/base/numeros.h"
 
 namespace calculo {
 

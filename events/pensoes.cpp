@@ -1,5 +1,5 @@
 #include "events/pensoes.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "platform/excecao.h"
 
 namespace calculo {

@@ -1,8 +1,8 @@
 #include "events/periodosferias.h"
-#include "core/calculodatas.h"
-#include "core/dataset.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/calculo/calculodatas.h"
+#include "core/dados/dataset.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include <cmath>
 #include <memory>
 

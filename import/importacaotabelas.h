@@ -1,5 +1,5 @@
 #pragma once
-#include "core/arquivotabela.h"
+#include "core/esquema/arquivotabela.h"
 #include <QString>
 #include <functional>
 

@@ -1,5 +1,5 @@
 #include "import/importaraliquotasvalores.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 #include "import/importacaotabelas.h"
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/arquivotabela.h"
-#include "shell/uzform.h"
+#include "core/esquema/arquivotabela.h"
+#include "shell/janelas/uzform.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "import/janelasimportacao.h"
 #include "import/importaraliquotasvalores.h"
 #include "import/importarempregadolarivesco.h"
-#include "shell/registrojanelas.h"
+#include "shell/principal/registrojanelas.h"
 
 void RegistraJanelasImportacao()
 {

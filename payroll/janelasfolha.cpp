@@ -2,7 +2,7 @@
 #include "payroll/janelas/uhistoricofolha.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
-#include "shell/registrojanelas.h"
+#include "shell/principal/registrojanelas.h"
 
 void RegistraJanelasFolha()
 {

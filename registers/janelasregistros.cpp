@@ -1,13 +1,13 @@
 #include "registers/janelasregistros.h"
-#include "registers/janelas/cadastrardependente.h"
-#include "registers/janelas/cadastrarempregado.h"
-#include "registers/janelas/cadastrarempregador.h"
-#include "registers/janelas/cadastrarfuncao.h"
-#include "registers/janelas/cadastrarmunicipio.h"
-#include "registers/janelas/cadastrarrubrica.h"
-#include "registers/janelas/janelastabelas.h"
-#include "shell/registrojanelas.h"
-#include "shell/uzform.h"
+#include "registers/cadastros/cadastrardependente.h"
+#include "registers/cadastros/cadastrarempregado.h"
+#include "registers/cadastros/cadastrarempregador.h"
+#include "registers/cadastros/cadastrarfuncao.h"
+#include "registers/cadastros/cadastrarmunicipio.h"
+#include "registers/cadastros/cadastrarrubrica.h"
+#include "registers/tabelas/janelastabelas.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/janelas/uzform.h"
 
 void RegistraJanelasRegistros()
 {

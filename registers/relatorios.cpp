@@ -1,6 +1,6 @@
 #include "registers/relatorios.h"
 
-#include "core/dialogos.h"
+#include "core/base/dialogos.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "reports/planilhas/shtapuracaoferias.h"
 #include "reports/ureports.h"
 
-#include "shell/inicializacao.h"
-#include "shell/registrojanelas.h"
+#include "shell/principal/inicializacao.h"
+#include "shell/principal/registrojanelas.h"
 
 void RegistraJanelasRelatorios()
 {

@@ -1,11 +1,11 @@
 #include "reports/ureports.h"
 #include "reports/modulo/consultas.h"
 #include "reports/motor/embutidos.h"
-#include "core/arquivos.h"
-#include "core/dialogos.h"
-#include "core/fbcliente.h"
-#include "core/global.h"
-#include "core/udac.h"
+#include "core/base/arquivos.h"
+#include "core/base/dialogos.h"
+#include "core/dados/fbcliente.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 #include "reports/uxreports.h"
 #include "registers/relatorios.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <functional>
 
 class TfDAC;

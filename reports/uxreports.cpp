@@ -1,7 +1,7 @@
 #include "reports/uxreports.h"
 #include "reports/saida/seamrelatorio.h"
-#include "core/global.h"
-#include "core/uxdac.h"
+#include "core/base/global.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 
 TfxReports* fxReports = nullptr;

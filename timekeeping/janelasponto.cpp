@@ -7,7 +7,7 @@
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
-#include "shell/registrojanelas.h"
+#include "shell/principal/registrojanelas.h"
 
 namespace {
 

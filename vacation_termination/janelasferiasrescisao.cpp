@@ -1,5 +1,5 @@
 #include "vacation_termination/janelasferiasrescisao.h"
-#include "shell/registrojanelas.h"
+#include "shell/principal/registrojanelas.h"
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 

@@ -1,7 +1,7 @@
 #include "events/guias/listaguias.h"
-#include "core/dataset.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/dados/dataset.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include <memory>
 
 namespace {

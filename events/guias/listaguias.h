@@ -1,6 +1,6 @@
 #pragma once
 #include "events/guias/recuperahistorico.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <QList>
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "events/guias/recuperahistorico.h"
-#include "core/datahora.h"
-#include "core/dataset.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datahora.h"
+#include "core/dados/dataset.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <memory>
 

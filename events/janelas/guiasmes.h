@@ -1,6 +1,6 @@
 #pragma once
 #include "events/guias/listaguias.h"
-#include "shell/uzform.h"
+#include "shell/janelas/uzform.h"
 
 class QCalendarWidget;
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
 #include "events/janelas/registroevento.h"
-#include "shell/uzpesquisa.h"
+#include "shell/janelas/uzpesquisa.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,5 +1,5 @@
 #include "events/janelas/pesquisarrubrica.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 
 TfPesquisarRubrica::TfPesquisarRubrica(QWidget* parent)
     : TfPesquisaCadastro({QStringLiteral("fPesquisarRubrica"), QStringLiteral("Pesquisar Rubrica"), "DSRubrica",

@@ -1,10 +1,10 @@
 #include "events/janelas/recuperarhistorico.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
-#include "core/dataset.h"
-#include "core/dialogos.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/dados/dataset.h"
+#include "core/base/dialogos.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 #include "events/guias/recuperahistorico.h"
-#include "shell/uzform.h"
+#include "shell/janelas/uzform.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 #include "events/janelas/registroevento.h"
-#include "shell/uzrptform.h"
+#include "shell/janelas/uzrptform.h"
 
 class QComboBox;
 

@@ -1,5 +1,5 @@
 #include "events/janelas/registrarauxiliodoenca.h"
-#include "shell/bsedit.h"
+#include "shell/controles/bsedit.h"
 
 namespace {
 

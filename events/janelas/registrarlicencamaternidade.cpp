@@ -1,7 +1,7 @@
 #include "events/janelas/registrarlicencamaternidade.h"
 #include "events/licencas.h"
-#include "shell/bsedit.h"
-#include "core/numeros.h"
+#include "shell/controles/bsedit.h"
+#include "core/base/numeros.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "events/janelas/registrarlicencas.h"
-#include "shell/bsedit.h"
+#include "shell/controles/bsedit.h"
 #include <QLineEdit>
 
 namespace {

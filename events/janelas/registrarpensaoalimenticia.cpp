@@ -1,10 +1,10 @@
 #include "events/janelas/registrarpensaoalimenticia.h"
 #include "events/pensoes.h"
-#include "shell/bsedit.h"
-#include "shell/dbcontroles.h"
-#include "shell/propriedades.h"
-#include "core/dialogos.h"
-#include "core/numeros.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/controles/propriedades.h"
+#include "core/base/dialogos.h"
+#include "core/base/numeros.h"
 #include "platform/excecao.h"
 #include <QComboBox>
 #include <QHBoxLayout>

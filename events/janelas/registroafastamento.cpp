@@ -1,6 +1,6 @@
 #include "events/janelas/registroafastamento.h"
-#include "shell/bsedit.h"
-#include "core/datas.h"
+#include "shell/controles/bsedit.h"
+#include "core/base/datas.h"
 
 TfRegistroAfastamento::TfRegistroAfastamento(const TDefinicaoEvento& definicao, QWidget* parent)
     : TfRegistroEvento(definicao, parent)

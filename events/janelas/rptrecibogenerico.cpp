@@ -1,6 +1,6 @@
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/relatorios.h"
-#include "shell/bsedit.h"
+#include "shell/controles/bsedit.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "import/larivesco/contrachequelarivesco.h"
-#include "core/datahora.h"
-#include "core/numeros.h"
+#include "core/base/datahora.h"
+#include "core/base/numeros.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "platform/excecao.h"

@@ -1,7 +1,7 @@
 #include "import/larivesco/formaslarivesco.h"
-#include "core/datahora.h"
-#include "core/numeros.h"
-#include "core/textos.h"
+#include "core/base/datahora.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "platform/excecao.h"
 #include <charconv>
 #include <string>

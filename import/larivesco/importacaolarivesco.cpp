@@ -1,7 +1,7 @@
 #include "import/larivesco/importacaolarivesco.h"
-#include "core/fbcliente.h"
-#include "core/uajustesrelease.h"
-#include "core/udac.h"
+#include "core/dados/fbcliente.h"
+#include "core/esquema/uajustesrelease.h"
+#include "core/dac/udac.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/leitorlarivesco.h"
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/fbcliente.h"
+#include "core/dados/fbcliente.h"
 #include <QFile>
 #include <QString>
 

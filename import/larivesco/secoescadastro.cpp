@@ -1,6 +1,6 @@
 #include "import/larivesco/secoescadastro.h"
-#include "core/dialogos.h"
-#include "core/textos.h"
+#include "core/base/dialogos.h"
+#include "core/base/textos.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"

@@ -1,6 +1,6 @@
 #include "import/larivesco/secoeseventos.h"
-#include "core/datahora.h"
-#include "core/udac.h"
+#include "core/base/datahora.h"
+#include "core/dac/udac.h"
 #include "import/larivesco/contrachequelarivesco.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"

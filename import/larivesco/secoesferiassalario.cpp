@@ -1,5 +1,5 @@
 #include "import/larivesco/secoesferiassalario.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "import/larivesco/contrachequelarivesco.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/registros.h"
+#include "core/dac/registros.h"
 #include "payroll/processamento/calculoprocessamento.h"
-#include "registers/mediashoras.h"
+#include "registers/calculos/mediashoras.h"
 #include <QString>
 
 // Which instalment of the 13th salary is processed: the first is an advance of

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/registros.h"
+#include "core/dac/registros.h"
 #include "payroll/processamento/calculoprocessamento.h"
 #include "payroll/processamento/periodoreferencia.h"
 #include <QString>

@@ -1,7 +1,7 @@
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "registers/tributacaoesocial.h"
+#include "registers/calculos/tributacaoesocial.h"
 
 namespace {
 

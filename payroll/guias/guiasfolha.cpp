@@ -1,6 +1,6 @@
 #include "payroll/guias/guiasfolha.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <QDebug>
 

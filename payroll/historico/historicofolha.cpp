@@ -1,7 +1,7 @@
 #include "payroll/historico/historicofolha.h"
-#include "core/datahora.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datahora.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <memory>
 

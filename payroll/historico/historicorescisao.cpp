@@ -1,8 +1,8 @@
 #include "payroll/historico/historicorescisao.h"
 #include "payroll/historico/historicofolha.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <memory>
 

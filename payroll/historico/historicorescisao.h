@@ -1,6 +1,6 @@
 #pragma once
 #include "payroll/processamento/linhascontracheque.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "payroll/historico/historicoferias.h"
 #include "payroll/historico/historicofolha.h"
 #include "payroll/historico/historicorescisao.h"
-#include "shell/uzpesquisa.h"
+#include "shell/janelas/uzpesquisa.h"
 
 class QButtonGroup;
 class QCheckBox;

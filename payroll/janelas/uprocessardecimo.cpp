@@ -1,6 +1,6 @@
 #include "payroll/janelas/uprocessardecimo.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/documentosprocessamento.h"

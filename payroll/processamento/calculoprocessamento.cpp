@@ -1,7 +1,7 @@
 #include "payroll/processamento/calculoprocessamento.h"
-#include "core/numeros.h"
-#include "shell/formata.h"
-#include "shell/preferenciasoperacionais.h"
+#include "core/base/numeros.h"
+#include "shell/janelas/formata.h"
+#include "shell/dialogos/preferenciasoperacionais.h"
 #include <cmath>
 
 void TCalculoProcessamento::LimpaVariaveis()

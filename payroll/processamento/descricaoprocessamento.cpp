@@ -1,6 +1,6 @@
 #include "payroll/processamento/descricaoprocessamento.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 
 namespace {
 

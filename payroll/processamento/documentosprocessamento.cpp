@@ -1,7 +1,7 @@
 #include "payroll/processamento/documentosprocessamento.h"
-#include "core/global.h"
-#include "core/numeros.h"
-#include "core/textos.h"
+#include "core/base/global.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
 
 QString NomeDocumento(const QString& ano, int mes, const QString& palavra, const QString& nome)
 {

@@ -3,7 +3,7 @@
 #include "payroll/processamento/descricaoprocessamento.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "payroll/processamento/listaempregados.h"
-#include "shell/uzform.h"
+#include "shell/janelas/uzform.h"
 #include <QLabel>
 #include <QList>
 #include <QPointer>

@@ -2,7 +2,7 @@
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregador.h"
 #include "registers/relatorios.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 #include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>

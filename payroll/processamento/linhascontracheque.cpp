@@ -1,7 +1,7 @@
 #include "payroll/processamento/linhascontracheque.h"
-#include "shell/formata.h"
-#include "core/numeros.h"
-#include "core/uxdac.h"
+#include "shell/janelas/formata.h"
+#include "core/base/numeros.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 
 QString DCTotal(const QString& rubrica, double valor)

@@ -1,6 +1,6 @@
 #include "payroll/processamento/listaempregados.h"
-#include "core/numeros.h"
-#include "core/uxdac.h"
+#include "core/base/numeros.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/dataset.h"
+#include "core/dados/dataset.h"
 #include <QString>
 #include <functional>
 #include <memory>

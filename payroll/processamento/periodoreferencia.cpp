@@ -1,5 +1,5 @@
 #include "payroll/processamento/periodoreferencia.h"
-#include "core/datas.h"
+#include "core/base/datas.h"
 #include <cmath>
 
 TPeriodoReferencia PropoeMesReferencia(TDateTime hoje)

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 
 // The reference month of the salary and 13th-salary windows and the period it
 // stands for. The salary window's period is the month itself; the 13th window's

@@ -1,10 +1,10 @@
 #include "registers/janelas/controlesjanela.h"
-#include "shell/consultajanela.h"
-#include "shell/uzform.h"
-#include "shell/bsedit.h"
-#include "core/datahora.h"
+#include "shell/janelas/consultajanela.h"
+#include "shell/janelas/uzform.h"
+#include "shell/controles/bsedit.h"
+#include "core/base/datahora.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/propriedades.h"
+#include "shell/controles/propriedades.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QCalendarWidget>

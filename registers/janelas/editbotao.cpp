@@ -1,5 +1,5 @@
 #include "registers/janelas/editbotao.h"
-#include "shell/imagens.h"
+#include "shell/principal/imagens.h"
 #include <QAction>
 #include <QFocusEvent>
 

@@ -1,10 +1,10 @@
 #include "registers/janelas/grupocadastro.h"
 #include "registers/janelas/editbotao.h"
-#include "registers/regrascadastro.h"
-#include "shell/bsedit.h"
-#include "shell/dbcontroles.h"
-#include "shell/propriedades.h"
-#include "core/uxdac.h"
+#include "registers/calculos/regrascadastro.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/controles/propriedades.h"
+#include "core/dados/uxdac.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "registers/janelas/listacadastro.h"
-#include "shell/bzbutton.h"
-#include "shell/bzdbgrid.h"
-#include "core/dataset.h"
-#include "core/global.h"
-#include "core/ini.h"
-#include "core/modelodataset.h"
+#include "shell/controles/bzbutton.h"
+#include "shell/controles/bzdbgrid.h"
+#include "core/dados/dataset.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "core/dados/modelodataset.h"
 #include <QHBoxLayout>
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/uzregistro.h"
-#include "core/udac.h"
+#include "shell/janelas/uzregistro.h"
+#include "core/dac/udac.h"
 #include <initializer_list>
 #include <utility>
 

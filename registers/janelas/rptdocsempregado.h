@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/uzrptform.h"
+#include "shell/janelas/uzrptform.h"
 
 class QLineEdit;
 class QRadioButton;

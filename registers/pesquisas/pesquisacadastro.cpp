@@ -1,8 +1,8 @@
 #include "registers/pesquisas/pesquisacadastro.h"
 #include "registers/janelas/listacadastro.h"
-#include "shell/bzdbgrid.h"
-#include "shell/registrojanelas.h"
-#include "core/udac.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dac/udac.h"
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <memory>

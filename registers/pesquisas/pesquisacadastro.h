@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/uzpesquisa.h"
+#include "shell/janelas/uzpesquisa.h"
 
 class QCheckBox;
 class TfDAC;

@@ -1,6 +1,6 @@
 #include "registers/pesquisas/pesquisarempregado.h"
 #include "registers/janelas/listacadastro.h"
-#include "shell/bzdbgrid.h"
+#include "shell/controles/bzdbgrid.h"
 #include <QLayout>
 
 TfPesquisarEmpregado::TfPesquisarEmpregado(QWidget* parent)

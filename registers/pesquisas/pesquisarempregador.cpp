@@ -1,6 +1,6 @@
 #include "registers/pesquisas/pesquisarempregador.h"
 #include "registers/janelas/listacadastro.h"
-#include "shell/bzdbgrid.h"
+#include "shell/controles/bzdbgrid.h"
 #include <QLayout>
 
 TfPesquisarEmpregador::TfPesquisarEmpregador(QWidget* parent)

@@ -1,6 +1,6 @@
 #include "reports/centro/contasemail.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "platform/excecao.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
 #include "registers/pesquisas/pesquisarempregador.h"
-#include "shell/propriedades.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "shell/controles/propriedades.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <QApplication>
 #include <QCheckBox>

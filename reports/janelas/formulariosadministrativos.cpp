@@ -1,8 +1,8 @@
 #include "reports/janelas/formulariosadministrativos.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
-#include "shell/bsedit.h"
-#include "shell/propriedades.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/propriedades.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>

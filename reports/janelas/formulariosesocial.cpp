@@ -1,9 +1,9 @@
 #include "reports/janelas/formulariosesocial.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
-#include "shell/bsedit.h"
-#include "shell/propriedades.h"
-#include "core/datas.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/propriedades.h"
+#include "core/base/datas.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

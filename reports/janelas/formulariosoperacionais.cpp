@@ -1,9 +1,9 @@
 #include "reports/janelas/formulariosoperacionais.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QSpinBox>

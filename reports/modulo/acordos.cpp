@@ -1,9 +1,9 @@
 #include "reports/ureports.h"
 #include "reports/motor/formatacao.h"
-#include "core/extenso.h"
-#include "core/mascaras.h"
-#include "core/moeda.h"
-#include "core/numeros.h"
+#include "core/base/extenso.h"
+#include "core/base/mascaras.h"
+#include "core/base/moeda.h"
+#include "core/base/numeros.h"
 #include <cmath>
 
 // The written agreements between the employer and one employee: the working-time

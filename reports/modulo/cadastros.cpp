@@ -1,13 +1,13 @@
 #include "reports/ureports.h"
 #include "reports/motor/formatacao.h"
-#include "core/datas.h"
-#include "core/dataset.h"
-#include "core/extenso.h"
-#include "core/global.h"
-#include "core/mascaras.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/dados/dataset.h"
+#include "core/base/extenso.h"
+#include "core/base/global.h"
+#include "core/base/mascaras.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dac/udac.h"
 
 // The documents built from the registers: the employer's and the employee's record
 // sheets, the list of employees, the standard employment contract, the dependants,

@@ -1,6 +1,6 @@
 #include "reports/modulo/calculos.h"
-#include "core/extenso.h"
-#include "core/numeros.h"
+#include "core/base/extenso.h"
+#include "core/base/numeros.h"
 #include <QDate>
 
 namespace relatorios {

@@ -1,12 +1,12 @@
 #include "reports/ureports.h"
-#include "core/datas.h"
-#include "core/dataset.h"
-#include "core/extenso.h"
-#include "core/global.h"
-#include "core/mascaras.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/dados/dataset.h"
+#include "core/base/extenso.h"
+#include "core/base/global.h"
+#include "core/base/mascaras.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dac/udac.h"
 
 // Letters, declarations, the notice of termination, the vacation notice and the
 // free-text receipt: one page each, whose body is a text composed here from the

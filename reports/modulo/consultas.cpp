@@ -1,7 +1,7 @@
 #include "reports/modulo/consultas.h"
 #include "reports/motor/relatorio.h"
-#include "core/dataset.h"
-#include "core/uxdac.h"
+#include "core/dados/dataset.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 
 namespace relatorios {

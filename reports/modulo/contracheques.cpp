@@ -1,9 +1,9 @@
 #include "reports/ureports.h"
 #include "reports/modulo/calculos.h"
-#include "core/datas.h"
-#include "core/extenso.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/base/extenso.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 
 // The payslips of the salary, 13th-salary and vacation processings: the stored

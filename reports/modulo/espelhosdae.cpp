@@ -1,9 +1,9 @@
 #include "reports/ureports.h"
-#include "core/datas.h"
-#include "core/mascaras.h"
-#include "core/numeros.h"
-#include "core/udac.h"
-#include "core/uxdac.h"
+#include "core/base/datas.h"
+#include "core/base/mascaras.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
+#include "core/dados/uxdac.h"
 #include <algorithm>
 
 // The mirrors of the eSocial household guide (DAE): one page listing, per tax, the

@@ -1,11 +1,11 @@
 #include "reports/ureports.h"
-#include "core/datas.h"
-#include "core/dataset.h"
-#include "core/global.h"
-#include "core/mascaras.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/dados/dataset.h"
+#include "core/base/global.h"
+#include "core/base/mascaras.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dac/udac.h"
 #include <QDate>
 #include <memory>
 

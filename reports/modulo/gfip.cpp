@@ -1,8 +1,8 @@
 #include "reports/ureports.h"
-#include "registers/basesmes.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "registers/calculos/basesmes.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include <QSet>
 #include <memory>
 

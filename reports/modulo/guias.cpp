@@ -1,8 +1,8 @@
 #include "reports/ureports.h"
-#include "core/global.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/uxdac.h"
+#include "core/base/global.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include <QDate>
 

@@ -1,12 +1,12 @@
 #include "reports/ureports.h"
 #include "reports/modulo/verbasrescisorias.h"
-#include "core/dataset.h"
-#include "core/datas.h"
-#include "core/mascaras.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/udac.h"
-#include "core/uxdac.h"
+#include "core/dados/dataset.h"
+#include "core/base/datas.h"
+#include "core/base/mascaras.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dac/udac.h"
+#include "core/dados/uxdac.h"
 
 // Termination figures outside the statement: the preview of a termination the
 // window calculated and has not saved, and the saved termination's items under

@@ -1,7 +1,7 @@
 #include "reports/ureports.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include <QStringList>
 #include <memory>
 

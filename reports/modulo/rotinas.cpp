@@ -1,12 +1,12 @@
 #include "reports/ureports.h"
 #include "reports/motor/formatacao.h"
-#include "core/arquivos.h"
-#include "core/dataset.h"
-#include "core/global.h"
-#include "core/mascaras.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/uxdac.h"
+#include "core/base/arquivos.h"
+#include "core/dados/dataset.h"
+#include "core/base/global.h"
+#include "core/base/mascaras.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dados/uxdac.h"
 
 // The steps every document of the module follows, shared so that each method
 // states only its own query, variables and names.

@@ -1,10 +1,10 @@
 #include "reports/ureports.h"
 #include "reports/modulo/calculos.h"
-#include "registers/basesmes.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/textos.h"
-#include "core/udac.h"
+#include "registers/calculos/basesmes.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 
 // The termination statement: the stored termination items summed into the

@@ -1,6 +1,6 @@
 #include "reports/modulo/verbasrescisorias.h"
-#include "core/numeros.h"
-#include "core/textos.h"
+#include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include <cmath>
 
 namespace relatorios {

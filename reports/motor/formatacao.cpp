@@ -1,5 +1,5 @@
 #include "reports/motor/formatacao.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 
 namespace rk {
 

@@ -1,8 +1,8 @@
 #include "reports/motor/relatorio.h"
 #include "reports/motor/formatacao.h"
-#include "core/dataset.h"
-#include "core/datahora.h"
-#include "core/mascaras.h"
+#include "core/dados/dataset.h"
+#include "core/base/datahora.h"
+#include "core/base/mascaras.h"
 #include "platform/excecao.h"
 #include <QFileInfo>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 #include "reports/planilhas/apuracaoferias.h"
-#include "core/dataset.h"
-#include "core/numeros.h"
-#include "core/sistema.h"
-#include "core/udac.h"
+#include "core/dados/dataset.h"
+#include "core/base/numeros.h"
+#include "core/base/sistema.h"
+#include "core/dac/udac.h"
 #include <map>
 #include <optional>
 

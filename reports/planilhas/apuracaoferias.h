@@ -1,6 +1,6 @@
 #pragma once
-#include "core/datahora.h"
-#include "core/planilha.h"
+#include "core/base/datahora.h"
+#include "core/base/planilha.h"
 #include <QList>
 #include <QString>
 

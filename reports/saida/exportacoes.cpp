@@ -1,6 +1,6 @@
 #include "reports/saida/exportacoes.h"
 #include "reports/motor/relatorio.h"
-#include "core/global.h"
+#include "core/base/global.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
 #include <QApplication>

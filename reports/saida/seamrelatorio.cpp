@@ -2,7 +2,7 @@
 #include "reports/motor/relatorio.h"
 #include "reports/saida/impressao.h"
 #include "reports/saida/visualizacao.h"
-#include "shell/registrojanelas.h"
+#include "shell/principal/registrojanelas.h"
 #include "platform/excecao.h"
 #include <QPrintDialog>
 #include <QPrinter>

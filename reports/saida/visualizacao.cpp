@@ -2,8 +2,8 @@
 #include "reports/motor/relatorio.h"
 #include "reports/saida/impressao.h"
 #include "reports/saida/seamrelatorio.h"
-#include "shell/registrojanelas.h"
-#include "core/global.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/base/global.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "banconovo.h"
 #include "bancoteste.h"
 #include "testutil.h"
-#include "core/uversaobanco.h"
-#include "core/uxdac.h"
+#include "core/esquema/uversaobanco.h"
+#include "core/dados/uxdac.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>

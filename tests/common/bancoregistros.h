@@ -1,7 +1,7 @@
 #pragma once
 #include "banconovo.h"
-#include "core/datahora.h"
-#include "core/udac.h"
+#include "core/base/datahora.h"
+#include "core/dac/udac.h"
 #include "testutil.h"
 #include <QStringList>
 #include <gtest/gtest.h>

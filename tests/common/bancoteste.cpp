@@ -1,8 +1,8 @@
 #include "bancoteste.h"
 #include "testutil.h"
-#include "core/fbcliente.h"
-#include "core/global.h"
-#include "core/uxdac.h"
+#include "core/dados/fbcliente.h"
+#include "core/base/global.h"
+#include "core/dados/uxdac.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "bancoversao.h"
 #include "bancoteste.h"
-#include "core/udac.h"
-#include "core/uversaobanco.h"
-#include "core/uxdac.h"
+#include "core/dac/udac.h"
+#include "core/esquema/uversaobanco.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include <QDir>
 #include <QFileInfo>

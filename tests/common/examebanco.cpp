@@ -1,6 +1,6 @@
 #include "examebanco.h"
 #include "testutil.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 #include <QMap>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "testutil.h"
-#include "core/global.h"
+#include "core/base/global.h"
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>

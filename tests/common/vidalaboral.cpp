@@ -1,8 +1,8 @@
 #include "vidalaboral.h"
 #include "banconovo.h"
 #include "testutil.h"
-#include "core/global.h"
-#include "core/importacaosilenciosa.h"
+#include "core/base/global.h"
+#include "core/esquema/importacaosilenciosa.h"
 #include <QDate>
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/registros.h"
-#include "core/udac.h"
+#include "core/dac/registros.h"
+#include "core/dac/udac.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>

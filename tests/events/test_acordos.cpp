@@ -3,11 +3,11 @@
 #include "gravadorrelatorios.h"
 #include "events/acordos.h"
 #include "events/janelas/registraracordos.h"
-#include "registers/acordosemergenciais.h"
+#include "registers/calculos/acordosemergenciais.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/registrojanelas.h"
-#include "core/dataset.h"
+#include "shell/controles/bsedit.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dados/dataset.h"
 #include <QComboBox>
 #include <QTest>
 #include <QToolButton>

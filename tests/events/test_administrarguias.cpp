@@ -5,9 +5,9 @@
 #include "events/janelas/administrarguias.h"
 #include "events/janelas/recuperarhistorico.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "core/dataset.h"
-#include "core/udac.h"
+#include "shell/controles/bsedit.h"
+#include "core/dados/dataset.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>

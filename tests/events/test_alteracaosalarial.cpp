@@ -5,10 +5,10 @@
 #include "events/janelas/registraralteracaosalarial.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/registrojanelas.h"
-#include "core/dataset.h"
-#include "core/global.h"
+#include "shell/controles/bsedit.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dados/dataset.h"
+#include "core/base/global.h"
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>

@@ -4,9 +4,9 @@
 #include "events/avisoprevio.h"
 #include "events/janelas/processaravisoprevio.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/registrojanelas.h"
-#include "core/dataset.h"
+#include "shell/controles/bsedit.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dados/dataset.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>

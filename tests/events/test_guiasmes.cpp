@@ -4,9 +4,9 @@
 #include "events/janelas/administrarguias.h"
 #include "events/janelas/guiasmes.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/registrojanelas.h"
-#include "core/dataset.h"
+#include "shell/controles/bsedit.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include <QLabel>
 #include <QRadioButton>

@@ -1,11 +1,11 @@
 #include "vidaeventos.h"
 #include "events/janelas/registroevento.h"
 #include "events/janelaseventos.h"
-#include "shell/barragrupos.h"
-#include "shell/registrojanelas.h"
-#include "shell/umain.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "shell/principal/barragrupos.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/principal/umain.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "testutil.h"
 #include <QTabBar>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "events/movimentos.h"
 #include "events/pensoes.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include "platform/excecao.h"
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "events/periodosferias.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/bzdbgrid.h"
-#include "shell/registrojanelas.h"
-#include "core/dataset.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include <QCheckBox>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "events/janelas/registrarlicencas.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
-#include "shell/bsedit.h"
-#include "shell/bzdbgrid.h"
-#include "shell/registrojanelas.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "testutil.h"
 #include <QApplication>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 #include "events/janelas/rptrecibogenerico.h"
 #include "gravadorrelatorios.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/bzdbgrid.h"
-#include "shell/registrojanelas.h"
-#include "core/global.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/base/global.h"
 #include "testutil.h"
 #include <QAbstractButton>
 #include <QAction>

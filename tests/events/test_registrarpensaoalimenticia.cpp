@@ -1,8 +1,8 @@
 #include "vidaeventos.h"
 #include "events/janelas/registrarpensaoalimenticia.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "core/datahora.h"
+#include "shell/controles/bsedit.h"
+#include "core/base/datahora.h"
 #include "testutil.h"
 #include <QApplication>
 #include <QComboBox>

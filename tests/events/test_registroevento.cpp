@@ -1,7 +1,7 @@
 #include "vidaeventos.h"
 #include "events/janelas/registroevento.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
+#include "shell/controles/bsedit.h"
 #include "testutil.h"
 #include <QApplication>
 #include <QTest>

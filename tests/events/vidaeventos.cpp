@@ -1,6 +1,6 @@
 #include "vidaeventos.h"
-#include "shell/registrojanelas.h"
-#include "core/global.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/base/global.h"
 #include <QApplication>
 #include <QTest>
 #include <memory>

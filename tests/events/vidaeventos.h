@@ -1,6 +1,6 @@
 #pragma once
 #include "vidalaboral.h"
-#include "shell/uzform.h"
+#include "shell/janelas/uzform.h"
 #include <QLineEdit>
 #include <QStringList>
 

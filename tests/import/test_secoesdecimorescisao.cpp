@@ -1,6 +1,6 @@
 #include "banconovo.h"
-#include "core/global.h"
-#include "core/udac.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
 #include "examebanco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "platform/excecao.h"

@@ -1,11 +1,11 @@
 #include "vidalaboral.h"
-#include "core/datas.h"
-#include "core/global.h"
-#include "core/ini.h"
-#include "core/numeros.h"
+#include "core/base/datas.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "core/base/numeros.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "registers/mediashoras.h"
+#include "registers/calculos/mediashoras.h"
 #include "platform/excecao.h"
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "vidalaboral.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
-#include "core/numeros.h"
-#include "registers/calculohoras_banco.h"
+#include "core/base/numeros.h"
+#include "registers/dados/calculohoras_banco.h"
 #include <memory>
 
 // Figures worked by hand on the shared fixture (tests/common/vidalaboral.h) with the

@@ -1,6 +1,6 @@
 #include "vidalaboral.h"
-#include "core/global.h"
-#include "core/numeros.h"
+#include "core/base/global.h"
+#include "core/base/numeros.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"

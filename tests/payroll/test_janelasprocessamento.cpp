@@ -5,11 +5,11 @@
 #include "payroll/janelasfolha.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
-#include "shell/registrojanelas.h"
-#include "shell/umain.h"
-#include "core/ini.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/principal/umain.h"
+#include "core/base/ini.h"
 #include "platform/excecao.h"
 #include <QCheckBox>
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "bancofolha.h"
 #include "gravadorrelatorios.h"
 #include "vidalaboral.h"
-#include "core/global.h"
+#include "core/base/global.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/janelas/uprocessardecimo.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "bancofolha.h"
 #include "gravadorrelatorios.h"
 #include "vidalaboral.h"
-#include "core/global.h"
+#include "core/base/global.h"
 #include "payroll/janelas/uprocessarsalario.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "bancocalculos.h"
 #include "banconovo.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 
 void PreparaBancoCalculos(const QStringList& linhas, const QList<int>& matriculas)
 {

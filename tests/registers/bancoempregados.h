@@ -1,8 +1,8 @@
 #pragma once
 #include "bancolistas.h"
-#include "core/importacaosilenciosa.h"
+#include "core/esquema/importacaosilenciosa.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
+#include "shell/controles/bsedit.h"
 #include <QComboBox>
 #include <QFile>
 #include <QTabWidget>

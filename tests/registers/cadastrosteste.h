@@ -1,8 +1,8 @@
 #pragma once
 #include "banconovo.h"
-#include "core/global.h"
-#include "core/udac.h"
-#include "shell/uzform.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
+#include "shell/janelas/uzform.h"
 #include "testutil.h"
 #include <QApplication>
 #include <QLineEdit>

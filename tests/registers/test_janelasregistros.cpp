@@ -1,9 +1,9 @@
 #include "bancolistas.h"
-#include "registers/janelas/cadastrardependente.h"
-#include "registers/janelas/cadastrarfuncao.h"
+#include "registers/cadastros/cadastrardependente.h"
+#include "registers/cadastros/cadastrarfuncao.h"
 #include "registers/janelasregistros.h"
-#include "shell/barragrupos.h"
-#include "shell/umain.h"
+#include "shell/principal/barragrupos.h"
+#include "shell/principal/umain.h"
 #include <QAction>
 #include <QTabBar>
 #include <QToolButton>

@@ -4,9 +4,9 @@
 #include "registers/pesquisas/pesquisarfuncao.h"
 #include "registers/pesquisas/pesquisarmunicipio.h"
 #include "registers/pesquisas/pesquisarpais.h"
-#include "shell/bzbutton.h"
-#include "shell/bzdbgrid.h"
-#include "core/ini.h"
+#include "shell/controles/bzbutton.h"
+#include "shell/controles/bzdbgrid.h"
+#include "core/base/ini.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <functional>

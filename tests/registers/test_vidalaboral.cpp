@@ -2,11 +2,11 @@
 // vidalaboral.h), with the rate tables the program ships, every figure worked out
 // by hand.
 #include "vidalaboral.h"
-#include "core/datahora.h"
-#include "core/datas.h"
-#include "core/textos.h"
-#include "registers/basesmes.h"
-#include "registers/mediashoras_banco.h"
+#include "core/base/datahora.h"
+#include "core/base/datas.h"
+#include "core/base/textos.h"
+#include "registers/calculos/basesmes.h"
+#include "registers/dados/mediashoras_banco.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 

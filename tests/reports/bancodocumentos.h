@@ -2,8 +2,8 @@
 #include "reports/ureports.h"
 #include "reports/saida/seamrelatorio.h"
 #include "banconovo.h"
-#include "core/global.h"
-#include "core/udac.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
 #include "poppler.h"
 #include "testutil.h"
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 #include "reports/saida/seamrelatorio.h"
-#include "core/dataset.h"
-#include "core/datahora.h"
+#include "core/dados/dataset.h"
+#include "core/base/datahora.h"
 #include <QMap>
 #include <QString>
 #include <QVariant>

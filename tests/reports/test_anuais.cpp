@@ -1,6 +1,6 @@
 #include "bancodocumentos.h"
 #include "vidalaboral.h"
-#include "core/textos.h"
+#include "core/base/textos.h"
 #include "platform/excecao.h"
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #include "bancodocumentos.h"
-#include "core/mascaras.h"
-#include "core/textos.h"
+#include "core/base/mascaras.h"
+#include "core/base/textos.h"
 #include "platform/excecao.h"
 
 // The documents built from the registers: record sheets, the list of employees,

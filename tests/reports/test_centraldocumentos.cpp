@@ -1,9 +1,9 @@
 #include "reports/centro/ucentraldocumentos.h"
 #include "reports/janelasrelatorios.h"
-#include "core/global.h"
-#include "core/ini.h"
-#include "shell/registrojanelas.h"
-#include "shell/umain.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/principal/umain.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "bancodocumentos.h"
 #include "reports/modulo/calculos.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "platform/excecao.h"
 
 namespace {

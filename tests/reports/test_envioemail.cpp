@@ -2,7 +2,7 @@
 #include "servidorsmtpteste.h"
 #include "reports/centro/envioemail.h"
 #include "reports/centro/ucentraldocumentos.h"
-#include "core/global.h"
+#include "core/base/global.h"
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QApplication>

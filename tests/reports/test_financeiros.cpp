@@ -1,5 +1,5 @@
 #include "bancodocumentos.h"
-#include "core/textos.h"
+#include "core/base/textos.h"
 #include "platform/excecao.h"
 #include <QVariantMap>
 

@@ -4,10 +4,10 @@
 #include "reports/janelas/formulariosfinanceiros.h"
 #include "reports/janelasrelatorios.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/registrojanelas.h"
-#include "shell/umain.h"
-#include "core/datas.h"
+#include "shell/controles/bsedit.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/principal/umain.h"
+#include "core/base/datas.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>

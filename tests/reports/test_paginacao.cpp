@@ -1,6 +1,6 @@
 #include "reports/motor/relatorio.h"
 #include "reports/saida/escrita.h"
-#include "core/dataset.h"
+#include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include "poppler.h"
 #include "testutil.h"

@@ -1,7 +1,7 @@
 #include "bancodocumentos.h"
 #include "reports/modulo/calculos.h"
 #include "reports/motor/formatacao.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "platform/excecao.h"
 
 namespace {

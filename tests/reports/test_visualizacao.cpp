@@ -1,9 +1,9 @@
 #include "reports/uxreports.h"
 #include "reports/saida/seamrelatorio.h"
 #include "reports/saida/visualizacao.h"
-#include "shell/registrojanelas.h"
-#include "core/dataset.h"
-#include "core/global.h"
+#include "shell/principal/registrojanelas.h"
+#include "core/dados/dataset.h"
+#include "core/base/global.h"
 #include "testutil.h"
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "bancodemo.h"
 #include "bancoteste.h"
-#include "core/uxdac.h"
+#include "core/dados/uxdac.h"
 
 namespace {
 const char* const kScript[] = {

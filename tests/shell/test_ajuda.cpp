@@ -1,10 +1,10 @@
-#include "core/global.h"
-#include "core/ini.h"
-#include "shell/manualajuda.h"
-#include "shell/manualpdf.h"
-#include "shell/registrojanelas.h"
-#include "shell/uajuda.h"
-#include "shell/umain.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "shell/ajuda/manualajuda.h"
+#include "shell/ajuda/manualpdf.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/ajuda/uajuda.h"
+#include "shell/principal/umain.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "core/global.h"
-#include "core/ini.h"
-#include "shell/backuprestore.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "shell/dialogos/backuprestore.h"
 #include "testutil.h"
 #include <QCoreApplication>
 #include <QDir>

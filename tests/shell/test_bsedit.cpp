@@ -1,4 +1,4 @@
-#include "shell/bsedit.h"
+#include "shell/controles/bsedit.h"
 #include "testutil.h"
 #include <QVBoxLayout>
 

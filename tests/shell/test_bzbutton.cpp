@@ -1,6 +1,6 @@
-#include "shell/bzbutton.h"
-#include "shell/som.h"
-#include "shell/uzform.h"
+#include "shell/controles/bzbutton.h"
+#include "shell/principal/som.h"
+#include "shell/janelas/uzform.h"
 #include "testutil.h"
 #include <QDialog>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "shell/bzdbgrid.h"
-#include "core/modelodataset.h"
+#include "shell/controles/bzdbgrid.h"
+#include "core/dados/modelodataset.h"
 #include "testutil.h"
 #include <QBuffer>
 #include <QListWidget>

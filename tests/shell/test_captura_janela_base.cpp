@@ -1,6 +1,6 @@
-#include "shell/uzform.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "shell/janelas/uzform.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "testutil.h"
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "core/global.h"
-#include "core/ini.h"
-#include "shell/umain.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "shell/principal/umain.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "shell/cores.h"
-#include "shell/formata.h"
+#include "shell/controles/cores.h"
+#include "shell/janelas/formata.h"
 #include "platform/excecao.h"
 #include <QPalette>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "shell/bsedit.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
-#include "shell/propriedades.h"
-#include "shell/validacaojanela.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/controles/propriedades.h"
+#include "shell/janelas/validacaojanela.h"
 #include "testutil.h"
 #include <QVBoxLayout>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "core/global.h"
-#include "core/ini.h"
-#include "shell/ferramentas.h"
-#include "shell/registrojanelas.h"
-#include "shell/upreferencias.h"
-#include "shell/umain.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
+#include "shell/dialogos/ferramentas.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/dialogos/upreferencias.h"
+#include "shell/principal/umain.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>

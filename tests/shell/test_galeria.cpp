@@ -1,6 +1,6 @@
-#include "shell/bsedit.h"
-#include "shell/bzbutton.h"
-#include "shell/bzdbgrid.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzbutton.h"
+#include "shell/controles/bzdbgrid.h"
 #include "testutil.h"
 #include <QBuffer>
 #include <QDir>

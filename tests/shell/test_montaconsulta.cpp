@@ -1,4 +1,4 @@
-#include "shell/montaconsulta.h"
+#include "shell/janelas/montaconsulta.h"
 #include <gtest/gtest.h>
 
 namespace {

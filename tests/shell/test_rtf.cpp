@@ -1,4 +1,4 @@
-#include "shell/rtf.h"
+#include "shell/dialogos/rtf.h"
 #include "testutil.h"
 #include <QTextBlock>
 #include <QTextCursor>

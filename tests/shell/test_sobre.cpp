@@ -1,6 +1,6 @@
-#include "core/global.h"
-#include "shell/painelgradiente.h"
-#include "shell/sobre.h"
+#include "core/base/global.h"
+#include "shell/controles/painelgradiente.h"
+#include "shell/dialogos/sobre.h"
 #include "testutil.h"
 #include <QLabel>
 #include <QTest>

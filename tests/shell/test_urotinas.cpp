@@ -1,8 +1,8 @@
 #include "bancoteste.h"
-#include "core/fbcliente.h"
-#include "core/global.h"
+#include "core/dados/fbcliente.h"
+#include "core/base/global.h"
 #include "platform/excecao.h"
-#include "shell/urotinas.h"
+#include "shell/dialogos/urotinas.h"
 #include "testutil.h"
 #include <QBuffer>
 #include <QDir>

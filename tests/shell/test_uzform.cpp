@@ -1,8 +1,8 @@
-#include "shell/uzform.h"
-#include "shell/bsedit.h"
-#include "shell/cores.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "shell/janelas/uzform.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/cores.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "bancodemo.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
-#include "shell/uzpesquisa.h"
-#include "core/global.h"
-#include "core/uxdac.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/janelas/uzpesquisa.h"
+#include "core/base/global.h"
+#include "core/dados/uxdac.h"
 #include "testutil.h"
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "bancodemo.h"
-#include "shell/bsedit.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
-#include "shell/uzregistro.h"
-#include "core/global.h"
-#include "core/uxdac.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/janelas/uzregistro.h"
+#include "core/base/global.h"
+#include "core/dados/uxdac.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>

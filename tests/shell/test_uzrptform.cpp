@@ -1,5 +1,5 @@
-#include "shell/uzrptform.h"
-#include "core/global.h"
+#include "shell/janelas/uzrptform.h"
+#include "core/base/global.h"
 #include "testutil.h"
 #include <QCheckBox>
 #include <QPushButton>

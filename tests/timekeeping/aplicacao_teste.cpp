@@ -1,4 +1,4 @@
-#include "shell/inicializacao.h"
+#include "shell/principal/inicializacao.h"
 #include "testutil.h"
 
 // The time-card windows' tests run under the program's application object: an

@@ -1,7 +1,7 @@
 #pragma once
 #include "bancoregistros.h"
-#include "shell/uzform.h"
-#include "core/global.h"
+#include "shell/janelas/uzform.h"
+#include "core/base/global.h"
 #include <QCoreApplication>
 
 // The time cards over BancoRegistros (employer in Salvador, municipality 5, whose

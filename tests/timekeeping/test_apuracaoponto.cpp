@@ -1,7 +1,7 @@
 #include "timekeeping/calculos/apuracaoponto.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include "platform/excecao.h"
-#include "registers/reflexodsr.h"
+#include "registers/calculos/reflexodsr.h"
 #include "timekeeping/calculos/registrohoras.h"
 #include <gtest/gtest.h>
 

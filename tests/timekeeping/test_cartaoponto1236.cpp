@@ -1,9 +1,9 @@
 #include "bancoponto.h"
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/cartao/gradeponto.h"
-#include "core/dataset.h"
-#include "core/datas.h"
-#include "core/numeros.h"
+#include "core/dados/dataset.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
 #include <memory>
 
 namespace {

@@ -3,9 +3,9 @@
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
 #include "timekeeping/calculos/atrasoponto.h"
-#include "core/dataset.h"
-#include "core/datas.h"
-#include "core/numeros.h"
+#include "core/dados/dataset.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
 #include <memory>
 
 namespace {

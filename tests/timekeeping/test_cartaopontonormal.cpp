@@ -2,8 +2,8 @@
 #include "vidalaboral.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
-#include "core/dataset.h"
-#include "core/datas.h"
+#include "core/dados/dataset.h"
+#include "core/base/datas.h"
 #include <QHash>
 
 namespace {

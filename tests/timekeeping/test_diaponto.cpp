@@ -1,6 +1,6 @@
 #include "timekeeping/calculos/diaponto.h"
-#include "registers/calculohoras.h"
-#include "core/numeros.h"
+#include "registers/calculos/calculohoras.h"
+#include "core/base/numeros.h"
 #include <gtest/gtest.h>
 
 namespace {

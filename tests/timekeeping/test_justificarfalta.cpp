@@ -1,7 +1,7 @@
 #include "bancoponto.h"
 #include "timekeeping/janelas/ujustificarfalta.h"
 #include "timekeeping/janelas/ujustificarrepouso.h"
-#include "core/dataset.h"
+#include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include <QLabel>
 #include <QLineEdit>

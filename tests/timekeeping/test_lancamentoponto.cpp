@@ -4,10 +4,10 @@
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "core/dataset.h"
-#include "core/datas.h"
-#include "core/numeros.h"
+#include "shell/controles/bsedit.h"
+#include "core/dados/dataset.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
 #include "platform/excecao.h"
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "timekeeping/cartao/planilhaponto.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "core/dataset.h"
-#include "core/global.h"
+#include "shell/controles/bsedit.h"
+#include "core/dados/dataset.h"
+#include "core/base/global.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>

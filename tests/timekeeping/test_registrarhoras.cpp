@@ -2,8 +2,8 @@
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "core/dataset.h"
+#include "shell/controles/bsedit.h"
+#include "core/dados/dataset.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "timekeeping/calculos/registrohoras.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include "platform/excecao.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "timekeeping/calculos/repousofalta.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "vidalaboral.h"
 #include "testutil.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"

@@ -1,6 +1,6 @@
 #include "timekeeping/bancohoras/administracaobancohoras.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "timekeeping/calculos/apuracaoponto.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include <QStringList>
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "timekeeping/calculos/diaponto.h"
-#include "registers/reflexodsr.h"
+#include "registers/calculos/reflexodsr.h"
 #include <QList>
 #include <QString>
 #include <QVariant>

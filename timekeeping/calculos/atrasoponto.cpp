@@ -1,5 +1,5 @@
 #include "timekeeping/calculos/atrasoponto.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include <cmath>
 
 QString OcorrenciaDiaAtraso(const TFatosDia& fatos)

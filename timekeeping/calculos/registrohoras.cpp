@@ -1,5 +1,5 @@
 #include "timekeeping/calculos/registrohoras.h"
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include <cmath>
 
 namespace {

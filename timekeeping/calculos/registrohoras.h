@@ -1,6 +1,6 @@
 #pragma once
-#include "core/datahora.h"
-#include "registers/reflexodsr.h"
+#include "core/base/datahora.h"
+#include "registers/calculos/reflexodsr.h"
 #include <QString>
 
 // The arithmetic of the overtime and night-premium registers: what a typed row of

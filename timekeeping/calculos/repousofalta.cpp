@@ -1,6 +1,6 @@
 #include "timekeeping/calculos/repousofalta.h"
-#include "core/datas.h"
-#include "core/numeros.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
 #include <cmath>
 
 namespace calculo {

@@ -1,11 +1,11 @@
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/cartao/gradeponto.h"
-#include "registers/bancohoras_banco.h"
-#include "registers/calculohoras.h"
-#include "core/dataset.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "registers/dados/bancohoras_banco.h"
+#include "registers/calculos/calculohoras.h"
+#include "core/dados/dataset.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/gradeapuracao.h"
-#include "registers/bancohoras_banco.h"
-#include "registers/calculohoras.h"
-#include "shell/formata.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "registers/dados/bancohoras_banco.h"
+#include "registers/calculos/calculohoras.h"
+#include "shell/janelas/formata.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include <memory>
 
 namespace {

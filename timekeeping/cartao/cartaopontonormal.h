@@ -2,7 +2,7 @@
 #include "timekeeping/calculos/apuracaoponto.h"
 #include "timekeeping/calculos/atrasoponto.h"
 #include "timekeeping/calculos/diaponto.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <QObject>
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "timekeeping/cartao/gradeponto.h"
-#include "core/dataset.h"
+#include "core/dados/dataset.h"
 
 namespace {
 

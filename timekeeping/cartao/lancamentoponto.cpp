@@ -5,10 +5,10 @@
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/transacaoponto.h"
 #include "timekeeping/calculos/registrohoras.h"
-#include "registers/bancohoras_banco.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "registers/dados/bancohoras_banco.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <cmath>
 #include <memory>

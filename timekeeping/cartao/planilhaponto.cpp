@@ -1,7 +1,7 @@
 #include "timekeeping/cartao/planilhaponto.h"
-#include "core/numeros.h"
-#include "core/sistema.h"
-#include "core/textos.h"
+#include "core/base/numeros.h"
+#include "core/base/sistema.h"
+#include "core/base/textos.h"
 #include <QStringList>
 
 namespace {

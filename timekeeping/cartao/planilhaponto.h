@@ -1,5 +1,5 @@
 #pragma once
-#include "core/planilha.h"
+#include "core/base/planilha.h"
 #include "timekeeping/calculos/diaponto.h"
 #include <QList>
 

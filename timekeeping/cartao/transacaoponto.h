@@ -2,9 +2,9 @@
 // The writes of the time cards: one update transaction per button, steps that
 // turn any failure into their own message, the month's bounds.
 #include "timekeeping/calculos/apuracaoponto.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include <cmath>
 #include <memory>

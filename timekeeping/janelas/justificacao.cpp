@@ -1,7 +1,7 @@
 #include "timekeeping/janelas/justificacao.h"
 #include "timekeeping/faltas/faltasbanco.h"
-#include "shell/propriedades.h"
-#include "core/udac.h"
+#include "shell/controles/propriedades.h"
+#include "core/dac/udac.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/uzform.h"
-#include "core/datahora.h"
+#include "shell/janelas/uzform.h"
+#include "core/base/datahora.h"
 #include <QList>
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "timekeeping/janelas/registroponto.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/validacaojanela.h"
-#include "core/udac.h"
+#include "shell/controles/bsedit.h"
+#include "shell/janelas/validacaojanela.h"
+#include "core/dac/udac.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

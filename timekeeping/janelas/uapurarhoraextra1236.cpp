@@ -2,8 +2,8 @@
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
-#include "shell/preferenciasinterface.h"
-#include "core/dataset.h"
+#include "shell/dialogos/preferenciasinterface.h"
+#include "core/dados/dataset.h"
 #include "platform/seam.h"
 #include <QLineEdit>
 #include <QSpinBox>

@@ -4,15 +4,15 @@
 #include "timekeeping/cartao/gradeapuracao.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bsedit.h"
-#include "shell/bzdbgrid.h"
-#include "shell/dbcontroles.h"
-#include "core/dataset.h"
-#include "core/dialogos.h"
-#include "core/fbcliente.h"
-#include "core/modelodataset.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/controles/dbcontroles.h"
+#include "core/dados/dataset.h"
+#include "core/base/dialogos.h"
+#include "core/dados/fbcliente.h"
+#include "core/dados/modelodataset.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/seam.h"
 #include <QCheckBox>
 #include <array>
@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include "timekeeping/cartao/planilhaponto.h"
-#include "shell/preferenciasinterface.h"
+#include "shell/dialogos/preferenciasinterface.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -3,11 +3,11 @@
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
 #include "registers/janelas/editbotao.h"
-#include "shell/bzdbgrid.h"
-#include "shell/preferenciasinterface.h"
-#include "core/dataset.h"
-#include "core/modelodataset.h"
-#include "core/numeros.h"
+#include "shell/controles/bzdbgrid.h"
+#include "shell/dialogos/preferenciasinterface.h"
+#include "core/dados/dataset.h"
+#include "core/dados/modelodataset.h"
+#include "core/base/numeros.h"
 #include "platform/seam.h"
 #include <QGridLayout>
 #include <QLabel>

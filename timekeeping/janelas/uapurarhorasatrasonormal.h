@@ -1,7 +1,7 @@
 #pragma once
 #include "timekeeping/janelas/ucartaoponto.h"
 #include "timekeeping/calculos/atrasoponto.h"
-#include "core/planilha.h"
+#include "core/base/planilha.h"
 
 class QLineEdit;
 

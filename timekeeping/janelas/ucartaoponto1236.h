@@ -1,6 +1,6 @@
 #pragma once
 #include "timekeeping/cartao/cartaoponto1236.h"
-#include "core/datahora.h"
+#include "core/base/datahora.h"
 #include <QString>
 
 class QWidget;

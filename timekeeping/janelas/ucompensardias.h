@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/uzform.h"
+#include "shell/janelas/uzform.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "timekeeping/janelas/ujustificarfalta.h"
 #include "timekeeping/faltas/faltasbanco.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 #include <QLineEdit>
 
 TfJustificarFalta::TfJustificarFalta(QWidget* dono)

@@ -1,6 +1,6 @@
 #include "timekeeping/janelas/ujustificarrepouso.h"
 #include "timekeeping/faltas/faltasbanco.h"
-#include "core/udac.h"
+#include "core/dac/udac.h"
 #include <QLineEdit>
 
 TfJustificarRepouso::TfJustificarRepouso(QWidget* dono)

@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/uzregistro.h"
-#include "core/datahora.h"
+#include "shell/janelas/uzregistro.h"
+#include "core/base/datahora.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,11 +1,11 @@
 #include "vacation_termination/ferias/calculoferias.h"
-#include "core/calculodatas.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/calculo/calculodatas.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "registers/mediashoras_banco.h"
-#include "shell/preferenciasoperacionais.h"
+#include "registers/dados/mediashoras_banco.h"
+#include "shell/dialogos/preferenciasoperacionais.h"
 #include <QDate>
 #include <algorithm>
 #include <cmath>

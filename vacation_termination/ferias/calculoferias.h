@@ -1,8 +1,8 @@
 #pragma once
-#include "core/datahora.h"
-#include "core/registros.h"
+#include "core/base/datahora.h"
+#include "core/dac/registros.h"
 #include "payroll/processamento/calculoprocessamento.h"
-#include "registers/mediashoras.h"
+#include "registers/calculos/mediashoras.h"
 #include <QString>
 #include <QStringList>
 

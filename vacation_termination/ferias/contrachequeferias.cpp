@@ -1,6 +1,6 @@
-#include "core/numeros.h"
+#include "core/base/numeros.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "registers/tributacaoesocial.h"
+#include "registers/calculos/tributacaoesocial.h"
 #include "vacation_termination/ferias/calculoferias.h"
 
 namespace {

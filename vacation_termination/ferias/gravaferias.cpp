@@ -1,11 +1,11 @@
-#include "core/calculodatas.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/calculo/calculodatas.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
-#include "shell/formata.h"
+#include "shell/janelas/formata.h"
 #include "vacation_termination/ferias/calculoferias.h"
 #include <QDebug>
 

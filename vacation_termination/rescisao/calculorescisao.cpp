@@ -1,11 +1,11 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
-#include "core/calculosmensais.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/calculo/calculosmensais.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
-#include "registers/basesmes.h"
+#include "registers/calculos/basesmes.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <algorithm>
 #include <cmath>

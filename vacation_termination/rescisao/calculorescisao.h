@@ -1,8 +1,8 @@
 #pragma once
-#include "core/registros.h"
+#include "core/dac/registros.h"
 #include "payroll/processamento/calculoprocessamento.h"
-#include "registers/bancohoras.h"
-#include "registers/mediashoras.h"
+#include "registers/calculos/bancohoras.h"
+#include "registers/calculos/mediashoras.h"
 #include <QString>
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
-#include "core/datas.h"
-#include "core/datahora.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datas.h"
+#include "core/base/datahora.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
-#include "core/calculodatas.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/calculo/calculodatas.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "platform/excecao.h"
-#include "registers/mediashoras_banco.h"
+#include "registers/dados/mediashoras_banco.h"
 #include "vacation_termination/rescisao/periodosferias.h"
 #include <QSet>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "core/datahora.h"
-#include "core/datas.h"
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/datahora.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
-#include "shell/formata.h"
+#include "shell/janelas/formata.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include <QDebug>
 

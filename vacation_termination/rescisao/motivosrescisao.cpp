@@ -1,6 +1,6 @@
 #include "vacation_termination/rescisao/motivosrescisao.h"
-#include "core/datahora.h"
-#include "core/numeros.h"
+#include "core/base/datahora.h"
+#include "core/base/numeros.h"
 #include <algorithm>
 
 namespace rescisao {

@@ -1,7 +1,7 @@
 #include "vacation_termination/rescisao/periodosferias.h"
-#include "core/calculodatas.h"
-#include "core/datas.h"
-#include "core/numeros.h"
+#include "core/calculo/calculodatas.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
 #include <cmath>
 
 namespace rescisao {

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/calculoferias.h"
-#include "core/datahora.h"
-#include "registers/mediashoras.h"
+#include "core/calculo/calculoferias.h"
+#include "core/base/datahora.h"
+#include "registers/calculos/mediashoras.h"
 #include <vector>
 
 // The acquisition periods of a termination as plain date rules: which periods a

@@ -1,8 +1,8 @@
-#include "core/numeros.h"
-#include "core/udac.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "registers/tributacaoesocial.h"
-#include "shell/formata.h"
+#include "registers/calculos/tributacaoesocial.h"
+#include "shell/janelas/formata.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/periodosferias.h"
 #include <QHash>

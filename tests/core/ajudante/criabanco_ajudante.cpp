@@ -3,10 +3,10 @@
 // SIGKILL while the database is being created: "apos-criar" right after the file
 // exists, "antes-da-semente" with the schema committed and the seed rows written
 // but not committed.
-#include "core/global.h"
-#include "core/udac.h"
-#include "core/uversaobanco.h"
-#include "core/uxdac.h"
+#include "core/base/global.h"
+#include "core/dac/udac.h"
+#include "core/esquema/uversaobanco.h"
+#include "core/dados/uxdac.h"
 #include <QDir>
 #include <csignal>
 #include <cstring>

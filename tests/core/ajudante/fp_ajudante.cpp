@@ -2,7 +2,7 @@
 // "finaliza" ends every copy of this program, itself last; "apaga-e-finaliza"
 // does the same under its own file name after deleting that file;
 // "apaga-e-le-versao" reads its version values after deleting its file.
-#include "core/global.h"
+#include "core/base/global.h"
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "vidalaboral.h"
-#include "core/global.h"
-#include "core/ini.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "vacation_termination/ferias/calculoferias.h"
 #include <memory>

@@ -1,0 +1,70 @@
+#pragma once
+#include "core/base/datahora.h"
+#include "core/dac/registros.h"
+#include <vector>
+
+// Vacation entitlement, proportional vacation and the avos (twelfths) of vacation
+// and 13th salary, over an employee's absences and leaves given as plain lists.
+namespace calculo {
+
+// A span of whole days, both ends included.
+struct TPeriodo {
+    TDateTime Inicio = 0;
+    TDateTime Fim = 0;
+};
+
+// What kept the employee from working. Leaves without an end date are not listed.
+struct TAfastamentos {
+    // Unjustified whole-day absences that did not cost the paid rest day.
+    std::vector<TDateTime> Faltas;
+    std::vector<TPeriodo> AuxilioDoenca;
+    std::vector<TPeriodo> LicencaMaternidade;
+    std::vector<TPeriodo> AcidenteTrabalho;
+    std::vector<TPeriodo> LicencaRemunerada;
+    std::vector<TPeriodo> LicencaNaoRemunerada;
+    std::vector<TPeriodo> SuspensaoContrato;
+};
+
+// Days of the spans that fall from inicio to fim, both included.
+int DiasNoPeriodo(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim);
+int FaltasNoPeriodo(const std::vector<TDateTime>& faltas, TDateTime inicio, TDateTime fim);
+
+// The period cut at month ends: the first slice runs to the end of its month, the
+// last ends at fim.
+std::vector<TPeriodo> FatiasMesCalendario(TDateTime inicio, TDateTime fim);
+// The period cut in months counted from its start day (15/03 to 14/04, ...), the
+// last slice ending at fim. Each slice starts the same day of a later month as the
+// period (the month's last day when it is shorter), so the slices never drift.
+std::vector<TPeriodo> FatiasMensais(TDateTime inicio, TDateTime fim);
+
+// Vacation days by weekly hours, by absences, and for part-time work.
+int DiasLegaisFerias(double cargaHoraria);
+int DiasFerias(int faltas);
+int DiasFeriasTrabalhoParcial(double faltas, double cargaHoraria);
+
+// Proportional vacation: the factor by absences (1, 0,8, 0,6, 0,4, 0) and the
+// days for some avos; the "2" forms are those of part-time work.
+double FatorFeriasProporcionais(int faltas);
+double DiasFeriasProporcionais(double avos, int faltas);
+double FatorFeriasProporcionais2(int faltas, double cargaHoraria);
+double DiasFeriasProporcionais2(double avos, int faltas, double cargaHoraria);
+
+// 13th-salary avos: a calendar month earns one when at least 15 of its days in
+// the period were not lost to absences, leaves or (when asked) suspension.
+TRegAvosDecimo AvosDecimo(const TAfastamentos& a, TDateTime inicio, TDateTime fim, bool suspensao);
+// Vacation avos: a month counted from the start day earns one when at least 15 of
+// its days were not on unpaid leave; none at all when sickness and work accident
+// exceed 180 days or paid leave exceeds 30.
+int AvosFerias(const TAfastamentos& a, TDateTime inicio, TDateTime fim);
+
+// Entitlement of an accrual period. inicioFerias: first day of the vacation (the
+// part-time absence rule changed on 11/11/2017); diasConcedidos: days already
+// granted for the period.
+TRegCalculoFerias DiasFeriasPeriodo(const TAfastamentos& a, double cargaHoraria,
+                                    TDateTime inicioPeriodo, TDateTime fimPeriodo,
+                                    TDateTime inicioFerias, int diasConcedidos);
+
+// Values earned during an indemnified notice period.
+TRegAvisoIndenizado AvisoIndenizado(int avosFerias, int avosDecimo, double valorAviso);
+
+} // namespace calculo

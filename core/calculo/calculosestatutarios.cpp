@@ -1,0 +1,254 @@
+#include "calculosestatutarios.h"
+#include "core/base/numeros.h"
+#include <algorithm>
+
+namespace calculo {
+
+namespace {
+
+// Bases are often sums of amounts in cents, which doubles carry with binary noise
+// (1.000,07 + 819,19 = 1.819,2600000000002): compared with a bracket limit they
+// must count as the amount they stand for, or a base on a limit lands in the
+// wrong bracket.
+constexpr double kRuido = 1e-7;
+bool Alcanca(double valor, double limite) { return valor >= limite - kRuido; }
+bool Excede(double valor, double limite) { return valor > limite + kRuido; }
+
+} // namespace
+
+TDateTime DataReferenciaTabela(int ano, int mes) { return EncodeDate(ano, mes, 1); }
+
+bool INSSProgressivo(int ano, int mes) { return ano > 2020 || (ano == 2020 && mes > 2); }
+
+TRegINSS ContribuicaoINSSEmpregadoFaixaUnica(double base, const TTabelaINSS& tabela, bool teto,
+                                              double piso)
+{
+    TRegINSS r;
+    if (base <= 0) return r;
+    if (base < piso) base = piso;
+    for (const auto& f : tabela) {
+        if (Alcanca(base, f.VrInicial)) {
+            r.Aliquota = f.PcEmpregado;
+            r.Valor = TruncaValor(base * f.PcEmpregado / 100, 2);
+        }
+    }
+    if (teto && !tabela.empty() && Excede(base, tabela.back().VrFinal)) {
+        r.Aliquota = tabela.back().PcEmpregado;
+        r.Valor = TruncaValor(tabela.back().VrFinal * tabela.back().PcEmpregado / 100, 2);
+    }
+    return r;
+}
+
+TRegINSS ContribuicaoINSSEmpregadoProgressiva(double base, const TTabelaINSS& tabela, double piso)
+{
+    TRegINSS r;
+    if (base <= 0) return r;
+    if (base < piso) base = piso;
+    if (tabela.empty()) return r;
+    base = std::min(base, tabela.back().VrFinal);
+
+    // The lower limit of a bracket is the previous bracket's upper limit.
+    double soma = 0;
+    double limiteAnterior = 0;
+    for (const auto& f : tabela) {
+        r.Aliquota = f.PcEmpregado;
+        if (Excede(base, f.VrFinal)) {
+            soma += (f.VrFinal - limiteAnterior) * f.PcEmpregado / 100;
+            limiteAnterior = f.VrFinal;
+        } else {
+            soma += (base - limiteAnterior) * f.PcEmpregado / 100;
+            break;
+        }
+    }
+    r.Valor = ArredondaValor(soma, 2);
+    return r;
+}
+
+TRegINSS ContribuicaoINSSEmpregado(double base, int ano, int mes, const TTabelaINSS& tabela,
+                                   bool teto, double piso)
+{
+    return INSSProgressivo(ano, mes) ? ContribuicaoINSSEmpregadoProgressiva(base, tabela, piso)
+                                     : ContribuicaoINSSEmpregadoFaixaUnica(base, tabela, teto, piso);
+}
+
+TRegINSS ContribuicaoINSSEmpregador(double base, const TTabelaINSS& tabela, bool teto, double piso)
+{
+    TRegINSS r;
+    if (base <= 0) return r;
+    if (base < piso) base = piso;
+    for (const auto& f : tabela) {
+        if (Alcanca(base, f.VrInicial)) {
+            r.Aliquota = f.PcEmpregador;
+            r.Valor = ArredondaValor(base * f.PcEmpregador / 100, 2);
+        }
+    }
+    if (teto && !tabela.empty() && Excede(base, tabela.back().VrFinal)) {
+        r.Aliquota = tabela.back().PcEmpregador;
+        r.Valor = ArredondaValor(tabela.back().PcEmpregador * tabela.back().VrFinal / 100, 2);
+    }
+    return r;
+}
+
+double ContribuicaoMaximaINSS(const TTabelaINSS& tabela, const QString& origem)
+{
+    if (tabela.empty()) return 0;
+    const TFaixaINSS& topo = tabela.back();
+    const QString o = origem.toUpper();
+    if (o == QLatin1String("EMPREGADO")) return ArredondaValor(topo.VrFinal * topo.PcEmpregado / 100, 2);
+    if (o == QLatin1String("EMPREGADOR")) return ArredondaValor(topo.VrFinal * topo.PcEmpregador / 100, 2);
+    return 0;
+}
+
+namespace {
+
+double ImpostoSobreLiquido(double liquido, const TTabelaIRRF& tabela)
+{
+    double imposto = 0;
+    for (const auto& f : tabela)
+        if (Alcanca(liquido, f.VrInicial)) imposto = ArredondaValor(liquido * f.Percentual / 100 - f.VrDeducao, 2);
+    return imposto;
+}
+
+} // namespace
+
+double ImpostoRenda(double base, int qtDependentes, const TTabelaIRRF& tabela)
+{
+    if (base <= 0 || tabela.empty()) return 0;
+    return ImpostoSobreLiquido(base - qtDependentes * tabela.front().VrDependente, tabela);
+}
+
+double ImpostoRendaSimplificado(double base, const TTabelaIRRF& tabela)
+{
+    if (base <= 0 || tabela.empty()) return 0;
+    return ImpostoSobreLiquido(base - tabela.front().VrDeducaoSimples, tabela);
+}
+
+TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela)
+{
+    TRegIRRF r;
+    if (base < 0) return r;
+    for (const auto& f : tabela) {
+        if (Alcanca(base, f.VrInicial)) {
+            r.Aliquota = f.Percentual;
+            r.ValorDeduzir = f.VrDeducao;
+            r.ValorDependente = f.VrDependente;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// The monthly reduction of the income tax, one row per change of the law, in date
+// order: up to LimiteIsencao the whole tax is waived (at most ReducaoMaxima), up
+// to LimiteReducao it falls by Constante - Fator x income.
+struct TReducaoIRRF {
+    int Ano, Mes;
+    double LimiteIsencao;
+    double ReducaoMaxima;
+    double LimiteReducao;
+    double Constante;
+    double Fator;
+};
+constexpr TReducaoIRRF kReducoesIRRF[] = {
+    {2026, 1, 5000.00, 312.89, 7350.00, 978.62, 0.133145},  // Lei 15.270/2025
+};
+
+const TReducaoIRRF* ReducaoEmVigor(int ano, int mes)
+{
+    const TReducaoIRRF* vigente = nullptr;
+    for (const auto& r : kReducoesIRRF)
+        if (ano > r.Ano || (ano == r.Ano && mes >= r.Mes)) vigente = &r;
+    return vigente;
+}
+
+} // namespace
+
+double ReducaoImpostoRenda(int ano, int mes, double rendimentoBruto, double impostoTabela)
+{
+    const TReducaoIRRF* r = ReducaoEmVigor(ano, mes);
+    if (!r || rendimentoBruto <= 0 || impostoTabela <= 0) return 0;
+    double reducao = 0;
+    if (!Excede(rendimentoBruto, r->LimiteIsencao))
+        reducao = r->ReducaoMaxima;
+    else if (!Excede(rendimentoBruto, r->LimiteReducao))
+        reducao = std::max(0.0, ArredondaValor(r->Constante - r->Fator * rendimentoBruto, 2));
+    return std::min(reducao, ArredondaValor(impostoTabela, 2));
+}
+
+double ImpostoRendaReduzido(int ano, int mes, double rendimentoBruto, double impostoTabela)
+{
+    return ArredondaValor(impostoTabela - ReducaoImpostoRenda(ano, mes, rendimentoBruto, impostoTabela), 2);
+}
+
+double SalarioFamilia(double base, const TTabelaSF& tabela)
+{
+    if (base <= 0 || tabela.empty()) return 0;
+    if (Excede(base, tabela.back().VrFinal)) return 0;
+    double valor = 0;
+    for (const auto& f : tabela)
+        if (Alcanca(base, f.VrInicial)) valor = f.VrSalarioFamilia;
+    return valor;
+}
+
+double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo, int diasFerias,
+                 double inssPatronal)
+{
+    double r = aliquotaPatronal;
+    if (ano > 2015 || (ano == 2015 && mes >= 10)) r += 0.8;  // work-accident insurance (eSocial)
+    double teto = r * salarioMinimo / 100;
+    if (diasFerias > 0) teto += (salarioMinimo / 3 * r / 100) / 30 * diasFerias;
+    return std::min(inssPatronal, teto);
+}
+
+double PensaoAlimenticiaRendaLiquida(int qtDependentes, double rendaBruta, double contribuicao,
+                                     double percentual, const TRegIRRF& faixa)
+{
+    if (rendaBruta <= 0) return 0;
+    const double a = faixa.Aliquota / 100;
+    const double p = percentual / 100;
+    const double base = rendaBruta - contribuicao;
+    const double ir0 = ArredondaValor((base - qtDependentes * faixa.ValorDependente) * a, 2);
+    return ArredondaValor(ArredondaValor(p * (faixa.ValorDeduzir + base - ir0), 2) / (1 - a * p), 2);
+}
+
+TRegArrayPensao PensoesDevidas(const std::vector<TLinhaPensao>& linhas, int ano, int mes,
+                               const QString& indicador)
+{
+    TRegArrayPensao r;
+    const TDateTime ref = EncodeDate(ano, mes, 1);
+    const QString ind = indicador.trimmed().toUpper();
+    for (const auto& l : linhas) {
+        const TDateTime inicio = EncodeDate(l.AnoInicio, l.MesInicio, 1);
+        QString flag;
+        if (ind == QLatin1String("IC_SALARIO")) flag = l.IcSalario;
+        else if (ind == QLatin1String("IC_DECIMO")) flag = l.IcDecimo;
+        else if (ind == QLatin1String("IC_FERIAS")) flag = l.IcFerias;
+        if (flag.trimmed() != QLatin1String("S")) continue;
+
+        const QString situacao = l.Situacao.trimmed();
+        const double dtRef = DiaInteiro(l.DtRef);
+        if (situacao == QLatin1String("Registrada") && !(ref >= dtRef)) continue;
+        if (situacao == QLatin1String("Suspensa") && !(ref >= inicio && ref < dtRef)) continue;
+
+        double rl = 0, rb = 0, sm = 0, fixo = 0;
+        if (l.Percentual > 0) {
+            const QString inc = l.Incidencia.trimmed();
+            if (inc == QLatin1String("RL")) rl = l.Percentual;
+            else if (inc == QLatin1String("RB")) rb = l.Percentual;
+            else if (inc == QLatin1String("SM")) sm = l.Percentual;
+        } else if (l.Valor > 0) {
+            fixo = l.Valor;
+        }
+        ++r.Quantidade;
+        r.IdBeneficiario.push_back(l.IdBeneficiario);
+        r.NoBeneficiario.push_back(l.Beneficiario);
+        r.PercentualRL.push_back(rl);
+        r.PercentualRB.push_back(rb);
+        r.PercentualSM.push_back(sm);
+        r.ValorFixo.push_back(fixo);
+    }
+    return r;
+}
+
+} // namespace calculo

@@ -1,0 +1,117 @@
+#pragma once
+#include "core/base/datahora.h"
+#include "core/dac/registros.h"
+#include <QString>
+#include <vector>
+
+// The statutory rate tables applied to an amount. Each function works on the
+// brackets of the table in force for the reference month, given in ascending
+// FAIXA order; an empty table gives 0 everywhere. The data module reads the
+// tables and calls these.
+namespace calculo {
+
+struct TFaixaINSS {
+    double VrInicial = 0;
+    double VrFinal = 0;
+    double PcEmpregado = 0;
+    double PcEmpregador = 0;
+};
+using TTabelaINSS = std::vector<TFaixaINSS>;
+
+struct TFaixaIRRF {
+    double VrInicial = 0;
+    double Percentual = 0;
+    double VrDeducao = 0;
+    double VrDependente = 0;
+    double VrDeducaoSimples = 0;
+};
+using TTabelaIRRF = std::vector<TFaixaIRRF>;
+
+struct TFaixaSF {
+    double VrInicial = 0;
+    double VrFinal = 0;
+    double VrSalarioFamilia = 0;
+};
+using TTabelaSF = std::vector<TFaixaSF>;
+
+// The day that decides which table is in force for a month: its first day. A table
+// is in force when its DATA is the latest one not after this day.
+TDateTime DataReferenciaTabela(int ano, int mes);
+
+// From 03/2020 the employee's contribution is progressive.
+bool INSSProgressivo(int ano, int mes);
+
+// Employee INSS. piso: the minimum wage the base is raised to (0: no floor).
+// Up to 02/2020 the whole base is taxed at the rate of the highest bracket reached,
+// truncated to cents; teto caps the base at the top of the table.
+TRegINSS ContribuicaoINSSEmpregadoFaixaUnica(double base, const TTabelaINSS& tabela, bool teto,
+                                              double piso);
+// From 03/2020: each slice of the base at its bracket's rate, always capped at the
+// top of the table. The slices are summed exactly and the sum rounded half up to
+// cents once, as the government's monthly guide computes it.
+TRegINSS ContribuicaoINSSEmpregadoProgressiva(double base, const TTabelaINSS& tabela, double piso);
+// The rule of the reference month.
+TRegINSS ContribuicaoINSSEmpregado(double base, int ano, int mes, const TTabelaINSS& tabela,
+                                   bool teto, double piso);
+// Employer INSS: the whole base at the employer rate of the highest bracket
+// reached, rounded half up.
+TRegINSS ContribuicaoINSSEmpregador(double base, const TTabelaINSS& tabela, bool teto, double piso);
+// The top bracket's VR_FINAL times its employee ("EMPREGADO") or employer
+// ("EMPREGADOR") rate, rounded; 0 for any other origin.
+double ContribuicaoMaximaINSS(const TTabelaINSS& tabela, const QString& origem);
+
+// Income tax withheld: the bracket reached by the base less the deduction per
+// dependant of the first bracket.
+double ImpostoRenda(double base, int qtDependentes, const TTabelaIRRF& tabela);
+// The same with the simplified discount of the first bracket instead.
+double ImpostoRendaSimplificado(double base, const TTabelaIRRF& tabela);
+// The bracket the base itself reaches; cleared when none is or the base is negative.
+TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela);
+
+// Reduction of the monthly income tax withheld on pay, applied after the table
+// (Lei 15.270/2025, from 01/2026). rendimentoBruto: the gross taxable income of the
+// payment, before INSS, dependants or the simplified discount are deducted;
+// impostoTabela: the tax the table gave (the lower of the normal and simplified
+// forms). 0 before the law, for a non-positive income or tax, and above the upper
+// limit; never more than the tax.
+double ReducaoImpostoRenda(int ano, int mes, double rendimentoBruto, double impostoTabela);
+// The tax to withhold: the table's tax less the reduction of the month.
+double ImpostoRendaReduzido(int ano, int mes, double rendimentoBruto, double impostoTabela);
+
+// Family allowance per child; 0 above the top of the table.
+double SalarioFamilia(double base, const TTabelaSF& tabela);
+
+// Cap of the employer's income-tax deduction for the month: the employer INSS rate
+// (plus 0,8 from 10/2015) on one minimum wage, plus that rate on a third of it for
+// the vacation days of the month; the smaller of this and inssPatronal. Not rounded.
+double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo, int diasFerias,
+                 double inssPatronal);
+
+// Alimony of a percentage (percentual, in percent) of net income: the amount P that
+// is that share of gross less the social-security contribution and less the tax
+// that remains once P itself is deducted. faixa: the IRRF bracket of the gross.
+double PensaoAlimenticiaRendaLiquida(int qtDependentes, double rendaBruta, double contribuicao,
+                                     double percentual, const TRegIRRF& faixa);
+
+// One alimony row as registered.
+struct TLinhaPensao {
+    int IdBeneficiario = 0;
+    QString Beneficiario;
+    double Percentual = 0;
+    QString Incidencia;     // "RL", "RB", "SM"
+    double Valor = 0;
+    int AnoInicio = 0;
+    int MesInicio = 0;
+    QString Situacao;       // "Registrada", "Suspensa" ("Cancelada" rows are never passed)
+    TDateTime DtRef = 0;    // 0 when null
+    QString IcSalario;
+    QString IcDecimo;
+    QString IcFerias;
+};
+// The entries due in the month for the kind of payment named by its flag column
+// ("IC_SALARIO", "IC_DECIMO" or "IC_FERIAS", any case). Throws when a row's start
+// year and month do not form a date.
+TRegArrayPensao PensoesDevidas(const std::vector<TLinhaPensao>& linhas, int ano, int mes,
+                               const QString& indicador);
+
+} // namespace calculo

@@ -1,0 +1,54 @@
+#pragma once
+#include "core/base/datahora.h"
+#include "core/dac/registros.h"
+#include <QString>
+#include <vector>
+
+// Month sums over recorded rows: overtime by premium, and the share of a vacation's
+// amounts that belongs to one month.
+namespace calculo {
+
+// GPS payment code of a salary month: maternity-leave days with no employee INSS
+// are paid under "1619", everything else under "1600".
+QString CodigoGPSSalario(int diasLicencaMaternidade, double inssEmpregado);
+
+struct TLinhaHoraExtra {
+    QString Periodo;        // "D" or "N"
+    double PcAdicional = 0;
+    double PcNoturno = 0;
+    double QtHoras = 0;
+    double VrHoras = 0;
+    double VrReflexoDSR = 0;
+};
+// Overtime grouped by premium percentage (PC_ADICIONAL + PC_NOTURNO, compared to
+// 1/10000 of a percent) and period, ascending by percentage and then period.
+TRegArrayHoraExtra AgrupaHorasExtras(const std::vector<TLinhaHoraExtra>& linhas);
+
+// One vacation record as the month shares need it.
+struct TLinhaFerias {
+    TDateTime DtIniFerias = 0;
+    TDateTime DtFimFerias = 0;
+    double QtDiasFerias = 0;   // days granted less days sold
+};
+// Days of the vacation that fall in the month [primeiro, ultimo]. A vacation
+// recorded under the month (continuacao false) is counted from its first day; one
+// recorded under an earlier month that runs into this one from the month's first day.
+int DiasFeriasNoMes(const TLinhaFerias& f, TDateTime primeiro, TDateTime ultimo, bool continuacao);
+// The share of an amount of the whole vacation for some of its days; 0 when the
+// vacation has no days.
+double RateioFerias(double valor, double qtDiasFerias, int dias);
+// Days of the vacation before the month that begins on primeiro.
+int DiasFeriasAntesDoMes(const TLinhaFerias& f, TDateTime primeiro);
+// The cents of an amount of the whole vacation that belong to one month: the
+// amount of the days up to the month's end less that of the days before it, each
+// rounded to the cent, so that the months of one vacation add up to the amount
+// exactly. diasAntes and dias: the vacation's days before and in the month; days
+// past qtDiasFerias count nothing. 0 when the vacation has no days.
+double ParcelaFeriasMes(double valor, double qtDiasFerias, int diasAntes, int dias);
+
+// The calendar days of an agreement, optionally only those inside [limiteIni,
+// limiteFim] (a limit of 0 leaves that side open).
+std::vector<TDateTime> DiasDoPeriodo(TDateTime inicio, TDateTime fim, TDateTime limiteIni = 0,
+                                     TDateTime limiteFim = 0);
+
+} // namespace calculo

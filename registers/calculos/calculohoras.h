@@ -1,0 +1,63 @@
+#pragma once
+#include "core/base/datahora.h"
+#include <QList>
+#include <QString>
+#include <array>
+
+// Clock times are texts "HH:MM" (00:00 to 23:59). An empty time is accepted and
+// gives the neutral answer of each routine; any other malformed time, "24:00"
+// included, raises Exception. Every span and part is in hours with fractions.
+
+// Hours from start to end; the end lies on the next day when its hour is below the
+// start's hour (only the hours decide: 10:30 to 10:15 is 0,25). 0 when either is
+// empty.
+double CalculaMinutosEntreHoras(const QString& inicio, const QString& fim);
+
+// "Noturno" (before 05:00 or from 22:00) or "Diurno"; an empty time leaves the
+// text unchanged.
+void RetornaPeriodoHora(const QString& hora, QString& periodo);
+
+// Day and night hours of a stretch. Night runs from 22:00 to 05:00 and, once the
+// stretch has passed 22:00, the rest of it stays night. Kind "noturno" (any case)
+// makes the whole stretch night; a stretch within one clock hour goes whole to the
+// side its kind names ("diurno"/"noturno") and counts nothing for any other kind.
+void SeparaHorasDiurnasNoturnas(const QString& inicio, const QString& fim, double& diurnas,
+                                const QString& tipo, double& noturnas);
+void SeparaMinutosDiurnosNoturnos(const QString& inicio, const QString& fim, double& diurnas,
+                                  const QString& tipo, double& noturnas);
+
+// The 12x36 shift, no kind. The "Horas" form counts whole clock hours only; the
+// "Minutos" form also places the minutes of the first and last hours.
+void SeparaHorasDiurnasNoturnas1236(const QString& inicio, const QString& fim, double& diurnas,
+                                    double& noturnas);
+void SeparaMinutosDiurnosNoturnos1236(const QString& inicio, const QString& fim, double& diurnas,
+                                      double& noturnas);
+
+// One weekday of the registered schedule (JORNADA): two turns, each optional.
+struct TRegJornadaDia {
+    QString Ent1, Sai1, Ent2, Sai2;
+};
+
+// The seven weekdays of a normal schedule, [0] = Domingo .. [6] = Sábado.
+using TJornadaSemanal = std::array<TRegJornadaDia, 7>;
+
+// Planned night hours of one schedule day.
+double CalculaHorasNoturnasDia(const TRegJornadaDia& dia);
+
+// Night hours of a month by the weekly schedule: the seven days times 5 weeks.
+double HorasNoturnasJornada(const TJornadaSemanal& jornada);
+// Night hours planned on every date of the month.
+double HorasNoturnasPrevistasMes(const TJornadaSemanal& jornada, int ano, int mes);
+// Night hours planned on the dates from the start up to the day before the end.
+double HorasNoturnasPrevistasPeriodo(const TJornadaSemanal& jornada, TDateTime fim, TDateTime inicio);
+// Night hours planned on the given dates (the absence days).
+double HorasNoturnasDatas(const TJornadaSemanal& jornada, const QList<TDateTime>& datas);
+
+// Night premium at 20 % from the schedule's monthly night hours, the hours planned
+// and those lost to absences: "hours;value" with a decimal comma, "0;0" when the
+// schedule has no night hours.
+QString AdicionalNoturnoJornada(double horasJornada, double previstas, double faltas,
+                                double salarioHora);
+// The same for a part of a month of the given length in days (termination).
+QString AdicionalNoturnoJornadaPeriodo(double horasJornada, int dias, double previstas,
+                                       double faltas, double salarioHora);

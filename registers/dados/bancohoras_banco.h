@@ -1,0 +1,33 @@
+#pragma once
+#include "registers/calculos/bancohoras.h"
+#include <QString>
+
+class TDataSet;
+
+// The hour bank in BANCO_HORAS. Each routine opens its own data module and
+// releases it before returning. A failed write undoes the whole call and raises
+// "Erro ao processar banco de horas!".
+
+// Writes the month's time-card days: every day's pending bank row goes, and a day
+// set to "Bco Horas" is written again as a pending credit due twelve months later.
+// A day whose bank row is no longer pending (already compensated) keeps it. The
+// rows need MATRICULA, DATA, SITUACAO, DIA_SEMANA, OCORRENCIA, SALDO_HORAS_1,
+// SALDO_HORAS_2, HE_DIURNAS, HE_NOTURNAS, HE_DIURNAS_DOBRADAS,
+// HE_NOTURNAS_DOBRADAS, PC_HO_NORMAL, PC_HO_DOBRADA and PC_HO_NOTURNA. The
+// data set's current row is kept.
+bool GravaBancoHoras(TDataSet* ADataSet);
+
+// Deletes the employee's rows from the first to the last date (texts
+// "dd/MM/yyyy", both included): the pending ones, or every one.
+bool ExcluiBancoHorasPendente(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim);
+bool ExcluiBancoHoras(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim);
+
+// SITUACAO of the first row with that reference date; ASituacao is left as it was
+// when there is none.
+void RecuperaSituacaoBancoHoras(const QString& AMatricula, const QString& ADtReferencia, QString& ASituacao);
+
+// Value of the pending credits at termination, with their rest reflex in the
+// termination month (Sundays and the holidays of the employer's municipality).
+// A day whose overtime HORA_EXTRA already pays is left out.
+void CalculaBancoHorasRescisao(const QString& AMatricula, const QString& ADtRescisao, TRegBancoHoras& ABancoHoras,
+                               double ASalarioHora);

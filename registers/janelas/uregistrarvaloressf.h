@@ -1,9 +1,0 @@
-#pragma once
-#include "registers/janelas/uregistrarfaixas.h"
-
-// The family-allowance brackets (SF_FAIXAS): the allowance per bracket.
-class TfRegistrarValoresSF : public TfRegistrarFaixas {
-    Q_OBJECT
-public:
-    explicit TfRegistrarValoresSF(QWidget* dono = nullptr);
-};

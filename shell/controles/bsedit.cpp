@@ -1,0 +1,420 @@
+#include "bsedit.h"
+#include "core/base/numeros.h"
+#include "platform/seam.h"
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+QString Filtra(const QString& texto, const QString& aceitos)
+{
+    QString r;
+    for (QChar c : texto)
+        if (aceitos.contains(c)) r += c;
+    return r;
+}
+
+QString SoDigitos(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9') r += c;
+    return r;
+}
+
+// Keeps the first decimal comma only.
+QString PrimeiraVirgula(const QString& texto)
+{
+    const int i = texto.indexOf(u',');
+    if (i < 0) return texto;
+    return texto.left(i + 1) + QString(texto.mid(i + 1)).remove(u',');
+}
+
+const QString kNumero = QStringLiteral("-0123456789E,");
+
+// The field being left, while its exit runs.
+QPointer<TbsEdit> gSaindo;
+
+void Aviso(const QString& texto)
+{
+    plat::seam().Mensagem({plat::TipoDialogo::Aviso, QString(), texto, plat::mbOK, plat::mbOK});
+}
+
+} // namespace
+
+TbsEdit::TbsEdit(QWidget* parent) : QLineEdit(parent)
+{
+    prvCorCriacao = palette().color(QPalette::Base);
+    connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+}
+
+void TbsEdit::SetEditAlign(TEditAlign a)
+{
+    prvEditAlign = a;
+    const Qt::Alignment h = a == eaRight ? Qt::AlignRight : a == eaCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    setAlignment(h | Qt::AlignVCenter);
+}
+
+void TbsEdit::SetDateFormat(const QString& f)
+{
+    prvDateFormat = f.trimmed().isEmpty() ? QStringLiteral("dd/MM/yyyy") : f;
+}
+
+// ---- readings
+
+bool TbsEdit::LeInteiro(const QString& texto, int& v)
+{
+    QString t = Filtra(texto, QStringLiteral("-0123456789"));
+    if (t.isEmpty()) t = QStringLiteral("0");
+    return TryStrToInt(t, v);
+}
+
+bool TbsEdit::LeReal(const QString& texto, double& v)
+{
+    QString t = Filtra(texto, kNumero);
+    if (t.isEmpty()) t = QStringLiteral("0");
+    return TryStrToFloat(t, v);
+}
+
+QString TbsEdit::TextoVirgula(const QString& texto, int precisao, bool* ok)
+{
+    if (ok) *ok = true;
+    const QString t = PrimeiraVirgula(Filtra(texto, kNumero));
+    if (t.isEmpty()) return QStringLiteral("0,") + QString(precisao, u'0');
+    double v;
+    if (!TryStrToFloat(t, v)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    return FormataNumero(v, precisao);
+}
+
+QString TbsEdit::TextoPonto(const QString& texto, int precisao, bool* ok)
+{
+    if (ok) *ok = true;
+    const QString t = PrimeiraVirgula(Filtra(texto, kNumero));
+    if (t.isEmpty()) return QStringLiteral("0.") + QString(precisao, u'0');
+    double v;
+    if (!TryStrToFloat(t, v)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    return FormataNumero(v, precisao).replace(u',', u'.');
+}
+
+QString TbsEdit::MoveSinal(const QString& texto)
+{
+    const int i = int(texto.indexOf(u'-'));
+    if (i <= 0) return texto;
+    if (i == texto.size() - 1) return u'-' + texto.left(i);
+    return u'-' + texto.left(i) + texto.mid(i + 1);
+}
+
+QString TbsEdit::CompletaData(const QString& texto, const QString& padrao, const QDate& hoje)
+{
+    const QString atual = hoje.toString(padrao);
+    const QString mes = atual.mid(3, 2), ano = atual.mid(6, 4);
+    QString sep;
+    if (atual.contains(u'/')) sep = QStringLiteral("/");
+    else if (atual.contains(u'.')) sep = QStringLiteral(".");
+    else if (atual.contains(u'-')) sep = QStringLiteral("-");
+    const QString d = SoDigitos(texto);
+    switch (d.size()) {
+    case 1: return u'0' + d + sep + mes + sep + ano;
+    case 2: return d + sep + mes + sep + ano;
+    case 3: return d.left(2) + sep + u'0' + d.mid(2, 1) + sep + ano;
+    case 4: return d.left(2) + sep + d.mid(2, 2) + sep + ano;
+    case 5: return d.left(2) + sep + d.mid(2, 2) + sep + ano.left(3) + d.mid(4, 1);
+    case 6: return d.left(2) + sep + d.mid(2, 2) + sep + ano.left(2) + d.mid(4, 2);
+    case 7: return d.left(2) + sep + d.mid(2, 2) + sep + ano.left(1) + d.mid(4, 3);
+    case 8:
+    case 9:
+    case 10: return d.left(2) + sep + d.mid(2, 2) + sep + d.mid(4, 4);
+    default: return d;
+    }
+}
+
+QString TbsEdit::CompletaHora(const QString& texto, bool completa)
+{
+    const QString d = SoDigitos(texto);
+    const int n = int(d.size());
+    if (!completa) {
+        if (n == 1) return u'0' + d + QStringLiteral(":00");
+        if (n == 2) return d + QStringLiteral(":00");
+        if (n == 3) return d.left(2) + QStringLiteral(":0") + d.mid(2, 1);
+        if (n >= 4 && n <= 6) return d.left(2) + u':' + d.mid(2, 2);
+        return d;
+    }
+    if (n == 1) return u'0' + d + QStringLiteral(":00:00");
+    if (n == 2) return d + QStringLiteral(":00:00");
+    if (n == 3) return d.left(2) + QStringLiteral(":0") + d.mid(2, 1) + QStringLiteral(":00");
+    if (n == 4) return d.left(2) + u':' + d.mid(2, 2) + QStringLiteral(":00");
+    if (n == 5) return d.left(2) + u':' + d.mid(2, 2) + QStringLiteral(":0") + d.mid(4, 1);
+    if (n >= 6 && n <= 8) return d.left(2) + u':' + d.mid(2, 2) + u':' + d.mid(4, 2);
+    return d;
+}
+
+bool TbsEdit::LeHora(const QString& texto, TDateTime& t)
+{
+    const QStringList partes = texto.trimmed().split(u':');
+    if (partes.size() < 2 || partes.size() > 3) return false;
+    int v[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        const QString& p = partes[i];
+        if (p.isEmpty() || p.size() > 2 || SoDigitos(p) != p) return false;
+        v[i] = p.toInt();
+    }
+    if (v[0] > 23 || v[1] > 59 || v[2] > 59) return false;
+    t = EncodeTime(v[0], v[1], v[2]);
+    return true;
+}
+
+// ---- values
+
+void TbsEdit::SetValueInteger(int v)
+{
+    if (v == prvValueInteger) return;
+    prvValueInteger = v;
+    setText(QString::number(v));
+}
+
+void TbsEdit::SetValueFloat(double v)
+{
+    if (v == prvValueFloat) return;
+    prvValueFloat = v;
+    setText(QString::number(v, 'G', 15).replace(u'.', u','));  // "E": the readings keep it
+}
+
+void TbsEdit::SetValueDate(TDateTime d)
+{
+    if (d == 0) return;
+    setText(DataValida(d) ? DateToStr(d) : QString());
+    prvValueDate = d;
+}
+
+void TbsEdit::SetValueTime(TDateTime t)
+{
+    if (t == 0) return;
+    setText(std::isfinite(t) ? FormataData(t, prvTimeFull ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"))
+                             : QString());
+    prvValueTime = t;
+}
+
+int TbsEdit::GetValueInteger() const
+{
+    TDateTime d;
+    switch (prvEditType) {
+    case etDate: return TryStrToDate(text(), d) ? DiaInteiro(d) : 0;
+    case etTime: return LeHora(text(), d) ? DiaInteiro(d) : 0;
+    default: {
+        int v;
+        return LeInteiro(text(), v) ? v : prvValueInteger;
+    }
+    }
+}
+
+double TbsEdit::GetValueFloat() const
+{
+    TDateTime d;
+    switch (prvEditType) {
+    case etDate: return TryStrToDate(text(), d) ? std::trunc(d) : 0;
+    case etTime: return LeHora(text(), d) ? d : 0;
+    default: {
+        double v;
+        return LeReal(text(), v) ? v : prvValueFloat;
+    }
+    }
+}
+
+QString TbsEdit::GetValueDecimal() const
+{
+    bool ok;
+    const QString t = TextoVirgula(text(), prvEditPrecision, &ok);
+    return ok ? t : prvValueDecimal;
+}
+
+QString TbsEdit::GetValueFloatStr() const
+{
+    bool ok;
+    const QString t = TextoPonto(text(), prvEditPrecision, &ok);
+    return ok ? t : prvValueFloatStr;
+}
+
+// A text that does not read yet ("-", "1,2,") leaves the values as they were. The
+// text itself is the user's until the field is left.
+void TbsEdit::AtualizaReal()
+{
+    bool ok;
+    QString t = TextoVirgula(text(), prvEditPrecision, &ok);
+    if (ok) {
+        prvValueDecimal = t;
+        double v;
+        if (TryStrToFloat(t, v)) prvValueFloat = v;
+    }
+    t = TextoPonto(text(), prvEditPrecision, &ok);
+    if (ok) prvValueFloatStr = t;
+}
+
+void TbsEdit::Change()
+{
+    if (prvEditType == etFloat) AtualizaReal();
+    else if (prvEditType == etInteger) {
+        int v;
+        if (LeInteiro(text(), v)) prvValueInteger = v;
+    }
+    emit OnChange();
+}
+
+// ---- focus and keys
+
+void TbsEdit::MudaFundo(const QColor& c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, c);
+    setPalette(pal);
+}
+
+// The field is entered once: coming back from another window or a pop-up is not a
+// new entry, while the focus a window gives its first control when shown is one.
+void TbsEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (prvDentro || (gSaindo && gSaindo != this)) return;
+    prvDentro = true;
+    DoEnter();
+}
+
+void TbsEdit::DoEnter()
+{
+    MudaFundo(prvColorOnFocus.isValid() ? prvColorOnFocus : palette().color(QPalette::ToolTipBase));
+    prvTextoEntrada = text();
+    constexpr int semLimite = 32767;
+    switch (prvEditType) {
+    case etFloat:
+        if (maxLength() == semLimite) setMaxLength(24);
+        break;
+    case etDate: setMaxLength(10); break;
+    case etTime: setMaxLength(prvTimeFull ? 8 : 5); break;
+    default: break;
+    }
+    emit OnEnter();
+}
+
+void TbsEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || prvSaindo) return;
+    if (!prvDentro) return;
+    prvDentro = false;
+    // A window being closed or hidden is not the user leaving the field.
+    if (!isVisible() || !window()->isVisible()) return;
+    // While a field is being left (its message, the focus taken back), the field the
+    // focus was going to is neither entered nor left: it never really had the focus.
+    QPointer<TbsEdit> vivo(this);
+    const QPointer<TbsEdit> anterior = gSaindo;
+    gSaindo = this;
+    prvSaindo = true;
+    if (!DoExit() && vivo) setFocus(Qt::OtherFocusReason);
+    gSaindo = anterior;
+    if (vivo) prvSaindo = false;
+}
+
+bool TbsEdit::DoExit()
+{
+    MudaFundo(prvCorCriacao);
+    prvTextoEntrada = text();
+    if (prvEditType == etInteger || prvEditType == etFloat) {
+        const QString t = MoveSinal(text());
+        if (t != text()) setText(t);
+    }
+    if (prvEditType == etFloat) {
+        AtualizaReal();
+        if (prvUseTextAsDecimal) {
+            double v;
+            if (TryStrToFloat(prvValueDecimal, v)) {
+                QString padrao = QStringLiteral("#,##0");
+                if (prvEditPrecision > 0) padrao += u'.' + QString(prvEditPrecision, u'0');
+                setText(FormatFloat(padrao, v));
+            }
+        }
+    } else if (prvEditType == etInteger) {
+        int v;
+        // A text that never read as an integer ("-", a number too large) shows the
+        // value kept instead of one that is not the field's.
+        if (LeInteiro(text(), v)) prvValueInteger = v;
+        else setText(QString::number(prvValueInteger));
+    } else if (prvEditType == etDate) {
+        if (!ValidaData()) return false;
+    } else if (prvEditType == etTime) {
+        if (!ValidaHora()) return false;
+    }
+    emit OnExit();
+    MudaFundo(prvColorOnExit.isValid() ? prvColorOnExit : prvCorCriacao);
+    return true;
+}
+
+bool TbsEdit::ValidaData()
+{
+    if (!prvForcesDateTime && text().trimmed().isEmpty()) return true;
+    const QString padrao = prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat;
+    const QString completa = CompletaData(text(), padrao, QDate::currentDate());
+    setText(completa);
+    QString leitura = completa;
+    leitura.replace(u'.', u'/').replace(u'-', u'/');
+    TDateTime d;
+    if (TryStrToDate(leitura, d)) {
+        prvValueDate = d;
+        prvValueFloat = d;
+        prvValueInteger = DiaInteiro(d);
+        return true;
+    }
+    prvValueDate = prvValueFloat = 0;
+    prvValueInteger = 0;
+    Aviso(u'"' + completa + QStringLiteral("\" não é uma data válida!"));
+    return false;
+}
+
+bool TbsEdit::ValidaHora()
+{
+    if (!prvForcesDateTime && text().trimmed().isEmpty()) return true;
+    const QString completa = CompletaHora(text(), prvTimeFull);
+    setText(completa);
+    TDateTime t;
+    if (LeHora(completa, t)) {
+        prvValueTime = t;
+        prvValueFloat = t;
+        return true;
+    }
+    prvValueTime = prvValueFloat = 0;
+    Aviso(u'"' + completa + QStringLiteral("\" não é uma hora válida!"));
+    return false;
+}
+
+void TbsEdit::keyPressEvent(QKeyEvent* e)
+{
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && prvEnterAsTab) {
+        focusNextChild();
+        e->accept();
+        return;
+    }
+    if (k == Qt::Key_Escape) {
+        setText(prvTextoEntrada);
+        e->accept();
+        return;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].isPrint() && prvEditType != etString) {
+        const QChar c = t[0];
+        bool aceito = c >= u'0' && c <= u'9';
+        if (prvEditType == etInteger) aceito = aceito || c == u'-';
+        if (prvEditType == etFloat) aceito = aceito || c == u'-' || c == u',' || c == u'.';
+        if (!aceito) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}

@@ -1,0 +1,112 @@
+#pragma once
+#include "core/base/datahora.h"
+#include <QLineEdit>
+
+// Single-line edit that knows the kind of value it holds. Dates and times are typed
+// as bare digits and completed when the field is left; a date or time that does not
+// read keeps the focus in the field.
+class TbsEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum TEditTypes { etString, etInteger, etFloat, etDate, etTime };
+    enum TEditAlign { eaLeft, eaRight, eaCenter };
+
+    explicit TbsEdit(QWidget* parent = nullptr);
+
+    TEditTypes EditType() const { return prvEditType; }
+    void SetEditType(TEditTypes t) { prvEditType = t; }
+    TEditAlign EditAlign() const { return prvEditAlign; }
+    void SetEditAlign(TEditAlign a);
+    int EditPrecision() const { return prvEditPrecision; }
+    void SetEditPrecision(int p) { prvEditPrecision = qMax(0, p); }
+    bool EnterAsTab() const { return prvEnterAsTab; }
+    void SetEnterAsTab(bool v) { prvEnterAsTab = v; }
+    QColor ColorOnFocus() const { return prvColorOnFocus; }
+    void SetColorOnFocus(const QColor& c) { prvColorOnFocus = c; }
+    QColor ColorOnExit() const { return prvColorOnExit; }
+    void SetColorOnExit(const QColor& c) { prvColorOnExit = c; }
+    bool TimeFull() const { return prvTimeFull; }
+    void SetTimeFull(bool v) { prvTimeFull = v; }
+    bool ForcesDateTime() const { return prvForcesDateTime; }
+    void SetForcesDateTime(bool v) { prvForcesDateTime = v; }
+    QString DateFormat() const { return prvDateFormat; }
+    void SetDateFormat(const QString& f);
+    bool DateBrFormat() const { return prvDateBrFormat; }
+    void SetDateBrFormat(bool v) { prvDateBrFormat = v; }
+    bool UseTextAsDecimal() const { return prvUseTextAsDecimal; }
+    void SetUseTextAsDecimal(bool v) { prvUseTextAsDecimal = v; }
+
+    int ValueInteger() const { return prvValueInteger; }
+    void SetValueInteger(int v);
+    double ValueFloat() const { return prvValueFloat; }
+    void SetValueFloat(double v);
+    QString ValueFloatStr() const { return prvValueFloatStr; }
+    QString ValueDecimal() const { return prvValueDecimal; }
+    TDateTime ValueDate() const { return prvValueDate; }
+    void SetValueDate(TDateTime d);
+    TDateTime ValueTime() const { return prvValueTime; }
+    void SetValueTime(TDateTime t);
+
+    // Readings of the current text.
+    int GetValueInteger() const;
+    double GetValueFloat() const;
+    QString GetValueDecimal() const;
+    QString GetValueFloatStr() const;
+
+    // The completions applied when the field is left; hoje gives month and year.
+    static QString CompletaData(const QString& texto, const QString& padrao, const QDate& hoje);
+    static QString CompletaHora(const QString& texto, bool completa);
+    // A completed time as a day fraction; false for an hour above 23, minutes or
+    // seconds above 59, or anything that is not a clock time.
+    static bool LeHora(const QString& texto, TDateTime& t);
+    // A trailing or inner "-" moved to the front: "12-" and "1-2" give "-12".
+    static QString MoveSinal(const QString& texto);
+    // The number readings: integer, real, comma text and point text.
+    static bool LeInteiro(const QString& texto, int& v);
+    static bool LeReal(const QString& texto, double& v);
+    static QString TextoVirgula(const QString& texto, int precisao, bool* ok = nullptr);
+    static QString TextoPonto(const QString& texto, int precisao, bool* ok = nullptr);
+
+signals:
+    void OnEnter();
+    void OnExit();
+    void OnChange();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void DoEnter();
+    bool DoExit();
+    void Change();
+    void AtualizaReal();
+    bool ValidaData();
+    bool ValidaHora();
+    void MudaFundo(const QColor& c);
+
+    TEditTypes prvEditType = etString;
+    TEditAlign prvEditAlign = eaLeft;
+    int prvEditPrecision = 0;
+    bool prvEnterAsTab = true;
+    QColor prvColorOnFocus;
+    QColor prvColorOnExit;
+    bool prvTimeFull = false;
+    bool prvForcesDateTime = false;
+    QString prvDateFormat = QStringLiteral("dd/MM/yyyy");
+    bool prvDateBrFormat = true;
+    bool prvUseTextAsDecimal = true;
+
+    int prvValueInteger = 0;
+    double prvValueFloat = 0;
+    QString prvValueFloatStr = QStringLiteral("0");
+    QString prvValueDecimal = QStringLiteral("0,00");
+    TDateTime prvValueDate = 0;
+    TDateTime prvValueTime = 0;
+
+    QColor prvCorCriacao;
+    QString prvTextoEntrada;
+    bool prvSaindo = false;
+    bool prvDentro = false;
+};

@@ -1,0 +1,181 @@
+#include "shell/janelas/validacaojanela.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/controles/propriedades.h"
+#include "shell/janelas/uzform.h"
+#include "core/base/numeros.h"
+#include "core/base/validacao.h"
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+enum class Especie { Nenhuma, Edit, Numerico, Combo, Memo };
+
+Especie EspecieDe(const QWidget* w)
+{
+    if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)) return Especie::Memo;
+    if (qobject_cast<const QComboBox*>(w)) return Especie::Combo;
+    if (qobject_cast<const QSpinBox*>(w) || qobject_cast<const QDoubleSpinBox*>(w)) return Especie::Numerico;
+    if (auto* b = qobject_cast<const TbsEdit*>(w))
+        if (b->EditType() == TbsEdit::etInteger || b->EditType() == TbsEdit::etFloat) return Especie::Numerico;
+    // Plain line edits count only when bound to a field.
+    if (qobject_cast<const QLineEdit*>(w) && EhDataAware(w)) return Especie::Edit;
+    return Especie::Nenhuma;
+}
+
+QString Texto(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return s->text();
+    // A masked edit without a typed character is empty, whatever literals it shows.
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return TextoEdicao(e);
+    return {};
+}
+
+bool NumeroZero(const QWidget* w)
+{
+    if (auto* s = qobject_cast<const QSpinBox*>(w)) return s->value() == 0;
+    if (auto* s = qobject_cast<const QDoubleSpinBox*>(w)) return s->value() == 0;
+    if (auto* b = qobject_cast<const TbsEdit*>(w)) return b->GetValueFloat() == 0;
+    return false;
+}
+
+QString Rotulo(const QWidget* w)
+{
+    if (EhDataAware(w)) return RotuloCampo(w);
+    const QString r = ExtraiCampo(Hint(w), 1, QStringLiteral(";"));
+    return r.isEmpty() ? w->objectName() : r;
+}
+
+void TrazAba(QWidget* aba)
+{
+    if (!aba) return;
+    for (QWidget* p = aba->parentWidget(); p; p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p)) {
+            if (t->indexOf(aba) >= 0) t->setCurrentWidget(aba);
+            return;
+        }
+}
+
+bool Falha(QWidget* w, const QString& mensagem)
+{
+    TfzForm::ExibeMensagem(mensagem, {Rotulo(w)});
+    if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus) w->setFocus();
+    return true;
+}
+
+const QString kDeveConter = QStringLiteral("O campo \"%s\" deve conter valor!");
+const QString kInvalido = QStringLiteral("O campo \"%s\" não contém valor válido!");
+
+// CPF and CNPJ named in the Hint, on a filled text.
+bool FalhaDocumento(QWidget* w, const QString& texto, const QString& mensagemCpf)
+{
+    const QString hint = Hint(w).toUpper();
+    if (hint.contains(QStringLiteral("CPF")) && !texto.trimmed().isEmpty() && !ValidaCPF(texto))
+        return Falha(w, mensagemCpf);
+    if (hint.contains(QStringLiteral("CNPJ")) && !texto.trimmed().isEmpty() && !ValidaCNPJ(texto))
+        return Falha(w, kInvalido);
+    return false;
+}
+
+int TagNormal(const QWidget* w)
+{
+    const int t = Tag(w);
+    return t == -91 ? -1 : t == -92 ? -2 : t;
+}
+
+} // namespace
+
+void LiberaControleAtivo(QWidget* janela, TDataSource* fonte)
+{
+    // A value that does not convert keeps the focus where it was typed.
+    if (fonte) fonte->UpdateRecord();
+    // The window itself takes the focus, as a form with no active control has it:
+    // with the focus nowhere its short-cuts and Esc would stop answering.
+    if (QWidget* f = janela->focusWidget(); f && f != janela && janela->isAncestorOf(f))
+        janela->setFocus(Qt::OtherFocusReason);
+}
+
+bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QWidget* aba)
+{
+    LiberaControleAtivo(janela, fonte);
+    for (QWidget* w : conteiner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const Especie e = EspecieDe(w);
+        if (e == Especie::Nenhuma) continue;
+        const int tag = TagNormal(w);
+        if (tag < 0 && aba) TrazAba(aba);
+        if (!w->isEnabled()) continue;
+        const QString texto = Texto(w);
+        if (tag == -2 && (e == Especie::Edit || e == Especie::Numerico)) {
+            if (FalhaDocumento(w, texto, kInvalido)) return true;
+        } else if (tag == -1) {
+            switch (e) {
+            case Especie::Numerico:
+                if (NumeroZero(w)) return Falha(w, kDeveConter);
+                break;
+            case Especie::Combo: {
+                if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
+                auto* c = static_cast<QComboBox*>(w);
+                if (c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) return Falha(w, kInvalido);
+                break;
+            }
+            case Especie::Memo:
+                if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
+                break;
+            case Especie::Edit:
+                if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
+                if (FalhaDocumento(w, texto, kInvalido)) return true;
+                break;
+            case Especie::Nenhuma:
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+bool ValidaFormulario(QWidget* janela, TDataSource* fonte, QWidget* form, QTabWidget* paginas)
+{
+    LiberaControleAtivo(janela, fonte);
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const Especie e = EspecieDe(w);
+        if (e != Especie::Edit && e != Especie::Combo && e != Especie::Memo) continue;
+        if (paginas) {
+            const QString hint = Hint(w).toUpper();
+            const qsizetype p = hint.indexOf(u'#');
+            if (p >= 0 && p + 1 < hint.size() && hint[p + 1].isDigit()) {
+                const int pagina = hint[p + 1].digitValue();
+                if (pagina < paginas->count()) paginas->setCurrentIndex(pagina);
+            }
+        }
+        if (!w->isEnabled()) continue;
+        const int tag = TagNormal(w);
+        const QString texto = Texto(w);
+        if (tag == -2 && e == Especie::Edit) {
+            if (FalhaDocumento(w, texto, QStringLiteral("O campo \"%s\" não contém valor válido...!"))) return true;
+        } else if (tag == -1) {
+            if (e == Especie::Combo) {
+                if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
+                auto* c = static_cast<QComboBox*>(w);
+                if (c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) return Falha(w, kInvalido);
+            } else if (e == Especie::Memo) {
+                if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
+            } else {
+                if (texto.isEmpty()) return Falha(w, kDeveConter);
+                if (FalhaDocumento(w, texto, QStringLiteral("O campo \"%s\" não contém valor válido...!"))) return true;
+            }
+        }
+    }
+    return false;
+}

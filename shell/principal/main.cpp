@@ -1,0 +1,46 @@
+#include "core/esquema/importacaosilenciosa.h"
+#include "core/esquema/uajustesrelease.h"
+#include "core/dac/udac.h"
+#include "core/esquema/uversaobanco.h"
+#include "core/dados/uxdac.h"
+#include "events/janelaseventos.h"
+#include "import/janelasimportacao.h"
+#include "payroll/janelasfolha.h"
+#include "registers/janelasregistros.h"
+#include "reports/janelasrelatorios.h"
+#include "shell/principal/inicializacao.h"
+#include "shell/principal/umain.h"
+#include "timekeeping/janelasponto.h"
+#include "vacation_termination/janelasferiasrescisao.h"
+
+int main(int argc, char** argv)
+{
+    RegistraModulosDados(RegistraCriacao);
+    RegistraModuloDadosProduto(RegistraCriacao);
+    RegistraJanelaPrincipal();
+    RegistraJanelasRegistros();
+    RegistraJanelasFolha();
+    RegistraJanelasRelatorios();
+    RegistraJanelasFeriasRescisao();
+    RegistraJanelasPonto();
+    RegistraJanelasEventos();
+    RegistraJanelasImportacao();
+    DefineFechamentoConexao([] {
+        if (fxDACManager) fxDACManager->FechaConexao();
+    });
+    DefineVerificacaoBanco([] { VerificaVersaoBanco(); });
+    DefineBancoNovo([] {
+        if (BancoAusenteNoInicio()) return true;
+        try {
+            return fxDAC && !fxDAC->TableCheck(QStringLiteral("CONTROLE_VERSAO"), QStringLiteral("Default"));
+        } catch (...) {
+            return false;
+        }
+    });
+    DefineImportacoesSilenciosas(ImportaArquivosTabelasSilencioso);
+    DefineAjustesMunicipios([] {
+        AjustaMunicipioEmpregador();
+        AjustaMunicipioEmpregado();
+    });
+    return ExecutaPrograma(argc, argv);
+}

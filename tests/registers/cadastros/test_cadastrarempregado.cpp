@@ -1,0 +1,421 @@
+#include "tests/registers/bancoempregados.h"
+#include "gravadorrelatorios.h"
+#include "registers/cadastros/cadastrarempregado.h"
+#include "registers/janelas/listacadastro.h"
+#include "registers/cadastros/parametrizarempregado.h"
+#include "registers/cadastros/prorrogarcontrato.h"
+#include "registers/janelas/rptdocsempregado.h"
+#include "registers/tabelas/uregistrarjornada.h"
+#include "registers/tabelas/uregistrarjornada1236.h"
+#include "registers/pesquisas/pesquisarempregador.h"
+#include "shell/controles/bzdbgrid.h"
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+class CadastroEmpregados : public BancoEmpregados {
+protected:
+    void SetUp() override
+    {
+        BancoEmpregados::SetUp();
+        if (HasFatalFailure()) return;
+        f = TfzForm::Cria<TfCadastrarEmpregado>();
+        f->resize(1100, 720);
+        f->Show();
+        Processa();
+    }
+    void TearDown() override
+    {
+        delete f;
+        BancoEmpregados::TearDown();
+    }
+
+    void Contrato() { f->PageDetalhe->setCurrentWidget(f->tabContrato); }
+    void Cadastro() { f->PageDetalhe->setCurrentWidget(f->tabCadastro); }
+
+    // Every required field of a new employee, admitted on `admissao` (bare digits).
+    void Preenche(const QString& nome, const QString& admissao, const QString& salario = "1412,00")
+    {
+        QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+        ASSERT_EQ(f->DataSet()->State(), dsInsert);
+        Cadastro();
+        Digita(f->edNome, nome);
+        Escolhe(f->edSexo, "Feminino");
+        DigitaESai(f->edDtNascimento, "10101990");
+        Escolhe(f->edEstadoCivil, "Solteira");
+        Digita(f->edNomeMae, "Maria Lima");
+        DigitaESai(f->edIdMunicipio, "5");
+        Escolhe(f->edRaca, "3 - Parda");
+        Escolhe(f->edPrimeiroEmprego, "N");
+        Contrato();
+        DigitaESai(f->edIdEmpregador, "1");
+        DigitaESai(f->edIdFuncao, "1");
+        DigitaESai(f->edDtAdmissao, admissao);
+        DigitaESai(f->edSalario, salario);
+        Escolhe(f->edDiaRepouso, "Domingo");
+    }
+    void Salva() { QTest::mouseClick(f->btnSalvar, Qt::LeftButton); }
+    QString Empregado(const QString& colunas, int matricula = 1)
+    {
+        return Le(QStringLiteral("select %1 from EMPREGADO where MATRICULA = %2").arg(colunas).arg(matricula));
+    }
+
+    TfCadastrarEmpregado* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(CadastroEmpregados, AdmissaoAbreOHistoricoSalarialEGuardaAFotoComoBitmap)
+{
+    EXPECT_EQ(f->windowTitle(), "Cadastrar Empregado");
+    EXPECT_EQ(f->HelpContext, 130);
+    EXPECT_EQ(f->KeyNames(), "MATRICULA");
+    EXPECT_TRUE(f->BotaoVisivel(f->btnReport));
+    EXPECT_TRUE(f->DataSet()->IsEmpty());
+
+    QDir().mkpath(PastaTeste() + "Fotos");
+    QImage foto(40, 50, QImage::Format_RGB32);
+    foto.fill(QColor(200, 30, 30));
+    ASSERT_TRUE(foto.save(PastaTeste() + "Fotos/photo.jpg", "JPG"));
+
+    Preenche("Ana Lima", "15032024");
+    // The new row's defaults.
+    EXPECT_EQ(f->edGrauInstrucao->currentText(), "00 Não informado");
+    EXPECT_EQ(f->edCargaHoraria->text(), "44,00");
+    EXPECT_EQ(f->edNoPaisNacionalidade->text(), "Brasil");
+    EXPECT_EQ(f->edCidade->text(), "Salvador");
+    EXPECT_EQ(f->edNoEmpregador->text(), "Maria Souza");
+    SeamTeste().caminhos = {PastaTeste() + "Fotos/photo.jpg"};
+    f->edArquivoTexto->Botao()->trigger();
+    Processa();
+    EXPECT_EQ(f->edArquivoTexto->text(), "photo.jpg");
+    EXPECT_EQ(f->edWorkspace->text(), PastaTeste() + "Fotos/");
+    EXPECT_TRUE(f->ArquivoMudou);
+    Salva();
+    ASSERT_EQ(Mensagens(), "");
+
+    EXPECT_EQ(Empregado("MATRICULA || ';' || DT_OPCAO_FGTS || ';' || DT_INI_PERIODO_AQUISITIVO || ';' || "
+                        "ARQUIVO_TEXTO || ';' || SITUACAO || ';' || IC_IMPORTACAO"),
+              "1;2024-03-15;2024-03-15;photo.bmp;A;N");
+    EXPECT_EQ(Le("select count(*) || ';' || max(MATRICULA) || ';' || max(DT_ALTERACAO) || ';' || max(ANO) || ';' || "
+                 "max(MES) || ';' || max(SALARIO) from ALTERACAO_SALARIAL"),
+              "1;1;2024-03-15;2024;3;1412.000000000000");
+    std::unique_ptr<TADQuery> q;
+    dac->InstanciaQuery(q, "Default", true);
+    q->SetSQLText("select ARQUIVO_BLOB from EMPREGADO where MATRICULA = 1");
+    q->Open();
+    const QByteArray blob = q->Fields(0)->AsBytes();
+    EXPECT_TRUE(blob.startsWith("BM")) << blob.left(8).toHex().toStdString();
+    EXPECT_EQ(QImage::fromData(blob).size(), QSize(40, 50));
+    EXPECT_TRUE(QFile::exists(PastaTeste() + "Fotos/photo.bmp"));
+    // The row saved shows its photo, which can be written out again.
+    ASSERT_FALSE(f->imgFoto->pixmap().isNull());
+    QTest::mouseClick(f->btnExtrairFoto, Qt::LeftButton);
+    EXPECT_EQ(LeArquivo(PastaWorkspace + "photo.bmp"), blob);
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens().at(0).contains("photo.bmp"));
+    SeamTeste().chamadas.clear();
+
+    // Once the salary history has a row, the salary is the salary-change register's.
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    ASSERT_EQ(f->DataSet()->State(), dsEdit);
+    EXPECT_TRUE(f->edSalario->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), f->edNome);
+    Digita(f->edNome, "Ana Lima Reis");
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("NOME || ';' || ARQUIVO_TEXTO || ';' || octet_length(ARQUIVO_BLOB)"),
+              "Ana Lima Reis;photo.bmp;" + QString::number(blob.size()));
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "1");
+
+    // A salary typed before any history row still opens it, at the admission.
+    Executa({"delete from ALTERACAO_SALARIAL"});
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    EXPECT_FALSE(f->edSalario->isReadOnly());
+    Contrato();
+    DigitaESai(f->edSalario, "1518,00");
+    Salva();
+    EXPECT_EQ(Le("select DT_ALTERACAO || ';' || SALARIO from ALTERACAO_SALARIAL"), "2024-03-15;1518.000000000000");
+}
+
+TEST_F(CadastroEmpregados, GravacaoRecusadaPeloBancoNaoRegistraSalario)
+{
+    Preenche(QString(61, u'A'), "15032024");
+    Salva();
+    // The engine refuses the name; nothing is written after it.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Truncamento de texto!"});
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "0");
+    EXPECT_FALSE(f->TransactionObject()->Active());
+}
+
+TEST_F(CadastroEmpregados, PrazoDeExperienciaComProrrogacaoAte90Dias)
+{
+    Preenche("Ana Lima", "01032024");
+    DigitaESai(f->edPrazoContrato, "46");
+    EXPECT_EQ(f->edDtFimContrato->text(), "15/04/2024");
+    DigitaESai(f->edPrazoProrrogacao, "45");
+    EXPECT_EQ(f->edDtFimProrrogacao->text(), "30/05/2024");
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Prazo Contrato e Prorrogação superam 90 dias!"});
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(QApplication::focusWidget(), f->edPrazoContrato);
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edPrazoContrato, "45");
+    EXPECT_EQ(f->edDtFimContrato->text(), "14/04/2024");
+    EXPECT_EQ(f->edDtFimProrrogacao->text(), "29/05/2024");
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("PRAZO_CONTRATO || ';' || DT_FIM_CONTRATO || ';' || PRAZO_PRORROGACAO || ';' || "
+                        "DT_FIM_PRORROGACAO"),
+              "45;2024-04-14;45;2024-05-29");
+
+    // A 90-day term has no extension; no term, no end.
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    Contrato();
+    DigitaESai(f->edPrazoContrato, "90");
+    EXPECT_EQ(f->edPrazoProrrogacao->text(), "0");
+    EXPECT_EQ(f->edDtFimProrrogacao->text(), "");
+    EXPECT_EQ(f->edDtFimContrato->text(), "29/05/2024");
+    DigitaESai(f->edPrazoContrato, "0");
+    EXPECT_EQ(f->edDtFimContrato->text(), "");
+    Salva();
+    EXPECT_EQ(Empregado("PRAZO_CONTRATO || ';' || coalesce(DT_FIM_CONTRATO, 'nula') || ';' || PRAZO_PRORROGACAO "
+                        "|| ';' || coalesce(DT_FIM_PRORROGACAO, 'nula')"),
+              "0;nula;0;nula");
+}
+
+TEST_F(CadastroEmpregados, OpcaoFGTSECargaHorariaAcimaDe44)
+{
+    // Before FGTS was compulsory, an option date left empty is its first day.
+    Preenche("Ana Lima", "30092015");
+    DigitaESai(f->edCargaHoraria, "45");
+    SeamTeste().respostas = {plat::mrNo};
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Carga horária semanal superior a 44! Deseja alterar?"});
+    EXPECT_EQ(SeamTeste().chamadas.back().padrao, plat::mbYes);
+    EXPECT_EQ(Empregado("DT_OPCAO_FGTS || ';' || CARGA_HORARIA_SEMANAL"), "2015-10-01;45.00000000000000");
+
+    // Yes brings the hours to 44 and leaves the row to be saved.
+    SeamTeste().chamadas.clear();
+    Preenche("Bia Souza", "01102015");
+    Contrato();
+    DigitaESai(f->edDtOpcaoFGTS, "01012016");
+    DigitaESai(f->edCargaHoraria, "45");
+    SeamTeste().respostas = {plat::mrYes};
+    Salva();
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(f->edCargaHoraria->text(), "44,00");
+    EXPECT_EQ(QApplication::focusWidget(), f->edCargaHoraria);
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "1");
+    Salva();
+    // From 01/10/2015 on the option is the admission, whatever was typed.
+    EXPECT_EQ(Empregado("DT_OPCAO_FGTS || ';' || CARGA_HORARIA_SEMANAL", 2), "2015-10-01;44.00000000000000");
+}
+
+TEST_F(CadastroEmpregados, TelefonesGuardamOsDigitosECpfInvalidoERecusado)
+{
+    Preenche("Ana Lima", "15032024");
+    Cadastro();
+    struct Caso {
+        TbsEdit* edit;
+        const char* digitado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {f->edTelefoneCelular, "98765-4321", "98765-4321"},
+        {f->edTelefoneFixo, "3322-1100", "3322-1100"},
+    };
+    for (const Caso& c : casos) {
+        DigitaESai(c.edit, c.digitado);
+        EXPECT_EQ(c.edit->text(), c.mostrado) << c.digitado;
+    }
+    DigitaESai(f->edCPF, "52998224724");
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"O campo \"CPF\" não contém valor válido!"});
+    EXPECT_EQ(QApplication::focusWidget(), f->edCPF);
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+
+    DigitaESai(f->edCPF, "52998224725");
+    Salva();
+    EXPECT_EQ(Empregado("trim(TELEFONE_CELULAR) || ';' || trim(TELEFONE_FIXO) || ';' || CPF"), "987654321;33221100;52998224725");
+    // Shown again through the mask of their length.
+    EXPECT_EQ(f->edTelefoneCelular->text(), "98765-4321");
+    EXPECT_EQ(f->edTelefoneFixo->text(), "3322-1100");
+}
+
+TEST_F(CadastroEmpregados, ChaveDigitadaSoChegaAoBancoComoNumero)
+{
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Contrato();
+    struct Caso {
+        QLineEdit* edit;
+        const char* digitado;
+        const char* mensagem;   // empty: found
+    };
+    const Caso casos[] = {
+        // Only digits are taken: the rest of a condition never reaches the database.
+        {f->edIdEmpregador, "1 or 1=1", "Empregador \"111\" não registrado!"},
+        {f->edIdEmpregador, "99", "Empregador \"99\" não registrado!"},
+        {f->edIdEmpregador, "1", ""},
+        {f->edIdFuncao, "999", "Funcao \"999\" não registrada!"},
+        {f->edIdFuncao, "3", ""},
+    };
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        DigitaESai(c.edit, c.digitado);
+        if (*c.mensagem) {
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8(c.mensagem)}) << c.digitado;
+            EXPECT_EQ(QApplication::focusWidget(), c.edit) << c.digitado;
+        } else {
+            EXPECT_EQ(Mensagens(), "") << c.digitado;
+        }
+    }
+    EXPECT_EQ(f->edNoEmpregador->text(), "Maria Souza");
+    EXPECT_EQ(f->edDeFuncao->text(), "Caseiro");
+
+    // The picker's choice comes with its name; Esc leaves the edit as it was.
+    Executa({"insert into EMPREGADOR (ID_EMPREGADOR, NOME, SITUACAO, IC_IMPORTACAO) values (2, 'Carlos Pinto', "
+             "'A', 'N')"});
+    QString visto;
+    DefineExibidorModal([&](QWidget* w) -> int {
+        auto* p = static_cast<TfPesquisarEmpregador*>(w);
+        visto = p->objectName();
+        p->Show();
+        Processa();
+        EXPECT_TRUE(p->DataSet()->Locate("ID_EMPREGADOR", 2));
+        const QModelIndex i = p->DBGrid->model()->index(p->DataSet()->RecNo() - 1, 1);
+        QTest::mouseDClick(p->DBGrid->viewport(), Qt::LeftButton, {}, p->DBGrid->visualRect(i).center());
+        return p->ModalResult();
+    });
+    SeamTeste().chamadas.clear();
+    f->edIdEmpregador->Botao()->trigger();
+    Processa();
+    EXPECT_EQ(visto, "fPesquisarEmpregador");
+    EXPECT_EQ(f->edIdEmpregador->text(), "2");
+    EXPECT_EQ(f->edNoEmpregador->text(), "Carlos Pinto");
+    EXPECT_NE(QApplication::focusWidget(), f->edIdEmpregador);
+    EXPECT_EQ(Mensagens(), "");
+}
+
+TEST_F(CadastroEmpregados, AtivarDesativarPoupaContratoRescindido)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO) "
+             "values (1, 'Ana', 1, 1, '01.02.2023', 'A')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_DEMISSAO, SITUACAO) "
+             "values (2, 'Bruno', 1, 1, '01.02.2023', '31.05.2024', 'R')"});
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+    TADQuery* q = f->DataSet();
+    ASSERT_EQ(q->RecordCount(), 2);
+    ASSERT_TRUE(q->Locate("MATRICULA", 1));
+    QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
+    EXPECT_EQ(Empregado("SITUACAO"), "D");
+    EXPECT_EQ(q->FieldByName("MATRICULA")->AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("SITUACAO")->AsString(), "D");
+    QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
+    EXPECT_EQ(Empregado("SITUACAO"), "A");
+
+    ASSERT_TRUE(q->Locate("MATRICULA", 2));
+    QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
+    EXPECT_EQ(Empregado("SITUACAO", 2), "R");
+    EXPECT_EQ(Mensagens(), "");
+
+    // The active-only box keeps its state and hides the others.
+    f->chkApenasAtivos->click();
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_TRUE(LeFiltroAtivos("fCadastrarEmpregado", "Ativos"));
+    f->chkApenasAtivos->click();
+    EXPECT_EQ(q->RecordCount(), 2);
+
+    // Deleting names the employee and asks first.
+    ASSERT_TRUE(q->Locate("MATRICULA", 2));
+    SeamTeste().respostas = {plat::mrNo};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Eliminar o empregado Bruno?"});
+    EXPECT_EQ(SeamTeste().chamadas.back().padrao, plat::mbYes);
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(Le("select list(MATRICULA) from EMPREGADO"), "1");
+}
+
+TEST_F(CadastroEmpregados, ProrrogarContratoSoParaExperienciaEmCurso)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, PRAZO_CONTRATO, "
+             "DT_DEMISSAO, SITUACAO) values (1, 'Ana', 1, 1, '01.03.2024', 30, '10.03.2024', 'R')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, PRAZO_CONTRATO, "
+             "SITUACAO) values (2, 'Bruno', 1, 1, '01.03.2024', 0, 'A')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, PRAZO_CONTRATO, "
+             "SITUACAO) values (3, 'Caio', 1, 1, '01.03.2024', 90, 'A')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, PRAZO_CONTRATO, "
+             "SITUACAO) values (4, 'Dora', 1, 1, '01.03.2024', 30, 'A')"});
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+    int abertos = 0;
+    QStringList presets;
+    DefineExibidorModal([&](QWidget* w) -> int {
+        ++abertos;
+        auto* d = qobject_cast<TfProrrogarContrato*>(w);
+        EXPECT_NE(d, nullptr);
+        if (d)
+            presets << d->edMatricula->text() << d->edNome->text() << d->edDtAdmissao->text()
+                    << d->edPrazoContrato->text();
+        return 0;
+    });
+    const std::pair<int, const char*> casos[] = {
+        {1, "Contrato rescindido. Prorrogação não se aplica."},
+        {2, "Contrato com prazo indeterminado. Prorrogação não se aplica."},
+        {3, "Contrato com prazo de 90 dias. Prorrogação não se aplica."},
+        {4, ""},
+    };
+    for (const auto& [matricula, mensagem] : casos) {
+        SeamTeste().chamadas.clear();
+        ASSERT_TRUE(f->DataSet()->Locate("MATRICULA", matricula));
+        QTest::mouseClick(f->btnProrrogarContrato, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QString::fromUtf8(mensagem)) << matricula;
+    }
+    EXPECT_EQ(abertos, 1);
+    EXPECT_EQ(presets, (QStringList{"4", "Dora", "01/03/2024", "30"}));
+    EXPECT_EQ(HelpContextPadrao, 130);
+}
+
+TEST_F(CadastroEmpregados, BotoesAbremOsDialogosDaLinhaAtual)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO) "
+             "values (7, 'Rosa', 1, 1, '01.02.2023', 'A')"});
+    QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+    QStringList abertos;
+    DefineExibidorModal([&](QWidget* w) -> int {
+        const QLineEdit* m = w->findChild<QLineEdit*>("edMatricula");
+        const QLineEdit* n = w->findChild<QLineEdit*>("edNome");
+        abertos << w->objectName() + ":" + (m ? m->text() : "?") + ":" + (n ? n->text() : "?") + ":" +
+                       w->windowTitle();
+        return 0;
+    });
+    for (QToolButton* b : {f->btnParametrizar, f->btnJornadaNormal, f->btnJornada1236, f->btnReport})
+        QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(abertos, (QStringList{"fParametrizarEmpregado:7:Rosa:Parametrizar Empregado",
+                                    "fRegistrarJornada:7:Rosa:Registrar Jornada (Normal)",
+                                    "fRegistrarJornada1236:7:Rosa:Registrar Jornada (12x36)",
+                                    "fRptDocsEmpregado:7:Rosa:Relatórios"}));
+    EXPECT_EQ(Mensagens(), "");
+}
+
+TEST_F(CadastroEmpregados, TelaDoCadastroEmEdicao)
+{
+    Preenche("Ana Lima", "15032024");
+    Cadastro();
+    DigitaESai(f->edTelefoneCelular, "98765-4321");
+    f->Show();
+    Processa();
+    const QString arquivo = PastaBuild() + "cadastrar_empregado_edicao.png";
+    ASSERT_TRUE(f->grab().save(arquivo));
+    Contrato();
+    Processa();
+    ASSERT_TRUE(f->grab().save(PastaBuild() + "cadastrar_empregado_contrato.png"));
+}

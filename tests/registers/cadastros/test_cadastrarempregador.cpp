@@ -1,0 +1,210 @@
+#include "tests/registers/bancoempregados.h"
+#include "gravadorrelatorios.h"
+#include "registers/cadastros/cadastrarempregador.h"
+#include "registers/janelas/listacadastro.h"
+#include "registers/cadastros/parametrizarempregador.h"
+#include "shell/controles/bzdbgrid.h"
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class CadastroEmpregadores : public BancoEmpregados {
+protected:
+    void SetUp() override
+    {
+        BancoEmpregados::SetUp();
+        if (HasFatalFailure()) return;
+        Executa({"update EMPREGADOR set CPF = '52998224725', CEI = '123456789012', DDD = '71', "
+                 "TELEFONE_FIXO = '33221100', CIDADE = 'Salvador', CEP = '40000000' where ID_EMPREGADOR = 1",
+                 "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO) "
+                 "values (1, 'Ana', 1, 1, '01.02.2023', 'A')",
+                 "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_DEMISSAO, "
+                 "SITUACAO) values (2, 'Bruno', 1, 1, '01.02.2023', '31.05.2024', 'R')",
+                 "insert into ALTERACAO_SALARIAL values (1, '01.02.2023', 2023, 2, 1320)"});
+        f = TfzForm::Cria<TfCadastrarEmpregador>();
+        f->Show();
+        Processa();
+    }
+    void TearDown() override
+    {
+        delete f;
+        BancoEmpregados::TearDown();
+    }
+    QString Situacoes()
+    {
+        return Le("select (select SITUACAO from EMPREGADOR where ID_EMPREGADOR = 1) || ':' || "
+                  "list(SITUACAO, '') from (select SITUACAO from EMPREGADO order by MATRICULA)");
+    }
+
+    TfCadastrarEmpregador* f = nullptr;
+};
+
+class ParametrosEmpregador : public BancoEmpregados {
+protected:
+    std::unique_ptr<TfParametrizarEmpregador> Abre(const char* id = "1")
+    {
+        std::unique_ptr<TfParametrizarEmpregador> d(TfzForm::Cria<TfParametrizarEmpregador>());
+        d->edIdEmpregador->setText(id);
+        d->edNome->setText("Maria Souza");
+        d->Show();
+        Processa();
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(CadastroEmpregadores, IncluiComChaveSeguinteECpfValidado)
+{
+    EXPECT_EQ(f->windowTitle(), "Cadastrar Empregador");
+    EXPECT_EQ(f->HelpContext, 110);
+    ASSERT_EQ(f->DataSet()->RecordCount(), 1);
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), f->edNome);
+    Digita(f->edNome, "Carlos Pinto");
+    DigitaESai(f->edTelefoneCelular, "98765-4321");
+    DigitaESai(f->edCPF, "52998224724");
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"O campo \"CPF\" não contém valor válido!"});
+    EXPECT_EQ(Le("select count(*) from EMPREGADOR"), "1");
+
+    DigitaESai(f->edCPF, "52998224725");
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_EQ(Le("select NOME || ';' || CPF || ';' || trim(TELEFONE_CELULAR) || ';' || SITUACAO || ';' || "
+                 "IC_IMPORTACAO from EMPREGADOR where ID_EMPREGADOR = 2"),
+              "Carlos Pinto;52998224725;987654321;A;N");
+    EXPECT_EQ(f->DataSet()->FieldByName("ID_EMPREGADOR")->AsInteger(), 2);
+}
+
+TEST_F(CadastroEmpregadores, DesativarLevaOsEmpregadosEPoupaOsRescindidos)
+{
+    QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
+    EXPECT_EQ(Situacoes(), "D:DR");
+    EXPECT_EQ(f->DataSet()->FieldByName("SITUACAO")->AsString(), "D");
+    QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
+    EXPECT_EQ(Situacoes(), "A:AR");
+    EXPECT_EQ(Mensagens(), "");
+
+    // The active-only box hides a deactivated employer and is remembered.
+    QTest::mouseClick(f->btnAtivarDesativar, Qt::LeftButton);
+    f->chkApenasAtivos->click();
+    EXPECT_TRUE(f->DataSet()->IsEmpty());
+    EXPECT_TRUE(LeFiltroAtivos("fCadastrarEmpregador", "Ativados"));
+}
+
+TEST_F(CadastroEmpregadores, ExcluirComEmpregadosPerguntaDuasVezes)
+{
+    SeamTeste().respostas = {plat::mrYes, plat::mrNo};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    ASSERT_EQ(SeamTeste().Mensagens(),
+              (QStringList{"Eliminar o registro?", "O empregador possui 2 empregado(s). Todos serão eliminados com "
+                                                   "os seus registros. Confirma?"}));
+    EXPECT_EQ(SeamTeste().chamadas[0].padrao, plat::mbYes);
+    EXPECT_EQ(SeamTeste().chamadas[1].padrao, plat::mbNo);
+    EXPECT_EQ(Le("select count(*) from EMPREGADOR") + Le("select count(*) from EMPREGADO") +
+                  Le("select count(*) from ALTERACAO_SALARIAL"),
+              "121");
+
+    SeamTeste().respostas = {plat::mrYes, plat::mrYes};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    EXPECT_EQ(Le("select count(*) from EMPREGADOR") + Le("select count(*) from EMPREGADO") +
+                  Le("select count(*) from ALTERACAO_SALARIAL"),
+              "000");
+    EXPECT_TRUE(f->DataSet()->IsEmpty());
+}
+
+TEST_F(CadastroEmpregadores, RelatorioFichaDoEmpregador)
+{
+    TGravadorRelatorios gravador;
+    EXPECT_TRUE(f->BotaoVisivel(f->btnReport));
+    QTest::keyClick(f->DBGrid, Qt::Key_F9);
+    ASSERT_EQ(gravador.Metodos(), QStringList{"FichaEmpregador"});
+    EXPECT_EQ(gravador.chamadas[0].argumentos, (QStringList{"1", "", "pdf", "False", "0"}));
+    EXPECT_EQ(Mensagens(), "");
+    gravador.respostas["FichaEmpregador"] = "vazio";
+    QTest::keyClick(f->DBGrid, Qt::Key_F9);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não há relatório previsto para a rotina!"});
+}
+
+TEST_F(CadastroEmpregadores, ParametrizarAbreOsParametrosDaLinha)
+{
+    QStringList vistos;
+    DefineExibidorModal([&](QWidget* w) -> int {
+        auto* d = qobject_cast<TfParametrizarEmpregador*>(w);
+        EXPECT_NE(d, nullptr);
+        if (!d) return 0;
+        d->Show();
+        Processa();
+        vistos << d->edIdEmpregador->text() << d->edNome->text() << d->edTpInscricao->currentText();
+        return 0;
+    });
+    QTest::mouseClick(f->btnParametrizar, Qt::LeftButton);
+    EXPECT_EQ(vistos, (QStringList{"1", "Maria Souza", "3 - CPF"}));
+    EXPECT_EQ(HelpContextPadrao, 110);
+}
+
+TEST_F(ParametrosEmpregador, SemLinhaAbreComCpfEGravarCriaALinha)
+{
+    auto d = Abre();
+    EXPECT_EQ(d->windowTitle(), "Parametrizar Empregador");
+    EXPECT_EQ(d->edTpInscricao->currentText(), "3 - CPF");
+    EXPECT_EQ(d->listParametros->count(), 1);
+    EXPECT_EQ(d->listParametros->item(0)->text(), "1 - Utilizar dados do empregador no DARF");
+    EXPECT_EQ(d->listParametros->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(d->edRazaoSocial->text().isEmpty());
+
+    d->edMensagem->setPlainText("uma\nduas\ntrês\nquatro");
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Mensagem superior a 3 linhas!"});
+    EXPECT_EQ(Le("select count(*) from PARAMETRO_EMPREGADOR"), "0");
+
+    SeamTeste().chamadas.clear();
+    d->edMensagem->setPlainText("uma\nduas\ntrês");
+    d->edRazaoSocial->setText("D'Ávila Contábil");
+    QTest::mouseClick(d->btnMarcarTodos, Qt::LeftButton);
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Le("select trim(TP_INSCRICAO) || ';' || RAZAO_SOCIAL || ';' || MENSAGEM || ';' || IC_DADOS_IR || ';' "
+                 "|| IC_HABITUALIDADE || ';' || coalesce(ID_MUNICIPIO, 'nulo') from PARAMETRO_EMPREGADOR"),
+              "3 - CPF;D'Ávila Contábil;uma\nduas\ntrês;S;0;nulo");
+    EXPECT_EQ(d->listParametros->item(0)->checkState(), Qt::Checked);
+}
+
+TEST_F(ParametrosEmpregador, ImportarPreferaOCeiEMunicipioPorChave)
+{
+    Executa({"update EMPREGADOR set CPF = '52998224725', CEI = '123456789012', DDD = '71', "
+             "TELEFONE_FIXO = '33221100', LOGRADOURO = 'Rua A', CIDADE = 'Salvador', CEP = '40000000' "
+             "where ID_EMPREGADOR = 1"});
+    auto d = Abre();
+    d->edMensagem->setPlainText("fica");
+    QTest::mouseClick(d->btnImportar, Qt::LeftButton);
+    EXPECT_EQ(d->edTpInscricao->currentText(), "2 - CEI");
+    EXPECT_EQ(d->edNuInscricao->text(), "123456789012");
+    EXPECT_EQ(d->edRazaoSocial->text(), "Maria Souza");
+    EXPECT_EQ(d->edNoContato->text(), "A mesma pessoa");
+    EXPECT_EQ(d->edTelefone->text(), "33221100");
+    EXPECT_EQ(d->edUF->text(), "BA");
+    EXPECT_EQ(d->edMensagem->toPlainText(), "fica");
+
+    // Only a number reaches the database as a municipality.
+    DigitaESai(d->edIdMunicipio, "1 or 1=1");
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Município \"1 or 1=1\" não registrado!"});
+    EXPECT_EQ(QApplication::focusWidget(), d->edIdMunicipio);
+    EXPECT_EQ(d->edNoMunicipio->text(), "");
+    DigitaESai(d->edIdMunicipio, "5");
+    EXPECT_EQ(d->edNoMunicipio->text() + ";" + d->edUFMunicipio->text() + ";" + d->edCEPMunicipio->text(),
+              "Salvador;BA;40000000");
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(Le("select trim(TP_INSCRICAO) || ';' || NU_INSCRICAO || ';' || ID_MUNICIPIO from PARAMETRO_EMPREGADOR"),
+              "2 - CEI;123456789012;5");
+
+    // "Limpar responsável" keeps the kind and the municipality.
+    QTest::mouseClick(d->btnLimparResponsavel, Qt::LeftButton);
+    EXPECT_EQ(d->edNuInscricao->text() + d->edRazaoSocial->text() + d->edEmail->text(), "");
+    EXPECT_EQ(d->edTpInscricao->currentText(), "2 - CEI");
+    EXPECT_EQ(d->edIdMunicipio->text(), "5");
+}
