@@ -2,6 +2,7 @@
 // while the start-up module stays open. Run: build/bench/bench_dac
 #include "core/dados/fbcliente.h"
 #include "core/base/global.h"
+#include "pastabench.h"
 #include "core/dados/uxdac.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -12,21 +13,6 @@
 namespace {
 
 QString gPasta;
-
-void Prepara()
-{
-    QDir::setCurrent(gPasta);
-    QDir().mkpath(gPasta + QStringLiteral("bin"));
-    QDir().mkpath(gPasta + QStringLiteral("Database"));
-    SubstituiPastaExecutavel(gPasta + QStringLiteral("bin/"));
-    InicializaPastas();
-    QFile f(ArquivoAnydac);
-    f.open(QIODevice::WriteOnly);
-    f.write("[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n\n"
-            "[LARIVESCO]\nDriverID=FB\nDatabase=Database/LARIVESCO.FDB\nSQLDialect=3\nCharacterSet=WIN1252\n\n"
-            "[FB]\nBaseDriverID=FB\n");
-    f.close();
-}
 
 // Created on first use with forced writes on, as the program creates it.
 TfxDAC& ModuloInicial()
@@ -120,7 +106,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     gPasta = tmp.path() + u'/';
-    Prepara();
+    PreparaPastaBench(gPasta);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

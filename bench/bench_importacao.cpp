@@ -8,6 +8,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_importacao
 // (--benchmark_filter=Importacao/1000 alone gives the doubled file's own peak).
 #include "core/base/global.h"
+#include "pastabench.h"
 #include "core/dac/udac.h"
 #include "core/esquema/uversaobanco.h"
 #include "core/dados/uxdac.h"
@@ -35,20 +36,6 @@ double PicoMB()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_maxrss) / 1024.0;   // kilobytes on Linux
-}
-
-void Prepara()
-{
-    QDir::setCurrent(gPasta);
-    QDir().mkpath(gPasta + QStringLiteral("bin"));
-    QDir().mkpath(gPasta + QStringLiteral("Database"));
-    SubstituiPastaExecutavel(gPasta + QStringLiteral("bin/"));
-    InicializaPastas();
-    QFile f(ArquivoAnydac);
-    f.open(QIODevice::WriteOnly);
-    f.write("[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n\n"
-            "[LARIVESCO]\nDriverID=FB\nDatabase=Database/LARIVESCO.FDB\nSQLDialect=3\nCharacterSet=WIN1252\n\n"
-            "[FB]\nBaseDriverID=FB\n");
 }
 
 // A new database, as on the program's first start: the connection creates the
@@ -225,7 +212,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     gPasta = dir.path() + QLatin1Char('/');
-    Prepara();
+    PreparaPastaBench(gPasta);
     new TfxDACManager(QCoreApplication::instance());
     // A smaller file for a profiler: BENCH_EMPREGADOS=20 valgrind --tool=callgrind ...
     if (const int n = qEnvironmentVariableIntValue("BENCH_EMPREGADOS"); n > 0)

@@ -5,6 +5,7 @@
 // whole run under 5 s (10 ms per employee).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_payroll
 #include "core/base/global.h"
+#include "pastabench.h"
 #include "core/esquema/importacaosilenciosa.h"
 #include "core/dac/udac.h"
 #include "core/dados/uxdac.h"
@@ -23,17 +24,7 @@ constexpr int kEmpregados = 500;
 
 void Prepara()
 {
-    QDir::setCurrent(gPasta);
-    QDir().mkpath(gPasta + QStringLiteral("bin"));
-    QDir().mkpath(gPasta + QStringLiteral("Database"));
-    SubstituiPastaExecutavel(gPasta + QStringLiteral("bin/"));
-    InicializaPastas();
-    QFile f(ArquivoAnydac);
-    f.open(QIODevice::WriteOnly);
-    f.write("[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n\n"
-            "[LARIVESCO]\nDriverID=FB\nDatabase=Database/LARIVESCO.FDB\nSQLDialect=3\nCharacterSet=WIN1252\n\n"
-            "[FB]\nBaseDriverID=FB\n");
-    f.close();
+    PreparaPastaBench(gPasta);
     for (const char* nome : {"irrf_aliquotas.txt", "inss_aliquotas.txt", "sm_valores.txt", "sf_valores.txt"})
         QFile::copy(QStringLiteral(LV_FONTES "resources/tabelas/") + QLatin1String(nome),
                     PastaWorkspace + QLatin1String(nome));
