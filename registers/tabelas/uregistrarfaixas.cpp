@@ -160,7 +160,7 @@ void TfRegistrarFaixas::FormShow()
     mmBase = aaBase = 0;
     BloqueiaCampos(true);
     HabilitaBotoes(false);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ParaQDate(Date());
     edMes->setValue(hoje.month());
     edAno->setValue(hoje.year());
     edLink->setText(EnderecoPaginaOficial(prvDesenho.ChaveSite, prvDesenho.SitePadrao));
