@@ -2,6 +2,10 @@
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QFile>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zip.h>
 
 ServidorHttpTeste::ServidorHttpTeste()
@@ -61,6 +65,21 @@ void ServidorHttpTeste::Atende(QTcpSocket* s, const QByteArray& pedido)
     }
     s->disconnectFromHost();
 }
+
+PortaRecusada::PortaRecusada()
+{
+    prvSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (prvSocket < 0 || ::bind(prvSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(prvSocket, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        qFatal("no loopback port to hold");
+    prvPorta = ntohs(a.sin_port);
+}
+
+PortaRecusada::~PortaRecusada() { ::close(prvSocket); }
 
 QByteArray CriaZip(const std::vector<std::pair<QString, QByteArray>>& entradas)
 {

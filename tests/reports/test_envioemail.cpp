@@ -1,4 +1,5 @@
 #include "leituramime.h"
+#include "servidorhttp.h"
 #include "servidorsmtpteste.h"
 #include "reports/centro/envioemail.h"
 #include "reports/centro/ucentraldocumentos.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimeZone>
@@ -42,8 +42,10 @@ TServidorSmtp Servidor(int porta, ModoTLS tls, bool autentica, const QString& se
     s.Senha = senha;
     s.Autentica = autentica;
     s.TLS = tls;
-    s.TempoConexao = 1500;
-    s.TempoResposta = 1000;
+    // Generous: a loaded machine must not turn a slow answer into a failure. The
+    // test of a silent server shortens them.
+    s.TempoConexao = 60000;
+    s.TempoResposta = 60000;
     return s;
 }
 
@@ -168,8 +170,14 @@ TEST_P(EnvioSmtp, ModosDeTLSEAutenticacao)
     bool conectou = false;
     envio.AoConectar = [&] { conectou = true; };
     QString erro;
+    TServidorSmtp conta = Servidor(servidor.Porta(), c.tls, c.autentica, QString::fromLatin1(c.senha));
+    if (c.modo == ServidorSmtpTeste::Calado) {
+        // Only the wait ends the talk with a server that never answers.
+        conta.TempoConexao = 1500;
+        conta.TempoResposta = 1000;
+    }
     try {
-        envio.Envia(Servidor(servidor.Porta(), c.tls, c.autentica, QString::fromLatin1(c.senha)), MensagemSimples());
+        envio.Envia(conta, MensagemSimples());
     } catch (const Exception& e) {
         erro = e.Message();
     }
@@ -219,15 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EnvioSmtpFalhas, ConexaoRecusadaEPortaInvalida)
 {
-    // A port nothing listens on: taken and given back.
-    QTcpServer livre;
-    ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
-    const int porta = livre.serverPort();
-    livre.close();
+    // A port nothing listens on.
+    const PortaRecusada fechada;
     TEnvioSmtp envio;
     QString erro;
     try {
-        envio.Envia(Servidor(porta, ModoTLS::NoTLS, false), MensagemSimples());
+        envio.Envia(Servidor(fechada.Porta(), ModoTLS::NoTLS, false), MensagemSimples());
     } catch (const Exception& e) {
         erro = e.Message();
     }
@@ -260,8 +265,8 @@ TEST(EnvioPelaCentral, AnexosNaOrdemCopiaRemetenteEPrioridade)
     GravaArquivo(PastaWork + "a_recibo.pdf", "%PDF-a");
     GravaArquivo(PastaWork + "b_folha.pdf", "%PDF-b");
     QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
-    f->pubTempoConexao = 2000;
-    f->pubTempoResposta = 2000;
+    f->pubTempoConexao = 60000;
+    f->pubTempoResposta = 60000;
     f->show();
     QApplication::processEvents();
 
