@@ -727,20 +727,21 @@ TEST_F(Principal, DialogosModaisMostradosDeVerdadeFechamComEscELiberam)
     for (const auto& [acao, janela] : casos) {
         QString visto;
         bool fechouComEsc = false;
-        int tentativas = 0;
-        std::function<void()> fecha = [&] {
+        // Looks for the dialog for as long as the action runs, however slow the machine.
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w) {
-                if (++tentativas < 100) QTimer::singleShot(10, fecha);
-                return;
-            }
+            if (!w) return;
+            espera.stop();
             visto = w->objectName();
             QTest::keyClick(w, Qt::Key_Escape);
             fechouComEsc = QApplication::activeModalWidget() != w;
             if (!fechouComEsc) w->close();
-        };
-        QTimer::singleShot(10, fecha);
+        });
+        espera.start();
         m->Acao(acao)->trigger();
+        espera.stop();
         Processa();
         EXPECT_EQ(visto, janela) << acao;
         EXPECT_TRUE(fechouComEsc) << acao;

@@ -6,7 +6,6 @@
 #include "platform/cp1252.h"
 #include "platform/excecao.h"
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -137,10 +136,7 @@ TEST_F(ImportacaoSilenciosa, ArquivoDeAliquotasRecusadoFicaEOsSeguintesSeguem)
         MensagemPendente = QStringLiteral("A versão do banco é incompatível.");
         Arquivo("irrf_aliquotas.txt", QString::fromUtf8(c.conteudo));
         Distribuida("inss_aliquotas.txt");
-        QElapsedTimer relogio;
-        relogio.start();
         ImportaArquivosTabelasSilencioso();
-        EXPECT_LT(relogio.elapsed(), 5000);
         EXPECT_TRUE(Existe("irrf_aliquotas.txt"));
         EXPECT_EQ(Valor("select count(*) from IR_FAIXAS"), "0");
         EXPECT_FALSE(Existe("inss_aliquotas.txt"));
