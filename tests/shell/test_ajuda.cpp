@@ -231,7 +231,7 @@ TEST_F(ManualPDF, MenuEscreveUmaVezEAbreOArquivo)
 
     int saida = -1;
     const QString info = Poppler("pdfinfo", {arquivo}, &saida);
-    if (info.isEmpty()) GTEST_SKIP() << "pdfinfo não instalado";
+    ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils, em scripts/pacotes.txt) não respondeu";
     EXPECT_EQ(saida, 0);
     EXPECT_TRUE(info.contains("Manual do LARIVESCO 14")) << info.toStdString();
     const QString texto = Poppler("pdftotext", {arquivo, "-"});
@@ -304,19 +304,23 @@ TEST_F(ManualPDF, PastaQueNaoSeGravaNaoAbreNadaEDizOArquivo)
     EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
 }
 
-TEST_F(ManualPDF, CopiaAntigaNumaPastaSemGravacaoAindaAbre)
+TEST_F(ManualPDF, CopiaAntigaQueNaoSeRegravaAindaAbre)
 {
-    // A shared folder this user reads but cannot write, holding an older manual.
-    const QString pasta = PastaTeste() + "compartilhada/";
-    GravaArquivo(pasta + "Larivesco.pdf", "%PDF-1.4 antigo");
-    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(pasta).isWritable() || QFile(pasta + "x").open(QIODevice::WriteOnly)) {
-        QFile::remove(pasta + "x");
-        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "o usuário dos testes grava em qualquer pasta";
+    // An older manual where the new one cannot be written (a shared folder this
+    // user cannot write, a full disk): the copy there still serves. The disk is
+    // full for any user, the administrator included.
+    const QString arquivo = PastaTeste() + "compartilhada/Larivesco.pdf";
+    GravaArquivo(arquivo, "%PDF-1.4 antigo");
+    {
+        LimiteTamanhoArquivo limite(1000);
+        EXPECT_TRUE(AbreManualPDF(arquivo));
     }
-    EXPECT_TRUE(AbreManualPDF(pasta + "Larivesco.pdf"));
-    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
-    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens().first().startsWith("Erro ao gravar o manual \"" +
+                                                           QDir::toNativeSeparators(arquivo) + "\"!"))
+        << SeamTeste().Mensagens().first().toStdString();
+    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, arquivo);
+    EXPECT_EQ(LeArquivo(arquivo), "%PDF-1.4 antigo");
+    EXPECT_EQ(ArquivosDaPasta(PastaTeste() + "compartilhada/"), QStringList{"Larivesco.pdf"});
 }
