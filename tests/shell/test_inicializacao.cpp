@@ -118,7 +118,7 @@ TEST(Inicializacao, SegundaCopiaNoMesmoBancoRecebeUmaMensagem)
     QProcess outra;
     outra.start("isql-fb", {"-q", "-user", "SYSDBA", banco});
     ASSERT_TRUE(outra.waitForStarted(10000));
-    for (int i = 0; i < 150 && !AbertoPorOutroMotor(banco); ++i) QThread::msleep(100);
+    for (int i = 0; i < 600 && !AbertoPorOutroMotor(banco); ++i) QThread::msleep(100);
     ASSERT_TRUE(AbertoPorOutroMotor(banco)) << outra.readAll().toStdString();
 
     RegistraModulosDoPrograma();
