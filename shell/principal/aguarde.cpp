@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <memory>
 
 TfAguarde::TfAguarde(const QString& texto, QWidget* sobre)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -43,3 +44,10 @@ TfAguarde::TfAguarde(const QString& texto, QWidget* sobre)
 }
 
 TfAguarde::~TfAguarde() { QApplication::restoreOverrideCursor(); }
+
+void MostraAvisoEspera(const QString& texto)
+{
+    static std::unique_ptr<TfAguarde> aviso;
+    aviso.reset();
+    if (!texto.isEmpty()) aviso = std::make_unique<TfAguarde>(texto);
+}

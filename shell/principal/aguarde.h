@@ -13,3 +13,8 @@ public:
     ~TfAguarde() override;
     QLabel* lbMensagem;
 };
+
+// The program's one wait notice for work that reports itself (the start's import
+// of table files): shows the text, replacing the one shown, or takes it away
+// when the text is empty.
+void MostraAvisoEspera(const QString& texto);
