@@ -93,8 +93,9 @@ protected:
     void LimpaVariaveis() override;
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;
-    // Calculates, saves and documents the current list row; a terminated employee
-    // is skipped.
+    // Calculates, saves and documents the current list row and unticks it; a
+    // terminated employee is skipped, and so is a vacation already stored (with a
+    // line in the memo).
     void ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -107,6 +108,8 @@ private:
     void CalculaDataFimFerias();
     void RemoveItemLista(const QString& matricula);
     void RecuperaItemLista();
+    // Unticks the current list row.
+    void DesmarcaItemLista();
     void LimpaEntradaFerias();
     void LimpaRadios();
     void MostraData(TbsEdit* edit, TDateTime data);

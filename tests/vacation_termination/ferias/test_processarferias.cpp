@@ -808,3 +808,64 @@ TEST_F(ProcessarFerias, FalhaNoSegundoMantemOPrimeiro)
     EXPECT_NE(Memo(f).last(), "Processamento concluído...");
     delete f;
 }
+
+// A row ticked by hand and processed is unticked; ticked and processed again, its
+// days are found stored inside the save: no second fraction, the month's guides
+// as they were, no documents, and a line naming the employee and the vacation.
+TEST_F(ProcessarFerias, SegundoProcessarNaoPagaDuasVezes)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial);
+    const auto marca = [f] {
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 31));
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    };
+    const auto marcado = [f] {
+        EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", 31));
+        return f->cdsLista()->FieldByName("PROCESSAR")->AsBoolean();
+    };
+    const QString guias = "select count(*) || ';' || sum(VR_GPS) from GPS where MATRICULA = 31 and ANO_REFERENCIA = "
+                          "2023 and MES_REFERENCIA = 12 and ID_REFERENCIA = 2";
+    const QString darf = "select count(*) || ';' || sum(VR_PRINCIPAL) from DARF where MATRICULA = 31 and "
+                         "ID_REFERENCIA = 2";
+    const QString fgts = "select count(*) || ';' || sum(VR_FGTS) from FGTS where MATRICULA = 31 and ID_REFERENCIA = 2";
+
+    marca();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_FALSE(marcado());
+    const QString gps1 = dac->ComandoSelect(guias, "Default"), darf1 = dac->ComandoSelect(darf, "Default"),
+                  fgts1 = dac->ComandoSelect(fgts, "Default");
+    EXPECT_TRUE(gps1.startsWith("1;")) << gps1.toStdString();
+    EXPECT_TRUE(darf1.startsWith("1;")) << darf1.toStdString();
+    EXPECT_TRUE(fgts1.startsWith("1;")) << fgts1.toStdString();
+    const qsizetype documentos = relatorios.chamadas.size();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeFerias", "DARF", "NotificacaoFerias"}));
+
+    // Without a tick the run leaves it alone; ticked again it is refused.
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    marca();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31"), 1);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_FERIAS_X where MATRICULA = 31 and FRACAO = 2"), 0);
+    EXPECT_EQ(dac->ComandoSelect(guias, "Default"), gps1);
+    EXPECT_EQ(dac->ComandoSelect(darf, "Default"), darf1);
+    EXPECT_EQ(dac->ComandoSelect(fgts, "Default"), fgts1);
+    EXPECT_EQ(relatorios.chamadas.size(), documentos);
+    const QStringList memo = Memo(f);
+    EXPECT_TRUE(memo.contains("31 - Empregado 31: férias de 20/12/2023 a 08/01/2024 não processadas, coincidem "
+                              "com férias já processadas do empregado."))
+        << memo.join('\n').toStdString();
+    EXPECT_TRUE(memo.filter("Valor Líquido : ").isEmpty());
+    EXPECT_EQ(memo.last(), "Processamento concluído...");
+    EXPECT_TRUE(marcado());
+    delete f;
+}

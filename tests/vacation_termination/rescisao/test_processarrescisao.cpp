@@ -284,6 +284,52 @@ TEST_F(ProcessarRescisao, AvisoRegistrado)
     delete f;
 }
 
+// Without a registered notice the days worked out for it show in "Dias Aviso" and
+// go with the row: Teresa's 33 days by the employer, 30 when she resigns.
+TEST_F(ProcessarRescisao, DiasDoAvisoCalculado)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    EXPECT_EQ(f->edQtDiasAviso->text(), "33");
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Coluna(f, "DIAS_AVISO"), QStringList{"33"});
+    Entra(f, 21, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2024");
+    EXPECT_EQ(f->edQtDiasAviso->text(), "30");
+    delete f;
+}
+
+// The registered notice's end is read for the row previewed, not kept from the
+// employee entered last: Valéria's notice ends 30/03/2024 (3 avos of 2024 up to
+// it), Yara's 15/05/2024.
+TEST_F(ProcessarRescisao, FimDoAvisoRegistradoDeCadaLinha)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    for (const char* matricula : {"22", "23"}) {
+        f->edMatricula->setText(matricula);
+        f->edMatriculaExit();
+        f->btnIncluirListaClick();
+    }
+    ASSERT_EQ(Coluna(f, "MATRICULA"), (QStringList{"22", "23"}));
+    Clica(f, 22);
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "30/03/2024");
+    EXPECT_DOUBLE_EQ(f->Rescisao().prvAvosDecimoAvisoIndenizado, 3);
+    const QStringList valeria = Contracheque(f);
+
+    f->edMatricula->setText("23");
+    f->edMatriculaExit();
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "15/05/2024");
+    Clica(f, 22);
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "30/03/2024");
+    EXPECT_DOUBLE_EQ(f->Rescisao().prvAvosDecimoAvisoIndenizado, 3);
+    EXPECT_EQ(Contracheque(f), valeria);
+    Clica(f, 23);
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "15/05/2024");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
 TEST_F(ProcessarRescisao, DatasAntesDaAdmissao)
 {
     AreaMdi area;

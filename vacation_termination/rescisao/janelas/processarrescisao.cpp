@@ -646,6 +646,7 @@ void TfProcessarRescisao::edDtRescisaoExit()
         c.AjustaMotivoPrazoDeterminado();
         c.CalculaPrazoAviso();
         edDtProjetada->setText(c.prvDtProjetada);
+        if (!c.prvExisteAviso) edQtDiasAviso->setText(QString::number(c.prvQtDiasAviso));
     } catch (const std::exception&) {
         // A date that does not read calculates nothing yet; "Incluir na Lista" asks for it.
     }
