@@ -450,13 +450,7 @@ void TfzCentralDocumentos::ListDocsFiltradosDblClick()
     for (int i = 0; i < ListDocsFiltrados->count(); ++i) {
         const QListWidgetItem* it = ListDocsFiltrados->item(i);
         if (!it->isSelected()) continue;
-        bool aberto = false;
-        try {
-            aberto = plat::seam().AbreDocumento(PastaWork + it->text());
-        } catch (...) {
-        }
-        // No program to open it is as much a failure as an error on the way.
-        if (!aberto) Erro(QStringLiteral("Não foi possível abrir o arquivo!"));
+        AbreDocumento(PastaWork + it->text());
     }
 }
 

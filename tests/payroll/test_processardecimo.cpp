@@ -279,6 +279,28 @@ TEST_F(ProcessarDecimo, QuatroDocumentosComOMesmoNomeEFalhaParaAExecucao)
     delete f;
 }
 
+// A document the machine has no program for: the user is told which file and
+// where it is, instead of nothing happening.
+TEST_F(ProcessarDecimo, DocumentoSemProgramaQueOAbraDizQualEOnde)
+{
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2024);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Rosa"});
+    ASSERT_EQ(f->listContracheque->count(), 1);
+    SeamTeste().chamadas.clear();
+    SeamTeste().resultadoShell = false;
+    f->listContracheque->item(0)->setSelected(true);
+    f->listDocumentosDblClick(f->listContracheque);
+    SeamTeste().resultadoShell = true;
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
+                          "2024_11_Contracheque_Decimo_Rosa.pdf\nNenhum programa deste sistema abre arquivos deste "
+                          "tipo."});
+    delete f;
+}
+
 TEST_F(ProcessarDecimo, PreviaMostraLinhasSemGravarEOpcoesPadrao)
 {
     Executa({"insert into PARAMETRO_EMPREGADO (MATRICULA, IC_OBSERVA_PISO_SALARIAL, IC_REPOSICAO_INSS_DECIMO, "

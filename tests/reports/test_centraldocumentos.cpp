@@ -401,7 +401,9 @@ TEST_F(CentralDocumentos, DuploCliqueAbreCadaDestacadoEAvisaQuandoNaoAbre)
     const QRect linha = f->ListDocsFiltrados->visualItemRect(f->ListDocsFiltrados->item(1));
     QTest::mouseClick(f->ListDocsFiltrados->viewport(), Qt::LeftButton, {}, linha.center());
     QTest::mouseDClick(f->ListDocsFiltrados->viewport(), Qt::LeftButton, {}, linha.center());
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!"});
+    // Which file, and where it is: the user may open it another way.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
+                                                   "b.pdf\nNenhum programa deste sistema abre arquivos deste tipo."});
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
 }
 
