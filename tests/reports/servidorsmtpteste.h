@@ -11,7 +11,8 @@
 // is "conta@exemplo.com.br" / "segredo".
 class ServidorSmtpTeste {
 public:
-    enum Modo { Simples, StartTls, TlsImplicito, Calado };
+    // Calado never answers; Parado takes the whole message and never answers its end.
+    enum Modo { Simples, StartTls, TlsImplicito, Calado, Parado };
     struct Recebida {
         QString de;
         QStringList para;
@@ -30,12 +31,18 @@ public:
     QList<Recebida> Recebidas() const;
     // The MAIL FROM commands the server was given.
     QStringList ComandosMail() const;
+    // The logins the server was given, "tls" or "plain" each.
+    QStringList Logins() const;
+    // The server's own certificate (self-signed, for 127.0.0.1 and localhost), to
+    // trust in the client; empty without TLS.
+    QString Certificado() const { return prvCertificado; }
 
 private:
     std::unique_ptr<QProcess> prvProcesso;
     QString prvPasta;
     int prvPorta = 0;
     QString prvFalha;
+    QString prvCertificado;
 };
 
 extern const char* const kContaTeste;
