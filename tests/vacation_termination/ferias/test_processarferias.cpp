@@ -183,7 +183,7 @@ protected:
     }
     // A row put in the list as "Incluir na Lista" leaves it.
     static void Lista(TfProcessarFerias* f, int matricula, const char* periodo, const char* inicio, int dias,
-                      const QString& modo = ferias::kAbonoNulo, bool dobra = false)
+                      const QString& modo = ferias::kAbonoNulo, bool dobra = false, bool html = false)
     {
         const int abono = ferias::CalculaDiasAbono(dias, modo != ferias::kAbonoNulo);
         f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
@@ -196,7 +196,7 @@ protected:
             d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(dias);
             d.FieldByName("DIAS_ABONO")->SetAsInteger(abono);
             d.FieldByName("PAGAR_ABONO")->SetAsString(modo);
-            d.FieldByName("FORMATO_HTML")->SetAsString("N");
+            d.FieldByName("FORMATO_HTML")->SetAsString(html ? "S" : "N");
             d.FieldByName("DOBRA_FERIAS")->SetAsString(dobra ? "S" : "N");
         });
     }
@@ -791,12 +791,7 @@ TEST_F(ProcessarFerias, DARFDeMesDoDAEAvisaQueNaoSePaga)
     AreaMdi area;
     TfReports modulo;   // the guide as it is written
     TfProcessarFerias* f = Abre();
-    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial);
-    TDataSet* d = f->cdsLista();
-    d->First();
-    d->Edit();
-    d->FieldByName("FORMATO_HTML")->SetAsString("S");
-    d->Post();
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial, false, true);
     f->Lista().SelecionaTodos(true);
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
     Processa();
