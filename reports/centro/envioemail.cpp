@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <sys/socket.h>
 
 namespace {
 
@@ -448,8 +449,9 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
         ~Retira() { curl_multi_remove_handle(m, h); }
     } retira{multi, h};
 
-    // curl's own limits leave a server that goes silent after the message waiting
-    // on two of them in turn; this one counts the silence itself, whatever the step.
+    // curl's own limits are per step; this one counts the silence itself, whatever
+    // the step. Only the answer to the message's end is awaited inside curl, within
+    // its response time-out.
     const qint64 limiteConexao = std::max(1, servidor.TempoConexao);
     const qint64 limiteSilencio = std::max(1, servidor.TempoResposta);
     const QString cancelado = QStringLiteral("Envio cancelado.");
@@ -477,6 +479,12 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     while (CURLMsg* msg = curl_multi_info_read(multi, &restantes))
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) resultado = msg->data.result;
     if (resultado == CURLE_OK) return;
+    // A connection curl keeps after a failure (a server silent after the message)
+    // would be closed politely at cleanup, waiting on the server once more: it is
+    // cut instead.
+    curl_socket_t soquete = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &soquete) == CURLE_OK && soquete != CURL_SOCKET_BAD)
+        shutdown(soquete, SHUT_RDWR);
     long resposta = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &resposta);
     throw Exception(Motivo(resultado, resposta, t, detalhe));

@@ -67,6 +67,8 @@ QByteArray NovoIdMensagem(const QString& remetente);
 // The transfer runs through curl's multi interface on the calling thread: short
 // waits on the connection (50 ms at most) between which AoAguardar lets the
 // window process its events, so that it repaints and its cancel button works.
+// The server's answer to the end of the message is awaited inside curl, for the
+// response time-out at most.
 class TEnvioSmtp {
 public:
     // Called between the steps of the transfer (the window processes its messages).

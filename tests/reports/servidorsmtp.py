@@ -5,8 +5,9 @@ accepts is written to <saida>/<n>.json with the envelope, whether it came over
 TLS and after a login; every MAIL command is appended to <saida>/mail.log.
 
 Modes: plain (no TLS), starttls (offers STARTTLS), implicit (TLS on connect),
-silent (accepts connections and never answers), stall (takes the whole message
-and never answers its end). Every login the server is given, right or wrong,
+silent (accepts connections and never answers), stall (takes the whole message,
+writes the time it had it, in ms since the epoch, to <saida>/parado.log and never
+answers its end). Every login the server is given, right or wrong,
 is appended to <saida>/auth.log with whether it came over TLS.
 """
 import argparse
@@ -15,6 +16,7 @@ import base64
 import json
 import os
 import ssl
+import time
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -37,6 +39,9 @@ class Gravador:
 
     async def handle_DATA(self, server, session, envelope):
         if self.calar:
+            # When the whole message was in: the client's wait is counted from here.
+            with open(os.path.join(self.saida, "parado.log"), "w") as f:
+                f.write("%d\n" % int(time.time() * 1000))
             await asyncio.sleep(3600)
         self.n += 1
         ssl_obj = server.transport.get_extra_info("ssl_object")

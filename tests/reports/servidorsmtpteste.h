@@ -22,8 +22,9 @@ public:
         QByteArray dados;
     };
 
-    // loginSemTls: the server offers its login also in plain text.
-    explicit ServidorSmtpTeste(Modo modo, bool loginSemTls = false);
+    // loginSemTls: the server offers its login also in plain text. nomeCertificado:
+    // the only name its certificate is for (empty: 127.0.0.1 and localhost).
+    explicit ServidorSmtpTeste(Modo modo, bool loginSemTls = false, const QString& nomeCertificado = {});
     ~ServidorSmtpTeste();
     int Porta() const { return prvPorta; }
     // Empty when the server could not start; the reason otherwise.
@@ -33,9 +34,11 @@ public:
     QStringList ComandosMail() const;
     // The logins the server was given, "tls" or "plain" each.
     QStringList Logins() const;
-    // The server's own certificate (self-signed, for 127.0.0.1 and localhost), to
-    // trust in the client; empty without TLS.
+    // The server's own certificate (self-signed), to trust in the client; empty
+    // without TLS.
     QString Certificado() const { return prvCertificado; }
+    // Parado: when it had the whole message, in ms since the epoch; 0 before.
+    qint64 MomentoParado() const;
 
 private:
     std::unique_ptr<QProcess> prvProcesso;

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
@@ -269,17 +269,15 @@ TEST(EnvioSmtpFalhas, CertificadoNaoConfiavelRecusado)
     }
 }
 
-// A certificate for another name is refused as well, though an authority signed it.
+// A certificate for another name is refused as well, though it is trusted.
 TEST(EnvioSmtpFalhas, CertificadoDeOutroNomeRecusado)
 {
-    ServidorSmtpTeste servidor(ServidorSmtpTeste::StartTls);
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::StartTls, false, QStringLiteral("smtp.outro.com.br"));
     ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
-    TServidorSmtp s = Servidor(servidor, ModoTLS::RequireTLS, true);
-    s.Servidor = QStringLiteral("127.0.0.2");   // also loopback; not the certificate's
     TEnvioSmtp envio;
     QString erro;
     try {
-        envio.Envia(s, MensagemSimples());
+        envio.Envia(Servidor(servidor, ModoTLS::RequireTLS, true), MensagemSimples());
     } catch (const Exception& e) {
         erro = e.Message();
     }
@@ -299,12 +297,8 @@ TEST(EnvioSmtpFalhas, ServidorParadoDepoisDaMensagemEsgotaOTempo)
     TEnvioSmtp envio;
     bool conectou = false;
     envio.AoConectar = [&] { conectou = true; };
-    QElapsedTimer desdeAMensagem;
     int esperas = 0;
-    envio.AoAguardar = [&] {
-        ++esperas;
-        if (conectou && !desdeAMensagem.isValid()) desdeAMensagem.start();
-    };
+    envio.AoAguardar = [&] { ++esperas; };
     QString erro;
     try {
         envio.Envia(s, MensagemSimples());
@@ -313,10 +307,12 @@ TEST(EnvioSmtpFalhas, ServidorParadoDepoisDaMensagemEsgotaOTempo)
     }
     EXPECT_EQ(erro, "Tempo de espera esgotado na comunicação com o servidor.");
     ASSERT_TRUE(conectou);
+    const qint64 desdeOFim = QDateTime::currentMSecsSinceEpoch() - servidor.MomentoParado();
     EXPECT_EQ(servidor.ComandosMail().size(), 1);
-    // curl's own limits would wait one after the other, twice the time-out; the
-    // silence is counted once.
-    EXPECT_LT(desdeAMensagem.elapsed(), 2 * s.TempoResposta);
+    // Once, from the end of the message: not a second time to close the connection
+    // politely.
+    ASSERT_GT(servidor.MomentoParado(), 0);
+    EXPECT_LT(desdeOFim, 2 * s.TempoResposta);
     EXPECT_GT(esperas, 2);
 }
 
