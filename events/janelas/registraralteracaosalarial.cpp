@@ -1,4 +1,5 @@
 #include "events/janelas/registraralteracaosalarial.h"
+#include "core/base/arquivos.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
@@ -15,7 +16,6 @@
 #include "core/base/sistema.h"
 #include "core/base/textos.h"
 #include "platform/excecao.h"
-#include "platform/seam.h"
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,7 +231,7 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     for (int c = 2; c <= 4; ++c) p.LarguraColuna(c, 16);
     const QString arquivo = PastaWork + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
     p.Grava(arquivo);
-    plat::seam().AbreDocumento(arquivo);
+    AbreDocumento(arquivo);
 }
 
 // ---------------------------------------------------------------- transport vouchers

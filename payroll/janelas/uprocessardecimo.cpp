@@ -1,5 +1,6 @@
 #include "payroll/janelas/uprocessardecimo.h"
 #include "core/base/numeros.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/guias/guiasfolha.h"
@@ -150,8 +151,12 @@ void TfProcessarDecimo::ProcessaEmpregado()
     });
 
     GeraContrachequeDecimo();
-    GeraGPSDecimo();
-    GeraDARFDecimo();
+    // The DAE mirror of a year whose 13th it stores holds its INSS and income tax: a
+    // GPS or DARF beside it would have them paid twice.
+    if (!calculo::GuiaNoDAE(c.DtIniRef())) {
+        GeraGPSDecimo();
+        GeraDARFDecimo();
+    }
     if (c.DtIniRef() >= InicioEspelhoDAE()) GeraEspelhoDAEDecimo();
 }
 

@@ -10,7 +10,6 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
-#include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -597,7 +596,7 @@ void TfProcessamento::AdicionaDocumentos(QListWidget* lista, const QString& resp
 
 void TfProcessamento::listDocumentosDblClick(QListWidget* lista)
 {
-    for (const QListWidgetItem* item : lista->selectedItems()) plat::seam().AbreDocumento(item->text());
+    for (const QListWidgetItem* item : lista->selectedItems()) AbreDocumento(item->text());
 }
 
 void TfProcessamento::tabDocumentosResize()

@@ -9,7 +9,6 @@
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
-#include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -284,11 +283,11 @@ void TfShtApuracaoFerias::btnGerarPlanilhaClick()
         for (QTextBlock b = richLog->document()->begin(); b.isValid(); b = b.next()) linhas << b.text();
     const QString arquivo = NomePlanilhaApuracaoFerias(PastaWork, prvIdApurado);
     MontaPlanilhaApuracaoFerias(linhas, prvNoApurado).Grava(arquivo);
-    if (chkExibirPlanilha->isChecked()) plat::seam().AbreDocumento(arquivo);
+    if (chkExibirPlanilha->isChecked()) AbreDocumento(arquivo);
     lbArquivo->setText(arquivo);
 }
 
 void TfShtApuracaoFerias::lbArquivoDblClick()
 {
-    if (!lbArquivo->text().isEmpty()) plat::seam().AbreDocumento(lbArquivo->text());
+    if (!lbArquivo->text().isEmpty()) AbreDocumento(lbArquivo->text());
 }

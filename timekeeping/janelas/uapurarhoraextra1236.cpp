@@ -1,10 +1,10 @@
 #include "timekeeping/janelas/uapurarhoraextra1236.h"
+#include "core/base/arquivos.h"
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
 #include "shell/dialogos/preferenciasinterface.h"
 #include "core/dados/dataset.h"
-#include "platform/seam.h"
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -31,5 +31,5 @@ void TfApurarHoraExtra1236::btnPlanilhaClick()
     const QString caminho = pasta + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
     const QList<TDiaPonto> dias = DiasGradePonto(*Cartao()->cdsData);
     MontaPlanilha1236(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
-    plat::seam().AbreDocumento(caminho);
+    AbreDocumento(caminho);
 }

@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "core/base/arquivos.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/gradeapuracao.h"
@@ -13,7 +14,6 @@
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
-#include "platform/seam.h"
 #include <QCheckBox>
 #include <array>
 #include <QGridLayout>
@@ -433,5 +433,5 @@ void TfApurarHoraExtraNormal::btnPlanilhaClick()
     const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
     prvCartao->cdsData->First();
     MontaPlanilhaPonto(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
-    plat::seam().AbreDocumento(caminho);
+    AbreDocumento(caminho);
 }

@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/uapurarhorasatrasonormal.h"
+#include "core/base/arquivos.h"
 #include "timekeeping/cartao/cartaopontoatraso.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
@@ -8,7 +9,6 @@
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
-#include "platform/seam.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,7 +157,7 @@ void TfApurarHorasAtrasoNormal::btnPlanilhaClick()
     if (!pasta.endsWith(u'/')) pasta += u'/';
     const QString caminho = pasta + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
     PlanilhaMes(DiasGradePonto(*prvCartao->cdsData), prvCartao->TotaisAtraso(), nome).Grava(caminho);
-    plat::seam().AbreDocumento(caminho);
+    AbreDocumento(caminho);
 }
 
 TPlanilha TfApurarHorasAtrasoNormal::PlanilhaMes(const QList<TDiaPonto>& dias, const TTotaisAtraso& t,

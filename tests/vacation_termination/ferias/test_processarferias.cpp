@@ -14,6 +14,7 @@
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/janelasferiasrescisao.h"
+#include "reports/ureports.h"
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -182,7 +183,7 @@ protected:
     }
     // A row put in the list as "Incluir na Lista" leaves it.
     static void Lista(TfProcessarFerias* f, int matricula, const char* periodo, const char* inicio, int dias,
-                      const QString& modo = ferias::kAbonoNulo, bool dobra = false)
+                      const QString& modo = ferias::kAbonoNulo, bool dobra = false, bool html = false)
     {
         const int abono = ferias::CalculaDiasAbono(dias, modo != ferias::kAbonoNulo);
         f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
@@ -195,7 +196,7 @@ protected:
             d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(dias);
             d.FieldByName("DIAS_ABONO")->SetAsInteger(abono);
             d.FieldByName("PAGAR_ABONO")->SetAsString(modo);
-            d.FieldByName("FORMATO_HTML")->SetAsString("N");
+            d.FieldByName("FORMATO_HTML")->SetAsString(html ? "S" : "N");
             d.FieldByName("DOBRA_FERIAS")->SetAsString(dobra ? "S" : "N");
         });
     }
@@ -780,6 +781,26 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 2);
     EXPECT_TRUE(memo.filter("Valor Líquido : ").value(1).endsWith("3.768,80"));
     EXPECT_FALSE(f->chkSelecionar->isChecked());
+    delete f;
+}
+
+// The vacation's income tax of a month the DAE pays: the DARF still shows the
+// amount, under a heading that it must not be paid.
+TEST_F(ProcessarFerias, DARFDeMesDoDAEAvisaQueNaoSePaga)
+{
+    AreaMdi area;
+    TfReports modulo;   // the guide as it is written
+    TfProcessarFerias* f = Abre();
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial, false, true);
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    const QString base = PastaWork + "2023_12_DARF_Ferias_" + CompactaNome("Empregado 31");
+    EXPECT_EQ(Itens(f->listDARF), (QStringList{base + ".pdf", base + ".html"}));
+    const QString html = QString::fromUtf8(LeArquivo(base + ".html"));
+    EXPECT_TRUE(html.contains("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial."));
+    EXPECT_TRUE(html.contains("27,00"));
     delete f;
 }
 
