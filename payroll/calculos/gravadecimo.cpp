@@ -158,5 +158,5 @@ void TCalculoDecimo::GravaDecimo()
         // differently, leaves nothing behind.
         if (!primeira) ExcluiPensoesSistemaAno(fdm, chave);
         GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
-    });
+    }, prvMatricula, prvNoEmpregado);
 }

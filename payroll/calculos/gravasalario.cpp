@@ -161,5 +161,5 @@ void TCalculoSalario::GravaSalario()
         // cancelled since leaves nothing behind.
         ExcluiPensoesSistema(fdm, chave);
         GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
-    });
+    }, prvMatricula, prvNoEmpregado);
 }

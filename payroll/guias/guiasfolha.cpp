@@ -1,6 +1,7 @@
 #include "payroll/guias/guiasfolha.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
 #include "platform/excecao.h"
 #include <QDebug>
 
@@ -13,11 +14,16 @@ QString Inteiro(int n) { return QString::number(n); }
 QString Data(TDateTime d) { return d == 0 ? QStringLiteral("null") : DataSQL(d); }
 
 // Runs the statement; any failure becomes the step's message (the engine's own
-// text goes to the log only).
+// text goes to the log only), except rows another workstation holds, which pass
+// as they came for the save to say whose they are.
 void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
 {
     try {
         dac.ComandoExecute(sql, kUpdate);
+    } catch (const ErroBanco& e) {
+        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+        if (e.ConflitoGravacao()) throw;
+        throw Exception(mensagem);
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         throw Exception(mensagem);

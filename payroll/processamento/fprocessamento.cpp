@@ -228,7 +228,9 @@ void TfProcessamento::MontaTela()
     listVisaoPrevia->setHeaderLabels({QString(), QStringLiteral("Rubrica"), QStringLiteral("Descrição"),
                                       QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("INSS"),
                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    const int larguras[] = {24, 60, 300, 110, 110, 40, 40, 40};
+    // The amounts stay in view at the window's first size; a long description is
+    // what gets cut.
+    const int larguras[] = {24, 60, 220, 110, 110, 40, 40, 40};
     for (int c = 0; c < 8; ++c) listVisaoPrevia->setColumnWidth(c, larguras[c]);
     previa->addWidget(listVisaoPrevia);
     pgcPrincipal->addTab(tabVisaoPrevia, QStringLiteral("Visão Prévia"));

@@ -13,6 +13,8 @@
 #include "platform/excecao.h"
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -280,6 +282,29 @@ TEST_F(JanelasProcessamento, CliqueNoNomePreveNaMarcacaoNunca)
     // The tick it had stays.
     f->cdsLista()->SetRecNo(maria + 1);
     EXPECT_TRUE(f->Lista().Marcado());
+    delete f;
+}
+
+TEST_F(JanelasProcessamento, VisaoPreviaMostraCreditoEDebitoInteirosNoTamanhoPadrao)
+{
+    AreaMdiTeste area;
+    auto* f = Abre<TfProcessamentoTeste>();
+    Clica(f, Linha(f, "MARIA DA SILVA"), "NOME");
+    Processa();
+    QTreeWidget* l = f->listVisaoPrevia;
+    ASSERT_GT(l->topLevelItemCount(), 0);
+    const QHeaderView* h = l->header();
+    for (int c : {3, 4}) {
+        SCOPED_TRACE(l->headerItem()->text(c).toStdString());
+        // The column ends inside the list, with no scrolling.
+        EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), l->viewport()->width());
+        EXPECT_EQ(l->horizontalScrollBar()->value(), 0);
+        // Its caption and its amounts are not cut.
+        EXPECT_LE(h->fontMetrics().horizontalAdvance(l->headerItem()->text(c)) + 12, h->sectionSize(c));
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->topLevelItem(i)->text(c).trimmed()) + 8,
+                      h->sectionSize(c));
+    }
     delete f;
 }
 
