@@ -5,7 +5,6 @@
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/principal/imagens.h"
-#include "shell/dialogos/preferenciasinterface.h"
 #include "core/base/arquivos.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
@@ -371,8 +370,7 @@ void TfProcessamento::FormCreate()
     pnlEmpregado->clear();
     prvLinhas = std::make_unique<TLinhasContracheque>(*fdm, prvDescricao.PrimeiroTotal);
     prvLinhas->Cria();
-    const QString trabalho = PreferenciaWorkFolder();
-    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+    RecuperaPastaWork();
     prvCalculo = CriaCalculo();
     if (!prvDescricao.SecaoOpcoes.isEmpty()) {
         prvSalvarOpcoes = false;

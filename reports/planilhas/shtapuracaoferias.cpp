@@ -2,7 +2,6 @@
 #include "reports/planilhas/apuracaoferias.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregador.h"
-#include "shell/dialogos/preferenciasinterface.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/arquivos.h"
 #include "core/base/global.h"
@@ -169,9 +168,7 @@ void TfShtApuracaoFerias::FormCreate()
     TfzForm::FormCreate();
     setWindowTitle(QStringLiteral("Apuração de Férias"));
     fdm = new TfDAC(this);
-    // An empty setting keeps the work folder the program set up.
-    const QString trabalho = PreferenciaWorkFolder();
-    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+    RecuperaPastaWork();
 }
 
 void TfShtApuracaoFerias::FormShow()

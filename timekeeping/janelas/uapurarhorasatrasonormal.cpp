@@ -5,7 +5,7 @@
 #include "timekeeping/cartao/planilhaponto.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bzdbgrid.h"
-#include "shell/dialogos/preferenciasinterface.h"
+#include "core/base/global.h"
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
@@ -153,9 +153,7 @@ void TfApurarHorasAtrasoNormal::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
-    QString pasta = PreferenciaWorkFolder();
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    const QString caminho = pasta + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
     PlanilhaMes(DiasGradePonto(*prvCartao->cdsData), prvCartao->TotaisAtraso(), nome).Grava(caminho);
     AbreDocumento(caminho);
 }
