@@ -136,11 +136,12 @@ void TfProcessarDecimo::VisaoPreviaEmpregado()
     Calcula();
 }
 
-void TfProcessarDecimo::ProcessaEmpregado()
+bool TfProcessarDecimo::ProcessaEmpregado()
 {
     CarregaEmpregado();
     // A terminated employee's 13th is paid by the termination.
-    if (!Decimo().prvDtRescisao.isEmpty()) return;
+    if (!Decimo().prvDtRescisao.isEmpty())
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + Decimo().prvDtRescisao);
     Calcula();
 
     TCalculoDecimo& c = Decimo();
@@ -153,6 +154,7 @@ void TfProcessarDecimo::ProcessaEmpregado()
     GeraGPSDecimo();
     GeraDARFDecimo();
     if (c.DtIniRef() >= InicioEspelhoDAE()) GeraEspelhoDAEDecimo();
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

@@ -95,7 +95,7 @@ protected:
     void VisaoPreviaEmpregado() override;
     // Calculates, saves and documents the current list row; a terminated employee
     // is skipped.
-    void ProcessaEmpregado() override;
+    bool ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

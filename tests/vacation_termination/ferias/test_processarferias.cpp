@@ -15,6 +15,7 @@
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/janelasferiasrescisao.h"
 #include <QApplication>
+#include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QCheckBox>
@@ -726,7 +727,7 @@ QStringList Itens(QListWidget* lista)
 } // namespace
 
 // "Processar" saves and documents every ticked row in list order; a terminated
-// employee is loaded and skipped without a word.
+// employee is loaded and left out, named with the reason in the closing lines.
 TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
 {
     AreaMdi area;
@@ -776,7 +777,9 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31 and ANO = 2023 and MES = 12"), 1);
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 40"), 0);
     const QStringList memo = Memo(f);
-    EXPECT_EQ(memo.last(), "Processamento concluído...");
+    EXPECT_EQ(memo.mid(memo.size() - 5),
+              (QStringList{"", "2 empregados processados.", "1 empregado marcado não foi processado:",
+                           "  40 - Empregado 40: contrato rescindido em 10/01/2025", "Processamento concluído..."}));
     EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 2);
     EXPECT_TRUE(memo.filter("Valor Líquido : ").value(1).endsWith("3.768,80"));
     EXPECT_FALSE(f->chkSelecionar->isChecked());
@@ -806,5 +809,34 @@ TEST_F(ProcessarFerias, FalhaNoSegundoMantemOPrimeiro)
     for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "DARF", "FGTS"})
         EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 31").arg(tabela)), 0) << tabela;
     EXPECT_NE(Memo(f).last(), "Processamento concluído...");
+    delete f;
+}
+
+// "Selecionar todos" ticks and unticks every row of a long list with many
+// namesakes, listed by registration number.
+TEST_F(ProcessarFerias, SelecionarTodosMarcaCadaLinhaComHomonimos)
+{
+    AreaMdi area;
+    auto* f = Abre();
+    for (int i = 0; i < 150; ++i)
+        f->Lista().Acrescenta(300 - i,
+                              i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
+                              QString());
+    TDataSet* d = f->cdsLista();
+    ASSERT_EQ(d->RecordCount(), 150);
+    QList<int> marias;
+    for (d->First(); !d->Eof(); d->Next())
+        if (f->Lista().Nome() == "Maria Silva") marias << f->Lista().Matricula().toInt();
+    ASSERT_EQ(marias.size(), 20);
+    EXPECT_TRUE(std::is_sorted(marias.begin(), marias.end()));
+    d->SetRecNo(75);
+    f->chkSelecionar->click();
+    int marcadas = 0;
+    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
+    EXPECT_EQ(marcadas, 150);
+    f->chkSelecionar->click();
+    marcadas = 0;
+    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
+    EXPECT_EQ(marcadas, 0);
     delete f;
 }

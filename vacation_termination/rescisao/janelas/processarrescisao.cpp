@@ -1014,9 +1014,9 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
 
 // ---------------------------------------------------------------- the run
 
-void TfProcessarRescisao::ProcessaEmpregado()
+bool TfProcessarRescisao::ProcessaEmpregado()
 {
-    if (!CalculaEmpregado()) return;
+    if (!CalculaEmpregado()) return NaoProcessado(QStringLiteral("sem matrícula"));
     TCalculoRescisao& c = Rescisao();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();
@@ -1036,6 +1036,7 @@ void TfProcessarRescisao::ProcessaEmpregado()
         GeraGuiaRescisoria();
         GeraVerbasRescisoriasESocial();
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- documents
