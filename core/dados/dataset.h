@@ -244,7 +244,6 @@ private:
     int PosicaoDe(const Linha& linha) const;
     void EsquecePasseio();
     void ReposicionaAposGravar();
-    int ProximaDoPasseio();
     int Procura(const QString& campos, const QVariantList& valores, TLocateOptions opcoes) const;
     void MoveCursor(int indice);
     void Notifica(int tipo, int linha = -1);
