@@ -137,11 +137,12 @@ void TfProcessarDecimo::VisaoPreviaEmpregado()
     Calcula();
 }
 
-void TfProcessarDecimo::ProcessaEmpregado()
+bool TfProcessarDecimo::ProcessaEmpregado()
 {
     CarregaEmpregado();
     // A terminated employee's 13th is paid by the termination.
-    if (!Decimo().prvDtRescisao.isEmpty()) return;
+    if (!Decimo().prvDtRescisao.isEmpty())
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + Decimo().prvDtRescisao);
     Calcula();
 
     TCalculoDecimo& c = Decimo();
@@ -158,6 +159,7 @@ void TfProcessarDecimo::ProcessaEmpregado()
         GeraDARFDecimo();
     }
     if (c.DtIniRef() >= InicioEspelhoDAE()) GeraEspelhoDAEDecimo();
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

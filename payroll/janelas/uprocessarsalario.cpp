@@ -108,11 +108,12 @@ void TfProcessarSalario::VisaoPreviaEmpregado()
     Calcula();
 }
 
-void TfProcessarSalario::ProcessaEmpregado()
+bool TfProcessarSalario::ProcessaEmpregado()
 {
     CarregaEmpregado();
     // A terminated employee is processed by the termination.
-    if (!Salario().prvDtRescisao.isEmpty()) return;
+    if (!Salario().prvDtRescisao.isEmpty())
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + Salario().prvDtRescisao);
     Calcula();
 
     TCalculoSalario& c = Salario();
@@ -128,6 +129,7 @@ void TfProcessarSalario::ProcessaEmpregado()
     } else {
         GeraDAESalario();
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

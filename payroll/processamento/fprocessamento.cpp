@@ -654,18 +654,64 @@ void TfProcessamento::btnProcessarClick()
     for (const QString& linha : prvDescricao.LinhasIniciais) EscreveProcessamento(linha);
     ProcessaMensagens();
 
+    // The rows ticked now, whatever a step does to the list afterwards.
     TDataSet* lista = cdsLista();
     lista->CheckBrowseMode();
-    for (int n = 1; n <= lista->RecordCount(); ++n) {
-        lista->SetRecNo(n);
-        if (!prvLista->Marcado()) continue;
+    struct Marcada {
+        TBookmark Linha;
+        QString Matricula, Nome;
+    };
+    std::vector<Marcada> marcadas;
+    for (lista->First(); !lista->Eof(); lista->Next())
+        if (prvLista->Marcado()) marcadas.push_back({lista->GetBookmark(), prvLista->Matricula(), prvLista->Nome()});
+
+    int processados = 0;
+    QList<TEmpregadoNaoProcessado> naoProcessados;
+    for (const Marcada& m : marcadas) {
+        if (!lista->BookmarkValid(m.Linha)) {
+            naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, QStringLiteral("retirado da lista")};
+            continue;
+        }
+        lista->GotoBookmark(m.Linha);
         LimpaVariaveis();
-        prvCalculo->prvMatricula = prvLista->Matricula();
-        prvCalculo->prvNoEmpregado = prvLista->Nome();
-        MostraEmpregado(prvCalculo->prvMatricula + QStringLiteral(" - ") + prvCalculo->prvNoEmpregado);
-        ProcessaEmpregado();
+        prvCalculo->prvMatricula = m.Matricula;
+        prvCalculo->prvNoEmpregado = m.Nome;
+        MostraEmpregado(m.Matricula + QStringLiteral(" - ") + m.Nome);
+        prvMotivoNaoProcessado.clear();
+        if (ProcessaEmpregado()) ++processados;
+        else naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};
     }
 
     chkSelecionar->setChecked(false);
-    for (const QString& linha : prvDescricao.LinhasFinais) EscreveProcessamento(linha);
+    const QStringList finais = prvDescricao.LinhasFinais;
+    for (int i = 0; i + 1 < finais.size(); ++i) EscreveProcessamento(finais.at(i));
+    for (const QString& linha : ResumoExecucao(processados, naoProcessados)) EscreveProcessamento(linha);
+    if (!finais.isEmpty()) EscreveProcessamento(finais.last());
+}
+
+bool TfProcessamento::NaoProcessado(const QString& motivo)
+{
+    prvMotivoNaoProcessado = motivo;
+    return false;
+}
+
+QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados)
+{
+    QStringList r;
+    if (processados == 0 && naoProcessados.isEmpty()) {
+        r << QStringLiteral("Nenhum empregado marcado para processar.");
+        return r;
+    }
+    if (processados == 0) r << QStringLiteral("Nenhum empregado processado.");
+    else if (processados == 1) r << QStringLiteral("1 empregado processado.");
+    else r << QStringLiteral("%1 empregados processados.").arg(processados);
+    if (naoProcessados.isEmpty()) return r;
+    r << (naoProcessados.size() == 1
+              ? QStringLiteral("1 empregado marcado não foi processado:")
+              : QStringLiteral("%1 empregados marcados não foram processados:").arg(naoProcessados.size()));
+    for (const TEmpregadoNaoProcessado& e : naoProcessados) {
+        const QString motivo = e.Motivo.trimmed().isEmpty() ? QStringLiteral("motivo não informado") : e.Motivo;
+        r << QStringLiteral("  %1 - %2: %3").arg(e.Matricula, e.Nome, motivo);
+    }
+    return r;
 }

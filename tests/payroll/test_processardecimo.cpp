@@ -137,7 +137,8 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
 
     EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "7 - Rosa - Tempo de Serviço: 627 dias",
                                     "Total Créditos:             715,19", "Total Débitos :               0,00",
-                                    "Valor Líquido :             715,19", "", "Processamento concluído..."}));
+                                    "Valor Líquido :             715,19", "", "1 empregado processado.",
+                                    "Processamento concluído..."}));
     // What was loaded stays on "Informações".
     EXPECT_EQ(f->edDtAdmissao->text(), "15/03/2023");
     EXPECT_EQ(f->edSalarioCalculo->text(), "1.412,00");

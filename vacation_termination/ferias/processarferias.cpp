@@ -746,17 +746,18 @@ bool TfProcessarFerias::eventFilter(QObject* o, QEvent* e)
 
 // ---------------------------------------------------------------- the run
 
-void TfProcessarFerias::ProcessaEmpregado()
+bool TfProcessarFerias::ProcessaEmpregado()
 {
     TCalculoFerias& c = Ferias();
     RecuperaItemLista();
-    if (c.prvMatricula.isEmpty()) return;
+    if (c.prvMatricula.isEmpty()) return NaoProcessado(QStringLiteral("sem matrícula"));
     c.prvIgualarAliquotas = chkIgualarAliquotas->isChecked();
     c.RecuperaDadosEmpregado();
     MostraInformacoesEmpregado();
     AcrescentaTempoServico(c.prvTempoServico);
     // A terminated employee's vacation is paid by the termination.
-    if (DiaInteiro(c.prvDtRescisao) > 0) return;
+    if (DiaInteiro(c.prvDtRescisao) > 0)
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + DateToStr(c.prvDtRescisao));
     c.CalculaFerias();
     c.MontaContrachequeFerias();
     MostraInformacao(edVrGPS, c.prvValorGPS);
@@ -768,7 +769,8 @@ void TfProcessarFerias::ProcessaEmpregado()
         EscreveProcessamento(kJaProcessadas.arg(c.prvMatricula, c.prvNoEmpregado, DateToStr(c.prvDtIniFerias),
                                                 DateToStr(c.prvDtFimFerias)));
         ProcessaMensagens();
-        return;
+        return NaoProcessado(QStringLiteral("férias de %1 a %2 já processadas")
+                                 .arg(DateToStr(c.prvDtIniFerias), DateToStr(c.prvDtFimFerias)));
     }
     // Saved: the row is not processed again by the next run.
     DesmarcaItemLista();
@@ -779,6 +781,7 @@ void TfProcessarFerias::ProcessaEmpregado()
     GeraContrachequeFerias();
     GeraDARFFerias();
     GeraNotificacaoFerias();
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

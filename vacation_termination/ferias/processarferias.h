@@ -94,9 +94,9 @@ protected:
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;
     // Calculates, saves and documents the current list row and unticks it; a
-    // terminated employee is skipped, and so is a vacation already stored (with a
+    // terminated employee is left out, and so is a vacation already stored (with a
     // line in the memo).
-    void ProcessaEmpregado() override;
+    bool ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

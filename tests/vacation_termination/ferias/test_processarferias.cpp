@@ -16,6 +16,7 @@
 #include "vacation_termination/janelasferiasrescisao.h"
 #include "reports/ureports.h"
 #include <QApplication>
+#include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QCheckBox>
@@ -727,7 +728,7 @@ QStringList Itens(QListWidget* lista)
 } // namespace
 
 // "Processar" saves and documents every ticked row in list order; a terminated
-// employee is loaded and skipped without a word.
+// employee is loaded and left out, named with the reason in the closing lines.
 TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
 {
     AreaMdi area;
@@ -777,7 +778,9 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31 and ANO = 2023 and MES = 12"), 1);
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 40"), 0);
     const QStringList memo = Memo(f);
-    EXPECT_EQ(memo.last(), "Processamento concluído...");
+    EXPECT_EQ(memo.mid(memo.size() - 5),
+              (QStringList{"", "2 empregados processados.", "1 empregado marcado não foi processado:",
+                           "  40 - Empregado 40: contrato rescindido em 10/01/2025", "Processamento concluído..."}));
     EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 2);
     EXPECT_TRUE(memo.filter("Valor Líquido : ").value(1).endsWith("3.768,80"));
     EXPECT_FALSE(f->chkSelecionar->isChecked());
@@ -886,7 +889,38 @@ TEST_F(ProcessarFerias, SegundoProcessarNaoPagaDuasVezes)
                               "com férias já processadas do empregado."))
         << memo.join('\n').toStdString();
     EXPECT_TRUE(memo.filter("Valor Líquido : ").isEmpty());
+    EXPECT_TRUE(memo.contains("1 empregado marcado não foi processado:")) << memo.join('\n').toStdString();
+    EXPECT_TRUE(memo.contains("  31 - Empregado 31: férias de 20/12/2023 a 08/01/2024 já processadas"));
     EXPECT_EQ(memo.last(), "Processamento concluído...");
     EXPECT_TRUE(marcado());
+    delete f;
+}
+
+// "Selecionar todos" ticks and unticks every row of a long list with many
+// namesakes, listed by registration number.
+TEST_F(ProcessarFerias, SelecionarTodosMarcaCadaLinhaComHomonimos)
+{
+    AreaMdi area;
+    auto* f = Abre();
+    for (int i = 0; i < 150; ++i)
+        f->Lista().Acrescenta(300 - i,
+                              i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
+                              QString());
+    TDataSet* d = f->cdsLista();
+    ASSERT_EQ(d->RecordCount(), 150);
+    QList<int> marias;
+    for (d->First(); !d->Eof(); d->Next())
+        if (f->Lista().Nome() == "Maria Silva") marias << f->Lista().Matricula().toInt();
+    ASSERT_EQ(marias.size(), 20);
+    EXPECT_TRUE(std::is_sorted(marias.begin(), marias.end()));
+    d->SetRecNo(75);
+    f->chkSelecionar->click();
+    int marcadas = 0;
+    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
+    EXPECT_EQ(marcadas, 150);
+    f->chkSelecionar->click();
+    marcadas = 0;
+    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
+    EXPECT_EQ(marcadas, 0);
     delete f;
 }

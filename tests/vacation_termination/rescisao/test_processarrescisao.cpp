@@ -18,6 +18,7 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -605,7 +606,7 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
 
     const QStringList memo = Memo(f);
     EXPECT_EQ(memo.first(), "Processamento iniciado. Pode demorar um pouco. Aguarde!");
-    EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"", "Processamento concluído!"}));
+    EXPECT_EQ(memo.mid(memo.size() - 3), (QStringList{"", "2 empregados processados.", "Processamento concluído!"}));
     const QStringList liquidos = memo.filter("Valor Líquido : ");
     ASSERT_EQ(liquidos.size(), 2);
     // T1's net pay, as the preview's 8.003 line shows it.
@@ -843,5 +844,34 @@ TEST_F(ExecutarRescisao, ListasDeDocumentos)
     ASSERT_GT(altura, 90);
     EXPECT_EQ(f->PaineisDocumentos[0]->height(), altura / 3);
     EXPECT_EQ(f->PaineisDocumentos[1]->height(), altura / 3);
+    delete f;
+}
+
+// "Selecionar todos" ticks and unticks every row of a long list with many
+// namesakes, listed by registration number.
+TEST_F(ProcessarRescisao, SelecionarTodosMarcaCadaLinhaComHomonimos)
+{
+    AreaMdi area;
+    auto* f = Abre();
+    for (int i = 0; i < 150; ++i)
+        f->Lista().Acrescenta(300 - i,
+                              i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
+                              QString());
+    TDataSet* d = f->cdsLista();
+    ASSERT_EQ(d->RecordCount(), 150);
+    QList<int> marias;
+    for (d->First(); !d->Eof(); d->Next())
+        if (f->Lista().Nome() == "Maria Silva") marias << f->Lista().Matricula().toInt();
+    ASSERT_EQ(marias.size(), 20);
+    EXPECT_TRUE(std::is_sorted(marias.begin(), marias.end()));
+    d->SetRecNo(75);
+    f->chkSelecionar->click();
+    int marcadas = 0;
+    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
+    EXPECT_EQ(marcadas, 150);
+    f->chkSelecionar->click();
+    marcadas = 0;
+    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
+    EXPECT_EQ(marcadas, 0);
     delete f;
 }

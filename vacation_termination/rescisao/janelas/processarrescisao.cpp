@@ -1013,9 +1013,9 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
 
 // ---------------------------------------------------------------- the run
 
-void TfProcessarRescisao::ProcessaEmpregado()
+bool TfProcessarRescisao::ProcessaEmpregado()
 {
-    if (!CalculaEmpregado()) return;
+    if (!CalculaEmpregado()) return NaoProcessado(QStringLiteral("sem matrícula"));
     TCalculoRescisao& c = Rescisao();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();
@@ -1035,6 +1035,7 @@ void TfProcessarRescisao::ProcessaEmpregado()
         GeraGuiaRescisoria();
         GeraVerbasRescisoriasESocial();
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- documents
