@@ -98,11 +98,13 @@ TEST(Manual, ContextoLevaAPaginaDaJanela)
         {250, "licenca-maternidade.html"},
         {550, "backup-restore.html"},
         {660, "importar-aliquotas.html"},
-        // Windows on their way: the pages wait for them.
+        // Windows of the other libraries, found by their context alone.
         {220, "registrar-movimento-financeiro.html"},
         {270, "pensao-alimenticia.html"},
         {290, "apurar-hora-extra-normal.html"},
         {350, "processar-salarios.html"},
+        {645, "planilha-apuracao-ferias.html"},
+        {665, "rotinas-especiais.html"},
     };
     for (const Caso& c : casos) EXPECT_EQ(M().PaginaDoContexto(c.contexto), c.pagina) << c.contexto;
 
@@ -131,22 +133,26 @@ TEST(Manual, NenhumaPaginaDizQueUmaRotinaFalta)
     }
 }
 
-// Every picture a page shows is carried with the manual.
+// Every picture a page shows is carried with the manual, within the width
+// the viewer and the paper take.
 TEST(Manual, FigurasDasPaginasExistem)
 {
     static const QRegularExpression img(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""),
                                         QRegularExpression::CaseInsensitiveOption);
-    int figuras = 0;
+    QSet<QString> usadas;
     for (const PaginaManual& p : M().Paginas())
         for (auto it = img.globalMatch(p.Html); it.hasNext();) {
             const QString src = it.next().captured(1);
-            ++figuras;
+            usadas.insert(src);
             const QImage imagem(":/ajuda/" + src);
             EXPECT_FALSE(imagem.isNull()) << p.Arquivo.toStdString() << " mostra " << src.toStdString()
                                           << ", que não está no manual";
             EXPECT_LE(imagem.width(), 760) << src.toStdString();
         }
-    EXPECT_GT(figuras, 0);
+    EXPECT_FALSE(usadas.isEmpty());
+    // And nothing is carried that no page shows.
+    for (const QString& f : QDir(":/ajuda/figuras").entryList(QDir::Files))
+        EXPECT_TRUE(usadas.contains("figuras/" + f)) << "figuras/" << f.toStdString() << " não aparece em nenhuma página";
 }
 
 TEST(Manual, PesquisaIgnoraAcentosEMaiusculas)
