@@ -17,6 +17,7 @@
 #include "timekeeping/janelasponto.h"
 #include "vacation_termination/janelasferiasrescisao.h"
 #include "vidalaboral.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -96,7 +97,14 @@ protected:
                  "LOGRADOURO = 'Rua Vergueiro, 900', BAIRRO = 'Liberdade', ESTADO = 'SP', ID_MUNICIPIO = 25, "
                  "DIA_REPOUSO_REMUNERADO = 'Domingo', RACA = '3 - Parda', IC_PRIMEIRO_EMPREGO = 'N', "
                  "IC_APOSENTADORIA = 'N', ID_PAIS_NASCIMENTO = 105, ID_PAIS_NACIONALIDADE = 105, "
-                 "IC_IMPORTACAO = 'N'"});
+                 "IC_IMPORTACAO = 'N'",
+                 // One month's guides, so that the guide windows open their dialogs.
+                 "insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+                 "MES_RECOLHIMENTO, DT_VENCIMENTO, VR_GPS, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_TOTAL) "
+                 "values (7, 2015, 3, 1, 2015, 3, '07.04.2015', 157.60, 63.04, 94.56, 157.60)",
+                 "insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+                 "MES_RECOLHIMENTO, DT_VENCIMENTO, VR_PRINCIPAL, VR_TOTAL) "
+                 "values (7, 2015, 3, 1, 2015, 3, '20.04.2015', 45.20, 45.20)"});
         GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
         // The backup tool beside the program, so that its launcher opens.
         GravaArquivo(TfBackupRestore::Ferramenta(), "");
@@ -153,6 +161,24 @@ TEST_F(ProgramaInteiro, F1DeCadaJanelaAbreAPaginaDela)
         return int(plat::mrCancel);
     });
 
+    // Dialogs a window opens from its own buttons have pages of their own too.
+    struct Dialogo {
+        const char* janela;
+        const char* botao;
+        const char* dialogo;
+        const char* pagina;
+    };
+    const Dialogo dialogos[] = {
+        {"fAdministrarFerias", "btnApurarFerias", "fApurarFerias", "apurar-ferias.html"},
+        {"fAdministrarGPS", "btnAjustarReferencia", "fAjustarReferenciaGPS", "ajustar-referencia-gps.html"},
+        {"fAdministrarGPS", "btnRecuperarHistorico", "fRecuperarHistoricoGPS", "recuperar-historico-gps.html"},
+        {"fAdministrarGPS", "btnEmitirGPS", "fEmitirGPS", "emitir-gps.html"},
+        {"fAdministrarGPS", "btnRegistrarPagamento", "fRegistrarPagamentoGPS", "registrar-pagamento-gps.html"},
+        {"fAdministrarDARF", "btnRecuperarHistorico", "fRecuperarHistoricoDARF", "recuperar-historico-darf.html"},
+        {"fAdministrarDARF", "btnEmitirDARF", "fEmitirDARF", "emitir-darf.html"},
+        {"fAdministrarDARF", "btnRegistrarPagamento", "fRegistrarPagamentoDARF", "registrar-pagamento-darf.html"},
+    };
+
     const QStringList naoAbremJanela = {"acSair", "acManualCHM", "acManualPDF"};
     for (QAction* a : m.findChildren<QAction*>()) {
         const QString acao = a->objectName();
@@ -166,6 +192,13 @@ TEST_F(ProgramaInteiro, F1DeCadaJanelaAbreAPaginaDela)
             QPointer<QWidget> w = Janela(nome);
             if (!w || abertas.contains(nome) || !w->isVisible()) continue;
             examina(w);
+            for (const Dialogo& d : dialogos) {
+                if (nome != QLatin1String(d.janela)) continue;
+                auto* botao = w->findChild<QAbstractButton*>(QLatin1String(d.botao));
+                EXPECT_NE(botao, nullptr) << d.janela << " sem o botão " << d.botao;
+                if (botao) botao->click();
+                Processa();
+            }
             w->close();
             Processa();
         }
@@ -186,6 +219,12 @@ TEST_F(ProgramaInteiro, F1DeCadaJanelaAbreAPaginaDela)
         EXPECT_FALSE(dono.contains(pagina)) << pagina.toStdString() << " é a página de " << dono.value(pagina).toStdString()
                                             << " e de " << nome.toStdString();
         dono.insert(pagina, nome);
+    }
+
+    for (const Dialogo& d : dialogos) {
+        EXPECT_EQ(paginas.value(QLatin1String(d.dialogo)).toStdString(), d.pagina)
+            << "F1 em " << d.dialogo << ", aberto por " << d.janela;
+        EXPECT_FALSE(dono.contains(QLatin1String(d.pagina))) << d.pagina << " é também a página de uma janela";
     }
 
     // The main window itself, with a register open.
