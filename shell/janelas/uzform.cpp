@@ -754,7 +754,7 @@ bool TfzForm::DataValidate(QWidget* controle)
     }
     if (mensagem.isEmpty() && (tipo == Tipo::Edit || tipo == Tipo::DataHora)) {
         const QDate data = DataDoControle(controle, nullptr);
-        if (!data.isNull() && !DataAceita(data)) mensagem = invalido;
+        if (!data.isNull() && !DataAceitaNoControle(controle, data)) mensagem = invalido;
     }
     if (mensagem.isEmpty()) return true;
     ExibeMensagem(mensagem, {rotulo});

@@ -92,7 +92,7 @@ bool FalhaDocumento(QWidget* w, const QString& texto, const QString& mensagemCpf
 bool FalhaData(QWidget* w, const TDataSource* fonte)
 {
     const QDate d = DataDoControle(w, fonte);
-    return !d.isNull() && !DataAceita(d) && Falha(w, kInvalido);
+    return !d.isNull() && !DataAceitaNoControle(w, d) && Falha(w, kInvalido);
 }
 
 int TagNormal(const QWidget* w)
@@ -119,6 +119,13 @@ bool DocumentoValido(const QString& documento, const QString& texto)
     if (documento == QLatin1String("CNPJ")) return ValidaCNPJ(texto);
     if (documento == QLatin1String("PIS") || documento == QLatin1String("NIT")) return ValidaPIS(texto);
     return true;
+}
+
+void AceitaPeriodoAberto(QWidget* w) { w->setProperty("lvPeriodoAberto", true); }
+
+bool DataAceitaNoControle(const QWidget* w, const QDate& d)
+{
+    return DataAceita(d) || (d == QDate(9999, 12, 31) && w && w->property("lvPeriodoAberto").toBool());
 }
 
 QDate DataDoControle(const QWidget* w, const TDataSource* fonte)

@@ -22,6 +22,11 @@ bool DocumentoValido(const QString& documento, const QString& texto);
 // The date a date control holds (through its field when bound to one); null when
 // it holds none.
 QDate DataDoControle(const QWidget* w, const TDataSource* fonte);
+// Marks the end date of a period that may stand open: the program itself writes
+// 31/12/9999 there for "no end", so that one date is taken beside DataAceita's.
+void AceitaPeriodoAberto(QWidget* w);
+// DataAceita, or the open end of a control marked by AceitaPeriodoAberto.
+bool DataAceitaNoControle(const QWidget* w, const QDate& d);
 
 // The container's direct children, in order: bound line edits, numeric edits,
 // combo boxes and memos. A negative Tag brings `aba` (a page of a tab widget) to
