@@ -104,7 +104,7 @@ TEST(Manual, ContextoLevaAPaginaDaJanela)
         {290, "apurar-hora-extra-normal.html"},
         {350, "processar-salarios.html"},
         {645, "planilha-apuracao-ferias.html"},
-        {665, "rotinas-especiais.html"},
+        {665, "rotinas-do-sistema.html"},
     };
     for (const Caso& c : casos) EXPECT_EQ(M().PaginaDoContexto(c.contexto), c.pagina) << c.contexto;
 
