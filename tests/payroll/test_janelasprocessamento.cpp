@@ -1,4 +1,5 @@
 #include "bancofolha.h"
+#include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
@@ -264,24 +265,12 @@ TEST_F(JanelasProcessamento, SelecionarTodosMarcaCadaLinhaComHomonimos)
         TfProcessamentoMensal* f = janela == 0 ? static_cast<TfProcessamentoMensal*>(Abre<TfProcessarSalario>())
                                                : Abre<TfProcessarDecimo>();
         DefineEmpregador(f, "3");
-        TDataSet* d = f->cdsLista();
-        ASSERT_EQ(d->RecordCount(), 150);
-        QList<int> marias;
-        for (d->First(); !d->Eof(); d->Next())
-            if (f->Lista().Nome() == "MARIA SILVA") marias << f->Lista().Matricula().toInt();
-        ASSERT_EQ(marias.size(), 20);
-        EXPECT_TRUE(std::is_sorted(marias.begin(), marias.end()));
-
-        d->SetRecNo(75);
-        Marca(f->chkSelecionar);
-        ASSERT_TRUE(f->chkSelecionar->isChecked());
-        int marcadas = 0;
-        for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
-        EXPECT_EQ(marcadas, 150);
-        Marca(f->chkSelecionar);
-        marcadas = 0;
-        for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
-        EXPECT_EQ(marcadas, 0);
+        bool primeiro = true;
+        ConfereSelecionarTodos(f, "MARIA SILVA", 150, 20, [&] {
+            Marca(f->chkSelecionar);
+            if (primeiro) EXPECT_TRUE(f->chkSelecionar->isChecked());
+            primeiro = false;
+        });
         delete f;
     }
 }

@@ -1,4 +1,5 @@
 #include "vidalaboral.h"
+#include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "testutil.h"
 #include "core/base/datas.h"
@@ -857,21 +858,6 @@ TEST_F(ProcessarRescisao, SelecionarTodosMarcaCadaLinhaComHomonimos)
         f->Lista().Acrescenta(300 - i,
                               i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
                               QString());
-    TDataSet* d = f->cdsLista();
-    ASSERT_EQ(d->RecordCount(), 150);
-    QList<int> marias;
-    for (d->First(); !d->Eof(); d->Next())
-        if (f->Lista().Nome() == "Maria Silva") marias << f->Lista().Matricula().toInt();
-    ASSERT_EQ(marias.size(), 20);
-    EXPECT_TRUE(std::is_sorted(marias.begin(), marias.end()));
-    d->SetRecNo(75);
-    f->chkSelecionar->click();
-    int marcadas = 0;
-    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
-    EXPECT_EQ(marcadas, 150);
-    f->chkSelecionar->click();
-    marcadas = 0;
-    for (d->First(); !d->Eof(); d->Next()) marcadas += f->Lista().Marcado();
-    EXPECT_EQ(marcadas, 0);
+    ConfereSelecionarTodos(f, "Maria Silva", 150, 20, [f] { f->chkSelecionar->click(); });
     delete f;
 }
