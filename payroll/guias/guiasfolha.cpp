@@ -2,6 +2,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "core/dados/fbcliente.h"
+#include "payroll/calculos/gravacaofolha.h"
 #include "platform/excecao.h"
 #include <QDebug>
 
@@ -22,7 +23,7 @@ void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
         dac.ComandoExecute(sql, kUpdate);
     } catch (const ErroBanco& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        if (e.ConflitoGravacao()) throw;
+        if (EscritaDeOutraEstacao(e)) throw;
         throw Exception(mensagem);
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
