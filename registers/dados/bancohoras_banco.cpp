@@ -13,21 +13,16 @@ const QString kUpdate = QStringLiteral("Update");
 
 Exception ErroBancoHoras() { return Exception(QStringLiteral("Erro ao processar banco de horas!")); }
 
-// Runs the writes in the update transaction and commits; any failure rolls back
-// and raises the hour bank's message.
+// Runs the writes in the caller's update transaction, neither starting nor ending
+// it: the caller commits them with its own rows or rolls everything back. Any
+// failure raises the hour bank's message.
 template <typename F>
-void EmTransacao(TfDAC& dac, F&& escreve)
+void NaTransacao(F&& escreve)
 {
     try {
-        dac.StartUpdateTransaction();
         escreve();
-        dac.CommitUpdateTransaction();
     } catch (const std::exception& e) {
         qWarning("Banco de horas: %s", e.what());
-        try {
-            dac.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
         throw ErroBancoHoras();
     }
 }
@@ -109,12 +104,12 @@ private:
     TBookmark prvMarca;
 };
 
-bool Exclui(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim, const QString& condicao)
+bool Exclui(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim,
+            const QString& condicao)
 {
     const QString matricula = ChaveSQL(AMatricula);
     const TDateTime inicio = StrToDate(ADtInicio), fim = StrToDate(ADtFim);
-    TfDAC dac;
-    EmTransacao(dac, [&] {
+    NaTransacao([&] {
         dac.ComandoExecute(QStringLiteral("delete from BANCO_HORAS where MATRICULA = ") + matricula +
                                QStringLiteral(" and DATA between ") + DataSQL(std::trunc(inicio)) +
                                QStringLiteral(" and ") + DataSQL(std::trunc(fim)) + condicao,
@@ -125,25 +120,25 @@ bool Exclui(const QString& AMatricula, const QString& ADtInicio, const QString& 
 
 } // namespace
 
-bool GravaBancoHoras(TDataSet* ADataSet)
+bool GravaBancoHoras(TfDAC& dac, TDataSet* ADataSet)
 {
-    if (!ADataSet) throw Exception(QStringLiteral("Erro ao processar banco de horas!"));
-    TfDAC dac;
+    if (!ADataSet) throw ErroBancoHoras();
     CursorPreservado cursor(ADataSet);
-    EmTransacao(dac, [&] {
+    NaTransacao([&] {
         for (ADataSet->First(); !ADataSet->Eof(); ADataSet->Next()) GravaDia(dac, ADataSet);
     });
     return true;
 }
 
-bool ExcluiBancoHorasPendente(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim)
+bool ExcluiBancoHorasPendente(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio,
+                              const QString& ADtFim)
 {
-    return Exclui(AMatricula, ADtInicio, ADtFim, QStringLiteral(" and SITUACAO = 'Pendente'"));
+    return Exclui(dac, AMatricula, ADtInicio, ADtFim, QStringLiteral(" and SITUACAO = 'Pendente'"));
 }
 
-bool ExcluiBancoHoras(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim)
+bool ExcluiBancoHoras(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim)
 {
-    return Exclui(AMatricula, ADtInicio, ADtFim, QString());
+    return Exclui(dac, AMatricula, ADtInicio, ADtFim, QString());
 }
 
 void RecuperaSituacaoBancoHoras(const QString& AMatricula, const QString& ADtReferencia, QString& ASituacao)

@@ -3,10 +3,13 @@
 #include <QString>
 
 class TDataSet;
+class TfDAC;
 
-// The hour bank in BANCO_HORAS. Each routine opens its own data module and
-// releases it before returning. A failed write undoes the whole call and raises
-// "Erro ao processar banco de horas!".
+// The hour bank in BANCO_HORAS. The writes go in the update transaction the
+// caller has open on `dac`, which they neither start nor commit nor roll back:
+// the hour bank is kept or undone together with the rows the caller writes
+// beside it. A failed write raises "Erro ao processar banco de horas!", and the
+// caller rolls its transaction back. The reads open their own data module.
 
 // Writes the month's time-card days: every day's pending bank row goes, and a day
 // set to "Bco Horas" is written again as a pending credit due twelve months later.
@@ -15,12 +18,13 @@ class TDataSet;
 // SALDO_HORAS_2, HE_DIURNAS, HE_NOTURNAS, HE_DIURNAS_DOBRADAS,
 // HE_NOTURNAS_DOBRADAS, PC_HO_NORMAL, PC_HO_DOBRADA and PC_HO_NOTURNA. The
 // data set's current row is kept.
-bool GravaBancoHoras(TDataSet* ADataSet);
+bool GravaBancoHoras(TfDAC& dac, TDataSet* ADataSet);
 
 // Deletes the employee's rows from the first to the last date (texts
 // "dd/MM/yyyy", both included): the pending ones, or every one.
-bool ExcluiBancoHorasPendente(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim);
-bool ExcluiBancoHoras(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim);
+bool ExcluiBancoHorasPendente(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio,
+                              const QString& ADtFim);
+bool ExcluiBancoHoras(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim);
 
 // SITUACAO of the first row with that reference date; ASituacao is left as it was
 // when there is none.

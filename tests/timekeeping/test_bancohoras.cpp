@@ -72,7 +72,9 @@ protected:
             d.PcHoNoturna = 20;
             AcrescentaDiaPonto(dias, d);
         }
-        ASSERT_TRUE(GravaBancoHoras(&dias));
+        dac->StartUpdateTransaction();
+        ASSERT_TRUE(GravaBancoHoras(*dac, &dias));
+        dac->CommitUpdateTransaction();
         Executa({"insert into BANCO_HORAS (MATRICULA, DATA, DIA_SEMANA, SALDO_HORAS_1, HE_DIURNAS, PC_HO_NORMAL, "
                  "DT_VENCIMENTO, SITUACAO) values (12, '01.07.2023', 'Sábado', 3, 3, 100, '01.07.2024', 'Pendente')",
                  "insert into BANCO_HORAS (MATRICULA, DATA, DIA_SEMANA, SALDO_HORAS_1, HE_DIURNAS, PC_HO_NORMAL, "

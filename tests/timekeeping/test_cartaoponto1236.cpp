@@ -253,3 +253,29 @@ TEST_F(CartaoPonto1236, ExcluirApuracaoLevaTodoOBancoDoMes)
               QStringList({"10|05/06/2023", "12|01/07/2023"}));
     EXPECT_TRUE(cartao->cdsData->IsEmpty());
 }
+
+// A later step refused: the month's bank rows, compensated ones too, stay with the card.
+TEST_F(CartaoPonto1236, FalhaAoExcluirApuracaoGuardaOBanco)
+{
+    cartao->GeraGradeMes1236("12", 6, 2023, D(1, 6, 2023));
+    ASSERT_EQ(cartao->GravaApuracao("12", 6, 2023), "Operação concluída!");
+    Executa({
+        "insert into BANCO_HORAS (MATRICULA, DATA, SITUACAO, DT_REFERENCIA) values (12, '01.06.2023', "
+        "'Compensado', '05.06.2023')",
+        "insert into BANCO_HORAS (MATRICULA, DATA, SITUACAO) values (12, '03.06.2023', 'Pendente')",
+        "insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, QT_HORAS) values (12, '03.06.2023', 'N', 1)",
+        "create exception E_FALHA_TESTE 'falha de teste'",
+    });
+    Executa({"create trigger TR_FALHA for HORA_EXTRA before delete as begin exception E_FALHA_TESTE; end"});
+    try {
+        cartao->ExcluiApuracao("12", 6, 2023);
+        FAIL() << "a falha não chegou ao chamador";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Erro ao eliminar registro (horas noturnas)!");
+    }
+    EXPECT_FALSE(fdm->ADUpdateTransaction->Active());
+    EXPECT_EQ(Le("select count(*) from PONTO where MATRICULA = 12"), "30");
+    EXPECT_EQ(Linhas("select DATA, SITUACAO from BANCO_HORAS where MATRICULA = 12 order by DATA"),
+              QStringList({"01/06/2023|Compensado", "03/06/2023|Pendente"}));
+    EXPECT_FALSE(cartao->cdsData->IsEmpty());
+}

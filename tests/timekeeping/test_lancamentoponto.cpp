@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -384,6 +385,96 @@ TEST_F(LancamentoPontoBanco, FalhaNoBancoDeHorasDesfazAGravacao)
     EXPECT_FALSE(fdm->ADUpdateTransaction->Active());
     EXPECT_EQ(dac->ComandoSelectInt("select count(*) from PONTO where MATRICULA = 10", "Default"), 0);
     EXPECT_TRUE(Banco().isEmpty());
+}
+
+// The month's hour bank is written in the card's own transaction: a run that
+// fails after the bank rows were deleted or written, at a later step or at the
+// commit itself, leaves the card, the bank and the postings as they were.
+TEST_F(LancamentoPontoBanco, FalhaDepoisDoBancoDeHorasDesfazTudo)
+{
+    // A commit the engine refuses, armed by a row of FALHA_CONFIRMACAO, once the
+    // run wrote the card's own tables. An attachment reads the database's triggers
+    // when it opens: the card's is opened again after they exist.
+    Executa({"create exception E_FALHA_TESTE 'falha de teste'",
+             "create table FALHA_CONFIRMACAO (ARMADA integer)"});
+    Executa({
+        "create trigger TR_MARCA_PONTO for PONTO after insert or update or delete as declare variable x integer; "
+        "begin x = rdb$set_context('USER_TRANSACTION', 'CARTAO', 1); end",
+        "create trigger TR_MARCA_FALTA for FALTA after insert or update or delete as declare variable x integer; "
+        "begin x = rdb$set_context('USER_TRANSACTION', 'CARTAO', 1); end",
+        "create trigger TR_FALHA_COMMIT on transaction commit as begin "
+        "if (rdb$get_context('USER_TRANSACTION', 'CARTAO') = '1' and exists (select * from FALHA_CONFIRMACAO)) "
+        "then exception E_FALHA_TESTE; end",
+    });
+    {
+        const bool reuso = TADConnection::ReusoConexoes();
+        TADConnection::DefineReusoConexoes(false);
+        cartao.reset();
+        fdm = std::make_unique<TfDAC>();
+        cartao = std::make_unique<TCartaoPontoNormal>(*fdm);
+        TADConnection::DefineReusoConexoes(reuso);
+        ASSERT_EQ(cartao->VerificaEmpregado("10").Situacao, TCartaoPontoNormal::TSituacaoEmpregado::Aceito);
+    }
+
+    Carrega(6, 2023);
+    Digita(D(12, 6, 2023), "08:00", "12:30", "14:00", "18:00");   // +0,5 h, posted
+    Digita(D(13, 6, 2023), "08:00", "12:00");                     // 4 h short
+    Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");   // +2 h, bank
+    Digita(D(15, 6, 2023), "08:00", "12:00", "14:00", "19:00");   // +1 h, bank
+    Marca(D(14, 6, 2023));
+    Marca(D(15, 6, 2023));
+    ASSERT_EQ(Grava(), "Operação concluída!");
+    ASSERT_EQ(LancaHE(), "Dias lançados: 1!");
+    const auto ponto = [&] { return Linhas("select * from PONTO where MATRICULA = 10 order by DATA"); };
+    const QStringList antesPonto = ponto(), antesBanco = Banco(), antesHE = HorasExtras(), antesFaltas = Faltas();
+    ASSERT_EQ(antesBanco, (QStringList{"14/06/2023|Pendente|14/06/2024", "15/06/2023|Pendente|15/06/2024"}));
+    ASSERT_EQ(antesHE.size(), 1);
+    ASSERT_EQ(antesFaltas.size(), 1);
+    ASSERT_GT(cartao->HorasAtrasoRegistro(), 0);
+    // The 15th no longer in the bank: a save would take its row away.
+    ASSERT_TRUE(cartao->cdsData->Locate(QStringLiteral("DATA"), D(15, 6, 2023)));
+    ASSERT_EQ(cartao->AlternaBancoHorasDiaAtual(), "");
+
+    const QStringList arma = {"insert into FALHA_CONFIRMACAO values (1)"};
+    const QStringList desarma = {"delete from FALHA_CONFIRMACAO"};
+    struct Caso {
+        const char* nome;
+        QStringList liga, desliga;
+        std::function<QString()> faz;
+        const char* mensagem;   // null: the engine's own
+    };
+    const Caso casos[] = {
+        {"gravar, banco recusado",
+         {"create trigger TR_FALHA for BANCO_HORAS before insert as begin exception E_FALHA_TESTE; end"},
+         {"drop trigger TR_FALHA"}, [&] { return Grava(); }, "Erro ao processar banco de horas!"},
+        {"gravar, confirmação recusada", arma, desarma, [&] { return Grava(); }, nullptr},
+        {"excluir, horas extras recusadas",
+         {"create trigger TR_FALHA for HORA_EXTRA before delete as begin exception E_FALHA_TESTE; end"},
+         {"drop trigger TR_FALHA"}, [&] { return cartao->ExcluiApuracao("10", 6, 2023); },
+         "Erro ao eliminar registro (horas diurnas)!"},
+        {"excluir, confirmação recusada", arma, desarma, [&] { return cartao->ExcluiApuracao("10", 6, 2023); },
+         nullptr},
+        {"lançar atraso, confirmação recusada", arma, desarma, [&] { return LancaAtraso(); }, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(c.liga);
+        try {
+            const QString r = c.faz();
+            ADD_FAILURE() << "a falha não chegou ao chamador: " << r.toStdString();
+        } catch (const std::exception& e) {
+            if (c.mensagem) EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_FALSE(fdm->ADUpdateTransaction->Active());
+        EXPECT_EQ(Banco(), antesBanco);
+        EXPECT_EQ(ponto(), antesPonto);
+        EXPECT_EQ(HorasExtras(), antesHE);
+        EXPECT_EQ(Faltas(), antesFaltas);
+        Executa(c.desliga);
+    }
+    // Nothing was left behind: the save goes through whole now.
+    EXPECT_EQ(Grava(), "Operação concluída!");
+    EXPECT_EQ(Banco(), QStringList{"14/06/2023|Pendente|14/06/2024"});
 }
 
 // ---------------------------------------------------------------- the window

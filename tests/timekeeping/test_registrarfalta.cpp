@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -227,6 +228,52 @@ TEST_F(RegistroFaltas, DiaDuplicadoNaoMexeNaPerdaDoRepouso)
     Inclui("10", "14062023", "S");
     EXPECT_EQ(Mensagens(), QStringList{"Registro duplicado!"});
     EXPECT_EQ(Linhas(), QStringList{"14/06/2023;N;;N;18/06/2023;0;0;N"});
+}
+
+// A rest loss the database refuses to write leaves the absence as it was: saved,
+// altered and deleted together with it, or not at all.
+TEST_F(RegistroFaltas, FalhaNaPerdaDoRepousoDesfazAFalta)
+{
+    Abre();
+    Inclui("10", "14062023");
+    const QStringList antes = Linhas();
+    ASSERT_EQ(antes, (QStringList{"14/06/2023;N;;N;18/06/2023;0;0;S", kPerda18}));
+    Executa({"create exception FALHA_TESTE 'falha'",
+             "create trigger PERDA_FALHA for FALTA before insert or update or delete as begin "
+             "if ((deleting and old.IC_REPOUSO = 'S') or (not deleting and new.IC_REPOUSO = 'S')) then "
+             "exception FALHA_TESTE; end"});
+    const QString eliminar = "Erro ao eliminar perda do repouso remunerado!";
+    const QString registrar = "Erro ao registrar perda do repouso remunerado!";
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"excluir a falta", [&] { Exclui(D(14, 6, 2023)); }, {"Eliminar o registro?", eliminar}},
+        {"deixar de custar o repouso", [&] { Altera(D(14, 6, 2023), "N"); }, {eliminar}},
+        {"outra falta da semana", [&] { Inclui("10", "15062023"); }, {registrar}},
+        {"falta de outra semana", [&] { Inclui("10", "21062023"); }, {registrar}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+        c.faz();
+        EXPECT_EQ(Mensagens(), c.mensagens);
+        EXPECT_EQ(Linhas(), antes);
+        // The list shows the rows as the database kept them, browsing.
+        EXPECT_FALSE(f->DataSet()->State() == dsInsert || f->DataSet()->State() == dsEdit);
+        EXPECT_EQ(f->DataSet()->RecordCount(), 2);
+        EXPECT_EQ(f->DataSet()->FieldByName("IC_DSR")->AsString(), "S");
+    }
+    // Nothing was left open behind the window: once the database takes the rest
+    // loss again, the delete goes through whole.
+    Executa({"drop trigger PERDA_FALHA"});
+    SeamTeste().chamadas.clear();
+    Exclui(D(14, 6, 2023));
+    EXPECT_EQ(Mensagens(), QStringList{"Eliminar o registro?"});
+    EXPECT_TRUE(Linhas().isEmpty()) << Linhas().join("|").toStdString();
 }
 
 TEST_F(RegistroFaltas, AtrasoEmHorasEJustificativa)

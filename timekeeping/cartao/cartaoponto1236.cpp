@@ -164,5 +164,5 @@ TCoresDia TCartaoPonto1236::CoresApuracao(const QString& ocorrencia, const QStri
 
 void TCartaoPonto1236::ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo)
 {
-    ExcluiBancoHoras(matricula, DateToStr(primeiro), DateToStr(ultimo));
+    ExcluiBancoHoras(fdm, matricula, DateToStr(primeiro), DateToStr(ultimo));
 }

@@ -132,7 +132,8 @@ protected:
     bool FaltaRegistrada(const QString& matricula, TDateTime dia);
     // The message refusing an employee whose schedule is of another kind.
     virtual QString JornadaIncompativel(const QString& matricula);
-    // The hour-bank rows "Excluir Apuração" takes with the month.
+    // The hour-bank rows "Excluir Apuração" takes with the month, in the card's
+    // open update transaction.
     virtual void ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
 
     // What the registers say of the day.

@@ -81,7 +81,7 @@ TCoresDia TCartaoPontoNormal::CoresApuracao(const QString& ocorrencia, const QSt
 
 void TCartaoPontoNormal::ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo)
 {
-    ExcluiBancoHorasPendente(matricula, DateToStr(primeiro), DateToStr(ultimo));
+    ExcluiBancoHorasPendente(fdm, matricula, DateToStr(primeiro), DateToStr(ultimo));
 }
 
 QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int ano)
@@ -99,8 +99,8 @@ QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int
         ApuraHorasExtras();
         // A day no longer flagged, or edited since, keeps no pending row of an
         // earlier save.
-        ExcluiBancoHorasPendente(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
-        GravaBancoHoras(cdsData2);
+        ExcluiBancoHorasPendente(fdm, m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+        GravaBancoHoras(fdm, cdsData2);
     });
     return kConcluida;
 }
@@ -209,7 +209,7 @@ QString TCartaoPontoNormal::LancaAtraso(const QString& matricula, int mes, int a
     EmTransacao(fdm, [&] {
         LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso);
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
-        ExcluiBancoHoras(m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
+        ExcluiBancoHoras(fdm, m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
     });
     // The flags go with the bank rows; the next save stores them cleared.
     for (TDataSet* g : {static_cast<TDataSet*>(cdsData), static_cast<TDataSet*>(cdsData2)}) {

@@ -50,7 +50,6 @@ TPerdaRepouso RegistraPerdaRepouso(TfDAC& dac, const QString& matricula, TDateTi
     enum class Passo { Ler, Eliminar, Gravar };
     Passo passo = Passo::Ler;
     try {
-        dac.StartUpdateTransaction();
         const int custam = dac.ComandoSelectInt(
             QStringLiteral("select count(*)") + DoEmpregado(matricula) + QStringLiteral(" and DT_REPOUSO = ") + dia +
                 QStringLiteral(" and DATA < ") + dia + QStringLiteral(" and IC_REPOUSO = 'N' and IC_DSR = 'S'"),
@@ -84,14 +83,9 @@ TPerdaRepouso RegistraPerdaRepouso(TfDAC& dac, const QString& matricula, TDateTi
                 kUpdate);
             r = TPerdaRepouso::Gravada;
         }
-        dac.CommitUpdateTransaction();
         return r;
     } catch (const std::exception& e) {
         qWarning("Perda do repouso: %s", e.what());
-        try {
-            dac.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
         throw Exception(passo == Passo::Eliminar ? QStringLiteral("Erro ao eliminar perda do repouso remunerado!")
                                                  : QStringLiteral("Erro ao registrar perda do repouso remunerado!"));
     }

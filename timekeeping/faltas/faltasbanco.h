@@ -26,9 +26,11 @@ enum class TPerdaRepouso {
 // rest day R: the rest-loss row of R exists exactly while a row before R pointing
 // to R (IC_REPOUSO 'N') costs the paid rest (IC_DSR 'S'). `regrava` (the saved row
 // costs the rest) writes the row anew, unjustified, also when it exists. Only a
-// rest-loss row is ever written or deleted on R. One update transaction; a failure
-// rolls back and raises "Erro ao eliminar perda do repouso remunerado!" or "Erro ao
-// registrar perda do repouso remunerado!".
+// rest-loss row is ever written or deleted on R. Reads and writes in the update
+// transaction the caller has open with the absence's own write, neither committing
+// nor rolling it back: the two are kept or undone together by the caller. A failure
+// raises "Erro ao eliminar perda do repouso remunerado!" or "Erro ao registrar perda
+// do repouso remunerado!".
 TPerdaRepouso RegistraPerdaRepouso(TfDAC& dac, const QString& matricula, TDateTime repouso, bool regrava);
 
 // One unjustified row of the justification lists.

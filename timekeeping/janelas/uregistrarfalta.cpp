@@ -316,10 +316,38 @@ void TfRegistrarFalta::Reabre(const QString& matricula, TDateTime data)
         DataSet()->Locate(QStringLiteral("MATRICULA;DATA"), {matricula.toInt(), QVariant::fromValue(data)});
 }
 
-void TfRegistrarFalta::AcertaPerdaRepouso(const QString& matricula, TDateTime repouso, bool regrava)
+void TfRegistrarFalta::GravaComPerdaRepouso(TDataSet::Evento& evento, const QString& matricula, TDateTime data,
+                                            const QList<TAcertoRepouso>& acertos,
+                                            const std::function<bool()>& grava)
 {
-    const TPerdaRepouso r = RegistraPerdaRepouso(*fdm, matricula, repouso, regrava);
-    if (r == TPerdaRepouso::Ocupada)
+    QList<TDateTime> ocupados;
+    bool gravou = false;
+    struct Restaura {
+        TDataSet::Evento& Evento;
+        TDataSet::Evento Anterior;
+        ~Restaura() { Evento = std::move(Anterior); }
+    } restaura{evento, evento};
+    evento = [&](TDataSet*) {
+        gravou = true;
+        for (const TAcertoRepouso& a : acertos)
+            if (RegistraPerdaRepouso(*fdm, matricula, a.Repouso, a.Regrava) == TPerdaRepouso::Ocupada)
+                ocupados << a.Repouso;
+    };
+    bool confirmada = false;
+    try {
+        confirmada = grava();
+    } catch (...) {
+        // The base rolled the row back with its rest loss, but its list still holds
+        // the row as written.
+        if (gravou) {
+            CancelOperation();
+            TravaChaves();
+            Reabre(matricula, data);
+        }
+        throw;
+    }
+    if (!confirmada) return;
+    for (TDateTime repouso : ocupados)
         ExibeMensagem(QStringLiteral("Já existe registro em %s: a perda do repouso remunerado não foi gerada!"),
                       {DateToStr(repouso)});
 }
@@ -365,15 +393,17 @@ void TfRegistrarFalta::btnExcluirClick()
     const TField* dtRepouso = Campo("DT_REPOUSO");
     const TDateTime repouso = dtRepouso->IsNull() ? 0 : std::trunc(dtRepouso->AsDateTime());
     const bool falta = Campo("IC_REPOUSO")->AsString().trimmed() == QLatin1String("N");
-    TfzRegistro::btnExcluirClick();
-    // The base reports a refused delete itself; only a row really gone moves the rest loss.
-    if (!falta || repouso <= data) return;
-    const bool eliminada =
-        fdm->ComandoSelectInt(QStringLiteral("select count(*) from FALTA where MATRICULA = ") + ChaveSQL(matricula) +
-                                  QStringLiteral(" and DATA = ") + DataSQL(data),
-                              kDefault) == 0;
-    if (!eliminada) return;
-    AcertaPerdaRepouso(matricula, repouso, false);
+    if (!falta || repouso <= data) {
+        TfzRegistro::btnExcluirClick();
+        return;
+    }
+    // The base reports a refused delete itself, and then no rest loss is touched.
+    GravaComPerdaRepouso(DataSet()->AfterDelete, matricula, data, {{repouso, false}}, [&] {
+        TfzRegistro::btnExcluirClick();
+        return fdm->ComandoSelectInt(QStringLiteral("select count(*) from FALTA where MATRICULA = ") +
+                                         ChaveSQL(matricula) + QStringLiteral(" and DATA = ") + DataSQL(data),
+                                     kDefault) == 0;
+    });
     OpenQuery();
 }
 
@@ -407,13 +437,17 @@ void TfRegistrarFalta::btnSalvarClick()
     Campo("QT_HORAS")->SetAsFloat(calculo::HorasDeMinutos(Campo("QT_MINUTOS")->AsFloat()));
     const bool custaRepouso = Campo("IC_DSR")->AsString().trimmed() != QLatin1String("N");
 
-    TfzRegistro::btnSalvarClick();
-    if (!Editando()) TravaChaves();
-    // A row the engine refused (a second row of the day) moves no rest loss.
-    if (!GravacaoConfirmada()) return;
+    QList<TAcertoRepouso> acertos;
     if (repousoAnterior > data && repousoAnterior != repouso.DtRepouso)
-        AcertaPerdaRepouso(matricula, repousoAnterior, false);
-    if (repouso.PerdeRepouso) AcertaPerdaRepouso(matricula, repouso.DtRepouso, custaRepouso);
+        acertos << TAcertoRepouso{repousoAnterior, false};
+    if (repouso.PerdeRepouso) acertos << TAcertoRepouso{repouso.DtRepouso, custaRepouso};
+    // A row the engine refused (a second row of the day) moves no rest loss.
+    GravaComPerdaRepouso(DataSet()->AfterPost, matricula, data, acertos, [this] {
+        TfzRegistro::btnSalvarClick();
+        return GravacaoConfirmada();
+    });
+    if (!Editando()) TravaChaves();
+    if (!GravacaoConfirmada()) return;
     Reabre(matricula, data);
     if (repouso.SemDiaRepouso && custaRepouso)
         ExibeMensagem(QStringLiteral(

@@ -1,6 +1,9 @@
 #pragma once
 #include "shell/janelas/uzregistro.h"
 #include "core/base/datahora.h"
+#include "core/dados/dataset.h"
+#include <QList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -71,9 +74,20 @@ private:
     TField* Campo(const char* nome) const;
     bool VerificaMatricula();
     void TravaChaves();
-    // The rest-loss row of `repouso` brought in line after a save or delete; the
-    // list is read again when it changed.
-    void AcertaPerdaRepouso(const QString& matricula, TDateTime repouso, bool regrava);
+    // A rest day whose rest-loss row is brought in line with the absence written.
+    struct TAcertoRepouso {
+        TDateTime Repouso = 0;
+        bool Regrava = false;
+    };
+    // The base's own write of the absence (`grava`: its save or delete, answering
+    // whether the row was committed), with the rest losses of `acertos` written from
+    // the data set's `evento` (AfterPost, AfterDelete): right after the row's write,
+    // in the same update transaction, before the base commits it. The absence and
+    // its rest loss are kept or rolled back together. When a rest loss fails the
+    // list is read again as the database kept it and the message goes on to the
+    // user; a rest day held by a row of another kind is told after the commit.
+    void GravaComPerdaRepouso(TDataSet::Evento& evento, const QString& matricula, TDateTime data,
+                              const QList<TAcertoRepouso>& acertos, const std::function<bool()>& grava);
     void Reabre(const QString& matricula, TDateTime data);
     void AbreJustificativa(TfJustificacao* janela);
 };

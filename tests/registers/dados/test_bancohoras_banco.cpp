@@ -3,6 +3,7 @@
 #include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include "registers/dados/bancohoras_banco.h"
+#include <functional>
 
 namespace {
 
@@ -47,7 +48,36 @@ QString Banco(int matricula, const char* data, const char* situacao, double heDi
 
 } // namespace
 
-using BancoHorasBanco = BancoRegistros;
+class BancoHorasBanco : public BancoRegistros {
+protected:
+    // Each call in an update transaction of its own, as a caller opens it: committed
+    // when the call returns, rolled back when it raises.
+    template <typename F>
+    bool EmTransacao(F&& chama)
+    {
+        dac->StartUpdateTransaction();
+        try {
+            const bool r = chama();
+            dac->CommitUpdateTransaction();
+            return r;
+        } catch (...) {
+            dac->RollbackUpdateTransaction();
+            throw;
+        }
+    }
+    bool Grava(TDataSet* cartao)
+    {
+        return EmTransacao([&] { return GravaBancoHoras(*dac, cartao); });
+    }
+    bool ExcluiPendente(const QString& matricula, const QString& inicio, const QString& fim)
+    {
+        return EmTransacao([&] { return ExcluiBancoHorasPendente(*dac, matricula, inicio, fim); });
+    }
+    bool ExcluiTodos(const QString& matricula, const QString& inicio, const QString& fim)
+    {
+        return EmTransacao([&] { return ExcluiBancoHoras(*dac, matricula, inicio, fim); });
+    }
+};
 
 TEST_F(BancoHorasBanco, GravaOsDiasDoCartao)
 {
@@ -61,7 +91,7 @@ TEST_F(BancoHorasBanco, GravaOsDiasDoCartao)
     Dia(cartao.get(), 10, "05/04/2024", "D'Ávila", "Normal");
     cartao->SetRecNo(3);
 
-    EXPECT_TRUE(GravaBancoHoras(cartao.get()));
+    EXPECT_TRUE(Grava(cartao.get()));
     EXPECT_EQ(cartao->RecNo(), 3);
 
     const QString linhas = Le(
@@ -87,7 +117,7 @@ TEST_F(BancoHorasBanco, FalhaDesfazTudo)
     Dia(cartao.get(), 10, "03/04/2024", "Normal", "Normal");
     Dia(cartao.get(), 10, "05/04/2024", "Ocorrência longa demais", "Bco Horas", 1);   // beyond CHAR(12)
     try {
-        GravaBancoHoras(cartao.get());
+        Grava(cartao.get());
         FAIL() << "no error";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Erro ao processar banco de horas!");
@@ -96,7 +126,7 @@ TEST_F(BancoHorasBanco, FalhaDesfazTudo)
 
     auto semMatricula = CartaoPonto();
     semMatricula->AppendRecord({QVariant(), StrToDate("02/04/2024")});
-    EXPECT_THROW(GravaBancoHoras(semMatricula.get()), Exception);
+    EXPECT_THROW(Grava(semMatricula.get()), Exception);
     EXPECT_EQ(Le("select count(*) from BANCO_HORAS"), "1");
 }
 
@@ -105,16 +135,45 @@ TEST_F(BancoHorasBanco, ExclusaoPorPeriodo)
     Executa({Banco(10, "31.03.2024", "Pendente"), Banco(10, "01.04.2024", "Pendente"),
              Banco(10, "15.04.2024", "Compensado"), Banco(10, "30.04.2024", "Pendente"),
              Banco(10, "01.05.2024", "Pendente"), Banco(11, "10.04.2024", "Pendente")});
-    EXPECT_TRUE(ExcluiBancoHorasPendente("10", "01/04/2024", "30/04/2024"));
+    EXPECT_TRUE(ExcluiPendente("10", "01/04/2024", "30/04/2024"));
     EXPECT_EQ(Le("select list(MATRICULA || ' ' || DATA, '|') from (select * from BANCO_HORAS order by MATRICULA, DATA)"),
               "10 2024-03-31|10 2024-04-15|10 2024-05-01|11 2024-04-10");
-    EXPECT_TRUE(ExcluiBancoHoras("10", "01/04/2024", "30/04/2024"));
+    EXPECT_TRUE(ExcluiTodos("10", "01/04/2024", "30/04/2024"));
     EXPECT_EQ(Le("select list(MATRICULA || ' ' || DATA, '|') from (select * from BANCO_HORAS order by MATRICULA, DATA)"),
               "10 2024-03-31|10 2024-05-01|11 2024-04-10");
     // Dates that do not read delete nothing and say so.
-    EXPECT_THROW(ExcluiBancoHoras("10", "", "31/05/2024"), Exception);
-    EXPECT_THROW(ExcluiBancoHoras("x", "01/01/2024", "31/05/2024"), Exception);
+    EXPECT_THROW(ExcluiTodos("10", "", "31/05/2024"), Exception);
+    EXPECT_THROW(ExcluiTodos("x", "01/01/2024", "31/05/2024"), Exception);
     EXPECT_EQ(Le("select count(*) from BANCO_HORAS"), "3");
+}
+
+// The writes are the caller's: they commit with its transaction or go back with it.
+TEST_F(BancoHorasBanco, EscreveNaTransacaoDoChamador)
+{
+    Executa({Banco(10, "03.04.2024", "Pendente"), Banco(10, "04.04.2024", "Compensado")});
+    const QString antes = "2024-04-03 Pendente|2024-04-04 Compensado";
+    const auto linhas = [&] {
+        return Le("select list(DATA || ' ' || trim(SITUACAO), '|') from (select * from BANCO_HORAS order by DATA)");
+    };
+    auto cartao = CartaoPonto();
+    Dia(cartao.get(), 10, "02/04/2024", "Normal", "Bco Horas", 2);
+    const std::function<bool()> chamadas[] = {
+        [&] { return GravaBancoHoras(*dac, cartao.get()); },
+        [&] { return ExcluiBancoHorasPendente(*dac, "10", "01/04/2024", "30/04/2024"); },
+        [&] { return ExcluiBancoHoras(*dac, "10", "01/04/2024", "30/04/2024"); },
+    };
+    for (const auto& chama : chamadas) {
+        dac->StartUpdateTransaction();
+        EXPECT_TRUE(chama());
+        EXPECT_TRUE(dac->ADUpdateTransaction->Active());
+        dac->RollbackUpdateTransaction();
+        EXPECT_EQ(linhas(), antes);
+    }
+    dac->StartUpdateTransaction();
+    GravaBancoHoras(*dac, cartao.get());
+    ExcluiBancoHorasPendente(*dac, "10", "03/04/2024", "03/04/2024");
+    dac->CommitUpdateTransaction();
+    EXPECT_EQ(linhas(), "2024-04-02 Pendente|2024-04-04 Compensado");
 }
 
 TEST_F(BancoHorasBanco, SituacaoPelaReferencia)
@@ -174,22 +233,22 @@ TEST_F(BancoHorasBanco, CreditosDeUmAnoBissextoNaRescisao)
     auto fevereiro = CartaoPonto();
     dia(fevereiro.get(), "28/02/2024", "Bco Horas", 4, 4, 0, 0, 0);
     dia(fevereiro.get(), "29/02/2024", "Bco Horas", 1, 1, 0, 0, 0);
-    ASSERT_TRUE(GravaBancoHoras(fevereiro.get()));
+    ASSERT_TRUE(Grava(fevereiro.get()));
     // Saved again: 28/02 is no longer in the bank, 29/02 has 1,5 hours now.
     fevereiro = CartaoPonto();
     dia(fevereiro.get(), "28/02/2024", "", 4, 4, 0, 0, 0);
     dia(fevereiro.get(), "29/02/2024", "Bco Horas", 1.5, 1.5, 0, 0, 0);
-    ASSERT_TRUE(GravaBancoHoras(fevereiro.get()));
+    ASSERT_TRUE(Grava(fevereiro.get()));
     auto marco = CartaoPonto();
     dia(marco.get(), "31/03/2024", "Bco Horas", 3.5, 0, 0, 3, 0.5);   // Easter Sunday
-    ASSERT_TRUE(GravaBancoHoras(marco.get()));
+    ASSERT_TRUE(Grava(marco.get()));
     auto junho = CartaoPonto();
     dia(junho.get(), "10/06/2024", "Bco Horas", 2.25, 0, 2.25, 0, 0);
     dia(junho.get(), "11/06/2024", "Bco Horas", -2, 0, 0, 0, 0);      // a debit
     dia(junho.get(), "12/06/2024", "Bco Horas", 4, 4, 0, 0, 0);
     dia(junho.get(), "13/06/2024", "Bco Horas", 2, 2, 0, 0, 0);
     dia(junho.get(), "14/06/2024", "Bco Horas", 1, 1, 0, 0, 0);
-    ASSERT_TRUE(GravaBancoHoras(junho.get()));
+    ASSERT_TRUE(Grava(junho.get()));
     Executa({"update BANCO_HORAS set SITUACAO = 'Compensado', DT_REFERENCIA = '21.06.2024' "
              "where MATRICULA = 10 and DATA = '12.06.2024'",
              "insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, QT_HORAS) values (10, '13.06.2024', 'N', 1)",
