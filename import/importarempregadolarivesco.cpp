@@ -209,8 +209,15 @@ void TfImportarEmpregadoLarivesco::btnImportarClick()
         break;
     case TImportacaoLarivesco::Resultado::Concluida:
         RichLog->moveCursor(QTextCursor::Start);
-        if (RichLog->find(QStringLiteral("Importação concluída!"), QTextDocument::FindCaseSensitively))
+        // "Importação concluída!", or the same with the count of lines left out:
+        // the whole closing line is selected.
+        if (RichLog->find(QStringLiteral("Importação concluída"), QTextDocument::FindCaseSensitively)) {
+            QTextCursor c = RichLog->textCursor();
+            c.movePosition(QTextCursor::StartOfBlock);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            RichLog->setTextCursor(c);
             RichLog->setFocus();
+        }
         break;
     }
 }

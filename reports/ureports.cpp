@@ -67,10 +67,7 @@ void TfReports::DataModuleCreate()
     relatorios::LigaDatasets(this, frxReport);
 
     pubFolhaUnica = false;
-    // An empty setting keeps the Work folder the start-up set: a bare "/" would send
-    // every document to the root folder.
-    const QString work = LePreferencia(QStringLiteral("Interface"), QStringLiteral("Work Folder")).trimmed();
-    if (!work.isEmpty()) PastaWork = IncluiBarra(work);
+    RecuperaPastaWork();
 
     // Templates and logos the user removed come back; changed ones are kept.
     if (!PastaReports.isEmpty()) {

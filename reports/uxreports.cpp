@@ -132,7 +132,10 @@ QString TfxReports::PrintPreview2(const QString& Formato, bool Dialogar, const Q
     else if (f == QLatin1String("rtf")) filtro = &frxRTFExport;
     if (!filtro) return {};
     // Without a dialog the user did not see where the file went: it is opened.
-    return Exporta(*filtro, Dialogar, !Dialogar, Arquivo);
+    const QString escrito = Exporta(*filtro, Dialogar, !Dialogar, Arquivo);
+    // A save dialog the user cancelled wrote nothing, and that is no lack of data:
+    // the file name is the answer all the same.
+    return escrito.isEmpty() ? Arquivo + filtro->Extensao() : escrito;
 }
 
 QString TfxReports::PrintPreview3(bool Visualizar, bool Imprimir, bool Dialogar, const QString& Arquivo, int Copias)

@@ -36,7 +36,8 @@ public:
     QString PrintPreview(bool PDF, bool HTML, bool XLS, bool RTF, bool Visualizar, bool Imprimir, bool Dialogar,
                          const QString& Arquivo, int Copias, bool LiberaPDF);
     // One output chosen by a format word ("frx", "pdf", "html", "xls", "rtf",
-    // "prn"): returns the word after a preview, the file written, or "".
+    // "prn"): returns the word after a preview, the file written (the one proposed
+    // when the user cancels the save dialog), or "" after printing.
     QString PrintPreview2(const QString& Formato, bool Dialogar, const QString& Arquivo, int Copias);
     // Preview with the quick PDF export (returns Arquivo + ".pdf"), or print.
     QString PrintPreview3(bool Visualizar, bool Imprimir, bool Dialogar, const QString& Arquivo, int Copias);

@@ -343,3 +343,20 @@ bool ExecutaArquivo(QWidget*, const QString& arquivo)
 {
     return plat::seam().AbreDocumento(arquivo);
 }
+
+bool AbreDocumento(const QString& arquivo)
+{
+    bool aberto = false;
+    try {
+        aberto = plat::seam().AbreDocumento(arquivo);
+    } catch (const std::exception&) {
+        aberto = false;
+    }
+    if (!aberto)
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(),
+                               QStringLiteral("Não foi possível abrir o arquivo!\n%1\nNenhum programa deste sistema "
+                                              "abre arquivos deste tipo.")
+                                   .arg(QDir::toNativeSeparators(arquivo)),
+                               plat::mbOK, plat::mbOK});
+    return aberto;
+}

@@ -58,3 +58,7 @@ QString IncluiBarra(const QString& caminho);
 QString RemoveBarra(const QString& caminho);
 QString PastaWindows();
 bool ExecutaArquivo(QWidget* dono, const QString& arquivo);
+// Opens a document with the desktop's program for its kind. When none opens it (no
+// PDF reader installed, say) the user is told so, with the file and its folder,
+// and the answer is false; every window that opens documents goes through here.
+bool AbreDocumento(const QString& arquivo);

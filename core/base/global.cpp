@@ -183,6 +183,14 @@ QString LePreferenciaPadrao(const QString& secao, const QString& chave, const QS
     return v;
 }
 
+QString RecuperaPastaWork()
+{
+    // A bare "/" would send every file to the root folder.
+    const QString work = LePreferencia(QStringLiteral("Interface"), QStringLiteral("Work Folder")).trimmed();
+    if (!work.isEmpty()) PastaWork = IncluiBarra(work);
+    return PastaWork;
+}
+
 void RecuperaBaseDados(QString& caminho)
 {
     DefineAnydac();

@@ -67,6 +67,10 @@ void LePreferencia(const QString& secao, const QString& chave, QString& valor);
 QString LePreferencia(const QString& secao, const QString& chave);
 // The user's setting, or padrao when the key is missing.
 QString LePreferenciaPadrao(const QString& secao, const QString& chave, const QString& padrao);
+// The folder documents and spreadsheets go to, ending in "/": the user's "Work
+// Folder" setting, which becomes PastaWork; an empty setting keeps PastaWork (the
+// program's Work folder, unless a setting named another earlier in the run).
+QString RecuperaPastaWork();
 void RecuperaBaseDados(QString& caminho);
 bool FechaJanelas();
 // Asks the program to end as soon as its message loop runs (a start-up module that

@@ -109,7 +109,7 @@ QString RetornaMascara(const QString& nome)
     if (n == QLatin1String("CEP")) return QStringLiteral("99999\\-999;0; ");
     if (n == QLatin1String("FONE")) return QStringLiteral("9999\\-9999;0; ");
     if (n == QLatin1String("FONE9")) return QStringLiteral("99999\\-9999;0; ");
-    if (n == QLatin1String("NIT")) return QStringLiteral("9\\.999\\.999\\.999\\-0;0; ");
+    if (n == QLatin1String("NIT")) return QStringLiteral("999\\.99999\\.99\\-0;0; ");
     if (n == QLatin1String("PIS")) return QStringLiteral("999\\.99999\\.99\\-0;0; ");
     if (n == QLatin1String("VALOR")) return QStringLiteral("#,##0.00");
     return {};

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <xlsxwriter.h>
+#include <cstdio>
 #include <vector>
 
 TPlanilha::TPlanilha(const QString& nomeAba) : prvAba(nomeAba) {}
@@ -38,8 +40,16 @@ void TPlanilha::Grava(const QString& caminho) const
 {
     const QString erro = QStringLiteral("Não foi possível gravar a planilha \"%1\".").arg(QDir::toNativeSeparators(caminho));
     const QFileInfo info(caminho);
-    if (info.exists() && (info.isDir() || !QFile::remove(caminho))) throw Exception(erro);
-    const QByteArray nome = QFile::encodeName(caminho);
+    if (info.isDir()) throw Exception(erro);
+    // Written whole beside the old file, then renamed over it: a full disk or a
+    // failure halfway leaves the old spreadsheet as it was.
+    const QString extensao = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QTemporaryFile temporario(info.absolutePath() + QStringLiteral("/.planilha-XXXXXX") + extensao);
+    if (!temporario.open()) throw Exception(erro);
+    temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
+    temporario.close();
+    const QByteArray nome = QFile::encodeName(temporario.fileName());
     lxw_workbook* wb = workbook_new(nome.constData());
     if (!wb) throw Exception(erro);
     const QByteArray aba = prvAba.toUtf8();
@@ -74,4 +84,7 @@ void TPlanilha::Grava(const QString& caminho) const
         else worksheet_write_string(ws, l, k, c.Texto.toUtf8().constData(), formato(c.Formato));
     }
     if (workbook_close(wb) != LXW_NO_ERROR) throw Exception(erro);
+    const QByteArray destino = QFile::encodeName(info.absoluteFilePath());
+    if (std::rename(nome.constData(), destino.constData()) != 0) throw Exception(erro);
+    temporario.setAutoRemove(false);
 }

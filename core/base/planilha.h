@@ -28,8 +28,9 @@ public:
     void Numero(int linha, int coluna, double valor, int formato = -1);
     void LarguraColuna(int coluna, double largura);
 
-    // Writes the file, replacing one of that name; raises a Portuguese error naming
-    // the path when it cannot be deleted or written.
+    // Writes the file, replacing one of that name only once the new one is whole;
+    // raises a Portuguese error naming the path when it cannot be written, the old
+    // file untouched.
     void Grava(const QString& caminho) const;
 
     // What a cell holds (tests and callers that read back what they wrote).

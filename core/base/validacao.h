@@ -1,8 +1,18 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 // Check digits of the taxpayer numbers, masked or bare. A blank text or one without
 // digits passes (the field is optional); fewer digits than the number has fail;
-// digits beyond it are ignored.
+// digits beyond it are ignored. A number of one repeated digit (111.111.111-11)
+// passes the arithmetic but belongs to nobody: it fails too.
 bool ValidaCPF(const QString& texto);
 bool ValidaCNPJ(const QString& texto);
+// PIS, PASEP and NIT share one number and one check digit.
+bool ValidaPIS(const QString& texto);
+
+// Dates a register accepts: 01/01/1900 to 31/12/2100. Outside them a date is a
+// typing slip (0001, 9999), not a day of anybody's working life.
+QDate DataMinimaAceita();
+QDate DataMaximaAceita();
+bool DataAceita(const QDate& d);

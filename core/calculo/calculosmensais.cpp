@@ -11,6 +11,16 @@ QString CodigoGPSSalario(int diasLicencaMaternidade, double inssEmpregado)
     return diasLicencaMaternidade > 0 && inssEmpregado == 0 ? QStringLiteral("1619") : QStringLiteral("1600");
 }
 
+TDateTime InicioDAE() { return EncodeDate(2015, 10, 1); }
+
+bool GuiaNoDAE(int ano, int mes)
+{
+    TDateTime primeiro = 0;
+    return TryEncodeDate(ano, mes, 1, primeiro) && GuiaNoDAE(primeiro);
+}
+
+bool GuiaNoDAE(TDateTime competencia) { return DiaInteiro(competencia) >= DiaInteiro(InicioDAE()); }
+
 TRegArrayHoraExtra AgrupaHorasExtras(const std::vector<TLinhaHoraExtra>& linhas)
 {
     struct Soma {

@@ -12,6 +12,15 @@ namespace calculo {
 // are paid under "1619", everything else under "1600".
 QString CodigoGPSSalario(int diasLicencaMaternidade, double inssEmpregado);
 
+// From the competence of October 2015 the household employer pays the INSS, the
+// FGTS and the income tax in the eSocial guide (DAE); a GPS or DARF of such a
+// competence would pay them a second time. The first day of the guides' DAE.
+TDateTime InicioDAE();
+// Whether the amounts of a competence (its month, or any day of it) are paid in the
+// DAE: no GPS or DARF of it is to be paid.
+bool GuiaNoDAE(int ano, int mes);
+bool GuiaNoDAE(TDateTime competencia);
+
 struct TLinhaHoraExtra {
     QString Periodo;        // "D" or "N"
     double PcAdicional = 0;

@@ -559,6 +559,7 @@ void TDataSet::Close()
     if (BeforeClose) BeforeClose(this);
     prvLinhas.clear();
     prvMudancas.clear();
+    EsquecePasseio();
     prvEstado = dsInactive;
     prvAtual = -1;
     prvEof = prvBof = true;
@@ -580,6 +581,7 @@ void TDataSet::IniciaCarga()
 {
     prvLinhas.clear();
     prvMudancas.clear();
+    EsquecePasseio();
     prvEstado = dsInactive;
     prvAtual = -1;
     prvEof = prvBof = true;
@@ -613,6 +615,7 @@ void TDataSet::EmptyDataSet()
     if (prvEstado != dsBrowse) Cancel();
     prvLinhas.clear();
     prvMudancas.clear();
+    EsquecePasseio();
     prvAtual = -1;
     prvEof = prvBof = true;
     Notifica(0);
@@ -631,6 +634,7 @@ void TDataSet::SetRecNo(int n)
     CheckBrowseMode();
     if (prvLinhas.empty()) return;
     n = std::clamp(n, 1, RecordCount());
+    EsquecePasseio();
     prvEof = prvBof = false;
     MoveCursor(n - 1);
 }
@@ -639,6 +643,7 @@ void TDataSet::First()
 {
     ExigeAtivo();
     CheckBrowseMode();
+    EsquecePasseio();
     prvBof = true;
     prvEof = prvLinhas.empty();
     MoveCursor(prvLinhas.empty() ? -1 : 0);
@@ -648,6 +653,7 @@ void TDataSet::Last()
 {
     ExigeAtivo();
     CheckBrowseMode();
+    EsquecePasseio();
     prvEof = true;
     prvBof = prvLinhas.empty();
     MoveCursor(RecordCount() - 1);
@@ -657,26 +663,38 @@ void TDataSet::Next()
 {
     ExigeAtivo();
     CheckBrowseMode();
-    if (prvAtual >= RecordCount() - 1) {
+    const int n = RecordCount();
+    int i = prvAtual + 1;
+    if (prvRetomada.ativa) i = prvRetomada.seguinte ? PosicaoDe(*prvRetomada.seguinte) : n;
+    prvRetomada = {};
+    // Rows met earlier in the walk and moved ahead of it by their post.
+    while (i < n && prvMovidasAdiante.remove(prvLinhas[size_t(i)].id)) ++i;
+    if (i >= n) {
         prvEof = true;
+        if (n > 0 && prvAtual != n - 1) MoveCursor(n - 1);
         return;
     }
     prvBof = false;
     prvEof = false;
-    MoveCursor(prvAtual + 1);
+    MoveCursor(i);
 }
 
 void TDataSet::Prior()
 {
     ExigeAtivo();
     CheckBrowseMode();
-    if (prvAtual <= 0) {
+    int i = prvAtual - 1;
+    if (prvRetomada.ativa) i = prvRetomada.anterior ? PosicaoDe(*prvRetomada.anterior) : -1;
+    prvRetomada = {};
+    while (i >= 0 && prvMovidasAtras.remove(prvLinhas[size_t(i)].id)) --i;
+    if (i < 0) {
         prvBof = true;
+        if (!prvLinhas.empty() && prvAtual != 0) MoveCursor(0);
         return;
     }
     prvBof = false;
     prvEof = false;
-    MoveCursor(prvAtual - 1);
+    MoveCursor(i);
 }
 
 int TDataSet::MoveBy(int n)
@@ -787,11 +805,12 @@ void TDataSet::Post()
     CalculaCampos(prvBuffer);
     if (prvEstado == dsInsert) {
         if (!CachedUpdates) GravaMudanca(TipoMudanca::Insercao, prvBuffer, {});
-        const TBookmark id = prvProximoId++;
-        int pos = prvChavesIndice.empty() ? std::clamp(prvPosicaoInsercao, 0, RecordCount())
-                                          : PosicaoOrdenada(prvBuffer, -1);
-        prvLinhas.insert(prvLinhas.begin() + pos, Linha{id, prvBuffer});
+        Linha nova{prvProximoId++, prvBuffer};
+        const TBookmark id = nova.id;
+        int pos = prvChavesIndice.empty() ? std::clamp(prvPosicaoInsercao, 0, RecordCount()) : PosicaoOrdenada(nova);
+        prvLinhas.insert(prvLinhas.begin() + pos, std::move(nova));
         if (CachedUpdates) RegistraMudanca(TipoMudanca::Insercao, id, {}, pos);
+        prvRetomada = {};
         prvAtual = pos;
     } else {
         bool mudou = false;
@@ -802,13 +821,7 @@ void TDataSet::Post()
             if (!CachedUpdates) GravaMudanca(TipoMudanca::Alteracao, prvBuffer, prvOriginal);
             else RegistraMudanca(TipoMudanca::Alteracao, l.id, prvOriginal, prvAtual);
             l.v = prvBuffer;
-            if (!prvChavesIndice.empty()) {
-                Linha movida = std::move(l);
-                prvLinhas.erase(prvLinhas.begin() + prvAtual);
-                const int pos = PosicaoOrdenada(movida.v, -1);
-                prvLinhas.insert(prvLinhas.begin() + pos, std::move(movida));
-                prvAtual = pos;
-            }
+            if (!prvChavesIndice.empty()) ReposicionaAposGravar();
         }
     }
     prvEstado = dsBrowse;
@@ -850,9 +863,19 @@ void TDataSet::Delete()
     Linha& l = prvLinhas[size_t(prvAtual)];
     if (!CachedUpdates) GravaMudanca(TipoMudanca::Exclusao, {}, l.v);
     else RegistraMudanca(TipoMudanca::Exclusao, l.id, l.v, prvAtual);
+    const TBookmark excluida = l.id;
     prvLinhas.erase(prvLinhas.begin() + prvAtual);
-    if (prvAtual >= RecordCount()) prvAtual = RecordCount() - 1;
-    prvEof = prvLinhas.empty() || prvEof;
+    prvMovidasAdiante.remove(excluida);
+    prvMovidasAtras.remove(excluida);
+    // The walk goes on with the row that takes the deleted one's place; past the
+    // last row it has ended, on the last row.
+    const int n = RecordCount();
+    int i = prvAtual;
+    if (prvRetomada.ativa) i = prvRetomada.seguinte ? PosicaoDe(*prvRetomada.seguinte) : n;
+    prvRetomada = {};
+    while (i < n && prvMovidasAdiante.remove(prvLinhas[size_t(i)].id)) ++i;
+    prvAtual = std::min(i, n - 1);
+    prvEof = prvEof || i >= n;
     prvBof = prvLinhas.empty();
     if (AfterDelete) AfterDelete(this);
     Notifica(2);
@@ -924,6 +947,7 @@ void TDataSet::CancelUpdates()
         }
     }
     prvMudancas.clear();
+    EsquecePasseio();
     if (!prvChavesIndice.empty()) Reindexa();
     if (prvAtual >= RecordCount()) prvAtual = RecordCount() - 1;
     if (prvAtual < 0 && !prvLinhas.empty()) prvAtual = 0;
@@ -953,6 +977,7 @@ void TDataSet::GotoBookmark(TBookmark b)
     CheckBrowseMode();
     const int idx = IndiceDe(b);
     if (idx < 0) throw Exception(QStringLiteral("Registro não encontrado."));
+    EsquecePasseio();
     prvEof = prvBof = false;
     MoveCursor(idx);
 }
@@ -1001,6 +1026,7 @@ bool TDataSet::Locate(const QString& campos, const QVariantList& valores, TLocat
     CheckBrowseMode();
     const int i = Procura(campos, valores, opcoes);
     if (i < 0) return false;
+    EsquecePasseio();
     prvEof = prvBof = false;
     MoveCursor(i);
     return true;
@@ -1030,6 +1056,7 @@ void TDataSet::SetIndexFieldNames(const QString& campos)
 
 void TDataSet::Reindexa()
 {
+    EsquecePasseio();
     prvChavesIndice.clear();
     for (QString parte : prvIndice.split(u';', Qt::SkipEmptyParts)) {
         parte = parte.trimmed();
@@ -1043,16 +1070,16 @@ void TDataSet::Reindexa()
     }
     if (prvChavesIndice.empty() || prvLinhas.empty()) return;
     const TBookmark atual = GetBookmark();
-    std::stable_sort(prvLinhas.begin(), prvLinhas.end(),
-                     [this](const Linha& a, const Linha& b) { return ComparaLinhas(a.v, b.v) < 0; });
+    std::sort(prvLinhas.begin(), prvLinhas.end(),
+              [this](const Linha& a, const Linha& b) { return ComparaLinhas(a, b) < 0; });
     if (atual) prvAtual = IndiceDe(atual);
 }
 
-int TDataSet::ComparaLinhas(const QVector<QVariant>& a, const QVector<QVariant>& b) const
+int TDataSet::ComparaLinhas(const Linha& a, const Linha& b) const
 {
     for (const ChaveIndice& k : prvChavesIndice) {
-        const QVariant& x = a[k.campo];
-        const QVariant& y = b[k.campo];
+        const QVariant& x = a.v[k.campo];
+        const QVariant& y = b.v[k.campo];
         int c = 0;
         const bool nx = EhNulo(x), ny = EhNulo(y);
         if (nx || ny) {
@@ -1078,19 +1105,58 @@ int TDataSet::ComparaLinhas(const QVector<QVariant>& a, const QVector<QVariant>&
         }
         if (c != 0) return k.desc ? -c : c;
     }
-    return 0;
+    // Equal keys: in the order the rows entered the data set, so that posting a row
+    // whose index fields did not change leaves it where it is.
+    return a.id < b.id ? -1 : (a.id > b.id ? 1 : 0);
 }
 
-int TDataSet::PosicaoOrdenada(const QVector<QVariant>& valores, int) const
+int TDataSet::PosicaoOrdenada(const Linha& linha) const
 {
-    // After the last row that does not sort after it, like an append among equals.
-    int lo = 0, hi = RecordCount();
-    while (lo < hi) {
-        const int meio = (lo + hi) / 2;
-        if (ComparaLinhas(prvLinhas[size_t(meio)].v, valores) <= 0) lo = meio + 1;
-        else hi = meio;
+    const auto it = std::lower_bound(prvLinhas.begin(), prvLinhas.end(), linha,
+                                     [this](const Linha& a, const Linha& b) { return ComparaLinhas(a, b) < 0; });
+    return int(it - prvLinhas.begin());
+}
+
+int TDataSet::PosicaoDe(const Linha& linha) const
+{
+    const int i = PosicaoOrdenada(linha);
+    if (i < RecordCount() && prvLinhas[size_t(i)].id == linha.id) return i;
+    return IndiceDe(linha.id);
+}
+
+void TDataSet::EsquecePasseio()
+{
+    prvRetomada = {};
+    prvMovidasAdiante.clear();
+    prvMovidasAtras.clear();
+}
+
+void TDataSet::ReposicionaAposGravar()
+{
+    const int antes = prvAtual;
+    const int n = RecordCount();
+    Linha movida = std::move(prvLinhas[size_t(antes)]);
+    prvLinhas.erase(prvLinhas.begin() + antes);
+    const int pos = PosicaoOrdenada(movida);
+    if (pos == antes) {
+        prvLinhas.insert(prvLinhas.begin() + pos, std::move(movida));
+        return;
     }
-    return lo;
+    // The first move since the cursor came to the row remembers where the walk was.
+    if (!prvRetomada.ativa) {
+        prvRetomada.ativa = true;
+        prvRetomada.seguinte.reset();
+        prvRetomada.anterior.reset();
+        if (antes < n - 1) prvRetomada.seguinte = prvLinhas[size_t(antes)];
+        if (antes > 0) prvRetomada.anterior = prvLinhas[size_t(antes - 1)];
+    }
+    const TBookmark id = movida.id;
+    prvLinhas.insert(prvLinhas.begin() + pos, std::move(movida));
+    prvAtual = pos;
+    prvMovidasAdiante.remove(id);
+    prvMovidasAtras.remove(id);
+    if (prvRetomada.seguinte && pos > PosicaoDe(*prvRetomada.seguinte)) prvMovidasAdiante.insert(id);
+    else if (prvRetomada.anterior && pos < PosicaoDe(*prvRetomada.anterior)) prvMovidasAtras.insert(id);
 }
 
 QVariant TDataSet::ValorEm(int linha, int campo) const

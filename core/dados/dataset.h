@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // In-memory data set: named, typed fields over rows read whole from the database
@@ -162,7 +164,14 @@ public:
     bool BookmarkValid(TBookmark b) const;
     void GotoBookmark(TBookmark b);
 
-    // Rows kept in the order of these fields ("NOME", "ANO;MES:D"), also after posts.
+    // Rows kept in the order of these fields ("NOME", "ANO;MES:D"), also after posts;
+    // rows of equal keys keep the order in which they entered the data set.
+    //
+    // A walk (First or Last, then Next or Prior) that edits and posts its rows meets
+    // every row once. Posting a row whose index fields changed moves it to its new
+    // place and the cursor with it; the walk's next move still goes on from where the
+    // row was, and a row so moved ahead of the walk is not met again. Any other
+    // positioning (Locate, SetRecNo, GotoBookmark) starts afresh from its row.
     QString IndexFieldNames() const { return prvIndice; }
     void SetIndexFieldNames(const QString& campos);
 
@@ -229,9 +238,12 @@ private:
     void ExigeEdicao() const;
     void Reindexa();
     void CalculaCampos(QVector<QVariant>& linha);
-    int PosicaoOrdenada(const QVector<QVariant>& valores, int ignorar) const;
-    int ComparaLinhas(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
+    int PosicaoOrdenada(const Linha& linha) const;
+    int ComparaLinhas(const Linha& a, const Linha& b) const;
     int IndiceDe(TBookmark id) const;
+    int PosicaoDe(const Linha& linha) const;
+    void EsquecePasseio();
+    void ReposicionaAposGravar();
     int Procura(const QString& campos, const QVariantList& valores, TLocateOptions opcoes) const;
     void MoveCursor(int indice);
     void Notifica(int tipo, int linha = -1);
@@ -255,6 +267,13 @@ private:
     struct ChaveIndice { int campo; bool desc; };
     std::vector<ChaveIndice> prvChavesIndice;
     std::vector<Mudanca> prvMudancas;
+    // The walk around a row that a post moved: the rows that were next to it, from
+    // which Next and Prior go on, and the rows moved past the walk in each direction.
+    struct Retomada {
+        bool ativa = false;
+        std::optional<Linha> seguinte, anterior;
+    } prvRetomada;
+    QSet<TBookmark> prvMovidasAdiante, prvMovidasAtras;
     QString prvUltimoErro;
     int prvControlesDesligados = 0;
     bool prvPendenteNotificacao = false;

@@ -56,6 +56,18 @@ ErroBanco::Tipo ErroBanco::Kind() const
     return Tipo::Outro;
 }
 
+bool ErroBanco::ConflitoGravacao() const
+{
+    return Contem(fb::isc_lock_conflict) || Contem(fb::isc_deadlock) || Contem(fb::isc_update_conflict) ||
+           Contem(fb::isc_lock_timeout);
+}
+
+bool EhConflitoGravacao(const std::exception& e)
+{
+    auto* b = dynamic_cast<const ErroBanco*>(&e);
+    return b && b->ConflitoGravacao();
+}
+
 QString TextoErroUsuario(const std::exception& e)
 {
     if (auto* b = dynamic_cast<const ErroBanco*>(&e)) {

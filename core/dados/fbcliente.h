@@ -37,6 +37,10 @@ public:
     bool Contem(qint64 codigo) const { return prvCodigos.contains(codigo); }
     Tipo Kind() const;
     bool ObjetoNaoExiste() const { return Kind() == Tipo::ObjetoNaoExiste; }
+    // Another attachment (another workstation, another window) holds the rows this
+    // write needs: a lock conflict, a wait that timed out, an update conflict or a
+    // deadlock, whatever else the engine lists with it.
+    bool ConflitoGravacao() const;
 
 private:
     QList<qint64> prvCodigos;
@@ -47,6 +51,8 @@ private:
 // wrong comes first and the engine's text follows for support. Our own texts
 // (Exception) pass unchanged.
 QString TextoErroUsuario(const std::exception& e);
+// The error is a database error of that kind (ErroBanco::ConflitoGravacao).
+bool EhConflitoGravacao(const std::exception& e);
 
 namespace fb {
 

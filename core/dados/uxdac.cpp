@@ -104,6 +104,9 @@ BancoEmCriacao gCriacao;
 std::function<void()> gPreenchimento;
 // Which connection's start-up failure was already shown (see FalhaRelatada).
 QString gFalhaRelatada;
+// The connection definitions file the manager found wanting at this start: the
+// data modules that follow add no word of their own about it.
+QString gAnydacRecusado;
 
 QString CaminhoAbsoluto(const QString& caminho) { return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()); }
 
@@ -1023,6 +1026,7 @@ TfxDACManager::TfxDACManager(QObject* dono) : QObject(dono)
 
 bool TfxDACManager::ConfereArquivoAnydac()
 {
+    gAnydacRecusado.clear();
     DefineAnydac();
     const QFileInfo arquivo(ArquivoAnydac);
     const QString caminho = QDir::toNativeSeparators(ArquivoAnydac);
@@ -1041,7 +1045,33 @@ bool TfxDACManager::ConfereArquivoAnydac()
                    .arg(caminho));
         return false;
     }
-    return true;
+    const bool vazio = f.readAll().trimmed().isEmpty();
+    f.close();
+
+    // Empty or garbled, the file names no database: said with what is missing,
+    // instead of a main window that can reach nothing.
+    const ArquivoIni ini(ArquivoAnydac);
+    const QString firebird = QStringLiteral("Firebird");
+    const QString conexao = ini.Le(firebird, QStringLiteral("ConnectionName")).trimmed();
+    const QString tipo = ini.Le(firebird, QStringLiteral("ServerType")).trimmed().toLower();
+    QString falta;
+    if (conexao.isEmpty())
+        falta = QStringLiteral("Falta a chave \"ConnectionName\" na seção [Firebird].");
+    else if (!ini.ExisteSecao(conexao))
+        falta = QStringLiteral("Falta a seção [%1], que a chave \"ConnectionName\" da seção [Firebird] indica.")
+                    .arg(conexao);
+    else if (ini.Le(conexao, QStringLiteral("Database")).isEmpty())
+        falta = QStringLiteral("Falta a chave \"Database\" (o banco de dados) na seção [%1].").arg(conexao);
+    else if (tipo != QLatin1String("embedded") && ini.Le(conexao, QStringLiteral("Server")).isEmpty())
+        falta = QStringLiteral("Falta a chave \"Server\" (o servidor do banco de dados) na seção [%1].").arg(conexao);
+    if (falta.isEmpty()) return true;
+    const QString estado = vazio ? QStringLiteral("está vazio") : QStringLiteral("está incompleto ou danificado");
+    Mostra(QStringLiteral("O arquivo de configuração da conexão com o banco de dados %1:\r\n%2\r\n\r\n%3\r\n"
+                          "Reinstale o programa ou copie para essa pasta o anydac.ini da instalação. "
+                          "A aplicação será finalizada.")
+               .arg(estado, caminho, falta));
+    gAnydacRecusado = CaminhoAbsoluto(ArquivoAnydac);
+    return false;
 }
 
 TfxDACManager::~TfxDACManager() { FinalizaConexoesLivres(); }
@@ -1193,7 +1223,8 @@ bool TfxDAC::IniciaConexao()
     const bool embutido = tipo == QLatin1String("embedded");
     // Every module of a start that could not connect would say the same again.
     const QString chave = QStringList{ArquivoAnydac, conexao, banco, servidor, porta, tipo}.join(QChar(0x1f));
-    const bool jaRelatada = TerminoSolicitado() && gFalhaRelatada == chave;
+    const bool jaRelatada = TerminoSolicitado() &&
+                            (gFalhaRelatada == chave || gAnydacRecusado == CaminhoAbsoluto(ArquivoAnydac));
     if (banco.isEmpty()) {
         if (jaRelatada) prvFalhaRelatada = true;
         else FalhaRelatada(chave, QStringLiteral("Base de dados não informada!"));

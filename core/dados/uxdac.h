@@ -299,7 +299,8 @@ public:
     bool IniciaConexao();
     bool FechaConexao();
     // False, after saying so with the file's path, when the connection
-    // definitions are missing or cannot be read.
+    // definitions are missing, cannot be read, or name no database (empty,
+    // garbled, a key or section missing: the message says which).
     static bool ConfereArquivoAnydac();
 };
 

@@ -3,6 +3,7 @@
 #include "core/esquema/importacaotabela.h"
 #include "core/base/global.h"
 #include "platform/excecao.h"
+#include <QElapsedTimer>
 
 namespace {
 
@@ -35,12 +36,44 @@ QString FalhaAliquota(const DefinicaoArquivoTabela& def, const QString& motivo)
     return QStringLiteral("O arquivo \"%1\" não foi importado: %2").arg(def.Arquivo, motivo);
 }
 
+std::function<void(const QString&)> gAvisoEspera;
+int gEsperaMs = 1000;
+
+// Nothing is on screen while the start imports: a file that takes more than a
+// moment (some hundred thousand rows take seconds) says so, with its name.
+class EsperaArquivo {
+public:
+    explicit EsperaArquivo(const QString& arquivo) : prvArquivo(arquivo) { prvRelogio.start(); }
+    ~EsperaArquivo()
+    {
+        if (!prvMostrado) return;
+        try {
+            gAvisoEspera(QString());
+        } catch (...) {
+        }
+    }
+    void Confere()
+    {
+        if (prvMostrado || !gAvisoEspera || prvRelogio.elapsed() < gEsperaMs) return;
+        prvMostrado = true;
+        gAvisoEspera(QStringLiteral("Importando o arquivo \"%1\"...").arg(prvArquivo));
+    }
+
+private:
+    QString prvArquivo;
+    QElapsedTimer prvRelogio;
+    bool prvMostrado = false;
+};
+
 // Reads the file and writes its rows in one transaction; the file goes once they
 // are committed. A table already present for a row's date keeps the file's rows
 // of that date out. `falha` says why a file was not imported.
 Resultado ImportaArquivo(const DefinicaoArquivoTabela& def, const QString& arquivo, QString& falha)
 {
-    const ResultadoImportacaoTabela r = ImportaArquivoTabela(def, PastaWorkspace + arquivo);
+    EsperaArquivo espera(arquivo);
+    OpcoesImportacaoTabela opcoes;
+    opcoes.AoLerLinha = [&](const ContagemImportacaoTabela&) { espera.Confere(); };
+    const ResultadoImportacaoTabela r = ImportaArquivoTabela(def, PastaWorkspace + arquivo, opcoes);
     using S = ResultadoImportacaoTabela::Situacao;
     switch (r.Estado) {
     case S::Ausente: return Resultado::Ausente;
@@ -84,6 +117,12 @@ bool ImportaReferencia(Tipo tipo, const QString& arquivo)
 } // namespace
 
 void DefineAjustesMunicipios(std::function<void()> f) { gAjustesMunicipios = std::move(f); }
+
+void DefineAvisoEspera(std::function<void(const QString&)> f, int aposMs)
+{
+    gAvisoEspera = std::move(f);
+    gEsperaMs = aposMs;
+}
 
 bool ImportaAliquotasIRRFSilencioso(const QString& AArquivo) { return ImportaAliquotas(Tipo::AliquotasIRRF, AArquivo); }
 bool ImportaAliquotasINSSSilencioso(const QString& AArquivo) { return ImportaAliquotas(Tipo::AliquotasINSS, AArquivo); }

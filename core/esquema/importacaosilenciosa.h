@@ -33,3 +33,8 @@ void ImportaArquivosTabelasSilencioso();
 // The municipality fix-ups of employers and employees that follow an imported
 // municipalities file; set by the executable's start.
 void DefineAjustesMunicipios(std::function<void()> f);
+
+// The wait notice of a file whose import takes longer than `aposMs`: called
+// with the text to show ("Importando o arquivo "irrf_aliquotas.txt"...") and,
+// when that file is done, with an empty text to take it away. Set by the shell.
+void DefineAvisoEspera(std::function<void(const QString& texto)> f, int aposMs = 1000);

@@ -38,7 +38,7 @@ TDefinicaoEvento DefinicaoPeriodo()
     d.Consulta = QStringLiteral("DSPeriodoAquisitivo");
     d.Query = &TfDAC::DSPeriodoAquisitivo;
     d.Tabela = QStringLiteral("PERIODO_AQUISITIVO");
-    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.DT_INICIO ");
+    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.DT_INICIO desc ");
     d.PerguntaExclusao = QStringLiteral("Eliminar o registro iniciado em %1?");
     return d;
 }

@@ -1,4 +1,5 @@
 #include "events/janelas/registraralteracaosalarial.h"
+#include "core/base/arquivos.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
@@ -15,7 +16,6 @@
 #include "core/base/sistema.h"
 #include "core/base/textos.h"
 #include "platform/excecao.h"
-#include "platform/seam.h"
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ TDefinicaoEvento DefinicaoAlteracao()
     d.Consulta = QStringLiteral("DSAlteracaoSalarial");
     d.Query = &TfDAC::DSAlteracaoSalarial;
     d.Tabela = QStringLiteral("ALTERACAO_SALARIAL");
-    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.DT_ALTERACAO ");
+    d.Ordem = QStringLiteral(" order by A.MATRICULA, A.DT_ALTERACAO desc ");
     d.Botao = TDefinicaoEvento::Saida::Planilha;
     return d;
 }
@@ -110,6 +110,26 @@ void TfRegistrarAlteracaoSalarial::btnAlterarClick()
     edMes->setReadOnly(true);
 }
 
+bool TfRegistrarAlteracaoSalarial::VerificaRegistro()
+{
+    // Only a new row is typed: Alterar changes the salary of the month as it stands.
+    if (Operacao() != QLatin1String("I")) return true;
+    struct Faixa {
+        TbsEdit* edit;
+        const char* rotulo;
+        int minimo, maximo;
+    };
+    for (const Faixa& f : {Faixa{edAno, "Ano", 2000, 2500}, Faixa{edMes, "Mês", 1, 12}}) {
+        bool ok = false;
+        const int valor = f.edit->text().trimmed().toInt(&ok);
+        if (ok && valor >= f.minimo && valor <= f.maximo) continue;
+        ExibeMensagem(QStringLiteral("O campo \"%s\" não contém valor válido!"), {QString::fromUtf8(f.rotulo)});
+        f.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TfRegistrarAlteracaoSalarial::CalculaColunas()
 {
     TDateTime d = 0;
@@ -117,15 +137,16 @@ void TfRegistrarAlteracaoSalarial::CalculaColunas()
         Campo(QStringLiteral("DT_ALTERACAO"))->SetAsDateTime(d);
 }
 
-void TfRegistrarAlteracaoSalarial::AtualizaSalarioEmpregado(const QString& matricula)
+TDateTime TfRegistrarAlteracaoSalarial::AtualizaSalarioEmpregado(const QString& matricula)
 {
     // The latest change by date, whichever was saved or deleted: an older month never
     // becomes the current salary.
     const TRegSalario r = fdm->RecuperaRegSalario(matricula, QStringLiteral("Update"));
-    if (r.Data <= 0) return;
+    if (r.Data <= 0) return 0;
     fdm->ComandoExecute(QStringLiteral(" update EMPREGADO set SALARIO = %1 where MATRICULA = %2 ")
                             .arg(ValorSQL(r.Valor, 2), ChaveSQL(matricula)),
                         QStringLiteral("Update"));
+    return r.Data;
 }
 
 void TfRegistrarAlteracaoSalarial::GravaEvento()
@@ -139,16 +160,16 @@ void TfRegistrarAlteracaoSalarial::btnExcluirClick()
     if (!BotaoAtivo(btnExcluir) || edMatricula->text().trimmed().isEmpty()) return;
     if (!Confirma(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes"))) return;
     const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
-    TfzRegistro::btnExcluirClick();
-    if (!EhInteiro(matricula)) return;
-    fdm->StartUpdateTransaction();
-    try {
-        AtualizaSalarioEmpregado(matricula);
-        fdm->CommitUpdateTransaction();
-    } catch (const std::exception&) {
-        fdm->RollbackUpdateTransaction();
-        throw Exception(kErroSalario);
+    if (!EhInteiro(matricula)) {
+        TfzRegistro::btnExcluirClick();
+        return;
     }
+    // The change and the salary it leaves go together: a failed update must not
+    // leave the employee paid the salary of a change that is gone.
+    TDateTime vigente = 0;
+    ExcluiComDependentes([&] { vigente = AtualizaSalarioEmpregado(matricula); }, kErroSalario);
+    if (vigente > 0)
+        DataSet()->Locate(QStringLiteral("MATRICULA;DT_ALTERACAO"), QVariantList{matricula.toLongLong(), vigente});
 }
 
 void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
@@ -210,7 +231,7 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     for (int c = 2; c <= 4; ++c) p.LarguraColuna(c, 16);
     const QString arquivo = PastaWork + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
     p.Grava(arquivo);
-    plat::seam().AbreDocumento(arquivo);
+    AbreDocumento(arquivo);
 }
 
 // ---------------------------------------------------------------- transport vouchers

@@ -21,6 +21,7 @@ public:
 protected:
     void FormCreate() override;
     void DefineValoresPadrao() override;
+    bool VerificaRegistro() override;
     void CalculaColunas() override;
     void GravaEvento() override;
     void btnAlterarClick() override;
@@ -28,8 +29,9 @@ protected:
     void btnSheetClick() override { GeraPlanilhaAlteracoes(); }
 
 private:
-    // EMPREGADO.SALARIO := the latest change by date, in the open update transaction.
-    void AtualizaSalarioEmpregado(const QString& matricula);
+    // EMPREGADO.SALARIO := the latest change by date, in the open update transaction;
+    // gives that change's date (0 when the employee has none left).
+    TDateTime AtualizaSalarioEmpregado(const QString& matricula);
 };
 
 // Transport vouchers handed to an employee (pay item 1.008): quantity and unit value

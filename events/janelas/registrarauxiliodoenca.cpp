@@ -1,5 +1,6 @@
 #include "events/janelas/registrarauxiliodoenca.h"
 #include "shell/controles/bsedit.h"
+#include "shell/janelas/validacaojanela.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const TDefinicaoEvento kDefinicao = [] {
 TfRegistrarAuxilioDoenca::TfRegistrarAuxilioDoenca(QWidget* parent) : TfRegistroAfastamento(kDefinicao, parent)
 {
     edDtFim = CriaData("edDtFim", "DT_FIM", QStringLiteral("Data Fim"));
+    AceitaPeriodoAberto(edDtFim);
     edFocoAlteracao = edDtFim;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/controles/propriedades.h"
 #include "shell/janelas/validacaojanela.h"
 #include "core/base/dialogos.h"
+#include "core/dados/dataset.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "platform/excecao.h"
@@ -169,6 +170,32 @@ void TfRegistroEvento::GravaComDependentes(const std::function<void(const QStrin
     }
     OpenQuery();
     fdm->ExecutaLocate(DataSet(), KeyNames(), chaves.join(u';'));
+}
+
+void TfRegistroEvento::ExcluiComDependentes(const std::function<void()>& dependentes, const QString& erro)
+{
+    TADQuery* q = DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    CurrentOperation = QStringLiteral("E");
+    fdm->StartUpdateTransaction();
+    try {
+        q->Delete();
+        if (q->CachedUpdates && q->UpdatesPending()) {
+            if (q->ApplyUpdates() > 0) throw Exception(q->UltimoErroAplicacao());
+            q->CommitUpdates();
+        }
+        dependentes();
+        fdm->CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        if (q->CachedUpdates && q->UpdatesPending()) q->CancelUpdates();
+        fdm->RollbackUpdateTransaction();
+        // The list lost the row when it was deleted: it is read again as the database kept it.
+        OpenQuery();
+        SetBrowseMode();
+        throw Exception(erro);
+    }
+    OpenQuery();
+    SetBrowseMode();
 }
 
 void TfRegistroEvento::btnSalvarClick()

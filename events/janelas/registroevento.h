@@ -69,6 +69,11 @@ protected:
     // a row the base refused before writing (its message shown) stays being edited.
     void GravaComDependentes(const std::function<void(const QStringList& chaves)>& dependentes,
                              const QString& erro);
+    // The delete of the current row together with the writes that follow from it,
+    // in one update transaction: the row is deleted, `dependentes` writes the
+    // rest, then one commit and the list read again. Any failure rolls the whole
+    // transaction back, so the row stays, re-reads the list and raises `erro`.
+    void ExcluiComDependentes(const std::function<void()>& dependentes, const QString& erro);
     // The employee's contract against the row: terminated employee, start before the
     // admission, end before the start (whole days; an equal day passes).
     bool VerificaDatasContrato();

@@ -47,7 +47,7 @@ bool TContrachequeLarivesco::ConfereLinha(TImportacaoLarivesco& imp, const QStri
     const QVariant anterior = estado.value(ChaveAnterior(secao));
     if (!anterior.isValid() || anterior.toString() != matricula) estado.insert(ChaveContador(secao), 0);
     estado.insert(ChaveAnterior(secao), matricula);
-    return !imp.Filtrado(matricula) && imp.EmpregadoExiste(matricula);
+    return imp.ConfereEmpregado(matricula);
 }
 
 void TContrachequeLarivesco::EncerraSecao(TImportacaoLarivesco& imp, const QString& secao)
@@ -74,6 +74,13 @@ void TContrachequeLarivesco::EscreveLinha(const QString& rubrica, const QString&
     const QString colunas = prvColunas.join(QStringLiteral(", "));
     QString outras;
     for (const QString& c : prvColunasOutras) outras += QStringLiteral(", ") + c;
+    // A description longer than the column is cut, and the log says which item lost its end.
+    if (descricao.size() > kTamanhoDescricao)
+        prvImp.Adiciona(QStringLiteral("Linha %1: a descrição do item %2 passa de %3 caracteres e foi cortada (\"%4\").")
+                            .arg(prvImp.NumeroLinha())
+                            .arg(rubrica)
+                            .arg(kTamanhoDescricao)
+                            .arg(descricao));
     QVariantList valores = prvChave;
     valores << item << rubrica << descricao.left(kTamanhoDescricao) << ArredondaValor(valor, 2)
             << ArredondaValor(quantidade, 2) << dc << tributacao;

@@ -67,9 +67,22 @@ bool TImportacaoLarivesco::LeLinha()
 
 bool TImportacaoLarivesco::EhLinhaDeDados() const
 {
-    // A blank line ends its section too: the export never has one inside a section.
-    return !prvFimArquivo && !prvLinha.isEmpty() && !prvLinha.startsWith(u'[');
+    // A blank line belongs to the section it stands in: only a header ends one.
+    return !prvFimArquivo && !prvLinha.startsWith(u'[');
 }
+
+namespace {
+
+bool EmBranco(const QString& linha) { return linha.trimmed().isEmpty(); }
+
+QString Conclusao(int ignoradas)
+{
+    if (ignoradas == 0) return kConcluida;
+    if (ignoradas == 1) return QStringLiteral("Importação concluída com 1 linha ignorada. Veja o registro.");
+    return QStringLiteral("Importação concluída com %1 linhas ignoradas. Veja o registro.").arg(ignoradas);
+}
+
+} // namespace
 
 void TImportacaoLarivesco::Encerra()
 {
@@ -90,6 +103,7 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
     Encerra();
     prvEstado.clear();
     prvVersao = 1;
+    prvIgnoradas = 0;
     prvFimArquivo = false;
     prvLinha.clear();
     bool iniciada = false;
@@ -173,15 +187,32 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
     AjustaFGTSSalario();
     AjustaFGTSFerias();
     AjustaFGTSDecimo();
-    Adiciona(kConcluida);
+    // Lines left out are not a plain success: the user is sent to the log.
+    Adiciona(Conclusao(prvIgnoradas));
     return Resultado::Concluida;
 }
 
 void TImportacaoLarivesco::IgnoraLinha()
 {
-    if (!prvLinha.isEmpty())
+    if (!EmBranco(prvLinha)) {
         Adiciona(QStringLiteral("Linha %1 ignorada: %2").arg(prvLeitor->NumeroLinha()).arg(prvLinha));
+        ++prvIgnoradas;
+    }
     LeLinha();
+}
+
+void TImportacaoLarivesco::IgnoraLinhaAtual(const QString& motivo)
+{
+    Adiciona(QStringLiteral("Linha %1 ignorada: %2").arg(prvNumeroLinha).arg(motivo));
+    ++prvIgnoradas;
+}
+
+bool TImportacaoLarivesco::ConfereEmpregado(const QString& matricula)
+{
+    if (Filtrado(matricula)) return false;
+    if (EmpregadoExiste(matricula)) return true;
+    IgnoraLinhaAtual(QStringLiteral("o empregado \"%1\" não está cadastrado.").arg(matricula));
+    return false;
 }
 
 void TImportacaoLarivesco::ImportaSecao(const SecaoLarivesco& secao)
@@ -197,10 +228,13 @@ void TImportacaoLarivesco::ImportaSecao(const SecaoLarivesco& secao)
     qint64 importados = 0;
     LeLinha();
     while (EhLinhaDeDados()) {
+        if (EmBranco(prvLinha)) {
+            LeLinha();
+            continue;
+        }
         prvNumeroLinha = prvLeitor->NumeroLinha();
         const TLinhaLarivesco linha(prvLinha, prvNumeroLinha);
-        const QString matricula = linha.Campo(1);
-        const bool confere = !secao.ConfereEmpregado || (EmpregadoExiste(matricula) && !Filtrado(matricula));
+        const bool confere = !secao.ConfereEmpregado || ConfereEmpregado(linha.Campo(1));
         if (confere && secao.ImportaLinha(linha, *this)) ++importados;
         LeLinha();
     }

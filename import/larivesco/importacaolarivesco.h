@@ -60,6 +60,15 @@ public:
     [[noreturn]] void Cancela();
     // The filter holds a registration other than this one (exact text).
     bool Filtrado(const QString& matricula) const;
+    // Whether a row of that registration is imported: false, silently, when the
+    // filter holds another employee; false, with the row named in the log as
+    // left out, when no such employee is in the database.
+    bool ConfereEmpregado(const QString& matricula);
+    // Names the row being imported in the log as left out, with the reason; the
+    // closing line then counts it.
+    void IgnoraLinhaAtual(const QString& motivo);
+    // Number, in the file, of the row being imported.
+    qint64 NumeroLinha() const { return prvNumeroLinha; }
     // An employee of that registration is in the database (update transaction, so
     // one imported earlier in the run counts). Found ones are remembered.
     bool EmpregadoExiste(const QString& matricula);
@@ -92,6 +101,7 @@ private:
     int prvVersao = 1;
     const SecaoLarivesco* prvSecao = nullptr;   // the section being imported
     qint64 prvNumeroLinha = 0;                   // of the row being imported
+    int prvIgnoradas = 0;                        // lines named in the log as left out
     std::unordered_map<QString, std::unique_ptr<TADInstrucaoPreparada>> prvPreparadas;
     QSet<QString> prvEmpregados;
     QHash<QString, QString> prvRubricas;

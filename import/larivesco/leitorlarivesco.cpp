@@ -3,21 +3,29 @@
 
 namespace {
 
-// UTF-8 checked piece by piece: a character may straddle two pieces.
+// UTF-8 checked piece by piece (a character may straddle two pieces), going on
+// past a byte that is not UTF-8 so that a file of both encodings is told apart
+// from one of either.
 class ValidadorUtf8 {
 public:
-    bool Aceita(const char* dados, qint64 tamanho)
+    void Aceita(const char* dados, qint64 tamanho)
     {
         for (qint64 i = 0; i < tamanho; ++i) {
             const auto c = static_cast<unsigned char>(dados[i]);
             if (prvFaltam > 0) {
-                if (c < prvMinimo || c > prvMaximo) return false;
-                prvMinimo = 0x80;
-                prvMaximo = 0xBF;
-                --prvFaltam;
-                continue;
+                if (c >= prvMinimo && c <= prvMaximo) {
+                    prvMinimo = 0x80;
+                    prvMaximo = 0xBF;
+                    if (--prvFaltam == 0) prvMultibyte = true;
+                    continue;
+                }
+                // Cut short: the byte is looked at again as the start of another.
+                Invalido();
             }
+            if (c == '\n') ++prvLinha;
             if (c < 0x80) continue;
+            prvMinimo = 0x80;
+            prvMaximo = 0xBF;
             if (c >= 0xC2 && c <= 0xDF) prvFaltam = 1;
             else if (c == 0xE0) { prvFaltam = 2; prvMinimo = 0xA0; }
             else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) prvFaltam = 2;
@@ -25,15 +33,31 @@ public:
             else if (c == 0xF0) { prvFaltam = 3; prvMinimo = 0x90; }
             else if (c >= 0xF1 && c <= 0xF3) prvFaltam = 3;
             else if (c == 0xF4) { prvFaltam = 3; prvMaximo = 0x8F; }
-            else return false;
+            else Invalido();
         }
-        return true;
     }
-    bool Completo() const { return prvFaltam == 0; }
+    void Termina()
+    {
+        if (prvFaltam > 0) Invalido();
+    }
+    bool Valido() const { return prvPrimeiraInvalida == 0; }
+    // Line (from 1) of the first byte that is not UTF-8 in a file that also holds
+    // UTF-8 characters; 0 when the file is one or the other.
+    qint64 LinhaMista() const { return prvMultibyte ? prvPrimeiraInvalida : 0; }
 
 private:
+    void Invalido()
+    {
+        prvFaltam = 0;
+        prvMinimo = 0x80;
+        prvMaximo = 0xBF;
+        if (prvPrimeiraInvalida == 0) prvPrimeiraInvalida = prvLinha;
+    }
     int prvFaltam = 0;
     unsigned char prvMinimo = 0x80, prvMaximo = 0xBF;
+    qint64 prvLinha = 1;
+    qint64 prvPrimeiraInvalida = 0;
+    bool prvMultibyte = false;
 };
 
 } // namespace
@@ -41,7 +65,9 @@ private:
 bool Utf8Valido(const QByteArray& bytes)
 {
     ValidadorUtf8 v;
-    return v.Aceita(bytes.constData(), bytes.size()) && v.Completo();
+    v.Aceita(bytes.constData(), bytes.size());
+    v.Termina();
+    return v.Valido();
 }
 
 TLeitorLarivesco::TLeitorLarivesco(const QString& caminho) : prvArquivo(caminho) {}
@@ -59,15 +85,22 @@ void TLeitorLarivesco::Abre()
                             .arg(prvArquivo.fileName(), prvArquivo.errorString()));
     prvTamanho = prvArquivo.size();
     ValidadorUtf8 validador;
-    bool valido = true;
     QByteArray pedaco(64 * 1024, Qt::Uninitialized);
-    while (valido) {
+    for (;;) {
         const qint64 n = prvArquivo.read(pedaco.data(), pedaco.size());
         if (n < 0) FalhaLeitura();
         if (n == 0) break;
-        valido = validador.Aceita(pedaco.constData(), n);
+        validador.Aceita(pedaco.constData(), n);
     }
-    prvUtf8 = valido && validador.Completo();
+    validador.Termina();
+    // Read as Windows-1252, the UTF-8 accents of such a file would be stored as
+    // two wrong letters each ("SÃ£o Paulo") without a word: it is refused.
+    if (const qint64 linha = validador.LinhaMista())
+        throw Exception(QStringLiteral("Linha %1: o arquivo mistura as codificações UTF-8 e Windows-1252 "
+                                       "(caracteres acentuados gravados de dois modos); salve-o inteiro em UTF-8 "
+                                       "e importe-o de novo.")
+                            .arg(linha));
+    prvUtf8 = validador.Valido();
     if (!prvArquivo.seek(0)) FalhaLeitura();
     prvNumero = 0;
 }

@@ -6,12 +6,15 @@
 // Reads the older product's export line by line, holding no more than one line:
 // lines end in CR LF or LF, a leading byte-order mark is dropped, and the text is
 // read as UTF-8 when the whole file is valid UTF-8, else as Windows-1252 (what
-// that product wrote). Failures raise Exception with a Portuguese text.
+// that product wrote); a file with both, UTF-8 characters and bytes that are not
+// UTF-8, is refused naming the line of the first such byte. Failures raise
+// Exception with a Portuguese text.
 class TLeitorLarivesco {
 public:
     explicit TLeitorLarivesco(const QString& caminho);
 
-    // Opens the file and decides its encoding (one pass over its bytes).
+    // Opens the file and decides its encoding (one pass over its bytes); refuses a
+    // file of mixed encodings.
     void Abre();
     // The next line, without its end; false at the end of the file.
     bool LeLinha(QString& linha);

@@ -83,13 +83,15 @@ namespace {
 
 bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
+    if (imp.Filtrado(l.Campo(1))) return false;
     qint64 empregador = 0;
     QVector<QVariant> achado;
     if (!larivesco::LeInteiro(l.Campo(2), empregador) ||
         !imp.PrimeiraLinha(QStringLiteral("select ID_EMPREGADOR from EMPREGADOR where ID_EMPREGADOR = ?"), {empregador},
-                           achado))
+                           achado)) {
+        imp.IgnoraLinhaAtual(QStringLiteral("o empregador \"%1\" não está cadastrado.").arg(l.Campo(2)));
         return false;
-    if (imp.Filtrado(l.Campo(1))) return false;
+    }
 
     // Every "as is" field is checked before any statement runs.
     const qint64 matricula = l.ComoEsta(1);

@@ -6,12 +6,15 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QHash>
+#include <memory>
 
 // Every row here belongs to an employee already in the database. The salary,
 // leave, sick-pay, absence and guide rows are keyed by employee and date (or
-// reference) and update in place when imported again; vouchers and financial
-// rows have no key in the file, so each one becomes a new movement.
+// reference) and update in place when imported again. Vouchers and financial
+// rows have no key in the file: each takes the place of a stored row of the same
+// content that an import wrote, or becomes a new movement.
 
 namespace {
 
@@ -49,6 +52,48 @@ qint64 ProximoMovimento(TImportacaoLarivesco& imp, const QString& tabela, qint64
     return ultimo.toLongLong();
 }
 
+// A stored row an import wrote, by its content: what the file gives (date, amount,
+// and for a financial row its kind, description and incidences), never what the
+// import derives from the database (the termination item of a debit).
+using Importados = QHash<QString, QList<qint64>>;
+
+QString Assinatura(const QStringList& partes) { return partes.join(QChar(0x1F)); }
+QString AssinaturaData(double data) { return QString::number(DiaInteiro(data)); }
+QString AssinaturaValor(double valor) { return QString::number(valor, 'g', 17); }
+
+// The text as the column keeps it (a character the column cannot hold is stored
+// as "?"), blanks at the end dropped.
+QString AssinaturaTexto(const QString& texto)
+{
+    static const fb::Codificador win1252(QStringLiteral("WIN1252"));
+    const QByteArray b = win1252.Codifica(texto);
+    QString t = win1252.Decodifica(b.constData(), int(b.size()));
+    while (t.endsWith(u' ')) t.chop(1);
+    return t;
+}
+
+// The movement of the employee's stored rows that matches `assinatura`, taken so
+// that it serves one row of the file only (two equal rows of one file stay two);
+// 0 when none is left. `consulta` selects ID_MOVIMENTO first and then what
+// `assinaturaLida` makes the signature of; the employee's rows are read once per
+// run, before this run wrote any of them.
+qint64 TomaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& consulta,
+                     const std::function<QString(const QVector<QVariant>&)>& assinaturaLida,
+                     const QString& assinatura)
+{
+    QVariant& guardado = imp.Estado()[QStringLiteral("importados %1 %2").arg(tabela).arg(matricula)];
+    if (!guardado.isValid()) {
+        auto lidos = std::make_shared<Importados>();
+        for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula}))
+            (*lidos)[assinaturaLida(l)] << l.value(0).toLongLong();
+        guardado = QVariant::fromValue(lidos);
+    }
+    const auto lidos = guardado.value<std::shared_ptr<Importados>>();
+    const auto it = lidos->find(assinatura);
+    if (it == lidos->end() || it->isEmpty()) return 0;
+    return it->takeFirst();
+}
+
 bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
@@ -83,12 +128,23 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const TDateTime data = DataObrigatoria(l, 2);
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(data, ano, mes, dia);
-    const qint64 movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
+    const double valor = l.Valor(3);
+    // Rows of the import's own shape only: one voucher of item 1.008, no incidence.
+    qint64 movimento = TomaImportado(
+        imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
+        QStringLiteral("select ID_MOVIMENTO, DATA, VR_UNITARIO from VALE_TRANSPORTE where MATRICULA = ? "
+                       "and QUANTIDADE = 1 and ID_RUBRICA = '1.008' and DC = 'C' and TRIBUTACAO = 'NNN' "
+                       "and DATA is not null order by ID_MOVIMENTO"),
+        [](const QVector<QVariant>& r) {
+            return Assinatura({AssinaturaData(r.value(1).toDouble()), AssinaturaValor(r.value(2).toDouble())});
+        },
+        Assinatura({AssinaturaData(data), AssinaturaValor(valor)}));
+    if (movimento == 0) movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, "
                                   "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
                                   "values (?, ?, ?, ?, ?, 1, ?, '1.008', ?, 'C', 'NNN') "
                                   "matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, ano, mes, l.Valor(3), imp.DescricaoRubrica(QStringLiteral("1.008"))});
+                   {matricula, movimento, data, ano, mes, valor, imp.DescricaoRubrica(QStringLiteral("1.008"))});
     return true;
 }
 
@@ -149,7 +205,7 @@ TDateTime DataRescisao(TImportacaoLarivesco& imp, qint64 matricula)
 bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     // The registration is the third field here.
-    if (imp.Filtrado(l.Campo(3)) || !imp.EmpregadoExiste(l.Campo(3))) return false;
+    if (!imp.ConfereEmpregado(l.Campo(3))) return false;
     const qint64 matricula = l.ComoEsta(3);
     const TDateTime data = DataObrigatoria(l, 1);
     const bool credito = l.Campo(5) == QLatin1String("C");
@@ -162,7 +218,23 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const QString dc = credito ? QStringLiteral("C") : QStringLiteral("D");
     const QString descricao = imp.DescricaoRubrica(r.IdRubrica);
     const double valor = l.Valor(4);
-    const qint64 movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
+    // Movements of the import's own shape only: one instalment on one day, on one
+    // of the items the import chooses from.
+    static const QString consulta =
+        QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, VR_MOVIMENTO, DC, HISTORICO, TRIBUTACAO "
+                       "from MOVIMENTO where MATRICULA = ? and QT_MOVIMENTOS = 1 "
+                       "and DT_ULTIMO_MOVIMENTO = DT_PRIMEIRO_MOVIMENTO and ID_RUBRICA in ('%1') "
+                       "order by ID_MOVIMENTO")
+            .arg(RubricasFinanceiras().join(QStringLiteral("', '")));
+    qint64 movimento = TomaImportado(
+        imp, QStringLiteral("MOVIMENTO"), matricula, consulta,
+        [](const QVector<QVariant>& m) {
+            return Assinatura({AssinaturaData(m.value(1).toDouble()), AssinaturaValor(m.value(2).toDouble()),
+                               m.value(3).toString().trimmed(), AssinaturaTexto(m.value(4).toString()),
+                               m.value(5).toString().trimmed()});
+        },
+        Assinatura({AssinaturaData(data), AssinaturaValor(valor), dc, AssinaturaTexto(l.Campo(6)), r.Tributacao}));
+    if (movimento == 0) movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, "
                                   "QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, "
                                   "DC, TRIBUTACAO) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
@@ -261,15 +333,34 @@ bool DescricaoDeRescisao(const QString& descricao)
     return d.startsWith(QStringLiteral("RESCISÃO")) || d.startsWith(QLatin1String("RESCISAO"));
 }
 
-RubricaFinanceira EscolheRubricaFinanceira(bool credito, const QString& inss, const QString& irrf, const QString& fgts,
-                                           bool rescisao)
+namespace {
+
+// Credit items by incidences (INSS, IRRF, FGTS): ordinary and termination.
+const QHash<QString, std::pair<const char*, const char*>>& ItensCredito()
 {
-    if (!credito) return {rescisao ? QStringLiteral("4.100") : QStringLiteral("4.099"), QStringLiteral("NNN")};
     static const QHash<QString, std::pair<const char*, const char*>> itens = {
         {"NNN", {"3.090", "3.083"}}, {"NNS", {"3.091", "3.084"}}, {"NSN", {"3.092", "3.085"}},
         {"NSS", {"3.093", "3.086"}}, {"SNS", {"3.094", "3.087"}}, {"SSN", {"3.095", "3.088"}},
         {"SNN", {"3.096", "3.089"}}, {"SSS", {"3.099", "3.100"}},
     };
+    return itens;
+}
+
+} // namespace
+
+QStringList RubricasFinanceiras()
+{
+    QStringList r = {QStringLiteral("4.099"), QStringLiteral("4.100")};
+    for (const auto& par : ItensCredito()) r << QString::fromLatin1(par.first) << QString::fromLatin1(par.second);
+    r.sort();
+    return r;
+}
+
+RubricaFinanceira EscolheRubricaFinanceira(bool credito, const QString& inss, const QString& irrf, const QString& fgts,
+                                           bool rescisao)
+{
+    if (!credito) return {rescisao ? QStringLiteral("4.100") : QStringLiteral("4.099"), QStringLiteral("NNN")};
+    const auto& itens = ItensCredito();
     QString tributacao;
     for (const QString& incidencia : {inss, irrf, fgts}) {
         const QString i = incidencia.trimmed().toUpper();

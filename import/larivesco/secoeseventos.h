@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The sections of the older product's export that carry an employee's dated
 // events: salary changes, maternity leave, transport vouchers, sick pay,
@@ -15,6 +16,8 @@ struct RubricaFinanceira {
 // incidences are not each S or N.
 RubricaFinanceira EscolheRubricaFinanceira(bool credito, const QString& inss, const QString& irrf,
                                            const QString& fgts, bool rescisao);
+// Every item a financial row may get, sorted.
+QStringList RubricasFinanceiras();
 // A financial row's description that marks it as a termination item.
 bool DescricaoDeRescisao(const QString& descricao);
 // The guide's kind of reference for the export's code "1" to "5"; raises

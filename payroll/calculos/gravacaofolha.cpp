@@ -5,6 +5,7 @@
 #include "core/dados/uxdac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
+#include "core/dados/fbcliente.h"
 #include "platform/excecao.h"
 #include <QDebug>
 
@@ -12,10 +13,12 @@ namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
-// The step's message in place of the database's text, which goes to the log.
+// The step's message in place of the database's text, which goes to the log. Rows
+// held by another workstation pass as they came: the save then says whose.
 [[noreturn]] void Falha(const QString& mensagem, const std::exception& e)
 {
     qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+    if (auto* b = dynamic_cast<const ErroBanco*>(&e); b && b->ConflitoGravacao()) throw ErroBanco(*b);
     throw Exception(mensagem);
 }
 
@@ -56,9 +59,24 @@ void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, 
     });
 }
 
-void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos)
+QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome)
+{
+    const QString quem = nome.trimmed().isEmpty() ? matricula : matricula + QStringLiteral(" - ") + nome.trimmed();
+    return QStringLiteral("O empregado %1 está sendo processado em outra estação de trabalho.\r\n"
+                          "Nada foi gravado para ele aqui. Processe-o de novo quando a outra estação terminar.")
+        .arg(quem);
+}
+
+void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos,
+                      const QString& matricula, const QString& nome)
 {
     dac.StartUpdateTransaction();
+    const auto desfaz = [&] {
+        try {
+            dac.RollbackUpdateTransaction();
+        } catch (const std::exception&) {
+        }
+    };
     try {
         passos();
         try {
@@ -66,11 +84,12 @@ void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<
         } catch (const std::exception& e) {
             Falha(mensagem, e);
         }
+    } catch (const ErroBanco& e) {
+        desfaz();
+        if (e.ConflitoGravacao() && !matricula.isEmpty()) throw Exception(EmpregadoEmOutraEstacao(matricula, nome));
+        throw;
     } catch (const std::exception&) {
-        try {
-            dac.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
+        desfaz();
         throw;
     }
 }

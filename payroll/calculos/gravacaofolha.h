@@ -23,8 +23,12 @@ void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem);
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem);
 // The save's steps in one update transaction, committed once at the end (a failed
 // commit becomes `mensagem`); any failure rolls the whole of it back and is raised
-// again as it came.
-void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos);
+// again as it came, except rows held by another workstation: then the message
+// names the employee (EmpregadoEmOutraEstacao).
+void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos,
+                      const QString& matricula = {}, const QString& nome = {});
+// Another workstation is processing the employee: nothing of this save was kept.
+QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome);
 // The payslip lines that are stored, with their ID_ITEM: the item counts every line
 // of the set, also those of group 9, which are never stored.
 void ParaCadaLinhaGravada(const TLinhasContracheque& linhas,

@@ -162,5 +162,5 @@ void TCalculoDecimo::GravaDecimo()
         // differently, leaves nothing behind.
         if (!primeira) ExcluiPensoesSistemaAno(fdm, chave);
         GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
-    });
+    }, prvMatricula, prvNoEmpregado);
 }

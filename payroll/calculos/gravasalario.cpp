@@ -164,5 +164,5 @@ void TCalculoSalario::GravaSalario()
         // cancelled since leaves nothing behind.
         ExcluiPensoesSistema(fdm, chave);
         GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
-    });
+    }, prvMatricula, prvNoEmpregado);
 }

@@ -2,6 +2,7 @@
 #include "core/base/numeros.h"
 #include "core/base/datahora.h"
 #include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
 #include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include <QDebug>
@@ -19,7 +20,8 @@ const QVariant kNulo;
 
 // Runs the statement with its values bound (every employee's rows share the
 // text); any failure becomes the step's message (the engine's own text goes to
-// the log only).
+// the log only), except rows another workstation holds, which pass as they came
+// for the save to say whose they are.
 void Executa(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem)
 {
     try {
@@ -29,6 +31,10 @@ void Executa(TfxDAC& dac, const QString& sql, const QVariantList& valores, const
         q->Parametros = valores;
         q->Reutiliza = true;
         q->ExecSQL();
+    } catch (const ErroBanco& e) {
+        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+        if (e.ConflitoGravacao()) throw;
+        throw Exception(mensagem);
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         throw Exception(mensagem);

@@ -8,7 +8,6 @@
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/principal/imagens.h"
-#include "shell/dialogos/preferenciasinterface.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/base/arquivos.h"
 #include "core/base/datahora.h"
@@ -318,8 +317,7 @@ void TfHistoricoFolha::FormCreate()
     DBGrid->SetReadOnly(true);
     connect(q, &TDataSet::cursorMovido, this, [this] { dtsGridDataChange(); });
     connect(q, &TDataSet::estruturaAlterada, this, [this] { dtsGridDataChange(); });
-    const QString trabalho = PreferenciaWorkFolder();
-    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+    RecuperaPastaWork();
 }
 
 void TfHistoricoFolha::FormActivate()

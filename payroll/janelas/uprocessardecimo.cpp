@@ -1,5 +1,6 @@
 #include "payroll/janelas/uprocessardecimo.h"
 #include "core/base/numeros.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/guias/guiasfolha.h"
@@ -136,11 +137,12 @@ void TfProcessarDecimo::VisaoPreviaEmpregado()
     Calcula();
 }
 
-void TfProcessarDecimo::ProcessaEmpregado()
+bool TfProcessarDecimo::ProcessaEmpregado()
 {
     CarregaEmpregado();
     // A terminated employee's 13th is paid by the termination.
-    if (!Decimo().prvDtRescisao.isEmpty()) return;
+    if (!Decimo().prvDtRescisao.isEmpty())
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + Decimo().prvDtRescisao);
     Calcula();
 
     TCalculoDecimo& c = Decimo();
@@ -150,9 +152,14 @@ void TfProcessarDecimo::ProcessaEmpregado()
     });
 
     GeraContrachequeDecimo();
-    GeraGPSDecimo();
-    GeraDARFDecimo();
+    // The DAE mirror of a year whose 13th it stores holds its INSS and income tax: a
+    // GPS or DARF beside it would have them paid twice.
+    if (!calculo::GuiaNoDAE(c.DtIniRef())) {
+        GeraGPSDecimo();
+        GeraDARFDecimo();
+    }
     if (c.DtIniRef() >= InicioEspelhoDAE()) GeraEspelhoDAEDecimo();
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

@@ -45,7 +45,7 @@ public:
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
     void VisaoPreviaEmpregado() override;
-    void ProcessaEmpregado() override;
+    bool ProcessaEmpregado() override;
 
 private:
     // Month, instalment and suspension box into the calculation.

@@ -1,5 +1,6 @@
 #include "payroll/janelas/uprocessarsalario.h"
 #include "core/base/numeros.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/guias/guiasfolha.h"
@@ -9,14 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-
-namespace {
-
-// From this month the household employer pays one eSocial guide (DAE) instead of
-// the GPS and the DARF.
-TDateTime InicioDAE() { return EncodeDate(2015, 10, 1); }
-
-} // namespace
 
 TfProcessarSalario::TfProcessarSalario(QWidget* dono)
     : TfProcessamentoMensal(DescricaoProcessamento(TTipoProcessamento::Salario), dono)
@@ -115,11 +108,12 @@ void TfProcessarSalario::VisaoPreviaEmpregado()
     Calcula();
 }
 
-void TfProcessarSalario::ProcessaEmpregado()
+bool TfProcessarSalario::ProcessaEmpregado()
 {
     CarregaEmpregado();
     // A terminated employee is processed by the termination.
-    if (!Salario().prvDtRescisao.isEmpty()) return;
+    if (!Salario().prvDtRescisao.isEmpty())
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + Salario().prvDtRescisao);
     Calcula();
 
     TCalculoSalario& c = Salario();
@@ -129,12 +123,13 @@ void TfProcessarSalario::ProcessaEmpregado()
     });
 
     GeraContrachequeSalario();
-    if (c.Referencia.Inicio < InicioDAE()) {
+    if (!calculo::GuiaNoDAE(c.Referencia.Inicio)) {
         GeraGPSSalario();
         GeraDARFSalario();
     } else {
         GeraDAESalario();
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

@@ -43,7 +43,7 @@ public:
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
     void VisaoPreviaEmpregado() override;
-    void ProcessaEmpregado() override;
+    bool ProcessaEmpregado() override;
 
 private:
     // Month and option boxes into the calculation.

@@ -5,12 +5,10 @@
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/principal/imagens.h"
-#include "shell/dialogos/preferenciasinterface.h"
 #include "core/base/arquivos.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
-#include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -229,7 +227,9 @@ void TfProcessamento::MontaTela()
     listVisaoPrevia->setHeaderLabels({QString(), QStringLiteral("Rubrica"), QStringLiteral("Descrição"),
                                       QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("INSS"),
                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    const int larguras[] = {24, 60, 300, 110, 110, 40, 40, 40};
+    // The amounts stay in view at the window's first size; a long description is
+    // what gets cut.
+    const int larguras[] = {24, 60, 220, 110, 110, 40, 40, 40};
     for (int c = 0; c < 8; ++c) listVisaoPrevia->setColumnWidth(c, larguras[c]);
     previa->addWidget(listVisaoPrevia);
     pgcPrincipal->addTab(tabVisaoPrevia, QStringLiteral("Visão Prévia"));
@@ -370,8 +370,7 @@ void TfProcessamento::FormCreate()
     pnlEmpregado->clear();
     prvLinhas = std::make_unique<TLinhasContracheque>(*fdm, prvDescricao.PrimeiroTotal);
     prvLinhas->Cria();
-    const QString trabalho = PreferenciaWorkFolder();
-    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+    RecuperaPastaWork();
     prvCalculo = CriaCalculo();
     if (!prvDescricao.SecaoOpcoes.isEmpty()) {
         prvSalvarOpcoes = false;
@@ -597,7 +596,7 @@ void TfProcessamento::AdicionaDocumentos(QListWidget* lista, const QString& resp
 
 void TfProcessamento::listDocumentosDblClick(QListWidget* lista)
 {
-    for (const QListWidgetItem* item : lista->selectedItems()) plat::seam().AbreDocumento(item->text());
+    for (const QListWidgetItem* item : lista->selectedItems()) AbreDocumento(item->text());
 }
 
 void TfProcessamento::tabDocumentosResize()
@@ -655,18 +654,64 @@ void TfProcessamento::btnProcessarClick()
     for (const QString& linha : prvDescricao.LinhasIniciais) EscreveProcessamento(linha);
     ProcessaMensagens();
 
+    // The rows ticked now, whatever a step does to the list afterwards.
     TDataSet* lista = cdsLista();
     lista->CheckBrowseMode();
-    for (int n = 1; n <= lista->RecordCount(); ++n) {
-        lista->SetRecNo(n);
-        if (!prvLista->Marcado()) continue;
+    struct Marcada {
+        TBookmark Linha;
+        QString Matricula, Nome;
+    };
+    std::vector<Marcada> marcadas;
+    for (lista->First(); !lista->Eof(); lista->Next())
+        if (prvLista->Marcado()) marcadas.push_back({lista->GetBookmark(), prvLista->Matricula(), prvLista->Nome()});
+
+    int processados = 0;
+    QList<TEmpregadoNaoProcessado> naoProcessados;
+    for (const Marcada& m : marcadas) {
+        if (!lista->BookmarkValid(m.Linha)) {
+            naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, QStringLiteral("retirado da lista")};
+            continue;
+        }
+        lista->GotoBookmark(m.Linha);
         LimpaVariaveis();
-        prvCalculo->prvMatricula = prvLista->Matricula();
-        prvCalculo->prvNoEmpregado = prvLista->Nome();
-        MostraEmpregado(prvCalculo->prvMatricula + QStringLiteral(" - ") + prvCalculo->prvNoEmpregado);
-        ProcessaEmpregado();
+        prvCalculo->prvMatricula = m.Matricula;
+        prvCalculo->prvNoEmpregado = m.Nome;
+        MostraEmpregado(m.Matricula + QStringLiteral(" - ") + m.Nome);
+        prvMotivoNaoProcessado.clear();
+        if (ProcessaEmpregado()) ++processados;
+        else naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};
     }
 
     chkSelecionar->setChecked(false);
-    for (const QString& linha : prvDescricao.LinhasFinais) EscreveProcessamento(linha);
+    const QStringList finais = prvDescricao.LinhasFinais;
+    for (int i = 0; i + 1 < finais.size(); ++i) EscreveProcessamento(finais.at(i));
+    for (const QString& linha : ResumoExecucao(processados, naoProcessados)) EscreveProcessamento(linha);
+    if (!finais.isEmpty()) EscreveProcessamento(finais.last());
+}
+
+bool TfProcessamento::NaoProcessado(const QString& motivo)
+{
+    prvMotivoNaoProcessado = motivo;
+    return false;
+}
+
+QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados)
+{
+    QStringList r;
+    if (processados == 0 && naoProcessados.isEmpty()) {
+        r << QStringLiteral("Nenhum empregado marcado para processar.");
+        return r;
+    }
+    if (processados == 0) r << QStringLiteral("Nenhum empregado processado.");
+    else if (processados == 1) r << QStringLiteral("1 empregado processado.");
+    else r << QStringLiteral("%1 empregados processados.").arg(processados);
+    if (naoProcessados.isEmpty()) return r;
+    r << (naoProcessados.size() == 1
+              ? QStringLiteral("1 empregado marcado não foi processado:")
+              : QStringLiteral("%1 empregados marcados não foram processados:").arg(naoProcessados.size()));
+    for (const TEmpregadoNaoProcessado& e : naoProcessados) {
+        const QString motivo = e.Motivo.trimmed().isEmpty() ? QStringLiteral("motivo não informado") : e.Motivo;
+        r << QStringLiteral("  %1 - %2: %3").arg(e.Matricula, e.Nome, motivo);
+    }
+    return r;
 }

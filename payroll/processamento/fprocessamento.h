@@ -6,6 +6,7 @@
 #include "shell/janelas/uzform.h"
 #include <QLabel>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <memory>
 
@@ -27,6 +28,17 @@ class TDataSource;
 class TbzDBGrid;
 class TfDAC;
 struct TCanvasCelula;
+
+// A ticked employee that a run left out, and why.
+struct TEmpregadoNaoProcessado {
+    QString Matricula;
+    QString Nome;
+    QString Motivo;
+};
+
+// The lines a complete run writes before its closing line: how many ticked
+// employees were processed, then each one left out with its reason.
+QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados);
 
 // A label that answers a click ("Localizar").
 class TRotuloClicavel : public QLabel {
@@ -60,15 +72,18 @@ protected:
 //    the lines in Linhas() (the frame then shows them);
 //  - ProcessaEmpregado: the steps, save and documents of one ticked row of a run
 //    (the frame has set Calculo().prvMatricula and prvNoEmpregado, and the list's
-//    cursor is on the row);
+//    cursor is on the row); it answers false, through NaoProcessado with the
+//    reason, for an employee it leaves out;
 //  - LimpaVariaveis, OpcoesPadrao, AoAtivar, chkIncluirRescindidosClick,
 //    grdListaCellClick where it has more or other things to do.
 //
 // A click on an employee's name previews (Linhas() emptied, displays cleared,
 // LimpaVariaveis, VisaoPreviaEmpregado, "Visão Prévia" shown); a click on the tick
 // column only ticks. "Processar" writes the descriptor's first lines, runs
-// ProcessaEmpregado for every ticked row in list order, unticks "Selecionar
-// todos" and writes the last lines; an exception ends it where it is.
+// ProcessaEmpregado for every row ticked when it starts, in list order, unticks
+// "Selecionar todos" and writes how many were processed, each ticked employee left
+// out with its reason (ResumoExecucao) and the last lines; an exception ends it
+// where it is.
 //
 // While a preview or a run goes on the window repaints but takes no input (clicks
 // and keys to it are dropped), a second "Processar" does nothing, closing is
@@ -160,8 +175,13 @@ protected:
     // The window's preview steps for Calculo().prvMatricula, the lines left in
     // Linhas(); nothing saved.
     virtual void VisaoPreviaEmpregado() {}
-    // The steps, save and documents of the ticked row Calculo().prvMatricula.
-    virtual void ProcessaEmpregado() {}
+    // The steps, save and documents of the ticked row Calculo().prvMatricula: true
+    // when the employee was processed; an employee left out is answered with
+    // NaoProcessado.
+    virtual bool ProcessaEmpregado() { return true; }
+    // The reason why the employee of ProcessaEmpregado is left out, for the run's
+    // closing lines; answers false.
+    bool NaoProcessado(const QString& motivo);
     virtual void LimpaVariaveis();
     // Puts every option box in its "Opções-padrão" state.
     virtual void OpcoesPadrao();
@@ -219,6 +239,7 @@ private:
     QGridLayout* prvGradeOpcoes = nullptr;
     int prvCaixasNoGrupo = 0;
     bool prvProcessando = false;
+    QString prvMotivoNaoProcessado;
     bool prvLendoOpcoes = false;
     bool prvDesativadaNaFrente = false;
     bool prvMostrada = false;

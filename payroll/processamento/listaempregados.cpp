@@ -53,7 +53,8 @@ void TListaEmpregados::Cria()
             f->DisplayLabel = e.Rotulo;
             f->ReadOnly = true;
         }
-        d->SetIndexFieldNames(QStringLiteral("NOME"));
+        // Namesakes always in the same order.
+        d->SetIndexFieldNames(QStringLiteral("NOME;MATRICULA"));
         d->CreateDataSet();
         if (prvDados) prvDados->Close();
         prvDados = std::move(d);

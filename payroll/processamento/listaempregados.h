@@ -6,7 +6,8 @@
 
 class TfxDAC;
 
-// The employee list of a processing window (cdsLista), kept in name order:
+// The employee list of a processing window (cdsLista), kept in name order and, among
+// namesakes, in registration order:
 //   RecId      integer   running number of the row (hidden in the grid)
 //   MATRICULA  integer   "Matrícula"
 //   NOME       text 60   "Nome"
@@ -35,7 +36,7 @@ public:
 
     // A further column, added before Cria.
     TField* AdicionaCampo(const QString& nome, TFieldType tipo, int tamanho, const QString& rotulo);
-    // Closes the list and creates it again, empty, indexed by NOME. Throws
+    // Closes the list and creates it again, empty, indexed by NOME and MATRICULA. Throws
     // Exception "Erro ao criar cdsLista!" when that fails.
     void Cria();
     void Limpa();

@@ -188,9 +188,11 @@ TfCadastrarEmpregado::TfCadastrarEmpregado(QWidget* parent) : TfzRegistro(parent
         edCtpsNumero = g.Tipada("edCtpsNumero", "CTPS_NUMERO", QStringLiteral("Número CTPS"), inteiro);
         edCtpsSerie = g.Tipada("edCtpsSerie", "CTPS_SERIE", QStringLiteral("Série CTPS"), inteiro);
         edCtpsUF = g.Combo("edCtpsUF", "CTPS_UF", QStringLiteral("UF CTPS"), ListaUF());
-        edNIT = g.Linha().Edicao("edNIT", "NIT", QStringLiteral("NIT"));
+        edNIT = g.Linha().Edicao("edNIT", "NIT", QStringLiteral("NIT"), -2);
+        DefineHint(edNIT, QStringLiteral("NIT;OPCIONAL;NIT"));
         DefineMascara(edNIT, QStringLiteral("nit"));
-        edPisPasep = g.Edicao("edPisPasep", "PIS_PASEP", QStringLiteral("PIS-PASEP"));
+        edPisPasep = g.Edicao("edPisPasep", "PIS_PASEP", QStringLiteral("PIS-PASEP"), -2);
+        DefineHint(edPisPasep, QStringLiteral("PIS-PASEP;OPCIONAL;PIS"));
         edPisPasep->setMaxLength(11);
         edWorkspace = g.Linha().Edicao("edWorkspace", "WORKSPACE", QStringLiteral("Workspace"), 0, 3);
         SomenteLeitura(edWorkspace);

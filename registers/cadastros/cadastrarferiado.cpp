@@ -202,7 +202,7 @@ void TfCadastrarFeriado::FormCreate()
 void TfCadastrarFeriado::FormShow()
 {
     TfzFormBar::FormShow();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ParaQDate(Date());
     edAnoConsulta->setValue(hoje.year());
     edAnoRegistro->setValue(hoje.year());
     edMesRegistro->setValue(hoje.month());

@@ -127,4 +127,5 @@ void TfParametrizarEmpregado::btnGravarClick()
     p.Mensagem = edMensagem->toPlainText();
     GravaParametroEmpregado(*fdm, edMatricula->text(), p);
     Carrega();
+    ExibeMensagem(QStringLiteral("Operação concluída!"));
 }

@@ -7,6 +7,7 @@
 #include "registers/dados/regrascadastro_banco.h"
 #include "shell/janelas/validacaojanela.h"
 #include "core/base/numeros.h"
+#include "core/base/validacao.h"
 #include "core/dac/udac.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -262,6 +263,15 @@ void TfParametrizarEmpregador::btnGravarClick()
         edMensagem->setFocus();
         return;
     }
+    // The responsible's number is a CPF or a CNPJ of its kind, or nothing.
+    const QString tipo = edTpInscricao->currentText();
+    const QString numero = edNuInscricao->text();
+    if ((tipo == QLatin1String("3 - CPF") && !ValidaCPF(numero)) ||
+        (tipo == QLatin1String("1 - CNPJ") && !ValidaCNPJ(numero))) {
+        ExibeMensagem(QStringLiteral("O campo \"%s\" não contém valor válido!"), {tipo.mid(4)});
+        edNuInscricao->setFocus();
+        return;
+    }
     TParametroEmpregador p;
     p.TpInscricao = edTpInscricao->currentText();
     p.NuInscricao = edNuInscricao->text();
@@ -280,6 +290,7 @@ void TfParametrizarEmpregador::btnGravarClick()
     p.IdMunicipio = edIdMunicipio->text();
     GravaParametroEmpregador(*fdm, edIdEmpregador->text(), p);
     Carrega();
+    ExibeMensagem(QStringLiteral("Operação concluída!"));
 }
 
 void TfParametrizarEmpregador::edIdMunicipioButtonClick()

@@ -39,9 +39,16 @@ Hora LeHora(const QString& texto)
 
 bool EhNoturno(const QString& tipo) { return tipo.toLower() == u"noturno"; }
 
-// Hour walk of the normal split. The minutes of the first and last clock hours go
-// to the side on which that hour is counted: the start of 21:30-23:00 is day time
-// although the stretch ends at night.
+// The clock hour beginning at h lies in the night from midnight to 05:00 and
+// from 22:00 to midnight.
+bool HoraNoturna(int h) { return h < 5 || h >= 22; }
+
+// Hour walk of the normal split. The hours between 22:00 and 05:00 are night by
+// the clock; a later hour is night only when the stretch has passed 22:00 (the
+// night work goes on) or the kind says the stretch continues night work. So
+// 04:30-12:00 has half an hour of night and 22:00-07:00 nine. The minutes of the
+// first and last clock hours go to the side on which that hour is counted: the
+// start of 21:30-23:00 is day time although the stretch ends at night.
 void Separa(const Hora& ini, const Hora& fim, const QString& tipo, double& diurnas, double& noturnas)
 {
     const bool noturno = EhNoturno(tipo);
@@ -50,7 +57,7 @@ void Separa(const Hora& ini, const Hora& fim, const QString& tipo, double& diurn
         if (noturno)
             noturnas += span;
         else if (tipo.toLower() == u"diurno")
-            diurnas += span;
+            (HoraNoturna(ini.h) ? noturnas : diurnas) += span;
         return;
     }
     bool passou22 = false;
@@ -60,7 +67,7 @@ void Separa(const Hora& ini, const Hora& fim, const QString& tipo, double& diurn
         if (h == 23 || h == 24) {
             noturnas += 1;
             passou22 = true;
-        } else if (passou22 || noturno) {
+        } else if (passou22 || noturno || h <= 5) {
             noturnas += 1;
         } else {
             diurnas += 1;
@@ -68,24 +75,29 @@ void Separa(const Hora& ini, const Hora& fim, const QString& tipo, double& diurn
         if (h == 24) h = 0;
     } while (h != fim.h);
 
-    const bool primeiraNoturna = noturno || ini.h == 22 || ini.h == 23;
-    const bool ultimaNoturna = noturno || passou22 || fim.h == 22;
+    const bool primeiraNoturna = noturno || HoraNoturna(ini.h);
+    const bool ultimaNoturna = noturno || passou22 || HoraNoturna(fim.h);
     (primeiraNoturna ? noturnas : diurnas) -= ini.m / 60.0;
     (ultimaNoturna ? noturnas : diurnas) += fim.m / 60.0;
 }
 
+// The 12x36 walk: the hour ending at 22:00 is still day, the two before midnight
+// are night and, once passed, every later hour of the shift is night. A shift
+// begun after midnight has its hours up to 05:00 at night all the same.
 void Separa1236(const Hora& ini, const Hora& fim, bool comMinutos, double& diurnas, double& noturnas)
 {
     if (ini.h == fim.h) {
         const double span = std::abs(fim.m - ini.m) / 60.0;
-        (ini.h <= 22 ? diurnas : noturnas) += span;
+        (ini.h <= 22 && ini.h >= 5 ? diurnas : noturnas) += span;
         return;
     }
     bool passou22 = false;
     int h = ini.h;
     while (h != fim.h) {
         ++h;
-        if (h < 22)
+        if (h <= 5)
+            noturnas += 1;
+        else if (h < 22)
             (passou22 ? noturnas : diurnas) += 1;
         else if (h == 22)
             diurnas += 1;
@@ -98,8 +110,8 @@ void Separa1236(const Hora& ini, const Hora& fim, bool comMinutos, double& diurn
     if (!comMinutos) return;
     // Same rule as the normal split: the minutes belong to their own clock hour, so
     // a day shift ending 19:30 gets no night time and 18:45-06:45 keeps both ends.
-    const bool primeiraNoturna = ini.h == 22 || ini.h == 23;
-    const bool ultimaNoturna = passou22 || fim.h == 22;
+    const bool primeiraNoturna = ini.h == 22 || ini.h == 23 || ini.h < 5;
+    const bool ultimaNoturna = passou22 || fim.h == 22 || fim.h < 5;
     (primeiraNoturna ? noturnas : diurnas) -= ini.m / 60.0;
     (ultimaNoturna ? noturnas : diurnas) += fim.m / 60.0;
 }
@@ -200,17 +212,13 @@ double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
     const Hora e1 = LeHora(dia.Ent1), s1 = LeHora(dia.Sai1);
     const bool segundo = !Vazia(dia.Ent2) && !Vazia(dia.Sai2);
     const Hora e2 = segundo ? LeHora(dia.Ent2) : Hora{};
-    const Hora s2 = segundo ? LeHora(dia.Sai2) : Hora{};
     const QString noturno = QStringLiteral("noturno");
 
     // A second turn that starts before 05:00 lies in the night up to 05:00; a later
-    // one brings its own night side (22:00 onwards). The split by day would count
-    // 00:00-04:00 as day hours, and a turn within one clock hour as day time whatever
-    // the hour, so 23:00-23:45 is given its kind by that hour.
+    // one brings its own night side (22:00 onwards), as the clock gives it.
     const auto noturnasSegundo = [&] {
         if (e2.h < 5) return NoturnasAte5(dia.Ent2, dia.Sai2);
-        const bool horaNoturna = e2.h == s2.h && e2.h >= 22;
-        return NoturnasDoTrecho(dia.Ent2, dia.Sai2, horaNoturna ? noturno : QStringLiteral("diurno"));
+        return NoturnasDoTrecho(dia.Ent2, dia.Sai2, QStringLiteral("diurno"));
     };
 
     if (e1.h == 23 || e1.h <= 4) {

@@ -10,24 +10,30 @@
 
 // Hours from start to end; the end lies on the next day when its hour is below the
 // start's hour (only the hours decide: 10:30 to 10:15 is 0,25). 0 when either is
-// empty.
+// empty. The span stays unsigned: the time cards set it as a period's planned hours
+// against the worked hours of the day/night split, which counts a stretch within
+// one clock hour by its length, and the weekly schedule adds it up as its load.
 double CalculaMinutosEntreHoras(const QString& inicio, const QString& fim);
 
 // "Noturno" (before 05:00 or from 22:00) or "Diurno"; an empty time leaves the
 // text unchanged.
 void RetornaPeriodoHora(const QString& hora, QString& periodo);
 
-// Day and night hours of a stretch. Night runs from 22:00 to 05:00 and, once the
-// stretch has passed 22:00, the rest of it stays night. Kind "noturno" (any case)
-// makes the whole stretch night; a stretch within one clock hour goes whole to the
-// side its kind names ("diurno"/"noturno") and counts nothing for any other kind.
+// Day and night hours of a stretch. Night runs from 22:00 to 05:00 by the clock;
+// after 05:00 it goes on only for a stretch that has passed 22:00 (22:00-07:00 is
+// all night, 04:30-12:00 half an hour of it). Kind "noturno" (any case) says the
+// stretch continues night work begun before it and makes the whole of it night. A
+// stretch within one clock hour goes whole to the side of its hour for kind
+// "diurno", to the night for kind "noturno", and counts nothing for any other kind.
 void SeparaHorasDiurnasNoturnas(const QString& inicio, const QString& fim, double& diurnas,
                                 const QString& tipo, double& noturnas);
 void SeparaMinutosDiurnosNoturnos(const QString& inicio, const QString& fim, double& diurnas,
                                   const QString& tipo, double& noturnas);
 
-// The 12x36 shift, no kind. The "Horas" form counts whole clock hours only; the
-// "Minutos" form also places the minutes of the first and last hours.
+// The 12x36 shift, no kind: night from 22:00 (the hour ending at 22:00 is still
+// day) to the end of the shift, and from midnight to 05:00 for a shift begun after
+// midnight. The "Horas" form counts whole clock hours only; the "Minutos" form
+// also places the minutes of the first and last hours.
 void SeparaHorasDiurnasNoturnas1236(const QString& inicio, const QString& fim, double& diurnas,
                                     double& noturnas);
 void SeparaMinutosDiurnosNoturnos1236(const QString& inicio, const QString& fim, double& diurnas,

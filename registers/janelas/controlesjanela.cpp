@@ -115,7 +115,7 @@ QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void
         };
         QObject::connect(cal, &QCalendarWidget::clicked, popup, escolhido);
         QObject::connect(cal, &QCalendarWidget::activated, popup, escolhido);
-        QObject::connect(hoje, &QPushButton::clicked, popup, [escolhido] { escolhido(QDate::currentDate()); });
+        QObject::connect(hoje, &QPushButton::clicked, popup, [escolhido] { escolhido(ParaQDate(Date())); });
         popup->move(edit->mapToGlobal(QPoint(0, edit->height())));
         popup->show();
     });

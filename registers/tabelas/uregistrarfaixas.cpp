@@ -8,6 +8,8 @@
 #include "core/base/dialogos.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
+#include "platform/seam.h"
 #include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -160,7 +162,7 @@ void TfRegistrarFaixas::FormShow()
     mmBase = aaBase = 0;
     BloqueiaCampos(true);
     HabilitaBotoes(false);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = ParaQDate(Date());
     edMes->setValue(hoje.month());
     edAno->setValue(hoje.year());
     edLink->setText(EnderecoPaginaOficial(prvDesenho.ChaveSite, prvDesenho.SitePadrao));
@@ -171,6 +173,23 @@ void TfRegistrarFaixas::FormActivate()
     TfzFormBar::FormActivate();
     // Coming back while a table is being typed must not replace it by the one in force.
     if (EmNavegacao()) btnAtualizarClick();
+}
+
+bool TfRegistrarFaixas::FormCloseQuery()
+{
+    if (!TfzFormBar::FormCloseQuery()) return false;
+    if (operacao.isEmpty()) return true;
+    const int r = PerguntaGravarAlteracoes();
+    if (r == plat::mrNo) btnCancelarClick();
+    if (r != plat::mrYes) return r == plat::mrNo;
+    // A table the checks or the database refused keeps the window open.
+    try {
+        btnSalvarClick();
+    } catch (const std::exception& e) {
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK,
+                               plat::mbOK});
+    }
+    return operacao.isEmpty();
 }
 
 void TfRegistrarFaixas::FormClose(TCloseAction& Action)

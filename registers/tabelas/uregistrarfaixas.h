@@ -91,6 +91,8 @@ protected:
     void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
+    // A table being typed is not thrown away in silence (PerguntaGravarAlteracoes).
+    bool FormCloseQuery() override;
     void FormClose(TCloseAction& Action) override;
 
     TfDAC* fdm = nullptr;

@@ -7,6 +7,24 @@ namespace {
 const QString kSecaoEmails = QStringLiteral("Emails");
 }
 
+const QStringList& ModosTLS()
+{
+    static const QStringList modos{QStringLiteral("NoTLS"), QStringLiteral("ExplicitTLS"),
+                                   QStringLiteral("RequireTLS"), QStringLiteral("ImplicitTLS")};
+    return modos;
+}
+
+QString RotuloModoTLS(const QString& modo)
+{
+    static const QStringList rotulos{QStringLiteral("Sem criptografia"), QStringLiteral("STARTTLS se disponível"),
+                                     QStringLiteral("STARTTLS obrigatório"), QStringLiteral("TLS direto")};
+    const qsizetype i = ModosTLS().indexOf(modo);
+    return rotulos.at(i >= 0 ? i : ModosTLS().indexOf(ModoTLSPadrao()));
+}
+
+// A password goes over the network only encrypted, unless the account says otherwise.
+QString ModoTLSPadrao() { return QStringLiteral("RequireTLS"); }
+
 QString ArquivoContasEmail() { return PastaCorrente + QStringLiteral("emails.ini"); }
 
 TContaEmail LeContaEmail(const QString& arquivo, const QString& alias)
@@ -18,7 +36,8 @@ TContaEmail LeContaEmail(const QString& arquivo, const QString& alias)
     c.Email = ini.Le(alias, QStringLiteral("Conta"));
     c.Porta = ini.Le(alias, QStringLiteral("Porta"));
     c.Autenticacao = ini.Le(alias, QStringLiteral("Autenticacao"), QStringLiteral("S"));
-    c.TLS = ini.Le(alias, QStringLiteral("TLS"), QStringLiteral("ExplicitTLS"));
+    c.TLS = ini.Le(alias, QStringLiteral("TLS"), ModoTLSPadrao());
+    if (!ModosTLS().contains(c.TLS)) c.TLS = ModoTLSPadrao();
     return c;
 }
 

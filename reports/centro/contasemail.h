@@ -14,11 +14,19 @@ struct TContaEmail {
     QString TLS;            // "NoTLS", "ExplicitTLS", "ImplicitTLS" or "RequireTLS"
 };
 
+// The security modes as the accounts file keeps them, in the order the window
+// offers them, and each as the user reads it.
+const QStringList& ModosTLS();
+QString RotuloModoTLS(const QString& modo);
+// The mode of a new account, and of one whose file names none it knows.
+QString ModoTLSPadrao();
+
 // "emails.ini" of the current folder.
 QString ArquivoContasEmail();
 
 // The accounts listed in section "Emails", in the file's order, each read from its
-// own section ("Autenticacao" "S" and "TLS" "ExplicitTLS" when missing).
+// own section ("Autenticacao" "S" when missing; a missing or unknown "TLS" is
+// STARTTLS required).
 QList<TContaEmail> LeContasEmail(const QString& arquivo);
 // The section of one alias; empty fields when it has none.
 TContaEmail LeContaEmail(const QString& arquivo, const QString& alias);

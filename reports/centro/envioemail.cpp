@@ -1,5 +1,7 @@
 #include "reports/centro/envioemail.h"
 #include "platform/excecao.h"
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <sys/socket.h>
 
 namespace {
 
@@ -224,6 +227,8 @@ struct Transferencia {
     bool loginEnviado = false;
     bool semLogin = false;   // aborted: the server offered no login
     bool conectou = false;
+    bool respondeu = false;  // the server has said something
+    QElapsedTimer silencio;  // since the last bytes either way
 };
 
 size_t LeDados(char* destino, size_t tamanho, size_t n, void* p)
@@ -242,6 +247,9 @@ int Dialogo(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* p)
 {
     auto* t = static_cast<Transferencia*>(p);
     if (tipo == CURLINFO_HEADER_OUT && tamanho >= 5 && qstrnicmp(dados, "AUTH ", 5) == 0) t->loginEnviado = true;
+    // Any bytes on the wire, TLS included, show the server is still there.
+    if (tipo != CURLINFO_TEXT) t->silencio.restart();
+    if (tipo == CURLINFO_HEADER_IN || tipo == CURLINFO_SSL_DATA_IN) t->respondeu = true;
     return 0;
 }
 
@@ -270,8 +278,12 @@ QString Motivo(CURLcode codigo, long resposta, const Transferencia& t, const cha
     case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Servidor SMTP não encontrado.");
     case CURLE_COULDNT_CONNECT: return QStringLiteral("Conexão recusada pelo servidor SMTP.");
     case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("Tempo de espera esgotado na comunicação com o servidor.");
-    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("O certificado do servidor não é confiável ou não é deste servidor; a mensagem não foi "
+                              "enviada.");
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("Não foi possível ler os certificados que conferem o servidor.");
+    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CIPHER:
         return QStringLiteral("Falha na conexão segura (SSL/TLS) com o servidor.");
     case CURLE_USE_SSL_FAILED: return QStringLiteral("O servidor não oferece conexão segura (STARTTLS).");
@@ -300,10 +312,10 @@ struct LiberaLista {
 
 ModoTLS ModoTLSDoTexto(const QString& texto)
 {
+    if (texto == QLatin1String("NoTLS")) return ModoTLS::NoTLS;
     if (texto == QLatin1String("ExplicitTLS")) return ModoTLS::ExplicitTLS;
     if (texto == QLatin1String("ImplicitTLS")) return ModoTLS::ImplicitTLS;
-    if (texto == QLatin1String("RequireTLS")) return ModoTLS::RequireTLS;
-    return ModoTLS::NoTLS;
+    return ModoTLS::RequireTLS;
 }
 
 QStringList EnderecosEmail(const QString& lista)
@@ -403,13 +415,18 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &AntesDoEnvio);
     curl_easy_setopt(h, CURLOPT_PREREQDATA, &t);
-    long ssl = CURLUSESSL_NONE;
-    if (servidor.TLS == ModoTLS::ExplicitTLS) ssl = CURLUSESSL_TRY;
-    if (servidor.TLS == ModoTLS::RequireTLS || servidor.TLS == ModoTLS::ImplicitTLS) ssl = CURLUSESSL_ALL;
+    // STARTTLS "when offered" is taken only for a message without login: a password
+    // never goes in plain text unless the account says so.
+    long ssl = CURLUSESSL_ALL;
+    if (servidor.TLS == ModoTLS::NoTLS) ssl = CURLUSESSL_NONE;
+    if (servidor.TLS == ModoTLS::ExplicitTLS && !servidor.Autentica) ssl = CURLUSESSL_TRY;
     curl_easy_setopt(h, CURLOPT_USE_SSL, ssl);
-    // Accounts of small providers often have self-signed certificates.
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 0L);
+    // Whom we talk to is checked: the server's certificate against the system's
+    // (or the given) authorities, and its name against the server's.
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray certificados = QFile::encodeName(servidor.Certificados);
+    if (!certificados.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, certificados.constData());
     curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_0) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     if (servidor.Autentica) {
         curl_easy_setopt(h, CURLOPT_USERNAME, usuario.constData());
@@ -432,9 +449,17 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
         ~Retira() { curl_multi_remove_handle(m, h); }
     } retira{multi, h};
 
+    // curl's own limits are per step; this one counts the silence itself, whatever
+    // the step. Only the answer to the message's end is awaited inside curl, within
+    // its response time-out.
+    const qint64 limiteConexao = std::max(1, servidor.TempoConexao);
+    const qint64 limiteSilencio = std::max(1, servidor.TempoResposta);
+    const QString cancelado = QStringLiteral("Envio cancelado.");
+    if (prvCancelado) throw Exception(cancelado);
     CURLcode resultado = CURLE_OK;
     bool avisou = false;
     int ativos = 1;
+    t.silencio.start();
     for (;;) {
         const CURLMcode mc = curl_multi_perform(multi, &ativos);
         if (mc != CURLM_OK)
@@ -445,12 +470,21 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
         }
         if (ativos == 0) break;
         if (AoAguardar) AoAguardar();
+        if (prvCancelado) throw Exception(cancelado);
+        if (t.silencio.elapsed() > (t.respondeu ? limiteSilencio : std::max(limiteConexao, limiteSilencio)))
+            throw Exception(QStringLiteral("Tempo de espera esgotado na comunicação com o servidor."));
         curl_multi_poll(multi, nullptr, 0, 50, nullptr);
     }
     int restantes = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &restantes))
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) resultado = msg->data.result;
     if (resultado == CURLE_OK) return;
+    // A connection curl keeps after a failure (a server silent after the message)
+    // would be closed politely at cleanup, waiting on the server once more: it is
+    // cut instead.
+    curl_socket_t soquete = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &soquete) == CURLE_OK && soquete != CURL_SOCKET_BAD)
+        shutdown(soquete, SHUT_RDWR);
     long resposta = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &resposta);
     throw Exception(Motivo(resultado, resposta, t, detalhe));

@@ -11,12 +11,14 @@
 // repaint.
 
 enum class ModoTLS {
-    NoTLS,        // plain text throughout
-    ExplicitTLS,  // STARTTLS when the server offers it
+    NoTLS,        // plain text throughout: only when the account says so
+    ExplicitTLS,  // STARTTLS when the server offers it; a login never goes without it
     ImplicitTLS,  // TLS from the start of the connection
     RequireTLS,   // STARTTLS or no sending
 };
-// The mode of an account's text; an unknown text sends in plain text.
+// The mode of an account's text ("NoTLS", "ExplicitTLS", "ImplicitTLS",
+// "RequireTLS", as the accounts file keeps them); any other text, or none, is
+// STARTTLS required: plain text is never assumed.
 ModoTLS ModoTLSDoTexto(const QString& texto);
 
 struct TServidorSmtp {
@@ -25,9 +27,12 @@ struct TServidorSmtp {
     QString Usuario;
     QString Senha;
     bool Autentica = true;
-    ModoTLS TLS = ModoTLS::ExplicitTLS;
+    ModoTLS TLS = ModoTLS::RequireTLS;
     int TempoConexao = 10000;   // ms to connect and greet
-    int TempoResposta = 10000;  // ms for each answer of the server (whole seconds)
+    int TempoResposta = 10000;  // ms the server may stay silent once connected
+    // The certificates the server's is checked against: a PEM file, or empty for
+    // the system's.
+    QString Certificados;
 };
 
 enum class PrioridadeEmail { Alta, Normal, Baixa };
@@ -59,6 +64,11 @@ QByteArray MontaMensagemEmail(const TMensagemEmail& m, const QDateTime& data, co
 // "<unique@domain of the sender>".
 QByteArray NovoIdMensagem(const QString& remetente);
 
+// The transfer runs through curl's multi interface on the calling thread: short
+// waits on the connection (50 ms at most) between which AoAguardar lets the
+// window process its events, so that it repaints and its cancel button works.
+// The server's answer to the end of the message is awaited inside curl, for the
+// response time-out at most.
 class TEnvioSmtp {
 public:
     // Called between the steps of the transfer (the window processes its messages).
@@ -67,7 +77,15 @@ public:
     std::function<void()> AoConectar;
 
     // Sends the message to every address of To and Cc. Throws Exception with the
-    // reason in Portuguese when it was not accepted. With authentication asked for
-    // and no login offered by the server, nothing is sent.
+    // reason in Portuguese when it was not accepted, when the server stays silent
+    // beyond the time-out, or when cancelled. With authentication asked for and no
+    // login offered by the server, nothing is sent; a server whose certificate the
+    // system does not trust is not sent to.
     void Envia(const TServidorSmtp& servidor, const TMensagemEmail& m);
+    // Stops the sending (from a handler AoAguardar let run, or before it starts):
+    // Envia gives up at its next step with "Envio cancelado.".
+    void Cancela() { prvCancelado = true; }
+
+private:
+    bool prvCancelado = false;
 };

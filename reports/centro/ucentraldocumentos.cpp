@@ -10,6 +10,8 @@ TfCentralDocumentos::TfCentralDocumentos(QWidget* dono) : TfzCentralDocumentos(d
 void TfCentralDocumentos::FormClose(TCloseAction& Action)
 {
     TfzCentralDocumentos::FormClose(Action);
-    // The message being sent still needs the window.
+    // The message being sent still needs the window: it is given up, and the
+    // window closes when asked again.
+    if (Enviando()) CancelaEnvio();
     Action = Enviando() ? caNone : caFree;
 }

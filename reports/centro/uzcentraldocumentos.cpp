@@ -33,8 +33,6 @@ namespace {
 
 const QString kSelecionarTodos = QStringLiteral("Selecionar todos");
 const QString kDesmarcarTodos = QStringLiteral("Desmarcar todos");
-const QStringList kModosTLS = {QStringLiteral("NoTLS"), QStringLiteral("ExplicitTLS"), QStringLiteral("ImplicitTLS"),
-                               QStringLiteral("RequireTLS")};
 
 enum ColunaConta { cAlias, cServidor, cEmail, cPorta, cAutenticacao, cTLS };
 
@@ -74,14 +72,17 @@ QList<TContaEmail> ContasDaLista(const QTreeWidget* lista)
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = lista->topLevelItem(i);
         r << TContaEmail{it->text(cAlias), it->text(cServidor), it->text(cEmail), it->text(cPorta),
-                         it->text(cAutenticacao), it->text(cTLS)};
+                         it->text(cAutenticacao), it->data(cTLS, Qt::UserRole).toString()};
     }
     return r;
 }
 
 void AdicionaConta(QTreeWidget* lista, const TContaEmail& c)
 {
-    new QTreeWidgetItem(lista, QStringList{c.Alias, c.ServidorSMTP, c.Email, c.Porta, c.Autenticacao, c.TLS});
+    // The mode shown as the user reads it, kept as the file writes it.
+    auto* it = new QTreeWidgetItem(lista, QStringList{c.Alias, c.ServidorSMTP, c.Email, c.Porta, c.Autenticacao,
+                                                      RotuloModoTLS(c.TLS)});
+    it->setData(cTLS, Qt::UserRole, c.TLS);
 }
 
 } // namespace
@@ -247,8 +248,11 @@ TfzCentralDocumentos::TfzCentralDocumentos(QWidget* dono) : TfzForm(dono)
     RichMensagem->setObjectName(QStringLiteral("RichMensagem"));
     auto* botoes = new QHBoxLayout;
     btnEnviarEmail = Botao(tabMensagem, "btnEnviarEmail", QStringLiteral("Enviar E-mail"));
+    btnCancelarEnvio = Botao(tabMensagem, "btnCancelarEnvio", QStringLiteral("Cancelar envio"));
+    btnCancelarEnvio->setEnabled(false);
     btnLimparMensagem = Botao(tabMensagem, "btnLimparMensagem", QStringLiteral("Limpar Mensagem"));
     botoes->addWidget(btnEnviarEmail);
+    botoes->addWidget(btnCancelarEnvio);
     botoes->addWidget(btnLimparMensagem);
     botoes->addStretch();
     pnlLogMensagem = new QLabel(tabMensagem);
@@ -287,12 +291,13 @@ TfzCentralDocumentos::TfzCentralDocumentos(QWidget* dono) : TfzForm(dono)
     grpTLS = new QGroupBox(QStringLiteral("SSL / TLS"), tabEmails);
     grpTLS->setObjectName(QStringLiteral("grpTLS"));
     auto* tls = new QHBoxLayout(grpTLS);
-    for (const QString& m : kModosTLS) {
-        auto* rb = new QRadioButton(m, grpTLS);
+    for (const QString& m : ModosTLS()) {
+        auto* rb = new QRadioButton(RotuloModoTLS(m), grpTLS);
+        rb->setObjectName(QStringLiteral("rb") + m);
         tls->addWidget(rb);
         rbTLS << rb;
     }
-    rbTLS.at(1)->setChecked(true);
+    rbTLS.at(ModosTLS().indexOf(ModoTLSPadrao()))->setChecked(true);
     grupos->addWidget(grpAutenticacao);
     grupos->addWidget(grpTLS);
     grupos->addStretch();
@@ -341,6 +346,7 @@ TfzCentralDocumentos::TfzCentralDocumentos(QWidget* dono) : TfzForm(dono)
     connect(chkMostrarSenha, &QCheckBox::clicked, this, [this] { chkMostrarSenhaClick(); });
     connect(chkExibirEmail, &QCheckBox::clicked, this, [this] { chkMostrarSenhaClick(); });
     connect(btnEnviarEmail, &QPushButton::clicked, this, [this] { btnEnviarEmailClick(); });
+    connect(btnCancelarEnvio, &QPushButton::clicked, this, [this] { CancelaEnvio(); });
     connect(btnLimparMensagem, &QPushButton::clicked, this, [this] { btnLimparMensagemClick(); });
     connect(btnIncluirEmail, &QPushButton::clicked, this, [this] { btnIncluirEmailClick(); });
     connect(btnLimparConfiguracoes, &QPushButton::clicked, this, [this] { btnLimparConfiguracoesClick(); });
@@ -450,13 +456,7 @@ void TfzCentralDocumentos::ListDocsFiltradosDblClick()
     for (int i = 0; i < ListDocsFiltrados->count(); ++i) {
         const QListWidgetItem* it = ListDocsFiltrados->item(i);
         if (!it->isSelected()) continue;
-        bool aberto = false;
-        try {
-            aberto = plat::seam().AbreDocumento(PastaWork + it->text());
-        } catch (...) {
-        }
-        // No program to open it is as much a failure as an error on the way.
-        if (!aberto) Erro(QStringLiteral("Não foi possível abrir o arquivo!"));
+        AbreDocumento(PastaWork + it->text());
     }
 }
 
@@ -579,9 +579,9 @@ bool TfzCentralDocumentos::ExisteAlias(const QString& alias) const
 
 QString TfzCentralDocumentos::ModoTLSMarcado() const
 {
-    for (QRadioButton* rb : rbTLS)
-        if (rb->isChecked()) return rb->text();
-    return QStringLiteral("ExplicitTLS");
+    for (qsizetype i = 0; i < rbTLS.size(); ++i)
+        if (rbTLS.at(i)->isChecked()) return ModosTLS().at(i);
+    return ModoTLSPadrao();
 }
 
 void TfzCentralDocumentos::btnIncluirEmailClick()
@@ -620,7 +620,7 @@ void TfzCentralDocumentos::ListEmailsDblClick()
     const QString autenticacao = primeira->text(cAutenticacao).trimmed();
     if (autenticacao == QLatin1String("S")) rbAutenticacaoSim->setChecked(true);
     else if (autenticacao == QLatin1String("N")) rbAutenticacaoNao->setChecked(true);
-    const qsizetype modo = kModosTLS.indexOf(primeira->text(cTLS).trimmed());
+    const qsizetype modo = ModosTLS().indexOf(primeira->data(cTLS, Qt::UserRole).toString());
     if (modo >= 0) rbTLS.at(modo)->setChecked(true);
     qDeleteAll(selecionadas);
     edServidorSMTP->setFocus();
@@ -640,7 +640,7 @@ void TfzCentralDocumentos::btnLimparConfiguracoesClick()
     edPorta->clear();
     edAlias->clear();
     rbAutenticacaoSim->setChecked(true);
-    rbTLS.at(1)->setChecked(true);
+    rbTLS.at(ModosTLS().indexOf(ModoTLSPadrao()))->setChecked(true);
 }
 
 void TfzCentralDocumentos::btnCancelarClick()
@@ -717,6 +717,9 @@ void TfzCentralDocumentos::btnEnviarEmailClick()
 
     prvEnviando = true;
     btnEnviarEmail->setEnabled(false);
+    btnCancelarEnvio->setEnabled(true);
+    TEnvioSmtp envio;
+    prvEnvio = &envio;
     Progresso(QStringLiteral("Iniciando mensagem..."));
     try {
         TServidorSmtp servidor;
@@ -749,7 +752,6 @@ void TfzCentralDocumentos::btnEnviarEmailClick()
                                               : PrioridadeEmail::Normal;
 
         Progresso(QStringLiteral("Estabelecendo conexão..."));
-        TEnvioSmtp envio;
         envio.AoAguardar = [] { QCoreApplication::processEvents(); };
         envio.AoConectar = [this] { Progresso(QStringLiteral("Iniciando o envio da mensagem...")); };
         envio.Envia(servidor, m);
@@ -757,6 +759,13 @@ void TfzCentralDocumentos::btnEnviarEmailClick()
     } catch (const std::exception& e) {
         Progresso(QStringLiteral("ERRO: ") + TextoExcecao(e));
     }
+    prvEnvio = nullptr;
+    btnCancelarEnvio->setEnabled(false);
     btnEnviarEmail->setEnabled(true);
     prvEnviando = false;
+}
+
+void TfzCentralDocumentos::CancelaEnvio()
+{
+    if (prvEnvio) prvEnvio->Cancela();
 }

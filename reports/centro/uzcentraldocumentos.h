@@ -14,6 +14,7 @@ class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
+class TEnvioSmtp;
 
 // A list whose mouse presses the window sees: the right button never changes the
 // highlighted names (it acts on them), the left one is reported after the list
@@ -82,6 +83,7 @@ public:
     QRadioButton* rbBaixa;
     QTextEdit* RichMensagem;
     QPushButton* btnEnviarEmail;
+    QPushButton* btnCancelarEnvio;   // enabled while a message is being sent
     QPushButton* btnLimparMensagem;
     QLabel* pnlLogMensagem;
 
@@ -95,7 +97,7 @@ public:
     QRadioButton* rbAutenticacaoSim;
     QRadioButton* rbAutenticacaoNao;
     QGroupBox* grpTLS;
-    QList<QRadioButton*> rbTLS;   // "NoTLS", "ExplicitTLS", "ImplicitTLS", "RequireTLS"
+    QList<QRadioButton*> rbTLS;   // one per mode, in the order of ModosTLS (contasemail.h)
     QPushButton* btnIncluirEmail;
     QPushButton* btnLimparConfiguracoes;
     QPushButton* btnCancelar;
@@ -108,6 +110,8 @@ public:
     int pubTempoResposta = 10000;
 
     bool Enviando() const { return prvEnviando; }
+    // Gives up the message being sent (nothing when none is).
+    void CancelaEnvio();
 
     void btnAtualizarClick();
     void btnCancelarClick();
@@ -158,6 +162,7 @@ private:
     QString ModoTLSMarcado() const;
 
     bool prvEnviando = false;
+    TEnvioSmtp* prvEnvio = nullptr;
     bool prvMudandoFiltro = false;
     bool prvMudandoAlias = false;
     QString prvArquivoIni;

@@ -433,83 +433,120 @@ void TfFormularios::btnImprimirClick(int n)
         SaiDoControle();
         if (!ChavesValidas()) return;
         if (prvOpcoes.ImprimirValida && !Valida(d.ValidaImprimir)) return;
-        if (d.Lote == TLote::Nenhum || !d.ChaveLote || !d.ChaveLote->text().trimmed().isEmpty())
-            d.Chama(Valores(true));
-        else
-            ImprimeLote(d);
+        const bool impresso = ImprimeEmLote(d) ? ImprimeLote(d) : d.Chama(Valores(true)) != QLatin1String("vazio");
+        if (!impresso && !d.MensagemImpressaoVazia.isEmpty()) ExibeMensagem(d.MensagemImpressaoVazia);
     } catch (const std::exception& e) {
         // What was printed before the failure stays printed.
         ExibeMensagem(QStringLiteral("%s"), {TextoExcecao(e)});
     }
 }
 
-// Each call reads the window again: only the keys of the row replace its values.
-void TfFormularios::ImprimeLote(const TDocumento& d)
+bool TfFormularios::ImprimeEmLote(const TDocumento& d) const
 {
-    auto linhas = [this](const QString& sql, const std::function<void(const TDataSet&)>& porLinha) {
-        const std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, kDefault);
-        for (q->First(); !q->Eof(); q->Next()) porLinha(*q);
+    if (d.Lote == TLote::Nenhum || !d.ChaveLote) return false;
+    // One person's document needs both keys for a single call: a blank employee
+    // would print nothing.
+    if (d.Lote == TLote::PorEmpregado)
+        return edMatricula->text().trimmed().isEmpty() || !edIdEmpregador ||
+               edIdEmpregador->text().trimmed().isEmpty();
+    return d.ChaveLote->text().trimmed().isEmpty();
+}
+
+namespace {
+
+void Linhas(TfDAC* fdm, const QString& sql, const std::function<void(const TDataSet&)>& porLinha)
+{
+    const std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, kDefault);
+    for (q->First(); !q->Eof(); q->Next()) porLinha(*q);
+}
+
+QString Texto(const TDataSet& q, const char* coluna) { return q.FieldByName(QString::fromLatin1(coluna))->AsString(); }
+
+} // namespace
+
+// A chosen employee is printed once, under the employer it works for: under the
+// others it would carry their names and CPFs. Without one, every employee of every
+// employer.
+bool TfFormularios::ImprimeEmpregadosDeCadaEmpregador(const TDocumento& d)
+{
+    bool impresso = false;
+    const QString matricula = edMatricula->text().trimmed();
+    const QString doEmpregado =
+        matricula.isEmpty() ? QString() : fdm->RecuperaEmpregado(matricula, QStringLiteral("ID_EMPREGADOR"), kDefault);
+    Linhas(fdm, QStringLiteral(" select ID_EMPREGADOR, NOME, CPF from EMPREGADOR "), [&](const TDataSet& q) {
+        const QString empregador = Texto(q, "ID_EMPREGADOR");
+        auto chama = [&](const QString& matricula) {
+            TChamada c = Valores(true);
+            c.IdEmpregador = empregador;
+            c.NoEmpregador = Texto(q, "NOME");
+            c.CpfEmpregador = Texto(q, "CPF");
+            c.Matricula = matricula;
+            if (d.Chama(c) != QLatin1String("vazio")) impresso = true;
+        };
+        if (!matricula.isEmpty()) {
+            if (empregador == doEmpregado) chama(matricula);
+            return;
+        }
+        Linhas(fdm, QStringLiteral(" select MATRICULA from EMPREGADO   where ID_EMPREGADOR = ") + ChaveSQL(empregador),
+               [&](const TDataSet& e) { chama(Texto(e, "MATRICULA")); });
+    });
+    return impresso;
+}
+
+// Each call reads the window again: only the keys of the row replace its values.
+bool TfFormularios::ImprimeLote(const TDocumento& d)
+{
+    bool impresso = false;
+    auto chama = [&](const TChamada& c) {
+        if (d.Chama(c) != QLatin1String("vazio")) impresso = true;
     };
-    auto texto = [](const TDataSet& q, const char* coluna) {
-        return q.FieldByName(QString::fromLatin1(coluna))->AsString();
+    auto empregadosAtivos = [&] {
+        Linhas(fdm,
+               QStringLiteral(" select MATRICULA    from EMPREGADO   where ID_EMPREGADOR = ") +
+                   ChaveSQL(edIdEmpregador->text().trimmed()) + QStringLiteral("    and DT_DEMISSAO is null "),
+               [&](const TDataSet& q) {
+                   TChamada c = Valores(true);
+                   c.Matricula = Texto(q, "MATRICULA");
+                   chama(c);
+               });
     };
     switch (d.Lote) {
     case TLote::Nenhum:
-        d.Chama(Valores(true));
+        chama(Valores(true));
         break;
     case TLote::PorEmpregador: {
         const bool nome = d.ColunasEmpregador.contains(QLatin1String("NOME"));
         const bool cpf = d.ColunasEmpregador.contains(QLatin1String("CPF"));
-        linhas(QStringLiteral(" select ID_EMPREGADOR") + d.ColunasEmpregador + QStringLiteral(" from EMPREGADOR "),
+        Linhas(fdm, QStringLiteral(" select ID_EMPREGADOR") + d.ColunasEmpregador + QStringLiteral(" from EMPREGADOR "),
                [&](const TDataSet& q) {
                    TChamada c = Valores(true);
-                   c.IdEmpregador = texto(q, "ID_EMPREGADOR");
-                   if (nome) c.NoEmpregador = texto(q, "NOME");
-                   if (cpf) c.CpfEmpregador = texto(q, "CPF");
-                   d.Chama(c);
+                   c.IdEmpregador = Texto(q, "ID_EMPREGADOR");
+                   if (nome) c.NoEmpregador = Texto(q, "NOME");
+                   if (cpf) c.CpfEmpregador = Texto(q, "CPF");
+                   chama(c);
                });
         break;
     }
-    case TLote::PorEmpregadorEEmpregado: {
-        // A chosen employee is printed once, under the employer it works for: under
-        // the others it would carry their names and CPFs.
-        const QString matricula = edMatricula->text().trimmed();
-        const QString doEmpregado =
-            matricula.isEmpty() ? QString() : fdm->RecuperaEmpregado(matricula, QStringLiteral("ID_EMPREGADOR"), kDefault);
-        linhas(QStringLiteral(" select ID_EMPREGADOR, NOME, CPF from EMPREGADOR "), [&](const TDataSet& q) {
-            const QString empregador = texto(q, "ID_EMPREGADOR");
-            auto chama = [&](const QString& matricula) {
-                TChamada c = Valores(true);
-                c.IdEmpregador = empregador;
-                c.NoEmpregador = texto(q, "NOME");
-                c.CpfEmpregador = texto(q, "CPF");
-                c.Matricula = matricula;
-                d.Chama(c);
-            };
-            if (!matricula.isEmpty()) {
-                if (empregador == doEmpregado) chama(matricula);
-                return;
-            }
-            linhas(QStringLiteral(" select MATRICULA from EMPREGADO   where ID_EMPREGADOR = ") + ChaveSQL(empregador),
-                   [&](const TDataSet& e) { chama(texto(e, "MATRICULA")); });
-        });
+    case TLote::PorEmpregadorEEmpregado:
+        impresso = ImprimeEmpregadosDeCadaEmpregador(d);
         break;
-    }
+    case TLote::PorEmpregado:
+        if (edIdEmpregador && !edIdEmpregador->text().trimmed().isEmpty() && edMatricula->text().trimmed().isEmpty())
+            empregadosAtivos();
+        else
+            impresso = ImprimeEmpregadosDeCadaEmpregador(d);
+        break;
     case TLote::PorEmpregadoTodos:
-        linhas(QStringLiteral(" select MATRICULA from EMPREGADO   where DT_DEMISSAO is null "), [&](const TDataSet& q) {
-            TChamada c = Valores(true);
-            c.Matricula = texto(q, "MATRICULA");
-            d.Chama(c);
-        });
+        Linhas(fdm, QStringLiteral(" select MATRICULA from EMPREGADO   where DT_DEMISSAO is null "),
+               [&](const TDataSet& q) {
+                   TChamada c = Valores(true);
+                   c.Matricula = Texto(q, "MATRICULA");
+                   chama(c);
+               });
         break;
     case TLote::PorEmpregadoDoEmpregador:
-        linhas(QStringLiteral(" select MATRICULA    from EMPREGADO   where ID_EMPREGADOR = ") +
-                   ChaveSQL(edIdEmpregador->text().trimmed()) + QStringLiteral("    and DT_DEMISSAO is null "),
-               [&](const TDataSet& q) {
-                   TChamada c = Valores(true);
-                   c.Matricula = texto(q, "MATRICULA");
-                   d.Chama(c);
-               });
+        empregadosAtivos();
         break;
     }
+    return impresso;
 }

@@ -30,6 +30,10 @@ public:
         PorEmpregadorEEmpregado,   // the chosen employee under its employer, or each employee of each employer
         PorEmpregadoTodos,         // each active employee of every employer
         PorEmpregadoDoEmpregador,  // each active employee of the chosen employer
+        // A document of one person: the chosen employee (under its own employer when
+        // none is chosen), each active employee of the chosen employer, or with
+        // neither each employee of each employer.
+        PorEmpregado,
     };
 
     // The values of one report call, read from the window; a batch puts its row's
@@ -56,6 +60,8 @@ public:
         QLineEdit* ChaveLote = nullptr;
         // Visualizar says "Sem dados para visualizar!" when the report found nothing.
         bool AvisaVazio = false;
+        // Said when Imprimir printed nothing at all; empty says nothing.
+        QString MensagemImpressaoVazia;
         std::function<QString(const TChamada&)> Chama;
     };
 
@@ -126,7 +132,10 @@ private:
     bool ChavesValidas();
     bool Valida(const QList<QWidget*>& controles);
     void SaiDoControle();
-    void ImprimeLote(const TDocumento& d);
+    bool ImprimeEmLote(const TDocumento& d) const;
+    // Each call's answer; whether any printed something.
+    bool ImprimeLote(const TDocumento& d);
+    bool ImprimeEmpregadosDeCadaEmpregador(const TDocumento& d);
 
     TOpcoes prvOpcoes;
     std::vector<TDocumento> prvDocumentos;

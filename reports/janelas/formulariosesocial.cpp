@@ -116,14 +116,20 @@ TfFormularios_eSocial::TfFormularios_eSocial(QWidget* dono)
     chkReposicaoINSS8->setObjectName(QStringLiteral("chkReposicaoINSS8"));
     Linha(g, QStringLiteral("Ano-calendário"), edAno8);
     g->addWidget(chkReposicaoINSS8, g->rowCount(), 0, 1, 3);
-    DefineDocumento(8, documento({edIdEmpregador, edMatricula}, {}, TLote::PorEmpregadorEEmpregado, edIdEmpregador,
+    {
+        // One person's statement: with the employer alone, each of its active
+        // employees; a print that finds nothing says so.
+        TDocumento d = documento({edIdEmpregador, edMatricula}, {}, TLote::PorEmpregado, edMatricula,
                                  [this](const TChamada& c) {
                                      return Relatorios().eSocial_ExtratoAnualSalarios(
                                          c.NoEmpregador, QString::number(edAno8->value()), c.CpfEmpregador,
                                          c.Matricula,
                                          chkReposicaoINSS8->isChecked() ? QStringLiteral("True") : QStringLiteral("False"),
                                          {}, c.Formato, c.Dialogar, c.Copias);
-                                 }));
+                                 });
+        d.MensagemImpressaoVazia = QStringLiteral("Sem dados para visualizar!");
+        DefineDocumento(8, d);
+    }
 }
 
 void TfFormularios_eSocial::FormShow()

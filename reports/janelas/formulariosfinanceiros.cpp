@@ -55,13 +55,15 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
 {
     setWindowTitle(QStringLiteral("Formulários Financeiros"));
     // Pages whose Imprimir walks the employers (or their employees) when the
-    // employer is empty; Visualizar reports a document without data.
+    // employer is empty, and the employer's active employees where the document is
+    // one person's; both buttons report a document without data.
     auto documento = [this](QList<QWidget*> visualizar, TLote lote, std::function<QString(const TChamada&)> chama) {
         TDocumento d;
         d.ValidaVisualizar = std::move(visualizar);
         d.Lote = lote;
-        d.ChaveLote = edIdEmpregador;
+        d.ChaveLote = lote == TLote::PorEmpregado ? edMatricula : edIdEmpregador;
         d.AvisaVazio = true;
+        d.MensagemImpressaoVazia = QStringLiteral("Sem dados para visualizar!");
         d.Chama = std::move(chama);
         return d;
     };
@@ -99,7 +101,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
     chkReposicaoINSS3->setObjectName(QStringLiteral("chkReposicaoINSS3"));
     Linha(g, QStringLiteral("Ano"), edAno3);
     g->addWidget(chkReposicaoINSS3, g->rowCount(), 0, 1, 3);
-    DefineDocumento(3, documento(empregadorEmpregado, TLote::PorEmpregadorEEmpregado, [this](const TChamada& c) {
+    DefineDocumento(3, documento(empregadorEmpregado, TLote::PorEmpregado, [this](const TChamada& c) {
                         return Relatorios().eSocial_ExtratoAnualSalarios(c.NoEmpregador, Numero(edAno3),
                                                                          c.CpfEmpregador, c.Matricula,
                                                                          VerdadeiroFalso(chkReposicaoINSS3), {},
@@ -172,7 +174,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
     g = NovaAba(QStringLiteral("Comprovante de Rendimentos"));
     edAno7 = Ano(Aba(7), 7);
     Linha(g, QStringLiteral("Ano-calendário"), edAno7);
-    DefineDocumento(7, documento(empregadorEmpregado, TLote::PorEmpregadorEEmpregado, [this](const TChamada& c) {
+    DefineDocumento(7, documento(empregadorEmpregado, TLote::PorEmpregado, [this](const TChamada& c) {
                         return Relatorios().ComprovanteRendimentos(c.NoEmpregador, Numero(edAno7), c.CpfEmpregador,
                                                                    c.Matricula, {}, c.Formato, c.Dialogar, c.Copias);
                     }));
@@ -182,7 +184,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
     edAno8 = Ano(Aba(8), 8);
     Linha(g, QStringLiteral("Mês"), edMes8);
     Linha(g, QStringLiteral("Ano"), edAno8);
-    DefineDocumento(8, documento(empregadorEmpregado, TLote::PorEmpregadorEEmpregado, [this](const TChamada& c) {
+    DefineDocumento(8, documento(empregadorEmpregado, TLote::PorEmpregado, [this](const TChamada& c) {
                         return Relatorios().ResumoHorasExtras(c.IdEmpregador, c.NoEmpregador, Numero(edAno8),
                                                               Numero(edMes8), c.CpfEmpregador, c.Matricula, {},
                                                               c.Formato, c.Dialogar, c.Copias);
@@ -196,15 +198,13 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
         d.ValidaVisualizar = empregadorEmpregado;
         d.ValidaImprimir = empregadorEmpregado;
         d.AvisaVazio = true;
+        d.MensagemImpressaoVazia = QStringLiteral("Sem dados para imprimir!");
         d.Chama = [this](const TChamada& c) {
             // From 2016 on the employer's INSS is paid in the simplified guide.
             const auto metodo = edAno9->value() > 2015 ? &TRelatorios::DeducaoIRRFPatronalSimples
                                                        : &TRelatorios::DeducaoIRRFPatronalGPS;
-            const QString r = (Relatorios().*metodo)(c.Matricula, edNoEmpregado->text(), c.NoEmpregador,
-                                                     c.CpfEmpregador, Numero(edAno9), QStringLiteral("N"), {},
-                                                     c.Formato, c.Dialogar, c.Copias);
-            if (c.Imprimindo && r == QLatin1String("vazio")) ExibeMensagem(QStringLiteral("Sem dados para imprimir!"));
-            return r;
+            return (Relatorios().*metodo)(c.Matricula, edNoEmpregado->text(), c.NoEmpregador, c.CpfEmpregador,
+                                          Numero(edAno9), QStringLiteral("N"), {}, c.Formato, c.Dialogar, c.Copias);
         };
         DefineDocumento(9, d);
     }

@@ -67,6 +67,8 @@ const Modelo Modelos[] = {
      "               and E.FRACAO = A.FRACAO",
      nullptr},
     // A string literal, not a name in double quotes: in dialect 3 that would be a column.
+    // The incidences are the item's own (TRIBUTACAO: INSS, IRRF, FGTS), as the
+    // termination set them, not the pay item's register.
     {"DSRescisao", "frxDBRescisao",
      "select A.MATRICULA, A.MOTIVO, COALESCE(A.DT_AVISO_PREVIO, A.DT_RESCISAO) as DT_AVISO_PREVIO,\n"
      "       A.DT_RESCISAO, A.VR_SALDO_FGTS, A.VR_MULTA_FGTS, A.VR_FGTS_MES_ANTERIOR, A.VR_FGTS_MES_RESCISAO,\n"
@@ -83,13 +85,13 @@ const Modelo Modelos[] = {
      "       C.DEPENDENTES_IR, D.DESCRICAO as DE_FUNCAO, UPPER(E.NOME) as NO_EMPREGADOR,\n"
      "       E.LOGRADOURO as LOG_EMPREGADOR, E.BAIRRO as BAI_EMPREGADOR, E.CIDADE as CID_EMPREGADOR,\n"
      "       E.ESTADO as UF_EMPREGADOR, E.CEP as CEP_EMPREGADOR, E.CPF as CPF_EMPREGADOR, E.CEI,\n"
-     "       F.IC_INSS, F.IC_IRRF, F.IC_FGTS\n"
+     "       SUBSTRING(B.TRIBUTACAO FROM 1 FOR 1) as IC_INSS, SUBSTRING(B.TRIBUTACAO FROM 2 FOR 1) as IC_IRRF,\n"
+     "       SUBSTRING(B.TRIBUTACAO FROM 3 FOR 1) as IC_FGTS\n"
      "  from RESCISAO A\n"
      "  join VERBA_RESCISORIA B on B.MATRICULA = A.MATRICULA\n"
      "  join EMPREGADO C on C.MATRICULA = A.MATRICULA\n"
      "  join FUNCAO D on D.ID_FUNCAO = C.ID_FUNCAO\n"
-     "  join EMPREGADOR E on E.ID_EMPREGADOR = C.ID_EMPREGADOR\n"
-     "  join RUBRICA F on F.ID_RUBRICA = B.ID_RUBRICA",
+     "  join EMPREGADOR E on E.ID_EMPREGADOR = C.ID_EMPREGADOR",
      nullptr},
     {"DSMovimento", "frxDBMovimento",
      "select A.MATRICULA, A.ID_MOVIMENTO, A.ID_ANALITICO, A.DATA, A.VALOR, A.ID_RUBRICA, A.DESCRICAO, A.DC,\n"

@@ -2,6 +2,7 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include <QDate>
@@ -28,6 +29,16 @@ QString UltimoDiaTexto(const QString& AAno, const QString& AMes)
         throw Exception(QStringLiteral("Período de apuração inválido: %1/%2!").arg(AMes, AAno));
     const QDate d(ano, mes, 1);
     return QDate(ano, mes, d.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// A guide of a competence the DAE pays says so at its head, so that it is never
+// paid a second time; a blank guide has no competence and says nothing.
+QString AvisoDAE(const QString& AAno, const QString& AMes)
+{
+    int ano = 0, mes = 0;
+    if (!TryStrToInt(AAno.trimmed(), ano) || !TryStrToInt(AMes.trimmed(), mes) || !calculo::GuiaNoDAE(ano, mes))
+        return {};
+    return QStringLiteral("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial.");
 }
 
 } // namespace
@@ -89,6 +100,7 @@ QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QSt
     DefineTexto(QStringLiteral("VrOutrasEntidades"), vrOutras);
     DefineTexto(QStringLiteral("VrAtmMultaJuros"), vrMulta);
     DefineTexto(QStringLiteral("VrTotal"), vrTotal);
+    DefineTexto(QStringLiteral("AvisoDAE"), comEmpregado ? AvisoDAE(AAno, AMes) : QString());
 
     return SaidaFlags(caminho, AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }
@@ -139,5 +151,6 @@ QString TfReports::DARF(const QString& AMatricula, const QString& ADadosIR, cons
             DefineTexto(QString::fromLatin1(v), QString());
         if (caminho.trimmed().isEmpty()) caminho = PastaWork + QStringLiteral("DARF_em_branco_total");
     }
+    DefineTexto(QStringLiteral("AvisoDAE"), comEmpregado ? AvisoDAE(AAno, AMes) : QString());
     return SaidaFlags(caminho, AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }

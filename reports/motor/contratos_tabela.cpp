@@ -161,10 +161,10 @@ std::vector<Contrato> MontaContratos()
         // Payment guides.
         c("GPS.fr3", "frxDBGPS frxDBLogo",
           Vars("Nome Logradouro Bairro CEPCidadeEstado Telefone CodPagamento Competencia Identificador VrINSS "
-               "VrOutrasEntidades VrAtmMultaJuros VrTotal Vencimento")),
+               "VrOutrasEntidades VrAtmMultaJuros VrTotal Vencimento AvisoDAE")),
         c("DARF.fr3", "frxDBDARF frxDBLogo",
           Vars("Nome Telefone PeriodoApuracao CPF CodigoReceita DataVencimento ValorPrincipal ValorMulta ValorJuros "
-               "ValorTotal")),
+               "ValorTotal AvisoDAE")),
         // Payslips: the monthly one carries the transport voucher and the month's FGTS.
         c("ContrachequeSalarios.fr3", "frxDBContrachequeSalarios", Vars(ContrachequeMensal, "TextoRecibo")),
         c("ContrachequeSalariosA5New.fr3", "frxDBContrachequeSalarios", Vars(ContrachequeMensal, "TextoRecibo")),

@@ -267,7 +267,9 @@ private:
         }
         // Page settings belong to the document, not to the partials it includes.
         if (!principal) return;
-        if (chave == QLatin1String("page")) {
+        if (chave == QLatin1String("title")) {
+            prvT.titulo = valor;
+        } else if (chave == QLatin1String("page")) {
             for (const QString& p : valor.toLower().split(u' ', Qt::SkipEmptyParts)) {
                 if (p == QLatin1String("a4")) prvT.pagina.tamanho = QPageSize::A4;
                 else if (p == QLatin1String("a5")) prvT.pagina.tamanho = QPageSize::A5;

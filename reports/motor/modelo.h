@@ -9,6 +9,7 @@
 // A report template: one UTF-8 file per document. It opens with a header comment
 //
 //   <!--rk
+//   title: Resumo da Folha        (the document's name, as its preview is captioned)
 //   page: A4 landscape            (A4, A5, Letter, Legal; portrait or landscape)
 //   margins: 10 10 10 10          (millimetres: left top right bottom)
 //   font: DejaVu Sans 9           (family, then the size in points)
@@ -94,6 +95,7 @@ public:
     static Template DeTexto(const QString& texto, const QString& arquivo, const QString& pasta);
 
     QString arquivo;
+    QString titulo;               // the document's name; empty: none given
     Pagina pagina;
     QStringList datasets;
     std::vector<Variavel> variaveis;

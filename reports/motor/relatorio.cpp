@@ -404,4 +404,9 @@ int Report::pageCount() { return paginas().Paginas(); }
 
 QString Report::titulo() const { return prvModelo ? QFileInfo(prvModelo->arquivo).completeBaseName() : QString(); }
 
+QString Report::nomeDocumento() const
+{
+    return prvModelo && !prvModelo->titulo.isEmpty() ? prvModelo->titulo : titulo();
+}
+
 } // namespace rk

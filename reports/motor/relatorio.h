@@ -54,8 +54,11 @@ public:
     const Preparado& paginas();
     int pageCount();
 
-    // Title given to the exported files and the print job: the template's name.
+    // Title given to the exported files: the template's file name.
     QString titulo() const;
+    // The document's name, as the template gives it (its file name when it gives
+    // none): the caption of the preview and the name of the print job.
+    QString nomeDocumento() const;
 
 private:
     struct Var {

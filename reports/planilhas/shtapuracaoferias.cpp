@@ -2,14 +2,12 @@
 #include "reports/planilhas/apuracaoferias.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregador.h"
-#include "shell/dialogos/preferenciasinterface.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/arquivos.h"
 #include "core/base/global.h"
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
-#include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -170,9 +168,7 @@ void TfShtApuracaoFerias::FormCreate()
     TfzForm::FormCreate();
     setWindowTitle(QStringLiteral("Apuração de Férias"));
     fdm = new TfDAC(this);
-    // An empty setting keeps the work folder the program set up.
-    const QString trabalho = PreferenciaWorkFolder();
-    if (!trabalho.trimmed().isEmpty()) PastaWork = IncluiBarra(trabalho);
+    RecuperaPastaWork();
 }
 
 void TfShtApuracaoFerias::FormShow()
@@ -284,11 +280,11 @@ void TfShtApuracaoFerias::btnGerarPlanilhaClick()
         for (QTextBlock b = richLog->document()->begin(); b.isValid(); b = b.next()) linhas << b.text();
     const QString arquivo = NomePlanilhaApuracaoFerias(PastaWork, prvIdApurado);
     MontaPlanilhaApuracaoFerias(linhas, prvNoApurado).Grava(arquivo);
-    if (chkExibirPlanilha->isChecked()) plat::seam().AbreDocumento(arquivo);
+    if (chkExibirPlanilha->isChecked()) AbreDocumento(arquivo);
     lbArquivo->setText(arquivo);
 }
 
 void TfShtApuracaoFerias::lbArquivoDblClick()
 {
-    if (!lbArquivo->text().isEmpty()) plat::seam().AbreDocumento(lbArquivo->text());
+    if (!lbArquivo->text().isEmpty()) AbreDocumento(lbArquivo->text());
 }

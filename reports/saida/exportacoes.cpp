@@ -1,4 +1,5 @@
 #include "reports/saida/exportacoes.h"
+#include "core/base/arquivos.h"
 #include "reports/motor/relatorio.h"
 #include "core/base/global.h"
 #include "platform/excecao.h"
@@ -56,7 +57,7 @@ QString Exportacao::Exporta(Report& r)
     }
     Escreve(paginas, arquivo, {AppProductName, AppProductName}, progresso);
     janela.reset();
-    if (OpenAfterExport) plat::seam().AbreDocumento(arquivo);
+    if (OpenAfterExport) AbreDocumento(arquivo);
     return arquivo;
 }
 

@@ -44,7 +44,7 @@ bool SeamRelatorioDesktop::Imprime(const PedidoImpressao& p)
     QPrinter impressora(QPrinter::HighResolution);
     const Preparado& paginas = p.relatorio->paginas();
     impressora.setPageLayout(paginas.LayoutPagina());
-    impressora.setDocName(p.relatorio->titulo());
+    impressora.setDocName(p.relatorio->nomeDocumento());
     impressora.setCopyCount(std::max(1, p.copias));
     if (p.dialogar) {
         QPrintDialog d(&impressora);

@@ -25,11 +25,11 @@ JanelaVisualizacao::JanelaVisualizacao(Report& r, unsigned botoes, std::function
     : QDialog(pai), prvR(r), prvExporta(std::move(exportaRapido)), prvImpressora(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("frmVisualizacao"));
-    setWindowTitle(QStringLiteral("Visualização - ") + r.titulo());
+    setWindowTitle(QStringLiteral("Visualização - ") + r.nomeDocumento());
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     const Preparado& paginas = r.paginas();
     prvImpressora->setPageLayout(paginas.LayoutPagina());
-    prvImpressora->setDocName(r.titulo());
+    prvImpressora->setDocName(r.nomeDocumento());
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

@@ -1,16 +1,24 @@
 #include "manualajuda.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
 
 // The pages live in a static library: their resource must be registered by hand.
-static void RegistraRecursosManual() { Q_INIT_RESOURCE(ajuda); }
+static void RegistraRecursosManual()
+{
+    Q_INIT_RESOURCE(ajuda);
+    Q_INIT_RESOURCE(figuras);
+}
 
 namespace {
 
 const QString kPasta = QStringLiteral(":/ajuda/");
+// The text's width on an A4 sheet with the PDF's margins, in the pixels pages are
+// laid out in.
+constexpr int kLarguraImpressa = 500;
 
 QString LeRecurso(const QString& nome)
 {
@@ -176,6 +184,27 @@ QString TManualAjuda::HtmlCompleto() const
     bool primeira = true;
     for (const PaginaManual& p : prvPaginas) {
         QString corpo = Corpo(p.Html);
+        // The pictures are named from the page's folder, and the whole has none;
+        // on paper they are held to the width of the text.
+        static const QRegularExpression figura(QStringLiteral("<img([^>]*)\\ssrc=\"([^\"]+)\""),
+                                               QRegularExpression::CaseInsensitiveOption);
+        QString comFiguras;
+        qsizetype ate = 0;
+        for (auto it = figura.globalMatch(corpo); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString src = m.captured(2);
+            const bool daPagina = !src.contains(u':');
+            QString tag = QStringLiteral("<img") + m.captured(1) + QStringLiteral(" src=\"") +
+                          (daPagina ? QStringLiteral("qrc:/ajuda/") : QString()) + src + u'"';
+            const QSize tamanho = daPagina ? QImage(QStringLiteral(":/ajuda/") + src).size() : QSize();
+            if (tamanho.width() > kLarguraImpressa)
+                tag += QStringLiteral(" width=\"%1\" height=\"%2\"")
+                           .arg(kLarguraImpressa)
+                           .arg(tamanho.height() * kLarguraImpressa / tamanho.width());
+            comFiguras += corpo.mid(ate, m.capturedStart() - ate) + tag;
+            ate = m.capturedEnd();
+        }
+        corpo = comFiguras + corpo.mid(ate);
         // Each page from a new sheet; a link between pages means nothing on paper.
         if (!primeira)
             corpo.replace(QStringLiteral("<h1>"), QStringLiteral("<h1 style=\"page-break-before: always\">"));

@@ -53,8 +53,9 @@ public:
     // included.
     QStringList Ligacoes(const QString& arquivo) const;
 
-    // Every page's body in contents order, each from a new sheet: the manual as
-    // one document, for print.
+    // Every page's body in contents order, each from a new sheet, its pictures
+    // addressed in the executable ("qrc:/ajuda/...") and no wider than the
+    // printed text: the manual as one document, for print.
     QString HtmlCompleto() const;
 
     // The style every page is shown and printed with.

@@ -72,6 +72,20 @@ QString TextoLiteralPDF(const QByteArray& dados, const QByteArray& chave)
     return QString::fromLatin1(bruto);
 }
 
+// The pages' pictures are carried in the executable; a plain document reads
+// only files.
+class DocumentoManual : public QTextDocument {
+protected:
+    QVariant loadResource(int tipo, const QUrl& nome) override
+    {
+        if (nome.scheme() == QLatin1String("qrc")) {
+            QFile f(u':' + nome.path());
+            if (f.open(QIODevice::ReadOnly)) return f.readAll();
+        }
+        return QTextDocument::loadResource(tipo, nome);
+    }
+};
+
 } // namespace
 
 QString VersaoManualPDF(const QString& arquivo)
@@ -104,7 +118,7 @@ void EscreveManualPDF(const QString& arquivo)
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                       QPageLayout::Millimeter));
-        QTextDocument doc;
+        DocumentoManual doc;
         doc.setDefaultStyleSheet(TManualAjuda::EstiloPadrao());
         doc.setHtml(manual.HtmlCompleto());
         doc.print(&pdf);

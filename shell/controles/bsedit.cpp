@@ -359,7 +359,7 @@ bool TbsEdit::ValidaData()
 {
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return true;
     const QString padrao = prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat;
-    const QString completa = CompletaData(text(), padrao, QDate::currentDate());
+    const QString completa = CompletaData(text(), padrao, ParaQDate(Date()));
     setText(completa);
     QString leitura = completa;
     leitura.replace(u'.', u'/').replace(u'-', u'/');

@@ -272,7 +272,7 @@ void TDataSource::Grava(Vinculo* v)
         else if (b && b->EditType() == TbsEdit::etDate && !b->text().trimmed().isEmpty()) {
             // Typed as bare digits, a date is completed as leaving the field would.
             const QString padrao = b->DateBrFormat() ? QStringLiteral("dd/MM/yyyy") : b->DateFormat();
-            QString data = TbsEdit::CompletaData(b->text(), padrao, QDate::currentDate());
+            QString data = TbsEdit::CompletaData(b->text(), padrao, ParaQDate(Date()));
             data.replace(u'.', u'/').replace(u'-', u'/');
             f->SetAsString(data);
         } else if (b && b->EditType() == TbsEdit::etTime && !b->text().trimmed().isEmpty())

@@ -86,7 +86,13 @@ void TControladorMoldura::Aplica(QWidget* w) const
     if (FrameVisible && FrameHotTrack) f += QStringLiteral("%1:hover { border-color: %2; }\n").arg(t, destaque);
     f += QStringLiteral("%1:focus { background-color: %2; %3}\n")
              .arg(t, foco, FrameVisible && FrameHotTrack ? QStringLiteral("border-color: %1; ").arg(destaque) : QString());
-    if (!combo) {
+    if (combo) {
+        // The drop-down list takes the box's colour, and its highlighted item the
+        // highlight text colour on it: white letters on a yellow box.
+        f += QStringLiteral("QComboBox::item { color: %1; }\n"
+                            "QComboBox::item:selected { background-color: %2; color: %3; }\n")
+                 .arg(pal.color(QPalette::Text).name(), destaque, pal.color(QPalette::HighlightedText).name());
+    } else {
         f += QStringLiteral("%1:read-only { background-color: %2; }\n").arg(t, leitura);
         f += QStringLiteral("%1:focus:read-only { background-color: %2; }\n")
                  .arg(t, ReadOnlyColorOnFocus ? leitura : foco);

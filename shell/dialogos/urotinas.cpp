@@ -97,7 +97,7 @@ void AjustaFotosEmpregados(const std::function<void(const QString&)>& log)
 TfRotinasEspeciais::TfRotinasEspeciais(QWidget* dono) : TfzFormBar(dono)
 {
     FormStyle = fsMDIChild;
-    HelpContext = 660;
+    HelpContext = 665;
     resize(560, 380);
     auto* lay = new QVBoxLayout(Corpo);
     RzPageControl = new QTabWidget(Corpo);
@@ -153,7 +153,7 @@ void RegistraRotinasEspeciais()
     f.Nome = nome;
     f.Classe = QStringLiteral("TfRotinasEspeciais");
     f.Titulo = QStringLiteral("Rotinas Especiais");
-    f.ContextoAjuda = 660;
+    f.ContextoAjuda = 665;
     f.Exibicao = ExibicaoJanela::SemAba;
     f.Cria = [](QWidget* dono) -> QWidget* { return TfzForm::Cria<TfRotinasEspeciais>(dono); };
     RegistraJanela(std::move(f));

@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -400,11 +402,23 @@ bool TConsultaJanela::CheckSearchText()
     if (edSearch->text() != r.Texto) edSearch->setText(r.Texto);
     if (!r.Aceito) {
         if (!r.Mensagem.isEmpty()) {
-            TfzForm::ExibeMensagem(QStringLiteral("%s"), {r.Mensagem});
-            edSearch->setFocus();
+            QString mensagem = r.Mensagem;
+            if (r.ValorIncompativel)
+                mensagem += QStringLiteral("\r\n\r\n") +
+                            ExplicaColunaBusca(Consulta.TituloColuna(Consulta.ColunaBusca), c.Tipo);
+            prvBuscaRecusada = ChaveBusca();
+            if (prvSaindoDaBusca) {
+                // The user is on the way to another control: the message waits for the
+                // click to end, and the focus goes where the click sent it.
+                AvisaAposClique(mensagem);
+            } else {
+                TfzForm::ExibeMensagem(QStringLiteral("%s"), {mensagem});
+                edSearch->setFocus();
+            }
         }
         return false;
     }
+    prvBuscaRecusada.clear();
     if (Consulta.AdicionaCondicao(r.Condicao)) prvUltimaCondicao = r.Condicao;
     lbField->setText(Consulta.TituloColuna(Consulta.ColunaBusca));
     return true;
@@ -413,6 +427,7 @@ bool TConsultaJanela::CheckSearchText()
 void TConsultaJanela::LimpaBusca()
 {
     edSearch->clear();
+    prvBuscaRecusada.clear();
     lbField->clear();
     Consulta.LimpaCondicoes();
 }
@@ -446,6 +461,7 @@ bool TConsultaJanela::EscolheColuna(int coluna)
     if (!f->IsBlob()) Consulta.DefineColunaBusca(coluna, f->FieldName(), DBGrid->columnWidth(coluna), f->Origin);
     lbField->setText(Consulta.TituloColuna(Consulta.ColunaBusca));
     edSearch->clear();
+    prvBuscaRecusada.clear();
     return true;
 }
 
@@ -479,6 +495,35 @@ void TConsultaJanela::TitleClick(int coluna)
 
 bool TConsultaJanela::BuscaEmBranco() const { return edSearch->text().trimmed().isEmpty(); }
 
+QString TConsultaJanela::ChaveBusca() const
+{
+    return QString::number(Consulta.ColunaBusca) + QChar(0x1f) + edSearch->text().trimmed();
+}
+
+void TConsultaJanela::AvisaAposClique(const QString& mensagem)
+{
+    prvAvisoPendente = mensagem;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        // Shown on the release: a message box opened between press and release
+        // would take the click for itself.
+        if (!prvEsperandoSoltura) qApp->installEventFilter(this);
+        prvEsperandoSoltura = true;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { MostraAvisoPendente(); });
+}
+
+void TConsultaJanela::MostraAvisoPendente()
+{
+    if (prvEsperandoSoltura) {
+        qApp->removeEventFilter(this);
+        prvEsperandoSoltura = false;
+    }
+    const QString mensagem = prvAvisoPendente;
+    prvAvisoPendente.clear();
+    if (!mensagem.isEmpty() && !prvLiberada) TfzForm::ExibeMensagem(QStringLiteral("%s"), {mensagem});
+}
+
 void TConsultaJanela::ArrastaDe(QWidget* origem)
 {
     auto* dados = new QMimeData;
@@ -490,6 +535,8 @@ void TConsultaJanela::ArrastaDe(QWidget* origem)
 
 bool TConsultaJanela::eventFilter(QObject* o, QEvent* e)
 {
+    if (prvEsperandoSoltura && e->type() == QEvent::MouseButtonRelease)
+        QTimer::singleShot(0, this, [this] { MostraAvisoPendente(); });
     const bool busca = o == edSearch;
     const bool grade = prvVistaGrade && o == prvVistaGrade.data();
     if (!busca && !grade) return QObject::eventFilter(o, e);
@@ -507,9 +554,17 @@ bool TConsultaJanela::eventFilter(QObject* o, QEvent* e)
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
         // Nor is the box being disabled as an insert or alteration begins: a search
         // then would move the row about to be altered.
+        // A text already refused in this column was said once; leaving the box does
+        // not say it again.
         if (busca && edSearch->isEnabled() && motivo != Qt::ActiveWindowFocusReason &&
-            motivo != Qt::PopupFocusReason && !BuscaEmBranco())
+            motivo != Qt::PopupFocusReason && !BuscaEmBranco() && ChaveBusca() != prvBuscaRecusada) {
+            prvSaindoDaBusca = true;
+            struct Fim {
+                bool& b;
+                ~Fim() { b = false; }
+            } fim{prvSaindoDaBusca};
             Pesquisa();
+        }
         break;
     }
     case QEvent::MouseButtonPress: {

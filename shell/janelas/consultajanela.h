@@ -123,6 +123,10 @@ protected:
 
 private:
     bool BuscaEmBranco() const;
+    // The search text with its column: a refusal is said once for it on leaving the box.
+    QString ChaveBusca() const;
+    void AvisaAposClique(const QString& mensagem);
+    void MostraAvisoPendente();
     void ArrastaDe(QWidget* origem);
     struct Botao {
         QToolButton* botao;
@@ -139,6 +143,10 @@ private:
     QMetaObject::Connection prvVigia;
     QPointer<TADQuery> prvDataSet;
     QString prvUltimaCondicao;
+    QString prvBuscaRecusada;
+    bool prvSaindoDaBusca = false;
+    QString prvAvisoPendente;
+    bool prvEsperandoSoltura = false;
     bool prvLiberada = false;
     bool prvAbrindo = false;   // a refresh moves the grid's cursor, not the user
     QPoint prvPressao;

@@ -106,6 +106,7 @@ TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& camp
             qint64 v = 0;
             if (!LeInteiro(valor, v)) {
                 r.Mensagem = kArgumentoInvalido;
+                r.ValorIncompativel = true;
                 return r;
             }
             r.Condicao = QStringLiteral("%1 %2 %3").arg(sujeito, opPadrao, QString::number(v));
@@ -115,6 +116,7 @@ TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& camp
             QString literal;
             if (!LeDecimal(valor, literal)) {
                 r.Mensagem = kArgumentoInvalido;
+                r.ValorIncompativel = true;
                 return r;
             }
             r.Condicao = QStringLiteral("%1 %2 %3").arg(sujeito, opPadrao, literal);
@@ -124,6 +126,7 @@ TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& camp
             TDateTime d = 0;
             if (!TryStrToDate(valor, d)) {
                 r.Mensagem = kArgumentoInvalido;
+                r.ValorIncompativel = true;
                 return r;
             }
             r.Condicao = QStringLiteral("%1 %2 '%3'").arg(
@@ -136,6 +139,21 @@ TResultadoBusca CondicaoBusca(const QString& textoBusca, const TCampoBusca& camp
     }
     r.Aceito = true;
     return r;
+}
+
+QString ExplicaColunaBusca(const QString& tituloColuna, TTipoBusca tipo)
+{
+    QString aceita;
+    switch (tipo) {
+    case TTipoBusca::Inteiro: aceita = QStringLiteral("números inteiros"); break;
+    case TTipoBusca::Decimal: aceita = QStringLiteral("números"); break;
+    case TTipoBusca::Data: aceita = QStringLiteral("datas (dd/mm/aaaa)"); break;
+    case TTipoBusca::Texto:
+    case TTipoBusca::Outro: break;
+    }
+    QString t = QStringLiteral("A pesquisa está na coluna \"%1\"").arg(tituloColuna);
+    if (!aceita.isEmpty()) t += QStringLiteral(", que só aceita ") + aceita;
+    return t + QStringLiteral(".\r\nPara pesquisar por outra coluna, clique nela na lista.");
 }
 
 QString IdentificadorSQL(const QString& nome)

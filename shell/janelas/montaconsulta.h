@@ -25,7 +25,13 @@ struct TResultadoBusca {
     QString Mensagem;      // text for the user; empty when there is nothing to say
     QString Condicao;      // the condition, without the leading " and "; may be empty
     QString Texto;         // the search text as it is written back (trimmed)
+    // The value is not of the column's kind (a name while the column holds numbers).
+    bool ValorIncompativel = false;
 };
+
+// What the user is told when the search column cannot take the value typed: the
+// column chosen, what it takes, and how to search by another.
+QString ExplicaColunaBusca(const QString& tituloColuna, TTipoBusca tipo);
 
 // Turns the search box text into a condition on the field. `tituloMostrado` is the
 // column title shown beside the box: "X;Título" makes X the table alias of the

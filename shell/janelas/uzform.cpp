@@ -1,5 +1,6 @@
 #include "uzform.h"
 #include "shell/janelas/formata.h"
+#include "shell/janelas/validacaojanela.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/dialogos/preferenciasinterface.h"
 #include "core/base/arquivos.h"
@@ -274,6 +275,18 @@ void TfzForm::FormActivate()
     DefineHelpContext();
 }
 
+bool TfzForm::FormCloseQuery() { return true; }
+
+int TfzForm::PerguntaGravarAlteracoes()
+{
+    // The user sees which window asks: the program's exit closes them all.
+    if (QMdiSubWindow* sub = SubJanela(); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    const int r = plat::seam().Mensagem({plat::TipoDialogo::Confirmacao, {},
+                                         QStringLiteral("Deseja gravar as alterações?"),
+                                         plat::mbYes | plat::mbNo | plat::mbCancel, plat::mbYes});
+    return r == plat::mrYes || r == plat::mrNo ? r : int(plat::mrCancel);
+}
+
 void TfzForm::FormClose(TCloseAction&)
 {
     SalvaLargurasColunas();
@@ -310,6 +323,8 @@ void TfzForm::showEvent(QShowEvent* e)
 void TfzForm::closeEvent(QCloseEvent* e)
 {
     e->ignore();
+    prvFechamentoRecusado = !FormCloseQuery();
+    if (prvFechamentoRecusado) return;
     TCloseAction acao = SubJanela() ? caFree : caHide;
     FormClose(acao);
     if (acao == caNone) return;
@@ -717,9 +732,7 @@ bool TfzForm::DataValidate(QWidget* controle)
     QString mensagem;
     switch (tipo) {
     case Tipo::Edit:
-        if (documento == QLatin1String("CPF") && (!texto.isEmpty() || obrigatorio) && !ValidaCPF(texto))
-            mensagem = invalido;
-        else if (documento == QLatin1String("CNPJ") && (!texto.isEmpty() || obrigatorio) && !ValidaCNPJ(texto))
+        if ((!texto.isEmpty() || obrigatorio) && !DocumentoValido(documento, texto))
             mensagem = invalido;
         else if (texto.isEmpty() && obrigatorio)
             mensagem = vazio;
@@ -738,6 +751,10 @@ bool TfzForm::DataValidate(QWidget* controle)
         break;
     case Tipo::Nenhum:
         break;
+    }
+    if (mensagem.isEmpty() && (tipo == Tipo::Edit || tipo == Tipo::DataHora)) {
+        const QDate data = DataDoControle(controle, nullptr);
+        if (!data.isNull() && !DataAceitaNoControle(controle, data)) mensagem = invalido;
     }
     if (mensagem.isEmpty()) return true;
     ExibeMensagem(mensagem, {rotulo});

@@ -72,6 +72,8 @@ public:
     int ShowModal();
     // Closes the window (the close handlers decide whether it hides or frees).
     void Close();
+    // The last close asked of the window was refused (FormCloseQuery): it stays open.
+    bool FechamentoRecusado() const { return prvFechamentoRecusado; }
     int ModalResult() const { return result(); }
     // Sets the modal result; a window shown modally closes with it.
     void DefineModalResult(int resultado);
@@ -109,6 +111,13 @@ protected:
     virtual void FormCreate();
     virtual void FormShow();
     virtual void FormActivate();
+    // Asked before every close (the close button, Esc, the tab's close, the
+    // program's exit); false keeps the window open. The base lets it close.
+    virtual bool FormCloseQuery();
+    // "Deseja gravar as alterações?" with Sim (the default), Não and Cancelar, for
+    // a window closing with changes not saved; the window is brought to the front
+    // first. Answers mrYes, mrNo or mrCancel.
+    int PerguntaGravarAlteracoes();
     virtual void FormClose(TCloseAction& Action);
     // Key: a Qt::Key code; set it to 0 to keep the key from the control.
     virtual void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -151,6 +160,7 @@ private:
     bool prvCriado = false;
     bool prvMostrado = false;
     bool prvFechando = false;
+    bool prvFechamentoRecusado = false;
     // Held as a plain object: the frame is still compared while it is being
     // destroyed, when it no longer is a QMdiSubWindow.
     QPointer<QObject> prvSub;

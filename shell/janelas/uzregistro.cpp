@@ -186,6 +186,32 @@ void TfzRegistro::FormClose(TCloseAction& Action)
     TfzForm::FormClose(Action);
 }
 
+bool TfzRegistro::FormCloseQuery()
+{
+    if (!TfzFormBar::FormCloseQuery()) return false;
+    if (!Editando()) return true;
+    const int r = PerguntaGravarAlteracoes();
+    if (r == plat::mrNo) {
+        btnCancelarClick();
+        return !Editando();
+    }
+    if (r != plat::mrYes) return false;
+    // A save the window's checks or the database refused leaves the window open,
+    // with the row as the user left it or the refusal's message.
+    prvGravacaoConfirmada = false;
+    try {
+        btnSalvarClick();
+    } catch (const std::exception& e) {
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK,
+                               plat::mbOK});
+        return false;
+    }
+    if (!GravacaoConfirmada()) return false;
+    // Repetir Inclusão has begun the next row: nothing typed in it yet.
+    if (Editando()) btnCancelarClick();
+    return true;
+}
+
 void TfzRegistro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key != Qt::Key_Escape) {
@@ -193,7 +219,8 @@ void TfzRegistro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         return;
     }
     prvLastKey = 27;
-    if (DataSet() && !Editando()) {
+    // While a row is being edited the close asks whether to save it first.
+    if (DataSet()) {
         Key = 0;
         Close();
     }

@@ -128,6 +128,9 @@ protected:
     // time), its filter cleared, its order set, and refreshed.
     void AtivaListagem(bool editando, const std::function<QString()>& consulta, const QString& ordem);
     virtual void FormDeactivate();
+    // A record being inserted or altered is not thrown away in silence: the
+    // window asks whether to save it first.
+    bool FormCloseQuery() override;
     void FormClose(TCloseAction& Action) override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormKeyPress(QChar& Key) override;

@@ -3,6 +3,7 @@
 #include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
 #include "shell/janelas/uzform.h"
+#include "core/base/datahora.h"
 #include "core/base/numeros.h"
 #include "core/base/validacao.h"
 #include <QAbstractSpinBox>
@@ -43,12 +44,12 @@ QString Texto(const QWidget* w)
     return {};
 }
 
-bool NumeroZero(const QWidget* w)
+double Numero(const QWidget* w)
 {
-    if (auto* s = qobject_cast<const QSpinBox*>(w)) return s->value() == 0;
-    if (auto* s = qobject_cast<const QDoubleSpinBox*>(w)) return s->value() == 0;
-    if (auto* b = qobject_cast<const TbsEdit*>(w)) return b->GetValueFloat() == 0;
-    return false;
+    if (auto* s = qobject_cast<const QSpinBox*>(w)) return s->value();
+    if (auto* s = qobject_cast<const QDoubleSpinBox*>(w)) return s->value();
+    if (auto* b = qobject_cast<const TbsEdit*>(w)) return b->GetValueFloat();
+    return 0;
 }
 
 QString Rotulo(const QWidget* w)
@@ -78,15 +79,20 @@ bool Falha(QWidget* w, const QString& mensagem)
 const QString kDeveConter = QStringLiteral("O campo \"%s\" deve conter valor!");
 const QString kInvalido = QStringLiteral("O campo \"%s\" não contém valor válido!");
 
-// CPF and CNPJ named in the Hint, on a filled text.
+// The document named in the Hint, on a filled text.
 bool FalhaDocumento(QWidget* w, const QString& texto, const QString& mensagemCpf)
 {
-    const QString hint = Hint(w).toUpper();
-    if (hint.contains(QStringLiteral("CPF")) && !texto.trimmed().isEmpty() && !ValidaCPF(texto))
-        return Falha(w, mensagemCpf);
-    if (hint.contains(QStringLiteral("CNPJ")) && !texto.trimmed().isEmpty() && !ValidaCNPJ(texto))
-        return Falha(w, kInvalido);
-    return false;
+    if (texto.trimmed().isEmpty()) return false;
+    const QString documento = DocumentoDoControle(w);
+    if (DocumentoValido(documento, texto)) return false;
+    return Falha(w, documento == QLatin1String("CPF") ? mensagemCpf : kInvalido);
+}
+
+// A date nobody's working life holds (a year 0001 or 9999 typed by a slip).
+bool FalhaData(QWidget* w, const TDataSource* fonte)
+{
+    const QDate d = DataDoControle(w, fonte);
+    return !d.isNull() && !DataAceitaNoControle(w, d) && Falha(w, kInvalido);
 }
 
 int TagNormal(const QWidget* w)
@@ -96,6 +102,45 @@ int TagNormal(const QWidget* w)
 }
 
 } // namespace
+
+QString DocumentoDoControle(const QWidget* w)
+{
+    const QString hint = Hint(w).toUpper();
+    if (hint.contains(QStringLiteral("CPF"))) return QStringLiteral("CPF");
+    if (hint.contains(QStringLiteral("CNPJ"))) return QStringLiteral("CNPJ");
+    const QString tipo = ExtraiCampo(hint, 3, QStringLiteral(";")).trimmed();
+    if (tipo == QLatin1String("PIS") || tipo == QLatin1String("NIT")) return tipo;
+    return {};
+}
+
+bool DocumentoValido(const QString& documento, const QString& texto)
+{
+    if (documento == QLatin1String("CPF")) return ValidaCPF(texto);
+    if (documento == QLatin1String("CNPJ")) return ValidaCNPJ(texto);
+    if (documento == QLatin1String("PIS") || documento == QLatin1String("NIT")) return ValidaPIS(texto);
+    return true;
+}
+
+void AceitaPeriodoAberto(QWidget* w) { w->setProperty("lvPeriodoAberto", true); }
+
+bool DataAceitaNoControle(const QWidget* w, const QDate& d)
+{
+    return DataAceita(d) || (d == QDate(9999, 12, 31) && w && w->property("lvPeriodoAberto").toBool());
+}
+
+QDate DataDoControle(const QWidget* w, const TDataSource* fonte)
+{
+    if (const TField* f = fonte ? fonte->CampoDe(w) : nullptr) {
+        if ((f->DataType() != ftDate && f->DataType() != ftDateTime) || f->IsNull()) return {};
+        return ParaQDate(f->AsDateTime());
+    }
+    if (auto* e = qobject_cast<const QDateTimeEdit*>(w)) return e->date();
+    auto* b = qobject_cast<const TbsEdit*>(w);
+    if (!b || b->EditType() != TbsEdit::etDate || b->text().trimmed().isEmpty()) return {};
+    TDateTime d = 0;
+    if (!TryStrToDate(b->text().trimmed(), d)) return {};
+    return ParaQDate(d);
+}
 
 void LiberaControleAtivo(QWidget* janela, TDataSource* fonte)
 {
@@ -122,7 +167,9 @@ bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QW
         } else if (tag == -1) {
             switch (e) {
             case Especie::Numerico:
-                if (NumeroZero(w)) return Falha(w, kDeveConter);
+                if (Numero(w) == 0) return Falha(w, kDeveConter);
+                // A required amount, count or term below zero cannot be true.
+                if (Numero(w) < 0) return Falha(w, kInvalido);
                 break;
             case Especie::Combo: {
                 if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
@@ -141,6 +188,7 @@ bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QW
                 break;
             }
         }
+        if (e == Especie::Edit && FalhaData(w, fonte)) return true;
     }
     return false;
 }
@@ -176,6 +224,7 @@ bool ValidaFormulario(QWidget* janela, TDataSource* fonte, QWidget* form, QTabWi
                 if (FalhaDocumento(w, texto, QStringLiteral("O campo \"%s\" não contém valor válido...!"))) return true;
             }
         }
+        if (e == Especie::Edit && FalhaData(w, fonte)) return true;
     }
     return false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QDate>
+#include <QString>
 
 class QTabWidget;
 class QWidget;
@@ -12,13 +14,29 @@ class TDataSource;
 // writes what it holds and the focus leaves the control for the window.
 void LiberaControleAtivo(QWidget* janela, TDataSource* fonte);
 
+// The document a control's Hint names for its check: "CPF" or "CNPJ" anywhere in
+// it, else "PIS" or "NIT" as its third field; empty for none.
+QString DocumentoDoControle(const QWidget* w);
+// False when the text is a number of that kind whose digits cannot be right.
+bool DocumentoValido(const QString& documento, const QString& texto);
+// The date a date control holds (through its field when bound to one); null when
+// it holds none.
+QDate DataDoControle(const QWidget* w, const TDataSource* fonte);
+// Marks the end date of a period that may stand open: the program itself writes
+// 31/12/9999 there for "no end", so that one date is taken beside DataAceita's.
+void AceitaPeriodoAberto(QWidget* w);
+// DataAceita, or the open end of a control marked by AceitaPeriodoAberto.
+bool DataAceitaNoControle(const QWidget* w, const QDate& d);
+
 // The container's direct children, in order: bound line edits, numeric edits,
 // combo boxes and memos. A negative Tag brings `aba` (a page of a tab widget) to
-// the front; Tag -2 (or -92) checks only CPF/CNPJ of an enabled filled edit,
-// Tag -1 (or -91) also requires a value (a numeric 0 counts as empty).
+// the front; Tag -2 (or -92) checks only the document (CPF, CNPJ, PIS, NIT) of an
+// enabled filled edit, Tag -1 (or -91) also requires a value (a numeric 0 counts
+// as empty, below 0 as invalid). Whatever the Tag, a date outside the dates a
+// register accepts (DataAceita) is invalid.
 bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QWidget* aba);
 
 // Every control of the form: bound line edits, combo boxes and memos; a Hint with
 // "#n" brings page n of `paginas` to the front first; a required edit is empty
-// only when its text is (blanks count as a value).
+// only when its text is (blanks count as a value); dates as above.
 bool ValidaFormulario(QWidget* janela, TDataSource* fonte, QWidget* form, QTabWidget* paginas);

@@ -1,4 +1,5 @@
 #include "abertura.h"
+#include "core/base/arquivos.h"
 #include "core/base/global.h"
 #include "platform/seam.h"
 #include <QDir>
@@ -10,14 +11,7 @@ void Erro(const QString& texto)
 }
 } // namespace
 
-bool AbreArquivoSistema(const QString& arquivo)
-{
-    const bool aberto = plat::seam().AbreDocumento(arquivo);
-    if (!aberto)
-        Erro(QStringLiteral("Não foi possível abrir o arquivo!\n%1\nNenhum programa deste sistema abre arquivos deste tipo.")
-                 .arg(QDir::toNativeSeparators(arquivo)));
-    return aberto;
-}
+bool AbreArquivoSistema(const QString& arquivo) { return AbreDocumento(arquivo); }
 
 bool AbreEnderecoSistema(const QUrl& endereco)
 {

@@ -1,10 +1,15 @@
 #include "aguarde.h"
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <memory>
+#include <QTimer>
+#include <QWindow>
 
 TfAguarde::TfAguarde(const QString& texto, QWidget* sobre)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -36,10 +41,36 @@ TfAguarde::TfAguarde(const QString& texto, QWidget* sobre)
     if (alvo.isValid()) move(alvo.center() - rect().center());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    show();
-    raise();
-    repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ExibePintada(this);
 }
 
 TfAguarde::~TfAguarde() { QApplication::restoreOverrideCursor(); }
+
+void MostraAvisoEspera(const QString& texto)
+{
+    static std::unique_ptr<TfAguarde> aviso;
+    aviso.reset();
+    if (!texto.isEmpty()) aviso = std::make_unique<TfAguarde>(texto);
+}
+
+void ExibePintada(QWidget* janela)
+{
+    janela->show();
+    janela->raise();
+    QElapsedTimer espera;
+    espera.start();
+    while (janela->windowHandle() && !janela->windowHandle()->isExposed() && espera.elapsed() < 2000) {
+        QEventLoop laco;
+        QTimer::singleShot(10, &laco, &QEventLoop::quit);
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    PintaJa(janela);
+}
+
+void PintaJa(QWidget* janela)
+{
+    janela->repaint();
+    // What was painted goes out to the windowing system now, not when the loop
+    // next runs.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -13,3 +13,15 @@ public:
     ~TfAguarde() override;
     QLabel* lbMensagem;
 };
+
+// The program's one wait notice for work that reports itself (the start's import
+// of table files): shows the text, replacing the one shown, or takes it away
+// when the text is empty.
+void MostraAvisoEspera(const QString& texto);
+// Shows a window and has it on the screen, painted, before the caller goes on with
+// work that keeps the loop from running: the windowing system maps a new window
+// some time after it is shown, and what is painted before that never appears.
+// Waits at most a couple of seconds for the mapping.
+void ExibePintada(QWidget* janela);
+// Paints a window that is already on the screen again at once (a text changed).
+void PintaJa(QWidget* janela);

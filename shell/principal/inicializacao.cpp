@@ -1,5 +1,6 @@
 #include "inicializacao.h"
 #include "shell/principal/splash.h"
+#include "shell/principal/aguarde.h"
 #include "shell/dialogos/instalarnovaversao.h"
 #include "shell/principal/umain.h"
 #include "core/dados/fbcliente.h"
@@ -108,9 +109,7 @@ QWidget* Inicia()
 {
     // 1. Splash: version values, then the working folders and settings files.
     std::unique_ptr<TfSplash> splash(new TfSplash());
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
+    ExibePintada(splash.get());
 
     // 3-4. Default font and title.
     // No display name: the windowing system would add it to every title after a
@@ -122,8 +121,7 @@ QWidget* Inicia()
     gBancoAusente = BancoEmbutidoAusente();
     if (gBancoAusente) {
         splash->lbActionMessage->setText(QStringLiteral("Criando o banco de dados..."));
-        splash->repaint();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PintaJa(splash.get());
     }
     {
         CursorEspera espera;

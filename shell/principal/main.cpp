@@ -5,6 +5,7 @@
 #include "core/dados/uxdac.h"
 #include "events/janelaseventos.h"
 #include "import/janelasimportacao.h"
+#include "shell/principal/aguarde.h"
 #include "payroll/janelasfolha.h"
 #include "registers/janelasregistros.h"
 #include "reports/janelasrelatorios.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         }
     });
     DefineImportacoesSilenciosas(ImportaArquivosTabelasSilencioso);
+    DefineAvisoEspera(MostraAvisoEspera);
     DefineAjustesMunicipios([] {
         AjustaMunicipioEmpregador();
         AjustaMunicipioEmpregado();

@@ -111,6 +111,8 @@ QWidget* CriaJanela(const QString& nome, QWidget* dono)
     const FabricaJanela copia = *f;
     QWidget* w = copia.Cria ? copia.Cria(dono) : CriaJanelaSubstituta(copia, dono);
     if (w && w->objectName().isEmpty()) w->setObjectName(copia.Nome);
+    // A window whose class names no help page answers F1 with the page of its entry.
+    if (auto* z = qobject_cast<TfzForm*>(w); z && z->HelpContext == 0) z->HelpContext = copia.ContextoAjuda;
     ReferenciaJanela(nome) = w;
     return w;
 }

@@ -358,16 +358,19 @@ void TfMain::FormActivate()
 
 void TfMain::closeEvent(QCloseEvent* e)
 {
-    FormClose();
-    e->accept();
+    if (FormClose()) e->accept();
+    else e->ignore();
 }
 
-void TfMain::FormClose()
+bool TfMain::FormClose()
 {
-    // 1. Every other window, first to last; hidden ones stay as they are.
+    // 1. Every other window, first to last; hidden ones stay as they are. A window
+    // whose user chose to keep it (a record not yet saved) keeps the program open.
     for (QWidget* w : Formularios()) {
         QPointer<QWidget> g(w);
-        if (g && (SubJanela(g) || g->isVisible())) g->close();
+        if (!g || (!SubJanela(g) && !g->isVisible())) continue;
+        g->close();
+        if (auto* f = qobject_cast<TfzForm*>(g.data()); f && f->FechamentoRecusado()) return false;
     }
     // 2. F1 belongs to the program only while it runs.
     delete prvTeclaAjuda;
@@ -379,6 +382,7 @@ void TfMain::FormClose()
     if (tipo.toLower() != QLatin1String("embedded") && gFechamentoConexao) gFechamentoConexao();
     // 4.
     GravaBarraGrupos();
+    return true;
 }
 
 void TfMain::resizeEvent(QResizeEvent* e)

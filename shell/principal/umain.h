@@ -107,7 +107,8 @@ private:
     void GravaBarraGrupos();
     void FechaJanelaAjuda();
     bool LeFerramentas();
-    void FormClose();
+    // False when a window refused to close: the program goes on.
+    bool FormClose();
     void AbreDocumentos(const QString& filtro);
     void AtualizaBotoesFechar();
 

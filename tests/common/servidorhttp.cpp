@@ -2,6 +2,10 @@
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QFile>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zip.h>
 
 ServidorHttpTeste::ServidorHttpTeste()
@@ -62,6 +66,21 @@ void ServidorHttpTeste::Atende(QTcpSocket* s, const QByteArray& pedido)
     s->disconnectFromHost();
 }
 
+PortaRecusada::PortaRecusada()
+{
+    prvSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (prvSocket < 0 || ::bind(prvSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(prvSocket, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        qFatal("no loopback port to hold");
+    prvPorta = ntohs(a.sin_port);
+}
+
+PortaRecusada::~PortaRecusada() { ::close(prvSocket); }
+
 QByteArray CriaZip(const std::vector<std::pair<QString, QByteArray>>& entradas)
 {
     QTemporaryFile tmp;
@@ -74,15 +93,22 @@ QByteArray CriaZip(const std::vector<std::pair<QString, QByteArray>>& entradas)
     if (!z) qFatal("zip_open failed");
     std::vector<QByteArray> guardados;
     guardados.reserve(entradas.size());
+    // Every entry carries the same fixed time (15/03/2027 10:00:00): the same
+    // entries give the same bytes, whenever they are built.
+    constexpr zip_uint16_t kHora = 10 << 11, kData = ((2027 - 1980) << 9) | (3 << 5) | 15;
     for (const auto& [n, dados] : entradas) {
         const QByteArray nn = n.toUtf8();
+        zip_int64_t indice;
         if (nn.endsWith('/')) {
-            zip_dir_add(z, nn.constData(), ZIP_FL_ENC_UTF_8);
-            continue;
+            indice = zip_dir_add(z, nn.constData(), ZIP_FL_ENC_UTF_8);
+        } else {
+            guardados.push_back(dados);
+            zip_source_t* src =
+                zip_source_buffer(z, guardados.back().constData(), zip_uint64_t(guardados.back().size()), 0);
+            indice = zip_file_add(z, nn.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         }
-        guardados.push_back(dados);
-        zip_source_t* src = zip_source_buffer(z, guardados.back().constData(), zip_uint64_t(guardados.back().size()), 0);
-        if (zip_file_add(z, nn.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) qFatal("zip_file_add failed");
+        if (indice < 0) qFatal("zip entry not added");
+        if (zip_file_set_dostime(z, zip_uint64_t(indice), kHora, kData, 0) != 0) qFatal("zip time not set");
     }
     if (zip_close(z) != 0) qFatal("zip_close failed");
     QFile f(tmp.fileName());

@@ -39,5 +39,21 @@ private:
     std::map<QString, Resposta> prvRespostas;
 };
 
+// A loopback port where connections are refused for as long as this lives: a
+// socket holds it bound and never listens, so no other process can take it
+// meanwhile (a port only closed again could be taken by any of them).
+class PortaRecusada {
+public:
+    PortaRecusada();
+    ~PortaRecusada();
+    PortaRecusada(const PortaRecusada&) = delete;
+    PortaRecusada& operator=(const PortaRecusada&) = delete;
+    quint16 Porta() const { return prvPorta; }
+
+private:
+    int prvSocket = -1;
+    quint16 prvPorta = 0;
+};
+
 // A zip archive built in memory: name -> contents (a name ending in "/" is a folder).
 QByteArray CriaZip(const std::vector<std::pair<QString, QByteArray>>& entradas);

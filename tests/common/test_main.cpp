@@ -1,4 +1,5 @@
 #include "testutil.h"
+#include "core/base/datahora.h"
 #include "core/base/global.h"
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,8 @@ public:
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        // A "today" a test fixed never reaches the next one.
+        DefineDataAtual(0);
         plat::DefineSeam(nullptr);
         DefineAmbienteTeste(nullptr, prvPasta);
         prvSeam.reset();

@@ -75,6 +75,71 @@ TEST_F(AlteracaoSalarial, SalarioDoEmpregadoEOUltimoPorData)
     EXPECT_EQ(Salario(), "1450");
 }
 
+TEST_F(AlteracaoSalarial, AnoEMesForaDaFaixaSaoRecusados)
+{
+    struct Caso {
+        const char* ano;
+        const char* mes;
+        const char* mensagem;   // empty: saved
+    } casos[] = {
+        // The year runs from 2000 to 2500, the month from 1 to 12.
+        {"1999", "3", "O campo \"Ano\" não contém valor válido!"},
+        {"2501", "3", "O campo \"Ano\" não contém valor válido!"},
+        {"2024", "13", "O campo \"Mês\" não contém valor válido!"},
+        // A required number left at zero has the required field's message.
+        {"2024", "0", "O campo \"Mês\" deve conter valor!"},
+        {"2000", "1", ""},
+        {"2500", "12", ""},
+    };
+    auto* f = Abre<TfRegistrarAlteracaoSalarial>();
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        Inclui(f, c.ano, c.mes, "1600");
+        const QString linhas = Le(QStringLiteral("select count(*) from ALTERACAO_SALARIAL where MATRICULA = 20 "
+                                                 "and ANO = %1 and MES = %2").arg(c.ano, c.mes));
+        if (*c.mensagem) {
+            EXPECT_EQ(Mensagens(), QStringList{c.mensagem}) << c.ano << "/" << c.mes;
+            EXPECT_EQ(linhas, "0") << c.ano << "/" << c.mes;
+            Clica(f->btnCancelar);
+        } else {
+            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+            EXPECT_EQ(linhas, "1") << c.ano << "/" << c.mes;
+        }
+    }
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL where MATRICULA = 20"), "3");
+}
+
+TEST_F(AlteracaoSalarial, ExclusaoEAtualizacaoDoSalarioNumaTransacao)
+{
+    Executa({"insert into ALTERACAO_SALARIAL values (20, '01.02.2024', 2024, 2, 1450)",
+             "insert into ALTERACAO_SALARIAL values (20, '01.03.2024', 2024, 3, 1500)",
+             "update EMPREGADO set SALARIO = 1500 where MATRICULA = 20",
+             // The salary the delete leaves cannot be written.
+             "alter table EMPREGADO add constraint CK_TESTE_SALARIO check (SALARIO <> 1450)"});
+    auto* f = Abre<TfRegistrarAlteracaoSalarial>();
+    ASSERT_TRUE(f->DataSet()->Locate("MATRICULA;MES", QVariantList{20, 3}));
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnExcluir);
+    EXPECT_EQ(Mensagens().value(1), "Erro ao atualizar campo \"Salário\" no cadastro do empregado!")
+        << Mensagens().join("|").toStdString();
+    // Neither write stayed: the change is there and the salary is still its own.
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL where MATRICULA = 20 and MES = 3"), "1");
+    EXPECT_EQ(Salario(), "1500");
+    EXPECT_TRUE(f->DataSet()->Locate("MATRICULA;MES", QVariantList{20, 3}));
+
+    // Once the salary can be written, the delete goes through and the list stands
+    // on the change now in force.
+    Executa({"alter table EMPREGADO drop constraint CK_TESTE_SALARIO"});
+    ASSERT_TRUE(f->DataSet()->Locate("MATRICULA;MES", QVariantList{20, 3}));
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnExcluir);
+    EXPECT_EQ(Mensagens(), QStringList{"Eliminar o registro?"});
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL where MATRICULA = 20 and MES = 3"), "0");
+    EXPECT_EQ(Salario(), "1450");
+    EXPECT_EQ(f->DataSet()->FieldByName("MES")->AsInteger(), 2);
+}
+
 TEST_F(AlteracaoSalarial, ExcluirAUnicaAlteracaoMantemOSalario)
 {
     Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SALARIO, SITUACAO) "
@@ -99,11 +164,11 @@ TEST_F(AlteracaoSalarial, PlanilhaDasAlteracoesListadas)
     EXPECT_EQ(p("A1"), "LARIVESCO 14");
     EXPECT_EQ(p("A3"), "Alterações Salariais");
     EXPECT_EQ(p("A6") + "|" + p("B6") + "|" + p("C6") + "|" + p("D6"), "Nome|Matrícula|Dt. Alteração|Salário");
-    // The first change listed: employee 7's of 15/03/2023 (the list is by employee and date).
+    // Employee 7's changes first, newest first (the list is by employee, then date descending).
     EXPECT_EQ(p("A7"), "Rosa");
     EXPECT_EQ(p("B7"), "7");
-    EXPECT_EQ(p("C7"), "15/03/2023");
-    EXPECT_EQ(p("D7"), "1320");
+    EXPECT_EQ(p("C7") + " " + p("C8") + " " + p("C9"), "01/01/2025 01/01/2024 15/03/2023");
+    EXPECT_EQ(p("D7") + " " + p("D8") + " " + p("D9"), "1518 1412 1320");
     bool achou22 = false;
     for (const QString& v : p.Celulas) achou22 = achou22 || v == "Davi Rocha";
     EXPECT_TRUE(achou22);

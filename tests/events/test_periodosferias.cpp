@@ -122,6 +122,12 @@ TEST_F(PeriodosFerias, RegistroDoReinicioMoveOInicioDoEmpregado)
     EXPECT_TRUE(Mensagens().contains("Registro duplicado!")) << Mensagens().join("|").toStdString();
     Clica(f->btnCancelar);
     EXPECT_EQ(inicio(), "10/05/2026");
+    // The restarts are listed newest first.
+    QStringList listados;
+    for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+        if (f->DataSet()->FieldByName("MATRICULA")->AsInteger() == 20)
+            listados << DateToStr(f->DataSet()->FieldByName("DT_INICIO")->AsDateTime());
+    EXPECT_EQ(listados, QStringList({"10/05/2026", "10/05/2025"}));
     // Changing only the reason writes the row's date again.
     ASSERT_TRUE(f->DataSet()->Locate("DT_INICIO", D(10, 5, 2025)));
     Clica(f->btnAlterar);

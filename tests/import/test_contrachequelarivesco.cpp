@@ -154,7 +154,14 @@ TEST_F(ContrachequeLarivescoBanco, LinhasNumeradasPelaSecao)
     // The next row of the same employee numbers on.
     EXPECT_EQ(Itens(4), "4 1.001 " + descricao + " 1412.01 30 C SSS, 5 3.001 Sem data 7.13 0 C SSS, "
                                                     "6 3.002 Antigo 5.00 0 C NNN");
-    EXPECT_EQ(log.mid(2, 2), QStringList({"Importando CONTRACHEQUE...", "=> Registros importados: 2"}));
+    // Each cut is named in the log with its item and line; so is the row left out.
+    const QString cortada = "Linha %1: a descrição do item 1.001 passa de 80 caracteres e foi cortada (\"Salário "
+                            "Mensal " + QString(100, u'x') + "\").";
+    EXPECT_EQ(log.mid(2), QStringList({"Importando CONTRACHEQUE...", cortada.arg(3), cortada.arg(4),
+                                       "=> Registros importados: 2", "Importando CONTRACHEQUE...",
+                                       "Linha 6 ignorada: o empregado \"99\" não está cadastrado.", cortada.arg(7),
+                                       "=> Registros importados: 1",
+                                       "Importação concluída com 1 linha ignorada. Veja o registro."}));
 }
 
 TEST_F(ContrachequeLarivescoBanco, NovaOcorrenciaDaSecaoRecomeca)

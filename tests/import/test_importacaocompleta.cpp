@@ -7,7 +7,6 @@
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QMap>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // A whole export of the older product, every section in it, into a new database:
@@ -134,23 +133,10 @@ TEST_F(ImportacaoCompleta, TodasAsSecoesNumBancoNovo)
     EXPECT_EQ(SeamTeste().Contagem("mensagem"), 0);
 }
 
-// The rows of a table without one key column, twice over.
-QStringList Duas(QStringList linhas)
-{
-    linhas += linhas;
-    linhas.sort();
-    return linhas;
-}
-
 TEST_F(ImportacaoCompleta, ReimportadaComESemLimpeza)
 {
     ASSERT_EQ(Importa(false), "");
     const Retrato primeira = Tira();
-    const QStringList novas = {"VALE_TRANSPORTE", "MOVIMENTO", "ANALITICO"};
-    Retrato semMovimento;
-    for (const QString& t : novas) semMovimento[t] = Conteudo(t, "ID_MOVIMENTO");
-    const QStringList salarioSemItem = Conteudo("CONTRACHEQUE_SALARIO", "ID_ITEM");
-    const QStringList rescisaoSemItem = Conteudo("VERBA_RESCISORIA", "ID_ITEM");
 
     // Cleared first, the same file gives the same rows, keys included.
     ASSERT_EQ(Importa(true), "");
@@ -159,31 +145,41 @@ TEST_F(ImportacaoCompleta, ReimportadaComESemLimpeza)
     const Retrato limpa = Tira();
     for (const auto& t : kTabelas) EXPECT_EQ(limpa[t.first], primeira[t.first]) << t.first.toStdString();
 
-    // Without the clean-up vouchers and movements are new rows each time, the first
-    // import's rows kept as they were; every other row is updated in place.
+    // Without the clean-up the vouchers and movements take the place of the ones
+    // the first import brought: April's payslip and the termination copy the
+    // month's movements once, and every table holds what one import leaves.
     ASSERT_EQ(Importa(false), "");
     EXPECT_EQ(log.value(log.size() - 1), "Importação concluída!");
-    const Retrato dobrada = Tira();
-    for (const QString& t : novas) {
-        EXPECT_EQ(Conteudo(t, "ID_MOVIMENTO"), Duas(semMovimento[t])) << t.toStdString();
-        for (const QString& l : primeira[t]) EXPECT_TRUE(dobrada[t].contains(l)) << l.toStdString();
-    }
-    // The month's movements, now twice in the register, are copied twice into
-    // April's payslip and into the termination (the totals stay the file's, and the
-    // termination's disagreement is logged); nothing else of theirs changes.
-    QStringList salario = salarioSemItem + salarioSemItem.filter(QRegularExpression("^101\\|2024\\|4\\|(3\\.094|4\\.099)\\|"));
-    salario.sort();
-    EXPECT_EQ(Conteudo("CONTRACHEQUE_SALARIO", "ID_ITEM"), salario);
-    QStringList rescisao = rescisaoSemItem + rescisaoSemItem.filter(QRegularExpression("^201\\|3\\.083\\|"));
-    rescisao.sort();
-    EXPECT_EQ(Conteudo("VERBA_RESCISORIA", "ID_ITEM"), rescisao);
-    EXPECT_EQ(salario.size(), salarioSemItem.size() + 2);
-    EXPECT_EQ(rescisao.size(), rescisaoSemItem.size() + 1);
-    EXPECT_EQ(log.filter("Atenção: os créditos do empregado 201").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("Atenção").size(), 0) << log.join('\n').toStdString();
+    const Retrato segunda = Tira();
     for (const auto& t : kTabelas) {
-        if (novas.contains(t.first) || t.first == "CONTRACHEQUE_SALARIO" || t.first == "VERBA_RESCISORIA") continue;
-        EXPECT_EQ(dobrada[t.first], primeira[t.first]) << t.first.toStdString();
+        EXPECT_EQ(Valor("select count(*) from " + t.first), QString::number(t.second)) << t.first.toStdString();
+        EXPECT_EQ(segunda[t.first], primeira[t.first]) << t.first.toStdString();
     }
+    // The month's totals and their lines agree (the file's totals).
+    EXPECT_EQ(Valor("select list(trim(ID_RUBRICA) || ' ' || cast(VR_RUBRICA as numeric(18, 2)), ', ') from "
+                    "(select * from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = 4 and "
+                    "(ID_RUBRICA starting with '3' or ID_RUBRICA starting with '4') order by ID_ITEM)"),
+              "3.094 150.00, 4.099 50.00");
+    EXPECT_EQ(Valor("select sum(VR_RUBRICA) from VERBA_RESCISORIA where MATRICULA = 201 and ID_RUBRICA = '3.083'"),
+              "80");
+}
+
+TEST_F(ImportacaoCompleta, UmEmpregadoImportadoDuasVezes)
+{
+    ASSERT_EQ(Importa(false), "");
+    const Retrato primeira = Tira();
+    // 101 has the month's movements on his payslip, 201 on his termination; the
+    // clean-up is never run for one employee.
+    for (const char* matricula : {"101", "201"}) {
+        imp->Matricula = matricula;
+        for (int vez = 1; vez <= 2; ++vez) {
+            ASSERT_EQ(Importa(false), "") << matricula << " " << vez;
+            EXPECT_EQ(log.value(log.size() - 1), "Importação concluída!") << log.join('\n').toStdString();
+        }
+    }
+    const Retrato depois = Tira();
+    for (const auto& t : kTabelas) EXPECT_EQ(depois[t.first], primeira[t.first]) << t.first.toStdString();
 }
 
 } // namespace

@@ -129,15 +129,41 @@ TEST(LeitorLarivesco, FinsDeLinhaMarcaDeOrdemECodificacao)
         {"UTF-8 com BOM e CR LF", "\xEF\xBB\xBF[X]\r\nConcei\xC3\xA7\xC3\xA3o\r\n\r\nfim", true, "fim"},
         {"UTF-8 sem BOM, LF", "[X]\nConcei\xC3\xA7\xC3\xA3o\n\nfim\n", true, "fim"},
         {"Windows-1252", "[X]\r\nConcei\xE7\xE3o\r\n\r\nfim\r\n", false, "fim"},
-        // One byte that is not UTF-8 makes the whole file Windows-1252.
-        {"Windows-1252 no fim", "[X]\nConcei\xC3\xA7\xC3\xA3o\n\nfim\xA0", false, "fim\u00A0"},
+        {"Windows-1252 no fim", "[X]\nConcei\xE7\xE3o\n\nfim\xA0", false, "fim\u00A0"},
     };
     for (const Caso& c : casos) {
         GravaArquivo("leitura.txt", c.bytes);
         bool utf8 = false;
-        const QString segunda = c.utf8 || !c.bytes.contains("\xC3") ? "2:Conceição" : "2:ConceiÃ§Ã£o";
-        EXPECT_EQ(LeTudo("leitura.txt", &utf8), QStringList({"1:[X]", segunda, "3:", "4:" + c.ultima})) << c.nome;
+        EXPECT_EQ(LeTudo("leitura.txt", &utf8), QStringList({"1:[X]", "2:Conceição", "3:", "4:" + c.ultima})) << c.nome;
         EXPECT_EQ(utf8, c.utf8) << c.nome;
+    }
+}
+
+TEST(LeitorLarivesco, CodificacoesMisturadasSaoRecusadasNaLinhaDoPrimeiroByteEstranho)
+{
+    struct Caso {
+        QByteArray bytes;
+        int linha;
+    } casos[] = {
+        // A stray Windows-1252 byte among UTF-8 accents, wherever it stands.
+        {"[X]\nConcei\xC3\xA7\xC3\xA3o\n\nfim\xA0", 4},
+        {"[X]\nS\xE3o Paulo\nConcei\xC3\xA7\xC3\xA3o\n", 2},
+        // A UTF-8 character cut by the end of its line.
+        {"[X]\nConcei\xC3\xA7\xC3\n\xA3o\n", 2},
+    };
+    for (const Caso& c : casos) {
+        GravaArquivo("leitura.txt", c.bytes);
+        TLeitorLarivesco r("leitura.txt");
+        try {
+            r.Abre();
+            ADD_FAILURE() << c.bytes.toHex().constData();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Linha %1: o arquivo mistura as codificações UTF-8 e Windows-1252 "
+                                                  "(caracteres acentuados gravados de dois modos); salve-o inteiro em "
+                                                  "UTF-8 e importe-o de novo.")
+                                       .arg(c.linha))
+                << c.bytes.toHex().constData();
+        }
     }
 }
 
@@ -305,14 +331,42 @@ TEST_F(ImportacaoLarivesco, SecoesEmQualquerOrdemRepetidasEVazias)
 
 TEST_F(ImportacaoLarivesco, LinhasForaDeSecaoSaoIgnoradasComAviso)
 {
-    GravaExportacao({"solta antes", "[TESTE_A]", "201|Copeira", "", "depois da linha em branco", "[DESCONHECIDA]",
+    GravaExportacao({"solta antes", "[TESTE_A]", "201|Copeira", "", "203|Babá", "[DESCONHECIDA]",
                      "205|Linha da desconhecida", "[TESTE_B]", "202|Jardineiro"});
     EXPECT_EQ(Importa(), "");
-    EXPECT_EQ(Passos(), QStringList({"Linha 3 ignorada: solta antes", "Importando A...", "=> Registros importados: 1",
-                                     "Linha 7 ignorada: depois da linha em branco", "Linha 8 ignorada: [DESCONHECIDA]",
-                                     "Linha 9 ignorada: 205|Linha da desconhecida", "Importando B...",
+    // The closing line counts the lines left out, never a plain success.
+    EXPECT_EQ(Passos(), QStringList({"Linha 3 ignorada: solta antes", "Importando A...", "=> Registros importados: 2",
+                                     "Linha 8 ignorada: [DESCONHECIDA]", "Linha 9 ignorada: 205|Linha da desconhecida",
+                                     "Importando B...", "=> Registros importados: 1",
+                                     "Importação concluída com 3 linhas ignoradas. Veja o registro."}));
+    EXPECT_EQ(Funcoes(), QStringList({"201 Copeira", "202 Jardineiro", "203 Babá"}));
+}
+
+TEST_F(ImportacaoLarivesco, LinhaEmBrancoNaoEncerraASecao)
+{
+    // Blank lines, and one of blanks only, inside a section and between two.
+    GravaExportacao({"[TESTE_A]", "201|Copeira", "", "   ", "203|Babá", "", "[TESTE_B]", "", "202|Jardineiro", ""});
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(Passos(), QStringList({"Importando A...", "=> Registros importados: 2", "Importando B...",
                                      "=> Registros importados: 1", "Importação concluída!"}));
-    EXPECT_EQ(Funcoes(), QStringList({"201 Copeira", "202 Jardineiro"}));
+    EXPECT_EQ(Funcoes(), QStringList({"201 Copeira", "202 Jardineiro", "203 Babá"}));
+}
+
+TEST_F(ImportacaoLarivesco, ByteWindows1252NumaExportacaoUtf8RecusaOArquivo)
+{
+    RegistraEscritas();
+    QByteArray bytes = QStringList{"[INICIO_EXPORTACAO_LARIVESCO]", "VERSAO=7", "[TESTE_A]", "201|Conceição",
+                                   "202|S"}
+                           .join("\r\n")
+                           .toUtf8();
+    // "São" with its "ã" saved by another program in Windows-1252.
+    bytes += "\xE3o\r\n[FIM_EXPORTACAO_LARIVESCO]\r\n";
+    GravaArquivo("larivesco.txt", bytes);
+    const QString erro = Importa();
+    EXPECT_TRUE(erro.startsWith("Linha 5: o arquivo mistura as codificações UTF-8 e Windows-1252")) << erro.toStdString();
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({erro, "Importação cancelada!"}));
+    EXPECT_EQ(Escritas(), QStringList());
+    EXPECT_EQ(Funcoes(), QStringList());
 }
 
 TEST_F(ImportacaoLarivesco, ArquivoCortadoNaoGravaNada)
@@ -430,13 +484,19 @@ TEST_F(ImportacaoLarivesco, ConferenciaDoEmpregadoEFiltro)
     SQL("insert into EMPREGADO (MATRICULA, ID_EMPREGADOR, ID_FUNCAO, NOME) values (8, 1, 1, 'Joana')");
     GravaExportacao({"[TESTE_EMP]", "7|a", "007|b", "8|c", "99|d", "x|e"});
     EXPECT_EQ(Importa(), "");
-    // Without a filter every row of an employee in the database counts.
-    EXPECT_EQ(Passos().mid(0, 5),
-              QStringList({"Importando EMP...", "gravou 7", "gravou 007", "gravou 8", "=> Registros importados: 3"}));
-    // With filter "7" the filter compares text: "007" is skipped.
+    // Without a filter every row of an employee in the database counts; the
+    // others are named in the log and counted in the closing line.
+    EXPECT_EQ(Passos(), QStringList({"Importando EMP...", "gravou 7", "gravou 007", "gravou 8",
+                                     "Linha 7 ignorada: o empregado \"99\" não está cadastrado.",
+                                     "Linha 8 ignorada: o empregado \"x\" não está cadastrado.",
+                                     "=> Registros importados: 3",
+                                     "Importação concluída com 2 linhas ignoradas. Veja o registro."}));
+    // With filter "7" the filter compares text: "007" is skipped, and the rows of
+    // other employees are left out by choice, without a word.
     imp->Matricula = "7";
     EXPECT_EQ(Importa(), "");
-    EXPECT_EQ(Passos().mid(0, 3), QStringList({"Importando EMP...", "gravou 7", "=> Registros importados: 1"}));
+    EXPECT_EQ(Passos(), QStringList({"Importando EMP...", "gravou 7", "=> Registros importados: 1",
+                                     "Importação concluída!"}));
 }
 
 TEST_F(ImportacaoLarivesco, SecaoQueOFiltroPulaNaoDeixaLinhaNoLog)

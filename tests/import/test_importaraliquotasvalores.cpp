@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -147,13 +146,8 @@ TEST_F(ImportarAliquotasValores, ServidorForaDoArEOuArquivoQueNaoVemDeixamOAnter
     const QStringList tabela = Linhas("select * from IR_FAIXAS order by 1, 2");
 
     // A port nobody listens on.
-    quint16 fechada = 0;
-    {
-        QTcpServer s;
-        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
-        fechada = s.serverPort();
-    }
-    GravaIni(ArquivoUxPreferences, "Internet", "Site Desenvolvedor", QStringLiteral("127.0.0.1:%1").arg(fechada));
+    const PortaRecusada fechada;
+    GravaIni(ArquivoUxPreferences, "Internet", "Site Desenvolvedor", QStringLiteral("127.0.0.1:%1").arg(fechada.Porta()));
     f->btnImportarIRRFClick();
     EXPECT_EQ(Log(), QStringList({"Tentando estabelecer conexão com o servidor...",
                                   "Não foi possível estabelecer conexão com o servidor!"}));

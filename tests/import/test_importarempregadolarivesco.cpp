@@ -136,6 +136,17 @@ TEST_F(ImportarEmpregadoLarivesco, ImportaComProgressoEControlesDesligados)
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
 }
 
+TEST_F(ImportarEmpregadoLarivesco, LinhasIgnoradasMudamAConclusao)
+{
+    GravaArquivo(PastaWorkspace + "larivesco.txt",
+                 "VERSAO=7\nsolta\n[TESTE_A]\n201|Copeira\n[FIM_EXPORTACAO_LARIVESCO]\n");
+    f->btnImportarClick();
+    EXPECT_EQ(Log().mid(2), QStringList({"Linha 2 ignorada: solta", "Importando A...", "=> Registros importados: 1",
+                                         "Importação concluída com 1 linha ignorada. Veja o registro."}));
+    EXPECT_EQ(f->RichLog->textCursor().selectedText(), "Importação concluída com 1 linha ignorada. Veja o registro.");
+    EXPECT_EQ(Valor("select DESCRICAO from FUNCAO where ID_FUNCAO = 201"), "Copeira");
+}
+
 TEST_F(ImportarEmpregadoLarivesco, FalhaMostraAMensagemEDesfaz)
 {
     GravaArquivo(PastaWorkspace + "larivesco.txt",

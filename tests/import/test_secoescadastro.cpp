@@ -136,10 +136,13 @@ TEST_F(SecoesCadastroBanco, EmpregadorSemMunicipioOuComMunicipioInexistente)
 
 TEST_F(SecoesCadastroBanco, EmpregadoSoComEmpregadorConhecido)
 {
-    // Employer 10 is neither stored nor earlier in the file: skipped, not counted.
+    // Employer 10 is neither stored nor earlier in the file: skipped with a log
+    // line, not counted.
     GravaExportacao({"[EMPREGADO]", Empregado({{2, "10"}}), "[EMPREGADOR]", kEmpregador});
     EXPECT_EQ(Importa(), "");
-    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando EMPREGADO...", "=> Registros importados: 0"}));
+    EXPECT_EQ(Passos().mid(0, 3), QStringList({"Importando EMPREGADO...",
+                                               "Linha 3 ignorada: o empregador \"10\" não está cadastrado.",
+                                               "=> Registros importados: 0"}));
     EXPECT_EQ(Valor("select count(*) from EMPREGADO where MATRICULA = 7"), "0");
 
     GravaExportacao({"[EMPREGADOR]", kEmpregador, "[EMPREGADO]", Empregado({{2, "10"}})});

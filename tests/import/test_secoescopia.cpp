@@ -294,7 +294,9 @@ TEST_F(SecoesCopiaBanco, SoOsEmpregadosDoBancoEDoFiltro)
     GravaExportacao({"[JORNADA]", "7|Segunda|08:00;12:00", "8|Segunda|08:00;12:00", "99|Segunda|08:00;12:00",
                      "[ADICIONAL_NOTURNO]", "8|2024|3|5|1|25|6,42|20|10|10|12,84|2,57|1"});
     EXPECT_EQ(Importa(), "");
-    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando JORNADA...", "=> Registros importados: 2"}));
+    EXPECT_EQ(Passos().mid(0, 3), QStringList({"Importando JORNADA...",
+                                               "Linha 5 ignorada: o empregado \"99\" não está cadastrado.",
+                                               "=> Registros importados: 2"}));
     EXPECT_EQ(Sel("select MATRICULA from JORNADA order by 1"), QStringList({"7", "8"}));
 
     SQL("delete from JORNADA");

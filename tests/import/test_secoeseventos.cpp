@@ -101,7 +101,9 @@ TEST_F(SecoesEventosBanco, HistoricoNoPrimeiroDiaDoMes)
                                  // Not an employee of the database: skipped, not counted.
                                  "9|25/03/2014|2014|3|1300,00"};
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Passos(), QStringList({"Importando HISTÓRICO...", "=> Registros importados: 2", "Importação concluída!"}));
+    EXPECT_EQ(Passos(), QStringList({"Importando HISTÓRICO...", "Linha 5 ignorada: o empregado \"9\" não está cadastrado.",
+                                     "=> Registros importados: 2",
+                                     "Importação concluída com 1 linha ignorada. Veja o registro."}));
     EXPECT_EQ(Sel("select MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO from ALTERACAO_SALARIAL"),
               QStringList{"7|01/03/2014|2014|3|1300"});
     EXPECT_EQ(Importa(arquivo), "");
@@ -130,11 +132,51 @@ TEST_F(SecoesEventosBanco, LicencasEFaltasAtualizamValesEMovimentosSeSomam)
     EXPECT_EQ(Sel("select MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM from AUXILIO_DOENCA"),
               QStringList{"7|02/09/2024|20/09/2024|2024|9|2024|9"});
     EXPECT_EQ(Valor("select count(*) from FALTA"), "1");
-    // Each run counts on from the highest movement stored.
+    // Vouchers and movements count on from the highest stored; the second run
+    // writes over the first run's rows instead of adding them again.
     EXPECT_EQ(Sel("select ID_MOVIMENTO, DATA from VALE_TRANSPORTE order by 1"),
-              QStringList({"1|05/02/2024", "2|06/02/2024", "3|05/02/2024", "4|06/02/2024"}));
-    EXPECT_EQ(Sel("select ID_MOVIMENTO from MOVIMENTO order by 1"), QStringList({"5", "6", "7"}));
-    EXPECT_EQ(Sel("select ID_MOVIMENTO, ID_ANALITICO from ANALITICO order by 1"), QStringList({"6|1", "7|1"}));
+              QStringList({"1|05/02/2024", "2|06/02/2024"}));
+    EXPECT_EQ(Sel("select ID_MOVIMENTO from MOVIMENTO order by 1"), QStringList({"5", "6"}));
+    EXPECT_EQ(Sel("select ID_MOVIMENTO, ID_ANALITICO from ANALITICO order by 1"), QStringList({"6|1"}));
+}
+
+TEST_F(SecoesEventosBanco, ValesEMovimentosDeOutraImportacaoSaoSubstituidos)
+{
+    // A voucher entered here: ten of them, not the import's shape.
+    SQL("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, QUANTIDADE, VR_UNITARIO, ID_RUBRICA, "
+        "DC, TRIBUTACAO) values (7, 1, '05.02.2024', 2024, 2, 10, 4.40, '1.008', 'C', 'NNN')");
+    const QStringList arquivo = {
+        // Two equal vouchers and two equal credits are two of each; a blank line
+        // inside a section does not end it.
+        "[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x", "", "7|05/02/2024|4,40|x", "7|06/02/2024|4,40|x",
+        "[REGISTRO_FINANCEIRO]", "05/04/2024||7|150,00|C|Gratificação|S|N|S", "",
+        "05/04/2024||7|150,00|C|Gratificação|S|N|S", "10/04/2024||7|50,00|D|Desconto|S|S|S"};
+    const QString vales = "select ID_MOVIMENTO, DATA, QUANTIDADE, VR_UNITARIO from VALE_TRANSPORTE order by 1";
+    const QString movimentos = "select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, VR_MOVIMENTO, DC, HISTORICO, ID_RUBRICA "
+                               "from MOVIMENTO order by 1";
+    const QString analiticos = "select ID_MOVIMENTO, DATA, VALOR, ID_RUBRICA from ANALITICO order by 1";
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(log.last(), "Importação concluída!");
+    const QStringList umaVez[] = {Sel(vales), Sel(movimentos), Sel(analiticos)};
+    EXPECT_EQ(umaVez[0], QStringList({"1|05/02/2024|10|4,4", "2|05/02/2024|1|4,4", "3|05/02/2024|1|4,4",
+                                      "4|06/02/2024|1|4,4"}));
+    EXPECT_EQ(umaVez[1], QStringList({"1|05/04/2024|150|C|Gratificação|3.094", "2|05/04/2024|150|C|Gratificação|3.094",
+                                      "3|10/04/2024|50|D|Desconto|4.099"}));
+    EXPECT_EQ(umaVez[2].size(), 3);
+
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel(vales), umaVez[0]);
+    EXPECT_EQ(Sel(movimentos), umaVez[1]);
+    EXPECT_EQ(Sel(analiticos), umaVez[2]);
+
+    // The item a debit gets from a termination stored since is no part of what
+    // makes it the same row: it is rewritten in place with the new item.
+    SQL("insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '15.04.2024')");
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel(vales), umaVez[0]);
+    EXPECT_EQ(Sel(movimentos).value(2), "3|10/04/2024|50|D|Desconto|4.100");
+    EXPECT_EQ(Sel(analiticos).size(), 3);
+    EXPECT_EQ(Sel("select ID_RUBRICA from ANALITICO where ID_MOVIMENTO = 3"), QStringList{"4.100"});
 }
 
 TEST_F(SecoesEventosBanco, ColunasDoValeTransporte)
@@ -162,7 +204,9 @@ TEST_F(SecoesEventosBanco, CreditoPelasIncidencias)
                        // Field 3 holds the registration: employee 9 is not in the database.
                        "07/04/2024||9|80,00|C|Outro|S|N|S"}),
               "");
-    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando REGISTRO FINANCEIRO...", "=> Registros importados: 2"}));
+    EXPECT_EQ(Passos().mid(0, 3), QStringList({"Importando REGISTRO FINANCEIRO...",
+                                               "Linha 5 ignorada: o empregado \"9\" não está cadastrado.",
+                                               "=> Registros importados: 2"}));
     const QString descricao = Valor("select DESCRICAO from RUBRICA where ID_RUBRICA = '3.094'");
     EXPECT_EQ(Sel("select MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, "
                   "VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO from MOVIMENTO order by 2"),
@@ -229,7 +273,9 @@ TEST_F(SecoesEventosBanco, GuiasDevidas)
     EXPECT_EQ(Importa({"[GPS]", "7|2024|3|1|||84,72|105,90", "7|2024|4|4|2024|5|12.50|1.234,56",
                        "7|2024|5|1|||0|0", "7|2024|6|5|||0|10,00", "9|2024|3|1|||84,72|105,90"}),
               "");
-    EXPECT_EQ(Passos().mid(0, 2), QStringList({"Importando GPS...", "=> Registros importados: 4"}));
+    EXPECT_EQ(Passos().mid(0, 3), QStringList({"Importando GPS...",
+                                               "Linha 7 ignorada: o empregado \"9\" não está cadastrado.",
+                                               "=> Registros importados: 4"}));
     EXPECT_EQ(Sel("select MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, MES_RECOLHIMENTO, VR_INSS_EMPREGADOR, "
                   "VR_INSS_EMPREGADO, VR_GPS, VR_TOTAL, VR_JUROS, VR_MULTA, VR_ABATIMENTO_IR, "
                   "coalesce(DT_VENCIMENTO, 'nulo'), coalesce(DT_PAGAMENTO, 'nulo') from GPS order by 1"),

@@ -200,11 +200,13 @@ TEST_F(SecoesFeriasSalarioBanco, SegundaFracaoDoMesSomaNasGuiasENumeraEmSeguida)
 
 TEST_F(SecoesFeriasSalarioBanco, NumeracaoRecomecaComOutraMatriculaMesmoPulada)
 {
-    // Employee 99 does not exist: skipped, not counted, but the numbering of 7 starts again after it.
+    // Employee 99 does not exist: skipped with a log line, not counted, but the
+    // numbering of 7 starts again after it.
     EXPECT_EQ(Importa({"[PAGAMENTO_FERIAS]", Ferias(), Ferias({{1, "99"}}), Ferias({{4, "2"}}),
                        Ferias({{1, "8"}})}),
               "");
-    EXPECT_EQ(Passos().value(1), "=> Registros importados: 3");
+    EXPECT_EQ(Passos().mid(1, 2), QStringList({"Linha 4 ignorada: o empregado \"99\" não está cadastrado.",
+                                               "=> Registros importados: 3"}));
     EXPECT_EQ(Valor("select list(ID_ITEM) from (select ID_ITEM from CONTRACHEQUE_FERIAS_X where MATRICULA = 7 "
                     "and FRACAO = 2 order by ID_ITEM)"),
               "1,2,3,4,5,6");

@@ -408,6 +408,55 @@ TEST_F(GravaSalario, FalhaNumPassoDesfazTudoComAMensagemDoPasso)
     // The messages of the FGTS, DARF and PENSAO inserts end without "!".
 }
 
+TEST_F(GravaSalario, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENadaGrava)
+{
+    const QString mes = " where MATRICULA = 7 and ANO = 2025 and MES = 3";
+    const QString esperado = QString::fromUtf8(
+        "O empregado 7 - Rosa está sendo processado em outra estação de trabalho.\r\n"
+        "Nada foi gravado para ele aqui. Processe-o de novo quando a outra estação terminar.");
+    struct Caso {
+        const char* nome;
+        bool processadoAntes;    // the month's rows already there (a reprocessing)
+        QStringList daOutra;     // what the other workstation has written, not yet committed
+    };
+    const Caso casos[] = {
+        {"reprocessando", true, {"update SALARIO set QT_FALTAS = 1" + mes}},
+        {"só as guias", true,
+         {"update GPS set VR_JUROS = 1 where MATRICULA = 7 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 3"}},
+    };
+    // The other workstation waits a moment for its locks, as every window's update
+    // transaction does; here one second, not the usual ten.
+    dac->ADUpdateTransaction->Options.LockTimeout = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa({"delete from SALARIO where MATRICULA = 7", "delete from CONTRACHEQUE_SALARIO where MATRICULA = 7",
+                 "delete from GPS where MATRICULA = 7", "delete from FGTS where MATRICULA = 7",
+                 "delete from SIMPLES where MATRICULA = 7"});
+        if (c.processadoAntes) Processa(7, 3, 2025);
+        const int linhas = Conta("select count(*) from CONTRACHEQUE_SALARIO" + mes);
+        const QString salario = Texto("select coalesce(max(QT_FALTAS), -1) from SALARIO" + mes);
+
+        TfxDAC outra;   // a second attachment to the same database
+        outra.StartUpdateTransaction();
+        for (const QString& sql : c.daOutra) outra.ComandoExecute(sql, "Update");
+        try {
+            Processa(7, 3, 2025);
+            ADD_FAILURE() << "saved";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), esperado);
+        }
+        EXPECT_FALSE(dac->ADUpdateTransaction->Active());
+        outra.RollbackUpdateTransaction();
+
+        // Nothing of this workstation's run was kept.
+        EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO" + mes), linhas);
+        EXPECT_EQ(Texto("select coalesce(max(QT_FALTAS), -1) from SALARIO" + mes), salario);
+        // Once the other is done, the same run saves.
+        Processa(7, 3, 2025);
+        EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO" + mes), 6);
+    }
+}
+
 TEST_F(GravaSalario, PensaoPorBeneficiarioNomesLongosEMensagens)
 {
     const QString nomeLongo = QString(60, u'B');

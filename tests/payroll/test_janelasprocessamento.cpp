@@ -1,4 +1,5 @@
 #include "bancofolha.h"
+#include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
@@ -12,7 +13,11 @@
 #include "core/base/ini.h"
 #include "platform/excecao.h"
 #include <QCheckBox>
+#include <algorithm>
+#include <functional>
 #include <QDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -38,6 +43,7 @@ public:
     QStringList Previas;
     QStringList Processados;
     QString FalhaEm;   // registration whose step fails
+    QString PulaEm;    // registration left out, with a reason
 
 protected:
     void MontaListaEmpregados() override
@@ -53,10 +59,11 @@ protected:
         Linhas().Adiciona("2.001", 113.85, 0, "D", {}, "---");
         Linhas().AdicionaTotais(1518, 113.85, 1404.15);
     }
-    void ProcessaEmpregado() override
+    bool ProcessaEmpregado() override
     {
         const QString matricula = Calculo().prvMatricula;
         if (matricula == FalhaEm) throw Exception("Erro ao atualizar Salário!");
+        if (matricula == PulaEm) return NaoProcessado("sem dados do mês");
         Processados << matricula;
         const TPeriodoReferencia p = Periodo();
         const QString ano = QString::number(p.Ano);
@@ -67,6 +74,7 @@ protected:
                                true, chkHTML->isChecked(), false, false, false, 0, false));
         EscreveProcessamento(pnlEmpregado->text());
         ProcessaMensagens();
+        return true;
     }
 };
 
@@ -226,6 +234,47 @@ TEST_F(JanelasProcessamento, ListaDoMesEmpregadorERescindidosComCores)
     delete f;
 }
 
+namespace {
+
+// Employer 3 with 150 employees, 20 of them "MARIA SILVA", entered with falling
+// registration numbers so that the table's own order is not the list's.
+void CentoECinquentaEmpregados(const std::function<void(const QStringList&)>& executa)
+{
+    QStringList sqls{"insert into EMPREGADOR (ID_EMPREGADOR, NOME, ESTADO) values (3, 'Lúcia Prado', 'SP')"};
+    for (int i = 0; i < 150; ++i) {
+        const int matricula = 300 - i;
+        const QString nome = i % 7 == 0 && i < 140 ? QString("MARIA SILVA") : QString("PESSOA %1").arg(i, 3, 10, QChar('0'));
+        sqls << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 3, 1, '01.02.2023', 44, 'A')")
+                    .arg(matricula)
+                    .arg(nome);
+    }
+    executa(sqls);
+}
+
+} // namespace
+
+// "Selecionar todos" ticks and unticks every row of a long list with many
+// namesakes, and namesakes are listed by registration number.
+TEST_F(JanelasProcessamento, SelecionarTodosMarcaCadaLinhaComHomonimos)
+{
+    CentoECinquentaEmpregados([this](const QStringList& sqls) { Executa(sqls); });
+    AreaMdiTeste area;
+    for (int janela = 0; janela < 2; ++janela) {
+        SCOPED_TRACE(janela == 0 ? "salário" : "décimo");
+        TfProcessamentoMensal* f = janela == 0 ? static_cast<TfProcessamentoMensal*>(Abre<TfProcessarSalario>())
+                                               : Abre<TfProcessarDecimo>();
+        DefineEmpregador(f, "3");
+        bool primeiro = true;
+        ConfereSelecionarTodos(f, "MARIA SILVA", 150, 20, [&] {
+            Marca(f->chkSelecionar);
+            if (primeiro) EXPECT_TRUE(f->chkSelecionar->isChecked());
+            primeiro = false;
+        });
+        delete f;
+    }
+}
+
 TEST_F(JanelasProcessamento, LocalizarParteDoNomeEmMinusculas)
 {
     AreaMdiTeste area;
@@ -280,6 +329,29 @@ TEST_F(JanelasProcessamento, CliqueNoNomePreveNaMarcacaoNunca)
     // The tick it had stays.
     f->cdsLista()->SetRecNo(maria + 1);
     EXPECT_TRUE(f->Lista().Marcado());
+    delete f;
+}
+
+TEST_F(JanelasProcessamento, VisaoPreviaMostraCreditoEDebitoInteirosNoTamanhoPadrao)
+{
+    AreaMdiTeste area;
+    auto* f = Abre<TfProcessamentoTeste>();
+    Clica(f, Linha(f, "MARIA DA SILVA"), "NOME");
+    Processa();
+    QTreeWidget* l = f->listVisaoPrevia;
+    ASSERT_GT(l->topLevelItemCount(), 0);
+    const QHeaderView* h = l->header();
+    for (int c : {3, 4}) {
+        SCOPED_TRACE(l->headerItem()->text(c).toStdString());
+        // The column ends inside the list, with no scrolling.
+        EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), l->viewport()->width());
+        EXPECT_EQ(l->horizontalScrollBar()->value(), 0);
+        // Its caption and its amounts are not cut.
+        EXPECT_LE(h->fontMetrics().horizontalAdvance(l->headerItem()->text(c)) + 12, h->sectionSize(c));
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->topLevelItem(i)->text(c).trimmed()) + 8,
+                      h->sectionSize(c));
+    }
     delete f;
 }
 
@@ -387,7 +459,8 @@ TEST_F(JanelasProcessamento, ExecucaoNaoAceitaEntradaNemFechaEDocumentosSaoDeCad
     }
     EXPECT_EQ(f->listContracheque->count(), 3);
     EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "2 - ANA SOUZA", "7 - FÁBIO LUZ",
-                                    "1 - MARIA DA SILVA", "Processamento concluído..."}));
+                                    "1 - MARIA DA SILVA", "3 empregados processados.",
+                                    "Processamento concluído..."}));
     // A complete run unticks "Selecionar todos" and with it every row.
     EXPECT_FALSE(f->chkSelecionar->isChecked());
     for (int i = 0; i < 3; ++i) {
@@ -401,6 +474,30 @@ TEST_F(JanelasProcessamento, ExecucaoNaoAceitaEntradaNemFechaEDocumentosSaoDeCad
     f->close();
     Processa();
     EXPECT_TRUE(f.isNull());
+}
+
+// The closing lines count the employees processed and name each ticked one left
+// out, with its reason.
+TEST_F(JanelasProcessamento, ExecucaoContaOsProcessadosENomeiaOsDeixados)
+{
+    AreaMdiTeste area;
+    auto* f = Abre<TfProcessamentoTeste>();
+    f->btnProcessarClick();
+    EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "Nenhum empregado marcado para processar.",
+                                    "Processamento concluído..."}));
+    Marca(f->chkSelecionar);
+    f->PulaEm = "7";
+    f->btnProcessarClick();
+    EXPECT_EQ(f->Processados, (QStringList{"2", "1"}));
+    EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "2 - ANA SOUZA", "1 - MARIA DA SILVA",
+                                    "2 empregados processados.", "1 empregado marcado não foi processado:",
+                                    "  7 - FÁBIO LUZ: sem dados do mês", "Processamento concluído..."}));
+
+    EXPECT_EQ(ResumoExecucao(1, {}), QStringList{"1 empregado processado."});
+    EXPECT_EQ(ResumoExecucao(0, {{"7", "Rosa", "contrato rescindido em 20/06/2025"}, {"8", "Joana", ""}}),
+              (QStringList{"Nenhum empregado processado.", "2 empregados marcados não foram processados:",
+                           "  7 - Rosa: contrato rescindido em 20/06/2025", "  8 - Joana: motivo não informado"}));
+    delete f;
 }
 
 TEST_F(JanelasProcessamento, FalhaNoMeioParaAExecucaoEMantemOsAnteriores)

@@ -137,7 +137,8 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
 
     EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "7 - Rosa - Tempo de Serviço: 627 dias",
                                     "Total Créditos:             715,19", "Total Débitos :               0,00",
-                                    "Valor Líquido :             715,19", "", "Processamento concluído..."}));
+                                    "Valor Líquido :             715,19", "", "1 empregado processado.",
+                                    "Processamento concluído..."}));
     // What was loaded stays on "Informações".
     EXPECT_EQ(f->edDtAdmissao->text(), "15/03/2023");
     EXPECT_EQ(f->edSalarioCalculo->text(), "1.412,00");
@@ -152,24 +153,15 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     EXPECT_EQ(f->edDtIniRef->text(), "01/01/2024");
     EXPECT_EQ(f->edDtFimRef->text(), "31/12/2024");
 
-    // The second instalment in December: the GPS due on 20/12 and the rows due on
-    // 07/01/2025; no income tax, no DARF.
+    // The second instalment in December: its INSS in the DAE mirror, no GPS to pay
+    // beside it; the rows due on 07/01/2025; no income tax, no DARF.
     relatorios.chamadas.clear();
     Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "eSocial_DAE_Decimo"}));
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
     EXPECT_EQ(relatorios.chamadas[0].Argumento("AIdParcela"), "2");
-    const auto& gps = relatorios.chamadas[1];
-    EXPECT_EQ(gps.Argumento("ACodigo"), "1600");
-    EXPECT_EQ(gps.Argumento("AVencimento"), "20/12/2024");
-    EXPECT_EQ(gps.Argumento("AValor"), "223.52");
-    EXPECT_EQ(gps.Argumento("ASFamilia"), "0");
-    EXPECT_EQ(gps.Argumento("AMulta"), "0");
-    EXPECT_EQ(gps.Argumento("AArquivo"), PastaWork + "2024_12_GPS_Decimo_Rosa");
-    EXPECT_EQ(gps.Argumento("ALiberaPDF"), "False");
-    EXPECT_EQ(relatorios.chamadas[2].Argumento("AIdParcela"), "2");
-    EXPECT_EQ(Itens(f->listGPS), (QStringList{PastaWork + "2024_12_GPS_Decimo_Rosa.pdf",
-                                              PastaWork + "2024_12_Espelho_DAE_Decimo_Rosa.pdf"}));
+    EXPECT_EQ(relatorios.chamadas[1].Argumento("AIdParcela"), "2");
+    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2024_12_Espelho_DAE_Decimo_Rosa.pdf"});
     EXPECT_EQ(f->edVrGPS->text(), "223,52");
     EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7 and ANO_REFERENCIA = 2024 and ID_REFERENCIA = 3 "
                     "and VR_GPS = 223.52 and DT_VENCIMENTO = '07.01.2025'"),
@@ -196,7 +188,9 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     delete f;
 }
 
-TEST_F(ProcessarDecimo, DARFVenceNoDia20DoMesSeguinteEGPSEm20DeDezembro)
+// The year's INSS and income tax in the DAE: the 13th of 2023 stores its GPS and
+// DARF rows and asks for the mirror alone.
+TEST_F(ProcessarDecimo, DesdeODAESemGPSNemDARFParaPagar)
 {
     // 5.000,00 from 01/12/2023: income tax 164,77 (test_calculodecimo.cpp).
     Executa({"insert into ALTERACAO_SALARIAL values (7, '01.12.2023', 2023, 12, 5000)"});
@@ -207,20 +201,63 @@ TEST_F(ProcessarDecimo, DARFVenceNoDia20DoMesSeguinteEGPSEm20DeDezembro)
     TGravadorRelatorios relatorios;
     Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "DARF", "eSocial_DAE_Decimo"}));
-    EXPECT_EQ(relatorios.chamadas[1].Argumento("AVencimento"), "20/12/2023");
-    const auto& darf = relatorios.chamadas[2];
-    EXPECT_EQ(darf.Argumento("ACodigo"), "0561");
-    EXPECT_EQ(darf.Argumento("AVencimento"), "19/01/2024");   // 20/01/2024 is a Saturday
-    EXPECT_EQ(darf.Argumento("APrincipal"), "164.77");
-    EXPECT_EQ(darf.Argumento("ATotal"), "164.77");
-    EXPECT_EQ(darf.Argumento("AMulta"), "0");
-    EXPECT_EQ(darf.Argumento("AJuros"), "0");
-    EXPECT_EQ(darf.Argumento("AArquivo"), PastaWork + "2023_12_DARF_Decimo_Rosa");
-    EXPECT_EQ(Itens(f->listDARF), QStringList{PastaWork + "2023_12_DARF_Decimo_Rosa.pdf"});
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
+    EXPECT_EQ(f->listDARF->count(), 0);
+    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2023_12_Espelho_DAE_Decimo_Rosa.pdf"});
     EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 7 and ANO_REFERENCIA = 2023 and ID_REFERENCIA = 3 "
                     "and VR_PRINCIPAL = 164.77 and DT_VENCIMENTO = '05.01.2024'"),
               1);
+    EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 7 and ANO = 2023 and ID_REFERENCIA = 22 and "
+                    "VR_IRRF = 164.77"),
+              1);
+    delete f;
+}
+
+// Before the DAE the 13th's guides are paid as such: the GPS due on 20 December,
+// the DARF on the 20th of the month after, each moved back to a working day.
+TEST_F(ProcessarDecimo, Ano2014GPSEDARFDoDecimo)
+{
+    // The official tables of 2014, which the program does not ship: INSS of the
+    // employee by bracket and 12 % of the employer; income tax by bracket.
+    Executa({"insert into INSS_FAIXAS values ('01.01.2014', 1, 2014, 1, 0, 1317.07, 8, 12)",
+             "insert into INSS_FAIXAS values ('01.01.2014', 2, 2014, 1, 1317.08, 2195.12, 9, 12)",
+             "insert into INSS_FAIXAS values ('01.01.2014', 3, 2014, 1, 2195.13, 4390.24, 11, 12)",
+             "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, VR_FINAL, PERCENTUAL, VR_DEDUCAO, "
+             "VR_DEPENDENTE) values ('01.01.2014', 1, 2014, 1, 0, 1787.77, 0, 0, 179.71)",
+             "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, VR_FINAL, PERCENTUAL, VR_DEDUCAO, "
+             "VR_DEPENDENTE) values ('01.01.2014', 2, 2014, 1, 1787.78, 2679.29, 7.5, 134.08, 179.71)",
+             "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, VR_FINAL, PERCENTUAL, VR_DEDUCAO, "
+             "VR_DEPENDENTE) values ('01.01.2014', 3, 2014, 1, 2679.30, 3572.43, 15, 335.03, 179.71)",
+             "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, VR_FINAL, PERCENTUAL, VR_DEDUCAO, "
+             "VR_DEPENDENTE) values ('01.01.2014', 4, 2014, 1, 3572.44, 4463.81, 22.5, 602.96, 179.71)",
+             "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, VR_FINAL, PERCENTUAL, VR_DEDUCAO, "
+             "VR_DEPENDENTE) values ('01.01.2014', 5, 2014, 1, 4463.82, 999999, 27.5, 826.15, 179.71)",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (9, 'José da Silva', 1, 1, '02.01.2013', '02.01.2013', 5000, 44, "
+             "'A')",
+             "insert into ALTERACAO_SALARIAL values (9, '02.01.2013', 2013, 1, 5000)"});
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 1, 2015);
+    ASSERT_EQ(f->edMes->value(), 12);
+    ASSERT_EQ(f->edAno->value(), 2014);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Segunda, {"José da Silva"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "DARF"}));
+    const auto& gps = relatorios.chamadas[1];
+    EXPECT_EQ(gps.Argumento("ACodigo"), "1600");
+    EXPECT_EQ(gps.Argumento("AVencimento"), "19/12/2014");   // 20/12/2014 is a Saturday
+    EXPECT_GT(gps.Argumento("AValor").toDouble(), 0);
+    EXPECT_EQ(gps.Argumento("AArquivo"), PastaWork + "2014_12_GPS_Decimo_JoseSilva");
+    const auto& darf = relatorios.chamadas[2];
+    EXPECT_EQ(darf.Argumento("ACodigo"), "0561");
+    EXPECT_EQ(darf.Argumento("AVencimento"), "20/01/2015");
+    EXPECT_GT(darf.Argumento("APrincipal").toDouble(), 0);
+    EXPECT_EQ(darf.Argumento("ATotal"), darf.Argumento("APrincipal"));
+    EXPECT_EQ(darf.Argumento("AArquivo"), PastaWork + "2014_12_DARF_Decimo_JoseSilva");
+    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2014_12_GPS_Decimo_JoseSilva.pdf"});
+    EXPECT_EQ(Itens(f->listDARF), QStringList{PastaWork + "2014_12_DARF_Decimo_JoseSilva.pdf"});
+    EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 9"), 0);
     delete f;
 }
 
@@ -242,17 +279,17 @@ TEST_F(ProcessarDecimo, Ano2015SemSimplesComEspelhoDAE)
     delete f;
 }
 
-TEST_F(ProcessarDecimo, QuatroDocumentosComOMesmoNomeEFalhaParaAExecucao)
+TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
 {
     JoseDaSilva();
     AreaMdiTeste area;
     TfProcessarDecimo* f = Abre(10, 1, 2025);
     TGravadorRelatorios relatorios;
     Executa(f, TParcelaDecimo::Segunda, {"José da Silva"});
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "DARF", "eSocial_DAE_Decimo"}));
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
     for (const auto& c : relatorios.chamadas)
         EXPECT_TRUE(c.Argumento("AArquivo").endsWith("_Decimo_JoseSilva")) << c.Argumento("AArquivo").toStdString();
-    EXPECT_TRUE(relatorios.chamadas[3].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_JoseSilva"));
+    EXPECT_TRUE(relatorios.chamadas[1].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_JoseSilva"));
 
     // The DARF of employee 9 refused: Joana, before him in the list, is saved and
     // documented; his rows of this run are undone (those of the first run back);
@@ -276,6 +313,28 @@ TEST_F(ProcessarDecimo, QuatroDocumentosComOMesmoNomeEFalhaParaAExecucao)
     EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 9"), 1);
     EXPECT_NE(Memo(f).last(), "Processamento concluído...");
     Executa({"alter table DARF drop constraint CK_TESTE"});
+    delete f;
+}
+
+// A document the machine has no program for: the user is told which file and
+// where it is, instead of nothing happening.
+TEST_F(ProcessarDecimo, DocumentoSemProgramaQueOAbraDizQualEOnde)
+{
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2024);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Rosa"});
+    ASSERT_EQ(f->listContracheque->count(), 1);
+    SeamTeste().chamadas.clear();
+    SeamTeste().resultadoShell = false;
+    f->listContracheque->item(0)->setSelected(true);
+    f->listDocumentosDblClick(f->listContracheque);
+    SeamTeste().resultadoShell = true;
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
+                          "2024_11_Contracheque_Decimo_Rosa.pdf\nNenhum programa deste sistema abre arquivos deste "
+                          "tipo."});
     delete f;
 }
 

@@ -3,9 +3,11 @@
 #include "vidalaboral.h"
 #include "core/base/global.h"
 #include "payroll/janelas/uprocessarsalario.h"
+#include "registers/janelas/editbotao.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
+#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -136,7 +138,8 @@ TEST_F(ProcessarSalario, ExecucaoDoMesGravaDocumentaEResume)
 
     EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "7 - Rosa - Tempo de Serviço: 748 dias",
                                     "Total Créditos:           1.583,00", "Total Débitos :             113,85",
-                                    "Valor Líquido :           1.469,15", "", "Processamento concluído..."}));
+                                    "Valor Líquido :           1.469,15", "", "1 empregado processado.",
+                                    "Processamento concluído..."}));
     // What was loaded stays on "Informações" and "Mensagens".
     EXPECT_EQ(f->edDtAdmissao->text(), "15/03/2023");
     EXPECT_EQ(f->edSalarioMes->text(), "1.518,00");
@@ -219,7 +222,8 @@ TEST_F(ProcessarSalario, GPSEDARFAteSetembro2015DAEDepois)
     delete f;
 }
 
-TEST_F(ProcessarSalario, RescindidoMarcadoEPuladoSemMensagem)
+// A terminated employee ticked in the list is left out, and the closing lines say so.
+TEST_F(ProcessarSalario, RescindidoMarcadoEPuladoComMotivo)
 {
     AreaMdiTeste area;
     TfProcessarSalario* f = Abre(10, 4, 2025);
@@ -234,6 +238,56 @@ TEST_F(ProcessarSalario, RescindidoMarcadoEPuladoSemMensagem)
     for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "8");
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 7"), 0);
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 8 and ANO = 2025 and MES = 3"), 1);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  7 - Rosa: contrato rescindido em 20/06/2025", "Processamento concluído..."}));
+    delete f;
+}
+
+// An employer with 150 employees, 20 of them namesakes: "Selecionar todos" ticks
+// them all, and the run saves and documents each one once.
+TEST_F(ProcessarSalario, CentoECinquentaComHomonimosProcessadosUmaVezCada)
+{
+    // Joana and 149 more of employer 1, with falling registration numbers; Rosa,
+    // terminated, stays out of the list.
+    QStringList sqls;
+    for (int i = 0; i < 149; ++i) {
+        const QString nome = i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0'));
+        sqls << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                               "'01.02.2024', '01.02.2024', 1518, 44, 'A')")
+                    .arg(1000 - i)
+                    .arg(nome);
+    }
+    Executa(sqls);
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    f->edIdEmpregador->setText("1");
+    f->edIdEmpregadorExit();
+    ASSERT_EQ(f->cdsLista()->RecordCount(), 150);
+    f->chkSelecionar->setChecked(true);
+    TGravadorRelatorios relatorios;
+    f->btnProcessarClick();
+
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    QSet<QString> pagos;
+    for (const auto& c : relatorios.chamadas)
+        if (c.metodo == "ContrachequeSalarios") pagos << c.Argumento("AMatricula");
+    EXPECT_EQ(relatorios.Contagem("ContrachequeSalarios"), 150);
+    EXPECT_EQ(pagos.size(), 150);
+    EXPECT_EQ(relatorios.Contagem("eSocial_DAE_Salario"), 150);
+    EXPECT_EQ(Conta("select count(*) from SALARIO where ANO = 2025 and MES = 3"), 150);
+    EXPECT_EQ(Conta("select count(distinct MATRICULA) from CONTRACHEQUE_SALARIO where ANO = 2025 and MES = 3"), 150);
+    for (const char* guia : {"GPS", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(distinct MATRICULA) from %1 where ANO_REFERENCIA = 2025 "
+                                       "and MES_REFERENCIA = 3").arg(guia)),
+                  150)
+            << guia;
+    EXPECT_EQ(Conta("select count(distinct MATRICULA) from SIMPLES where ANO = 2025 and MES = 3"), 150);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"150 empregados processados.", "Processamento concluído..."}));
+    EXPECT_FALSE(f->chkSelecionar->isChecked());
     delete f;
 }
 

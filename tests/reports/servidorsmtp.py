@@ -5,7 +5,10 @@ accepts is written to <saida>/<n>.json with the envelope, whether it came over
 TLS and after a login; every MAIL command is appended to <saida>/mail.log.
 
 Modes: plain (no TLS), starttls (offers STARTTLS), implicit (TLS on connect),
-silent (accepts connections and never answers).
+silent (accepts connections and never answers), stall (takes the whole message,
+writes the time it had it, in ms since the epoch, to <saida>/parado.log and never
+answers its end). Every login the server is given, right or wrong,
+is appended to <saida>/auth.log with whether it came over TLS.
 """
 import argparse
 import asyncio
@@ -13,6 +16,7 @@ import base64
 import json
 import os
 import ssl
+import time
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -21,8 +25,9 @@ SENHA = b"segredo"
 
 
 class Gravador:
-    def __init__(self, saida):
+    def __init__(self, saida, calar=False):
         self.saida = saida
+        self.calar = calar
         self.n = 0
 
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
@@ -33,6 +38,11 @@ class Gravador:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if self.calar:
+            # When the whole message was in: the client's wait is counted from here.
+            with open(os.path.join(self.saida, "parado.log"), "w") as f:
+                f.write("%d\n" % int(time.time() * 1000))
+            await asyncio.sleep(3600)
         self.n += 1
         ssl_obj = server.transport.get_extra_info("ssl_object")
         registro = {
@@ -51,6 +61,8 @@ class Gravador:
 
 
 def autenticador(server, session, envelope, mechanism, auth_data):
+    with open(os.path.join(server.saida_auth, "auth.log"), "a") as f:
+        f.write("tls\n" if server.transport.get_extra_info("ssl_object") is not None else "plain\n")
     ok = isinstance(auth_data, LoginPassword) and auth_data.login == USUARIO and auth_data.password == SENHA
     return AuthResult(success=ok, handled=False)
 
@@ -66,10 +78,10 @@ async def principal(args):
             await asyncio.sleep(3600)
         servidor = await asyncio.start_server(calado, "127.0.0.1", 0)
     else:
-        gravador = Gravador(args.saida)
+        gravador = Gravador(args.saida, calar=args.modo == "stall")
 
         def fabrica():
-            return SMTP(
+            smtp = SMTP(
                 gravador,
                 hostname="teste.local",
                 tls_context=contexto if args.modo == "starttls" else None,
@@ -78,6 +90,8 @@ async def principal(args):
                 authenticator=autenticador,
                 loop=loop,
             )
+            smtp.saida_auth = args.saida
+            return smtp
 
         servidor = await loop.create_server(
             fabrica, "127.0.0.1", 0, ssl=contexto if args.modo == "implicit" else None)

@@ -14,29 +14,34 @@ namespace {
 int gServidores = 0;
 }
 
-ServidorSmtpTeste::ServidorSmtpTeste(Modo modo, bool loginSemTls)
+ServidorSmtpTeste::ServidorSmtpTeste(Modo modo, bool loginSemTls, const QString& nomeCertificado)
 {
     prvPasta = PastaTeste() + QStringLiteral("smtp%1/").arg(++gServidores);
     QDir().mkpath(prvPasta);
     QStringList args{PastaFontes() + QStringLiteral("tests/reports/servidorsmtp.py"), QStringLiteral("--saida"),
                      prvPasta};
-    const char* modos[] = {"plain", "starttls", "implicit", "silent"};
+    const char* modos[] = {"plain", "starttls", "implicit", "silent", "stall"};
     args << QStringLiteral("--modo") << QString::fromLatin1(modos[modo]);
     if (loginSemTls) args << QStringLiteral("--auth-plain");
     if (modo == StartTls || modo == TlsImplicito) {
         const QString cert = prvPasta + QStringLiteral("cert.pem"), chave = prvPasta + QStringLiteral("chave.pem");
+        const QString nome = nomeCertificado.isEmpty() ? QStringLiteral("localhost") : nomeCertificado;
+        const QString nomes = nomeCertificado.isEmpty() ? QStringLiteral("IP:127.0.0.1,DNS:localhost")
+                                                        : QStringLiteral("DNS:") + nomeCertificado;
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
                       {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                        QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
                        QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"), chave,
+                       QStringLiteral("-subj"), QStringLiteral("/CN=") + nome, QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=") + nomes, QStringLiteral("-keyout"), chave,
                        QStringLiteral("-out"), cert});
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
             prvFalha = QStringLiteral("openssl: ") + QString::fromLocal8Bit(openssl.readAllStandardError());
             return;
         }
         args << QStringLiteral("--cert") << cert << QStringLiteral("--key") << chave;
+        prvCertificado = cert;
     }
     prvProcesso = std::make_unique<QProcess>();
     prvProcesso->setProcessChannelMode(QProcess::SeparateChannels);
@@ -80,4 +85,14 @@ QList<ServidorSmtpTeste::Recebida> ServidorSmtpTeste::Recebidas() const
 QStringList ServidorSmtpTeste::ComandosMail() const
 {
     return QString::fromUtf8(LeArquivo(prvPasta + QStringLiteral("mail.log"))).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList ServidorSmtpTeste::Logins() const
+{
+    return QString::fromUtf8(LeArquivo(prvPasta + QStringLiteral("auth.log"))).split(u'\n', Qt::SkipEmptyParts);
+}
+
+qint64 ServidorSmtpTeste::MomentoParado() const
+{
+    return LeArquivo(prvPasta + QStringLiteral("parado.log")).trimmed().toLongLong();
 }

@@ -293,7 +293,7 @@ TEST_F(Cartas, AcordosIdentificamAsPartes)
         const char* nis;
     } const casos[] = {
         // The NIT first; the PIS/PASEP when there is no NIT; nothing when neither.
-        {"10", "1.703.325.950-4"},
+        {"10", "170.33259.50-4"},
         {"7", "120.54789.01-2"},
         {"9", ""},
     };

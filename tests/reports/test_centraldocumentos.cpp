@@ -139,7 +139,7 @@ TEST_F(CentralDocumentos, AcaoDaJanelaPrincipalAbreACentralNumaAba)
 
 // ---------------------------------------------------------------- accounts
 
-TEST_F(CentralDocumentos, ContaSemAutenticacaoNemTLSNoArquivoLeSimEExplicitTLS)
+TEST_F(CentralDocumentos, ContaSemAutenticacaoNemTLSNoArquivoLeSimESTARTTLSObrigatorio)
 {
     GravaArquivo(Ini(), "[Emails]\n0=Casa\n1=Escritorio\n[Casa]\nSMTP=smtp.casa.com.br\nConta=eu@casa.com.br\n"
                         "Porta=587\n[Escritorio]\nSMTP=smtp.esc.com.br\nConta=eu@esc.com.br\nPorta=465\n"
@@ -152,9 +152,10 @@ TEST_F(CentralDocumentos, ContaSemAutenticacaoNemTLSNoArquivoLeSimEExplicitTLS)
     EXPECT_EQ(casa->text(2), "eu@casa.com.br");
     EXPECT_EQ(casa->text(3), "587");
     EXPECT_EQ(casa->text(4), "S");
-    EXPECT_EQ(casa->text(5), "ExplicitTLS");
+    // No mode in the file: never plain text, STARTTLS is required.
+    EXPECT_EQ(casa->text(5), "STARTTLS obrigatório");
     EXPECT_EQ(f->ListEmails->topLevelItem(1)->text(4), "N");
-    EXPECT_EQ(f->ListEmails->topLevelItem(1)->text(5), "ImplicitTLS");
+    EXPECT_EQ(f->ListEmails->topLevelItem(1)->text(5), "TLS direto");
     // The first account is chosen for sending; choosing another clears the password.
     EXPECT_EQ(f->cbAliases->currentText(), "Casa");
     EXPECT_EQ(f->edEmailOrigem->text(), "eu@casa.com.br");
@@ -172,7 +173,8 @@ TEST_F(CentralDocumentos, AliasQueSoMudaNaCaixaERecusado)
     // Adding cleared the fields and put the choices back to their start.
     EXPECT_TRUE(f->edAlias->text().isEmpty());
     EXPECT_TRUE(f->rbAutenticacaoSim->isChecked());
-    EXPECT_TRUE(f->rbTLS.at(1)->isChecked());
+    EXPECT_EQ(f->rbTLS.at(2)->text(), "STARTTLS obrigatório");
+    EXPECT_TRUE(f->rbTLS.at(2)->isChecked());
     IncluiConta(QStringLiteral("casa"));
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Já existe esse alias na lista!"});
     EXPECT_EQ(Aliases(f->ListEmails), QStringList{"Casa"});
@@ -196,14 +198,15 @@ TEST_F(CentralDocumentos, SalvarDepoisDeExcluirASegundaRenumeraEGuardaASecaoAnti
     Abre();
     IncluiConta(QStringLiteral("A"));
     f->rbAutenticacaoNao->setChecked(true);
-    f->rbTLS.at(3)->setChecked(true);
+    f->rbTLS.at(3)->setChecked(true);   // "TLS direto"
     IncluiConta(QStringLiteral("B"));
     IncluiConta(QStringLiteral("C"));
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     ASSERT_EQ(SeamTeste().Mensagens(), QStringList{"Configurações salvas!"});
     const ArquivoIni ini(Ini());
     EXPECT_EQ(ini.Le("B", "Autenticacao"), "N");
-    EXPECT_EQ(ini.Le("B", "TLS"), "RequireTLS");
+    EXPECT_EQ(ini.Le("B", "TLS"), "ImplicitTLS");
+    EXPECT_EQ(ini.Le("A", "TLS"), "RequireTLS");
 
     // Right button on the second row, answered Yes.
     f->PageControlCentral->setCurrentWidget(f->tabEmails);
@@ -245,7 +248,36 @@ TEST_F(CentralDocumentos, EditarTiraALinhaECancelarEdicaoATrazDeVolta)
     EXPECT_TRUE(f->edServidorSMTP->text().isEmpty());
     EXPECT_TRUE(f->edAlias->text().isEmpty());
     EXPECT_TRUE(f->rbAutenticacaoSim->isChecked());
-    EXPECT_TRUE(f->rbTLS.at(1)->isChecked());
+    EXPECT_TRUE(f->rbTLS.at(2)->isChecked());
+}
+
+// The modes are shown in Portuguese and kept in the file as it always had them.
+TEST_F(CentralDocumentos, ModosDeSegurancaEmPortuguesGravadosComoAntes)
+{
+    GravaArquivo(Ini(), "[Emails]\n0=A\n1=B\n2=C\n3=D\n4=E\n"
+                        "[A]\nSMTP=a\nConta=a@a.com\nPorta=25\nTLS=NoTLS\n"
+                        "[B]\nSMTP=b\nConta=b@b.com\nPorta=587\nTLS=ExplicitTLS\n"
+                        "[C]\nSMTP=c\nConta=c@c.com\nPorta=587\nTLS=RequireTLS\n"
+                        "[D]\nSMTP=d\nConta=d@d.com\nPorta=465\nTLS=ImplicitTLS\n"
+                        "[E]\nSMTP=e\nConta=e@e.com\nPorta=465\nTLS=SSL\n");
+    Abre();
+    QStringList radios, coluna;
+    for (QRadioButton* rb : f->rbTLS) radios << rb->text();
+    EXPECT_EQ(radios, (QStringList{"Sem criptografia", "STARTTLS se disponível", "STARTTLS obrigatório", "TLS direto"}));
+    for (int i = 0; i < f->ListEmails->topLevelItemCount(); ++i) coluna << f->ListEmails->topLevelItem(i)->text(5);
+    // A text the program never wrote is taken as the safe mode.
+    EXPECT_EQ(coluna, (QStringList{"Sem criptografia", "STARTTLS se disponível", "STARTTLS obrigatório", "TLS direto",
+                                   "STARTTLS obrigatório"}));
+    // Editing shows the account's mode; saving writes the file's own words.
+    f->ListEmails->topLevelItem(3)->setSelected(true);
+    QTest::mouseClick(f->btnEditarEmail, Qt::LeftButton);
+    EXPECT_TRUE(f->rbTLS.at(3)->isChecked());
+    QTest::mouseClick(f->btnIncluirEmail, Qt::LeftButton);
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    const ArquivoIni ini(Ini());
+    for (const auto& [alias, modo] : {std::pair{"A", "NoTLS"}, {"B", "ExplicitTLS"}, {"C", "RequireTLS"},
+                                      {"D", "ImplicitTLS"}, {"E", "RequireTLS"}})
+        EXPECT_EQ(ini.Le(alias, "TLS"), modo) << alias;
 }
 
 TEST_F(CentralDocumentos, FalhaAoSalvarMostraSoOErroENaoRecarrega)
@@ -401,7 +433,9 @@ TEST_F(CentralDocumentos, DuploCliqueAbreCadaDestacadoEAvisaQuandoNaoAbre)
     const QRect linha = f->ListDocsFiltrados->visualItemRect(f->ListDocsFiltrados->item(1));
     QTest::mouseClick(f->ListDocsFiltrados->viewport(), Qt::LeftButton, {}, linha.center());
     QTest::mouseDClick(f->ListDocsFiltrados->viewport(), Qt::LeftButton, {}, linha.center());
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!"});
+    // Which file, and where it is: the user may open it another way.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
+                                                   "b.pdf\nNenhum programa deste sistema abre arquivos deste tipo."});
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
 }
 

@@ -12,7 +12,7 @@ TEST(ContratoModelos, TodoModeloDoProgramaUsaSoOQueSeuRelatorioDa)
     // Every shipped template, its partials included where they are used.
     const QString pasta = PastaTeste() + QStringLiteral("Reports/");
     rk::GravaModelosFaltantes(pasta);
-    int vistos = 0;
+    QStringList vistos;
     for (const QString& nome : rk::ModelosEmbutidos()) {
         if (!nome.endsWith(QLatin1String(".fr3"))) continue;
         if (nome.startsWith(u'_')) {
@@ -20,12 +20,16 @@ TEST(ContratoModelos, TodoModeloDoProgramaUsaSoOQueSeuRelatorioDa)
             EXPECT_NO_THROW(rk::Template::Carrega(pasta + nome)) << qPrintable(nome);
             continue;
         }
-        ++vistos;
+        vistos << nome.toLower();
         const QStringList faltas = rk::VerificaArquivoModelo(pasta + nome);
         EXPECT_TRUE(faltas.isEmpty()) << qPrintable(faltas.join(u'\n'));
     }
-    // The documents' templates come with their reports; each one added is checked here.
-    EXPECT_GE(vistos, 0);
+    // Every report's template comes with the program, and so was checked above.
+    QStringList contratos;
+    for (const rk::Contrato& c : rk::Contratos()) contratos << c.arquivo.toLower();
+    vistos.sort();
+    contratos.sort();
+    EXPECT_EQ(vistos, contratos);
 }
 
 TEST(ContratoModelos, OQueOLintAcusa)

@@ -1,4 +1,5 @@
 #include "leituramime.h"
+#include "servidorhttp.h"
 #include "servidorsmtpteste.h"
 #include "reports/centro/envioemail.h"
 #include "reports/centro/ucentraldocumentos.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDateTime>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
@@ -42,8 +44,20 @@ TServidorSmtp Servidor(int porta, ModoTLS tls, bool autentica, const QString& se
     s.Senha = senha;
     s.Autentica = autentica;
     s.TLS = tls;
-    s.TempoConexao = 1500;
-    s.TempoResposta = 1000;
+    // Generous: a loaded machine must not turn a slow answer into a failure. The
+    // test of a silent server shortens them.
+    s.TempoConexao = 60000;
+    s.TempoResposta = 60000;
+    return s;
+}
+
+// The same, trusting the test server's own certificate as the system trusts a
+// provider's.
+TServidorSmtp Servidor(const ServidorSmtpTeste& servidor, ModoTLS tls, bool autentica,
+                       const QString& senha = QString::fromLatin1(kSenhaTeste))
+{
+    TServidorSmtp s = Servidor(servidor.Porta(), tls, autentica, senha);
+    s.Certificados = servidor.Certificado();
     return s;
 }
 
@@ -128,13 +142,14 @@ TEST(MensagemEmail, EnderecosEModos)
     };
     for (const Caso& c : casos) EXPECT_EQ(EnderecosEmail(c.lista), c.enderecos) << c.lista;
 
-    // The four texts of the account; any other sends in plain text.
+    // The four texts of the account; any other, or none, never plain text.
     EXPECT_EQ(ModoTLSDoTexto("NoTLS"), ModoTLS::NoTLS);
     EXPECT_EQ(ModoTLSDoTexto("ExplicitTLS"), ModoTLS::ExplicitTLS);
     EXPECT_EQ(ModoTLSDoTexto("ImplicitTLS"), ModoTLS::ImplicitTLS);
     EXPECT_EQ(ModoTLSDoTexto("RequireTLS"), ModoTLS::RequireTLS);
-    EXPECT_EQ(ModoTLSDoTexto("SSL"), ModoTLS::NoTLS);
-    EXPECT_EQ(ModoTLSDoTexto(""), ModoTLS::NoTLS);
+    EXPECT_EQ(ModoTLSDoTexto("SSL"), ModoTLS::RequireTLS);
+    EXPECT_EQ(ModoTLSDoTexto(""), ModoTLS::RequireTLS);
+    EXPECT_EQ(TServidorSmtp{}.TLS, ModoTLS::RequireTLS);
 }
 
 // ---------------------------------------------------------------- sending
@@ -168,8 +183,14 @@ TEST_P(EnvioSmtp, ModosDeTLSEAutenticacao)
     bool conectou = false;
     envio.AoConectar = [&] { conectou = true; };
     QString erro;
+    TServidorSmtp conta = Servidor(servidor, c.tls, c.autentica, QString::fromLatin1(c.senha));
+    if (c.modo == ServidorSmtpTeste::Calado) {
+        // Only the wait ends the talk with a server that never answers.
+        conta.TempoConexao = 1500;
+        conta.TempoResposta = 1000;
+    }
     try {
-        envio.Envia(Servidor(servidor.Porta(), c.tls, c.autentica, QString::fromLatin1(c.senha)), MensagemSimples());
+        envio.Envia(conta, MensagemSimples());
     } catch (const Exception& e) {
         erro = e.Message();
     }
@@ -191,6 +212,10 @@ TEST_P(EnvioSmtp, ModosDeTLSEAutenticacao)
         // Refused before the message began: the server never got a sender.
         EXPECT_TRUE(servidor.ComandosMail().isEmpty());
     }
+    // A password reaches the server only encrypted, but where the account asks
+    // for plain text.
+    if (c.tls != ModoTLS::NoTLS)
+        for (const QString& l : servidor.Logins()) EXPECT_EQ(l, "tls") << c.nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,11 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
         // STARTTLS offered: the login goes over TLS.
         CasoEnvio{"ExplicitComLogin", ServidorSmtpTeste::StartTls, false, ModoTLS::ExplicitTLS, true, "segredo",
                   true, true, nullptr},
-        // No STARTTLS: ExplicitTLS goes on in plain text, RequireTLS does not.
+        // No STARTTLS: ExplicitTLS goes on in plain text without a login, never with
+        // one; RequireTLS does not go on.
         CasoEnvio{"ExplicitSemStartTls", ServidorSmtpTeste::Simples, false, ModoTLS::ExplicitTLS, false, "",
                   true, false, nullptr},
+        CasoEnvio{"ExplicitSemStartTlsComLogin", ServidorSmtpTeste::Simples, true, ModoTLS::ExplicitTLS, true,
+                  "segredo", false, false, "O servidor não oferece conexão segura"},
         CasoEnvio{"RequireSemStartTls", ServidorSmtpTeste::Simples, true, ModoTLS::RequireTLS, true, "segredo",
                   false, false, "O servidor não oferece conexão segura"},
+        CasoEnvio{"RequireComStartTls", ServidorSmtpTeste::StartTls, false, ModoTLS::RequireTLS, true, "segredo",
+                  true, true, nullptr},
+        // Plain text where the account says so.
+        CasoEnvio{"NoTLSComLoginEmTextoPuro", ServidorSmtpTeste::Simples, true, ModoTLS::NoTLS, true, "segredo",
+                  true, false, nullptr},
         CasoEnvio{"Implicit", ServidorSmtpTeste::TlsImplicito, false, ModoTLS::ImplicitTLS, true, "segredo",
                   true, true, nullptr},
         CasoEnvio{"NoTLSSemLogin", ServidorSmtpTeste::StartTls, false, ModoTLS::NoTLS, false, "",
@@ -217,17 +250,123 @@ INSTANTIATE_TEST_SUITE_P(
                   false, false, "Tempo de espera esgotado"}),
     [](const ::testing::TestParamInfo<CasoEnvio>& i) { return std::string(i.param.nome); });
 
-TEST(EnvioSmtpFalhas, ConexaoRecusadaEPortaInvalida)
+// A certificate that no authority of the system signed (here, self-signed) is
+// refused before anything is said, however the TLS starts.
+TEST(EnvioSmtpFalhas, CertificadoNaoConfiavelRecusado)
 {
-    // A port nothing listens on: taken and given back.
-    QTcpServer livre;
-    ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
-    const int porta = livre.serverPort();
-    livre.close();
+    const struct {
+        ServidorSmtpTeste::Modo modo;
+        ModoTLS tls;
+    } casos[] = {{ServidorSmtpTeste::StartTls, ModoTLS::RequireTLS},
+                 {ServidorSmtpTeste::StartTls, ModoTLS::ExplicitTLS},
+                 {ServidorSmtpTeste::TlsImplicito, ModoTLS::ImplicitTLS}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.tls));
+        ServidorSmtpTeste servidor(c.modo);
+        ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+        TEnvioSmtp envio;
+        QString erro;
+        try {
+            envio.Envia(Servidor(servidor.Porta(), c.tls, true), MensagemSimples());
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, "O certificado do servidor não é confiável ou não é deste servidor; a mensagem não foi "
+                        "enviada.");
+        EXPECT_TRUE(servidor.Logins().isEmpty());
+        EXPECT_TRUE(servidor.ComandosMail().isEmpty());
+    }
+}
+
+// A certificate for another name is refused as well, though it is trusted.
+TEST(EnvioSmtpFalhas, CertificadoDeOutroNomeRecusado)
+{
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::StartTls, false, QStringLiteral("smtp.outro.com.br"));
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
     TEnvioSmtp envio;
     QString erro;
     try {
-        envio.Envia(Servidor(porta, ModoTLS::NoTLS, false), MensagemSimples());
+        envio.Envia(Servidor(servidor, ModoTLS::RequireTLS, true), MensagemSimples());
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(erro.startsWith("O certificado do servidor não é confiável")) << erro.toStdString();
+    EXPECT_TRUE(servidor.Logins().isEmpty());
+}
+
+// A server that takes the message and never answers its end: the sending gives up
+// after the time-out of silence, and the window's events run all along.
+TEST(EnvioSmtpFalhas, ServidorParadoDepoisDaMensagemEsgotaOTempo)
+{
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Parado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    TServidorSmtp s = Servidor(servidor.Porta(), ModoTLS::NoTLS, false);
+    // Long enough that a loaded machine never runs out of it before the message
+    // end, short enough that a second wait shows plainly.
+    s.TempoResposta = 10000;
+    TEnvioSmtp envio;
+    bool conectou = false;
+    envio.AoConectar = [&] { conectou = true; };
+    int esperas = 0;
+    envio.AoAguardar = [&] { ++esperas; };
+    QString erro;
+    try {
+        envio.Envia(s, MensagemSimples());
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_EQ(erro, "Tempo de espera esgotado na comunicação com o servidor.");
+    ASSERT_TRUE(conectou);
+    const qint64 desdeOFim = QDateTime::currentMSecsSinceEpoch() - servidor.MomentoParado();
+    EXPECT_EQ(servidor.ComandosMail().size(), 1);
+    // Once, from the end of the message: not a second time to close the connection
+    // politely.
+    ASSERT_GT(servidor.MomentoParado(), 0);
+    EXPECT_LT(desdeOFim, 2 * s.TempoResposta);
+    EXPECT_GT(esperas, 2);
+}
+
+// Cancelled from the window while the server is silent: given up at the next
+// wait, long before the time-out. The silent server answers nothing at all, so
+// the cancel always lands in the program's own wait (curl's wait for the answer to
+// the message's end is out of the button's reach).
+TEST(EnvioSmtpFalhas, CanceladoDuranteOEnvio)
+{
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    TServidorSmtp s = Servidor(servidor.Porta(), ModoTLS::NoTLS, false);
+    TEnvioSmtp envio;
+    int esperas = 0;
+    envio.AoAguardar = [&] {
+        if (++esperas == 1) envio.Cancela();
+    };
+    QString erro;
+    try {
+        envio.Envia(s, MensagemSimples());
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_EQ(erro, "Envio cancelado.");
+    EXPECT_EQ(esperas, 1);
+    EXPECT_TRUE(servidor.ComandosMail().isEmpty());
+
+    // Cancelled before it starts: nothing is sent.
+    ServidorSmtpTeste outro(ServidorSmtpTeste::Simples);
+    ASSERT_TRUE(outro.Falha().isEmpty()) << outro.Falha().toStdString();
+    TEnvioSmtp antes;
+    antes.Cancela();
+    EXPECT_THROW(antes.Envia(Servidor(outro.Porta(), ModoTLS::NoTLS, false), MensagemSimples()), Exception);
+    EXPECT_TRUE(outro.ComandosMail().isEmpty());
+}
+
+TEST(EnvioSmtpFalhas, ConexaoRecusadaEPortaInvalida)
+{
+    // A port nothing listens on.
+    const PortaRecusada fechada;
+    TEnvioSmtp envio;
+    QString erro;
+    try {
+        envio.Envia(Servidor(fechada.Porta(), ModoTLS::NoTLS, false), MensagemSimples());
     } catch (const Exception& e) {
         erro = e.Message();
     }
@@ -260,8 +399,8 @@ TEST(EnvioPelaCentral, AnexosNaOrdemCopiaRemetenteEPrioridade)
     GravaArquivo(PastaWork + "a_recibo.pdf", "%PDF-a");
     GravaArquivo(PastaWork + "b_folha.pdf", "%PDF-b");
     QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
-    f->pubTempoConexao = 2000;
-    f->pubTempoResposta = 2000;
+    f->pubTempoConexao = 60000;
+    f->pubTempoResposta = 60000;
     f->show();
     QApplication::processEvents();
 
@@ -329,5 +468,50 @@ TEST(EnvioPelaCentral, AnexosNaOrdemCopiaRemetenteEPrioridade)
     EXPECT_EQ(mime::Cabecalho(dois, "X-Priority"), "3 (Normal)");
     EXPECT_EQ(mime::Partes(dois).size(), 1);
     EXPECT_NE(mime::Cabecalho(um, "Message-ID"), mime::Cabecalho(dois, "Message-ID"));
+    delete f;
+}
+
+// "Cancelar envio" while the server keeps silent: the window gives the message up
+// at once and is ready for the next one; the button works only while sending.
+TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
+{
+    InicializaPastas();
+    DefineRzPreferences();
+    DefineUxPreferences();
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    GravaArquivo(PastaTeste() + "emails.ini",
+                 QStringLiteral("[Emails]\n0=Casa\n[Casa]\nSMTP=127.0.0.1\nConta=%1\nPorta=%2\n"
+                                "Autenticacao=N\nTLS=NoTLS\n")
+                     .arg(QString::fromLatin1(kContaTeste))
+                     .arg(servidor.Porta())
+                     .toUtf8());
+    QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
+    f->pubTempoConexao = f->pubTempoResposta = 60000;
+    f->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
+    f->edEmailDestino->setText("quem@exemplo.com.br");
+    f->edSenha->setText("qualquer");
+
+    // While the server keeps silent, the user presses the button.
+    QTimer espia;
+    espia.setInterval(0);
+    bool cancelou = false;
+    QObject::connect(&espia, &QTimer::timeout, [&] {
+        if (cancelou || !f->Enviando() || f->pnlLogMensagem->text() != "Estabelecendo conexão...") return;
+        ASSERT_TRUE(f->btnCancelarEnvio->isEnabled());
+        cancelou = true;
+        QTest::mouseClick(f->btnCancelarEnvio, Qt::LeftButton);
+    });
+    espia.start();
+    QTest::mouseClick(f->btnEnviarEmail, Qt::LeftButton);
+    espia.stop();
+    EXPECT_TRUE(cancelou);
+    EXPECT_EQ(f->pnlLogMensagem->text(), "ERRO: Envio cancelado.");
+    EXPECT_FALSE(f->Enviando());
+    EXPECT_TRUE(f->btnEnviarEmail->isEnabled());
+    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
+    EXPECT_TRUE(servidor.Recebidas().isEmpty());
     delete f;
 }

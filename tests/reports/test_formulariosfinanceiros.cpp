@@ -10,6 +10,7 @@
 #include "core/base/datas.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -321,13 +322,76 @@ TEST_F(FormulariosII, FinanceirosLotesSemEmpregador)
                                                {"AMatricula", "10"},
                                                {"AAnoRef", "2026"},
                                                {"AReposicaoINSS", "True"}});
-    // ...and an employer without employee one call, the employee left empty.
+    // ...and an employer without employee each of its employees still working.
     relatorios.chamadas.clear();
     f->edMatricula->clear();
     Digita(f, f->edIdEmpregador, "3");
     f->btnImprimirClick(3);
-    EXPECT_EQ(Linhas(relatorios), QStringList{"Paulo Mendes 12345678909"});
+    QStringList linhas = Linhas(relatorios);
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"Paulo Mendes 12345678909 10", "Paulo Mendes 12345678909 11"}));
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+// The three statements of one person, printed with the employer alone: every
+// active employee's, or a word when there is nothing to print; never silence.
+TEST_F(FormulariosII, FinanceirosDocumentoDeUmaPessoaSoComEmpregador)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edIdEmpregador, "3");
+    for (int aba : {3, 7, 8}) {
+        SCOPED_TRACE(aba);
+        TGravadorRelatorios relatorios;
+        f->btnImprimirClick(aba);
+        QStringList matriculas;
+        for (const auto& c : relatorios.chamadas) {
+            matriculas << c.Argumento("AMatricula");
+            ConfereArgumentos(c, {{"ANoEmpregador", "Paulo Mendes"}, {"AFormato", "prn"}});
+        }
+        matriculas.sort();
+        EXPECT_EQ(matriculas, (QStringList{"10", "11"}));
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+        // Nothing to print for any of them.
+        relatorios.chamadas.clear();
+        relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) { relatorios.respostas[c.metodo] = "vazio"; };
+        f->btnImprimirClick(aba);
+        EXPECT_EQ(relatorios.chamadas.size(), 2u);
+        EXPECT_EQ(Mensagens(), QStringList{"Sem dados para visualizar!"});
+        SeamTeste().chamadas.clear();
+    }
+    // An employer with nobody working: no call, and the same word.
+    Executa({"insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF) values (4, 'Sem Ninguém', '39053344705')"});
+    Digita(f, f->edIdEmpregador, "4");
+    TGravadorRelatorios relatorios;
+    f->btnImprimirClick(7);
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    EXPECT_EQ(Mensagens(), QStringList{"Sem dados para visualizar!"});
+    // Visualizar asks for the one person it shows.
+    SeamTeste().chamadas.clear();
+    f->btnVisualizarClick(7);
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Empregado\" deve conter valor!"});
+    delete f;
+}
+
+// A save dialog the user cancels writes nothing and says nothing: it is no
+// document without data.
+TEST_F(FormulariosII, FinanceirosSalvarCanceladoNaoDizNada)
+{
+    TfReports m;
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    PreencheRecibo(f);
+    f->rbPDF->setChecked(true);
+    f->chkDialogar->setChecked(true);
+    SeamTeste().chamadas.clear();
+    SeamTeste().caminhos = {QString()};
+    QTest::mouseClick(f->btnVisualizar(5), Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Contagem("salvar"), 1);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(PastaWork + "Recibo_RitaSouza.pdf"));
     delete f;
 }
 

@@ -339,6 +339,77 @@ TEST_F(GuiaGFIP, TotaisDaPrevidenciaEArquivo)
     GravaImagens(pdf, "GFIP2");
 }
 
+// The 13th salary's FGTS base of the month, and in the month of a termination the
+// termination's own items and INSS instead of the month's payslip and guides.
+TEST_F(GuiaGFIP, DecimoDoMesEValoresDaRescisao)
+{
+    // José: the first instalment paid in November, the second in December; no
+    // salary run, no guide of the month.
+    Executa({"insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, VR_BASE_FGTS) values (7, 1, 2024, 11, 706)",
+             "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, VR_BASE_FGTS) values (7, 2, 2024, 12, 1412)"});
+    // 101: dismissed on 10/12/2024.
+    Empregado(101, "insert into RESCISAO (MATRICULA, MOTIVO, DT_AVISO_PREVIO, DT_RESCISAO, "
+                   "VR_INSS_EMPREGADOR_SALARIO, VR_INSS_EMPREGADOR_DECIMO) values (101, '02 Despedida sem justa "
+                   "causa, pelo empregador', '10.12.2024', '10.12.2024', 37.65, 113.04)");
+    const char* verbas[] = {
+        // Item, amount, incidences (INSS, IRRF, FGTS).
+        "1, '1.001', 470.67, 'C', 'SSS'",   // balance of salary
+        "2, '1.030', 1412.00, 'C', 'NNS'",  // indemnified notice: FGTS only
+        "3, '1.020', 941.33, 'C', 'NNN'",   // indemnified vacation: no FGTS
+        "4, '1.063', 1294.33, 'C', 'SSS'",  // 13th salary of the termination
+        "5, '1.064', 117.67, 'C', 'SSS'",   // 13th salary on the notice
+        "6, '1.062', 62.04, 'C', 'NNN'",    // family allowance
+        "7, '2.113', 35.30, 'D', 'NNN'",    // employee INSS
+        "8, '2.114', 113.04, 'D', 'NNN'",   // employee INSS on the 13th
+    };
+    for (const char* v : verbas)
+        Executa({QStringLiteral("insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DC, "
+                                "TRIBUTACAO) values (101, %1)")
+                     .arg(QString::fromLatin1(v))});
+    for (int mes : {10, 11, 12}) {
+        FGTS(7, mes);
+        FGTS(101, mes);
+    }
+
+    TfReports m;
+    SeamLinhas s(m.cdsGuiaEspecifica);
+    rk::DefineSeamRelatorio(&s);
+    const auto campo = [&](int linha, const char* nome) {
+        return s.linhas.at(size_t(linha)).value(QString::fromLatin1(nome)).toDouble();
+    };
+    // campo_32 of José (first by PIS/PASEP): the FGTS base of the month's 13th.
+    const struct {
+        const char* mes;
+        double decimo;
+    } meses[] = {{"10", 0}, {"11", 706}, {"12", 1412}};
+    for (const auto& c : meses) {
+        SCOPED_TRACE(c.mes);
+        ASSERT_EQ(Guia(m, c.mes), "frx");
+        ASSERT_GE(s.linhas.size(), 2u);
+        EXPECT_EQ(s.linhas[0].value("campo_34").toString(), "José da Silva");
+        EXPECT_DOUBLE_EQ(campo(0, "campo_32"), c.decimo);
+    }
+    // 101 in December: the termination items with FGTS incidence but the 13th's
+    // (470,67 + 1.412,00) and the 13th's own two items (1.294,33 + 117,67).
+    EXPECT_DOUBLE_EQ(campo(1, "campo_31"), 1882.67);
+    EXPECT_DOUBLE_EQ(campo(1, "campo_32"), 1412.00);
+    EXPECT_EQ(s.linhas[1].value("campo_35_2").toString(), "I4");
+    // In November the termination is not the month's: nothing of it.
+    ASSERT_EQ(Guia(m, "11"), "frx");
+    EXPECT_DOUBLE_EQ(campo(1, "campo_31"), 0);
+    EXPECT_DOUBLE_EQ(campo(1, "campo_32"), 0);
+    EXPECT_EQ(s.linhas[1].value("campo_35_2").toString(), "");
+
+    // The general part of December: the employer's INSS of the termination
+    // (37,65 + 113,04) and the employee's (35,30 + 113,04); the family allowance.
+    s.tabela = m.cdsGuiaGeral;
+    ASSERT_EQ(Guia(m, "12"), "frx");
+    EXPECT_DOUBLE_EQ(s.V("campo_17"), 299.03);
+    EXPECT_DOUBLE_EQ(s.V("campo_18"), 148.34);
+    EXPECT_DOUBLE_EQ(s.V("campo_19"), 62.04);
+    EXPECT_DOUBLE_EQ(s.V("campo_23"), 447.37);
+}
+
 // A vacation month with its salary run: the payslip's INSS lines and GPS 1 already
 // hold the vacation, which is not added again.
 TEST_F(GuiaGFIP, FeriasDoMesNaoContamDuasVezes)

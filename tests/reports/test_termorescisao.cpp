@@ -232,6 +232,25 @@ TEST_F(Termo, NomePadraoETextoDoPDF)
     EXPECT_FALSE(TextoPdf(quitacao).contains("HOMOLOGAÇÃO"));
 }
 
+// Each item prints the incidences stored with it, which the termination set for
+// that item (an untaxed notice, a debit), not the pay item's register.
+TEST_F(Termo, IncidenciasDasVerbasGravadas)
+{
+    Rescisao("20.06.2024", {{"1.050", 1000, 'C'}, {"1.069", 1650, 'C'}, {"2.113", 80, 'D'}});
+    Executa({"update VERBA_RESCISORIA set TRIBUTACAO = 'SSS' where MATRICULA = 7 and ID_ITEM = 1",
+             "update VERBA_RESCISORIA set TRIBUTACAO = 'NNS' where MATRICULA = 7 and ID_ITEM = 2",
+             "update VERBA_RESCISORIA set TRIBUTACAO = '---' where MATRICULA = 7 and ID_ITEM = 3"});
+    TfReports m;
+    ASSERT_EQ(Emite(m), "");
+    QStringList letras;
+    for (m.DSRescisao->First(); !m.DSRescisao->Eof(); m.DSRescisao->Next())
+        letras << m.DSRescisao->FieldByName("ID_RUBRICA")->AsString().trimmed() + ' ' +
+                      m.DSRescisao->FieldByName("IC_INSS")->AsString() +
+                      m.DSRescisao->FieldByName("IC_IRRF")->AsString() +
+                      m.DSRescisao->FieldByName("IC_FGTS")->AsString();
+    EXPECT_EQ(letras, (QStringList{"1.050 SSS", "1.069 NNS", "2.113 ---"}));
+}
+
 TEST_F(Termo, SemVerbasOuSemEmpregado)
 {
     TfReports m;

@@ -356,6 +356,39 @@ TEST_F(ModuloRelatorios, DARFEmBranco)
     for (const QString& f : Escritos()) EXPECT_EQ(PaginasPdf(PastaWork + f), 1) << qPrintable(f);
 }
 
+// From the competence of 10/2015 the amounts are paid in the DAE: a GPS or DARF of
+// such a month (a 13th's, a vacation's, one printed again) says at its head that it
+// must not be paid; before it, and on a blank guide, nothing is said.
+TEST_F(ModuloRelatorios, GuiaDeCompetenciaDoDAEAvisaQueNaoSePaga)
+{
+    const QString aviso =
+        QStringLiteral("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial.");
+    const struct {
+        const char* ano;
+        const char* mes;
+        bool avisa;
+    } casos[] = {{"2014", "12", false}, {"2015", "9", false}, {"2015", "10", true}, {"2024", "12", true}};
+    TfReports m;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + "/" + c.ano);
+        const QString gps = m.GPS("7", c.ano, c.mes, "1600", "20/12/2024", PastaWork + "gps", 500, 0, 0, true, false,
+                                  false, false, false, 1, false);
+        EXPECT_EQ(Var(m, "AvisoDAE"), c.avisa ? aviso : QString());
+        EXPECT_EQ(TextoPdf(gps).contains("NÃO PAGUE ESTA GUIA"), c.avisa);
+        EXPECT_EQ(PaginasPdf(gps), 1);
+        const QString darf = m.DARF("7", "N", c.ano, c.mes, "0561", "20/01/2025", PastaWork + "darf", 150, 0, 0,
+                                    150, true, false, false, false, false, 1, false);
+        EXPECT_EQ(Var(m, "AvisoDAE"), c.avisa ? aviso : QString());
+        EXPECT_EQ(TextoPdf(darf).contains("NÃO PAGUE ESTA GUIA"), c.avisa);
+        EXPECT_EQ(PaginasPdf(darf), 1);
+    }
+    // The blank guides have no competence.
+    Gps(m, "", 500, 0, 0);
+    EXPECT_EQ(Var(m, "AvisoDAE"), "");
+    m.DARF("", "N", "2024", "12", "0561", "", "", -1, 0, 0, 0, false, false, false, false, false, 1, false);
+    EXPECT_EQ(Var(m, "AvisoDAE"), "");
+}
+
 TEST_F(ModuloRelatorios, EmpregadoDesconhecidoOuChaveInvalida)
 {
     TfReports m;

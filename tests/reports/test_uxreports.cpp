@@ -178,6 +178,36 @@ TEST(SaidaRelatorios, DialogoDeSalvarDecideONomeEOCanceladoFicaDeFora)
     EXPECT_TRUE(md.Abertos().isEmpty());
 }
 
+// A save dialog the user cancels is not a document without data: the file name
+// comes back, nothing is written and nothing opened.
+TEST(SaidaRelatorios, DialogoDeSalvarCanceladoDevolveONome)
+{
+    Modulo md;
+    for (const char* formato : {"pdf", "html", "xls", "rtf"}) {
+        SCOPED_TRACE(formato);
+        SeamTeste().caminhos = {QString()};
+        const QString r = md.m.PrintPreview2(QString::fromLatin1(formato), true, md.Arquivo(), 0);
+        EXPECT_EQ(r, md.Arquivo() + u'.' + QString::fromLatin1(formato));
+    }
+    EXPECT_EQ(SeamTeste().Contagem(QStringLiteral("salvar")), 4);
+    EXPECT_TRUE(md.Escritos().isEmpty());
+    EXPECT_TRUE(md.Abertos().isEmpty());
+}
+
+// The export opened for the user, on a machine with no PDF reader: written, and
+// the user told which file could not be shown and where it is.
+TEST(SaidaRelatorios, AbrirSemLeitorDizQualArquivoEOnde)
+{
+    Modulo md;
+    SeamTeste().resultadoShell = false;
+    const QString r = md.m.PrintPreview2(QStringLiteral("pdf"), false, md.Arquivo(), 0);
+    SeamTeste().resultadoShell = true;
+    EXPECT_EQ(r, md.Arquivo() + QStringLiteral(".pdf"));
+    EXPECT_TRUE(PdfLegivelCom(r, QStringLiteral("MARCADOR-D2")));
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!\n" + r +
+                                                   "\nNenhum programa deste sistema abre arquivos deste tipo."});
+}
+
 TEST(SaidaRelatorios, AbrirDepoisDeExportarSoNaExportacaoSemDialogoQueOPede)
 {
     Modulo md;

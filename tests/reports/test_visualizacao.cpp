@@ -1,6 +1,7 @@
 #include "reports/uxreports.h"
 #include "reports/saida/seamrelatorio.h"
 #include "reports/saida/visualizacao.h"
+#include "reports/motor/embutidos.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
@@ -81,4 +82,45 @@ TEST(VisualizacaoRelatorio, SemExportacaoRapidaQuandoNaoOferecida)
     rk::JanelaVisualizacao j(r, rk::BotoesPadrao, {});
     EXPECT_FALSE(Acoes(j.Barra()).contains(QStringLiteral("acExportarPDF")));
     EXPECT_TRUE(Acoes(j.Barra()).contains(QStringLiteral("acImprimir")));
+}
+
+// The preview and the print job carry the document's name, not its template's file.
+TEST(VisualizacaoRelatorio, TituloEONomeDoDocumento)
+{
+    struct Caso {
+        const char* modelo;
+        const char* titulo;
+    } const casos[] = {
+        {"ResumoFolha.fr3", "Visualização - Resumo da Folha"},
+        {"GPS.fr3", "Visualização - GPS – Guia da Previdência Social"},
+        {"eSocial_DAE.fr3", "Visualização - Espelho do DAE – eSocial"},
+        {"NotificacaoFerias.fr3", "Visualização - Aviso de Férias"},
+    };
+    for (const Caso& c : casos) {
+        rk::Report r;
+        r.loadFromFile(rk::PastaModelosEmbutidos() + QString::fromLatin1(c.modelo));
+        rk::JanelaVisualizacao j(r, rk::BotoesPadrao, {});
+        EXPECT_EQ(j.windowTitle(), QString::fromUtf8(c.titulo)) << c.modelo;
+        // The file name of the document stays the template's.
+        EXPECT_EQ(r.titulo() + QStringLiteral(".fr3"), QString::fromLatin1(c.modelo));
+    }
+    // A template of the user's own without a title: its file name.
+    rk::Report r;
+    r.loadFromText(QStringLiteral("<p>x</p>"), QStringLiteral("MeuModelo.fr3"), {});
+    rk::JanelaVisualizacao j(r, rk::BotoesPadrao, {});
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Visualização - MeuModelo"));
+}
+
+// Every document the program ships has a name of its own.
+TEST(VisualizacaoRelatorio, TodoModeloTemTitulo)
+{
+    const QDir pasta(rk::PastaModelosEmbutidos());
+    const QStringList modelos = pasta.entryList({QStringLiteral("*.fr3")}, QDir::Files);
+    ASSERT_FALSE(modelos.isEmpty());
+    for (const QString& m : modelos) {
+        if (m.startsWith(u'_')) continue;   // a part of another document
+        rk::Report r;
+        r.loadFromFile(pasta.filePath(m));
+        EXPECT_NE(r.nomeDocumento(), r.titulo()) << m.toStdString();
+    }
 }

@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -96,11 +98,13 @@ TEST(Manual, ContextoLevaAPaginaDaJanela)
         {250, "licenca-maternidade.html"},
         {550, "backup-restore.html"},
         {660, "importar-aliquotas.html"},
-        // Windows on their way: the pages wait for them.
+        // Windows of the other libraries, found by their context alone.
         {220, "registrar-movimento-financeiro.html"},
         {270, "pensao-alimenticia.html"},
         {290, "apurar-hora-extra-normal.html"},
         {350, "processar-salarios.html"},
+        {645, "planilha-apuracao-ferias.html"},
+        {665, "rotinas-do-sistema.html"},
     };
     for (const Caso& c : casos) EXPECT_EQ(M().PaginaDoContexto(c.contexto), c.pagina) << c.contexto;
 
@@ -112,6 +116,43 @@ TEST(Manual, ContextoLevaAPaginaDaJanela)
                                            << p.Arquivo.toStdString();
             dono.insert(c, p.Arquivo);
         }
+}
+
+// The manual speaks of the program as it is: no page says that a routine is
+// missing, on its way or left for a later release.
+TEST(Manual, NenhumaPaginaDizQueUmaRotinaFalta)
+{
+    static const QRegularExpression adiada(
+        QStringLiteral("[^.!?:;]*\\b(ainda nao|ainda falta|por enquanto|em breve|futuramente|em preparacao|"
+                       "nesta versao|proxima versao|nao (esta|estao) (pront|disponive)|rotina indisponive)[^.!?:;]*"));
+    for (const PaginaManual& p : M().Paginas()) {
+        const QString texto = TManualAjuda::Normaliza(p.Titulo + u'\n' + p.Texto);
+        for (auto it = adiada.globalMatch(texto); it.hasNext();)
+            ADD_FAILURE() << p.Arquivo.toStdString() << ": \"" << it.next().captured(0).simplified().toStdString()
+                          << "\"";
+    }
+}
+
+// Every picture a page shows is carried with the manual, within the width
+// the viewer and the paper take.
+TEST(Manual, FigurasDasPaginasExistem)
+{
+    static const QRegularExpression img(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> usadas;
+    for (const PaginaManual& p : M().Paginas())
+        for (auto it = img.globalMatch(p.Html); it.hasNext();) {
+            const QString src = it.next().captured(1);
+            usadas.insert(src);
+            const QImage imagem(":/ajuda/" + src);
+            EXPECT_FALSE(imagem.isNull()) << p.Arquivo.toStdString() << " mostra " << src.toStdString()
+                                          << ", que não está no manual";
+            EXPECT_LE(imagem.width(), 760) << src.toStdString();
+        }
+    EXPECT_FALSE(usadas.isEmpty());
+    // And nothing is carried that no page shows.
+    for (const QString& f : QDir(":/ajuda/figuras").entryList(QDir::Files))
+        EXPECT_TRUE(usadas.contains("figuras/" + f)) << "figuras/" << f.toStdString() << " não aparece em nenhuma página";
 }
 
 TEST(Manual, PesquisaIgnoraAcentosEMaiusculas)
@@ -231,7 +272,7 @@ TEST_F(ManualPDF, MenuEscreveUmaVezEAbreOArquivo)
 
     int saida = -1;
     const QString info = Poppler("pdfinfo", {arquivo}, &saida);
-    if (info.isEmpty()) GTEST_SKIP() << "pdfinfo não instalado";
+    ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils, em scripts/pacotes.txt) não respondeu";
     EXPECT_EQ(saida, 0);
     EXPECT_TRUE(info.contains("Manual do LARIVESCO 14")) << info.toStdString();
     const QString texto = Poppler("pdftotext", {arquivo, "-"});
@@ -246,6 +287,48 @@ TEST_F(ManualPDF, MenuEscreveUmaVezEAbreOArquivo)
     EXPECT_EQ(SeamTeste().Contagem("documento"), 2);
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
     EXPECT_EQ(QFileInfo(arquivo).lastModified(), antes);
+}
+
+// The PDF is the whole manual: every page, each from a sheet of its own, with
+// the pictures the pages show.
+TEST_F(ManualPDF, TrazCadaPaginaComSuasFiguras)
+{
+    const QString arquivo = PastaTeste() + "Help/Larivesco.pdf";
+    EscreveManualPDF(arquivo);
+    int saida = -1;
+    const QString info = Poppler("pdfinfo", {arquivo}, &saida);
+    if (info.isEmpty()) GTEST_SKIP() << "pdfinfo não instalado";
+    ASSERT_EQ(saida, 0);
+    static const QRegularExpression folhas(QStringLiteral("Pages:\\s+(\\d+)"));
+    EXPECT_GE(folhas.match(info).captured(1).toInt(), M().Paginas().size());
+
+    // Lines wrap differently on paper, and "fi" comes out as its ligature:
+    // compared without blanks, in compatibility form.
+    const auto semBrancos = [](const QString& t) {
+        return TManualAjuda::Normaliza(t.normalized(QString::NormalizationForm_KD)).remove(QRegularExpression("\\s+"));
+    };
+    const QString texto = semBrancos(Poppler("pdftotext", {arquivo, "-"}));
+    static const QRegularExpression img(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> figuras;
+    for (const PaginaManual& p : M().Paginas()) {
+        EXPECT_TRUE(texto.contains(semBrancos(p.Titulo))) << p.Arquivo.toStdString() << " não está no PDF";
+        for (auto it = img.globalMatch(p.Html); it.hasNext();) figuras.insert(it.next().captured(1));
+    }
+    // "pdfimages -list": two heading lines, then one line per image with its
+    // width and height in pixels. Each picture is there whole (a picture that
+    // could not be read would come out as a small stand-in icon).
+    const QStringList imagens = Poppler("pdfimages", {"-list", arquivo}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QSet<QString> tamanhos;   // "760x513"
+    for (const QString& linha : imagens) {
+        const QStringList c = linha.simplified().split(u' ');
+        if (c.size() > 4) tamanhos.insert(c.at(3) + u'x' + c.at(4));
+    }
+    for (const QString& f : figuras) {
+        const QSize t = QImage(":/ajuda/" + f).size();
+        EXPECT_TRUE(tamanhos.contains(QString("%1x%2").arg(t.width()).arg(t.height())))
+            << f.toStdString() << " não está no PDF";
+    }
 }
 
 TEST_F(ManualPDF, VersaoMaisNovaDoProgramaEscreveDeNovo)
@@ -304,19 +387,23 @@ TEST_F(ManualPDF, PastaQueNaoSeGravaNaoAbreNadaEDizOArquivo)
     EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
 }
 
-TEST_F(ManualPDF, CopiaAntigaNumaPastaSemGravacaoAindaAbre)
+TEST_F(ManualPDF, CopiaAntigaQueNaoSeRegravaAindaAbre)
 {
-    // A shared folder this user reads but cannot write, holding an older manual.
-    const QString pasta = PastaTeste() + "compartilhada/";
-    GravaArquivo(pasta + "Larivesco.pdf", "%PDF-1.4 antigo");
-    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(pasta).isWritable() || QFile(pasta + "x").open(QIODevice::WriteOnly)) {
-        QFile::remove(pasta + "x");
-        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "o usuário dos testes grava em qualquer pasta";
+    // An older manual where the new one cannot be written (a shared folder this
+    // user cannot write, a full disk): the copy there still serves. The disk is
+    // full for any user, the administrator included.
+    const QString arquivo = PastaTeste() + "compartilhada/Larivesco.pdf";
+    GravaArquivo(arquivo, "%PDF-1.4 antigo");
+    {
+        LimiteTamanhoArquivo limite(1000);
+        EXPECT_TRUE(AbreManualPDF(arquivo));
     }
-    EXPECT_TRUE(AbreManualPDF(pasta + "Larivesco.pdf"));
-    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
-    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens().first().startsWith("Erro ao gravar o manual \"" +
+                                                           QDir::toNativeSeparators(arquivo) + "\"!"))
+        << SeamTeste().Mensagens().first().toStdString();
+    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, arquivo);
+    EXPECT_EQ(LeArquivo(arquivo), "%PDF-1.4 antigo");
+    EXPECT_EQ(ArquivosDaPasta(PastaTeste() + "compartilhada/"), QStringList{"Larivesco.pdf"});
 }

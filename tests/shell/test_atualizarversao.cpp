@@ -9,7 +9,6 @@
 #include "shell/principal/registrojanelas.h"
 #include "testutil.h"
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -430,11 +429,10 @@ TEST(AtualizarVersao, FecharDuranteAVerificacaoOuODownloadCancela)
             a.servidor.Pedidos.clear();
             SeamTeste().chamadas.clear();
             SeamTeste().respostas = {plat::mrYes};
-            QElapsedTimer relogio;
-            relogio.start();
+            // The server holds the transfer open: only the close can end it before the
+            // read limit, which would end it with another text and a message.
             f->btnVerificarClick();
             const QString caso = QString("metodo %1, %2").arg(metodo).arg(noAnuncio ? "anuncio" : "pacote");
-            EXPECT_LT(relogio.elapsed(), 5000) << caso.toStdString();
             EXPECT_TRUE(f->isVisible()) << caso.toStdString();
             EXPECT_EQ(SeamTeste().Mensagens().size(), noAnuncio ? 0 : 1) << caso.toStdString();
             EXPECT_EQ(a.PedidosDePacote().size(), noAnuncio ? 0 : 1) << caso.toStdString();
@@ -490,7 +488,8 @@ protected:
 TEST(JanelaDownload, GravacaoQueFalhaMantemOPacoteAntigo)
 {
     Ambiente a;
-    a.servidor.Define("/download/Larivesco14.zip", {.corpo = Pacote()});
+    const QByteArray pacote = Pacote();
+    a.servidor.Define("/download/Larivesco14.zip", {.corpo = pacote});
     const QString destino = PastaTemp + "Larivesco14.zip";
     GravaArquivo(destino, "pacote antigo");
     LeConfiguracaoInternet();
@@ -512,5 +511,5 @@ TEST(JanelaDownload, GravacaoQueFalhaMantemOPacoteAntigo)
 
     // With room on the disk the same download replaces it.
     j->BaixaPacote(cliente, QUrl(EnderecoDownload("Larivesco14.zip")), destino, true);
-    EXPECT_EQ(LeArquivo(destino), Pacote());
+    EXPECT_EQ(LeArquivo(destino), pacote);
 }

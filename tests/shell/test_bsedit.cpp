@@ -35,9 +35,6 @@ struct Janela {
     }
 };
 
-QString Ano() { return QString::number(QDate::currentDate().year()); }
-QString Mes() { return QDate::currentDate().toString("MM"); }
-
 } // namespace
 
 TEST(TbsEdit, DateCompletionByDigitCount)
@@ -71,15 +68,17 @@ TEST(TbsEdit, TimeCompletionByDigitCount)
 
 TEST(TbsEdit, DateEditCompletesOnLeavingAndRefusesInvalidDates)
 {
+    // The parts not typed, the century included, come from today.
+    DefineDataAtual(EncodeDate(2131, 7, 14));
     Janela j(TbsEdit::etDate);
     j.DigitaESai("05");
-    EXPECT_EQ(j.edit->text(), "05/" + Mes() + "/" + Ano());
+    EXPECT_EQ(j.edit->text(), "05/07/2131");
     EXPECT_TRUE(j.proximo->hasFocus());
     EXPECT_EQ(DateToStr(j.edit->ValueDate()), j.edit->text());
     EXPECT_EQ(j.edit->ValueInteger(), int(j.edit->ValueDate()));
 
     j.DigitaESai("050324");
-    EXPECT_EQ(j.edit->text(), "05/03/" + Ano().left(2) + "24");
+    EXPECT_EQ(j.edit->text(), "05/03/2124");
 
     // "/" is not typed: the completion puts the separators.
     j.DigitaESai("05/03/2024");
@@ -88,7 +87,7 @@ TEST(TbsEdit, DateEditCompletesOnLeavingAndRefusesInvalidDates)
     int saidas = 0;
     QObject::connect(j.edit, &TbsEdit::OnExit, [&] { ++saidas; });
     j.DigitaESai("3102");
-    const QString invalida = "31/02/" + Ano();
+    const QString invalida = "31/02/2131";
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"" + invalida + QString::fromUtf8("\" não é uma data válida!")});
     EXPECT_TRUE(j.edit->hasFocus());
     EXPECT_EQ(j.edit->text(), invalida);

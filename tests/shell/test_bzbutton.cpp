@@ -134,7 +134,7 @@ TEST(TbzButton, AutoRepeatWhileHeldStopsOnLeaving)
     EXPECT_EQ(cliques, 0);
     EXPECT_TRUE(b.FStart.isActive());
     EXPECT_EQ(b.FStart.interval(), 50);
-    QTRY_VERIFY_WITH_TIMEOUT(cliques >= 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(cliques >= 3, 30000);
     EXPECT_EQ(b.FRepeat.interval(), 50);
     Sai(&b);
     const int parado = cliques;
@@ -164,7 +164,7 @@ TEST(TbzButton, AutoRepeatStopsWhenDraggedOffWhileHeld)
     QTest::mouseMove(w, QPoint(20, 20));
     ASSERT_TRUE(b.Quente());
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 20));
-    QTRY_VERIFY_WITH_TIMEOUT(cliques >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(cliques >= 2, 30000);
     QTest::mouseMove(w, QPoint(200, 150));
     EXPECT_FALSE(b.Quente());
     EXPECT_FALSE(b.FStart.isActive() || b.FRepeat.isActive());

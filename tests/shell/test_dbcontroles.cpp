@@ -94,7 +94,9 @@ TEST(DataSource, ControlesMostramALinhaAtualEGravamNoCampo)
     filhos->setValue(3);
     EXPECT_EQ(tb.t.FieldByName("FILHOS")->AsInteger(), 3);
     Digita(salario, "1234,5");
-    Digita(admissao, "02032024");
+    // Bare digits are completed from today, as leaving the field would.
+    DefineDataAtual(EncodeDate(2024, 6, 10));
+    Digita(admissao, "0203");
     obs->setPlainText("nova");
     ds.UpdateRecord();
     tb.t.Post();

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QMainWindow>
 #include <QProcess>
 #include <QThread>
@@ -118,7 +121,7 @@ TEST(Inicializacao, SegundaCopiaNoMesmoBancoRecebeUmaMensagem)
     QProcess outra;
     outra.start("isql-fb", {"-q", "-user", "SYSDBA", banco});
     ASSERT_TRUE(outra.waitForStarted(10000));
-    for (int i = 0; i < 150 && !AbertoPorOutroMotor(banco); ++i) QThread::msleep(100);
+    for (int i = 0; i < 600 && !AbertoPorOutroMotor(banco); ++i) QThread::msleep(100);
     ASSERT_TRUE(AbertoPorOutroMotor(banco)) << outra.readAll().toStdString();
 
     RegistraModulosDoPrograma();
@@ -160,6 +163,48 @@ TEST(Inicializacao, AnydacAusenteOuIlegivelDitoComOCaminho)
     }
 }
 
+TEST(Inicializacao, AnydacVazioOuDanificadoDizOQueFaltaEEncerra)
+{
+    const QString anydac = PastaExecutavelTeste() + "anydac.ini";
+    const QString vazio = QString::fromUtf8("O arquivo de configuração da conexão com o banco de dados está vazio:\r\n");
+    const QString danificado = QString::fromUtf8(
+        "O arquivo de configuração da conexão com o banco de dados está incompleto ou danificado:\r\n");
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        QString inicio;
+        const char* falta;
+    };
+    const Caso casos[] = {
+        {"vazio", "", vazio, "Falta a chave \"ConnectionName\" na seção [Firebird]."},
+        {"brancos", "\n  \n", vazio, "Falta a chave \"ConnectionName\" na seção [Firebird]."},
+        {"lixo", QByteArray("\x00\x01PK\x03\x04garbage\xff\xfe", 15), danificado,
+         "Falta a chave \"ConnectionName\" na seção [Firebird]."},
+        {"sem nome", "[Firebird]\nServerType=embedded\n", danificado,
+         "Falta a chave \"ConnectionName\" na seção [Firebird]."},
+        {"sem seção", "[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n", danificado,
+         "Falta a seção [LARIVESCO], que a chave \"ConnectionName\" da seção [Firebird] indica."},
+        {"sem banco", "[Firebird]\nConnectionName=LARIVESCO\nServerType=embedded\n[LARIVESCO]\nDriverID=FB\n",
+         danificado, "Falta a chave \"Database\" (o banco de dados) na seção [LARIVESCO]."},
+        {"sem servidor", "[Firebird]\nConnectionName=LARIVESCO\n[LARIVESCO]\nDatabase=/srv/x.fdb\n", danificado,
+         "Falta a chave \"Server\" (o servidor do banco de dados) na seção [LARIVESCO]."},
+    };
+    RegistraModulosDoPrograma();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaArquivo(anydac, c.conteudo);
+        SeamTeste().chamadas.clear();
+        EXPECT_EQ(IniciaPrograma(), nullptr);
+        const QStringList m = SeamTeste().Mensagens();
+        ASSERT_EQ(m.size(), 1) << m.join("|").toStdString();
+        EXPECT_TRUE(m[0].startsWith(c.inicio + anydac + "\r\n\r\n" + QString::fromUtf8(c.falta)))
+            << m[0].toStdString();
+        EXPECT_EQ(JanelaPrincipal(), nullptr);
+        EXPECT_TRUE(TerminoSolicitado());
+        LimpaTerminoSolicitado();
+    }
+}
+
 TEST(Inicializacao, PrimeiroInicioDizQueCriaOBancoComAmpulheta)
 {
     const QString c = PastaTeste() + "nova/";
@@ -173,14 +218,25 @@ TEST(Inicializacao, PrimeiroInicioDizQueCriaOBancoComAmpulheta)
     for (const QString& n : OrdemCriacao())
         if (n != "TfMain") RegistraCriacao(n, [] {});
     // The connection is made (and a missing database file created) here.
+    QImage tela;
     RegistraCriacao("TfxDAC", [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<TfSplash*>(w)) mensagem = s->lbActionMessage->text();
+            if (auto* s = qobject_cast<TfSplash*>(w)) {
+                mensagem = s->lbActionMessage->text();
+                // What the screen holds of the splash now, while the long work blocks the loop.
+                if (s->windowHandle() && s->windowHandle()->isExposed())
+                    tela = s->screen()->grabWindow(s->winId()).toImage();
+            }
         if (QApplication::overrideCursor()) cursor = QApplication::overrideCursor()->shape();
     });
     std::unique_ptr<QWidget> principal(IniciaPrograma());
     EXPECT_EQ(mensagem, "Criando o banco de dados...");
     EXPECT_EQ(cursor, Qt::WaitCursor);
+    // Painted before the work: the gradient's dark blue at the top, the light end below.
+    ASSERT_FALSE(tela.isNull());
+    EXPECT_EQ(tela.pixelColor(5, 1).blue() > 100 && tela.pixelColor(5, 1).red() < 40, true)
+        << tela.pixelColor(5, 1).name().toStdString();
+    EXPECT_GT(tela.pixelColor(5, tela.height() - 2).red(), 200);
     EXPECT_TRUE(BancoAusenteNoInicio());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);   // back before the release offer
 

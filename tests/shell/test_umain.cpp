@@ -1,6 +1,7 @@
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "platform/excecao.h"
+#include "shell/principal/aguarde.h"
 #include "shell/principal/barragrupos.h"
 #include "shell/controles/bzbutton.h"
 #include "shell/controles/bzdbgrid.h"
@@ -727,20 +728,21 @@ TEST_F(Principal, DialogosModaisMostradosDeVerdadeFechamComEscELiberam)
     for (const auto& [acao, janela] : casos) {
         QString visto;
         bool fechouComEsc = false;
-        int tentativas = 0;
-        std::function<void()> fecha = [&] {
+        // Looks for the dialog for as long as the action runs, however slow the machine.
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w) {
-                if (++tentativas < 100) QTimer::singleShot(10, fecha);
-                return;
-            }
+            if (!w) return;
+            espera.stop();
             visto = w->objectName();
             QTest::keyClick(w, Qt::Key_Escape);
             fechouComEsc = QApplication::activeModalWidget() != w;
             if (!fechouComEsc) w->close();
-        };
-        QTimer::singleShot(10, fecha);
+        });
+        espera.start();
         m->Acao(acao)->trigger();
+        espera.stop();
         Processa();
         EXPECT_EQ(visto, janela) << acao;
         EXPECT_TRUE(fechouComEsc) << acao;
@@ -940,6 +942,26 @@ TEST_F(Principal, BancoNovoMostraAvisoComAmpulhetaEnquantoECriado)
     EXPECT_EQ(cursor, Qt::WaitCursor);
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao criar o banco de dados!"});
     EXPECT_FALSE(avisoNaMensagem);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AvisoEspera, MostraOTextoAteSerRetirado)
+{
+    auto visiveis = [] {
+        QStringList textos;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "fAguarde" && w->isVisible())
+                textos << w->findChild<QLabel*>("lbMensagem")->text();
+        return textos;
+    };
+    MostraAvisoEspera("Importando o arquivo \"irrf_aliquotas.txt\"...");
+    EXPECT_EQ(visiveis(), QStringList{"Importando o arquivo \"irrf_aliquotas.txt\"..."});
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    // The next text takes the place of the one shown.
+    MostraAvisoEspera("Importando o arquivo \"tab_paises.txt\"...");
+    EXPECT_EQ(visiveis(), QStringList{"Importando o arquivo \"tab_paises.txt\"..."});
+    MostraAvisoEspera(QString());
+    EXPECT_TRUE(visiveis().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

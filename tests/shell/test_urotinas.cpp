@@ -159,7 +159,7 @@ TEST_F(Fotos, AJanelaEscreveOAndamentoNoMemo)
     Insere(7, "Gil", "gil.jpg", Imagem("JPG", Qt::gray));
     std::unique_ptr<TfRotinasEspeciais> w(TfzForm::Cria<TfRotinasEspeciais>());
     EXPECT_EQ(w->windowTitle(), "Rotinas Especiais");
-    EXPECT_EQ(w->HelpContext, 660);
+    EXPECT_EQ(w->HelpContext, 665);
     EXPECT_EQ(w->RzPageControl->currentWidget(), w->tabAjustarFotos);
     w->btnAjustarFotosClick();
     EXPECT_EQ(w->memoLog->toPlainText().split('\n').last(), "Empregado:Gil Matrícula: 7");

@@ -7,6 +7,7 @@
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
@@ -796,4 +797,38 @@ TEST_F(JanelaBase, FilhaMdiFechadaPelaMolduraReabreNoMesmoLugarOuNaOrigem)
     EXPECT_EQ(h->SubJanela()->size(), QSize(450, 333));
     h->Close();
     Descarta();
+}
+
+TEST_F(JanelaBase, ItemRealcadoDaListaObrigatoriaLegivel)
+{
+    auto* f = TfzForm::Cria<TfDemo>();
+    auto* c = new QComboBox(f);
+    c->setObjectName(QStringLiteral("edSexo"));
+    c->addItems({QStringLiteral("Masculino"), QStringLiteral("Feminino")});
+    DefineTag(c, -1);
+    f->layout()->addWidget(c);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    c->setFocus();
+    c->setCurrentIndex(1);
+    c->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView* lista = c->view();
+    ASSERT_TRUE(lista->isVisible());
+    lista->setCurrentIndex(lista->model()->index(1, 0));
+    QCoreApplication::processEvents();
+    // The highlighted item's row as drawn: its lightest and darkest pixels are the
+    // background and the letters; they must stand apart.
+    const QRect r = lista->visualRect(lista->currentIndex());
+    const QImage img = lista->viewport()->grab(r).toImage();
+    int claro = 0, escuro = 255;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int l = qGray(img.pixel(x, y));
+            claro = qMax(claro, l);
+            escuro = qMin(escuro, l);
+        }
+    EXPECT_GT(claro - escuro, 120);
+    c->hidePopup();
+    delete f;
 }

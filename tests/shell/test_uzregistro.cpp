@@ -3,6 +3,9 @@
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/janelas/uzregistro.h"
+#include "shell/principal/registrojanelas.h"
+#include "shell/principal/umain.h"
+#include "core/base/ini.h"
 #include "core/base/global.h"
 #include "core/dados/uxdac.h"
 #include "testutil.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -395,10 +399,13 @@ TEST(Registro, CancelarVoltaALinhaEEscSoFechaNavegando)
     ASSERT_TRUE(q->Locate("CODIGO", 3));
     QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
     Digita(f->edNome, "Descartado");
-    // Esc while inserting goes to the control; the window stays.
+    // Esc while inserting asks whether to save; Cancelar keeps the window and the typing.
+    SeamTeste().respostas = {plat::mrCancel};
     QTest::keyClick(f->edNome, Qt::Key_Escape);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Deseja gravar as alterações?"});
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(q->State(), dsInsert);
+    SeamTeste().chamadas.clear();
     QTest::keyClick(f->edNome, Qt::Key_F6);
     EXPECT_TRUE(EmNavegacao(f));
     EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 3);
@@ -591,7 +598,9 @@ TEST(Registro, CaixaDePesquisaEOrdemPeloTitulo)
     EXPECT_EQ(f->lbField->text(), "Código");
     f->edSearch->setText("12,5");
     QTest::keyClick(f->edSearch, Qt::Key_Return);
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Argumento inválido!"});
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Argumento inválido!\r\n\r\nA pesquisa está na coluna \"Código\", que só aceita números "
+                          "inteiros.\r\nPara pesquisar por outra coluna, clique nela na lista."});
     EXPECT_EQ(f->Filtros(), "");
     EXPECT_EQ(q->RecordCount(), 4);
 
@@ -803,6 +812,7 @@ TEST(Registro, TeclasDoCicloSemUsarOMouse)
     EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 5"), "Daniel Rocha Filho");
     Tecla(Qt::Key_F3);
     ASSERT_EQ(q->State(), dsEdit);
+    SeamTeste().respostas = {plat::mrCancel};
     Tecla(Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
     Tecla(Qt::Key_F6);
@@ -940,3 +950,139 @@ TEST(Registro, DuasJanelasNaMesmaLinha)
 }
 
 #include "test_uzregistro.moc"
+
+TEST(Registro, FecharEditandoPerguntaEAtendeCadaResposta)
+{
+    const QString pergunta = QString::fromUtf8("Deseja gravar as alterações?");
+    auto fecha = [](TfzRegistro* f, int resposta) {
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {resposta};
+        f->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    // Sim with a row the database refuses: its message, and the window stays.
+    auto* f = Abre<TfDemoRegistro>();
+    QPointer<TfDemoRegistro> janela(f);
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edCodigo, "1");
+    Digita(f->edNome, "Repetida");
+    Digita(f->edSalario, "1000");
+    fecha(f, plat::mrYes);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList({pergunta, "Registro duplicado!"}));
+    EXPECT_EQ(SeamTeste().chamadas.front().botoes, plat::mbYes | plat::mbNo | plat::mbCancel);
+    ASSERT_TRUE(janela);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->FechamentoRecusado());
+    EXPECT_EQ(LeBanco("select count(*) from DEMO"), "4");
+
+    // Não: the alteration is thrown away with the window.
+    ASSERT_TRUE(f->DataSet()->Locate("CODIGO", 2));
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    Digita(f->edNome, "Descartado");
+    fecha(f, plat::mrNo);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->TransactionObject()->Active());
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 2"), "Bruno Lima");
+    delete f;
+
+    // Sim with Repetir Inclusão on: the row is saved, the next one not begun, the window closed.
+    f = Abre<TfDemoRegistro>();
+    QTest::mouseClick(f->btnRepeatInsert, Qt::LeftButton);
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edCodigo, "7");
+    Digita(f->edNome, "Gravada");
+    Digita(f->edSalario, "1000");
+    fecha(f, plat::mrYes);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->FechamentoRecusado());
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 7"), "Gravada");
+    EXPECT_EQ(LeBanco("select count(*) from DEMO"), "5");
+    delete f;
+}
+
+TEST(Registro, SaidaDoProgramaEsperaCadaJanelaComAlteracoes)
+{
+    LeInformacoesVersao();
+    InicializaPastas();
+    PreparaBancoDemo();
+    DefineUxPreferences();
+    GravaIni(ArquivoUxPreferences, "Interface", "Welcome", "N");
+    RegistraJanela({"fDemoRegistro", "TfDemoRegistro", "Cadastro de Demonstração", -1, 0, ExibicaoJanela::Aba,
+                    [](QWidget*) -> QWidget* { return TfzForm::Cria<TfDemoRegistro>(); }});
+    auto m = std::make_unique<TfMain>();
+    m->resize(1000, 700);
+    m->show();
+    QPointer<TfDemoRegistro> f = qobject_cast<TfDemoRegistro*>(m->AbreJanelaAba("fDemoRegistro"));
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edCodigo, "8");
+    Digita(f->edNome, "Na Saída");
+    Digita(f->edSalario, "1000");
+
+    // Cancelar: neither the window nor the program closes.
+    SeamTeste().respostas = {plat::mrCancel};
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Deseja gravar as alterações?"});
+    EXPECT_TRUE(m->isVisible());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(m->MainPageControl->count(), 1);
+
+    // Sim: saved, then the program closes.
+    SeamTeste().respostas = {plat::mrYes};
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(f);
+    EXPECT_EQ(LeBanco("select NOME from DEMO where CODIGO = 8"), "Na Saída");
+}
+
+TEST(Registro, TextoQueAColunaNaoAceitaEDitoUmaVez)
+{
+    auto* f = Abre<TfDemoRegistro>();
+    TModeloGrade* m = f->dtsGrid->Modelo();
+    const int colCodigo = m->ColunaDoCampo("CODIGO");
+    const int colNome = m->ColunaDoCampo("NOME");
+    auto clica = [&](int linha, int coluna) {
+        QTest::mouseClick(f->DBGrid->viewport(), Qt::LeftButton, {},
+                          f->DBGrid->visualRect(m->index(linha, coluna)).center());
+        QApplication::processEvents();
+    };
+    const QString explicacao = QString::fromUtf8(
+        "Argumento inválido!\r\n\r\nA pesquisa está na coluna \"Código\", que só aceita números inteiros.\r\n"
+        "Para pesquisar por outra coluna, clique nela na lista.");
+    clica(0, colCodigo);
+    ASSERT_EQ(f->lbField->text(), "Código");
+
+    // A name while the column is "Código": said once, with the column and how to change it.
+    f->edSearch->setFocus();
+    f->edSearch->setText("Maria");
+    QTest::keyClick(f->edSearch, Qt::Key_Return);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{explicacao});
+    EXPECT_EQ(QApplication::focusWidget(), f->edSearch);
+    // Leaving the box does not say it again, and the click goes where the user sent it.
+    clica(1, colNome);
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_EQ(f->lbField->text(), "Nome");
+    EXPECT_EQ(f->edSearch->text(), "");
+    EXPECT_EQ(f->Filtros(), "");
+
+    // Typed and left by a click: said once, after the click, which keeps the focus.
+    SeamTeste().chamadas.clear();
+    clica(0, colCodigo);
+    f->edSearch->setFocus();
+    f->edSearch->setText("Maria");
+    clica(2, colCodigo);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{explicacao});
+    EXPECT_NE(QApplication::focusWidget(), f->edSearch);
+    EXPECT_EQ(f->DataSet()->RecordCount(), 4);
+    f->edSearch->setFocus();
+    f->DBGrid->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    delete f;
+}

@@ -194,6 +194,36 @@ TEST_F(JanelaPonto1236, PrimeiroMesPedeOPrimeiroDiaDeTrabalho)
     EXPECT_EQ(Campo("SAI_REG_1"), "");
 }
 
+// The first work day in the box is the shown employee's: another employee's month
+// does not take its alternation from it, but waits for a first day of its own.
+TEST_F(JanelaPonto1236, PrimeiroDiaPertenceAoEmpregado)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (13, 'Dora', 1, 1, '01.02.2023', 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (13, '01.02.2023', 2023, 2, 2200)",
+             "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (13, 'Domingo', '07:00', '19:00')"});
+    Abre();
+    Empregado("12");
+    Mes(6, 2023);
+    PrimeiroDia("02/06/2023");
+    VaiPara(D(1, 6, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
+
+    SeamTeste().chamadas.clear();
+    Empregado("13");
+    EXPECT_TRUE(Grade().IsEmpty());
+    Mes(6, 2023);
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Primeiro dia de trabalho no mês\" deve conter valor!"});
+    EXPECT_TRUE(Grade().IsEmpty());
+    EXPECT_EQ(f->edEntPrevista->text(), "07:00");
+    PrimeiroDia("01/06/2023");
+    VaiPara(D(1, 6, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "");
+    EXPECT_EQ(Campo("ENT_NOR_1"), "07:00");
+    VaiPara(D(2, 6, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
+}
+
 TEST_F(JanelaPonto1236, MesGravadoFixaOPrimeiroDia)
 {
     Abre();

@@ -146,6 +146,35 @@ TEST_F(JanelaPonto, SemJornadaSimAbreAJanelaDaJornadaNaoCarregaNada)
     EXPECT_TRUE(Grade().IsEmpty());
 }
 
+// The month shows as soon as the employee, month and year are valid, without
+// leaving the year box; a month the card cannot take shows nothing, so that no
+// other month's days are saved under it.
+TEST_F(JanelaPonto, MesCarregadoAssimQueValido)
+{
+    Abre();
+    Empregado("10");
+    EXPECT_EQ(Grade().RecordCount(), 30);   // June 2024, proposed
+    EXPECT_EQ(f->edHorasPrevistas->text(), "152,00");
+    f->edMes->setValue(7);
+    EXPECT_EQ(Grade().RecordCount(), 31);
+    EXPECT_EQ(Campo("DATA"), "01/07/2024");
+    f->edAno->setValue(2012);
+    EXPECT_TRUE(Grade().IsEmpty());
+    EXPECT_EQ(f->edHorasPrevistas->text(), "0,00");
+    f->edAno->setValue(2023);
+    EXPECT_EQ(Campo("DATA"), "01/07/2023");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+
+    // Leaving the employee box again keeps the days typed.
+    VaiPara(D(3, 7, 2023));
+    f->grdDataDblClick();
+    f->edSaiReg2->setText("19:00");
+    f->btnRegistrarClick();
+    Empregado("10");
+    VaiPara(D(3, 7, 2023));
+    EXPECT_EQ(Campo("SAI_REG_2"), "19:00");
+}
+
 TEST_F(JanelaPonto, MesesAntesDaPec66Recusados)
 {
     Abre();

@@ -159,11 +159,13 @@ TEST_F(JanelaAtraso, SaldosETolerancia)
         {"entrada 08:04", {{"12", "08:04", "12:00", "14:00", "18:00"}}, "-0,07", "0,00"},
         // One period past the tolerance: nothing of the day is given back.
         {"08:05 e 17:30", {{"12", "08:05", "12:00", "14:00", "17:30"}}, "-0,58", "-0,58"},
+        // 3 minutes over on a day within the tolerance are ignored: they leave the
+        // shortfall as they were, not lowered twice.
         {"12:03 e 08:30",
          {{"12", "08:00", "12:03", "14:00", "18:00"}, {"13", "08:30", "12:00", "14:00", "18:00"}},
          "-0,45",
-         "-0,40"},
-        // Differences given back beyond the shortfall are no lateness.
+         "-0,50"},
+        // Two days within the tolerance: both as planned.
         {"08:05 e 12:04",
          {{"12", "08:05", "12:00", "14:00", "18:00"}, {"13", "08:00", "12:04", "14:00", "18:00"}},
          "-0,01",

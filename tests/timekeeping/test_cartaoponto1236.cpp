@@ -206,6 +206,7 @@ TEST_F(CartaoPonto1236, MesGravadoGuardaOPrimeiroDiaEFaltas)
 {
     cartao->GeraGradeMes1236("12", 6, 2023, D(2, 6, 2023));
     Digita(12, D(2, 6, 2023), "19:00", "08:00");
+    Digita(12, D(4, 6, 2023), "", "");   // times cleared: 12 hours short
     EXPECT_EQ(cartao->GravaApuracao("12", 6, 2023), "Operação concluída!");
     EXPECT_EQ(Le("select count(*) from PONTO where MATRICULA = 12"), "30");
     // Absences registered after the save, on a work day and on a rest day.
@@ -220,6 +221,11 @@ TEST_F(CartaoPonto1236, MesGravadoGuardaOPrimeiroDiaEFaltas)
     ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(2, 6, 2023)));
     EXPECT_EQ(cartao->DiaAtual().SaiReg1, "08:00");
     EXPECT_DOUBLE_EQ(cartao->DiaAtual().HeNoturnas, 1);
+    // The absence register deducts the 4th: the card keeps no shortfall of it.
+    ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(4, 6, 2023)));
+    EXPECT_DOUBLE_EQ(cartao->DiaAtual().HoPrevistas1, 0);
+    EXPECT_DOUBLE_EQ(cartao->DiaAtual().SaldoHoras1, 0);
+    EXPECT_DOUBLE_EQ(cartao->Totais().SaldoHoras, 1);
 
     // An absence on the days of a new month: "Falta" takes the turn.
     Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values "

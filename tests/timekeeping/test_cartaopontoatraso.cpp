@@ -77,7 +77,7 @@ TEST_F(CartaoAtrasoBanco, TotaisComTolerancia)
     const QList<Caso> casos = {
         {"entrada 08:04", {{"12", "08:04", "12:00", "14:00", "18:00"}}, -0.07, 0},
         {"08:05 e 17:30", {{"12", "08:05", "12:00", "14:00", "17:30"}}, -0.58, -0.58},
-        {"12:03 e 08:30", {{"12", "08:00", "12:03", "14:00", "18:00"}, {"13", "08:30", "12:00", "14:00", "18:00"}}, -0.45, -0.40},
+        {"12:03 e 08:30", {{"12", "08:00", "12:03", "14:00", "18:00"}, {"13", "08:30", "12:00", "14:00", "18:00"}}, -0.45, -0.50},
         {"08:05 e 12:04", {{"12", "08:05", "12:00", "14:00", "18:00"}, {"13", "08:00", "12:04", "14:00", "18:00"}}, -0.01, 0},
         {"saída 12:30", {{"12", "08:00", "12:30", "14:00", "18:00"}}, 0.50, 0},
     };
@@ -154,6 +154,27 @@ TEST_F(CartaoAtrasoBanco, GravaERecarrega)
     EXPECT_EQ(dia(18).Ocorrencia, "Repouso");
     EXPECT_EQ(dia(13).SaiReg2, "15:30");
     EXPECT_DOUBLE_EQ(outro.TotaisAtraso().SaldoHoras, -2.5);
+}
+
+// A day saved with its times cleared, registered as an absence afterwards: the
+// absence register deducts the day; the card's lateness does not count it again.
+TEST_F(CartaoAtrasoBanco, FaltaSobreDiaGravadoSemAtraso)
+{
+    Carrega();
+    Digita(D(14, 6, 2023), "", "", "", "");
+    ASSERT_DOUBLE_EQ(cartao->TotaisAtraso().SaldoHorasTolerancia, -8);
+    EXPECT_EQ(cartao->GravaMes("10", 6, 2023), "Operação concluída!");
+    Executa({"insert into FALTA values (10, '14.06.2023', 'N', null, 'N', null, 0, 0, 'N')"});
+    Carrega();
+    const TDiaPonto d = Dia(D(14, 6, 2023));
+    EXPECT_EQ(d.Ocorrencia, "Falta");
+    EXPECT_DOUBLE_EQ(d.HoPrevistas1 + d.HoPrevistas2 + d.SaldoHoras1 + d.SaldoHoras2, 0);
+    const TTotaisAtraso t = cartao->TotaisAtraso();
+    EXPECT_DOUBLE_EQ(t.HorasPrevistas, 168);
+    EXPECT_DOUBLE_EQ(t.SaldoHoras, 0);
+    EXPECT_DOUBLE_EQ(t.SaldoHorasTolerancia, 0);
+    EXPECT_EQ(cartao->LancaAtrasoMes("10", 6, 2023), "Sem horas de atraso para processar!");
+    EXPECT_EQ(Faltas().size(), 1);
 }
 
 TEST_F(CartaoAtrasoBanco, Planilha)

@@ -74,6 +74,17 @@ TEST(ApuraPeriodo, HorasSaldosEHorasExtrasPorTipo)
          0, 0},
         // Past 22:00 the rest of the stretch is night.
         {"noite planejada", {"18:00", "23:00", "", ""}, "", {"18:00", "23:30", "", ""}, 5.5, 0, 0.5, 0, 0, 0.5, 0, 0},
+        {"noite prorrogada", {"22:00", "05:00", "", ""}, "", {"22:00", "07:00", "", ""}, 9, 0, 2, 0, 0, 2, 0, 0},
+        // An entry before 05:00 makes only the time up to 05:00 night, neither the
+        // rest of the stretch nor the plan it is set against.
+        {"entrada às 4h30", {"08:00", "12:00", "", ""}, "", {"04:30", "12:00", "", ""}, 7.5, 0, 3.5, 0, 3, 0.5, 0, 0},
+        {"repouso às 4h30", {}, "Repouso", {"04:30", "12:00", "", ""}, 7.5, 0, 7.5, 0, 0, 0, 7, 0.5},
+        // The second pair goes on with the night the first began past 22:00; without
+        // such a first pair its hours after 05:00 are day hours.
+        {"noite em dois pares", {"22:00", "02:00", "03:00", "07:00"}, "", {"22:00", "02:00", "03:00", "08:00"}, 4, 5,
+         0, 1, 0, 1, 0, 0},
+        {"madrugada em dois pares", {"00:00", "02:00", "03:00", "07:00"}, "", {"00:00", "02:00", "03:00", "08:00"}, 2,
+         5, 0, 1, 1, 0, 0, 0},
         // A period without plan is all overtime; it starts at night.
         {"segundo período sem plano", {"08:00", "12:00", "", ""}, "", {"08:00", "12:00", "22:30", "02:00"}, 4, 3.5, 0,
          3.5, 0, 3.5, 0, 0},
@@ -83,6 +94,9 @@ TEST(ApuraPeriodo, HorasSaldosEHorasExtrasPorTipo)
         {"dia sem plano", {}, "", {"08:00", "12:00", "", ""}, 4, 0, 4, 0, 4, 0, 0, 0},
         // Leaving early: no overtime, never negative.
         {"saída antecipada", kComercial, "", {"08:00", "11:00", "14:00", "18:00"}, 3, 4, -1, 0, 0, 0, 0, 0},
+        // Within one clock hour the planned hours are the span the split gives, so a
+        // period typed as planned has no balance.
+        {"plano numa hora", {"10:30", "10:15", "", ""}, "", {"10:30", "10:15", "", ""}, 0.25, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Caso& c : casos) {
         const Registro r = Registra(c.plano, QString::fromUtf8(c.ocorrencia), c.digitado);

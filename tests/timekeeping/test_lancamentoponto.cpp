@@ -291,6 +291,54 @@ TEST_F(LancamentoPontoBanco, GravaEExcluiApuracao)
     EXPECT_TRUE(HorasExtras().isEmpty());
     EXPECT_TRUE(Faltas().isEmpty());
     EXPECT_TRUE(cartao->cdsData->IsEmpty());
+    // The apuração went with it: nothing is left to post again.
+    EXPECT_TRUE(cartao->cdsData2->IsEmpty());
+    EXPECT_DOUBLE_EQ(cartao->Quadro.TotalGeral, 0);
+    EXPECT_DOUBLE_EQ(cartao->Quadro.HorasAtraso, 0);
+    EXPECT_EQ(LancaHE(), "");
+    EXPECT_TRUE(HorasExtras().isEmpty());
+}
+
+// Days saved with their times, then registered as absences: the absence register
+// deducts each day, so on the card they carry no hours of their own and neither
+// their shortfall nor their overtime is posted besides.
+TEST_F(LancamentoPontoBanco, FaltaSobreDiaGravadoDescontadaUmaVez)
+{
+    Carrega(6, 2023);
+    Digita(D(13, 6, 2023), "08:00", "12:00", "14:00", "20:00");   // 2 h over, stays
+    Digita(D(14, 6, 2023), "", "", "", "");                       // times cleared: 8 h short
+    Digita(D(15, 6, 2023), "08:00", "12:00", "14:00", "19:00");   // 1 h over
+    EXPECT_EQ(Grava(), "Operação concluída!");
+    Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
+             "values (10, '14.06.2023', 'N', 'N', 0, 0, 'N')",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
+             "values (10, '15.06.2023', 'N', 'N', 0, 0, 'N')"});
+
+    Carrega(6, 2023);
+    for (int dia : {14, 15}) {
+        ASSERT_TRUE(cartao->cdsData->Locate(QStringLiteral("DATA"), D(dia, 6, 2023)));
+        const TDiaPonto d = cartao->DiaAtual();
+        SCOPED_TRACE(dia);
+        EXPECT_EQ(d.Ocorrencia, "Falta");
+        EXPECT_FALSE(cartao->DiaAtualEditavel());
+        EXPECT_EQ(d.EntNor1 + d.SaiNor1 + d.EntReg1 + d.SaiReg2, "");
+        for (double h : {d.HoPrevistas1, d.HoPrevistas2, d.HoRealizadas1, d.HoRealizadas2, d.SaldoHoras1,
+                         d.SaldoHoras2, d.HeDiurnas, d.HeNoturnas})
+            EXPECT_DOUBLE_EQ(h, 0);
+    }
+    // 22 working days less the two absences, planned and worked as planned but for
+    // the 13th's two hours.
+    EXPECT_DOUBLE_EQ(cartao->Totais().HorasPrevistas, 160);
+    EXPECT_DOUBLE_EQ(cartao->Totais().SaldoHoras, 2);
+    EXPECT_DOUBLE_EQ(cartao->Quadro.HorasAtraso, 0);
+    ASSERT_EQ(cartao->cdsData2->RecordCount(), 1);
+    EXPECT_EQ(LancaHE(), "Dias lançados: 1!");
+    EXPECT_EQ(LancaAtraso(), "Sem horas de atraso para processar!");
+    // What the payroll reads: two absence days and no lateness hours.
+    const TDateTime primeiro = D(1, 6, 2023), ultimo = D(30, 6, 2023);
+    EXPECT_EQ(dac->VerificaDiasFaltasSemDSR("10", primeiro, ultimo, "Default"), 2);
+    EXPECT_DOUBLE_EQ(dac->VerificaHorasAtraso("10", primeiro, ultimo, "Default"), 0);
+    EXPECT_EQ(Faltas().size(), 2);
 }
 
 // A failing insert of HORA_EXTRA undoes the whole run: the month's earlier rows

@@ -2,7 +2,10 @@
 #include "leplanilha.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/planilhaponto.h"
+#include "timekeeping/janelas/uapurarhoraextra1236.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "timekeeping/janelas/uapurarhorasatrasonormal.h"
+#include "core/base/ini.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "core/dados/dataset.h"
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -117,4 +121,41 @@ TEST_F(PlanilhaPonto, ArquivoQueNaoPodeSerTrocadoNaoAbre)
     EXPECT_THROW(f->btnPlanilhaClick(), std::exception);
     EXPECT_EQ(Documentos(), 0);
     QDir(arquivo).removeRecursively();
+}
+
+// A cleared "Work Folder" setting is the program's work folder for every card.
+TEST_F(PlanilhaPonto, PreferenciaVaziaGravaNaPastaDoPrograma)
+{
+    GravaIni(ArquivoUxPreferences, "Interface", "Work Folder", "");
+    DefineDataAtual(D(10, 7, 2023));
+    auto planilha = [](TfCartaoPonto* janela, const QString& matricula, const std::function<void()>& mes = {}) {
+        janela->Show();
+        QCoreApplication::processEvents();
+        janela->edMatricula->setText(matricula);
+        janela->edMatriculaExit();
+        janela->edMes->setValue(6);
+        janela->edAno->setValue(2023);
+        janela->edAnoExit();
+        if (mes) mes();
+        SeamTeste().chamadas.clear();
+        janela->btnPlanilha->click();
+        QStringList abertos;
+        for (const auto& c : SeamTeste().chamadas)
+            if (c.tipo == QLatin1String("documento")) abertos << c.texto;
+        return abertos;
+    };
+    std::unique_ptr<TfApurarHoraExtraNormal> normal(TfzForm::Cria<TfApurarHoraExtraNormal>());
+    EXPECT_EQ(planilha(normal.get(), "10"), QStringList{PastaWork + "Apuracao_HoraExtra_2023_06_Ana.xlsx"});
+    std::unique_ptr<TfApurarHorasAtrasoNormal> atraso(TfzForm::Cria<TfApurarHorasAtrasoNormal>());
+    EXPECT_EQ(planilha(atraso.get(), "10"), QStringList{PastaWork + "Apuracao_Horas_Atraso_2023_06_Ana.xlsx"});
+    std::unique_ptr<TfApurarHoraExtra1236> escala(TfzForm::Cria<TfApurarHoraExtra1236>());
+    EXPECT_EQ(planilha(escala.get(), "12",
+                       [&escala] {
+                           escala->edPrimeiroDiaTrabalho->setText("01/06/2023");
+                           escala->edPrimeiroDiaTrabalhoExit();
+                       }),
+              QStringList{PastaWork + "Apuracao_HoraExtra_2023_06_Carla.xlsx"});
+    for (const QString& nome : {"Apuracao_HoraExtra_2023_06_Ana.xlsx", "Apuracao_Horas_Atraso_2023_06_Ana.xlsx",
+                                "Apuracao_HoraExtra_2023_06_Carla.xlsx"})
+        EXPECT_TRUE(QFileInfo::exists(PastaWork + nome)) << nome.toStdString();
 }

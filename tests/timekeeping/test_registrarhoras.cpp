@@ -202,6 +202,41 @@ TEST_F(JanelaRegistroHoras, HoraExtraRecusaDataAnteriorAEmendaESalvaODiaQueFicou
     EXPECT_EQ(LinhaHoraExtra("2024-12-02", "D"), "N;Segunda;2024/12;5/1/25;12.00;50.00;0.00;36.00;8.64;1");
 }
 
+// The date typed before the employee: the day is read again for the employee
+// chosen, whose wage, schedule and municipality's holidays it needs.
+TEST_F(JanelaRegistroHoras, HoraExtraComEmpregadoDepoisDaData)
+{
+    he = Abre<TfRegistrarHoraExtra>();
+    Clica(he->btnIncluir);
+    Digita(he->edData, "14062023");
+    Sai(he->edData);
+    Digita(he->edQtHoras, "2");
+    Sai(he->edQtHoras);
+    EXPECT_DOUBLE_EQ(Valor("SALARIO_HORA"), 0);
+    Digita(he->edMatricula, "10");
+    Sai(he->edMatricula);
+    EXPECT_DOUBLE_EQ(Valor("SALARIO_HORA"), 10);
+    EXPECT_DOUBLE_EQ(Valor("VR_HORAS"), 30);
+    Clica(he->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(LinhaHoraExtra("2023-06-14", "D"), "N;Quarta;2023/6;4/1/25;10.00;50.00;0.00;30.00;6.00;1");
+
+    // Another employee typed over the first, straight before saving.
+    Clica(he->btnIncluir);
+    Digita(he->edMatricula, "10");
+    Sai(he->edMatricula);
+    Digita(he->edData, "18062023");
+    Sai(he->edData);
+    Digita(he->edQtHoras, "1");
+    Sai(he->edQtHoras);
+    EXPECT_EQ(he->edIcFeriado->text(), "S");   // Sunday, employee 10's rest day
+    Digita(he->edMatricula, "12");
+    Clica(he->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select MATRICULA from HORA_EXTRA where DATA = '2023-06-18'"), "12");
+    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "D"), "N;Domingo;2023/6;4/1/25;10.00;100.00;0.00;20.00;4.00;1");
+}
+
 TEST_F(JanelaRegistroHoras, FiltroAtivosSobreviveAReabertura)
 {
     Executa({"update EMPREGADO set SITUACAO = 'D' where MATRICULA = 12",

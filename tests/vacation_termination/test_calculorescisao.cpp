@@ -258,6 +258,35 @@ TEST_F(CalculoRescisao, MediasDoAvisoProporcionaisAosDias)
     }
 }
 
+// Every notice the employer pays carries Rosa's overtime averages (monthly 20,70
+// and reflex 4,14 over July 2024 to June 2025), in the notice's share: 36 days
+// whole for a dismissal (02) and an indirect dismissal (17), half of them for an
+// agreement (33); the notice the employee owes (07) carries none.
+TEST_F(CalculoRescisao, MediasEmTodoAvisoPagoPeloEmpregador)
+{
+    struct Caso {
+        const QString& iniciativa;
+        const QString& motivo;
+        int prazo;
+        double aviso, horas, reflexo, baseFGTSAviso;
+    } casos[] = {
+        {kEmpregador, kMotivo02, 36, 1821.60, 24.84, 4.97, 1851.41},
+        {kEmpregado, kMotivo17, 36, 1821.60, 24.84, 4.97, 1851.41},
+        {kAmbos, kMotivo33, 36, 910.80, 12.42, 2.48, 925.70},
+        {kEmpregado, kMotivo07, 30, 0, 0, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.motivo.left(2).toStdString());
+        const TCalculoRescisao& c = Rescinde(7, k.iniciativa, k.motivo, kIndenizado, "20/06/2025");
+        EXPECT_EQ(c.prvPrazoAvisoPrevio, k.prazo);
+        EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, k.aviso);
+        EXPECT_DOUBLE_EQ(c.prvVrMediaHEDiurnasAviso, k.horas);
+        EXPECT_DOUBLE_EQ(c.prvVrDSRMediaHEDiurnasAviso, k.reflexo);
+        EXPECT_DOUBLE_EQ(c.prvVrMediaHEAviso, ArredondaValor(k.horas + k.reflexo, 2));
+        EXPECT_DOUBLE_EQ(c.prvBaseFGTSAvisoIndenizado, k.baseFGTSAviso);
+    }
+}
+
 TEST_F(CalculoRescisao, CulpaReciprocaDivideODecimoESuasMedias)
 {
     Prepara(20, kEmpregador, kMotivo05, kIndenizado, "15/05/2024");
@@ -374,6 +403,33 @@ TEST_F(CalculoRescisao, SaldoDeSalario)
     }
 }
 
+// "Usar divisor 30 dias": the 31-day month counts 30 days, and the days of leave
+// and of vacation come off those 30. Joana (3.000,00) terminated on 31/05/2024.
+TEST_F(CalculoRescisao, DivisorTrintaDiasDescontaAfastamentosDosTrinta)
+{
+    Executa({"insert into PARAMETRO_EMPREGADO (MATRICULA, IC_MES_COMERCIAL) values (8, 'S')"});
+    TCalculoRescisao& c = Rescinde(8, kEmpregador, kMotivo02, kIndenizado, "31/05/2024");
+    EXPECT_EQ(c.prvQtDiasMesRescisao, 30);
+    EXPECT_DOUBLE_EQ(c.prvVrSalarioMesRescisao, 3000.00);
+
+    // Five days of sickness benefit: 25/30.
+    Executa({AuxilioDoenca(8, "06.05.2024", "10.05.2024")});
+    Rescinde(8, kEmpregador, kMotivo02, kIndenizado, "31/05/2024");
+    EXPECT_EQ(c.prvQtDiasMesRescisao, 25);
+    EXPECT_DOUBLE_EQ(c.prvVrSalarioMesRescisao, 2500.00);
+
+    // Ten days of vacation instead, 13/05 to 22/05: 20/30.
+    Executa({"delete from AUXILIO_DOENCA where MATRICULA = 8",
+             "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+             "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, ANO_SEGUINTE, "
+             "MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, IC_PROCESSAMENTO) values (8, 2024, 5, 1, '01.02.2023', "
+             "'31.01.2024', '13.05.2024', '22.05.2024', 30, 10, 0, 2024, 5, 0, 1)"});
+    Rescinde(8, kEmpregador, kMotivo02, kIndenizado, "31/05/2024");
+    EXPECT_EQ(c.prvQtDiasFerias, 10);
+    EXPECT_EQ(c.prvQtDiasMesRescisao, 20);
+    EXPECT_DOUBLE_EQ(c.prvVrSalarioMesRescisao, 2000.00);
+}
+
 TEST_F(CalculoRescisao, ValeTransporteLimitadoAoCusto)
 {
     Executa({"update EMPREGADO set PC_VALE_TRANSPORTE = 6 where MATRICULA = 20"});
@@ -413,6 +469,10 @@ TEST_F(CalculoRescisao, ContratoPorPrazoDeterminado)
     EXPECT_EQ(c.prvDtProjetada, QString());
     EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, 0);
     EXPECT_EQ(c.prvDispensarAvisoPrevio, QStringLiteral("S"));
+    // "Indenizar Contrato" as the window starts it: half of the 5 days left.
+    EXPECT_EQ(c.prvIndenizarContrato, QStringLiteral("S"));
+    EXPECT_EQ(c.prvQtDiasExperiencia, 5);
+    EXPECT_DOUBLE_EQ(c.prvContratoIndenizadoEmpregador, 125.00);
 
     // Five sick days in April move the term to 03/06/2024.
     Executa({AuxilioDoenca(22, "08.04.2024", "12.04.2024")});

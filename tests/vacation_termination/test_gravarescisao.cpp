@@ -101,6 +101,10 @@ TEST_F(GravaRescisao, T1GravaRescisaoVerbasEmpregadoEGuias)
     EXPECT_EQ(campo("CO_AFASTAMENTO"), QStringLiteral("SJ2"));
     EXPECT_EQ(campo("TIPO_CONTRATO"), kContratoPrazoIndeterminado);
     EXPECT_TRUE(r->FieldByName("DT_VENCIMENTO_FGTS")->IsNull());
+    // No notice registered: the days the calculation worked out and paid.
+    EXPECT_EQ(r->FieldByName("QT_DIAS_AVISO")->AsInteger(), 33);
+    EXPECT_EQ(Texto("select DESCRICAO from VERBA_RESCISORIA where MATRICULA = 20 and ID_RUBRICA = '1.069'"),
+              QStringLiteral("Aviso-Prévio Indenizado (33 dias)"));
 
     // Items numbered 1-15 in the set's order, as the set holds them.
     const auto l = linhas->Linhas();

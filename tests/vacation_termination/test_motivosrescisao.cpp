@@ -108,28 +108,29 @@ TEST(MotivosRescisao, ValoresDoAviso)
         double empregador, empregado;
         int dias;
         bool metade;
+        bool pagaEmpregador;   // and so carries the averages
     } casos[] = {
-        {"02", "Indenizado", false, false, true, 1650.00, 0, 33, false},
-        {"02", "TRABALHADO", true, false, true, 500.00, 0, 10, false},
-        {"05", "Indenizado", false, false, true, 825.00, 0, 33, true},
-        {"27", "Indenizado", false, false, true, 825.00, 0, 33, true},
-        {"14", "Indenizado", false, true, true, 1650.00, 0, 33, false},
-        {"14", "Indenizado", false, false, false, 0, 0, 0, false},
-        {"17", "Indenizado", false, false, true, 1650.00, 0, 33, false},
+        {"02", "Indenizado", false, false, true, 1650.00, 0, 33, false, true},
+        {"02", "TRABALHADO", true, false, true, 500.00, 0, 10, false, true},
+        {"05", "Indenizado", false, false, true, 825.00, 0, 33, true, true},
+        {"27", "Indenizado", false, false, true, 825.00, 0, 33, true, true},
+        {"14", "Indenizado", false, true, true, 1650.00, 0, 33, false, true},
+        {"14", "Indenizado", false, false, false, 0, 0, 0, false, false},
+        {"17", "Indenizado", false, false, true, 1650.00, 0, 33, false, true},
         // An agreement pays half the notice to the employee and charges nothing back.
-        {"33", "Indenizado", false, false, true, 825.00, 0, 33, true},
-        {"33", "Indenizado", true, false, true, 250.00, 0, 10, true},
-        {"07", "Indenizado", false, false, true, 0, 1650.00, 33, false},
-        {"07", "Trabalhado", true, false, true, 0, 500.00, 10, false},
+        {"33", "Indenizado", false, false, true, 825.00, 0, 33, true, true},
+        {"33", "Indenizado", true, false, true, 250.00, 0, 10, true, true},
+        {"07", "Indenizado", false, false, true, 0, 1650.00, 33, false, false},
+        {"07", "Trabalhado", true, false, true, 0, 500.00, 10, false, false},
         // No notice for these.
-        {"01", "Indenizado", false, false, false, 0, 0, 0, false},
-        {"03", "Indenizado", false, false, false, 0, 0, 0, false},
-        {"04", "Indenizado", false, false, false, 0, 0, 0, false},
-        {"06", "Indenizado", false, false, false, 0, 0, 0, false},
-        {"09", "Indenizado", false, false, false, 0, 0, 0, false},
-        {"10", "Indenizado", false, false, false, 0, 0, 0, false},
+        {"01", "Indenizado", false, false, false, 0, 0, 0, false, false},
+        {"03", "Indenizado", false, false, false, 0, 0, 0, false, false},
+        {"04", "Indenizado", false, false, false, 0, 0, 0, false, false},
+        {"06", "Indenizado", false, false, false, 0, 0, 0, false, false},
+        {"09", "Indenizado", false, false, false, 0, 0, 0, false, false},
+        {"10", "Indenizado", false, false, false, 0, 0, 0, false, false},
         // A worked notice pays only its indemnified days.
-        {"02", "Trabalhado", false, false, false, 0, 0, 0, false},
+        {"02", "Trabalhado", false, false, false, 0, 0, 0, false, false},
     };
     for (const Caso& c : casos) {
         const TValoresAviso v = ValoresAvisoPrevio(c.codigo, c.tipo, 33, c.existeAviso ? 10 : 0, 1500.0 / 30,
@@ -140,6 +141,7 @@ TEST(MotivosRescisao, ValoresDoAviso)
         EXPECT_DOUBLE_EQ(v.Empregado, c.empregado) << caso;
         EXPECT_EQ(v.DiasMedias, c.dias) << caso;
         EXPECT_EQ(v.Metade, c.metade) << caso;
+        EXPECT_EQ(v.PagaEmpregador, c.pagaEmpregador) << caso;
     }
 }
 
@@ -154,6 +156,10 @@ TEST(MotivosRescisao, DiasEDivisorDoSaldo)
     EXPECT_EQ(DiasSaldoSalario(31, 0, 0, true), 30);
     EXPECT_EQ(DiasSaldoSalario(31, 0, 0, false), 31);
     EXPECT_EQ(DiasSaldoSalario(15, 5, 0, false), 10);
+    // The days off come out of the 30, not out of the calendar's 31.
+    EXPECT_EQ(DiasSaldoSalario(31, 5, 0, true), 25);
+    EXPECT_EQ(DiasSaldoSalario(31, 0, 10, true), 20);
+    EXPECT_EQ(DiasSaldoSalario(31, 5, 0, false), 26);
     // Leaves and vacation never take the balance below 0.
     EXPECT_EQ(DiasSaldoSalario(10, 8, 5, false), 0);
 }

@@ -17,18 +17,25 @@ TTotaisAtraso CalculaTotaisAtraso(const QList<TDiaPonto>& dias)
     t.HorasPrevistas = r.HorasPrevistas;
     t.HorasRealizadas = r.HorasRealizadas;
     t.SaldoHoras = r.SaldoHoras;
-    double atraso = t.SaldoHoras < 0 ? -t.SaldoHoras : 0;
-    if (atraso <= 0) return t;
+    if (t.SaldoHoras >= 0) return t;
+    // A day within the tolerance is taken as worked to plan: its differences leave
+    // the balance, early or late. They are in it once already, so a tolerated
+    // overage raises the shortfall by what it had lowered it, and no more.
+    // Two-decimal hours: the differences are rounded, by their size, so binary
+    // noise cannot push 0,08 past the tolerance.
+    const auto diferenca = [](double realizadas, double previstas) {
+        const double d = ArredondaValor(std::fabs(realizadas - previstas), 2);
+        return realizadas < previstas ? -d : d;
+    };
+    double saldo = t.SaldoHoras;
     for (const TDiaPonto& d : dias) {
-        // Two-decimal hours: the differences are rounded so binary noise cannot
-        // push 0,08 past the tolerance.
-        const double d1 = ArredondaValor(std::fabs(d.HoPrevistas1 - d.HoRealizadas1), 2);
-        const double d2 = ArredondaValor(std::fabs(d.HoPrevistas2 - d.HoRealizadas2), 2);
-        if (d1 <= kToleranciaAtraso && d2 <= kToleranciaAtraso) atraso -= d1 + d2;
+        const double d1 = diferenca(d.HoRealizadas1, d.HoPrevistas1);
+        const double d2 = diferenca(d.HoRealizadas2, d.HoPrevistas2);
+        if (std::fabs(d1) <= kToleranciaAtraso && std::fabs(d2) <= kToleranciaAtraso) saldo -= d1 + d2;
     }
-    atraso = ArredondaValor(atraso, 2);
+    saldo = ArredondaValor(saldo, 2);
     // Differences given back beyond the shortfall are no lateness.
-    t.SaldoHorasTolerancia = atraso > 0 ? -atraso : 0;
+    t.SaldoHorasTolerancia = saldo < 0 ? saldo : 0;
     return t;
 }
 

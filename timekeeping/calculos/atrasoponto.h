@@ -18,8 +18,9 @@ struct TTotaisAtraso {
     double SaldoHoras = 0;              // realized - planned
     double SaldoHorasTolerancia = 0;    // -lateness after the tolerance; 0 without shortfall
 };
-// The month's figures, each rounded to 2 decimals. The tolerated differences come
-// off the shortfall; when they exceed it the excess shows as lateness.
+// The month's figures, each rounded to 2 decimals. A day within the tolerance
+// counts as worked to plan: its differences, early or late, leave the balance;
+// what is still short is the lateness. Without a shortfall there is none.
 TTotaisAtraso CalculaTotaisAtraso(const QList<TDiaPonto>& dias);
 
 // Row colours: those of the day's occurrence, then fuchsia for a day off its plan.

@@ -18,8 +18,28 @@ double Horas(double v)
     return r < 0 ? 0 : r;
 }
 
+// The kind of split of a pair: "Noturno" when it continues night work, which
+// keeps its hours after 05:00 at night; otherwise the clock decides.
+QString TipoSeparacao(bool continuaNoturno)
+{
+    return continuaNoturno ? QStringLiteral("Noturno") : QStringLiteral("Diurno");
+}
+
+// A first pair that runs past 22:00 has begun the night's work; a second pair that
+// starts before 05:00 (or from 22:00) goes on with it.
+bool ContinuaNoturno(const QString& ent1, const QString& sai1, const QString& ent2)
+{
+    if (ent1.trimmed().isEmpty() || sai1.trimmed().isEmpty() || ent2.trimmed().isEmpty()) return false;
+    const double inicio = CalculaMinutosEntreHoras(QStringLiteral("00:00"), ent1.trimmed());
+    const double fim = inicio + CalculaMinutosEntreHoras(ent1.trimmed(), sai1.trimmed());
+    QString classe;
+    RetornaPeriodoHora(ent2.trimmed(), classe);
+    return fim > 22 && classe == QLatin1String("Noturno");
+}
+
 TApurado ApuraPeriodo(const QString& ocorrencia, QString entNor, QString saiNor, const QString& entReg,
-                      const QString& saiReg, QString& prvPeriodo)
+                      const QString& saiReg, QString& prvPeriodo, bool planoContinuaNoturno,
+                      bool continuaNoturno)
 {
     TApurado a;
     a.Entrada = entReg.trimmed();
@@ -35,13 +55,15 @@ TApurado ApuraPeriodo(const QString& ocorrencia, QString entNor, QString saiNor,
         saiNor = a.Saida;
         semPlano = true;
     }
+    // Each pair is split by its own clock times: an early entry makes neither its own
+    // hours after 05:00 nor those of the plan night.
     double pd = 0, pn = 0;
-    SeparaHorasDiurnasNoturnas(entNor.trimmed(), saiNor.trimmed(), pd, prvPeriodo, pn);
+    SeparaHorasDiurnasNoturnas(entNor.trimmed(), saiNor.trimmed(), pd, TipoSeparacao(planoContinuaNoturno), pn);
     if (a.Entrada.isEmpty() || a.Saida.isEmpty()) return a;
 
     a.Trabalhado = true;
     double rd = 0, rn = 0;
-    SeparaMinutosDiurnosNoturnos(a.Entrada, a.Saida, rd, prvPeriodo, rn);
+    SeparaMinutosDiurnosNoturnos(a.Entrada, a.Saida, rd, TipoSeparacao(continuaNoturno), rn);
     double dd = 0, dn = 0;
     if (!ocorrencia.trimmed().isEmpty()) {
         // A day without planned work pays every hour worked doubled.
@@ -99,10 +121,23 @@ QString OcorrenciaDia(const TFatosDia& f)
     return r;
 }
 
+void TornaDiaFalta(TDiaPonto& dia)
+{
+    dia.Ocorrencia = Ocorrencia::Falta;
+    for (QString* hora : {&dia.EntNor1, &dia.SaiNor1, &dia.EntNor2, &dia.SaiNor2, &dia.EntReg1, &dia.SaiReg1,
+                          &dia.EntReg2, &dia.SaiReg2})
+        hora->clear();
+    for (double* horas : {&dia.HoPrevistas1, &dia.HoPrevistas2, &dia.HoRealizadas1, &dia.HoRealizadas2,
+                           &dia.SaldoHoras1, &dia.SaldoHoras2, &dia.HeDiurnas, &dia.HeNoturnas,
+                           &dia.HeDiurnasDobradas, &dia.HeNoturnasDobradas})
+        *horas = 0;
+    if (dia.Situacao.trimmed() == SituacaoDia::BancoHoras) dia.Situacao.clear();
+}
+
 void ApuraPeriodo1(const TPainelDia& painel, TDiaPonto& dia, QString& prvPeriodo)
 {
-    const TApurado a =
-        ApuraPeriodo(painel.Ocorrencia, painel.EntNor1, painel.SaiNor1, painel.EntReg1, painel.SaiReg1, prvPeriodo);
+    const TApurado a = ApuraPeriodo(painel.Ocorrencia, painel.EntNor1, painel.SaiNor1, painel.EntReg1,
+                                    painel.SaiReg1, prvPeriodo, false, false);
     dia.Ocorrencia = painel.Ocorrencia;
     if (!a.Trabalhado) {
         // An untyped morning is a shortfall of its planned hours, as an untyped
@@ -128,7 +163,9 @@ void ApuraPeriodo1(const TPainelDia& painel, TDiaPonto& dia, QString& prvPeriodo
 void ApuraPeriodo2(const TPainelDia& painel, TDiaPonto& dia, QString& prvPeriodo)
 {
     const TApurado a =
-        ApuraPeriodo(painel.Ocorrencia, painel.EntNor2, painel.SaiNor2, painel.EntReg2, painel.SaiReg2, prvPeriodo);
+        ApuraPeriodo(painel.Ocorrencia, painel.EntNor2, painel.SaiNor2, painel.EntReg2, painel.SaiReg2, prvPeriodo,
+                     ContinuaNoturno(painel.EntNor1, painel.SaiNor1, painel.EntNor2),
+                     ContinuaNoturno(painel.EntReg1, painel.SaiReg1, painel.EntReg2));
     dia.Ocorrencia = painel.Ocorrencia;
     if (!a.Trabalhado) {
         dia.EntReg2.clear();

@@ -67,6 +67,12 @@ struct TFatosDia {
 // a registered absence wins over everything.
 QString OcorrenciaDia(const TFatosDia& fatos);
 
+// A saved day on which an absence has been registered since: it becomes "Falta"
+// and, like a day built on an absence, has no times and no worked or missing hours
+// of its own (a flag for the hour bank goes with them). The absence register
+// deducts the day; the card must not count it again as lateness.
+void TornaDiaFalta(TDiaPonto& dia);
+
 // The day panel when "Registrar" is pressed: the occurrence, the planned times of
 // both periods and the times typed.
 struct TPainelDia {
@@ -76,9 +82,12 @@ struct TPainelDia {
 };
 
 // The typed times of one period against its plan: realized hours, balance and the
-// day's overtime by kind. prvPeriodo is the class ("Diurno"/"Noturno") of the last
-// typed entry: it comes in from earlier periods and goes out changed when this
-// period's entry is typed. Period 1 sets the day's overtime, period 2 adds to it.
+// day's overtime by kind. Day and night go by the clock times of each pair; the
+// second pair keeps its hours after 05:00 at night only when it goes on with night
+// work the first pair began past 22:00. prvPeriodo is the class
+// ("Diurno"/"Noturno") of the last typed entry: it comes in from earlier periods
+// and goes out changed when this period's entry is typed. Period 1 sets the day's
+// overtime, period 2 adds to it.
 void ApuraPeriodo1(const TPainelDia& painel, TDiaPonto& dia, QString& prvPeriodo);
 void ApuraPeriodo2(const TPainelDia& painel, TDiaPonto& dia, QString& prvPeriodo);
 

@@ -18,4 +18,5 @@ void TCartaoPontoAtraso::AjustaDiaGravado(const QString& matricula, TDiaPonto& d
     // The registers may have changed since the save; the stored percentages stay.
     dia.Ocorrencia = RetornaOcorrenciaDia(matricula, dia.Data);
     dia.Situacao.clear();
+    if (dia.Ocorrencia == Ocorrencia::Falta) TornaDiaFalta(dia);
 }

@@ -10,6 +10,6 @@ QString TCartaoPontoAtraso1236::SituacaoDiaGerado(const QString&, TDateTime) { r
 
 void TCartaoPontoAtraso1236::AjustaDiaGravado(const QString& matricula, TDiaPonto& dia)
 {
-    if (FaltaRegistrada(matricula, dia.Data)) dia.Ocorrencia = Ocorrencia::Falta;
     dia.Situacao.clear();
+    if (FaltaRegistrada(matricula, dia.Data)) TornaDiaFalta(dia);
 }

@@ -174,11 +174,11 @@ bool TCartaoPontoNormal::FaltaRegistrada(const QString& matricula, TDateTime dia
 
 void TCartaoPontoNormal::AjustaDiaGravado(const QString& m, TDiaPonto& dia)
 {
-    // An absence registered after the month was saved closes the day.
-    if (FaltaRegistrada(m, dia.Data)) dia.Ocorrencia = Ocorrencia::Falta;
     QString situacao = SituacaoBanco(m, dia.Data);
     if (situacao.isEmpty()) situacao = dia.Situacao;
     dia.Situacao = situacao == SituacaoDia::Pendente ? QString() : situacao;
+    // An absence registered after the month was saved closes the day.
+    if (FaltaRegistrada(m, dia.Data)) TornaDiaFalta(dia);
     // A stored percentage goes to its box and the day's field stays empty; a day
     // stored without one takes the box's.
     auto percentual = [](QVariant& campo, double& caixa) {
@@ -193,6 +193,13 @@ void TCartaoPontoNormal::AjustaDiaGravado(const QString& m, TDiaPonto& dia)
     percentual(dia.PcHoNormal, Percentuais.Normal);
     percentual(dia.PcHoDobrada, Percentuais.Dobrada);
     percentual(dia.PcHoNoturna, Percentuais.Noturna);
+}
+
+void TCartaoPontoNormal::EsvaziaMes()
+{
+    cdsData->EmptyDataSet();
+    cdsData2->EmptyDataSet();
+    Quadro = TQuadroApuracao{};
 }
 
 void TCartaoPontoNormal::CarregaMes(const QString& matricula, int mes, int ano)

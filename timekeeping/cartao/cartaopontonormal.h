@@ -52,6 +52,9 @@ public:
     void GeraGradeMes(const QString& matricula, int mes, int ano);
     // Empties the grid first; leaves it empty when nothing was saved.
     void RecuperaApuracaoGravada(const QString& matricula, int mes, int ano);
+    // No month: the grid, the per-day table and the board emptied, so that nothing
+    // of an earlier month is saved or posted under another.
+    void EsvaziaMes();
 
     // The occurrence of a day from the registers, and the schedule of its weekday
     // as "ENT_1;SAI_1;ENT_2;SAI_2".
@@ -97,7 +100,7 @@ public:
     // The month into PONTO, then the apuração again and the hour bank of the flagged days.
     QString GravaApuracao(const QString& matricula, int mes, int ano);
     // The saved month, its pending bank rows, its posted overtime and lateness; the
-    // month grid is emptied.
+    // month grid, the per-day table and the board are emptied.
     QString ExcluiApuracao(const QString& matricula, int mes, int ano);
     // The month's overtime from the per-day table into HORA_EXTRA, replacing what
     // the month had, and its shortfall as the lateness row.

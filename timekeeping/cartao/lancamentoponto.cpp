@@ -117,7 +117,9 @@ QString TCartaoPontoNormal::ExcluiApuracao(const QString& matricula, int mes, in
         EliminaAtraso(m, periodo.Ultimo);
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
     });
-    cdsData->EmptyDataSet();
+    // The apuração goes with the month: left on the Apuração tab, "Lançar Horas
+    // Extras" would post again the overtime just deleted.
+    EsvaziaMes();
     return kConcluida;
 }
 

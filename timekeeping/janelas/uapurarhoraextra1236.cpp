@@ -1,10 +1,10 @@
 #include "timekeeping/janelas/uapurarhoraextra1236.h"
+#include "core/base/arquivos.h"
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
-#include "shell/dialogos/preferenciasinterface.h"
+#include "core/base/global.h"
 #include "core/dados/dataset.h"
-#include "platform/seam.h"
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -26,10 +26,8 @@ void TfApurarHoraExtra1236::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (Cartao()->cdsData->IsEmpty() || nome.isEmpty()) return;
-    QString pasta = PreferenciaWorkFolder();
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    const QString caminho = pasta + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
     const QList<TDiaPonto> dias = DiasGradePonto(*Cartao()->cdsData);
     MontaPlanilha1236(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
-    plat::seam().AbreDocumento(caminho);
+    AbreDocumento(caminho);
 }

@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "core/base/arquivos.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/gradeapuracao.h"
@@ -13,7 +14,6 @@
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
-#include "platform/seam.h"
 #include <QCheckBox>
 #include <array>
 #include <QGridLayout>
@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include "timekeeping/cartao/planilhaponto.h"
-#include "shell/dialogos/preferenciasinterface.h"
+#include "core/base/global.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -273,6 +273,8 @@ void TfApurarHoraExtraNormal::ZeraTotaisRegistro()
 {
     for (QLineEdit* e : {edHorasPrevistas, edHorasRealizadas, edSaldoHoras})
         e->setText(FormatFloat(QStringLiteral("#,##0.00"), 0));
+    // The board shows the apuração of the month the grid holds, or nothing.
+    MostraApuracao();
 }
 
 void TfApurarHoraExtraNormal::CalculaTotaisRegistro()
@@ -427,11 +429,9 @@ void TfApurarHoraExtraNormal::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
-    QString pasta = PreferenciaWorkFolder();
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    const QString caminho = pasta + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
     const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
     prvCartao->cdsData->First();
     MontaPlanilhaPonto(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
-    plat::seam().AbreDocumento(caminho);
+    AbreDocumento(caminho);
 }

@@ -1,14 +1,14 @@
 #include "timekeeping/janelas/uapurarhorasatrasonormal.h"
+#include "core/base/arquivos.h"
 #include "timekeeping/cartao/cartaopontoatraso.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "timekeeping/cartao/planilhaponto.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bzdbgrid.h"
-#include "shell/dialogos/preferenciasinterface.h"
+#include "core/base/global.h"
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
-#include "platform/seam.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,11 +153,9 @@ void TfApurarHorasAtrasoNormal::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
-    QString pasta = PreferenciaWorkFolder();
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    const QString caminho = pasta + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
     PlanilhaMes(DiasGradePonto(*prvCartao->cdsData), prvCartao->TotaisAtraso(), nome).Grava(caminho);
-    plat::seam().AbreDocumento(caminho);
+    AbreDocumento(caminho);
 }
 
 TPlanilha TfApurarHorasAtrasoNormal::PlanilhaMes(const QList<TDiaPonto>& dias, const TTotaisAtraso& t,

@@ -98,6 +98,11 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
     prvSaidaAno = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
         if (antigo == edAno && novo && isAncestorOf(novo)) edAnoExit();
     });
+    // A typed value counts when it is finished (Enter, Tab); the arrows count at once.
+    for (QSpinBox* s : {edMes, edAno}) {
+        s->setKeyboardTracking(false);
+        connect(s, &QSpinBox::valueChanged, this, [this] { MesInformado(); });
+    }
     cabecalho->addWidget(new QLabel(QStringLiteral("Matrícula"), Corpo));
     cabecalho->addWidget(edMatricula);
     cabecalho->addWidget(edNoEmpregado, 1);
@@ -283,6 +288,7 @@ void TfCartaoPonto::edMatriculaExit()
 {
     using S = TCartaoPontoNormal::TSituacaoEmpregado;
     prvJornadaRegistrada = true;
+    prvMatriculaAceita.clear();
     const TCartaoPontoNormal::TVerificacaoEmpregado v = prvCartao->VerificaEmpregado(edMatricula->text());
     if (v.Situacao == S::Vazio) {
         edNoEmpregado->clear();
@@ -304,7 +310,10 @@ void TfCartaoPonto::edMatriculaExit()
             prvJornadaRegistrada = false;
             LimpaEmpregado();
         }
+        return;
     }
+    prvMatriculaAceita = edMatricula->text().trimmed();
+    MesInformado();
 }
 
 void TfCartaoPonto::AbreRegistroJornada(const QString& nome)
@@ -338,8 +347,51 @@ void TfCartaoPonto::edAnoExit()
         return;
     }
     if (!DataValidate(edMatricula) || !DataValidate(edMes) || !DataValidate(edAno)) return;
+    CarregaMes();
+}
+
+QString TfCartaoPonto::ChaveMes() const
+{
+    return edMatricula->text().trimmed() + u'|' + QString::number(edMes->value()) + u'|' +
+           QString::number(edAno->value());
+}
+
+void TfCartaoPonto::CarregaMes()
+{
     FechaDia();
+    prvChaveMes.clear();
     CarregaMesEscolhido();
+    prvChaveMes = ChaveMes();
+}
+
+void TfCartaoPonto::MesInformado()
+{
+    if (!prvCartao || !prvJornadaRegistrada) return;
+    const QString matricula = edMatricula->text().trimmed();
+    if (matricula.isEmpty() || matricula != prvMatriculaAceita) return;
+    // Leaving the employee box unchanged keeps the days typed.
+    if (ChaveMes() == prvChaveMes && !prvCartao->cdsData->IsEmpty()) return;
+    if (!VerificaMesPonto(edMes->value(), edAno->value()).Mensagem.isEmpty()) {
+        // The grid of another month would be saved and posted under this one.
+        EsvaziaMes();
+        return;
+    }
+    prvCargaAutomatica = true;
+    try {
+        CarregaMes();
+    } catch (...) {
+        prvCargaAutomatica = false;
+        throw;
+    }
+    prvCargaAutomatica = false;
+}
+
+void TfCartaoPonto::EsvaziaMes()
+{
+    FechaDia();
+    prvCartao->EsvaziaMes();
+    prvChaveMes.clear();
+    ZeraTotaisRegistro();
 }
 
 // ---------------------------------------------------------------- one day

@@ -69,6 +69,10 @@ public:
     void edMatriculaExit();
     // The month checks, then the month loaded (CarregaMesEscolhido).
     void edAnoExit();
+    // An accepted employee, month or year changed: the month the header names is
+    // loaded at once, without a message; one the card cannot take leaves the grid
+    // empty.
+    void MesInformado();
     void grdDataDblClick();
     void btnRegistrarClick();
     void btnCancelarClick();
@@ -99,6 +103,8 @@ protected:
     void AdicionaBotoesRegistro();
     void LimpaEmpregado();
     void FechaDia();
+    // No month shown: the grids, the board and the totals emptied.
+    void EsvaziaMes();
     // Runs a step of the card; a failure is shown and false answered.
     bool Executa(const std::function<void()>& passo);
     void ExibeResultado(const QString& mensagem);
@@ -115,7 +121,15 @@ protected:
     TDataSource* dsData = nullptr;
     bool prvJornadaRegistrada = true;
     bool prvIgnoraSaida = false;
+    // Set while MesInformado loads: a missing value is left for the user to give,
+    // without a message.
+    bool prvCargaAutomatica = false;
 
 private:
+    // Employee, month and year of the grid shown, and the last employee accepted.
+    QString ChaveMes() const;
+    void CarregaMes();
+    QString prvChaveMes;
+    QString prvMatriculaAceita;
     QMetaObject::Connection prvSaidaAno;
 };

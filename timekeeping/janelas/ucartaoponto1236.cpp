@@ -103,20 +103,29 @@ void TfCartaoPonto1236<TJanela>::CarregaMesCartao()
     const int mes = this->edMes->value(), ano = this->edAno->value();
     if (prvRefazMes != 0) {
         c->GeraGradeMes1236(matricula, mes, ano, prvRefazMes);
+        prvMatriculaPrimeiroDia = matricula.trimmed();
         prvChaveGrade = ChaveGrade();
         edEntPrevista->setText(c->EntPrevista);
         edSaiPrevista->setText(c->SaiPrevista);
         return;
     }
     edPrimeiroDiaTrabalho->setEnabled(true);
+    // The box holds the first work day of the employee it was given for: another
+    // employee's alternation must not start from it.
+    if (matricula.trimmed() != prvMatriculaPrimeiroDia) {
+        edPrimeiroDiaTrabalho->clear();
+        prvMatriculaPrimeiroDia = matricula.trimmed();
+    }
     TDateTime primeiro = 0;
     if (!TryStrToDate(edPrimeiroDiaTrabalho->text().trimmed(), primeiro)) primeiro = 0;
     const TCartaoPonto1236::TCargaMes r = c->CarregaMes1236(matricula, mes, ano, primeiro);
     edEntPrevista->setText(c->EntPrevista);
     edSaiPrevista->setText(c->SaiPrevista);
     if (r.SemPrimeiroDia) {
-        // Nothing to show until the first work day is given.
+        // Nothing to show until the first work day is given; the year box asks for it.
+        c->EsvaziaMes();
         this->ZeraTotaisRegistro();
+        if (this->prvCargaAutomatica) return;
         prvIgnoraSaidaPrimeiroDia = true;
         this->DataValidate(edPrimeiroDiaTrabalho);
         prvIgnoraSaidaPrimeiroDia = false;

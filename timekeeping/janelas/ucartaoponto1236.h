@@ -38,4 +38,6 @@ private:
     // Set while the box rebuilds the month: the first work day it starts from.
     TDateTime prvRefazMes = 0;
     QString prvChaveGrade;
+    // The employee whose first work day the box holds.
+    QString prvMatriculaPrimeiroDia;
 };

@@ -200,6 +200,7 @@ void TfRegistrarHoraExtra::btnIncluirClick()
     chkHoraExtraHabitual->setChecked(true);
     AtualizaPeriodo();
     prvDataRecusada = -1;
+    prvChaveDia.clear();
     edMatricula->setFocus();
 }
 
@@ -207,6 +208,8 @@ void TfRegistrarHoraExtra::btnAlterarClick()
 {
     TfRegistroPonto::btnAlterarClick();
     if (!Editando()) return;
+    // The stored row holds the facts of its own employee and day.
+    prvChaveDia = ChaveDia();
     edOJ394->setFocus();
 }
 
@@ -222,7 +225,9 @@ void TfRegistrarHoraExtra::btnSalvarClick()
         }
         // The row is saved with the values of the day and hours it now holds, even
         // when the date or the percentage changed after the hours were left; OJ394
-        // stays as the user left it in its list.
+        // stays as the user left it in its list. A day read for another employee, or
+        // not read since it was typed, is read now.
+        if (ChaveDia() != prvChaveDia) LeFatosDia(std::floor(data->AsDateTime()));
         const QString oj394 = Campo("OJ394")->AsString();
         edQtHorasExit();
         Campo("OJ394")->SetAsString(oj394);
@@ -250,6 +255,27 @@ bool TfRegistrarHoraExtra::edDataExit()
         return false;
     }
     prvDataRecusada = -1;
+    LeFatosDia(data);
+    return true;
+}
+
+QString TfRegistrarHoraExtra::ChaveDia() const
+{
+    const TField* data = Campo("DATA");
+    return Campo("MATRICULA")->AsString().trimmed() + u'|' +
+           (data->IsNull() ? QString() : DateToStr(std::floor(data->AsDateTime())));
+}
+
+void TfRegistrarHoraExtra::EmpregadoAceito()
+{
+    const TField* data = Campo("DATA");
+    if (ChaveDia() == prvChaveDia || data->IsNull() || !DataHoraExtraAceita(data->AsDateTime())) return;
+    LeFatosDia(std::floor(data->AsDateTime()));
+    edQtHorasExit();
+}
+
+void TfRegistrarHoraExtra::LeFatosDia(TDateTime data)
+{
     const QString matricula = Campo("MATRICULA")->AsString().trimmed();
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(data, ano, mes, dia);
@@ -275,7 +301,7 @@ bool TfRegistrarHoraExtra::edDataExit()
     const TDiaHoraExtra d = ClassificaDiaHoraExtra(escala1236, temJornada, entrada1, feriado, diaSemana);
     Campo("IC_FERIADO")->SetAsString(d.FeriadoOuFolga ? QStringLiteral("S") : QStringLiteral("N"));
     Campo("PC_ADICIONAL")->SetAsFloat(d.PcAdicional);
-    return true;
+    prvChaveDia = ChaveDia();
 }
 
 void TfRegistrarHoraExtra::edPeriodoExit()

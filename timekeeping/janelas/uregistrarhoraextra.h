@@ -41,6 +41,8 @@ protected:
     void btnIncluirClick() override;
     void btnAlterarClick() override;
     void btnSalvarClick() override;
+    // A date typed before the employee is read again for the employee chosen.
+    void EmpregadoAceito() override;
 
     bool edDataExit();
     void edPeriodoExit();
@@ -49,6 +51,13 @@ protected:
 
 private:
     void AtualizaPeriodo();
+    // What the day gives for the row's employee: year, month, weekday, the hourly
+    // wage, the month's counts, and whether it is a holiday or rest day with its
+    // percentage.
+    void LeFatosDia(TDateTime data);
+    // The employee and day whose facts the row holds ("matrícula|data").
+    QString ChaveDia() const;
+    QString prvChaveDia;
     // The date the last exit refused, so that the save does not say it twice.
     TDateTime prvDataRecusada = -1;
 };

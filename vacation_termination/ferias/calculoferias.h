@@ -175,8 +175,9 @@ public:
     // acquisition period moved on when no day of it is left, and the month's guide
     // rows rebuilt from every fraction of that month; one update transaction, rolled
     // back on failure with the step's text. prvMsgEmpregado/prvMsgEmpregador are
-    // stored as they are.
-    void GravaFerias();
+    // stored as they are. A vacation sharing a day with one the employee already
+    // has stored is not stored again: nothing is written and the result is false.
+    bool GravaFerias();
     // The fraction number the last GravaFerias stored.
     int Fracao() const { return prvFracao; }
     // The lines the run writes after saving: the three totals ("%18.2n").

@@ -26,12 +26,12 @@ void LimpaFeriasQuebradas(TfDAC& dac, const QString& chave)
     }
 }
 
-bool FeriasCoincidentes(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime fim)
+bool FeriasCoincidentes(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime fim, const QString& transacao)
 {
     return dac.ComandoSelectInt(QStringLiteral(" select count(*)   from FERIAS_X  where MATRICULA = ") + chave +
                                     QStringLiteral("    and DT_INI_FERIAS <= ") + DataSQL(std::trunc(fim)) +
                                     QStringLiteral("    and DT_FIM_FERIAS >= ") + DataSQL(std::trunc(inicio)),
-                                QStringLiteral("Default")) > 0;
+                                transacao) > 0;
 }
 
 } // namespace ferias

@@ -15,6 +15,8 @@ void LimpaFeriasQuebradas(TfDAC& dac, const QString& chave);
 
 // Whether inicio..fim shares a day with a vacation of the employee already stored
 // in FERIAS_X: the month readers would count those days and amounts twice.
-bool FeriasCoincidentes(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime fim);
+// Read through `transacao` (the save asks inside its own update transaction).
+bool FeriasCoincidentes(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime fim,
+                        const QString& transacao = QStringLiteral("Default"));
 
 } // namespace ferias

@@ -7,6 +7,7 @@
 #include "platform/excecao.h"
 #include "shell/janelas/formata.h"
 #include "vacation_termination/ferias/calculoferias.h"
+#include "vacation_termination/ferias/entradaferias.h"
 #include <QDebug>
 
 namespace {
@@ -43,7 +44,7 @@ QStringList TCalculoFerias::TotaisGravacao() const
             QStringLiteral("Valor Líquido : ") + valor(prvValorLiquido)};
 }
 
-void TCalculoFerias::GravaFerias()
+bool TCalculoFerias::GravaFerias()
 {
     const QString mensagemFerias = QStringLiteral("Erro ao processar férias!");
     const QString matricula = Passo(mensagemFerias, [this] { return ChaveSQL(prvMatricula); });
@@ -65,6 +66,15 @@ void TCalculoFerias::GravaFerias()
 
     fdm.StartUpdateTransaction();
     try {
+        // Checked again here, where the save sees every vacation stored so far: a
+        // row processed once (a second run, another window) would pay the same
+        // days twice and double the month's guides.
+        if (Passo(mensagemFerias, [&] {
+                return ferias::FeriasCoincidentes(fdm, matricula, prvDtIniFerias, prvDtFimFerias, kUpdate);
+            })) {
+            fdm.RollbackUpdateTransaction();
+            return false;
+        }
         // A further fraction of the month, numbered after the highest stored one.
         prvFracao = Passo(mensagemFerias, [&] {
             return fdm.ComandoSelectInt(QStringLiteral(" select coalesce(max(FRACAO), 0) from FERIAS_X") + doMes,
@@ -225,6 +235,7 @@ void TCalculoFerias::GravaFerias()
         GravaGuiasMes(fdm, TChaveGuia{prvMatricula, ano, mes, kReferenciaFerias}, guias, m);
 
         Passo(mensagemFerias, [&] { fdm.CommitUpdateTransaction(); });
+        return true;
     } catch (const std::exception&) {
         try {
             fdm.RollbackUpdateTransaction();

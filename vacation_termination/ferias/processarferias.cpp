@@ -43,6 +43,8 @@ const QString kJaGozadas = QStringLiteral("As férias do período aquisitivo inf
 const QString kRepouso = QStringLiteral("A data de início das férias não coincidir com o dia do repouso remunerado!");
 const QString kFeriado = QStringLiteral("A data de início das férias não coincidir com feriado!");
 const QString kCoincidem = QStringLiteral("As férias informadas coincidem com férias já processadas do empregado!");
+const QString kJaProcessadas =
+    QStringLiteral("%1 - %2: férias de %3 a %4 não processadas, coincidem com férias já processadas do empregado.");
 
 // The plain message box, without the beep of ExibeMensagem.
 void Mensagem(const QString& texto)
@@ -614,6 +616,16 @@ void TfProcessarFerias::RemoveItemLista(const QString& matricula)
     if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
 }
 
+void TfProcessarFerias::DesmarcaItemLista()
+{
+    TDataSet* d = cdsLista();
+    TField* f = d->FieldByName(QStringLiteral("PROCESSAR"));
+    if (f->IsNull() || !f->AsBoolean()) return;
+    d->Edit();
+    f->SetAsBoolean(false);
+    d->Post();
+}
+
 void TfProcessarFerias::RecuperaItemLista()
 {
     TDataSet* d = cdsLista();
@@ -734,23 +746,34 @@ bool TfProcessarFerias::eventFilter(QObject* o, QEvent* e)
 
 // ---------------------------------------------------------------- the run
 
-void TfProcessarFerias::ProcessaEmpregado()
+bool TfProcessarFerias::ProcessaEmpregado()
 {
     TCalculoFerias& c = Ferias();
     RecuperaItemLista();
-    if (c.prvMatricula.isEmpty()) return;
+    if (c.prvMatricula.isEmpty()) return NaoProcessado(QStringLiteral("sem matrícula"));
     c.prvIgualarAliquotas = chkIgualarAliquotas->isChecked();
     c.RecuperaDadosEmpregado();
     MostraInformacoesEmpregado();
     AcrescentaTempoServico(c.prvTempoServico);
     // A terminated employee's vacation is paid by the termination.
-    if (DiaInteiro(c.prvDtRescisao) > 0) return;
+    if (DiaInteiro(c.prvDtRescisao) > 0)
+        return NaoProcessado(QStringLiteral("contrato rescindido em ") + DateToStr(c.prvDtRescisao));
     c.CalculaFerias();
     c.MontaContrachequeFerias();
     MostraInformacao(edVrGPS, c.prvValorGPS);
     if (edMsgEmpregado) c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
     if (edMsgEmpregador) c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
-    c.GravaFerias();
+    if (!c.GravaFerias()) {
+        // Processed already (a row run twice): said, and not paid again.
+        EscreveProcessamento(QString());
+        EscreveProcessamento(kJaProcessadas.arg(c.prvMatricula, c.prvNoEmpregado, DateToStr(c.prvDtIniFerias),
+                                                DateToStr(c.prvDtFimFerias)));
+        ProcessaMensagens();
+        return NaoProcessado(QStringLiteral("férias de %1 a %2 já processadas")
+                                 .arg(DateToStr(c.prvDtIniFerias), DateToStr(c.prvDtFimFerias)));
+    }
+    // Saved: the row is not processed again by the next run.
+    DesmarcaItemLista();
     EscreveProcessamento(pnlEmpregado->text());
     for (const QString& linha : c.TotaisGravacao()) EscreveProcessamento(linha);
     ProcessaMensagens();
@@ -758,6 +781,7 @@ void TfProcessarFerias::ProcessaEmpregado()
     GeraContrachequeFerias();
     GeraDARFFerias();
     GeraNotificacaoFerias();
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

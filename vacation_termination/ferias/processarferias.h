@@ -93,9 +93,10 @@ protected:
     void LimpaVariaveis() override;
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;
-    // Calculates, saves and documents the current list row; a terminated employee
-    // is skipped.
-    void ProcessaEmpregado() override;
+    // Calculates, saves and documents the current list row and unticks it; a
+    // terminated employee is left out, and so is a vacation already stored (with a
+    // line in the memo).
+    bool ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -107,6 +108,8 @@ private:
     void CalculaDataFimFerias();
     void RemoveItemLista(const QString& matricula);
     void RecuperaItemLista();
+    // Unticks the current list row.
+    void DesmarcaItemLista();
     void LimpaEntradaFerias();
     void LimpaRadios();
     void MostraData(TbsEdit* edit, TDateTime data);

@@ -159,6 +159,9 @@ bool TCalculoRescisao::CalculaPrazoAviso()
     } else {
         prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());
         prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(prvTempoServico, iniciativa, dataAviso);
+        // No notice registered: the days worked out here are the notice's days,
+        // shown as "Dias Aviso" and kept with the termination.
+        prvQtDiasAviso = prvPrazoAvisoPrevio;
     }
     if (!prvDtAvisoPrevio.trimmed().isEmpty()) prvTempoServico += prvPrazoAvisoPrevio;
 
@@ -183,13 +186,14 @@ void TCalculoRescisao::CalculaRescisao()
     Linhas.Limpa();
     prvCreditosApurados = prvDebitosApurados = 0;
     prvVrDobrasFerias = prvVrTercoDobrasFerias = 0;
-    const QString codigo = CodigoMotivo();
     const TDateTime rescisao = DataRescisao();
 
     CalculaAvosDecimoRescisao();
     CalculaAvosFeriasRescisao();
-    if (IniciativaEmpregador() &&
-        (TipoIndenizado() || (TipoTrabalhado() && codigo == u"02" && prvQtDiasIndenizados != 0))) {
+    // Every notice the employer pays carries the averages, whoever took the
+    // initiative (an indirect dismissal, an agreement); CalculaAvisoPrevio gives
+    // them the notice's share.
+    if (ValoresAviso().PagaEmpregador) {
         CalculaMediaHorasExtrasAviso();
         CalculaMediaAdicionalNoturnoAviso();
     }
@@ -337,9 +341,7 @@ void TCalculoRescisao::CalculaAvisoPrevio()
     prvVrDecimoIndenizadoProjecao = 0;
     prvVrFeriasIndenizadasProjecao = prvVrAdicionalFeriasIndenizadasProjecao = 0;
 
-    const rescisao::TValoresAviso v = rescisao::ValoresAvisoPrevio(
-        CodigoMotivo(), prvTipoAviso, prvPrazoAvisoPrevio, prvQtDiasIndenizados, prvSalarioBaseRescisao / 30,
-        prvExisteAviso, prvPermitirAvisoMotivo14 == u"S");
+    const rescisao::TValoresAviso v = ValoresAviso();
     if (!v.Aplica) {
         // No notice, so no averages over it either.
         ZeraMediasAviso();
@@ -347,6 +349,11 @@ void TCalculoRescisao::CalculaAvisoPrevio()
     }
     prvVrAvisoPrevioEmpregador = v.Empregador;
     prvVrAvisoPrevioEmpregado = v.Empregado;
+    // The notice the employee owes carries none.
+    if (!v.PagaEmpregador) {
+        ZeraMediasAviso();
+        return;
+    }
 
     // Each prorated amount becomes a termination line: rounded to the cent here,
     // so lines, sums and bases agree.
@@ -355,6 +362,13 @@ void TCalculoRescisao::CalculaAvisoPrevio()
     prvVrDSRMediaAdNoturnoAviso = Arredonda(prvVrDSRMediaAdNoturnoAviso / 30 * v.DiasMedias / fator);
     prvVrMediaAdicionalNoturnoAviso = Arredonda(prvVrMediaAdNoturnoAviso + prvVrDSRMediaAdNoturnoAviso);
     AjustaMediasAviso(v.DiasMedias, v.Metade);
+}
+
+rescisao::TValoresAviso TCalculoRescisao::ValoresAviso() const
+{
+    return rescisao::ValoresAvisoPrevio(CodigoMotivo(), prvTipoAviso, prvPrazoAvisoPrevio, prvQtDiasIndenizados,
+                                        prvSalarioBaseRescisao / 30, prvExisteAviso,
+                                        prvPermitirAvisoMotivo14 == u"S");
 }
 
 void TCalculoRescisao::AjustaMediasAviso(int dias, bool metade)

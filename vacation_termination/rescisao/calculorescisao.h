@@ -3,6 +3,7 @@
 #include "payroll/processamento/calculoprocessamento.h"
 #include "registers/calculos/bancohoras.h"
 #include "registers/calculos/mediashoras.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
 #include <QString>
 #include <functional>
 
@@ -29,7 +30,7 @@ struct TEntradasRescisao {
 
 // The options of the list row ("S" ticked, "N" not), at their defaults.
 struct TOpcoesRescisao {
-    QString prvIndenizarContrato = QStringLiteral("N");
+    QString prvIndenizarContrato = QStringLiteral("S");
     QString prvCalcularVTSemConsiderarFaltas = QStringLiteral("N");
     QString prvCalcularAdicionalNoturno = QStringLiteral("S");
     QString prvNaoProcessarBancoHoras = QStringLiteral("N");
@@ -283,6 +284,8 @@ public:
     // guide rows, on the update transaction the caller holds.
     void ExcluiSalarioMesTransacao();
 
+    // The notice each side pays for the reason, type and notice days held.
+    rescisao::TValoresAviso ValoresAviso() const;
     // Prorates the notice's overtime averages over `dias` (halved when asked) and
     // sums them again by period.
     void AjustaMediasAviso(int dias, bool metade);

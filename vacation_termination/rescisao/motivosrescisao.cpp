@@ -102,33 +102,36 @@ TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int
     const QString t = Maiusculas(tipo);
     const bool indenizado = t == u"INDENIZADO";
     const bool trabalhado = t == u"TRABALHADO";
-    auto linha = [&](double empregador, double empregado, int dias, bool metade) {
+    auto linha = [&](bool pagaEmpregador, double empregador, double empregado, int dias, bool metade) {
         v.Aplica = true;
+        v.PagaEmpregador = pagaEmpregador;
         v.Empregador = ArredondaValor(empregador, 2);
         v.Empregado = ArredondaValor(empregado, 2);
         v.DiasMedias = dias;
         v.Metade = metade;
     };
-    if (codigo == u"02" && indenizado) linha(valorDia * prazo, 0, prazo, false);
+    if (codigo == u"02" && indenizado) linha(true, valorDia * prazo, 0, prazo, false);
     else if (codigo == u"02" && trabalhado && diasIndenizados != 0)
-        linha(valorDia * diasIndenizados, 0, diasIndenizados, false);
-    else if (codigo == u"14" || codigo == u"17") linha(valorDia * prazo, 0, prazo, false);
-    else if (codigo == u"05" || codigo == u"27") linha(valorDia * prazo / 2, 0, prazo, true);
+        linha(true, valorDia * diasIndenizados, 0, diasIndenizados, false);
+    else if (codigo == u"14" || codigo == u"17") linha(true, valorDia * prazo, 0, prazo, false);
+    else if (codigo == u"05" || codigo == u"27") linha(true, valorDia * prazo / 2, 0, prazo, true);
     // An agreement (CLT art. 484-A) pays the employee half the notice; the employee
     // owes none.
-    else if (codigo == u"33" && existeAviso) linha(valorDia * diasIndenizados / 2, 0, diasIndenizados, true);
-    else if (codigo == u"33") linha(valorDia * prazo / 2, 0, prazo, true);
-    else if (codigo == u"07" && indenizado) linha(0, valorDia * prazo, prazo, false);
+    else if (codigo == u"33" && existeAviso)
+        linha(true, valorDia * diasIndenizados / 2, 0, diasIndenizados, true);
+    else if (codigo == u"33") linha(true, valorDia * prazo / 2, 0, prazo, true);
+    else if (codigo == u"07" && indenizado) linha(false, 0, valorDia * prazo, prazo, false);
     else if (codigo == u"07" && trabalhado && diasIndenizados != 0)
-        linha(0, valorDia * diasIndenizados, diasIndenizados, false);
+        linha(false, 0, valorDia * diasIndenizados, diasIndenizados, false);
     return v;
 }
 
 int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool mesComercial)
 {
-    int dias = std::max(0, diasNoMes - diasAfastamento - diasFerias);
-    if (mesComercial) dias = std::min(dias, 30);
-    return dias;
+    // The commercial month is 30 days long: the days off come out of those 30,
+    // not out of the calendar's 31.
+    const int dias = mesComercial ? std::min(diasNoMes, 30) : diasNoMes;
+    return std::max(0, dias - diasAfastamento - diasFerias);
 }
 
 int DivisorMesRescisao(int diasNoMes, bool mesComercial) { return mesComercial && diasNoMes == 31 ? 30 : diasNoMes; }

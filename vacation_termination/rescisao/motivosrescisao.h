@@ -76,6 +76,7 @@ void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, co
 // The notice each side pays, by reason code and type of notice.
 struct TValoresAviso {
     bool Aplica = false;      // a row of the table applies (else no notice and no averages)
+    bool PagaEmpregador = false;  // the employer pays it: the notice carries the averages
     double Empregador = 0;    // credit of the employee
     double Empregado = 0;     // debit of the employee
     int DiasMedias = 0;       // days the notice averages are prorated over
@@ -88,8 +89,9 @@ TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int
                                  double valorDia, bool existeAviso, bool permitirMotivo14);
 
 // Days of the salary balance: the days worked in the month less the leave and
-// vacation days up to the termination, never below 0; with "Usar divisor 30 dias"
-// never above 30 (a whole 31-day month pays the salary, not 31/30 of it).
+// vacation days up to the termination, never below 0. With "Usar divisor 30 dias"
+// the days worked count at most 30 before the others come off (a whole 31-day
+// month pays the salary, not 31/30 of it; 5 days of leave leave 25, not 26).
 int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool mesComercial);
 // The month's divisor: its length; with "Usar divisor 30 dias" a 31-day month
 // counts 30.

@@ -1,5 +1,5 @@
 // Child process for the process-termination test: "dorme" waits to be ended,
-// "finaliza" ends every copy of this program, itself last; "apaga-e-finaliza"
+// "finaliza" ends every copy of this program (by its file name), itself last; "apaga-e-finaliza"
 // does the same under its own file name after deleting that file;
 // "apaga-e-le-versao" reads its version values after deleting its file.
 #include "core/base/global.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return fv.GetFileVersionEx() ? 0 : 4;
     }
     if (argc > 1 && std::strcmp(argv[1], "finaliza") == 0) {
-        FinalizaProcesso(QStringLiteral("LV_FP_AJUDANTE"));
+        FinalizaProcesso(QString::fromLocal8Bit(argv[0]).section(u'/', -1));
         return 3;   // not reached when the walk ended this process
     }
     return 1;

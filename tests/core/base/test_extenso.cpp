@@ -126,13 +126,16 @@ TEST(DigitosVerificadores, CPF)
 {
     const std::pair<const char*, bool> casos[] = {
         {"", true}, {"   ", true}, {"abc", true}, {"   .   .   -  ", true},
-        {"111.111.111-11", true}, {"529.982.247-25", true}, {"52998224725", true},
+        {"529.982.247-25", true}, {"52998224725", true},
         {"123.456.789-09", true}, {"000.000.001-91", true},
         {"   52998224725", true}, {"   52998224724", false},
         {"529.982.247-24", false},   // second digit wrong
         {"529.982.247-35", false},   // first digit wrong
         {"529.982.247-2", false},    // ten digits
         {"529.982.247-25 7", true},  // digits beyond eleven are ignored
+        // One repeated digit passes the arithmetic but is nobody's number.
+        {"111.111.111-11", false}, {"000.000.000-00", false}, {"99999999999", false},
+        {"11111111111 2", false},
     };
     for (const auto& [texto, ok] : casos) EXPECT_EQ(ValidaCPF(QString::fromUtf8(texto)), ok) << texto;
 }
@@ -143,9 +146,39 @@ TEST(DigitosVerificadores, CNPJ)
         {"", true}, {"  /  -", true},
         {"11.222.333/0001-81", true}, {"11222333000181", true}, {"19.100.000/0001-91", true},
         {"11.222.333/0001-82", false}, {"11.222.333/0001-71", false},
-        {"11.222.333/0001-8", false}, {"00.000.000/0000-00", true},
+        {"11.222.333/0001-8", false},
+        {"00.000.000/0000-00", false}, {"11.111.111/1111-11", false},   // one repeated digit
     };
     for (const auto& [texto, ok] : casos) EXPECT_EQ(ValidaCNPJ(QString::fromUtf8(texto)), ok) << texto;
+}
+
+TEST(DigitosVerificadores, PISNIT)
+{
+    // Check digit: 11 - (sum of the first ten digits by 3, 2, 9, 8, 7, 6, 5, 4, 3, 2) mod 11,
+    // 0 where that gives 10 or 11.
+    const std::pair<const char*, bool> casos[] = {
+        {"", true}, {"   .     .  - ", true},
+        {"120.34567.89-9", true}, {"12034567899", true}, {"170.54685.23-5", true},
+        {"123.45678.90-0", true},   // 11 - 0 = 11 gives 0
+        {"101.00000.00-0", true},   // 11 - 1 = 10 gives 0
+        {"101.00000.00-1", false},
+        {"120.34567.89-8", false}, {"12345678901", false},
+        {"1203456789", false},                              // ten digits
+        {"000.00000.00-0", false}, {"111.11111.11-1", false},   // one repeated digit
+    };
+    for (const auto& [texto, ok] : casos) EXPECT_EQ(ValidaPIS(QString::fromUtf8(texto)), ok) << texto;
+}
+
+TEST(DatasAceitas, De1900A2100)
+{
+    EXPECT_TRUE(DataAceita(QDate(1900, 1, 1)));
+    EXPECT_TRUE(DataAceita(QDate(2100, 12, 31)));
+    EXPECT_TRUE(DataAceita(QDate(2024, 2, 29)));
+    EXPECT_FALSE(DataAceita(QDate(1899, 12, 31)));
+    EXPECT_FALSE(DataAceita(QDate(2101, 1, 1)));
+    EXPECT_FALSE(DataAceita(QDate(1, 1, 1)));
+    EXPECT_FALSE(DataAceita(QDate(9999, 12, 31)));
+    EXPECT_FALSE(DataAceita(QDate()));
 }
 
 TEST(Extenso, BlocosDoEstiloContrato)

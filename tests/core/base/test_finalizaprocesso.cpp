@@ -5,19 +5,35 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// The helper under a name no other test process uses, this one's or another run's
+// on the same machine: ending "every copy" never reaches theirs.
+QString CopiaDoAjudante(const QString& pasta, const QString& nome)
+{
+    const QString copia = PastaTeste() + pasta + u'/' + nome + u'-' + QString::number(getpid());
+    QDir().mkpath(PastaTeste() + pasta);
+    if (!QFile::copy(LV_FP_AJUDANTE, copia)) ADD_FAILURE() << "no copy of the helper";
+    return copia;
+}
+
+} // namespace
 
 TEST(FinalizaProcesso, EncerraAsCopiasEPorUltimoASiMesmo)
 {
+    const QString ajudante = CopiaDoAjudante("c", "fp-copias");
     QProcess a, b, outro;
-    a.start(LV_FP_AJUDANTE, {"dorme"});
-    b.start(LV_FP_AJUDANTE, {"dorme"});
+    a.start(ajudante, {"dorme"});
+    b.start(ajudante, {"dorme"});
     outro.start("sleep", {"60"});
     ASSERT_TRUE(a.waitForStarted());
     ASSERT_TRUE(b.waitForStarted());
     ASSERT_TRUE(outro.waitForStarted());
 
     QProcess finaliza;
-    finaliza.start(LV_FP_AJUDANTE, {"finaliza"});
+    finaliza.start(ajudante, {"finaliza"});
     ASSERT_TRUE(finaliza.waitForFinished(10000));
     EXPECT_EQ(finaliza.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(finaliza.exitCode(), 0);
@@ -56,14 +72,9 @@ TEST(FinalizaProcesso, OutroProgramaNuncaEEncerrado)
 
 TEST(FinalizaProcesso, CopiaCujoArquivoFoiSubstituidoTambemEEncerrada)
 {
-    // Copies under a name of their own (other tests end every copy of the helper),
-    // their files gone while they run.
-    const QString nome = "fp-copia-substituida";
-    const QString dorme = PastaTeste() + "a/" + nome, finaliza = PastaTeste() + "b/" + nome;
-    for (const QString& c : {dorme, finaliza}) {
-        QDir().mkpath(QFileInfo(c).path());
-        ASSERT_TRUE(QFile::copy(LV_FP_AJUDANTE, c));
-    }
+    // Copies under a name of their own, their files gone while they run.
+    const QString dorme = CopiaDoAjudante("a", "fp-substituida");
+    const QString finaliza = CopiaDoAjudante("b", "fp-substituida");
     QProcess a, fim;
     a.start(dorme, {"dorme"});
     ASSERT_TRUE(a.waitForStarted());

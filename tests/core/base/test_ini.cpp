@@ -182,7 +182,7 @@ TEST(Ini, LinhasGuardadasNaoEscondemMudancaDoArquivo)
     LeIni(f, "S", "K", v, "?");
     EXPECT_EQ(v, "2");
 
-    const QDateTime antigo = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime antigo(QDate(2020, 1, 6), QTime(8, 0));
     auto envelhece = [&] {
         QFile arq(f);
         ASSERT_TRUE(arq.open(QIODevice::ReadWrite));

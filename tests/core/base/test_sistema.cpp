@@ -1,4 +1,5 @@
 #include "core/base/sistema.h"
+#include "servidorhttp.h"
 #include "testutil.h"
 #include <QTcpServer>
 #include <QTextEdit>
@@ -13,11 +14,8 @@ TEST(Sistema, TestaConexaoSiteEmLoopback)
     EXPECT_TRUE(TestaConexaoSite("127.0.0.1:" + porta));
     EXPECT_TRUE(TestaConexaoSite("http://localhost:" + porta));
 
-    QTcpServer fechado;
-    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
-    const QString portaFechada = QString::number(fechado.serverPort());
-    fechado.close();
-    EXPECT_FALSE(TestaConexaoSite("http://127.0.0.1:" + portaFechada));
+    const PortaRecusada fechada;
+    EXPECT_FALSE(TestaConexaoSite("http://127.0.0.1:" + QString::number(fechada.Porta())));
     EXPECT_FALSE(TestaConexaoSite(""));
     EXPECT_FALSE(TestaConexaoSite("http://"));
 }

@@ -87,7 +87,7 @@ TEST(Mascaras, TextosDasMascaras)
     EXPECT_EQ(RetornaMascara(T("CEP")), "99999\\-999;0; ");
     EXPECT_EQ(RetornaMascara(T("FONE")), "9999\\-9999;0; ");
     EXPECT_EQ(RetornaMascara(T("FONE9")), "99999\\-9999;0; ");
-    EXPECT_EQ(RetornaMascara(T("NIT")), "9\\.999\\.999\\.999\\-0;0; ");
+    EXPECT_EQ(RetornaMascara(T("NIT")), "999\\.99999\\.99\\-0;0; ");   // the PIS's layout: one number
     EXPECT_EQ(RetornaMascara(T("PIS")), "999\\.99999\\.99\\-0;0; ");
     EXPECT_EQ(RetornaMascara(T("Valor")), "#,##0.00");
     EXPECT_EQ(RetornaMascara(T("RG")), "");
@@ -106,7 +106,7 @@ TEST(Mascaras, AplicaMascara)
         {"529982247251", "CPF", "529.982.247-251"},       // a digit too many is not hidden
         {"52998224725   ", "CPF", "529.982.247-25"},      // padding of a fixed-width column
         {"123456789012345", "CNPJ", "12.345.678/9012-345"},
-        {"12345678901", "NIT", "1.234.567.890-1"},
+        {"12345678901", "NIT", "123.45678.90-1"},
         {"12345678901", "PIS", "123.45678.90-1"},
         {"987654321", "FONE9", "98765-4321"},
         {"05032024", "DATA", "05/03/2024"},

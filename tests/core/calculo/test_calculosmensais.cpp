@@ -104,3 +104,21 @@ TEST(Acordos, DiasDoPeriodo)
     EXPECT_EQ(DiasDoPeriodo(D(1, 5, 2020), D(30, 6, 2020), D(1, 6, 2020), D(30, 6, 2020)).size(), 30u);
     EXPECT_TRUE(DiasDoPeriodo(D(1, 5, 2020), D(30, 6, 2020), D(1, 7, 2020), D(31, 7, 2020)).empty());
 }
+
+// The GPS and the DARF of a competence from October 2015 are paid in the DAE.
+TEST(GuiasDAE, DesdeACompetenciaDeOutubroDe2015)
+{
+    struct Caso {
+        int ano, mes;
+        bool noDAE;
+    } const casos[] = {
+        {2014, 12, false}, {2015, 9, false},
+        {2015, 10, true},  {2015, 12, true}, {2024, 12, true},
+        // Not a month: no competence, nothing in the DAE.
+        {2024, 13, false}, {2024, 0, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(GuiaNoDAE(c.ano, c.mes), c.noDAE) << c.mes << "/" << c.ano;
+    EXPECT_FALSE(GuiaNoDAE(D(30, 9, 2015)));
+    EXPECT_TRUE(GuiaNoDAE(D(1, 10, 2015)));
+    EXPECT_TRUE(GuiaNoDAE(D(1, 10, 2015) + 0.75));
+}

@@ -392,7 +392,10 @@ TEST_F(Dac, BloqueioFalhaAposAEsperaSemTravar)
         EXPECT_EQ(e.Kind(), ErroBanco::Tipo::Bloqueio) << e.Message().toStdString();
     }
     EXPECT_GE(relogio.elapsed(), 900);
-    EXPECT_LT(relogio.elapsed(), 8000);
+    // The wait was the one set, not the default one.
+    EXPECT_EQ(b.ComandoSelect("select MON$LOCK_TIMEOUT from MON$TRANSACTIONS "
+                              "where MON$TRANSACTION_ID = current_transaction", "Update"),
+              "2");
     b.RollbackUpdateTransaction();
     a.CommitUpdateTransaction();
     EXPECT_EQ(b.ComandoSelect("select NOME from PESSOA where ID = 1", "Default"), "A");

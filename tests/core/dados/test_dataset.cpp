@@ -3,7 +3,10 @@
 #include "core/dados/scriptsql.h"
 #include "platform/excecao.h"
 #include "testutil.h"
+#include <QMap>
 #include <QSignalSpy>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +156,163 @@ TEST(DataSet, IndiceMantemOrdemAposGravar)
 
     t->SetIndexFieldNames("SALARIO:D;ID");
     EXPECT_EQ(Coluna(*t, "ID"), QStringList({"3", "1", "2", "4"}));  // nulls last when descending
+}
+
+namespace {
+
+// 150 people in one memory table, 20 of them named "Maria Silva" (every seventh
+// row from the third), the others by number; ID gives the order of entry.
+std::unique_ptr<TADMemTable> Homonimos(const QString& indice)
+{
+    auto t = std::make_unique<TADMemTable>();
+    t->AddField("ID", ftInteger);
+    t->AddField("NOME", ftString, 60);
+    t->AddField("MARCA", ftBoolean);
+    t->SetIndexFieldNames(indice);
+    t->CreateDataSet();
+    int maria = 0;
+    for (int id = 1; id <= 150; ++id) {
+        const bool homonimo = id % 7 == 3 && maria < 20;
+        maria += homonimo;
+        t->AppendRecord({id, homonimo ? QString("Maria Silva") : QString("Pessoa %1").arg(id, 3, 10, QChar('0')),
+                         false});
+    }
+    return t;
+}
+
+QList<int> Ids(TDataSet& ds)
+{
+    QList<int> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r << ds.FieldByName("ID")->AsInteger();
+    return r;
+}
+
+} // namespace
+
+TEST(DataSet, IguaisNoIndiceFicamNaOrdemDeEntrada)
+{
+    auto t = Homonimos("NOME");
+    QList<int> marias;
+    for (int id : Ids(*t))
+        if (t->Lookup("ID", {id}, "NOME").toString() == "Maria Silva") marias << id;
+    ASSERT_EQ(marias.size(), 20);
+    EXPECT_TRUE(std::is_sorted(marias.begin(), marias.end()));
+    // A post that leaves the key as it was leaves the row where it was.
+    const QList<int> antes = Ids(*t);
+    t->Locate("ID", marias[5]);
+    const int recNo = t->RecNo();
+    t->Edit();
+    t->FieldByName("MARCA")->SetAsBoolean(true);
+    t->Post();
+    EXPECT_EQ(t->RecNo(), recNo);
+    EXPECT_EQ(Ids(*t), antes);
+    // Sorting again by the same fields gives the same order.
+    t->SetIndexFieldNames("ID");
+    t->SetIndexFieldNames("NOME");
+    EXPECT_EQ(Ids(*t), antes);
+}
+
+// A walk that edits and posts each row, whatever it does to the index fields, meets
+// every row exactly once.
+TEST(DataSet, PasseioQueGravaCadaLinhaVisitaTodasUmaVez)
+{
+    using Acao = std::function<bool(TDataSet&, int)>;   // true: the row was deleted
+    const auto grava = [](const char* campo, std::function<QVariant(int)> valor) -> Acao {
+        return [=](TDataSet& d, int id) {
+            d.Edit();
+            d.FieldByName(campo)->SetValue(valor(id));
+            d.Post();
+            return false;
+        };
+    };
+    // Names that send a row anywhere among the others, onto the namesakes too.
+    const auto embaralhado = [](int id) {
+        const int k = (id * 37) % 150 + 1;
+        return k % 5 == 0 ? QString("Maria Silva") : QString("Pessoa %1").arg(k, 3, 10, QChar('0'));
+    };
+    struct Caso {
+        const char* nome;
+        QString indice;
+        bool paraTras;
+        Acao acao;
+    } casos[] = {
+        {"marca", "NOME", false, grava("MARCA", [](int) { return true; })},
+        {"marca no índice", "MARCA;NOME", false, grava("MARCA", [](int) { return true; })},
+        {"nome para o fim", "NOME", false, grava("NOME", [](int id) { return QString("Zz %1").arg(id); })},
+        {"nome para o início", "NOME", false, grava("NOME", [](int id) { return QString("Aa %1").arg(id); })},
+        {"nome embaralhado", "NOME", false, grava("NOME", embaralhado)},
+        {"nome embaralhado, descendente", "NOME:D", false, grava("NOME", embaralhado)},
+        {"nome embaralhado, para trás", "NOME", true, grava("NOME", embaralhado)},
+        {"nome para o fim, para trás", "NOME", true, grava("NOME", [](int id) { return QString("Zz %1").arg(id); })},
+        {"gravada duas vezes", "NOME", false,
+         [&](TDataSet& d, int id) {
+             grava("NOME", [](int i) { return QString("Zz %1").arg(i); })(d, id);
+             grava("NOME", embaralhado)(d, id);
+             return false;
+         }},
+        {"gravada pelo próximo passo", "NOME", false,
+         [&](TDataSet& d, int id) {
+             d.Edit();
+             d.FieldByName("NOME")->SetAsString(embaralhado(id));
+             return false;
+         }},
+        {"uma em três excluída", "NOME", false,
+         [&](TDataSet& d, int id) {
+             grava("NOME", embaralhado)(d, id);
+             if (id % 3 != 0) return false;
+             d.Delete();
+             return true;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Homonimos(c.indice);
+        QMap<int, int> visitas;
+        int passos = 0;
+        c.paraTras ? t->Last() : t->First();
+        while (!(c.paraTras ? t->Bof() : t->Eof()) && ++passos <= 300) {
+            const int id = t->FieldByName("ID")->AsInteger();
+            ++visitas[id];
+            if (c.acao(*t, id)) continue;
+            c.paraTras ? t->Prior() : t->Next();
+        }
+        EXPECT_EQ(visitas.size(), 150);
+        for (auto it = visitas.cbegin(); it != visitas.cend(); ++it) EXPECT_EQ(it.value(), 1) << "ID " << it.key();
+        // Still in index order, and a new walk meets every row left.
+        const QList<int> ordem = Ids(*t);
+        EXPECT_EQ(ordem.size(), t->RecordCount());
+        t->SetIndexFieldNames("ID");
+        t->SetIndexFieldNames(c.indice);
+        EXPECT_EQ(Ids(*t), ordem);
+    }
+}
+
+TEST(DataSet, CursorSegueALinhaGravadaEOutroPosicionamentoRecomeca)
+{
+    auto t = Homonimos("NOME");
+    const QList<int> ordem = Ids(*t);
+    t->First();
+    t->Edit();
+    t->FieldByName("NOME")->SetAsString("Zz");
+    t->Post();
+    // The cursor is on the row in its new place; the walk goes on from its old one.
+    EXPECT_EQ(t->RecNo(), 150);
+    EXPECT_EQ(t->FieldByName("ID")->AsInteger(), ordem[0]);
+    t->Next();
+    EXPECT_FALSE(t->Eof());
+    EXPECT_EQ(t->FieldByName("ID")->AsInteger(), ordem[1]);
+    // Moved ahead of the walk, it is not met again at the end...
+    while (!t->Eof()) t->Next();
+    EXPECT_EQ(t->RecNo(), 150);
+    // ...but a walk that starts afresh, or from a row found, meets it.
+    EXPECT_EQ(Ids(*t).last(), ordem[0]);
+    t->Locate("ID", ordem[149]);
+    t->Next();
+    EXPECT_EQ(t->FieldByName("ID")->AsInteger(), ordem[0]);
+    // Deleting the last row ends the walk there.
+    t->Delete();
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(t->FieldByName("ID")->AsInteger(), ordem[149]);
 }
 
 TEST(DataSet, LocalizaMarcadorEBusca)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -39,19 +40,7 @@ public:
             QFile::copy(fb::PastaIntlFirebird() + "/" + a, prvRaiz + "intl/" + a);
         QFile::link(fb::RaizFirebird() + "/firebird.msg", prvRaiz + "firebird.msg");
         QFile::copy(fb::RaizFirebird() + "/plugins.conf", prvRaiz + "plugins.conf");
-        {
-            QTcpServer livre;
-            livre.listen(QHostAddress::LocalHost, 0);
-            prvPorta = livre.serverPort();
-        }
-        // The security database named here, not by alias: the aliases file is read
-        // from the system's folder, and the system's administrator must stay as it is.
-        GravaArquivo(prvRaiz + "firebird.conf",
-                     QString("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nUdfAccess = None\n"
-                             "AuthServer = Srp\nUserManager = Srp\nSecurityDatabase = %2security3.fdb\n")
-                         .arg(prvPorta)
-                         .arg(prvRaiz)
-                         .toUtf8());
+        GravaConfiguracao(prvPorta = PortaLivre());
 
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert("FIREBIRD", prvRaiz);
@@ -79,19 +68,24 @@ public:
         prvProcesso.setProcessChannelMode(QProcess::MergedChannels);
         // The server goes with the test process, whatever ends it.
         prvProcesso.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        prvProcesso.start(kServidor, {});
-        if (!prvProcesso.waitForStarted(10000)) {
-            erro = "o servidor não iniciou";
-            return false;
+        // The server binds a port given to it, which another process may take first:
+        // then it stops, and starts again on another one.
+        for (int tentativa = 0; tentativa < 10; ++tentativa) {
+            if (tentativa > 0) GravaConfiguracao(prvPorta = PortaLivre());
+            prvProcesso.start(kServidor, {});
+            if (!prvProcesso.waitForStarted(10000)) {
+                erro = "o servidor não iniciou";
+                return false;
+            }
+            for (int i = 0; i < 600 && prvProcesso.state() == QProcess::Running; ++i) {
+                QTcpSocket s;
+                s.connectToHost(QHostAddress::LocalHost, prvPorta);
+                if (s.waitForConnected(200)) return true;
+                QThread::msleep(100);
+            }
+            erro = "o servidor não atendeu: " + QString::fromLocal8Bit(prvProcesso.readAll());
+            Encerra();
         }
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, prvPorta);
-            if (s.waitForConnected(200)) return true;
-            if (prvProcesso.state() != QProcess::Running) break;
-            QThread::msleep(100);
-        }
-        erro = "o servidor não atendeu: " + QString::fromLocal8Bit(prvProcesso.readAll());
         return false;
     }
 
@@ -116,6 +110,30 @@ public:
     const QString& Raiz() const { return prvRaiz; }
 
 private:
+    // The security database named here, not by alias: the aliases file is read
+    // from the system's folder, and the system's administrator must stay as it is.
+    void GravaConfiguracao(quint16 porta)
+    {
+        GravaArquivo(prvRaiz + "firebird.conf",
+                     QString("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nUdfAccess = None\n"
+                             "AuthServer = Srp\nUserManager = Srp\nSecurityDatabase = %2security3.fdb\n")
+                         .arg(porta)
+                         .arg(prvRaiz)
+                         .toUtf8());
+    }
+
+    // A free loopback port below the range the system hands out to sockets that
+    // ask for any port (32768 and up), so no test's client or server of port 0
+    // is given it while the server starts.
+    static quint16 PortaLivre()
+    {
+        for (;;) {
+            const quint16 porta = quint16(QRandomGenerator::global()->bounded(20000, 32000));
+            QTcpServer livre;
+            if (livre.listen(QHostAddress::LocalHost, porta)) return porta;
+        }
+    }
+
     QString prvRaiz;
     quint16 prvPorta = 0;
     QProcess prvProcesso;
@@ -125,7 +143,7 @@ private:
 
 TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
 {
-    if (!QFileInfo::exists(kServidor)) GTEST_SKIP() << "servidor Firebird ausente (pacote firebird3.0-server)";
+    ASSERT_TRUE(QFileInfo::exists(kServidor)) << "servidor Firebird ausente (firebird3.0-server, em scripts/pacotes.txt)";
     ServidorFirebird srv;
     QString erro;
     ASSERT_TRUE(srv.Inicia(erro)) << erro.toStdString();

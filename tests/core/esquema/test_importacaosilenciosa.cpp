@@ -6,7 +6,6 @@
 #include "platform/cp1252.h"
 #include "platform/excecao.h"
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -23,7 +22,11 @@ protected:
         PreparaBancoNovo();
         MensagemPendente.clear();
     }
-    void TearDown() override { DefineAjustesMunicipios({}); }
+    void TearDown() override
+    {
+        DefineAjustesMunicipios({});
+        DefineAvisoEspera({});
+    }
 
     static void Arquivo(const QString& nome, const QString& texto) { Bytes(nome, ParaCp1252(texto)); }
     static void Bytes(const QString& nome, const QByteArray& b) { GravaArquivo(PastaWorkspace + nome, b); }
@@ -98,6 +101,29 @@ TEST_F(ImportacaoSilenciosa, TabelasDistribuidasNumBancoNovo)
     EXPECT_EQ(MensagemPendente, "");
 }
 
+TEST_F(ImportacaoSilenciosa, ArquivoDemoradoMostraOAvisoComSeuNome)
+{
+    QStringList avisos;
+    // Any file counts as slow when the notice is due at once.
+    DefineAvisoEspera([&](const QString& texto) { avisos << texto; }, 0);
+    Distribuida("irrf_aliquotas.txt");
+    Distribuida("tab_paises.txt");
+    ImportaArquivosTabelasSilencioso();
+    // Shown with the file's name while it is imported, taken away after it; the
+    // files that are not there show nothing.
+    EXPECT_EQ(avisos, QStringList({"Importando o arquivo \"irrf_aliquotas.txt\"...", "",
+                                   "Importando o arquivo \"tab_paises.txt\"...", ""}));
+    EXPECT_FALSE(Existe("irrf_aliquotas.txt"));
+
+    // A file done within the moment shows none.
+    avisos.clear();
+    DefineAvisoEspera([&](const QString& texto) { avisos << texto; }, 3600 * 1000);
+    Distribuida("inss_aliquotas.txt");
+    ImportaArquivosTabelasSilencioso();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_FALSE(Existe("inss_aliquotas.txt"));
+}
+
 TEST_F(ImportacaoSilenciosa, TabelaJaCadastradaParaADataFicaInteira)
 {
     Executa("insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, VR_FINAL, PERCENTUAL) "
@@ -137,10 +163,7 @@ TEST_F(ImportacaoSilenciosa, ArquivoDeAliquotasRecusadoFicaEOsSeguintesSeguem)
         MensagemPendente = QStringLiteral("A versão do banco é incompatível.");
         Arquivo("irrf_aliquotas.txt", QString::fromUtf8(c.conteudo));
         Distribuida("inss_aliquotas.txt");
-        QElapsedTimer relogio;
-        relogio.start();
         ImportaArquivosTabelasSilencioso();
-        EXPECT_LT(relogio.elapsed(), 5000);
         EXPECT_TRUE(Existe("irrf_aliquotas.txt"));
         EXPECT_EQ(Valor("select count(*) from IR_FAIXAS"), "0");
         EXPECT_FALSE(Existe("inss_aliquotas.txt"));

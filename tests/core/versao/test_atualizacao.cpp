@@ -7,7 +7,6 @@
 #include "testutil.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -289,21 +288,24 @@ TEST(DownloadHttp, CanceladoEEsgotadoNaoDeixamArquivo)
     EXPECT_EQ(r.situacao, ResultadoDownload::Cancelado);
     EXPECT_FALSE(QFileInfo::exists(arquivo));
 
-    // A server that stops answering is given up within the read limit.
+    // A server that stops answering is given up by the read limit. Should the limit
+    // not work, the guard cancels long after it, and the result says so.
     servidor.Define("/mudo", {.corpo = Conteudo(100000), .cortaEm = 10, .segura = true});
     DownloadHttp lento;
     lento.TempoLeitura = 300;
-    QElapsedTimer t;
-    t.start();
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [&lento] { lento.Cancela(); });
+    guarda.start(60000);
     r = lento.ParaArquivo(QUrl("http://" + servidor.Site() + "/mudo"), arquivo);
     EXPECT_EQ(r.situacao, ResultadoDownload::Falhou);
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(r.erro, "tempo de espera esgotado");
     EXPECT_FALSE(QFileInfo::exists(arquivo));
 }
 
 TEST(DownloadHttp, ServidorQueGotejaEDesistidoNoTempoTotal)
 {
-    // Each piece comes well within the read limit, but the body never ends.
+    // Pieces keep coming, far within the read limit, but the body never ends.
     QTcpServer servidor;
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
     QList<QPointer<QTcpSocket>> conexoes;
@@ -311,7 +313,7 @@ TEST(DownloadHttp, ServidorQueGotejaEDesistidoNoTempoTotal)
         QTcpSocket* s = servidor.nextPendingConnection();
         QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
             s->readAll();
-            s->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\n");
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\nx");
             s->setProperty("cabecalho", true);
         });
         conexoes << s;
@@ -322,16 +324,23 @@ TEST(DownloadHttp, ServidorQueGotejaEDesistidoNoTempoTotal)
             if (s && s->property("cabecalho").toBool()) s->write("x");
     });
     gota.start(50);
+    // Should the total limit not work, the server ends the body short long after
+    // it, and the result says so.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        gota.stop();
+        for (const auto& s : conexoes)
+            if (s) s->disconnectFromHost();
+    });
+    guarda.start(60000);
 
     const QString arquivo = PastaTeste() + "pacote.zip";
     DownloadHttp d;
-    d.TempoLeitura = 500;
-    d.TempoTotal = 1000;
-    QElapsedTimer t;
-    t.start();
+    d.TempoLeitura = 60000;
+    d.TempoTotal = 3000;
     const ResultadoDownload r =
         d.ParaArquivo(QUrl(QString("http://127.0.0.1:%1/x").arg(servidor.serverPort())), arquivo);
-    EXPECT_LT(t.elapsed(), 5000);
     EXPECT_EQ(r.situacao, ResultadoDownload::Falhou);
     EXPECT_EQ(r.erro, "tempo de espera esgotado");
     EXPECT_GT(r.recebidos, 0);
@@ -416,8 +425,10 @@ TEST(ExtraiPacote, ExtraiPastasESobrescreve)
 TEST(ExtraiPacote, RecusaEntradaQueSaiDaPasta)
 {
     const QString pasta = PastaTeste() + "down/";
+    // An absolute name points into this test's own folder, which no other test writes.
+    const QString absoluto = PastaTeste() + "absoluto.txt";
     for (const QString& nome : {QString("../fora.txt"), QString("sub/../../fora.txt"),
-                                QString("..\\fora.txt"), QString("/tmp/lv-fora.txt")}) {
+                                QString("..\\fora.txt"), absoluto}) {
         GravaArquivo(pasta + "p.zip", CriaZip({{"bom.txt", "ok"}, {nome, "mal"}}));
         try {
             ExtraiPacote(pasta + "p.zip", pasta);
@@ -428,7 +439,7 @@ TEST(ExtraiPacote, RecusaEntradaQueSaiDaPasta)
         // Nothing of a refused package is written.
         EXPECT_FALSE(QFileInfo::exists(pasta + "bom.txt")) << nome.toStdString();
         EXPECT_FALSE(QFileInfo::exists(PastaTeste() + "fora.txt"));
-        EXPECT_FALSE(QFileInfo::exists("/tmp/lv-fora.txt"));
+        EXPECT_FALSE(QFileInfo::exists(absoluto));
     }
     GravaArquivo(pasta + "p.zip", "isto nao e um zip");
     EXPECT_THROW(ExtraiPacote(pasta + "p.zip", pasta), Exception);

@@ -419,3 +419,130 @@ TEST_F(CadastroEmpregados, TelaDoCadastroEmEdicao)
     Processa();
     ASSERT_TRUE(f->grab().save(PastaBuild() + "cadastrar_empregado_contrato.png"));
 }
+
+TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
+{
+    Preenche("Ana Lima", "15032024");
+    const QString invalido = QString::fromUtf8("O campo \"%1\" não contém valor válido!");
+    struct Caso {
+        QLineEdit* edit;
+        const char* digitado;
+        QString mensagem;
+        const char* correto;   // typed back before the next case
+    };
+    const Caso casos[] = {
+        // Amounts: a salary of nothing or below nothing.
+        {f->edSalario, "-100", invalido.arg("Salário"), "1412,00"},
+        {f->edSalario, "0", QString::fromUtf8("O campo \"Salário\" deve conter valor!"), "1412,00"},
+        // Document numbers whose digits cannot be right.
+        {f->edCPF, "11111111111", invalido.arg("CPF"), ""},
+        {f->edCPF, "52998224724", invalido.arg("CPF"), ""},
+        {f->edPisPasep, "12034567898", invalido.arg("PIS-PASEP"), ""},
+        {f->edNIT, "12034567898", invalido.arg("NIT"), ""},
+        {f->edNIT, "00000000000", invalido.arg("NIT"), ""},
+        // Dates no working life holds, required or not.
+        {f->edDtNascimento, "01010001", invalido.arg("Data Nascimento"), "10101990"},
+        {f->edDtAdmissao, "31129999", invalido.arg("Data Admissão"), "15032024"},
+        {f->edDtOpcaoFGTS, "31121899", invalido.arg("Data Opção FGTS"), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " " + c.digitado);
+        SeamTeste().chamadas.clear();
+        DigitaESai(c.edit, QString::fromUtf8(c.digitado));
+        Salva();
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem});
+        EXPECT_EQ(QApplication::focusWidget(), c.edit);
+        EXPECT_EQ(f->DataSet()->State(), dsInsert);
+        EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+        EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "0");
+        EXPECT_FALSE(f->TransactionObject()->Active());
+        DigitaESai(c.edit, QString::fromUtf8(c.correto));
+    }
+
+    // The right numbers and the edges of the accepted dates are stored.
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edCPF, "52998224725");
+    DigitaESai(f->edPisPasep, "17054685235");
+    DigitaESai(f->edNIT, "12034567899");
+    DigitaESai(f->edDtNascimento, "01011900");
+    DigitaESai(f->edDtOpcaoFGTS, "31122100");
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("CPF || ';' || PIS_PASEP || ';' || NIT || ';' || DT_NASCIMENTO || ';' || SALARIO"),
+              "52998224725;17054685235;12034567899;1900-01-01;1412.000000000000");
+    // The NIT is shown as the PIS is laid out.
+    EXPECT_EQ(f->edNIT->text(), "120.34567.89-9");
+}
+
+TEST_F(CadastroEmpregados, FecharDuranteAEdicaoPerguntaSeGrava)
+{
+    const QString pergunta = QString::fromUtf8("Deseja gravar as alterações?");
+    auto fecha = [&](int resposta, auto como) {
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {resposta};
+        como();
+        Processa();
+    };
+    auto perguntou = [&] {
+        ASSERT_FALSE(SeamTeste().chamadas.empty());
+        const auto& c = SeamTeste().chamadas.front();
+        EXPECT_EQ(c.texto, pergunta);
+        EXPECT_EQ(c.botoes, plat::mbYes | plat::mbNo | plat::mbCancel);
+        EXPECT_EQ(c.padrao, plat::mbYes);
+    };
+    QPointer<TfCadastrarEmpregado> janela = f;
+
+    // Cancelar, by the close button or by Esc: the window and the typing stay.
+    Preenche("Ana Lima", "15032024");
+    fecha(plat::mrCancel, [&] { QTest::mouseClick(f->btnClose, Qt::LeftButton); });
+    perguntou();
+    fecha(plat::mrCancel, [&] { QTest::keyClick(f->edNome, Qt::Key_Escape); });
+    perguntou();
+    ASSERT_TRUE(janela);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(f->edNome->text(), "Ana Lima");
+
+    // Sim with a value the register refuses: the refusal is said and the window stays.
+    DigitaESai(f->edSalario, "-100");
+    fecha(plat::mrYes, [&] { f->Close(); });
+    perguntou();
+    EXPECT_EQ(SeamTeste().Mensagens().value(1), QString::fromUtf8("O campo \"Salário\" não contém valor válido!"));
+    ASSERT_TRUE(janela);
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+
+    // Sim: saved with its salary history, then closed.
+    DigitaESai(f->edSalario, "1412,00");
+    fecha(plat::mrYes, [&] { f->Close(); });
+    perguntou();
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_FALSE(janela);
+    f = nullptr;
+    EXPECT_EQ(Empregado("NOME || ';' || SALARIO"), "Ana Lima;1412.000000000000");
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "1");
+
+    // Não: the change is thrown away and the window closes.
+    f = TfzForm::Cria<TfCadastrarEmpregado>();
+    janela = f;
+    f->Show();
+    Processa();
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    ASSERT_EQ(f->DataSet()->State(), dsEdit);
+    Digita(f->edNome, "Ana Lima Souza");
+    fecha(plat::mrNo, [&] { f->Close(); });
+    perguntou();
+    EXPECT_FALSE(janela);
+    f = nullptr;
+    EXPECT_EQ(Empregado("NOME"), "Ana Lima");
+
+    // Nothing being edited: no question.
+    f = TfzForm::Cria<TfCadastrarEmpregado>();
+    janela = f;
+    f->Show();
+    Processa();
+    fecha(plat::mrCancel, [&] { f->Close(); });
+    EXPECT_TRUE(SeamTeste().chamadas.empty());
+    EXPECT_FALSE(janela);
+    f = nullptr;
+}

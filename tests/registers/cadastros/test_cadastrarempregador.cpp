@@ -167,7 +167,8 @@ TEST_F(ParametrosEmpregador, SemLinhaAbreComCpfEGravarCriaALinha)
     d->edRazaoSocial->setText("D'Ávila Contábil");
     QTest::mouseClick(d->btnMarcarTodos, Qt::LeftButton);
     QTest::mouseClick(d->btnGravar, Qt::LeftButton);
-    EXPECT_EQ(Mensagens(), "");
+    // Saved, and said so.
+    EXPECT_EQ(Mensagens(), "Operação concluída!");
     EXPECT_EQ(Le("select trim(TP_INSCRICAO) || ';' || RAZAO_SOCIAL || ';' || MENSAGEM || ';' || IC_DADOS_IR || ';' "
                  "|| IC_HABITUALIDADE || ';' || coalesce(ID_MUNICIPIO, 'nulo') from PARAMETRO_EMPREGADOR"),
               "3 - CPF;D'Ávila Contábil;uma\nduas\ntrês;S;0;nulo");
@@ -207,4 +208,52 @@ TEST_F(ParametrosEmpregador, ImportarPreferaOCeiEMunicipioPorChave)
     EXPECT_EQ(d->edNuInscricao->text() + d->edRazaoSocial->text() + d->edEmail->text(), "");
     EXPECT_EQ(d->edTpInscricao->currentText(), "2 - CEI");
     EXPECT_EQ(d->edIdMunicipio->text(), "5");
+}
+
+TEST_F(ParametrosEmpregador, NumeroDoResponsavelQueNaoPodeSerVerdadeNaoEGravado)
+{
+    auto d = Abre();
+    struct Caso {
+        const char* tipo;
+        const char* numero;
+        const char* mensagem;   // empty: saved
+    };
+    const Caso casos[] = {
+        {"3 - CPF", "111.111.111-11", "O campo \"CPF\" não contém valor válido!"},
+        {"3 - CPF", "52998224724", "O campo \"CPF\" não contém valor válido!"},
+        {"1 - CNPJ", "00000000000000", "O campo \"CNPJ\" não contém valor válido!"},
+        {"1 - CNPJ", "11222333000182", "O campo \"CNPJ\" não contém valor válido!"},
+        {"1 - CNPJ", "11222333000181", ""},
+        {"3 - CPF", "52998224725", ""},
+        {"3 - CPF", "", ""},   // no responsible yet
+        {"2 - CEI", "123456789012", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.numero);
+        SeamTeste().chamadas.clear();
+        Executa({"delete from PARAMETRO_EMPREGADOR"});
+        d->edTpInscricao->setCurrentIndex(d->edTpInscricao->findText(QString::fromUtf8(c.tipo)));
+        d->edNuInscricao->setText(QString::fromUtf8(c.numero));
+        QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+        if (*c.mensagem) {
+            EXPECT_EQ(Mensagens(), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(QApplication::focusWidget(), d->edNuInscricao);
+            EXPECT_EQ(Le("select count(*) from PARAMETRO_EMPREGADOR"), "0");
+        } else {
+            EXPECT_EQ(Mensagens(), "Operação concluída!");
+            EXPECT_EQ(Le("select trim(TP_INSCRICAO) || ';' || coalesce(NU_INSCRICAO, '') from PARAMETRO_EMPREGADOR"),
+                      QString::fromUtf8(c.tipo) + ";" + QString::fromUtf8(c.numero));
+        }
+    }
+}
+
+TEST_F(ParametrosEmpregador, GravacaoRecusadaPeloBancoDizPorque)
+{
+    // The employer was removed meanwhile (by another workstation): its settings row
+    // has nobody to belong to.
+    auto d = Abre("99");
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), "Erro ao gravar parametrização!");
+    EXPECT_EQ(Le("select count(*) from PARAMETRO_EMPREGADOR"), "0");
+    EXPECT_TRUE(d->isVisible());
 }

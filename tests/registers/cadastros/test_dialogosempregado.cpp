@@ -73,8 +73,10 @@ TEST_F(DialogosEmpregado, ParametrizacaoDoEmpregadoCriaALinhaAoGravar)
     EXPECT_EQ(Le("select count(*) from PARAMETRO_EMPREGADO"), "0");
 
     d->edMensagem->setPlainText("uma\nduas\ntrês\n");
+    SeamTeste().chamadas.clear();
     QTest::mouseClick(d->btnGravar, Qt::LeftButton);
-    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    // Saved, and said so.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Operação concluída!"});
     EXPECT_EQ(Le("select IC_MES_COMERCIAL || IC_OBSERVA_PISO_SALARIAL || IC_REPOSICAO_INSS_SALARIO || "
                  "IC_REPOSICAO_INSS_FERIAS || IC_REPOSICAO_INSS_DECIMO || IC_REPOSICAO_INSS_RESCISAO || "
                  "IC_CARGA_HORARIA_PADRAO || ';' || MENSAGEM from PARAMETRO_EMPREGADO where MATRICULA = 3"),

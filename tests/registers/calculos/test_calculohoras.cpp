@@ -55,8 +55,15 @@ TEST(SeparaDiurnoNoturno, TrechosDoCartaoDePonto)
         {"22:00", "07:00", "diurno", 0, 9},      // past 22:00 the rest stays night
         {"22:00", "05:00", "diurno", 0, 7},
         {"13:00", "23:00", "diurno", 9, 1},
-        {"02:00", "06:00", "diurno", 4, 0},
+        // Before 05:00 the clock makes the night; after it only a stretch that has
+        // passed 22:00, or one the caller says continues night work, stays night.
+        {"02:00", "06:00", "diurno", 1, 3},
+        {"04:30", "12:00", "diurno", 7, 0.5},
+        {"00:00", "07:00", "", 2, 5},
+        {"23:30", "06:15", "diurno", 0, 6.75},
         {"02:00", "06:00", "Noturno", 0, 4},
+        {"04:10", "04:40", "diurno", 0, 0.5},
+        {"23:10", "23:40", "diurno", 0, 0.5},
         {"23:00", "00:00", "", 0, 1},
         {"08:15", "12:45", "", 4.5, 0},
         {"10:15", "10:45", "diurno", 0.5, 0},
@@ -91,6 +98,9 @@ TEST(SeparaDiurnoNoturno, Escala1236)
         {"18:45", "06:45", "", 3.25, 8.75},  // both ends kept when they cancel out
         {"22:30", "10:30", "", 0, 12},
         {"10:15", "10:45", "", 0.5, 0},
+        // A shift begun after midnight is at night up to 05:00 all the same.
+        {"00:30", "07:00", "", 2, 4.5},
+        {"04:00", "16:00", "", 11, 1},
         {"", "07:00", "", 0, 0},
     };
     for (const auto& c : minutos) {
@@ -105,6 +115,8 @@ TEST(SeparaDiurnoNoturno, Escala1236)
         {"10:00", "10:30", "", 0.5, 0},
         {"22:10", "22:40", "", 0.5, 0},
         {"23:00", "23:30", "", 0, 0.5},
+        {"04:10", "04:40", "", 0, 0.5},
+        {"01:00", "13:00", "", 8, 4},
     };
     for (const auto& c : horas) {
         double d = -1, n = -1;

@@ -49,11 +49,14 @@ protected:
 
 TEST_F(JanelaFaixas, TabelaINSSDigitadaEncadeiaGravaEVigoraDaReferenciaEmDiante)
 {
+    DefineDataAtual(EncodeDate(2031, 8, 20));
     QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarAliquotasINSS>();
     ASSERT_TRUE(f->EhMdiChild());
     EXPECT_EQ(f->objectName(), "fRegistrarAliquotasINSS");
     EXPECT_EQ(f->windowTitle(), "Registrar Alíquotas INSS");
-    EXPECT_EQ(f->edMes->value(), QDate::currentDate().month());
+    // Opened on today's month.
+    EXPECT_EQ(f->edMes->value(), 8);
+    EXPECT_EQ(f->edAno->value(), 2031);
     EXPECT_TRUE(f->EmNavegacao());
     EXPECT_FALSE(f->btnSalvar->isEnabled());
     EXPECT_FALSE(FaixaVisivel(f, 0));

@@ -1,19 +1,28 @@
 #include "banconovo.h"
 #include "core/base/global.h"
+#include "core/base/ini.h"
 #include "events/janelaseventos.h"
 #include "import/janelasimportacao.h"
 #include "payroll/janelasfolha.h"
 #include "registers/janelasregistros.h"
 #include "reports/janelasrelatorios.h"
-#include "shell/principal/janelasubstituta.h"
 #include "shell/ajuda/manualajuda.h"
+#include "shell/ajuda/uajuda.h"
+#include "shell/dialogos/backuprestore.h"
+#include "shell/principal/janelasubstituta.h"
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
 #include "shell/janelas/uzform.h"
 #include "testutil.h"
 #include "timekeeping/janelasponto.h"
 #include "vacation_termination/janelasferiasrescisao.h"
+#include "vidalaboral.h"
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,41 +48,187 @@ void RegistraTodasAsJanelas()
     RegistraJanelasImportacao();
 }
 
+// The manual's pictures are taken here, from the windows as the program opens
+// them; scripts/figuras-manual.sh copies them into resources/ajuda/figuras.
+QString PastaFiguras()
+{
+    const QString pasta = PastaBuild() + QStringLiteral("screenshots/manual/");
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+// Wide enough to read, narrow enough for the viewer and the printed page.
+void GravaFigura(const QWidget* w, const QString& arquivo)
+{
+    QImage img = const_cast<QWidget*>(w)->grab().toImage();
+    if (img.width() > 760) img = img.scaledToWidth(760, Qt::SmoothTransformation);
+    img = img.convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(img.save(arquivo, "PNG", 0)) << arquivo.toStdString();
+}
+
+// The frame of an MDI child, title bar included; the window itself otherwise.
+const QWidget* Moldura(const QWidget* w)
+{
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub;
+    return w;
+}
+
+// A household employer with three employees, one of them dismissed: the
+// payroll fixture plus a third employee admitted recently.
+class ProgramaInteiro : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        LeInformacoesVersao();
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                 "CARGA_HORARIA_SEMANAL, SITUACAO, CPF) "
+                 "values (9, 'Maria das Dores Silva', 1, 1, '02.05.2024', '02.05.2024', 44, 'A', '52998224725')",
+                 "insert into ALTERACAO_SALARIAL values (9, '01.05.2024', 2024, 5, 1518)",
+                 // What a user fills in, so that the lists in the pictures are not blank.
+                 "update EMPREGADOR set NOME = 'Helena Prado', SEXO = 'Feminino', CPF = '11144477735', "
+                 "LOGRADOURO = 'Rua das Acácias, 120', BAIRRO = 'Vila Mariana', CEP = '04101000', SITUACAO = 'A', "
+                 "IC_IMPORTACAO = 'N' where ID_EMPREGADOR = 1",
+                 "update EMPREGADO set NOME = 'Rosa Maria Souza', DT_NASCIMENTO = '12.04.1980' where MATRICULA = 7",
+                 "update EMPREGADO set NOME = 'Joana Pereira Lima', DT_NASCIMENTO = '03.09.1975' where MATRICULA = 8",
+                 "update EMPREGADO set DT_NASCIMENTO = '21.01.1990' where MATRICULA = 9",
+                 "update EMPREGADO set SEXO = 'Feminino', ESTADO_CIVIL = 'Solteira', NOME_MAE = 'Ana Souza', "
+                 "LOGRADOURO = 'Rua Vergueiro, 900', BAIRRO = 'Liberdade', ESTADO = 'SP', ID_MUNICIPIO = 25, "
+                 "DIA_REPOUSO_REMUNERADO = 'Domingo', RACA = '3 - Parda', IC_PRIMEIRO_EMPREGO = 'N', "
+                 "IC_APOSENTADORIA = 'N', ID_PAIS_NASCIMENTO = 105, ID_PAIS_NACIONALIDADE = 105, "
+                 "IC_IMPORTACAO = 'N'",
+                 // One month's guides, so that the guide windows open their dialogs.
+                 "insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+                 "MES_RECOLHIMENTO, DT_VENCIMENTO, VR_GPS, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_TOTAL) "
+                 "values (7, 2015, 3, 1, 2015, 3, '07.04.2015', 157.60, 63.04, 94.56, 157.60)",
+                 "insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+                 "MES_RECOLHIMENTO, DT_VENCIMENTO, VR_PRINCIPAL, VR_TOTAL) "
+                 "values (7, 2015, 3, 1, 2015, 3, '20.04.2015', 45.20, 45.20)"});
+        GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+        // The backup tool beside the program, so that its launcher opens.
+        GravaArquivo(TfBackupRestore::Ferramenta(), "");
+        RegistraTodasAsJanelas();
+    }
+    void TearDown() override
+    {
+        DefineExibidorModal(nullptr);
+        VidaLaboral::TearDown();
+    }
+};
+
 } // namespace
 
-// A window is built when its factory no longer gives the stand-in. Each built
-// window with a help context needs its page: a window that lands without one
-// fails here with its name.
-TEST(ManualJanelas, CadaJanelaConstruidaTemSuaPagina)
+// F1 in each window the main window opens shows that window's own page: never
+// the start page, never a page another window shows. The walk opens every
+// registered window through its action, so a window added to the program without
+// its page fails here with its name. Each window's picture is taken on the way.
+TEST_F(ProgramaInteiro, F1DeCadaJanelaAbreAPaginaDela)
 {
-    LeInformacoesVersao();
-    InicializaPastas();
-    PreparaBancoNovo();
-    RegistraTodasAsJanelas();
     const TManualAjuda& manual = TManualAjuda::Manual();
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
 
-    QStringList construidas;
+    QHash<QString, QString> paginas;   // window -> page F1 opened
+    const auto f1 = [&](QWidget* janela) {
+        QTest::keyClick(janela, Qt::Key_F1);
+        TfAjuda* v = JanelaAjuda();
+        if (!v) return QString();
+        const QString pagina = v->PaginaAtual();
+        v->close();
+        Processa();
+        return pagina;
+    };
+    const auto examina = [&](QWidget* janela) {
+        EXPECT_EQ(qobject_cast<TfJanelaSubstituta*>(janela), nullptr)
+            << janela->objectName().toStdString() << " abre o aviso de rotina indisponível";
+        const QString pagina = f1(janela);
+        paginas.insert(janela->objectName(), pagina);
+        if (!pagina.isEmpty() && pagina != TManualAjuda::PaginaInicial())
+            GravaFigura(Moldura(janela), PastaFiguras() + QFileInfo(pagina).completeBaseName() + ".png");
+    };
+    // Dialogs are shown for real (their show sets the help context), examined and
+    // closed.
+    DefineExibidorModal([&](QWidget* w) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        Processa();
+        examina(w);
+        w->hide();
+        Processa();
+        return int(plat::mrCancel);
+    });
+
+    // Dialogs a window opens from its own buttons have pages of their own too.
+    struct Dialogo {
+        const char* janela;
+        const char* botao;
+        const char* dialogo;
+        const char* pagina;
+    };
+    const Dialogo dialogos[] = {
+        {"fAdministrarFerias", "btnApurarFerias", "fApurarFerias", "apurar-ferias.html"},
+        {"fAdministrarGPS", "btnAjustarReferencia", "fAjustarReferenciaGPS", "ajustar-referencia-gps.html"},
+        {"fAdministrarGPS", "btnRecuperarHistorico", "fRecuperarHistoricoGPS", "recuperar-historico-gps.html"},
+        {"fAdministrarGPS", "btnEmitirGPS", "fEmitirGPS", "emitir-gps.html"},
+        {"fAdministrarGPS", "btnRegistrarPagamento", "fRegistrarPagamentoGPS", "registrar-pagamento-gps.html"},
+        {"fAdministrarDARF", "btnRecuperarHistorico", "fRecuperarHistoricoDARF", "recuperar-historico-darf.html"},
+        {"fAdministrarDARF", "btnEmitirDARF", "fEmitirDARF", "emitir-darf.html"},
+        {"fAdministrarDARF", "btnRegistrarPagamento", "fRegistrarPagamentoDARF", "registrar-pagamento-darf.html"},
+    };
+
+    const QStringList naoAbremJanela = {"acSair", "acManualCHM", "acManualPDF"};
+    for (QAction* a : m.findChildren<QAction*>()) {
+        const QString acao = a->objectName();
+        if (!acao.startsWith("ac") || naoAbremJanela.contains(acao) || acao.startsWith("acArquivos")) continue;
+        QSet<QString> abertas;
+        for (const QString& nome : JanelasRegistradas())
+            if (Janela(nome)) abertas.insert(nome);
+        a->trigger();
+        Processa();
+        for (const QString& nome : JanelasRegistradas()) {
+            QPointer<QWidget> w = Janela(nome);
+            if (!w || abertas.contains(nome) || !w->isVisible()) continue;
+            examina(w);
+            for (const Dialogo& d : dialogos) {
+                if (nome != QLatin1String(d.janela)) continue;
+                auto* botao = w->findChild<QAbstractButton*>(QLatin1String(d.botao));
+                EXPECT_NE(botao, nullptr) << d.janela << " sem o botão " << d.botao;
+                if (botao) botao->click();
+                Processa();
+            }
+            w->close();
+            Processa();
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << acao.toStdString();
+    }
+
+    QHash<QString, QString> dono;   // page -> window
     for (const QString& nome : JanelasRegistradas()) {
         const FabricaJanela f = *ProcuraJanela(nome);
-        QPointer<QWidget> w = CriaJanela(nome, nullptr);
-        ASSERT_NE(w, nullptr) << nome.toStdString();
-        const bool substituta = qobject_cast<TfJanelaSubstituta*>(w.data()) != nullptr;
-        QList<int> contextos{f.ContextoAjuda};
-        if (auto* z = qobject_cast<TfzForm*>(w.data())) contextos << z->HelpContext;
-        delete w.data();
-        Processa();
-        if (substituta) continue;
-        construidas << nome;
-        for (int c : contextos) {
-            if (c == 0 || c == 10) continue;
-            EXPECT_TRUE(manual.TemPagina(c)) << "A janela \"" << f.Titulo.toStdString() << "\" (" << nome.toStdString()
-                                             << ") não tem página no manual para o contexto " << c;
-        }
+        const std::string janela = "\"" + f.Titulo.toStdString() + "\" (" + nome.toStdString() + ")";
+        ASSERT_TRUE(paginas.contains(nome)) << "Nenhuma ação da janela principal abriu a janela " << janela;
+        const QString pagina = paginas.value(nome);
+        EXPECT_NE(pagina, TManualAjuda::PaginaInicial()) << "F1 na janela " << janela << " abre a página inicial";
+        const PaginaManual* p = manual.Pagina(pagina);
+        ASSERT_NE(p, nullptr) << janela;
+        EXPECT_TRUE(TManualAjuda::Normaliza(p->Titulo + u'\n' + p->Texto).contains(TManualAjuda::Normaliza(f.Titulo)))
+            << "A página " << pagina.toStdString() << " não fala da janela " << janela;
+        EXPECT_FALSE(dono.contains(pagina)) << pagina.toStdString() << " é a página de " << dono.value(pagina).toStdString()
+                                            << " e de " << nome.toStdString();
+        dono.insert(pagina, nome);
     }
-    // The walk saw the real windows, not only stand-ins.
-    EXPECT_TRUE(construidas.contains("fCadastrarEmpregado"));
-    EXPECT_TRUE(construidas.contains("fRegistrarLicencaMaternidade"));
-    EXPECT_TRUE(construidas.contains("fFormulariosAdministrativos"));
-    EXPECT_TRUE(construidas.contains("fFormulariosFinanceiros"));
-    EXPECT_TRUE(construidas.contains("fFormularios_eSocial"));
+
+    for (const Dialogo& d : dialogos) {
+        EXPECT_EQ(paginas.value(QLatin1String(d.dialogo)).toStdString(), d.pagina)
+            << "F1 em " << d.dialogo << ", aberto por " << d.janela;
+        EXPECT_FALSE(dono.contains(QLatin1String(d.pagina))) << d.pagina << " é também a página de uma janela";
+    }
+
+    // The main window itself, with a register open.
+    m.Acao("acCadastrarEmpregado")->trigger();
+    Processa();
+    GravaFigura(&m, PastaFiguras() + "janela-principal.png");
 }

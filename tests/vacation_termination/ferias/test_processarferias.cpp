@@ -1,4 +1,5 @@
 #include "vidalaboral.h"
+#include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "testutil.h"
 #include "core/base/global.h"
@@ -14,7 +15,9 @@
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/janelasferiasrescisao.h"
+#include "reports/ureports.h"
 #include <QApplication>
+#include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QCheckBox>
@@ -182,7 +185,7 @@ protected:
     }
     // A row put in the list as "Incluir na Lista" leaves it.
     static void Lista(TfProcessarFerias* f, int matricula, const char* periodo, const char* inicio, int dias,
-                      const QString& modo = ferias::kAbonoNulo, bool dobra = false)
+                      const QString& modo = ferias::kAbonoNulo, bool dobra = false, bool html = false)
     {
         const int abono = ferias::CalculaDiasAbono(dias, modo != ferias::kAbonoNulo);
         f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
@@ -195,7 +198,7 @@ protected:
             d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(dias);
             d.FieldByName("DIAS_ABONO")->SetAsInteger(abono);
             d.FieldByName("PAGAR_ABONO")->SetAsString(modo);
-            d.FieldByName("FORMATO_HTML")->SetAsString("N");
+            d.FieldByName("FORMATO_HTML")->SetAsString(html ? "S" : "N");
             d.FieldByName("DOBRA_FERIAS")->SetAsString(dobra ? "S" : "N");
         });
     }
@@ -726,7 +729,7 @@ QStringList Itens(QListWidget* lista)
 } // namespace
 
 // "Processar" saves and documents every ticked row in list order; a terminated
-// employee is loaded and skipped without a word.
+// employee is loaded and left out, named with the reason in the closing lines.
 TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
 {
     AreaMdi area;
@@ -776,10 +779,32 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31 and ANO = 2023 and MES = 12"), 1);
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 40"), 0);
     const QStringList memo = Memo(f);
-    EXPECT_EQ(memo.last(), "Processamento concluído...");
+    EXPECT_EQ(memo.mid(memo.size() - 5),
+              (QStringList{"", "2 empregados processados.", "1 empregado marcado não foi processado:",
+                           "  40 - Empregado 40: contrato rescindido em 10/01/2025", "Processamento concluído..."}));
     EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 2);
     EXPECT_TRUE(memo.filter("Valor Líquido : ").value(1).endsWith("3.768,80"));
     EXPECT_FALSE(f->chkSelecionar->isChecked());
+    delete f;
+}
+
+// The vacation's income tax of a month the DAE pays: the DARF still shows the
+// amount, under a heading that it must not be paid.
+TEST_F(ProcessarFerias, DARFDeMesDoDAEAvisaQueNaoSePaga)
+{
+    AreaMdi area;
+    TfReports modulo;   // the guide as it is written
+    TfProcessarFerias* f = Abre();
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial, false, true);
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    const QString base = PastaWork + "2023_12_DARF_Ferias_" + CompactaNome("Empregado 31");
+    EXPECT_EQ(Itens(f->listDARF), (QStringList{base + ".pdf", base + ".html"}));
+    const QString html = QString::fromUtf8(LeArquivo(base + ".html"));
+    EXPECT_TRUE(html.contains("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial."));
+    EXPECT_TRUE(html.contains("27,00"));
     delete f;
 }
 
@@ -806,5 +831,82 @@ TEST_F(ProcessarFerias, FalhaNoSegundoMantemOPrimeiro)
     for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "DARF", "FGTS"})
         EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 31").arg(tabela)), 0) << tabela;
     EXPECT_NE(Memo(f).last(), "Processamento concluído...");
+    delete f;
+}
+
+// A row ticked by hand and processed is unticked; ticked and processed again, its
+// days are found stored inside the save: no second fraction, the month's guides
+// as they were, no documents, and a line naming the employee and the vacation.
+TEST_F(ProcessarFerias, SegundoProcessarNaoPagaDuasVezes)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 31, "20/12/2022", "20/12/2023", 30, ferias::kAbonoESocial);
+    const auto marca = [f] {
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 31));
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    };
+    const auto marcado = [f] {
+        EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", 31));
+        return f->cdsLista()->FieldByName("PROCESSAR")->AsBoolean();
+    };
+    const QString guias = "select count(*) || ';' || sum(VR_GPS) from GPS where MATRICULA = 31 and ANO_REFERENCIA = "
+                          "2023 and MES_REFERENCIA = 12 and ID_REFERENCIA = 2";
+    const QString darf = "select count(*) || ';' || sum(VR_PRINCIPAL) from DARF where MATRICULA = 31 and "
+                         "ID_REFERENCIA = 2";
+    const QString fgts = "select count(*) || ';' || sum(VR_FGTS) from FGTS where MATRICULA = 31 and ID_REFERENCIA = 2";
+
+    marca();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_FALSE(marcado());
+    const QString gps1 = dac->ComandoSelect(guias, "Default"), darf1 = dac->ComandoSelect(darf, "Default"),
+                  fgts1 = dac->ComandoSelect(fgts, "Default");
+    EXPECT_TRUE(gps1.startsWith("1;")) << gps1.toStdString();
+    EXPECT_TRUE(darf1.startsWith("1;")) << darf1.toStdString();
+    EXPECT_TRUE(fgts1.startsWith("1;")) << fgts1.toStdString();
+    const qsizetype documentos = relatorios.chamadas.size();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeFerias", "DARF", "NotificacaoFerias"}));
+
+    // Without a tick the run leaves it alone; ticked again it is refused.
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    marca();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31"), 1);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_FERIAS_X where MATRICULA = 31 and FRACAO = 2"), 0);
+    EXPECT_EQ(dac->ComandoSelect(guias, "Default"), gps1);
+    EXPECT_EQ(dac->ComandoSelect(darf, "Default"), darf1);
+    EXPECT_EQ(dac->ComandoSelect(fgts, "Default"), fgts1);
+    EXPECT_EQ(relatorios.chamadas.size(), documentos);
+    const QStringList memo = Memo(f);
+    EXPECT_TRUE(memo.contains("31 - Empregado 31: férias de 20/12/2023 a 08/01/2024 não processadas, coincidem "
+                              "com férias já processadas do empregado."))
+        << memo.join('\n').toStdString();
+    EXPECT_TRUE(memo.filter("Valor Líquido : ").isEmpty());
+    EXPECT_TRUE(memo.contains("1 empregado marcado não foi processado:")) << memo.join('\n').toStdString();
+    EXPECT_TRUE(memo.contains("  31 - Empregado 31: férias de 20/12/2023 a 08/01/2024 já processadas"));
+    EXPECT_EQ(memo.last(), "Processamento concluído...");
+    EXPECT_TRUE(marcado());
+    delete f;
+}
+
+// "Selecionar todos" ticks and unticks every row of a long list with many
+// namesakes, listed by registration number.
+TEST_F(ProcessarFerias, SelecionarTodosMarcaCadaLinhaComHomonimos)
+{
+    AreaMdi area;
+    auto* f = Abre();
+    for (int i = 0; i < 150; ++i)
+        f->Lista().Acrescenta(300 - i,
+                              i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
+                              QString());
+    ConfereSelecionarTodos(f, "Maria Silva", 150, 20, [f] { f->chkSelecionar->click(); });
     delete f;
 }

@@ -1,4 +1,5 @@
 #include "vidalaboral.h"
+#include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "testutil.h"
 #include "core/base/datas.h"
@@ -18,6 +19,7 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -281,6 +283,52 @@ TEST_F(ProcessarRescisao, AvisoRegistrado)
     f->edMatriculaExit();
     EXPECT_TRUE(f->edIniciativa->isEnabled());
     EXPECT_FALSE(f->Rescisao().prvExisteAviso);
+    delete f;
+}
+
+// Without a registered notice the days worked out for it show in "Dias Aviso" and
+// go with the row: Teresa's 33 days by the employer, 30 when she resigns.
+TEST_F(ProcessarRescisao, DiasDoAvisoCalculado)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    EXPECT_EQ(f->edQtDiasAviso->text(), "33");
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Coluna(f, "DIAS_AVISO"), QStringList{"33"});
+    Entra(f, 21, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2024");
+    EXPECT_EQ(f->edQtDiasAviso->text(), "30");
+    delete f;
+}
+
+// The registered notice's end is read for the row previewed, not kept from the
+// employee entered last: Valéria's notice ends 30/03/2024 (3 avos of 2024 up to
+// it), Yara's 15/05/2024.
+TEST_F(ProcessarRescisao, FimDoAvisoRegistradoDeCadaLinha)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    for (const char* matricula : {"22", "23"}) {
+        f->edMatricula->setText(matricula);
+        f->edMatriculaExit();
+        f->btnIncluirListaClick();
+    }
+    ASSERT_EQ(Coluna(f, "MATRICULA"), (QStringList{"22", "23"}));
+    Clica(f, 22);
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "30/03/2024");
+    EXPECT_DOUBLE_EQ(f->Rescisao().prvAvosDecimoAvisoIndenizado, 3);
+    const QStringList valeria = Contracheque(f);
+
+    f->edMatricula->setText("23");
+    f->edMatriculaExit();
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "15/05/2024");
+    Clica(f, 22);
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "30/03/2024");
+    EXPECT_DOUBLE_EQ(f->Rescisao().prvAvosDecimoAvisoIndenizado, 3);
+    EXPECT_EQ(Contracheque(f), valeria);
+    Clica(f, 23);
+    EXPECT_EQ(f->Rescisao().prvDtRescisaoEfetivaAviso, "15/05/2024");
+    EXPECT_TRUE(Mensagens().isEmpty());
     delete f;
 }
 
@@ -559,7 +607,7 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
 
     const QStringList memo = Memo(f);
     EXPECT_EQ(memo.first(), "Processamento iniciado. Pode demorar um pouco. Aguarde!");
-    EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"", "Processamento concluído!"}));
+    EXPECT_EQ(memo.mid(memo.size() - 3), (QStringList{"", "2 empregados processados.", "Processamento concluído!"}));
     const QStringList liquidos = memo.filter("Valor Líquido : ");
     ASSERT_EQ(liquidos.size(), 2);
     // T1's net pay, as the preview's 8.003 line shows it.
@@ -797,5 +845,19 @@ TEST_F(ExecutarRescisao, ListasDeDocumentos)
     ASSERT_GT(altura, 90);
     EXPECT_EQ(f->PaineisDocumentos[0]->height(), altura / 3);
     EXPECT_EQ(f->PaineisDocumentos[1]->height(), altura / 3);
+    delete f;
+}
+
+// "Selecionar todos" ticks and unticks every row of a long list with many
+// namesakes, listed by registration number.
+TEST_F(ProcessarRescisao, SelecionarTodosMarcaCadaLinhaComHomonimos)
+{
+    AreaMdi area;
+    auto* f = Abre();
+    for (int i = 0; i < 150; ++i)
+        f->Lista().Acrescenta(300 - i,
+                              i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
+                              QString());
+    ConfereSelecionarTodos(f, "Maria Silva", 150, 20, [f] { f->chkSelecionar->click(); });
     delete f;
 }

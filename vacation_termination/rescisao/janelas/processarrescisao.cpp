@@ -3,6 +3,7 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "platform/seam.h"
@@ -72,9 +73,6 @@ void PoeTexto(QComboBox* combo, const QString& texto)
 QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
 
 const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27", "33"};
-
-// From this termination date on the eSocial documents replace the GPS and the DARF.
-TDateTime InicioDAE() { return EncodeDate(2015, 10, 1); }
 
 } // namespace
 
@@ -646,6 +644,7 @@ void TfProcessarRescisao::edDtRescisaoExit()
         c.AjustaMotivoPrazoDeterminado();
         c.CalculaPrazoAviso();
         edDtProjetada->setText(c.prvDtProjetada);
+        if (!c.prvExisteAviso) edQtDiasAviso->setText(QString::number(c.prvQtDiasAviso));
     } catch (const std::exception&) {
         // A date that does not read calculates nothing yet; "Incluir na Lista" asks for it.
     }
@@ -1014,9 +1013,9 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
 
 // ---------------------------------------------------------------- the run
 
-void TfProcessarRescisao::ProcessaEmpregado()
+bool TfProcessarRescisao::ProcessaEmpregado()
 {
-    if (!CalculaEmpregado()) return;
+    if (!CalculaEmpregado()) return NaoProcessado(QStringLiteral("sem matrícula"));
     TCalculoRescisao& c = Rescisao();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();
@@ -1028,7 +1027,7 @@ void TfProcessarRescisao::ProcessaEmpregado()
     ProcessaMensagens();
 
     GeraTermoRescisao();
-    if (c.DataRescisao() < InicioDAE()) {
+    if (!calculo::GuiaNoDAE(c.DataRescisao())) {
         GeraGPSRescisao();
         GeraDARFRescisao();
     } else {
@@ -1036,6 +1035,7 @@ void TfProcessarRescisao::ProcessaEmpregado()
         GeraGuiaRescisoria();
         GeraVerbasRescisoriasESocial();
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- documents

@@ -105,7 +105,7 @@ protected:
     void VisaoPreviaEmpregado() override;
     // Calculates, saves and documents the current list row; a failure throws and
     // ends the run, the employees before it staying saved and documented.
-    void ProcessaEmpregado() override;
+    bool ProcessaEmpregado() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
