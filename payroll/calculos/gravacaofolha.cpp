@@ -18,11 +18,17 @@ const QString kUpdate = QStringLiteral("Update");
 [[noreturn]] void Falha(const QString& mensagem, const std::exception& e)
 {
     qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-    if (auto* b = dynamic_cast<const ErroBanco*>(&e); b && b->ConflitoGravacao()) throw ErroBanco(*b);
+    if (auto* b = dynamic_cast<const ErroBanco*>(&e); b && EscritaDeOutraEstacao(*b)) throw ErroBanco(*b);
     throw Exception(mensagem);
 }
 
 } // namespace
+
+bool EscritaDeOutraEstacao(const std::exception& e)
+{
+    auto* b = dynamic_cast<const ErroBanco*>(&e);
+    return b && (b->ConflitoGravacao() || b->Kind() == ErroBanco::Tipo::ChaveDuplicada);
+}
 
 QString MatriculaGravacao(const QString& matricula, const QString& mensagem)
 {
@@ -86,7 +92,7 @@ void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<
         }
     } catch (const ErroBanco& e) {
         desfaz();
-        if (e.ConflitoGravacao() && !matricula.isEmpty()) throw Exception(EmpregadoEmOutraEstacao(matricula, nome));
+        if (EscritaDeOutraEstacao(e) && !matricula.isEmpty()) throw Exception(EmpregadoEmOutraEstacao(matricula, nome));
         throw;
     } catch (const std::exception&) {
         desfaz();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <exception>
 #include <functional>
 
 class TfxDAC;
@@ -27,6 +28,11 @@ void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, 
 // names the employee (EmpregadoEmOutraEstacao).
 void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos,
                       const QString& matricula = {}, const QString& nome = {});
+// The save replaces the employee's rows of the month, deleted first in its own
+// transaction: rows held by another attachment, or a key already there (written
+// meanwhile by another attachment, which still holds it or committed it while this
+// one waited), mean another workstation is processing the same employee.
+bool EscritaDeOutraEstacao(const std::exception& e);
 // Another workstation is processing the employee: nothing of this save was kept.
 QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome);
 // The payslip lines that are stored, with their ID_ITEM: the item counts every line

@@ -4,6 +4,7 @@
 #include "core/dac/udac.h"
 #include "core/dados/fbcliente.h"
 #include "core/dados/uxdac.h"
+#include "payroll/calculos/gravacaofolha.h"
 #include "platform/excecao.h"
 #include <QDebug>
 
@@ -33,7 +34,7 @@ void Executa(TfxDAC& dac, const QString& sql, const QVariantList& valores, const
         q->ExecSQL();
     } catch (const ErroBanco& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        if (e.ConflitoGravacao()) throw;
+        if (EscritaDeOutraEstacao(e)) throw;
         throw Exception(mensagem);
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());

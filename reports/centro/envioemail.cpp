@@ -9,10 +9,13 @@
 #include <QUrl>
 #include <QUuid>
 #include <curl/curl.h>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -301,6 +304,33 @@ QString Motivo(CURLcode codigo, long resposta, const Transferencia& t, const cha
     return QStringLiteral("Falha de rede (%1).").arg(texto);
 }
 
+// The connection's sockets, opened and closed through these callbacks so that the
+// list never holds a number the system has handed to anything else. A transfer
+// dropped while under way is cut through them: curl, told only to drop it, would
+// first end the message and wait on the server's answer, the whole time-out with
+// a silent server.
+struct Soquetes {
+    std::vector<curl_socket_t> abertos;
+    void Corta() const
+    {
+        for (curl_socket_t s : abertos) shutdown(s, SHUT_RDWR);
+    }
+};
+
+curl_socket_t AbreSoquete(void* p, curlsocktype, curl_sockaddr* endereco)
+{
+    const curl_socket_t s = socket(endereco->family, endereco->socktype | SOCK_CLOEXEC, endereco->protocol);
+    if (s != CURL_SOCKET_BAD) static_cast<Soquetes*>(p)->abertos.push_back(s);
+    return s;
+}
+
+int FechaSoquete(void* p, curl_socket_t s)
+{
+    auto& abertos = static_cast<Soquetes*>(p)->abertos;
+    abertos.erase(std::remove(abertos.begin(), abertos.end(), s), abertos.end());
+    return close(s);
+}
+
 struct LiberaCurl {
     void operator()(CURL* e) const { curl_easy_cleanup(e); }
 };
@@ -384,6 +414,8 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     if (!url.isValid() || url.host().isEmpty()) throw Exception(QStringLiteral("Endereço do servidor SMTP inválido."));
 
     IniciaCurl();
+    // Before the handle: curl may close the connection as late as its cleanup.
+    Soquetes soquetes;
     std::unique_ptr<CURL, LiberaCurl> e(curl_easy_init());
     if (!e) throw Exception(QStringLiteral("Não foi possível iniciar o envio de e-mail."));
     Transferencia t;
@@ -415,6 +447,10 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &AntesDoEnvio);
     curl_easy_setopt(h, CURLOPT_PREREQDATA, &t);
+    curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &AbreSoquete);
+    curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &soquetes);
+    curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &FechaSoquete);
+    curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &soquetes);
     // STARTTLS "when offered" is taken only for a message without login: a password
     // never goes in plain text unless the account says so.
     long ssl = CURLUSESSL_ALL;
@@ -443,11 +479,19 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     if (!multi) throw Exception(QStringLiteral("Não foi possível iniciar o envio de e-mail."));
     std::unique_ptr<CURLM, void (*)(CURLM*)> guardaMulti(multi, [](CURLM* mm) { curl_multi_cleanup(mm); });
     curl_multi_add_handle(multi, h);
+    // Given up while under way (cancelled, out of time, any failure of ours), the
+    // connection is cut before curl lets go of it.
     struct Retira {
         CURLM* m;
         CURL* h;
-        ~Retira() { curl_multi_remove_handle(m, h); }
-    } retira{multi, h};
+        const Soquetes& soquetes;
+        bool emCurso = true;
+        ~Retira()
+        {
+            if (emCurso) soquetes.Corta();
+            curl_multi_remove_handle(m, h);
+        }
+    } retira{multi, h, soquetes};
 
     // curl's own limits are per step; this one counts the silence itself, whatever
     // the step. Only the answer to the message's end is awaited inside curl, within
@@ -468,7 +512,10 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
             avisou = true;
             if (AoConectar) AoConectar();
         }
-        if (ativos == 0) break;
+        if (ativos == 0) {
+            retira.emCurso = false;
+            break;
+        }
         if (AoAguardar) AoAguardar();
         if (prvCancelado) throw Exception(cancelado);
         if (t.silencio.elapsed() > (t.respondeu ? limiteSilencio : std::max(limiteConexao, limiteSilencio)))
@@ -482,9 +529,7 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     // A connection curl keeps after a failure (a server silent after the message)
     // would be closed politely at cleanup, waiting on the server once more: it is
     // cut instead.
-    curl_socket_t soquete = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &soquete) == CURLE_OK && soquete != CURL_SOCKET_BAD)
-        shutdown(soquete, SHUT_RDWR);
+    soquetes.Corta();
     long resposta = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &resposta);
     throw Exception(Motivo(resultado, resposta, t, detalhe));

@@ -436,6 +436,8 @@ TEST_F(GravaSalario, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENada
     };
     const Caso casos[] = {
         {"reprocessando", true, {"update SALARIO set QT_FALTAS = 1" + mes}},
+        {"primeira vez", false,
+         {"insert into SALARIO (MATRICULA, ANO, MES, QT_DIAS_SALARIO) values (7, 2025, 3, 30)"}},
         {"só as guias", true,
          {"update GPS set VR_JUROS = 1 where MATRICULA = 7 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 3"}},
     };

@@ -359,6 +359,36 @@ TEST(EnvioSmtpFalhas, CanceladoDuranteOEnvio)
     EXPECT_TRUE(outro.ComandosMail().isEmpty());
 }
 
+// Cancelled once connected and waiting for the greeting, with a silent server and
+// a time-out far longer than any test: the cancel ends the send by itself, and
+// at once (not one wait more), the connection being dropped without waiting on
+// the server to hear it close.
+TEST(EnvioSmtpFalhas, CanceladoJaConectadoNaoEsperaOServidor)
+{
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    TServidorSmtp s = Servidor(servidor.Porta(), ModoTLS::NoTLS, false);
+    // An hour: a cancel left to curl would outlast the test run's own limit.
+    s.TempoConexao = s.TempoResposta = 3600000;
+    for (int cancelaNa : {3, 6}) {
+        SCOPED_TRACE(cancelaNa);
+        TEnvioSmtp envio;
+        int esperas = 0;
+        envio.AoAguardar = [&] {
+            if (++esperas == cancelaNa) envio.Cancela();
+        };
+        QString erro;
+        try {
+            envio.Envia(s, MensagemSimples());
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, "Envio cancelado.");
+        EXPECT_EQ(esperas, cancelaNa);
+    }
+    EXPECT_TRUE(servidor.ComandosMail().isEmpty());
+}
+
 TEST(EnvioSmtpFalhas, ConexaoRecusadaEPortaInvalida)
 {
     // A port nothing listens on.

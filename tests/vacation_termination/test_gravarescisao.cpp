@@ -2,6 +2,7 @@
 #include "core/base/datahora.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/dados/uxdac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
@@ -365,4 +366,49 @@ TEST_F(GravaRescisao, ExcluiSalarioDoMesComSuasGuias)
     EXPECT_EQ(Conta("GPS where MATRICULA = 20 and MES_REFERENCIA = 5 and ID_REFERENCIA = 4"), 1);
     EXPECT_EQ(Conta("FGTS where MATRICULA = 20 and MES_REFERENCIA = 5"), 2);
     EXPECT_EQ(Conta("SIMPLES where MATRICULA = 20 and MES = 5"), 3);
+}
+
+// Two workstations terminating the same employee at once: the second names the
+// employee and keeps nothing, whether the other writes the termination for the
+// first time or rewrites it; once the other is done, it saves.
+TEST_F(GravaRescisao, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENadaGrava)
+{
+    const QString esperado = QString::fromUtf8(
+        "O empregado 20 - Teresa está sendo processado em outra estação de trabalho.\r\n"
+        "Nada foi gravado para ele aqui. Processe-o de novo quando a outra estação terminar.");
+    struct Caso {
+        const char* nome;
+        bool rescindidoAntes;
+        const char* daOutra;
+    };
+    const Caso casos[] = {
+        {"primeira vez", false, "insert into RESCISAO (MATRICULA) values (20)"},
+        {"de novo", true, "update RESCISAO set VR_SALDO_FGTS = 1 where MATRICULA = 20"},
+    };
+    // One second of lock wait, not the usual ten.
+    dac->ADUpdateTransaction->Options.LockTimeout = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa({"delete from VERBA_RESCISORIA where MATRICULA = 20", "delete from RESCISAO where MATRICULA = 20"});
+        if (c.rescindidoAntes) Rescinde();
+        const int verbas = Conta("VERBA_RESCISORIA where MATRICULA = 20");
+        const QString saldo = Texto("select VR_SALDO_FGTS from RESCISAO where MATRICULA = 20");
+
+        TfxDAC outra;   // a second attachment to the same database
+        outra.StartUpdateTransaction();
+        outra.ComandoExecute(QString::fromLatin1(c.daOutra), "Update");
+        try {
+            Rescinde();
+            ADD_FAILURE() << "saved";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), esperado);
+        }
+        EXPECT_FALSE(dac->ADUpdateTransaction->Active());
+        outra.RollbackUpdateTransaction();
+
+        EXPECT_EQ(Conta("VERBA_RESCISORIA where MATRICULA = 20"), verbas);
+        EXPECT_EQ(Texto("select VR_SALDO_FGTS from RESCISAO where MATRICULA = 20"), saldo);
+        Rescinde();
+        EXPECT_GT(Conta("VERBA_RESCISORIA where MATRICULA = 20"), 0);
+    }
 }

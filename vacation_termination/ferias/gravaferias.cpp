@@ -2,6 +2,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
@@ -22,7 +23,8 @@ QString Inteiro(int n) { return QString::number(n); }
 QString Data(TDateTime d) { return d == 0 ? QStringLiteral("null") : DataSQL(d); }
 
 // Runs a step of the save; any failure becomes the step's message (the engine's
-// own text goes to the log only).
+// own text goes to the log only), except rows another workstation writes, which
+// pass as they came for the save to say whose they are.
 template <typename Acao>
 auto Passo(const QString& mensagem, Acao&& passo)
 {
@@ -30,6 +32,7 @@ auto Passo(const QString& mensagem, Acao&& passo)
         return passo();
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+        if (EscritaDeOutraEstacao(e)) throw;
         throw Exception(mensagem);
     }
 }
@@ -236,11 +239,12 @@ bool TCalculoFerias::GravaFerias()
 
         Passo(mensagemFerias, [&] { fdm.CommitUpdateTransaction(); });
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         try {
             fdm.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
+        if (EscritaDeOutraEstacao(e)) throw Exception(EmpregadoEmOutraEstacao(prvMatricula, prvNoEmpregado));
         throw;
     }
 }

@@ -2,6 +2,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
@@ -32,7 +33,8 @@ QString Inteiro(int n) { return QString::number(n); }
 TDateTime InicioSimples() { return EncodeDate(2015, 10, 1); }
 
 // Runs a step of the save; any failure becomes the step's message (the engine's
-// own text goes to the log only).
+// own text goes to the log only), except rows another workstation writes, which
+// pass as they came for the save to say whose they are.
 template <typename Acao>
 auto Passo(const QString& mensagem, Acao&& passo)
 {
@@ -40,6 +42,7 @@ auto Passo(const QString& mensagem, Acao&& passo)
         return passo();
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
+        if (EscritaDeOutraEstacao(e)) throw;
         throw Exception(mensagem);
     }
 }
@@ -355,11 +358,12 @@ void TCalculoRescisao::GravaRescisao()
         ExcluiSalarioMesTransacao();
 
         Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] { fdm.CommitUpdateTransaction(); });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         try {
             fdm.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
+        if (EscritaDeOutraEstacao(e)) throw Exception(EmpregadoEmOutraEstacao(prvMatricula, prvNoEmpregado));
         throw;
     }
 

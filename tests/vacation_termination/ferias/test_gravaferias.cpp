@@ -1,6 +1,7 @@
 #include "vidalaboral.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
+#include "core/dados/uxdac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
 #include "vacation_termination/ferias/calculoferias.h"
@@ -308,4 +309,39 @@ TEST_F(GravaFerias, FalhaNumPassoDesfazTudoComAMensagemDoPasso)
     Executa({"alter table PENSAO drop constraint CK_TESTE"});
     EXPECT_EQ(mensagem, "Erro ao atualizar PENSAO");
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 54"), 0);
+}
+
+// Two workstations processing the same vacation at once: the second names the
+// employee and keeps nothing, whether the other is writing the fraction for the
+// first time or holds the employee's row; once the other is done, it saves.
+TEST_F(GravaFerias, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENadaGrava)
+{
+    const QString esperado = QString::fromUtf8(
+        "O empregado 50 - Alice está sendo processado em outra estação de trabalho.\r\n"
+        "Nada foi gravado para ele aqui. Processe-o de novo quando a outra estação terminar.");
+    const char* daOutra[] = {
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO) values (50, 2024, 7, 1)",
+        "update EMPREGADO set SALARIO = 1500 where MATRICULA = 50",
+    };
+    // One second of lock wait, not the usual ten.
+    dac->ADUpdateTransaction->Options.LockTimeout = 1;
+    for (const char* sql : daOutra) {
+        SCOPED_TRACE(sql);
+        TfxDAC outra;   // a second attachment to the same database
+        outra.StartUpdateTransaction();
+        outra.ComandoExecute(QString::fromLatin1(sql), "Update");
+        try {
+            Processa(50, "01/03/2023", "01/07/2024", 30);
+            ADD_FAILURE() << "saved";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), esperado);
+        }
+        EXPECT_FALSE(dac->ADUpdateTransaction->Active());
+        outra.RollbackUpdateTransaction();
+        for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "FGTS"})
+            EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 50").arg(tabela)), 0) << tabela;
+        EXPECT_EQ(Periodo(50), "2023-03-01");
+    }
+    Processa(50, "01/03/2023", "01/07/2024", 30);
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 50"), 1);
 }
