@@ -434,8 +434,12 @@ std::unique_ptr<Instrucao> Conexao::TomaGuardada(const QString& texto)
 void Conexao::Guarda(const QString& texto, std::unique_ptr<Instrucao> ins)
 {
     // Whatever is not kept is freed here with `ins`.
-    if (!ins || !prvAnexo || ins->prvDona != this || ins->prvCursor || ins->prvTipo != TipoInstrucao::Select ||
-        ins->prvGeracao != gGeracaoMetadados || gMetadadosPendentes > 0)
+    // Reads, and the writes a save runs once per employee; never a metadata change
+    // nor a procedure, whose effects reach further than the rows it names.
+    const bool guardavel = ins && (ins->prvTipo == TipoInstrucao::Select || ins->prvTipo == TipoInstrucao::Insert ||
+                                   ins->prvTipo == TipoInstrucao::Update || ins->prvTipo == TipoInstrucao::Delete);
+    if (!guardavel || !prvAnexo || ins->prvDona != this || ins->prvCursor || ins->prvGeracao != gGeracaoMetadados ||
+        gMetadadosPendentes > 0)
         return;
     auto& l = prvGuardadas->itens;
     for (const auto& x : l)

@@ -670,7 +670,12 @@ void TADQuery::ExecSQL()
     if (!t) throw Exception(QStringLiteral("A consulta não tem transação."));
     const QString texto = SQLText();
     TADTransaction::Uso uso(*t, !fb::PareceLeitura(texto));
-    auto ins = uso.Prepara(texto);
+    std::unique_ptr<fb::Instrucao> ins;
+    if (Reutiliza) {
+        ins = uso.Fisica().Dona().TomaGuardada(texto);
+        if (ins) ins->Transfere(uso.Fisica());
+    }
+    if (!ins) ins = uso.Prepara(texto);
     if (Parametros.isEmpty()) {
         prvLinhasAfetadas = ExecutaInstrucao(*ins);
     } else if (ins->Tipo() == fb::TipoInstrucao::Select || ins->Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
@@ -680,6 +685,7 @@ void TADQuery::ExecSQL()
     } else {
         prvLinhasAfetadas = ins->Executa(Parametros);
     }
+    if (Reutiliza) uso.Fisica().Dona().Guarda(texto, std::move(ins));
     ins.reset();
     uso.Conclui();
 }

@@ -147,9 +147,8 @@ void TCalculoSalario::CarregaEmpregado()
     // registered: one registered dependant past its limit date no longer counts.
     prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, Ano(), Mes(), kPadrao);
     if (prvQtDependentes == 0 &&
-        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
-                                 ChaveSQL(prvMatricula) + QStringLiteral("    and IC_IR = 'S' "),
-                             kPadrao) == 0)
+        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and IC_IR = 'S' "),
+                             {ChaveSQL(prvMatricula).toLongLong()}, kPadrao) == 0)
         prvQtDependentes = InteiroLido(empregado("DEPENDENTES_IR"));
 
     SalarioAtual = NumeroLido(empregado("SALARIO"));
@@ -424,14 +423,15 @@ std::unique_ptr<TADQuery> TCalculoSalario::MovimentosMes(const QString& grupo, b
     q->SetSQLText(QStringLiteral(" select A.ID_RUBRICA, ") + data +
                   QStringLiteral("A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS, "
                                  "sum(A.VALOR) as VR_MOVIMENTO   from ANALITICO A "
-                                 " inner join RUBRICA B on B.ID_RUBRICA = A.ID_RUBRICA  where A.MATRICULA = ") +
-                  ChaveSQL(prvMatricula) + QStringLiteral("    and A.DATA between ") + DataSQL(Referencia.Inicio) +
-                  QStringLiteral(" and ") + DataSQL(Referencia.Fim) +
-                  QStringLiteral("    and substring(A.ID_RUBRICA from 1 for 1) = ") + TextoSQL(grupo) +
-                  QStringLiteral("    and B.IC_RESCISAO = 'N'   group by A.ID_RUBRICA, ") + data +
+                                 " inner join RUBRICA B on B.ID_RUBRICA = A.ID_RUBRICA  where A.MATRICULA = ?"
+                                 "    and A.DATA between ? and ?    and substring(A.ID_RUBRICA from 1 for 1) = ?"
+                                 "    and B.IC_RESCISAO = 'N'   group by A.ID_RUBRICA, ") + data +
                   QStringLiteral("A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS "
                                  "  order by A.ID_RUBRICA, ") +
                   data + QStringLiteral("A.DESCRICAO, A.HISTORICO "));
+    q->Parametros = {ChaveSQL(prvMatricula).toLongLong(), double(DiaInteiro(Referencia.Inicio)),
+                     double(DiaInteiro(Referencia.Fim)), grupo};
+    q->Reutiliza = true;
     q->Open();
     return q;
 }
@@ -700,11 +700,9 @@ void TCalculoSalario::CalculaPensoes()
 bool TCalculoSalario::AfastamentoIniciaNoMes(const QString& tabela, const QString& condicao)
 {
     return fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from ") + tabela +
-                                    QStringLiteral("  where MATRICULA  = ") + ChaveSQL(prvMatricula) +
-                                    QStringLiteral("    and ANO_INICIO = ") + Ano() +
-                                    QStringLiteral("    and MES_INICIO = ") + Mes() + condicao +
-                                    QStringLiteral("    and DT_INICIO is not null "),
-                                kPadrao) > 0;
+                                    QStringLiteral("  where MATRICULA  = ?    and ANO_INICIO = ?    and MES_INICIO = ?") +
+                                    condicao + QStringLiteral("    and DT_INICIO is not null "),
+                                {ChaveSQL(prvMatricula).toLongLong(), Referencia.Ano, Referencia.Mes}, kPadrao) > 0;
 }
 
 void TCalculoSalario::CalculaSalarioFamilia()
@@ -735,9 +733,8 @@ void TCalculoSalario::CalculaSalarioFamilia()
     // The typed number stands in only for an employee whose children are not registered.
     prvQtCotasSF = fdm.RecuperaDependentesSF(prvMatricula, ano, mes, kPadrao);
     if (prvQtCotasSF == 0 &&
-        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
-                                 ChaveSQL(prvMatricula) + QStringLiteral("    and IC_SF = 'S' "),
-                             kPadrao) == 0)
+        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and IC_SF = 'S' "),
+                             {ChaveSQL(prvMatricula).toLongLong()}, kPadrao) == 0)
         prvQtCotasSF = InteiroLido(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
 
     const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);

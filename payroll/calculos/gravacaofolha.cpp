@@ -2,6 +2,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/registros.h"
 #include "core/dac/udac.h"
+#include "core/dados/uxdac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "core/dados/fbcliente.h"
@@ -50,6 +51,18 @@ void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& pa
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem)
 {
     ExecutaComMensagem(mensagem, [&] { dac.ComandoExecute(sql, kUpdate); });
+}
+
+void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem)
+{
+    ExecutaComMensagem(mensagem, [&] {
+        std::unique_ptr<TADQuery> q;
+        dac.InstanciaQuery(q, kUpdate, true);
+        q->SetSQLText(sql);
+        q->Parametros = valores;
+        q->Reutiliza = true;
+        q->ExecSQL();
+    });
 }
 
 QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome)
@@ -108,11 +121,10 @@ void GravaPensoesContracheque(TfxDAC& dac, const TChaveGuia& chave, const TRegAr
         g.IdBeneficiario = p.IdBeneficiario[i];
         g.VrPensao = ArredondaValor(p.PercentualRL[i] + p.PercentualRB[i] + p.PercentualSM[i] + p.ValorFixo[i], 2);
         try {
-            const auto q = dac.GetSelectDataSet(
-                QStringLiteral(" select BENEFICIARIO, CPF   from PENSAO_ALIMENTICIA  where MATRICULA = ") +
-                    ChaveSQL(chave.Matricula) + QStringLiteral("    and ID_BENEFICIARIO = ") +
-                    QString::number(g.IdBeneficiario),
-                kUpdate);
+            const auto q = dac.AbreConsulta(
+                QStringLiteral(" select BENEFICIARIO, CPF   from PENSAO_ALIMENTICIA  where MATRICULA = ?"
+                               "    and ID_BENEFICIARIO = ?"),
+                {ChaveSQL(chave.Matricula).toLongLong(), g.IdBeneficiario}, kUpdate);
             if (!q->IsEmpty()) {
                 g.Beneficiario = q->FieldByName(QStringLiteral("BENEFICIARIO"))->AsString();
                 g.CPF = q->FieldByName(QStringLiteral("CPF"))->AsString();

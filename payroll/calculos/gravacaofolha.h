@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <exception>
 #include <functional>
 
@@ -18,6 +19,9 @@ QString MatriculaGravacao(const QString& matricula, const QString& mensagem);
 void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& passo);
 // Runs one statement of the save on the update transaction.
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem);
+// The same with the values bound to the text's "?" markers: every employee's
+// save runs the same text.
+void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem);
 // The save's steps in one update transaction, committed once at the end (a failed
 // commit becomes `mensagem`); any failure rolls the whole of it back and is raised
 // again as it came, except rows held by another workstation: then the message

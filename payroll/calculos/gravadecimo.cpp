@@ -8,8 +8,15 @@
 
 namespace {
 
-QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
-QString Inteiro(int n) { return QString::number(n); }
+// Amounts go bound as the text of the cent-rounded value.
+QVariant Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
+
+QString Marcas(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
 
 // From this month on the household employer's contributions go to the simplified
 // regime's guide; the 13th's row goes with a year that starts after it.
@@ -35,10 +42,10 @@ QStringList TCalculoDecimo::TotaisGravacao() const
 void TCalculoDecimo::GravaDecimo()
 {
     const QString mensagemDecimo = QStringLiteral("Erro ao registrar Décimo Terceiro Salário!");
-    const QString matricula = MatriculaGravacao(prvMatricula, mensagemDecimo);
+    const qint64 matricula = MatriculaGravacao(prvMatricula, mensagemDecimo).toLongLong();
     const bool primeira = PrimeiraParcela();
-    const QString parcela = Inteiro(primeira ? 1 : 2);
-    const QString ano = Inteiro(Ano), mes = Inteiro(Mes);
+    const int parcela = primeira ? 1 : 2;
+    const int ano = Ano, mes = Mes;
     const TChaveGuia chave{prvMatricula, Ano, Mes, kReferenciaDecimo};
     const TChaveGuia chaveFGTS{prvMatricula, Ano, Mes, primeira ? kReferenciaFGTSPrimeira : kReferenciaFGTSSegunda};
     const TChaveGuia chaveSimples{prvMatricula, Ano, Mes,
@@ -49,25 +56,26 @@ void TCalculoDecimo::GravaDecimo()
     GravaEmTransacao(fdm, mensagemDecimo, [&] {
         // The instalment's payslip lines go with its row.
         ExecutaPasso(fdm,
-                    QStringLiteral(" delete from DECIMO   where MATRICULA  = ") + matricula +
-                        QStringLiteral("    and ID_PARCELA = ") + parcela + QStringLiteral("    and ANO        = ") + ano,
-                    QStringLiteral("Erro ao eliminar Décimo Terceiro Salário!"));
+                     QStringLiteral(" delete from DECIMO   where MATRICULA  = ?    and ID_PARCELA = ?"
+                                    "    and ANO        = ?"),
+                     {matricula, parcela, ano}, QStringLiteral("Erro ao eliminar Décimo Terceiro Salário!"));
         ExecutaPasso(fdm,
                     QStringLiteral(" update or insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, QT_DIAS_TRABALHADOS, "
                                    "QT_FALTAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_AVOS, "
                                    "QT_DEPENDENTES, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, "
                                    "VR_BASE_FGTS, VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_FGTS, "
                                    "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
-                        QStringList{matricula,
+                        Marcas(21) + u')',
+                    QVariantList{matricula,
                                     parcela,
                                     ano,
                                     mes,
-                                    Inteiro(prvQtDiasTrabalhadosAno),
-                                    Inteiro(prvQtDiasFaltasAno),
-                                    Inteiro(prvQtDiasAuxilioDoencaAno + prvQtDiasAuxilioAcidentarioAno),
-                                    Inteiro(prvQtDiasLicencaMaternidadeAno),
-                                    Inteiro(prvQtAvos),
-                                    Inteiro(prvQtDependentes),
+                                    int(prvQtDiasTrabalhadosAno),
+                                    int(prvQtDiasFaltasAno),
+                                    int(prvQtDiasAuxilioDoencaAno + prvQtDiasAuxilioAcidentarioAno),
+                                    int(prvQtDiasLicencaMaternidadeAno),
+                                    int(prvQtAvos),
+                                    int(prvQtDependentes),
                                     Valor(prvAliqINSSEmpregado),
                                     Valor(prvAliqINSSEmpregador),
                                     Valor(8),
@@ -77,21 +85,17 @@ void TCalculoDecimo::GravaDecimo()
                                     Valor(prvINSSEmpregado),
                                     Valor(prvINSSEmpregador),
                                     Valor(prvVrFGTS),
-                                    TextoSQL(prvMsgEmpregado),
-                                    TextoSQL(prvMsgEmpregador)}
-                            .join(QStringLiteral(", ")) +
-                        u')',
+                                    prvMsgEmpregado,
+                                    prvMsgEmpregador},
                     mensagemDecimo);
 
         ParaCadaLinhaGravada(Linhas, [&](int item, const TLinhaContracheque& l) {
             ExecutaPasso(fdm,
                         QStringLiteral(" insert into CONTRACHEQUE_DECIMO (MATRICULA, ID_PARCELA, ANO, ID_ITEM, MES, "
                                        "ID_RUBRICA, DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
-                            QStringList{matricula, parcela, ano, Inteiro(item), mes, TextoSQL(l.Rubrica),
-                                        TextoSQL(l.Descricao.left(80)), Valor(l.Valor), Valor(l.Quantidade),
-                                        TextoSQL(l.DC), TextoSQL(l.Tributacao)}
-                                .join(QStringLiteral(", ")) +
-                            u')',
+                            Marcas(11) + u')',
+                        {matricula, parcela, ano, item, mes, l.Rubrica, l.Descricao.left(80), Valor(l.Valor),
+                         Valor(l.Quantidade), l.DC, l.Tributacao},
                         QStringLiteral("Erro ao registrar Contracheque Décimo Terceiro Salário!"));
         });
 

@@ -8,7 +8,15 @@
 
 namespace {
 
-QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
+// Amounts go bound as the text of the cent-rounded value.
+QVariant Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
+
+QString Marcas(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
 
 // From this month the salary also fills the simplified regime's row.
 TDateTime InicioSimples() { return EncodeDate(2015, 10, 1); }
@@ -35,8 +43,8 @@ QStringList TCalculoSalario::ResumoGravacao() const
 void TCalculoSalario::GravaSalario()
 {
     const QString mensagemSalario = QStringLiteral("Erro ao atualizar Salário!");
-    const QString matricula = MatriculaGravacao(prvMatricula, mensagemSalario);
-    const QString ano = Ano(), mes = Mes();
+    const qint64 matricula = MatriculaGravacao(prvMatricula, mensagemSalario).toLongLong();
+    const int ano = Referencia.Ano, mes = Referencia.Mes;
     const TChaveGuia chave{prvMatricula, Referencia.Ano, Referencia.Mes, kReferenciaSalario};
 
     // One due date for every guide row of the month; a GPS below the minimum is
@@ -48,13 +56,11 @@ void TCalculoSalario::GravaSalario()
         ++anoSeguinte;
     }
     const TDateTime vencimento = VencimentoGuiasMes(fdm, prvMunicipio, Referencia.Ano, Referencia.Mes);
-    const QString condicaoMes = QStringLiteral(" where MATRICULA = ") + matricula + QStringLiteral("    and ANO = ") +
-                                ano + QStringLiteral("    and MES = ") + mes;
 
     GravaEmTransacao(fdm, mensagemSalario, [&] {
         // The month's payslip lines go with their salary row.
-        ExecutaPasso(fdm, QStringLiteral(" delete from SALARIO  ") + condicaoMes,
-                    QStringLiteral("Erro ao eliminar Salário!"));
+        ExecutaPasso(fdm, QStringLiteral(" delete from SALARIO   where MATRICULA = ?    and ANO = ?    and MES = ?"),
+                     {matricula, ano, mes}, QStringLiteral("Erro ao eliminar Salário!"));
         ExecutaPasso(fdm,
                     QStringLiteral(" update or insert into SALARIO (MATRICULA, ANO, MES, QT_DIAS_SALARIO, QT_FALTAS, "
                                    "QT_DIAS_FERIAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_DEPENDENTES, "
@@ -62,15 +68,16 @@ void TCalculoSalario::GravaSalario()
                                    "VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADO_FERIAS, VR_INSS_EMPREGADOR, "
                                    "VR_INSS_EMPREGADOR_FERIAS, VR_FGTS, VR_SALARIO_BASE, VR_SALARIO_MATERNIDADE, "
                                    "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
-                        QStringList{matricula,
+                        Marcas(24) + u')',
+                    QVariantList{matricula,
                                     ano,
                                     mes,
-                                    QString::number(prvQtDiasSalario),
-                                    QString::number(prvQtDiasFaltas),
-                                    QString::number(prvQtDiasFerias),
-                                    QString::number(prvQtDiasAuxilioDoenca + prvQtDiasAuxilioAcidentario),
-                                    QString::number(prvQtDiasLicencaMaternidade),
-                                    QString::number(prvQtDependentes),
+                                    prvQtDiasSalario,
+                                    prvQtDiasFaltas,
+                                    prvQtDiasFerias,
+                                    prvQtDiasAuxilioDoenca + prvQtDiasAuxilioAcidentario,
+                                    prvQtDiasLicencaMaternidade,
+                                    prvQtDependentes,
                                     Valor(prvAliqINSSEmpregado),
                                     Valor(prvAliqINSSEmpregador),
                                     Valor(prvAliqFGTS),
@@ -84,21 +91,17 @@ void TCalculoSalario::GravaSalario()
                                     Valor(prvFGTS),
                                     Valor(prvSalarioBase),
                                     Valor(prvSalarioMaternidade),
-                                    TextoSQL(prvMsgEmpregado),
-                                    TextoSQL(prvMsgEmpregador)}
-                            .join(QStringLiteral(", ")) +
-                        u')',
+                                    prvMsgEmpregado,
+                                    prvMsgEmpregador},
                     mensagemSalario);
 
         ParaCadaLinhaGravada(Linhas, [&](int item, const TLinhaContracheque& l) {
             ExecutaPasso(fdm,
                         QStringLiteral(" insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
                                        "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
-                            QStringList{matricula, ano, mes, QString::number(item), TextoSQL(l.Rubrica),
-                                        TextoSQL(l.Descricao.left(80)), Valor(l.Valor), Valor(l.Quantidade),
-                                        TextoSQL(l.DC), TextoSQL(l.Tributacao)}
-                                .join(QStringLiteral(", ")) +
-                            u')',
+                            Marcas(10) + u')',
+                        {matricula, ano, mes, item, l.Rubrica, l.Descricao.left(80), Valor(l.Valor),
+                         Valor(l.Quantidade), l.DC, l.Tributacao},
                         QStringLiteral("Erro ao atualizar Contracheque Salário!"));
         });
 

@@ -1,7 +1,9 @@
 #include "payroll/guias/guiasfolha.h"
 #include "core/base/numeros.h"
+#include "core/base/datahora.h"
 #include "core/dac/udac.h"
 #include "core/dados/fbcliente.h"
+#include "core/dados/uxdac.h"
 #include "payroll/calculos/gravacaofolha.h"
 #include "platform/excecao.h"
 #include <QDebug>
@@ -10,17 +12,26 @@ namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
-QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
-QString Inteiro(int n) { return QString::number(n); }
-QString Data(TDateTime d) { return d == 0 ? QStringLiteral("null") : DataSQL(d); }
+// Values go bound, as the text the statement would have spelt: an amount rounded
+// to the cent, a day without its time, null for no date.
+QVariant Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
+QVariant Inteiro(int n) { return n; }
+QVariant Data(TDateTime d) { return d == 0 || !DataValida(d) ? QVariant() : QVariant(double(DiaInteiro(d))); }
+const QVariant kNulo;
 
-// Runs the statement; any failure becomes the step's message (the engine's own
-// text goes to the log only), except rows another workstation holds, which pass
-// as they came for the save to say whose they are.
-void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
+// Runs the statement with its values bound (every employee's rows share the
+// text); any failure becomes the step's message (the engine's own text goes to
+// the log only), except rows another workstation holds, which pass as they came
+// for the save to say whose they are.
+void Executa(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem)
 {
     try {
-        dac.ComandoExecute(sql, kUpdate);
+        std::unique_ptr<TADQuery> q;
+        dac.InstanciaQuery(q, kUpdate, true);
+        q->SetSQLText(sql);
+        q->Parametros = valores;
+        q->Reutiliza = true;
+        q->ExecSQL();
     } catch (const ErroBanco& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         if (EscritaDeOutraEstacao(e)) throw;
@@ -31,55 +42,49 @@ void Executa(TfxDAC& dac, const QString& sql, const QString& mensagem)
     }
 }
 
-// The key's registration as an SQL number; a key that is not one fails the step.
-QString Matricula(const TChaveGuia& c, const QString& mensagem)
+// The key's registration as a number; a key that is not one fails the step.
+QVariant Matricula(const TChaveGuia& c, const QString& mensagem)
 {
     try {
-        return ChaveSQL(c.Matricula);
+        return ChaveSQL(c.Matricula).toLongLong();
     } catch (const std::exception&) {
         throw Exception(mensagem);
     }
 }
 
-QString CondicaoReferencia(const TChaveGuia& c, const QString& mensagem)
-{
-    return QStringLiteral(" where MATRICULA = ") + Matricula(c, mensagem) +
-           QStringLiteral("    and ANO_REFERENCIA = ") + Inteiro(c.Ano) +
-           QStringLiteral("    and MES_REFERENCIA = ") + Inteiro(c.Mes) +
-           QStringLiteral("    and ID_REFERENCIA = ") + Inteiro(c.IdReferencia);
-}
+const QString kCondicaoReferencia = QStringLiteral(" where MATRICULA = ?    and ANO_REFERENCIA = ?"
+                                                   "    and MES_REFERENCIA = ?    and ID_REFERENCIA = ?");
 
-QString CondicaoAno(const TChaveGuia& c, const QString& colunaAno, const QString& mensagem)
+QVariantList ChaveReferencia(const TChaveGuia& c, const QString& mensagem)
 {
-    return QStringLiteral(" where MATRICULA = ") + Matricula(c, mensagem) + QStringLiteral("    and ") + colunaAno +
-           QStringLiteral(" = ") + Inteiro(c.Ano) + QStringLiteral("    and ID_REFERENCIA = ") +
-           Inteiro(c.IdReferencia);
+    return {Matricula(c, mensagem), Inteiro(c.Ano), Inteiro(c.Mes), Inteiro(c.IdReferencia)};
 }
 
 void ExcluiAno(TfxDAC& dac, const QString& tabela, const QString& colunaAno, const TChaveGuia& c,
                const QString& mensagem, const QString& mais = QString())
 {
-    Executa(dac, QStringLiteral(" delete from ") + tabela + CondicaoAno(c, colunaAno, mensagem) + mais, mensagem);
+    Executa(dac,
+            QStringLiteral(" delete from ") + tabela + QStringLiteral(" where MATRICULA = ?    and ") + colunaAno +
+                QStringLiteral(" = ?    and ID_REFERENCIA = ?") + mais,
+            {Matricula(c, mensagem), Inteiro(c.Ano), Inteiro(c.IdReferencia)}, mensagem);
 }
 
 void ExcluiPorReferencia(TfxDAC& dac, const QString& tabela, const TChaveGuia& c, const QString& mensagem)
 {
-    Executa(dac, QStringLiteral(" delete from ") + tabela + CondicaoReferencia(c, mensagem), mensagem);
-}
-
-// " update or insert into T (cols) values (vals)" over the table's primary key.
-void Grava(TfxDAC& dac, const QString& tabela, const QStringList& colunas, const QStringList& valores,
-           const QString& mensagem)
-{
-    Executa(dac,
-            QStringLiteral(" update or insert into ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
-                QStringLiteral(")  values (") + valores.join(QStringLiteral(", ")) + u')',
+    Executa(dac, QStringLiteral(" delete from ") + tabela + kCondicaoReferencia, ChaveReferencia(c, mensagem),
             mensagem);
 }
 
-QStringList ChaveReferencia(const TChaveGuia& c, const QString& mensagem)
+// " update or insert into T (cols) values (?, ...)" over the table's primary key.
+void Grava(TfxDAC& dac, const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+           const QString& mensagem)
 {
-    return {Matricula(c, mensagem), Inteiro(c.Ano), Inteiro(c.Mes), Inteiro(c.IdReferencia)};
+    QStringList marcas;
+    for (qsizetype i = 0; i < valores.size(); ++i) marcas << QStringLiteral("?");
+    Executa(dac,
+            QStringLiteral(" update or insert into ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+                QStringLiteral(")  values (") + marcas.join(QStringLiteral(", ")) + u')',
+            valores, mensagem);
 }
 
 const QStringList kColunasReferencia = {QStringLiteral("MATRICULA"), QStringLiteral("ANO_REFERENCIA"),
@@ -103,8 +108,8 @@ void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& g)
                                            "VR_JUROS", "VR_MULTA", "VR_TOTAL", "VR_ABATIMENTO_IR",
                                            "VR_SALARIO_FAMILIA"},
           ChaveReferencia(chave, mensagem) +
-              QStringList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Valor(g.VrINSSEmpregador),
-                          Valor(g.VrINSSEmpregado), Data(g.DtVencimento), QStringLiteral("null"), Valor(g.VrGPS),
+              QVariantList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Valor(g.VrINSSEmpregador),
+                           Valor(g.VrINSSEmpregado), Data(g.DtVencimento), kNulo, Valor(g.VrGPS),
                           Valor(g.VrJuros), Valor(g.VrMulta), Valor(g.VrTotal), Valor(g.VrAbatimentoIR),
                           Valor(g.VrSalarioFamilia)},
           mensagem);
@@ -123,7 +128,7 @@ void GravaFGTS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaFGTS& g)
     Grava(dac, QStringLiteral("FGTS"),
           kColunasReferencia + QStringList{"VR_BASE_CALCULO", "PC_FGTS", "VR_FGTS", "DT_VENCIMENTO", "VR_SALDO_FGTS",
                                            "VR_MULTA_FGTS"},
-          ChaveReferencia(chave, mensagem) + QStringList{Valor(g.VrBaseCalculo), Valor(g.PcFGTS), Valor(g.VrFGTS),
+          ChaveReferencia(chave, mensagem) + QVariantList{Valor(g.VrBaseCalculo), Valor(g.PcFGTS), Valor(g.VrFGTS),
                                                          Data(g.DtVencimento), Valor(g.VrSaldoFGTS),
                                                          Valor(g.VrMultaFGTS)},
           mensagem);
@@ -143,8 +148,8 @@ void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& g)
           kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "DT_VENCIMENTO", "DT_PAGAMENTO",
                                            "VR_PRINCIPAL", "VR_MULTA", "VR_JUROS_ENCARGOS", "VR_TOTAL"},
           ChaveReferencia(chave, mensagem) +
-              QStringList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Data(g.DtVencimento),
-                          QStringLiteral("null"), Valor(g.VrPrincipal), Valor(g.VrMulta), Valor(g.VrJurosEncargos),
+              QVariantList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Data(g.DtVencimento),
+                          kNulo, Valor(g.VrPrincipal), Valor(g.VrMulta), Valor(g.VrJurosEncargos),
                           Valor(g.VrTotal)},
           mensagem);
 }
@@ -155,10 +160,9 @@ void ExcluiSimples(TfxDAC& dac, const TChaveGuia& chave)
 {
     const QString mensagem = QStringLiteral("Erro ao eliminar SIMPLES!");
     Executa(dac,
-            QStringLiteral(" delete from SIMPLES  where MATRICULA = ") + Matricula(chave, mensagem) +
-                QStringLiteral("    and ANO = ") + Inteiro(chave.Ano) + QStringLiteral("    and MES = ") +
-                Inteiro(chave.Mes) + QStringLiteral("    and ID_REFERENCIA = ") + Inteiro(chave.IdReferencia),
-            mensagem);
+            QStringLiteral(" delete from SIMPLES  where MATRICULA = ?    and ANO = ?    and MES = ?"
+                           "    and ID_REFERENCIA = ?"),
+            ChaveReferencia(chave, mensagem), mensagem);
 }
 
 void GravaSimples(TfxDAC& dac, const TChaveGuia& chave, const TGuiaSimples& g)
@@ -170,7 +174,7 @@ void GravaSimples(TfxDAC& dac, const TChaveGuia& chave, const TGuiaSimples& g)
                       "VR_IRRF", "DT_VENCIMENTO_INSS", "DT_VENCIMENTO_SAT", "DT_VENCIMENTO_FGTS",
                       "DT_VENCIMENTO_IRRF", "VR_SALARIO_FAMILIA"},
           ChaveReferencia(chave, mensagem) +
-              QStringList{Valor(g.VrBaseINSS), Valor(g.VrBaseSAT), Valor(g.VrBaseFGTS), Valor(g.VrBaseIRRF),
+              QVariantList{Valor(g.VrBaseINSS), Valor(g.VrBaseSAT), Valor(g.VrBaseFGTS), Valor(g.VrBaseIRRF),
                           Valor(g.VrINSSEmpregado), Valor(g.VrINSSEmpregador), Valor(g.VrSAT), Valor(g.VrFGTS),
                           Valor(g.VrIcFGTS), Valor(g.VrIRRF), Data(g.DtVencimentoINSS), Data(g.DtVencimentoSAT),
                           Data(g.DtVencimentoFGTS), Data(g.DtVencimentoIRRF), Valor(g.VrSalarioFamilia)},
@@ -182,19 +186,15 @@ void GravaSimples(TfxDAC& dac, const TChaveGuia& chave, const TGuiaSimples& g)
 void ExcluiPensao(TfxDAC& dac, const TChaveGuia& chave, int idBeneficiario)
 {
     const QString mensagem = QStringLiteral("Erro ao eliminar PENSAO!");
-    Executa(dac,
-            QStringLiteral(" delete from PENSAO") + CondicaoReferencia(chave, mensagem) +
-                QStringLiteral("    and ID_BENEFICIARIO = ") + Inteiro(idBeneficiario),
-            mensagem);
+    Executa(dac, QStringLiteral(" delete from PENSAO") + kCondicaoReferencia + QStringLiteral("    and ID_BENEFICIARIO = ?"),
+            ChaveReferencia(chave, mensagem) + QVariantList{Inteiro(idBeneficiario)}, mensagem);
 }
 
 void ExcluiPensoesSistema(TfxDAC& dac, const TChaveGuia& chave)
 {
     const QString mensagem = QStringLiteral("Erro ao eliminar PENSAO!");
-    Executa(dac,
-            QStringLiteral(" delete from PENSAO") + CondicaoReferencia(chave, mensagem) +
-                QStringLiteral("    and IC_SYSTEM = 'S'"),
-            mensagem);
+    Executa(dac, QStringLiteral(" delete from PENSAO") + kCondicaoReferencia + QStringLiteral("    and IC_SYSTEM = 'S'"),
+            ChaveReferencia(chave, mensagem), mensagem);
 }
 
 void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p)
@@ -203,9 +203,9 @@ void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p)
     Grava(dac, QStringLiteral("PENSAO"),
           QStringList{"MATRICULA", "ID_BENEFICIARIO", "ANO_REFERENCIA", "MES_REFERENCIA", "ID_REFERENCIA",
                       "BENEFICIARIO", "CPF", "VR_PENSAO", "IC_SYSTEM"},
-          QStringList{Matricula(chave, mensagem), Inteiro(p.IdBeneficiario), Inteiro(chave.Ano), Inteiro(chave.Mes),
-                      Inteiro(chave.IdReferencia), TextoSQL(p.Beneficiario.left(60)), TextoSQL(p.CPF.left(11)),
-                      Valor(p.VrPensao), QStringLiteral("'S'")},
+          QVariantList{Matricula(chave, mensagem), Inteiro(p.IdBeneficiario), Inteiro(chave.Ano), Inteiro(chave.Mes),
+                       Inteiro(chave.IdReferencia), p.Beneficiario.left(60), p.CPF.left(11), Valor(p.VrPensao),
+                       QStringLiteral("S")},
           mensagem);
 }
 

@@ -69,9 +69,9 @@ namespace {
 QList<TRegSuspensaoContrato> LeSuspensoes(const QString& matricula)
 {
     TfDAC dac;
-    const auto q = leitura::Consulta(dac, QStringLiteral("select * from SUSPENSAO_CONTRATO where MATRICULA = %1 "
-                                                         "order by MATRICULA, ID_ACORDO")
-                                              .arg(leitura::Numero(matricula)));
+    const auto q = leitura::Consulta(dac, QStringLiteral("select * from SUSPENSAO_CONTRATO where MATRICULA = ? "
+                                                         "order by MATRICULA, ID_ACORDO"),
+                                     {leitura::NumeroValor(matricula)});
     QList<TRegSuspensaoContrato> acordos;
     for (q->First(); !q->Eof(); q->Next()) {
         TRegSuspensaoContrato a;
@@ -90,9 +90,9 @@ QList<TRegSuspensaoContrato> LeSuspensoes(const QString& matricula)
 QList<TRegReducaoSalarial> LeReducoes(const QString& matricula)
 {
     TfDAC dac;
-    const auto q = leitura::Consulta(dac, QStringLiteral("select * from REDUCAO_JORNADA where MATRICULA = %1 "
-                                                         "order by MATRICULA, ID_ACORDO")
-                                              .arg(leitura::Numero(matricula)));
+    const auto q = leitura::Consulta(dac, QStringLiteral("select * from REDUCAO_JORNADA where MATRICULA = ? "
+                                                         "order by MATRICULA, ID_ACORDO"),
+                                     {leitura::NumeroValor(matricula)});
     QList<TRegReducaoSalarial> acordos;
     for (q->First(); !q->Eof(); q->Next()) {
         TRegReducaoSalarial a;

@@ -35,8 +35,9 @@ TJornadaSemanal RecuperaJornadaSemanal(TfDAC& dac, const QString& AMatricula)
     TJornadaSemanal jornada;
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1, ENT_2, SAI_2 from JORNADA where MATRICULA = ") +
-                  ChaveSQL(AMatricula));
+    q->SetSQLText(QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1, ENT_2, SAI_2 from JORNADA where MATRICULA = ?"));
+    q->Parametros = {ChaveSQL(AMatricula).toLongLong()};
+    q->Reutiliza = true;
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         const QString dia = q->FieldByName(QStringLiteral("DIA_SEMANA"))->AsString().trimmed();

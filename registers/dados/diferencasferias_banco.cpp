@@ -62,16 +62,16 @@ void CalculaDiferencasFerias(const QString& AMatricula, const QString& AAno, con
     ADiferencas = {};
     const TDateTime primeiro = EncodeDate(StrToInt(AAno.trimmed()), StrToInt(AMes.trimmed()), 1);
     const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
-    const QString matricula = leitura::Numero(AMatricula);
+    const QVariant matricula = leitura::NumeroValor(AMatricula);
 
     TfDAC dac;
     QList<TRegFeriasReavaliada> linhas;
     const auto q = leitura::Consulta(
         dac, QStringLiteral("select ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, DT_INI_PERIODO_AQUISITIVO, "
                             "DT_FIM_PERIODO_AQUISITIVO, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, IC_CALCULO_ABONO "
-                            "from FERIAS_X where MATRICULA = %1 and DT_FIM_FERIAS between %2 and %3 "
-                            "and IC_PROCESSAMENTO = 1 order by ANO, MES, FRACAO, DT_INI_FERIAS")
-                 .arg(matricula, DataSQL(primeiro), DataSQL(ultimo)));
+                            "from FERIAS_X where MATRICULA = ? and DT_FIM_FERIAS between ? and ? "
+                            "and IC_PROCESSAMENTO = 1 order by ANO, MES, FRACAO, DT_INI_FERIAS"),
+        {matricula, double(DiaInteiro(primeiro)), double(ultimo)});
     for (q->First(); !q->Eof(); q->Next()) {
         TRegFeriasReavaliada l;
         l.Ano = q->FieldByName("ANO")->AsInteger();
@@ -87,12 +87,9 @@ void CalculaDiferencasFerias(const QString& AMatricula, const QString& AAno, con
 
         const auto pagas = leitura::Consulta(
             dac, QStringLiteral("select ID_RUBRICA, coalesce(sum(VR_RUBRICA), 0) as VR_RUBRICA "
-                                "from CONTRACHEQUE_FERIAS_X where MATRICULA = %1 and ANO = %2 and MES = %3 "
-                                "and FRACAO = %4 group by ID_RUBRICA order by ID_RUBRICA")
-                     .arg(matricula)
-                     .arg(l.Ano)
-                     .arg(l.Mes)
-                     .arg(fracao));
+                                "from CONTRACHEQUE_FERIAS_X where MATRICULA = ? and ANO = ? and MES = ? "
+                                "and FRACAO = ? group by ID_RUBRICA order by ID_RUBRICA"),
+            {matricula, l.Ano, l.Mes, fracao});
         for (pagas->First(); !pagas->Eof(); pagas->Next())
             l.Pagas.append({pagas->FieldByName("ID_RUBRICA")->AsString().trimmed(),
                             pagas->FieldByName("VR_RUBRICA")->AsFloat()});

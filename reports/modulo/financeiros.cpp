@@ -140,9 +140,6 @@ QString TfReports::ResumoFolha(const QString& AIdEmpregador, const QString& ANoE
     const int ano = Numero(AAnoRef), mes = Numero(AMesRef);
     const TDateTime primeiro = EncodeDate(ano, mes, 1);
     const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
-    const QString anoMes = QStringLiteral(" and ano = ") + QString::number(ano) + QStringLiteral(" and mes = ") +
-                           QString::number(mes);
-    const QString periodo = QStringLiteral(" >= ") + DataSQL(primeiro) + QStringLiteral(" and ");
 
     QString sql = QStringLiteral(" select MATRICULA,         NOME    from EMPREGADO   where MATRICULA     is not null "
                                  "    and ID_EMPREGADOR = ") +
@@ -150,28 +147,35 @@ QString TfReports::ResumoFolha(const QString& AIdEmpregador, const QString& ANoE
     if (!AMatricula.trimmed().isEmpty()) sql += QStringLiteral("    and MATRICULA     = ") + ChaveSQL(AMatricula);
     const QString cpf = MascaraCPF(ACpfEmpregador);
 
+    // The ten sums of every employee go with the values bound: each text is
+    // prepared once for the whole list.
+    const QVariant inicio = double(primeiro), fim = double(ultimo);
     std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, Default);
     for (q->First(); !q->Eof(); q->Next()) {
-        const QString k = ChaveSQL(Coluna(q.get(), "MATRICULA"));
-        auto soma = [&](const QString& ASql) { return Centavos(fdm->ComandoSelectDbl(ASql, Default)); };
+        const QVariant k = ChaveSQL(Coluna(q.get(), "MATRICULA")).toLongLong();
+        auto soma = [&](const QString& ASql, const QVariantList& AValores) {
+            return Centavos(fdm->ComandoSelectDbl(ASql, AValores, Default));
+        };
         auto totalContracheque = [&](const char* ATabela, const char* AFiltro) {
             return soma(QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from ") + QString::fromLatin1(ATabela) +
-                        QStringLiteral(" where matricula = ") + k + anoMes + QString::fromLatin1(AFiltro));
+                            QStringLiteral(" where matricula = ? and ano = ? and mes = ?") +
+                            QString::fromLatin1(AFiltro),
+                        {k, ano, mes});
         };
         auto rescisao = [&](const char* ADC) {
             return soma(QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
                                        "  join rescisao b on b.matricula = a.matricula "
-                                       " where a.matricula = ") +
-                        k + QStringLiteral(" and a.dc = '") + QString::fromLatin1(ADC) +
-                        QStringLiteral("' and substring(a.id_rubrica from 1 for 1) not in ('8', '9') "
-                                       "   and b.dt_rescisao >= ") +
-                        DataSQL(primeiro) + QStringLiteral(" and b.dt_rescisao <= ") + DataSQL(ultimo));
+                                       " where a.matricula = ? and a.dc = '") +
+                            QString::fromLatin1(ADC) +
+                            QStringLiteral("' and substring(a.id_rubrica from 1 for 1) not in ('8', '9') "
+                                           "   and b.dt_rescisao >= ? and b.dt_rescisao <= ?"),
+                        {k, inicio, fim});
         };
         auto vale = [&](const char* AValor, const char* ADC) {
             return soma(QStringLiteral(" select coalesce(sum(") + QString::fromLatin1(AValor) +
-                        QStringLiteral("), 0) from vale_transporte where matricula = ") + k +
-                        QStringLiteral(" and dc = '") + QString::fromLatin1(ADC) + QStringLiteral("' and data") +
-                        periodo + QStringLiteral("data <= ") + DataSQL(ultimo));
+                            QStringLiteral("), 0) from vale_transporte where matricula = ? and dc = '") +
+                            QString::fromLatin1(ADC) + QStringLiteral("' and data >= ? and data <= ?"),
+                        {k, inicio, fim});
         };
         const double valores[10] = {
             totalContracheque("CONTRACHEQUE_SALARIO", " and id_rubrica = '8.001'"),

@@ -2,6 +2,7 @@
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "core/base/numeros.h"
+#include "core/dados/fbcliente.h"
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
@@ -285,6 +286,20 @@ TEST_F(GravaSalario, LinhasDoMesGravadasComSalarioEGuias)
                                                "Total Créditos:           1.583,00",
                                                "Total Débitos :             113,85",
                                                "Valor Líquido :           1.469,15", ""}));
+}
+
+// A run saves employee after employee with the same statements: the first save
+// prepares them, the next ones (each in its own transaction) parse no text again.
+TEST_F(GravaSalario, GravacaoSeguinteNaoPreparaDeNovo)
+{
+    Processa(7, 3, 2025);
+    Monta(7, 4, 2025);
+    const quint64 antes = fb::Instrucao::Preparacoes();
+    calculo->GravaSalario();
+    EXPECT_EQ(fb::Instrucao::Preparacoes() - antes, 0u);
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 7 and ANO = 2025 and MES in (3, 4)"), 2);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7 and ANO_REFERENCIA = 2025 and ID_REFERENCIA = 1"),
+              2);
 }
 
 TEST_F(GravaSalario, VencimentoNoDiaSeteOuDiaUtilAnterior)

@@ -86,3 +86,38 @@ TEST_F(ConsultasGuardadas, MudancaDeTabelaEmOutroModuloNaoUsaAGuardada)
     EXPECT_EQ(d.ComandoSelectExt(sql, {1}, "Default"), "1;10;20");
     EXPECT_EQ(d.ADConnection->Nativa()->QuantidadeGuardadas(), 1);
 }
+
+// A save run once per employee keeps its writes prepared too: each goes into the
+// transaction of its turn (a rollback undoes only that one), the bound values are
+// stored as the text with them written in would store them, and a change of the
+// table frees the kept write before it runs.
+TEST_F(ConsultasGuardadas, GravacaoGuardadaServeCadaTransacao)
+{
+    TfDAC d;
+    Grava(d, "create table T_GRAVADA (ID integer not null primary key, VALOR numeric(15,2), NOME varchar(20), "
+             "DATA date)");
+    const QString sql = "update or insert into T_GRAVADA (ID, VALOR, NOME, DATA) values (?, ?, ?, ?)";
+    auto grava = [&](int id, bool confirma) {
+        d.StartUpdateTransaction();
+        std::unique_ptr<TADQuery> q;
+        d.InstanciaQuery(q, "Update", true);
+        q->SetSQLText(sql);
+        q->Parametros = {id, QStringLiteral("1518.37"), QStringLiteral("Ana d'Ávila"), DeQDate(QDate(2025, 4, 7))};
+        q->Reutiliza = true;
+        q->ExecSQL();
+        confirma ? d.CommitUpdateTransaction() : d.RollbackUpdateTransaction();
+    };
+    grava(1, true);
+    const quint64 antes = fb::Instrucao::Preparacoes();
+    grava(2, false);
+    grava(3, true);
+    EXPECT_EQ(fb::Instrucao::Preparacoes(), antes);
+    Grava(d, "insert into T_GRAVADA values (9, 1518.37, 'Ana d''Ávila', '07.04.2025')");
+    EXPECT_EQ(d.ComandoSelect("select list(ID, ',') from (select ID from T_GRAVADA order by ID)", "Default"), "1,3,9");
+    const QString colunas = "select VALOR, NOME, DATA from T_GRAVADA where ID = ";
+    EXPECT_EQ(d.ComandoSelectExt(colunas + "3", "Default"), d.ComandoSelectExt(colunas + "9", "Default"));
+
+    Grava(d, "alter table T_GRAVADA add EXTRA integer");
+    grava(4, true);
+    EXPECT_EQ(d.ComandoSelectInt("select count(*) from T_GRAVADA where ID = 4 and EXTRA is null", "Default"), 1);
+}
