@@ -20,26 +20,11 @@ QVariant Data(TDateTime d) { return d == 0 || !DataValida(d) ? QVariant() : QVar
 const QVariant kNulo;
 
 // Runs the statement with its values bound (every employee's rows share the
-// text); any failure becomes the step's message (the engine's own text goes to
-// the log only), except rows another workstation holds, which pass as they came
-// for the save to say whose they are.
+// text), under the step's message; rows another workstation writes pass as they
+// came for the save to say whose they are.
 void Executa(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem)
 {
-    try {
-        std::unique_ptr<TADQuery> q;
-        dac.InstanciaQuery(q, kUpdate, true);
-        q->SetSQLText(sql);
-        q->Parametros = valores;
-        q->Reutiliza = true;
-        q->ExecSQL();
-    } catch (const ErroBanco& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        if (EscritaDeOutraEstacao(e)) throw;
-        throw Exception(mensagem);
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        throw Exception(mensagem);
-    }
+    ExecutaPasso(dac, sql, valores, mensagem);
 }
 
 // The key's registration as a number; a key that is not one fails the step.
@@ -266,25 +251,10 @@ TDateTime VencimentoGuiasMes(TfDAC& dac, const QString& municipio, int ano, int 
 
 // ---------------------------------------------------------------- a month's rows
 
-namespace {
-
-// A shared writer under the caller's text for that step.
-template <typename Passo>
-void ComMensagem(const QString& mensagem, Passo&& passo)
-{
-    try {
-        passo();
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        throw Exception(mensagem);
-    }
-}
-
-} // namespace
-
+// Each shared writer under the caller's text for that step.
 void GravaGuiasMes(TfxDAC& dac, const TChaveGuia& chave, const TGuiasMes& g, const TMensagensGuiasMes& m)
 {
-    ComMensagem(m.ExcluiGPS, [&] { ExcluiGPS(dac, chave); });
+    ExecutaComMensagem(m.ExcluiGPS, [&] { ExcluiGPS(dac, chave); });
     if (ArredondaValor(g.VrINSSEmpregado, 2) > 0) {
         TGuiaGPS gps;
         gps.AnoRecolhimento = chave.Ano;
@@ -292,28 +262,28 @@ void GravaGuiasMes(TfxDAC& dac, const TChaveGuia& chave, const TGuiasMes& g, con
         gps.VrINSSEmpregado = g.VrINSSEmpregado;
         gps.VrINSSEmpregador = g.VrINSSEmpregador;
         gps.VrGPS = gps.VrTotal = ArredondaValor(g.VrINSSEmpregado + g.VrINSSEmpregador, 2);
-        ComMensagem(m.GravaGPS, [&] { GravaGPS(dac, chave, gps); });
+        ExecutaComMensagem(m.GravaGPS, [&] { GravaGPS(dac, chave, gps); });
     }
 
-    ComMensagem(m.ExcluiDARF, [&] { ExcluiDARF(dac, chave); });
+    ExecutaComMensagem(m.ExcluiDARF, [&] { ExcluiDARF(dac, chave); });
     if (ArredondaValor(g.VrIRRF, 2) > 0) {
         TGuiaDARF darf;
         darf.AnoRecolhimento = chave.Ano;
         darf.MesRecolhimento = chave.Mes;
         darf.VrPrincipal = darf.VrTotal = g.VrIRRF;
-        ComMensagem(m.GravaDARF, [&] { GravaDARF(dac, chave, darf); });
+        ExecutaComMensagem(m.GravaDARF, [&] { GravaDARF(dac, chave, darf); });
     }
 
-    ComMensagem(m.ExcluiFGTS, [&] { ExcluiFGTS(dac, chave); });
+    ExecutaComMensagem(m.ExcluiFGTS, [&] { ExcluiFGTS(dac, chave); });
     if (g.ComFGTS && ArredondaValor(g.VrFGTS, 2) > 0) {
         TGuiaFGTS fgts;
         fgts.VrBaseCalculo = g.VrBaseFGTS;
         fgts.PcFGTS = 8;
         fgts.VrFGTS = g.VrFGTS;
-        ComMensagem(m.GravaFGTS, [&] { GravaFGTS(dac, chave, fgts); });
+        ExecutaComMensagem(m.GravaFGTS, [&] { GravaFGTS(dac, chave, fgts); });
     }
 
     for (const TGuiaPensao& p : g.Pensoes)
-        ComMensagem(m.ExcluiPensao, [&] { ExcluiPensao(dac, chave, p.IdBeneficiario); });
-    for (const TGuiaPensao& p : g.Pensoes) ComMensagem(m.GravaPensao, [&] { GravaPensao(dac, chave, p); });
+        ExecutaComMensagem(m.ExcluiPensao, [&] { ExcluiPensao(dac, chave, p.IdBeneficiario); });
+    for (const TGuiaPensao& p : g.Pensoes) ExecutaComMensagem(m.GravaPensao, [&] { GravaPensao(dac, chave, p); });
 }

@@ -312,8 +312,9 @@ TEST_F(GravaFerias, FalhaNumPassoDesfazTudoComAMensagemDoPasso)
 }
 
 // Two workstations processing the same vacation at once: the second names the
-// employee and keeps nothing, whether the other is writing the fraction for the
-// first time or holds the employee's row; once the other is done, it saves.
+// employee and keeps nothing, whether the other is writing the fraction or the
+// month's guide for the first time or holds the employee's row; once the other
+// is done, it saves.
 TEST_F(GravaFerias, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENadaGrava)
 {
     const QString esperado = QString::fromUtf8(
@@ -322,6 +323,7 @@ TEST_F(GravaFerias, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENadaG
     const char* daOutra[] = {
         "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO) values (50, 2024, 7, 1)",
         "update EMPREGADO set SALARIO = 1500 where MATRICULA = 50",
+        "insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) values (50, 2024, 7, 2)",
     };
     // One second of lock wait, not the usual ten.
     dac->ADUpdateTransaction->Options.LockTimeout = 1;
