@@ -61,6 +61,17 @@ TServidorSmtp Servidor(const ServidorSmtpTeste& servidor, ModoTLS tls, bool aute
     return s;
 }
 
+// The send's error message; empty when it went through.
+QString ErroEnvio(TEnvioSmtp& envio, const TServidorSmtp& s)
+{
+    try {
+        envio.Envia(s, MensagemSimples());
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
 QList<QByteArray> Linhas(const QByteArray& m)
 {
     QList<QByteArray> r = m.split('\n');
@@ -182,18 +193,13 @@ TEST_P(EnvioSmtp, ModosDeTLSEAutenticacao)
     TEnvioSmtp envio;
     bool conectou = false;
     envio.AoConectar = [&] { conectou = true; };
-    QString erro;
     TServidorSmtp conta = Servidor(servidor, c.tls, c.autentica, QString::fromLatin1(c.senha));
     if (c.modo == ServidorSmtpTeste::Calado) {
         // Only the wait ends the talk with a server that never answers.
         conta.TempoConexao = 1500;
         conta.TempoResposta = 1000;
     }
-    try {
-        envio.Envia(conta, MensagemSimples());
-    } catch (const Exception& e) {
-        erro = e.Message();
-    }
+    const QString erro = ErroEnvio(envio, conta);
     const auto recebidas = servidor.Recebidas();
     if (c.entregue) {
         EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
@@ -265,12 +271,7 @@ TEST(EnvioSmtpFalhas, CertificadoNaoConfiavelRecusado)
         ServidorSmtpTeste servidor(c.modo);
         ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
         TEnvioSmtp envio;
-        QString erro;
-        try {
-            envio.Envia(Servidor(servidor.Porta(), c.tls, true), MensagemSimples());
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = ErroEnvio(envio, Servidor(servidor.Porta(), c.tls, true));
         EXPECT_EQ(erro, "O certificado do servidor não é confiável ou não é deste servidor; a mensagem não foi "
                         "enviada.");
         EXPECT_TRUE(servidor.Logins().isEmpty());
@@ -284,12 +285,7 @@ TEST(EnvioSmtpFalhas, CertificadoDeOutroNomeRecusado)
     ServidorSmtpTeste servidor(ServidorSmtpTeste::StartTls, false, QStringLiteral("smtp.outro.com.br"));
     ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
     TEnvioSmtp envio;
-    QString erro;
-    try {
-        envio.Envia(Servidor(servidor, ModoTLS::RequireTLS, true), MensagemSimples());
-    } catch (const Exception& e) {
-        erro = e.Message();
-    }
+    const QString erro = ErroEnvio(envio, Servidor(servidor, ModoTLS::RequireTLS, true));
     EXPECT_TRUE(erro.startsWith("O certificado do servidor não é confiável")) << erro.toStdString();
     EXPECT_TRUE(servidor.Logins().isEmpty());
 }
@@ -309,12 +305,7 @@ TEST(EnvioSmtpFalhas, ServidorParadoDepoisDaMensagemEsgotaOTempo)
     envio.AoConectar = [&] { conectou = true; };
     int esperas = 0;
     envio.AoAguardar = [&] { ++esperas; };
-    QString erro;
-    try {
-        envio.Envia(s, MensagemSimples());
-    } catch (const Exception& e) {
-        erro = e.Message();
-    }
+    const QString erro = ErroEnvio(envio, s);
     EXPECT_EQ(erro, "Tempo de espera esgotado na comunicação com o servidor.");
     ASSERT_TRUE(conectou);
     const qint64 desdeOFim = QDateTime::currentMSecsSinceEpoch() - servidor.MomentoParado();
@@ -340,12 +331,7 @@ TEST(EnvioSmtpFalhas, CanceladoDuranteOEnvio)
     envio.AoAguardar = [&] {
         if (++esperas == 1) envio.Cancela();
     };
-    QString erro;
-    try {
-        envio.Envia(s, MensagemSimples());
-    } catch (const Exception& e) {
-        erro = e.Message();
-    }
+    const QString erro = ErroEnvio(envio, s);
     EXPECT_EQ(erro, "Envio cancelado.");
     EXPECT_EQ(esperas, 1);
     EXPECT_TRUE(servidor.ComandosMail().isEmpty());
@@ -377,12 +363,7 @@ TEST(EnvioSmtpFalhas, CanceladoJaConectadoNaoEsperaOServidor)
         envio.AoAguardar = [&] {
             if (++esperas == cancelaNa) envio.Cancela();
         };
-        QString erro;
-        try {
-            envio.Envia(s, MensagemSimples());
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = ErroEnvio(envio, s);
         EXPECT_EQ(erro, "Envio cancelado.");
         EXPECT_EQ(esperas, cancelaNa);
     }
@@ -394,12 +375,7 @@ TEST(EnvioSmtpFalhas, ConexaoRecusadaEPortaInvalida)
     // A port nothing listens on.
     const PortaRecusada fechada;
     TEnvioSmtp envio;
-    QString erro;
-    try {
-        envio.Envia(Servidor(fechada.Porta(), ModoTLS::NoTLS, false), MensagemSimples());
-    } catch (const Exception& e) {
-        erro = e.Message();
-    }
+    const QString erro = ErroEnvio(envio, Servidor(fechada.Porta(), ModoTLS::NoTLS, false));
     EXPECT_EQ(erro, "Conexão recusada pelo servidor SMTP.");
     for (int p : {0, 70000}) {
         try {
