@@ -1,4 +1,5 @@
 #include "ini.h"
+#include "leituraini.h"
 #include "core/base/arquivos.h"
 #include "platform/cp1252.h"
 #include <QFile>
@@ -181,17 +182,46 @@ void LimitesSecao(const QStringList& linhas, const QString& secao, int& ini, int
 
 } // namespace
 
-QString ArquivoIni::Le(const QString& secao, const QString& chave, const QString& padrao) const
+namespace {
+
+QString LeDe(const QStringList& linhas, const QString& secao, const QString& chave, const QString& padrao)
 {
-    Linhas l = Carrega(prvArquivo);
     int ini, fim;
-    LimitesSecao(l.linhas, secao.trimmed(), ini, fim);
+    LimitesSecao(linhas, secao.trimmed(), ini, fim);
     if (ini < 0) return padrao;
+    const QString c = chave.trimmed();
     for (int i = ini; i < fim; ++i) {
         QString k, v;
-        if (Chave(l.linhas[i], k, v) && Igual(k, chave.trimmed())) return TiraAspas(v);
+        if (Chave(linhas[i], k, v) && Igual(k, c)) return TiraAspas(v);
     }
     return padrao;
+}
+
+} // namespace
+
+QString ArquivoIni::Le(const QString& secao, const QString& chave, const QString& padrao) const
+{
+    return LeDe(Carrega(prvArquivo).linhas, secao, chave, padrao);
+}
+
+LeituraIni::LeituraIni(const QString& arquivo)
+{
+    try {
+        prvLinhas = Carrega(arquivo).linhas;
+    } catch (...) {
+        prvLinhas.clear();
+    }
+}
+
+QString LeituraIni::Le(const QString& secao, const QString& chave, const QString& padrao) const
+{
+    return LeDe(prvLinhas, secao, chave, padrao);
+}
+
+void LeituraIni::Le(const QString& secao, const QString& chave, QString& valor, const QString& padrao) const
+{
+    if (secao.trimmed().isEmpty() || chave.trimmed().isEmpty()) return;
+    valor = LeDe(prvLinhas, secao, chave, padrao);
 }
 
 bool ArquivoIni::Grava(const QString& secao, const QString& chave, const QString& valor) const

@@ -2,6 +2,8 @@
 #include "core/base/arquivos.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
+#include "core/base/leituraini.h"
+#include <optional>
 #include "core/base/numeros.h"
 #include "core/dados/scriptsql.h"
 #include "core/esquema/uversaobanco.h"
@@ -70,12 +72,22 @@ QString Identificador(const QString& nome)
     return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// Split by hand: every data module sets the texts of its few dozen queries when
+// created, several modules per employee in a run.
 QStringList Linhas(const QString& texto)
 {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-    QStringList l = texto.split(quebra);
+    QStringList l;
+    const qsizetype n = texto.size();
+    const QChar* d = texto.constData();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != u'\n' && d[i] != u'\r') continue;
+        l << texto.mid(inicio, i - inicio);
+        if (d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n') ++i;
+        inicio = i + 1;
+    }
     // A final line break does not make an extra line.
-    if (!l.isEmpty() && l.last().isEmpty() && !texto.isEmpty()) l.removeLast();
+    if (inicio < n || n == 0) l << texto.mid(inicio);
     return l;
 }
 
@@ -278,25 +290,44 @@ void TADConnection::DefineReusoConexoes(bool reusa)
 
 bool TADConnection::ReusoConexoes() { return gReuso; }
 
-QString TADConnection::ParamValue(const QString& chave) const
+namespace {
+
+QString ArquivoDefinicoes()
 {
-    for (const QString& p : Params) {
-        const qsizetype eq = p.indexOf(u'=');
-        if (eq > 0 && p.left(eq).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return p.mid(eq + 1).trimmed();
-    }
-    if (ConnectionDefName.trimmed().isEmpty()) return {};
     QString arquivo = TADManager::Instancia().ConnectionDefFileName;
     if (arquivo.isEmpty()) {
         DefineAnydac();
         arquivo = ArquivoAnydac;
     }
+    return arquivo;
+}
+
+// Params first, then the definition section, read from the file once per caller.
+QString ValorParametro(const TADConnection& c, const QString& chave, std::optional<LeituraIni>& ini)
+{
+    for (const QString& p : c.Params) {
+        const qsizetype eq = p.indexOf(u'=');
+        if (eq > 0 && p.left(eq).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return p.mid(eq + 1).trimmed();
+    }
+    if (c.ConnectionDefName.trimmed().isEmpty()) return {};
+    if (!ini) ini.emplace(ArquivoDefinicoes());
     QString v;
-    LeIni(arquivo, ConnectionDefName, chave, v, QString());
+    ini->Le(c.ConnectionDefName, chave, v, QString());
     return v.trimmed();
+}
+
+} // namespace
+
+QString TADConnection::ParamValue(const QString& chave) const
+{
+    std::optional<LeituraIni> ini;
+    return ValorParametro(*this, chave, ini);
 }
 
 fb::ParametrosConexao TADConnection::ParametrosEfetivos() const
 {
+    std::optional<LeituraIni> ini;
+    const auto ParamValue = [&](const QString& chave) { return ValorParametro(*this, chave, ini); };
     fb::ParametrosConexao p;
     if (!Embutido) p.servidor = ParamValue(QStringLiteral("Server"));
     const QString porta = ParamValue(QStringLiteral("Port"));
@@ -1202,15 +1233,16 @@ bool TfxDAC::IniciaConexao()
 {
     if (ADConnection->Connected()) return true;
     DefineAnydac();
+    // Read once for all its keys: a calculation creates several modules per employee.
+    const LeituraIni ini(ArquivoAnydac);
     const QString firebird = QStringLiteral("Firebird");
     QString conexao, porta, tipo;
-    LeIni(ArquivoAnydac, firebird, QStringLiteral("ConnectionName"), conexao, QString());
-    LeIni(ArquivoAnydac, firebird, QStringLiteral("Port"), porta, QString());
-    LeIni(ArquivoAnydac, firebird, QStringLiteral("ServerType"), tipo, QString());
+    ini.Le(firebird, QStringLiteral("ConnectionName"), conexao, QString());
+    ini.Le(firebird, QStringLiteral("Port"), porta, QString());
+    ini.Le(firebird, QStringLiteral("ServerType"), tipo, QString());
     tipo = tipo.toLower();
     if (conexao.trimmed().isEmpty()) return true;
 
-    const ArquivoIni ini(ArquivoAnydac);
     const QString banco = ini.Le(conexao, QStringLiteral("Database"));
     const QString protocolo = ini.Le(conexao, QStringLiteral("Protocol"));
     const QString servidor = ini.Le(conexao, QStringLiteral("Server"));
@@ -1222,9 +1254,9 @@ bool TfxDAC::IniciaConexao()
     const QString senha = ini.Le(conexao, QStringLiteral("Password"));
 
     QString base = QStringLiteral("FB");
-    LeIni(ArquivoAnydac, driver, QStringLiteral("BaseDriverID"), base, QStringLiteral("FB"));
+    ini.Le(driver, QStringLiteral("BaseDriverID"), base, QStringLiteral("FB"));
     if (base == QLatin1String("IB")) GravaIni(ArquivoAnydac, driver, QStringLiteral("BaseDriverID"), QStringLiteral("FB"));
-    LeIni(ArquivoAnydac, driver, QStringLiteral("VendorLibWin32"), VendorLibFirebird, QString());
+    ini.Le(driver, QStringLiteral("VendorLibWin32"), VendorLibFirebird, QString());
 
     const bool embutido = tipo == QLatin1String("embedded");
     // Every module of a start that could not connect would say the same again.

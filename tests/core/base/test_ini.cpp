@@ -1,4 +1,5 @@
 #include "core/base/ini.h"
+#include "core/base/leituraini.h"
 #include "platform/cp1252.h"
 #include "testutil.h"
 #include <QProcess>
@@ -199,4 +200,30 @@ TEST(Ini, LinhasGuardadasNaoEscondemMudancaDoArquivo)
     EXPECT_TRUE(GravaIni(f, "S", "K", "4"));
     LeIni(f, "S", "K", v, "?");
     EXPECT_EQ(v, "4");
+}
+
+// One reading answers every key as the key-by-key reads do, and keeps the moment
+// it read: a write after it is seen by the next reading.
+TEST(Ini, LeituraUnicaRespondeComoLeituraPorChave)
+{
+    const QString f = PastaTeste() + "l.ini";
+    GravaArquivo(f, "[Interface]\r\nWork Folder = \"/x/Work/\"\r\nVazia=\r\n[Outra]\r\nk='v'\r\n[outra]\r\nk=segunda\r\n");
+    const LeituraIni leitura(f);
+    const struct {
+        const char *secao, *chave;
+    } casos[] = {{"INTERFACE", "work folder"}, {"Interface", "Vazia"}, {"Interface", "Falta"},
+                 {"outra", "K"},             {"Falta", "k"},          {"", "k"},
+                 {"Outra", " "}};
+    for (const auto& c : casos) {
+        QString porChave = "lixo", unica = "lixo";
+        LeIni(f, c.secao, c.chave, porChave, "?");
+        leitura.Le(c.secao, c.chave, unica, "?");
+        EXPECT_EQ(unica, porChave) << c.secao << " / " << c.chave;
+    }
+    EXPECT_EQ(leitura.Le("Outra", "k"), "v");
+
+    ASSERT_TRUE(GravaIni(f, "Outra", "k", "novo"));
+    EXPECT_EQ(leitura.Le("Outra", "k"), "v");
+    EXPECT_EQ(LeituraIni(f).Le("Outra", "k"), "novo");
+    EXPECT_EQ(LeituraIni(PastaTeste() + "naoexiste.ini").Le("S", "K", "pad"), "pad");
 }
