@@ -357,6 +357,7 @@ struct CampoModelo {
 
 struct ModeloConsulta {
     QString sql, atualizacao;
+    QStringList linhas;   // sql as the query keeps it, split once for every module
     std::vector<CampoModelo> campos;
     bool total = false;
 };
@@ -393,6 +394,9 @@ ModeloConsulta MontaModelo(const DefConsulta& def)
     juncoes.replace(QStringLiteral(" inner join "), QStringLiteral("\n inner join "));
     juncoes.replace(QStringLiteral(" left outer join "), QStringLiteral("\n  left outer join "));
     m.sql += juncoes;
+    TADQuery modelo;
+    modelo.SetSQLText(m.sql);
+    m.linhas = modelo.SQL;
     return m;
 }
 
@@ -427,7 +431,7 @@ TADQuery* TfDAC::CriaConsulta(TfDAC* dono, const char* nome)
         f.Tag = c.tag;
         f.ProviderFlags = c.flags;
     }
-    q->SetSQLText(m.sql);
+    q->SQL = m.linhas;
 
     if (m.total) {
         TField& f = q->DefineCampoCalculado(QStringLiteral("VR_TOTAL"), ftFloat);

@@ -1,6 +1,7 @@
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
 #include "core/dados/scriptsql.h"
+#include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QMap>
@@ -459,5 +460,28 @@ TEST(DataSet, InteiroForaDoLimiteDoCampoERecusado)
             EXPECT_THROW(f->SetValue(c.valor), Exception) << c.campo << " " << c.valor.toString().toStdString();
             EXPECT_TRUE(f->IsNull());   // nothing cut to fit was kept
         }
+    }
+}
+
+// A query's text is kept line by line, whatever the line ends it came with.
+TEST(DataSet, TextoDaConsultaEmLinhas)
+{
+    const struct {
+        const char* texto;
+        QStringList linhas;
+    } casos[] = {
+        {"", {""}},
+        {"select 1", {"select 1"}},
+        {"select 1\n", {"select 1"}},
+        {"select 1\r\n  from X\r\n", {"select 1", "  from X"}},
+        {"a\rb\n\nc", {"a", "b", "", "c"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"\n\r", {"", ""}},
+    };
+    for (const auto& c : casos) {
+        TADQuery q;
+        q.SetSQLText(QString::fromUtf8(c.texto));
+        EXPECT_EQ(q.SQL, c.linhas) << QByteArray(c.texto).toPercentEncoding().constData();
     }
 }
