@@ -178,7 +178,7 @@ void TCalculoSalario::VerificaDiferencasFerias()
     const QString observar =
         Referencia.Inicio < InicioESocial() ? QStringLiteral("N") : PreferenciaObservarEsocial();
     TRegDiferencasFerias d;
-    CalculaDiferencasFerias(prvMatricula, Ano(), Mes(), d, observar);
+    CalculaDiferencasFerias(fdm, prvMatricula, Ano(), Mes(), d, observar);
     prvDifSalarioFerias = d.VrDifFerias;
     prvDifTercoFerias = d.VrDifTerco;
     prvDifAbonoPecuniario = d.VrDifAbono;
@@ -301,14 +301,14 @@ void TCalculoSalario::ApuraSituacaoMes()
     // Agreements: "days;salary;aid" (suspension), "days;salary;reduced salary;aid"
     // (reduction), the amounts prorated by the month's calendar days.
     const QString separador = QStringLiteral(";");
-    VerificaSuspensaoContratoMes(prvMatricula, Ano(), Mes(), kPadrao, prvTsSuspensaoContrato);
+    VerificaSuspensaoContratoMes(fdm, prvMatricula, Ano(), Mes(), prvTsSuspensaoContrato);
     for (const QString& linha : prvTsSuspensaoContrato) {
         prvQtDiasMes = diasCalendario;
         const int dias = InteiroLido(ExtraiCampo(linha, 1, separador));
         prvQtDiasSuspensao += dias;
         prvVrAjudaSuspensao += Arredonda(NumeroLido(ExtraiCampo(linha, 3, separador)) / prvQtDiasMes * dias);
     }
-    VerificaReducaoJornadaMes(prvMatricula, Ano(), Mes(), kPadrao, prvTsReducaoSalarial);
+    VerificaReducaoJornadaMes(fdm, prvMatricula, Ano(), Mes(), prvTsReducaoSalarial);
     for (const QString& linha : prvTsReducaoSalarial) {
         prvQtDiasMes = diasCalendario;
         const int dias = InteiroLido(ExtraiCampo(linha, 1, separador));
@@ -392,7 +392,7 @@ void TCalculoSalario::ApuraAdicionalNoturno()
     if (CalcularAdicionalNoturno) {
         // "hours;value" from the weekly schedule; no paid-rest part.
         QString resposta;
-        CalculaAdicionalNoturnoJornada(prvMatricula, Ano(), Mes(), resposta);
+        CalculaAdicionalNoturnoJornada(fdm, prvMatricula, Ano(), Mes(), resposta);
         const QString separador = QStringLiteral(";");
         const double horas = NumeroLido(ExtraiCampo(resposta, 1, separador));
         const double valor = NumeroLido(ExtraiCampo(resposta, 2, separador));

@@ -66,9 +66,8 @@ TRegReducaoSalarial UltimaReducaoJornada(const QList<TRegReducaoSalarial>& acord
 
 namespace {
 
-QList<TRegSuspensaoContrato> LeSuspensoes(const QString& matricula)
+QList<TRegSuspensaoContrato> LeSuspensoes(TfDAC& dac, const QString& matricula)
 {
-    TfDAC dac;
     const auto q = leitura::Consulta(dac, QStringLiteral("select * from SUSPENSAO_CONTRATO where MATRICULA = ? "
                                                          "order by MATRICULA, ID_ACORDO"),
                                      {leitura::NumeroValor(matricula)});
@@ -87,9 +86,8 @@ QList<TRegSuspensaoContrato> LeSuspensoes(const QString& matricula)
     return acordos;
 }
 
-QList<TRegReducaoSalarial> LeReducoes(const QString& matricula)
+QList<TRegReducaoSalarial> LeReducoes(TfDAC& dac, const QString& matricula)
 {
-    TfDAC dac;
     const auto q = leitura::Consulta(dac, QStringLiteral("select * from REDUCAO_JORNADA where MATRICULA = ? "
                                                          "order by MATRICULA, ID_ACORDO"),
                                      {leitura::NumeroValor(matricula)});
@@ -136,6 +134,18 @@ bool LinhasMes(const QList<R>& acordos, const QString& ano, const QString& mes, 
     return !linhas.isEmpty();
 }
 
+QList<TRegSuspensaoContrato> LeSuspensoes(const QString& matricula)
+{
+    TfDAC dac;
+    return LeSuspensoes(dac, matricula);
+}
+
+QList<TRegReducaoSalarial> LeReducoes(const QString& matricula)
+{
+    TfDAC dac;
+    return LeReducoes(dac, matricula);
+}
+
 double SemReducao(const TRegSuspensaoContrato&) { return 0; }
 double Reduzido(const TRegReducaoSalarial& a) { return a.SalarioReduzido; }
 
@@ -153,6 +163,20 @@ bool VerificaReducaoJornadaMes(const QString& matricula, const QString& ano, con
 {
     linhas.clear();
     return LinhasMes(LeReducoes(matricula), ano, mes, linhas, &Reduzido, true);
+}
+
+bool VerificaSuspensaoContratoMes(TfDAC& dac, const QString& matricula, const QString& ano, const QString& mes,
+                                  QStringList& linhas)
+{
+    linhas.clear();
+    return LinhasMes(LeSuspensoes(dac, matricula), ano, mes, linhas, &SemReducao, false);
+}
+
+bool VerificaReducaoJornadaMes(TfDAC& dac, const QString& matricula, const QString& ano, const QString& mes,
+                               QStringList& linhas)
+{
+    linhas.clear();
+    return LinhasMes(LeReducoes(dac, matricula), ano, mes, linhas, &Reduzido, true);
 }
 
 void RecuperaUltimaSuspensaoContrato(const QString& matricula, const QString& /*transacao*/,

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class TfDAC;
+
 // Emergency-measure agreements (contract suspension, reduction of hours and
 // salary): the lines of a month for the salary processing and the last agreement
 // of each kind for the termination.
@@ -34,7 +36,8 @@ TRegReducaoSalarial UltimaReducaoJornada(const QList<TRegReducaoSalarial>& acord
 
 // ---------------------------------------------------------------- database
 // The transaction name is accepted for the callers and not used: the reads run on
-// the routine's own module. An employee number that is not a whole number matches
+// the routine's own module, or on the one given (a run reads each employee's
+// month on its own module instead of creating one per read). An employee number that is not a whole number matches
 // no agreement; a year or month that is not raises Exception.
 
 // The month's suspension (or reduction) lines in `linhas`; true when there is one.
@@ -42,6 +45,10 @@ bool VerificaSuspensaoContratoMes(const QString& matricula, const QString& ano, 
                                   const QString& transacao, QStringList& linhas);
 bool VerificaReducaoJornadaMes(const QString& matricula, const QString& ano, const QString& mes,
                                const QString& transacao, QStringList& linhas);
+bool VerificaSuspensaoContratoMes(TfDAC& dac, const QString& matricula, const QString& ano, const QString& mes,
+                                  QStringList& linhas);
+bool VerificaReducaoJornadaMes(TfDAC& dac, const QString& matricula, const QString& ano, const QString& mes,
+                               QStringList& linhas);
 
 void RecuperaUltimaSuspensaoContrato(const QString& matricula, const QString& transacao,
                                      TRegSuspensaoContrato& acordo);

@@ -78,10 +78,16 @@ double CalculaHorasNoturnasFaltasMes(const QString& AMatricula, const QString& A
 void CalculaAdicionalNoturnoJornada(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                     QString& AResultado)
 {
+    TfDAC dac;
+    CalculaAdicionalNoturnoJornada(dac, AMatricula, AAno, AMes, AResultado);
+}
+
+void CalculaAdicionalNoturnoJornada(TfDAC& dac, const QString& AMatricula, const QString& AAno,
+                                    const QString& AMes, QString& AResultado)
+{
     AResultado = QStringLiteral("0;0");
     TDateTime primeiro, ultimo;
     MesDoTexto(AAno, AMes, primeiro, ultimo);
-    TfDAC dac;
     const TJornadaSemanal jornada = RecuperaJornadaSemanal(dac, AMatricula);
     const double horasJornada = HorasNoturnasJornada(jornada);
     if (horasJornada == 0) return;

@@ -22,6 +22,9 @@ double CalculaHorasNoturnasFaltasMes(const QString& AMatricula, const QString& A
 // absences: "hours;value" with a decimal comma.
 void CalculaAdicionalNoturnoJornada(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                     QString& AResultado);
+// The same read on the caller's module (a run reads each employee's month on its own).
+void CalculaAdicionalNoturnoJornada(TfDAC& dac, const QString& AMatricula, const QString& AAno,
+                                    const QString& AMes, QString& AResultado);
 
 // The same over a period: planned from the start up to the day before the end,
 // absences from the start to the end, both included.

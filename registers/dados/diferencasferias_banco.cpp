@@ -59,12 +59,18 @@ void CalculaMediaAdicionalNoturnoFerias(const QString& AMatricula, TRegMediaAdic
 void CalculaDiferencasFerias(const QString& AMatricula, const QString& AAno, const QString& AMes,
                              TRegDiferencasFerias& ADiferencas, const QString& AFlagESocial)
 {
+    TfDAC dac;
+    CalculaDiferencasFerias(dac, AMatricula, AAno, AMes, ADiferencas, AFlagESocial);
+}
+
+void CalculaDiferencasFerias(TfDAC& dac, const QString& AMatricula, const QString& AAno, const QString& AMes,
+                             TRegDiferencasFerias& ADiferencas, const QString& AFlagESocial)
+{
     ADiferencas = {};
     const TDateTime primeiro = EncodeDate(StrToInt(AAno.trimmed()), StrToInt(AMes.trimmed()), 1);
     const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
     const QVariant matricula = leitura::NumeroValor(AMatricula);
 
-    TfDAC dac;
     QList<TRegFeriasReavaliada> linhas;
     const auto q = leitura::Consulta(
         dac, QStringLiteral("select ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, DT_INI_PERIODO_AQUISITIVO, "

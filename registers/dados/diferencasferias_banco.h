@@ -4,6 +4,8 @@
 #include "registers/calculos/mediashoras.h"
 #include <QString>
 
+class TfDAC;
+
 // Processed vacations valued again from the database. Each routine opens its own
 // data module and releases it.
 
@@ -23,4 +25,7 @@ void CalculaMediaAdicionalNoturnoFerias(const QString& AMatricula, TRegMediaAdic
 // values the days by each month's length, anything else by 30. A year or month
 // that is not a whole number raises Exception.
 void CalculaDiferencasFerias(const QString& AMatricula, const QString& AAno, const QString& AMes,
+                             TRegDiferencasFerias& ADiferencas, const QString& AFlagESocial);
+// The same read on the caller's module (a run reads each employee's month on its own).
+void CalculaDiferencasFerias(TfDAC& dac, const QString& AMatricula, const QString& AAno, const QString& AMes,
                              TRegDiferencasFerias& ADiferencas, const QString& AFlagESocial);
