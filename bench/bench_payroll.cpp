@@ -136,6 +136,27 @@ void SoGravacao(benchmark::State& st)
 }
 BENCHMARK(SoGravacao)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The calculation and the payslip lines without the save: the reads and the
+// arithmetic, the other half of the run's time.
+void SoCalculo(benchmark::State& st)
+{
+    Banco();
+    TfDAC fdm;
+    TLinhasContracheque linhas(fdm, 800);
+    linhas.Cria();
+    TCalculoSalario calculo(fdm, linhas);
+    for (auto _ : st) {
+        for (int i = 1; i <= kEmpregados; ++i) {
+            calculo.LimpaVariaveis();
+            calculo.prvMatricula = QString::number(i);
+            calculo.DefineReferencia(3, 2025);
+            calculo.Calcula();
+            calculo.MontaContrachequeSalario();
+        }
+    }
+}
+BENCHMARK(SoCalculo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)
