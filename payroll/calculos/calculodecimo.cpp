@@ -233,7 +233,7 @@ void TCalculoDecimo::ApuraMediaHorasExtras()
     TDateTime inicio, fim;
     int divisor;
     if (!PeriodoMedias(inicio, fim, divisor)) return;
-    CalculaMediaHorasExtras(prvMatricula, DateToStr(inicio), DateToStr(fim), prvRegArrayMediaHoraExtras, QString(),
+    CalculaMediaHorasExtras(fdm, prvMatricula, DateToStr(inicio), DateToStr(fim), prvRegArrayMediaHoraExtras, QString(),
                             0, Texto(divisor));
 
     TRegArrayMediaHorasExtras& m = prvRegArrayMediaHoraExtras;
@@ -263,7 +263,7 @@ void TCalculoDecimo::ApuraMediaAdicionalNoturno()
     int divisor;
     if (!PeriodoMedias(inicio, fim, divisor)) return;
     TRegMediaAdicionalNoturno m;
-    CalculaMediaAdicionalNoturno(prvMatricula, DateToStr(inicio), DateToStr(fim), m, QString(), 0, Texto(divisor));
+    CalculaMediaAdicionalNoturno(fdm, prvMatricula, DateToStr(inicio), DateToStr(fim), m, QString(), 0, Texto(divisor));
     if (PrimeiraParcela()) {
         m.QtHoras = Metade(m.QtHoras);
         m.VrAdicional = Metade(m.VrAdicional);

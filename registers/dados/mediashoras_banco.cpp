@@ -141,12 +141,19 @@ void CalculaMediaHorasExtras(const QString& AMatricula, const QString& ADtInicio
                              TRegArrayMediaHorasExtras& AMedias, const QString& ADtReferencia,
                              double ASalarioHora, const QString& ADivisor)
 {
+    TfDAC dac;
+    CalculaMediaHorasExtras(dac, AMatricula, ADtInicio, ADtFim, AMedias, ADtReferencia, ASalarioHora, ADivisor);
+}
+
+void CalculaMediaHorasExtras(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio,
+                             const QString& ADtFim, TRegArrayMediaHorasExtras& AMedias,
+                             const QString& ADtReferencia, double ASalarioHora, const QString& ADivisor)
+{
     AMedias = {};
     const Periodo p = LePeriodo(ADtInicio, ADtFim);
     TRegBaseMedia base;
     base.Divisor = DivisorMedia(ADivisor);
     const TDateTime mes = MesDaMedia(p, ADtReferencia, ASalarioHora);
-    TfDAC dac;
     const QList<TRegLinhaHoraExtra> linhas = LinhasHoraExtra(dac, AMatricula, p);
     if (linhas.isEmpty()) return;
     base.SalarioHora = SalarioHoraMedia(dac, AMatricula, mes, ASalarioHora);
@@ -170,9 +177,16 @@ void CalculaMediaAdicionalNoturno(const QString& AMatricula, const QString& ADtI
                                   TRegMediaAdicionalNoturno& AMedias, const QString& ADtReferencia,
                                   double ASalarioHora, const QString& ADivisor)
 {
+    TfDAC dac;
+    CalculaMediaAdicionalNoturno(dac, AMatricula, ADtInicio, ADtFim, AMedias, ADtReferencia, ASalarioHora, ADivisor);
+}
+
+void CalculaMediaAdicionalNoturno(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio,
+                                  const QString& ADtFim, TRegMediaAdicionalNoturno& AMedias,
+                                  const QString& ADtReferencia, double ASalarioHora, const QString& ADivisor)
+{
     AMedias = {};
     const Periodo p = LePeriodo(ADtInicio, ADtFim);
-    TfDAC dac;
     AMedias = MediaAdicional(dac, AMatricula, p, ADtReferencia, ASalarioHora, ADivisor);
 }
 

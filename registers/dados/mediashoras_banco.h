@@ -2,6 +2,8 @@
 #include "registers/calculos/mediashoras.h"
 #include <QString>
 
+class TfDAC;
+
 // Averages of overtime and night premium read from HORA_EXTRA and
 // ADICIONAL_NOTURNO. Dates are texts "dd/MM/yyyy"; the divisor is the number of
 // months averaged over, as text with a decimal comma. With an hourly wage of 0 the
@@ -25,6 +27,13 @@ void CalculaMediaHorasExtrasDiurnasNoturnas(const QString& AMatricula, const QSt
 void CalculaMediaAdicionalNoturno(const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim,
                                   TRegMediaAdicionalNoturno& AMedias, const QString& ADtReferencia,
                                   double ASalarioHora, const QString& ADivisor);
+// The two above read on the caller's module (a run reads each employee on its own).
+void CalculaMediaHorasExtras(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio,
+                             const QString& ADtFim, TRegArrayMediaHorasExtras& AMedias,
+                             const QString& ADtReferencia, double ASalarioHora, const QString& ADivisor);
+void CalculaMediaAdicionalNoturno(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio,
+                                  const QString& ADtFim, TRegMediaAdicionalNoturno& AMedias,
+                                  const QString& ADtReferencia, double ASalarioHora, const QString& ADivisor);
 // The year's 13th-salary averages (from the admission when later than 1 January,
 // wage of 1 December) less what the second instalment paid; zero when the year
 // earns no avos. The month, the reference date and the wage are not used.
