@@ -1,14 +1,15 @@
 // Cost of the monthly salary run: 500 employees of one employer, each with a
 // salary change, two dependants, overtime in the month and a vacation earlier in
 // the year, calculated, turned into payslip lines and saved as the salary window
-// does (the documents, which the report module answers, are left out). Target: the
-// whole run under 5 s (10 ms per employee).
+// does (the documents, which the report module answers, are left out); and the
+// 13th run of the same employees. Target: the whole run under 2 s.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_payroll
 #include "core/base/global.h"
 #include "pastabench.h"
 #include "core/esquema/importacaosilenciosa.h"
 #include "core/dac/udac.h"
 #include "core/dados/uxdac.h"
+#include "payroll/calculos/calculodecimo.h"
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include <QApplication>
@@ -156,6 +157,34 @@ void SoCalculo(benchmark::State& st)
     }
 }
 BENCHMARK(SoCalculo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The 13th run of the same employees: the second instalment of 2025, its averages
+// over the year's overtime, saved as the 13th window does.
+void ProcessamentoDecimo(benchmark::State& st)
+{
+    Banco();
+    TfDAC fdm;
+    TLinhasContracheque linhas(fdm, 800);
+    linhas.Cria();
+    TCalculoDecimo calculo(fdm, linhas);
+    const quint64 preparadas = fb::Instrucao::Preparacoes();
+    for (auto _ : st) {
+        for (int i = 1; i <= kEmpregados; ++i) {
+            calculo.LimpaVariaveis();
+            calculo.prvMatricula = QString::number(i);
+            calculo.Parcela = TParcelaDecimo::Segunda;
+            calculo.Mes = 12;
+            calculo.Ano = 2025;
+            calculo.Calcula();
+            calculo.GravaDecimo();
+        }
+    }
+    st.counters["por_empregado_ms"] =
+        benchmark::Counter(double(kEmpregados) * st.iterations() / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["preparacoes"] = double(fb::Instrucao::Preparacoes() - preparadas);
+}
+BENCHMARK(ProcessamentoDecimo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
