@@ -385,9 +385,11 @@ void TCalculoDecimo::RecuperaPrimeiraParcelaPaga()
     std::unique_ptr<TADQuery> q;
     fdm.InstanciaQuery(q, QStringLiteral("Update"), true);
     q->SetSQLText(QStringLiteral(" select sum(VR_RUBRICA) as VR_RUBRICA    from CONTRACHEQUE_DECIMO "
-                                 "  where MATRICULA  = ") +
-                  ChaveSQL(prvMatricula) + QStringLiteral("    and ID_PARCELA = 1     and ANO        = ") + Texto(Ano) +
-                  QStringLiteral("    and ID_RUBRICA in ('1.006','1.013','1.014','1.015','1.016','1.017','1.018') "));
+                                 "  where MATRICULA  = ?    and ID_PARCELA = 1     and ANO        = ?"
+                                 "    and ID_RUBRICA in ('1.006','1.013','1.014','1.015','1.016','1.017','1.018') "));
+    // Bound, so a run of many employees parses the text once.
+    q->Parametros = {ChaveSQL(prvMatricula).toLongLong(), int(Ano)};
+    q->Reutiliza = true;
     q->Open();
     const TField* f = q->FieldByName(QStringLiteral("VR_RUBRICA"));
     prvDescPrimeiraParcela = q->IsEmpty() || f->IsNull() ? 0 : Arredonda(f->AsFloat());

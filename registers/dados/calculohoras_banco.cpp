@@ -12,9 +12,10 @@ QList<TDateTime> DatasFaltas(TfDAC& dac, const QString& AMatricula, TDateTime in
 {
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DATA from FALTA where MATRICULA = ") + ChaveSQL(AMatricula) +
-                  QStringLiteral(" and DATA between ") + DataSQL(std::trunc(inicio)) + QStringLiteral(" and ") +
-                  DataSQL(std::trunc(fim)));
+    q->SetSQLText(QStringLiteral("select DATA from FALTA where MATRICULA = ? and DATA between ? and ?"));
+    // Bound, so a run of many employees parses the text once.
+    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), double(std::trunc(inicio)), double(std::trunc(fim))};
+    q->Reutiliza = true;
     q->Open();
     QList<TDateTime> datas;
     for (q->First(); !q->Eof(); q->Next())

@@ -40,9 +40,10 @@ QList<TRegLinhaHoraExtra> LinhasHoraExtra(TfDAC& dac, const QString& AMatricula,
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
     q->SetSQLText(QStringLiteral("select DATA, ANO, MES, PERIODO, PC_ADICIONAL, PC_NOTURNO, QT_HORAS, "
-                                 "VR_REFLEXO_DSR, OJ394 from HORA_EXTRA where MATRICULA = ") +
-                  ChaveSQL(AMatricula) + QStringLiteral(" and DATA between ") + DataSQL(p.inicio) +
-                  QStringLiteral(" and ") + DataSQL(p.fim));
+                                 "VR_REFLEXO_DSR, OJ394 from HORA_EXTRA where MATRICULA = ? and DATA between ? and ?"));
+    // Bound, so a run of many employees parses the text once.
+    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), double(DiaInteiro(p.inicio)), double(DiaInteiro(p.fim))};
+    q->Reutiliza = true;
     q->Open();
     QList<TRegLinhaHoraExtra> linhas;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -68,9 +69,9 @@ QList<TRegLinhaAdicionalNoturno> LinhasAdicionalNoturno(TfDAC& dac, const QStrin
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
     q->SetSQLText(QStringLiteral("select ANO, MES, PC_NOTURNO, QT_HORAS_NOTURNAS, VR_REFLEXO_DSR, OJ394 "
-                                 "from ADICIONAL_NOTURNO where MATRICULA = ") +
-                  ChaveSQL(AMatricula) + QStringLiteral(" and ANO * 100 + MES between ") +
-                  QString::number(meses.first()) + QStringLiteral(" and ") + QString::number(meses.last()));
+                                 "from ADICIONAL_NOTURNO where MATRICULA = ? and ANO * 100 + MES between ? and ?"));
+    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), meses.first(), meses.last()};
+    q->Reutiliza = true;
     q->Open();
     QList<TRegLinhaAdicionalNoturno> linhas;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -91,10 +92,11 @@ QList<TRegRubricaPagaDecimo> RubricasPagasDecimo(TfDAC& dac, const QString& AMat
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
     q->SetSQLText(QStringLiteral("select ID_RUBRICA, sum(VR_RUBRICA) as VR_RUBRICA, sum(QUANTIDADE) as QT_HORAS "
-                                 "from CONTRACHEQUE_DECIMO where MATRICULA = ") +
-                  ChaveSQL(AMatricula) + QStringLiteral(" and ID_PARCELA = 2 and ANO = ") + QString::number(ano) +
-                  QStringLiteral(" and ID_RUBRICA in ('1.013', '1.014', '1.015', '1.016', '1.017', '1.018') "
+                                 "from CONTRACHEQUE_DECIMO where MATRICULA = ? and ID_PARCELA = 2 and ANO = ? "
+                                 "and ID_RUBRICA in ('1.013', '1.014', '1.015', '1.016', '1.017', '1.018') "
                                  "group by ID_RUBRICA order by ID_RUBRICA"));
+    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), ano};
+    q->Reutiliza = true;
     q->Open();
     QList<TRegRubricaPagaDecimo> pagas;
     for (q->First(); !q->Eof(); q->Next()) {
