@@ -120,9 +120,10 @@ public:
     const Codificador& Codec() const { return prvCodec; }
     Firebird::IAttachment* Anexo() const { return prvAnexo; }
 
-    // Selects kept prepared for the next run of the same text on this attachment,
-    // by any of its transactions: a reader run once per employee parses its text
-    // once. One is taken out while in use and given back after. None is kept
+    // Statements kept prepared for the next run of the same text on this
+    // attachment, by any of its transactions: a reader or a row write run once per
+    // employee parses its text once (never a metadata change nor a procedure).
+    // One is taken out while in use and given back after. None is kept
     // across a metadata change made in this process (they are freed before the
     // change runs, and none is kept until its transaction ends) nor past the
     // attachment's end.
