@@ -3,7 +3,12 @@
 // the report module's monthly payslip of one employee read from a database,
 // filled and written as PDF (target: a median under 50 ms); and the report
 // module's payroll summary of 500 employees read from a database (under 5 s).
+// The summary is also measured both ways in turn, the module's and the engine's
+// alone over the very rows the module read, with the two times and their ratio
+// side by side (target: the module within 1,3 times the engine).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
+// Messages and the opening of written files go to a scripted seam: a document the
+// module opens is recorded, never shown, and a message fails the benchmark.
 // The shipped templates are measured when the program has them; until then the
 // layouts in bench/modelos stand in for them.
 #include "reports/ureports.h"
@@ -14,16 +19,32 @@
 #include "core/base/datahora.h"
 #include "core/base/global.h"
 #include "core/dac/udac.h"
+#include "platform/seam.h"
 #include <QDir>
 #include <QFile>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
 QString gPasta;
+plat::SeamRoteirizada* gSeam = nullptr;
+
+// True when the module asked nothing of the user; else the benchmark fails with
+// the message, which a desktop would have kept waiting for an answer.
+bool SemMensagens(benchmark::State& st)
+{
+    const QStringList m = gSeam->Mensagens();
+    gSeam->chamadas.clear();
+    if (m.isEmpty()) return true;
+    static std::string texto;
+    texto = m.join(u'\n').toStdString();
+    st.SkipWithError(texto.c_str());
+    return false;
+}
 
 // The shipped template of that name, else the bench's own.
 QString Modelo(const QString& nome)
@@ -185,6 +206,7 @@ void ContrachequeSalariosDoModulo(benchmark::State& st)
     for (auto _ : st) {
         const QString r = m.ContrachequeSalarios(QStringLiteral("42"), QStringLiteral("2024"), QStringLiteral("3"), {},
                                                  arquivo, {}, true, false, false, false, false, 1, false);
+        if (!SemMensagens(st)) break;
         if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o contracheque não foi gravado");
     }
     st.counters["paginas"] = m.frxReport.pageCount();
@@ -231,6 +253,7 @@ void ResumoFolhaDoModulo(benchmark::State& st)
         const QString r = m.ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"), QStringLiteral("2024"),
                                         QStringLiteral("3"), QStringLiteral("39053344705"), {}, arquivo,
                                         QStringLiteral("pdf"), false, 1);
+        if (!SemMensagens(st)) break;
         if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o resumo da folha não foi gravado");
     }
     st.counters["paginas"] = m.frxReport.pageCount();
@@ -251,8 +274,12 @@ int main(int argc, char** argv)
     if (!gPasta.endsWith(u'/')) gPasta += u'/';
     QDir().mkpath(gPasta);
     rk::GravaModelosFaltantes(gPasta);
+    plat::SeamRoteirizada seam;
+    gSeam = &seam;
+    plat::DefineSeam(&seam);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    plat::DefineSeam(nullptr);
     return 0;
 }
