@@ -17,6 +17,7 @@
 #include "reports/saida/escrita.h"
 #include "core/dados/dataset.h"
 #include "core/base/datahora.h"
+#include "core/base/datas.h"
 #include "core/base/global.h"
 #include "core/dac/udac.h"
 #include "platform/seam.h"
@@ -213,10 +214,9 @@ void ContrachequeSalariosDoModulo(benchmark::State& st)
 }
 BENCHMARK(ContrachequeSalariosDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The payroll summary of an employer with 500 employees, each with the salary
-// payslip of March 2024 and a transport-voucher credit: ten sums read per
-// employee, the table filled and written as PDF (target: under 5 s).
-void ResumoFolhaDoModulo(benchmark::State& st)
+// An employer with 500 employees, each with the salary payslip of March 2024 and
+// a transport-voucher credit, beside the employee of BancoContracheque.
+TfDAC& BancoResumo()
 {
     TfDAC& dac = BancoContracheque();
     static const bool preparado = [&dac] {
@@ -246,19 +246,120 @@ void ResumoFolhaDoModulo(benchmark::State& st)
         return true;
     }();
     Q_UNUSED(preparado);
+    return dac;
+}
+
+QString ResumoDoModulo(TfReports& m, const QString& arquivo, const QString& formato)
+{
+    return m.ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"), QStringLiteral("2024"),
+                         QStringLiteral("3"), QStringLiteral("39053344705"), {}, arquivo, formato, false, 1);
+}
+
+// The payroll summary of that employer: ten sums read per employee, the table
+// filled and written as PDF (target: under 5 s).
+void ResumoFolhaDoModulo(benchmark::State& st)
+{
+    BancoResumo();
     TfReports m;
     m.pubProgressoExportacao = false;
     const QString arquivo = gPasta + QStringLiteral("Work/resumo_folha_modulo");
     for (auto _ : st) {
-        const QString r = m.ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"), QStringLiteral("2024"),
-                                        QStringLiteral("3"), QStringLiteral("39053344705"), {}, arquivo,
-                                        QStringLiteral("pdf"), false, 1);
+        const QString r = ResumoDoModulo(m, arquivo, QStringLiteral("pdf"));
         if (!SemMensagens(st)) break;
         if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o resumo da folha não foi gravado");
     }
     st.counters["paginas"] = m.frxReport.pageCount();
 }
 BENCHMARK(ResumoFolhaDoModulo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Keeps a copy of the rows the module shows: its table is emptied once the
+// document is out.
+class CopiaLinhas : public rk::SeamRelatorio {
+public:
+    CopiaLinhas(TDataSet* AOrigem, TADMemTable* ADestino) : prvOrigem(AOrigem), prvDestino(ADestino) {}
+    void Visualiza(const rk::PedidoVisualizacao&) override
+    {
+        for (int i = 0; i < prvOrigem->FieldCount(); ++i) {
+            const TField* f = prvOrigem->Fields(i);
+            prvDestino->AddField(f->FieldName(), f->DataType(), f->Size())->DisplayFormat = f->DisplayFormat;
+        }
+        prvDestino->CreateDataSet();
+        for (prvOrigem->First(); !prvOrigem->Eof(); prvOrigem->Next()) {
+            QVariantList v;
+            for (int i = 0; i < prvOrigem->FieldCount(); ++i) v << prvOrigem->Fields(i)->Value();
+            prvDestino->AppendRecord(v);
+        }
+    }
+    bool Imprime(const rk::PedidoImpressao&) override { return false; }
+
+private:
+    TDataSet* prvOrigem;
+    TADMemTable* prvDestino;
+};
+
+// The same summary both ways in turn: through the module from the database, and
+// through the engine alone over the very rows the module read, with the same
+// template and variables. Both must lay out the same pages, else the ratio would
+// compare different work. Counters: modulo_ms, motor_ms and razao (module/engine).
+void ResumoFolhaModuloEMotor(benchmark::State& st)
+{
+    BancoResumo();
+    TfReports m;
+    m.pubProgressoExportacao = false;
+    TADMemTable linhas;
+    {
+        CopiaLinhas copia(m.cdsResumoFolha, &linhas);
+        rk::DefineSeamRelatorio(&copia);
+        ResumoDoModulo(m, {}, QStringLiteral("frx"));
+        rk::DefineSeamRelatorio(nullptr);
+    }
+    const QString modelo = m.frxReport.fileName();
+    const QString arquivoModulo = gPasta + QStringLiteral("Work/resumo_folha_par");
+    const QString pdfMotor = gPasta + QStringLiteral("resumo_motor.pdf");
+    rk::Report r;
+    r.bindDataset(QStringLiteral("frxDBResumoFolha"), &linhas);
+    using Relogio = std::chrono::steady_clock;
+    auto ms = [](Relogio::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double modulo = 0, motor = 0;
+    static int vez = 0;
+    const int ordens[2][2] = {{0, 1}, {1, 0}};
+    for (auto _ : st) {
+        // Alternated, so that a change of the machine's load weighs on both.
+        for (int lado : ordens[vez++ % 2]) {
+            const Relogio::time_point t0 = Relogio::now();
+            if (lado == 0) {
+                if (ResumoDoModulo(m, arquivoModulo, QStringLiteral("pdf")) != arquivoModulo + QStringLiteral(".pdf"))
+                    st.SkipWithError("o resumo da folha não foi gravado");
+                modulo += ms(Relogio::now() - t0);
+            } else {
+                r.loadFromFile(modelo);
+                r.setText(QStringLiteral("No_Empregador"), QStringLiteral("Ana Prado Lins"));
+                r.setPlain(QStringLiteral("Ano_Ref"), QStringLiteral("2024"));
+                r.setText(QStringLiteral("Mes_Ref"), NomeMes(3, false));
+                linhas.First();
+                r.prepare();
+                rk::EscrevePdf(r.paginas(), pdfMotor, {QStringLiteral("ResumoFolha"), QStringLiteral("Larivesco")});
+                motor += ms(Relogio::now() - t0);
+            }
+        }
+        if (!SemMensagens(st)) break;
+        const rk::Preparado& a = m.frxReport.paginas();
+        const rk::Preparado& b = r.paginas();
+        if (a.Paginas() != b.Paginas() || a.HtmlCorpo() != b.HtmlCorpo() ||
+            a.HtmlCabecalhoMarcado() != b.HtmlCabecalhoMarcado() || a.HtmlRodapeMarcado() != b.HtmlRodapeMarcado()) {
+            st.SkipWithError("o módulo e o motor não fizeram as mesmas páginas");
+            break;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(st.iterations(), 1));
+    st.counters["linhas"] = linhas.RecordCount();
+    st.counters["paginas"] = r.pageCount();
+    st.counters["modulo_ms"] = modulo / n;
+    st.counters["motor_ms"] = motor / n;
+    st.counters["razao"] = motor > 0 ? modulo / motor : 0;
+}
+BENCHMARK(ResumoFolhaModuloEMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 } // namespace
