@@ -214,8 +214,9 @@ void ContrachequeSalariosDoModulo(benchmark::State& st)
 }
 BENCHMARK(ContrachequeSalariosDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// An employer with 500 employees, each with the salary payslip of March 2024 and
-// a transport-voucher credit, beside the employee of BancoContracheque.
+// An employer with 500 employees, each with the salary payslip of March 2024, its
+// household-guide row and a transport-voucher credit, beside the employee of
+// BancoContracheque.
 TfDAC& BancoResumo()
 {
     TfDAC& dac = BancoContracheque();
@@ -238,7 +239,13 @@ TfDAC& BancoResumo()
                         .arg(k)
                  << QStringLiteral("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, QUANTIDADE, "
                                    "VR_UNITARIO, DC) values (%1, 1, '05.03.2024', 22, 4.4, 'C')")
-                        .arg(k);
+                        .arg(k)
+                 << QStringLiteral("insert into SIMPLES (MATRICULA, ANO, MES, ID_REFERENCIA, VR_BASE_INSS, "
+                                   "VR_BASE_FGTS, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_SAT, VR_FGTS, VR_IC_FGTS, "
+                                   "VR_IRRF, VR_SALARIO_FAMILIA) values (%1, 2024, 3, 10, %2, %2, 187.5, 200, 20, "
+                                   "200, 80, 0, 0)")
+                        .arg(k)
+                        .arg(2500 + i);
         }
         dac.StartUpdateTransaction();
         for (const QString& s : sqls) dac.ComandoExecute(s, QStringLiteral("Update"));
@@ -271,6 +278,28 @@ void ResumoFolhaDoModulo(benchmark::State& st)
     st.counters["paginas"] = m.frxReport.pageCount();
 }
 BENCHMARK(ResumoFolhaDoModulo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The eSocial payroll summary of the same employer: per employee the month's
+// guide rows, vacation, maternity, termination and 13th read, the table filled
+// and written as PDF.
+void ResumoESocialDoModulo(benchmark::State& st)
+{
+    BancoResumo();
+    TfReports m;
+    m.pubProgressoExportacao = false;
+    const QString arquivo = gPasta + QStringLiteral("Work/resumo_esocial_modulo");
+    for (auto _ : st) {
+        const QString r = m.eSocial_ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"),
+                                                QStringLiteral("2024"), QStringLiteral("3"),
+                                                QStringLiteral("39053344705"), {}, arquivo, QStringLiteral("pdf"),
+                                                false, 1);
+        if (!SemMensagens(st)) break;
+        if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o resumo do eSocial não foi gravado");
+    }
+    st.counters["paginas"] = m.frxReport.pageCount();
+}
+BENCHMARK(ResumoESocialDoModulo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // Keeps a copy of the rows the module shows: its table is emptied once the
