@@ -388,7 +388,7 @@ void ResumoFolhaModuloEMotor(benchmark::State& st)
     st.counters["motor_ms"] = motor / n;
     st.counters["razao"] = motor > 0 ? modulo / motor : 0;
 }
-BENCHMARK(ResumoFolhaModuloEMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+BENCHMARK(ResumoFolhaModuloEMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace
