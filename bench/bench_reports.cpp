@@ -3,7 +3,12 @@
 // the report module's monthly payslip of one employee read from a database,
 // filled and written as PDF (target: a median under 50 ms); and the report
 // module's payroll summary of 500 employees read from a database (under 5 s).
+// The summary is also measured both ways in turn, the module's and the engine's
+// alone over the very rows the module read, with the two times and their ratio
+// side by side (target: the module within 1,3 times the engine).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
+// Messages and the opening of written files go to a scripted seam: a document the
+// module opens is recorded, never shown, and a message fails the benchmark.
 // The shipped templates are measured when the program has them; until then the
 // layouts in bench/modelos stand in for them.
 #include "reports/ureports.h"
@@ -12,18 +17,35 @@
 #include "reports/saida/escrita.h"
 #include "core/dados/dataset.h"
 #include "core/base/datahora.h"
+#include "core/base/datas.h"
 #include "core/base/global.h"
 #include "core/dac/udac.h"
+#include "platform/seam.h"
 #include <QDir>
 #include <QFile>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
 QString gPasta;
+plat::SeamRoteirizada* gSeam = nullptr;
+
+// True when the module asked nothing of the user; else the benchmark fails with
+// the message, which a desktop would have kept waiting for an answer.
+bool SemMensagens(benchmark::State& st)
+{
+    const QStringList m = gSeam->Mensagens();
+    gSeam->chamadas.clear();
+    if (m.isEmpty()) return true;
+    static std::string texto;
+    texto = m.join(u'\n').toStdString();
+    st.SkipWithError(texto.c_str());
+    return false;
+}
 
 // The shipped template of that name, else the bench's own.
 QString Modelo(const QString& nome)
@@ -185,16 +207,17 @@ void ContrachequeSalariosDoModulo(benchmark::State& st)
     for (auto _ : st) {
         const QString r = m.ContrachequeSalarios(QStringLiteral("42"), QStringLiteral("2024"), QStringLiteral("3"), {},
                                                  arquivo, {}, true, false, false, false, false, 1, false);
+        if (!SemMensagens(st)) break;
         if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o contracheque não foi gravado");
     }
     st.counters["paginas"] = m.frxReport.pageCount();
 }
 BENCHMARK(ContrachequeSalariosDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The payroll summary of an employer with 500 employees, each with the salary
-// payslip of March 2024 and a transport-voucher credit: ten sums read per
-// employee, the table filled and written as PDF (target: under 5 s).
-void ResumoFolhaDoModulo(benchmark::State& st)
+// An employer with 500 employees, each with the salary payslip of March 2024, its
+// household-guide row and a transport-voucher credit, beside the employee of
+// BancoContracheque.
+TfDAC& BancoResumo()
 {
     TfDAC& dac = BancoContracheque();
     static const bool preparado = [&dac] {
@@ -216,7 +239,13 @@ void ResumoFolhaDoModulo(benchmark::State& st)
                         .arg(k)
                  << QStringLiteral("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, QUANTIDADE, "
                                    "VR_UNITARIO, DC) values (%1, 1, '05.03.2024', 22, 4.4, 'C')")
-                        .arg(k);
+                        .arg(k)
+                 << QStringLiteral("insert into SIMPLES (MATRICULA, ANO, MES, ID_REFERENCIA, VR_BASE_INSS, "
+                                   "VR_BASE_FGTS, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_SAT, VR_FGTS, VR_IC_FGTS, "
+                                   "VR_IRRF, VR_SALARIO_FAMILIA) values (%1, 2024, 3, 10, %2, %2, 187.5, 200, 20, "
+                                   "200, 80, 0, 0)")
+                        .arg(k)
+                        .arg(2500 + i);
         }
         dac.StartUpdateTransaction();
         for (const QString& s : sqls) dac.ComandoExecute(s, QStringLiteral("Update"));
@@ -224,18 +253,142 @@ void ResumoFolhaDoModulo(benchmark::State& st)
         return true;
     }();
     Q_UNUSED(preparado);
+    return dac;
+}
+
+QString ResumoDoModulo(TfReports& m, const QString& arquivo, const QString& formato)
+{
+    return m.ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"), QStringLiteral("2024"),
+                         QStringLiteral("3"), QStringLiteral("39053344705"), {}, arquivo, formato, false, 1);
+}
+
+// The payroll summary of that employer: ten sums read per employee, the table
+// filled and written as PDF (target: under 5 s).
+void ResumoFolhaDoModulo(benchmark::State& st)
+{
+    BancoResumo();
     TfReports m;
     m.pubProgressoExportacao = false;
     const QString arquivo = gPasta + QStringLiteral("Work/resumo_folha_modulo");
     for (auto _ : st) {
-        const QString r = m.ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"), QStringLiteral("2024"),
-                                        QStringLiteral("3"), QStringLiteral("39053344705"), {}, arquivo,
-                                        QStringLiteral("pdf"), false, 1);
+        const QString r = ResumoDoModulo(m, arquivo, QStringLiteral("pdf"));
+        if (!SemMensagens(st)) break;
         if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o resumo da folha não foi gravado");
     }
     st.counters["paginas"] = m.frxReport.pageCount();
 }
 BENCHMARK(ResumoFolhaDoModulo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The eSocial payroll summary of the same employer: per employee the month's
+// guide rows, vacation, maternity, termination and 13th read, the table filled
+// and written as PDF.
+void ResumoESocialDoModulo(benchmark::State& st)
+{
+    BancoResumo();
+    TfReports m;
+    m.pubProgressoExportacao = false;
+    const QString arquivo = gPasta + QStringLiteral("Work/resumo_esocial_modulo");
+    for (auto _ : st) {
+        const QString r = m.eSocial_ResumoFolha(QStringLiteral("2"), QStringLiteral("Ana Prado Lins"),
+                                                QStringLiteral("2024"), QStringLiteral("3"),
+                                                QStringLiteral("39053344705"), {}, arquivo, QStringLiteral("pdf"),
+                                                false, 1);
+        if (!SemMensagens(st)) break;
+        if (r != arquivo + QStringLiteral(".pdf")) st.SkipWithError("o resumo do eSocial não foi gravado");
+    }
+    st.counters["paginas"] = m.frxReport.pageCount();
+}
+BENCHMARK(ResumoESocialDoModulo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Keeps a copy of the rows the module shows: its table is emptied once the
+// document is out.
+class CopiaLinhas : public rk::SeamRelatorio {
+public:
+    CopiaLinhas(TDataSet* AOrigem, TADMemTable* ADestino) : prvOrigem(AOrigem), prvDestino(ADestino) {}
+    void Visualiza(const rk::PedidoVisualizacao&) override
+    {
+        for (int i = 0; i < prvOrigem->FieldCount(); ++i) {
+            const TField* f = prvOrigem->Fields(i);
+            prvDestino->AddField(f->FieldName(), f->DataType(), f->Size())->DisplayFormat = f->DisplayFormat;
+        }
+        prvDestino->CreateDataSet();
+        for (prvOrigem->First(); !prvOrigem->Eof(); prvOrigem->Next()) {
+            QVariantList v;
+            for (int i = 0; i < prvOrigem->FieldCount(); ++i) v << prvOrigem->Fields(i)->Value();
+            prvDestino->AppendRecord(v);
+        }
+    }
+    bool Imprime(const rk::PedidoImpressao&) override { return false; }
+
+private:
+    TDataSet* prvOrigem;
+    TADMemTable* prvDestino;
+};
+
+// The same summary both ways in turn: through the module from the database, and
+// through the engine alone over the very rows the module read, with the same
+// template and variables. Both must lay out the same pages, else the ratio would
+// compare different work. Counters: modulo_ms, motor_ms and razao (module/engine).
+void ResumoFolhaModuloEMotor(benchmark::State& st)
+{
+    BancoResumo();
+    TfReports m;
+    m.pubProgressoExportacao = false;
+    TADMemTable linhas;
+    {
+        CopiaLinhas copia(m.cdsResumoFolha, &linhas);
+        rk::DefineSeamRelatorio(&copia);
+        ResumoDoModulo(m, {}, QStringLiteral("frx"));
+        rk::DefineSeamRelatorio(nullptr);
+    }
+    const QString modelo = m.frxReport.fileName();
+    const QString arquivoModulo = gPasta + QStringLiteral("Work/resumo_folha_par");
+    const QString pdfMotor = gPasta + QStringLiteral("resumo_motor.pdf");
+    rk::Report r;
+    r.bindDataset(QStringLiteral("frxDBResumoFolha"), &linhas);
+    using Relogio = std::chrono::steady_clock;
+    auto ms = [](Relogio::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double modulo = 0, motor = 0;
+    static int vez = 0;
+    const int ordens[2][2] = {{0, 1}, {1, 0}};
+    for (auto _ : st) {
+        // Alternated, so that a change of the machine's load weighs on both.
+        for (int lado : ordens[vez++ % 2]) {
+            const Relogio::time_point t0 = Relogio::now();
+            if (lado == 0) {
+                if (ResumoDoModulo(m, arquivoModulo, QStringLiteral("pdf")) != arquivoModulo + QStringLiteral(".pdf"))
+                    st.SkipWithError("o resumo da folha não foi gravado");
+                modulo += ms(Relogio::now() - t0);
+            } else {
+                r.loadFromFile(modelo);
+                r.setText(QStringLiteral("No_Empregador"), QStringLiteral("Ana Prado Lins"));
+                r.setPlain(QStringLiteral("Ano_Ref"), QStringLiteral("2024"));
+                r.setText(QStringLiteral("Mes_Ref"), NomeMes(3, false));
+                linhas.First();
+                r.prepare();
+                rk::EscrevePdf(r.paginas(), pdfMotor, {QStringLiteral("ResumoFolha"), QStringLiteral("Larivesco")});
+                motor += ms(Relogio::now() - t0);
+            }
+        }
+        if (!SemMensagens(st)) break;
+        const rk::Preparado& a = m.frxReport.paginas();
+        const rk::Preparado& b = r.paginas();
+        if (a.Paginas() != b.Paginas() || a.HtmlCorpo() != b.HtmlCorpo() ||
+            a.HtmlCabecalhoMarcado() != b.HtmlCabecalhoMarcado() || a.HtmlRodapeMarcado() != b.HtmlRodapeMarcado()) {
+            st.SkipWithError("o módulo e o motor não fizeram as mesmas páginas");
+            break;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(st.iterations(), 1));
+    st.counters["linhas"] = linhas.RecordCount();
+    st.counters["paginas"] = r.pageCount();
+    st.counters["modulo_ms"] = modulo / n;
+    st.counters["motor_ms"] = motor / n;
+    st.counters["razao"] = motor > 0 ? modulo / motor : 0;
+}
+BENCHMARK(ResumoFolhaModuloEMotor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -251,8 +404,12 @@ int main(int argc, char** argv)
     if (!gPasta.endsWith(u'/')) gPasta += u'/';
     QDir().mkpath(gPasta);
     rk::GravaModelosFaltantes(gPasta);
+    plat::SeamRoteirizada seam;
+    gSeam = &seam;
+    plat::DefineSeam(&seam);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    plat::DefineSeam(nullptr);
     return 0;
 }

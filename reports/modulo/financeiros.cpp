@@ -147,49 +147,53 @@ QString TfReports::ResumoFolha(const QString& AIdEmpregador, const QString& ANoE
     if (!AMatricula.trimmed().isEmpty()) sql += QStringLiteral("    and MATRICULA     = ") + ChaveSQL(AMatricula);
     const QString cpf = MascaraCPF(ACpfEmpregador);
 
-    // The ten sums of every employee go with the values bound: each text is
-    // prepared once for the whole list.
+    // The ten sums of an employee are read in one statement, with the values
+    // bound: it is prepared once for the whole list.
     const QVariant inicio = double(primeiro), fim = double(ultimo);
+    QStringList somas;
+    QVariantList valoresSomas;
+    auto totalContracheque = [&](const char* ATabela, const char* AFiltro) {
+        somas << QStringLiteral(" (select coalesce(sum(vr_rubrica), 0) from ") + QString::fromLatin1(ATabela) +
+                     QStringLiteral(" where matricula = ? and ano = ? and mes = ?") + QString::fromLatin1(AFiltro) +
+                     u')';
+        valoresSomas << QVariant() << ano << mes;
+    };
+    auto rescisao = [&](const char* ADC) {
+        somas << QStringLiteral(" (select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
+                                "  join rescisao b on b.matricula = a.matricula "
+                                " where a.matricula = ? and a.dc = '") +
+                     QString::fromLatin1(ADC) +
+                     QStringLiteral("' and substring(a.id_rubrica from 1 for 1) not in ('8', '9') "
+                                    "   and b.dt_rescisao >= ? and b.dt_rescisao <= ?)");
+        valoresSomas << QVariant() << inicio << fim;
+    };
+    auto vale = [&](const char* AValor, const char* ADC) {
+        somas << QStringLiteral(" (select coalesce(sum(") + QString::fromLatin1(AValor) +
+                     QStringLiteral("), 0) from vale_transporte where matricula = ? and dc = '") +
+                     QString::fromLatin1(ADC) + QStringLiteral("' and data >= ? and data <= ?)");
+        valoresSomas << QVariant() << inicio << fim;
+    };
+    totalContracheque("CONTRACHEQUE_SALARIO", " and id_rubrica = '8.001'");
+    totalContracheque("CONTRACHEQUE_SALARIO", " and id_rubrica = '8.002'");
+    totalContracheque("CONTRACHEQUE_DECIMO", " and dc = 'C' and id_rubrica = '8.001'");
+    totalContracheque("CONTRACHEQUE_DECIMO", " and dc = 'D' and id_rubrica = '8.002'");
+    // The vacation payslips of fractions that start in the month.
+    totalContracheque("CONTRACHEQUE_FERIAS_X", " and id_rubrica = '8.001'");
+    totalContracheque("CONTRACHEQUE_FERIAS_X", " and id_rubrica = '8.002'");
+    rescisao("C");
+    rescisao("D");
+    vale("coalesce(quantidade, 1) * vr_unitario", "C");
+    vale("quantidade * vr_unitario", "D");
+    const QString sqlSomas = QStringLiteral(" select") + somas.join(u',') + QStringLiteral(" from RDB$DATABASE");
+
     std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, Default);
     for (q->First(); !q->Eof(); q->Next()) {
+        // The employee's key goes first in each sum.
         const QVariant k = ChaveSQL(Coluna(q.get(), "MATRICULA")).toLongLong();
-        auto soma = [&](const QString& ASql, const QVariantList& AValores) {
-            return Centavos(fdm->ComandoSelectDbl(ASql, AValores, Default));
-        };
-        auto totalContracheque = [&](const char* ATabela, const char* AFiltro) {
-            return soma(QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from ") + QString::fromLatin1(ATabela) +
-                            QStringLiteral(" where matricula = ? and ano = ? and mes = ?") +
-                            QString::fromLatin1(AFiltro),
-                        {k, ano, mes});
-        };
-        auto rescisao = [&](const char* ADC) {
-            return soma(QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
-                                       "  join rescisao b on b.matricula = a.matricula "
-                                       " where a.matricula = ? and a.dc = '") +
-                            QString::fromLatin1(ADC) +
-                            QStringLiteral("' and substring(a.id_rubrica from 1 for 1) not in ('8', '9') "
-                                           "   and b.dt_rescisao >= ? and b.dt_rescisao <= ?"),
-                        {k, inicio, fim});
-        };
-        auto vale = [&](const char* AValor, const char* ADC) {
-            return soma(QStringLiteral(" select coalesce(sum(") + QString::fromLatin1(AValor) +
-                            QStringLiteral("), 0) from vale_transporte where matricula = ? and dc = '") +
-                            QString::fromLatin1(ADC) + QStringLiteral("' and data >= ? and data <= ?"),
-                        {k, inicio, fim});
-        };
-        const double valores[10] = {
-            totalContracheque("CONTRACHEQUE_SALARIO", " and id_rubrica = '8.001'"),
-            totalContracheque("CONTRACHEQUE_SALARIO", " and id_rubrica = '8.002'"),
-            totalContracheque("CONTRACHEQUE_DECIMO", " and dc = 'C' and id_rubrica = '8.001'"),
-            totalContracheque("CONTRACHEQUE_DECIMO", " and dc = 'D' and id_rubrica = '8.002'"),
-            // The vacation payslips of fractions that start in the month.
-            totalContracheque("CONTRACHEQUE_FERIAS_X", " and id_rubrica = '8.001'"),
-            totalContracheque("CONTRACHEQUE_FERIAS_X", " and id_rubrica = '8.002'"),
-            rescisao("C"),
-            rescisao("D"),
-            vale("coalesce(quantidade, 1) * vr_unitario", "C"),
-            vale("quantidade * vr_unitario", "D"),
-        };
+        for (int i = 0; i < valoresSomas.size(); i += 3) valoresSomas[i] = k;
+        const std::unique_ptr<TADQuery> s = fdm->AbreConsulta(sqlSomas, valoresSomas, Default);
+        double valores[10];
+        for (int i = 0; i < 10; ++i) valores[i] = Centavos(s->Fields(i)->AsFloat());
         bool algum = false;
         for (double v : valores) algum = algum || v != 0;
         if (!algum) continue;

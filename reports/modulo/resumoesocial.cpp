@@ -23,18 +23,18 @@ struct TGrupoSimples {
            IRRF = 0, SalarioFamilia = 0;
 };
 
-TGrupoSimples GrupoSimples(TfDAC* dac, const QString& AMatricula, int AAno, int AMes, const char* AReferencias)
+// The readers of every employee go with the values bound, so that each text is
+// prepared once for the whole list.
+TGrupoSimples GrupoSimples(TfDAC* dac, const QVariant& AMatricula, int AAno, int AMes, const char* AReferencias)
 {
-    const auto q = dac->GetSelectDataSet(
+    const auto q = dac->AbreConsulta(
         QStringLiteral(" select count(*), coalesce(sum(VR_BASE_INSS), 0), coalesce(sum(VR_BASE_FGTS), 0), "
                        "coalesce(sum(VR_INSS_EMPREGADO), 0), coalesce(sum(VR_INSS_EMPREGADOR), 0), "
                        "coalesce(sum(VR_SAT), 0), coalesce(sum(VR_FGTS), 0), coalesce(sum(VR_IC_FGTS), 0), "
                        "coalesce(sum(VR_IRRF), 0), coalesce(sum(VR_SALARIO_FAMILIA), 0) "
-                       "  from SIMPLES   where MATRICULA = ") +
-            AMatricula + QStringLiteral("    and ANO = ") + QString::number(AAno) + QStringLiteral("    and MES = ") +
-            QString::number(AMes) + QStringLiteral("    and ID_REFERENCIA in (") + QString::fromLatin1(AReferencias) +
-            u')',
-        Default);
+                       "  from SIMPLES   where MATRICULA = ?    and ANO = ?    and MES = ?    and ID_REFERENCIA in (") +
+            QString::fromLatin1(AReferencias) + u')',
+        {AMatricula, AAno, AMes}, Default);
     TGrupoSimples g;
     if (q->IsEmpty()) return g;
     q->First();
@@ -53,13 +53,11 @@ TGrupoSimples GrupoSimples(TfDAC* dac, const QString& AMatricula, int AAno, int 
 }
 
 // The month of the year's first 13th-salary row of an instalment; 0 when none.
-int MesParcelaDecimo(TfDAC* dac, const QString& AMatricula, int AAno, int AParcela)
+int MesParcelaDecimo(TfDAC* dac, const QVariant& AMatricula, int AAno, int AParcela)
 {
-    const auto q = dac->GetSelectDataSet(QStringLiteral(" select MES from DECIMO   where MATRICULA = ") + AMatricula +
-                                             QStringLiteral("    and ANO = ") + QString::number(AAno) +
-                                             QStringLiteral("    and ID_PARCELA = ") + QString::number(AParcela) +
-                                             QStringLiteral("  order by MES "),
-                                         Default);
+    const auto q = dac->AbreConsulta(
+        QStringLiteral(" select MES from DECIMO   where MATRICULA = ?    and ANO = ?    and ID_PARCELA = ?  order by MES "),
+        {AMatricula, AAno, AParcela}, Default);
     if (q->IsEmpty()) return 0;
     q->First();
     return q->Fields(0)->IsNull() ? 0 : q->Fields(0)->AsInteger();
@@ -98,11 +96,12 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
     const auto q = fdm->GetSelectDataSet(sql, Default);
     for (q->First(); !q->Eof(); q->Next()) {
         const QString k = ChaveSQL(q->FieldByName(QStringLiteral("MATRICULA"))->AsString());
+        const QVariant chave = k.toLongLong();
 
         QString motivo;
         {
-            const auto r = fdm->GetSelectDataSet(QStringLiteral(" select * from RESCISAO   where MATRICULA = ") + k,
-                                                 Default);
+            const auto r = fdm->AbreConsulta(QStringLiteral(" select * from RESCISAO   where MATRICULA = ?"), {chave},
+                                             Default);
             if (!r->IsEmpty()) {
                 r->First();
                 const TField* f = r->FindField(QStringLiteral("MOTIVO"));
@@ -127,14 +126,13 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
         }
 
         double irrf = fdm->ComandoSelectDbl(
-            QStringLiteral(" select first 1 VR_RUBRICA    from CONTRACHEQUE_FERIAS_X   where MATRICULA  = ") + k +
-                QStringLiteral("    and ANO        = ") + anoTxt + QStringLiteral("    and MES        = ") + mesTxt +
-                QStringLiteral("    and ID_RUBRICA = '2.009' "),
-            Default);
+            QStringLiteral(" select first 1 VR_RUBRICA    from CONTRACHEQUE_FERIAS_X   where MATRICULA  = ?"
+                           "    and ANO        = ?    and MES        = ?    and ID_RUBRICA = '2.009' "),
+            {chave, ano, mes}, Default);
 
-        const TGrupoSimples salario = GrupoSimples(fdm, k, ano, mes, "10");
-        const TGrupoSimples rescisao = GrupoSimples(fdm, k, ano, mes, "31,32,33,34");
-        const TGrupoSimples decimo = GrupoSimples(fdm, k, ano, mes, "21,22");
+        const TGrupoSimples salario = GrupoSimples(fdm, chave, ano, mes, "10");
+        const TGrupoSimples rescisao = GrupoSimples(fdm, chave, ano, mes, "31,32,33,34");
+        const TGrupoSimples decimo = GrupoSimples(fdm, chave, ano, mes, "21,22");
 
         // The salary guide's base already holds the month's vacation pay; only a
         // month without one (all of it on vacation) takes the vacation base.
@@ -155,14 +153,13 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
         salarioFamilia += rescisao.SalarioFamilia;
 
         double primeiraParcela = fdm->ComandoSelectDbl(
-            QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from contracheque_decimo   where matricula = ") + k +
-                QStringLiteral("    and id_parcela = 1    and ano = ") + anoTxt + QStringLiteral("    and mes = ") +
-                mesTxt +
-                QStringLiteral("    and id_rubrica in ('1.006','1.013','1.014','1.015','1.016','1.017','1.018') "),
-            Default);
+            QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from contracheque_decimo   where matricula = ?"
+                           "    and id_parcela = 1    and ano = ?    and mes = ?"
+                           "    and id_rubrica in ('1.006','1.013','1.014','1.015','1.016','1.017','1.018') "),
+            {chave, ano, mes}, Default);
         double remuneracaoDecimo = Centavos(decimo.BaseINSS) != 0 ? decimo.BaseINSS : decimo.BaseFGTS;
-        if (MesParcelaDecimo(fdm, k, ano, 1) == mes) remuneracaoDecimo = primeiraParcela;
-        const int mesSegunda = MesParcelaDecimo(fdm, k, ano, 2);
+        if (MesParcelaDecimo(fdm, chave, ano, 1) == mes) remuneracaoDecimo = primeiraParcela;
+        const int mesSegunda = MesParcelaDecimo(fdm, chave, ano, 2);
         if (mesSegunda != 0 && mesSegunda != mes) primeiraParcela = 0;
 
         inssEmpregado += decimo.INSSEmpregado;
