@@ -37,6 +37,16 @@ TContrachequeLarivesco::TContrachequeLarivesco(TImportacaoLarivesco& imp, const 
         prvColunasOutras << c.first;
         prvOutras << c.second;
     }
+    // Built once for the payslip's lines: a row writes several.
+    QStringList marcas;
+    for (int i = 0; i < prvColunas.size() + prvColunasOutras.size() + 7; ++i) marcas << QStringLiteral("?");
+    const QString colunas = prvColunas.join(QStringLiteral(", "));
+    QString colunasOutras;
+    for (const QString& c : prvColunasOutras) colunasOutras += QStringLiteral(", ") + c;
+    prvInsercao = QStringLiteral("update or insert into %1 (%2, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
+                                 "QUANTIDADE, DC, TRIBUTACAO%3) values (%4) matching (%2, ID_ITEM)")
+                      .arg(prvTabela, colunas, colunasOutras, marcas.join(QStringLiteral(", ")));
+    prvChaveContador = ChaveContador(prvSecao);
 }
 
 bool TContrachequeLarivesco::ConfereLinha(TImportacaoLarivesco& imp, const QString& secao,
@@ -67,13 +77,9 @@ void TContrachequeLarivesco::Apaga()
 void TContrachequeLarivesco::EscreveLinha(const QString& rubrica, const QString& descricao, double valor,
                                           double quantidade, const QString& dc, const QString& tributacao)
 {
-    const qint64 item = prvImp.Estado().value(ChaveContador(prvSecao)).toLongLong() + 1;
-    prvImp.Estado().insert(ChaveContador(prvSecao), item);
-    QStringList marcas;
-    for (int i = 0; i < prvColunas.size() + prvColunasOutras.size() + 7; ++i) marcas << QStringLiteral("?");
-    const QString colunas = prvColunas.join(QStringLiteral(", "));
-    QString outras;
-    for (const QString& c : prvColunasOutras) outras += QStringLiteral(", ") + c;
+    QVariant& contador = prvImp.Estado()[prvChaveContador];
+    const qint64 item = contador.toLongLong() + 1;
+    contador = item;
     // A description longer than the column is cut, and the log says which item lost its end.
     if (descricao.size() > kTamanhoDescricao)
         prvImp.Adiciona(QStringLiteral("Linha %1: a descrição do item %2 passa de %3 caracteres e foi cortada (\"%4\").")
@@ -85,10 +91,7 @@ void TContrachequeLarivesco::EscreveLinha(const QString& rubrica, const QString&
     valores << item << rubrica << descricao.left(kTamanhoDescricao) << ArredondaValor(valor, 2)
             << ArredondaValor(quantidade, 2) << dc << tributacao;
     valores += prvOutras;
-    prvImp.ExecutaSQL(QStringLiteral("update or insert into %1 (%2, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
-                                     "QUANTIDADE, DC, TRIBUTACAO%3) values (%4) matching (%2, ID_ITEM)")
-                          .arg(prvTabela, colunas, outras, marcas.join(QStringLiteral(", "))),
-                      valores);
+    prvImp.ExecutaSQL(prvInsercao, valores);
 }
 
 void TContrachequeLarivesco::Escreve(const QList<ItemContracheque>& itens)

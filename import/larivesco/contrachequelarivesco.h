@@ -72,4 +72,6 @@ private:
     QVariantList prvChave;
     QStringList prvColunasOutras;
     QVariantList prvOutras;
+    QString prvInsercao;       // the statement that writes a line
+    QString prvChaveContador;  // the section's item counter in the run's state
 };
