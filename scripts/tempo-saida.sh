@@ -3,7 +3,9 @@
 # virtual X server in a new working folder (as run.sh prepares one), lets the
 # first start create the database and go idle, then chooses Sistema > Sair as a
 # user does (a click on the menu bar, then the arrow keys and Enter) and times
-# from that Enter until the process has ended.
+# from that Enter until the process has ended. The keys go through one xdotool
+# that is already connected and the clock is read by the shell itself, so that
+# starting processes on a loaded machine is not counted as the program's exit.
 #   scripts/tempo-saida.sh [runs]        (default 5; LV_BUILD: build folder)
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,8 +17,10 @@ cmake --build "$build" --target larivesco -- -j"${LV_JOBS:-$(nproc)}" >/dev/null
 temp="$(mktemp -d)"
 xvfb=""
 programa=""
+teclado=""
 encerra() {
   [ -n "$programa" ] && kill "$programa" 2>/dev/null && wait "$programa" 2>/dev/null
+  [ -n "$teclado" ] && exec 4>&- && wait "$teclado" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$temp"
 }
@@ -27,9 +31,16 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$temp/display" 2>"$tem
 xvfb=$!
 for _ in $(seq 100); do [ -s "$temp/display" ] && break; sleep 0.1; done
 [ -s "$temp/display" ] || { echo "Xvfb não iniciou:" >&2; cat "$temp/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$temp/display")"
+tela="$(head -n1 "$temp/display")"
+export DISPLAY=":$tela"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+
+# One xdotool for the whole measure, reading its commands as they come.
+mkfifo "$temp/teclas"
+xdotool - <"$temp/teclas" &
+teclado=$!
+exec 4>"$temp/teclas"
 
 # CPU time (ticks) the process has used so far.
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
@@ -67,20 +78,26 @@ for n in $(seq "$vezes"); do
   # there Left walks the bar from its end (Janelas, Ajuda, Tema, Sistema) and Up
   # goes from the first item of "Sistema" round to its last, "Sair".
   abertas="$(janelas "$programa")"
-  xdotool mousemove --window "$janela" 20 8 click 1
+  echo "mousemove --window $janela 20 8 click 1" >&4
   for _ in $(seq 100); do [ "$(janelas "$programa")" -gt "$abertas" ] && break; sleep 0.05; done
   [ "$(janelas "$programa")" -gt "$abertas" ] || { echo "O menu não abriu." >&2; exit 1; }
-  xdotool key Left Left Left Left Up
+  echo "key Left Left Left Left Up" >&4
   espera_ociosa "$programa" || { echo "O menu não ficou ocioso." >&2; exit 1; }
 
   # An exit that hangs is ended after 30 s and fails the measure.
-  (sleep 30; kill "$programa" 2>/dev/null) &
+  (
+    trap 'kill "$espera" 2>/dev/null; exit 0' TERM
+    sleep 30 &
+    espera=$!
+    wait "$espera"
+    kill "$programa" 2>/dev/null
+  ) >/dev/null 2>&1 &
   vigia=$!
-  inicio="$(date +%s%N)"
-  xdotool key Return
+  inicio=$EPOCHREALTIME
+  echo "key Return" >&4
   rc=0
   wait "$programa" || rc=$?
-  fim="$(date +%s%N)"
+  fim=$EPOCHREALTIME
   programa=""
   kill "$vigia" 2>/dev/null || true
   wait "$vigia" 2>/dev/null || true
@@ -91,7 +108,7 @@ for n in $(seq "$vezes"); do
   fi
   # The first start must have created the database, or nothing was measured.
   [ -s "$pasta/Database/LARIVESCO.FDB" ] || { echo "Execução $n: o banco de dados não foi criado." >&2; exit 1; }
-  ms=$(((fim - inicio) / 1000000))
+  ms=$(((${fim//[!0-9]/} - ${inicio//[!0-9]/}) / 1000))
   tempos+=("$ms")
   printf 'Execução %d: %d ms\n' "$n" "$ms"
   cd "$temp"
