@@ -84,6 +84,27 @@ TfDAC& Banco()
     return *d;
 }
 
+// One employee's month calculated and turned into payslip lines, as the window does.
+void CalculaEmpregado(TCalculoSalario& calculo, int i)
+{
+    calculo.LimpaVariaveis();
+    calculo.prvMatricula = QString::number(i);
+    calculo.prvNoEmpregado = QStringLiteral("Empregada %1").arg(i);
+    calculo.DefineReferencia(3, 2025);
+    calculo.Calcula();
+    calculo.MontaContrachequeSalario();
+}
+
+// Milliseconds per employee (a rate over real time, inverted) and the statements
+// parsed by the engine in the run (a statement kept prepared is parsed once).
+void Contadores(benchmark::State& st, quint64 preparadas)
+{
+    st.counters["por_empregado_ms"] =
+        benchmark::Counter(double(kEmpregados) * st.iterations() / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["preparacoes"] = double(fb::Instrucao::Preparacoes() - preparadas);
+}
+
 // The run of 03/2025 for every employee with the window's one data module.
 void ProcessamentoMensal(benchmark::State& st)
 {
@@ -95,21 +116,11 @@ void ProcessamentoMensal(benchmark::State& st)
     const quint64 preparadas = fb::Instrucao::Preparacoes();
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) {
-            calculo.LimpaVariaveis();
-            calculo.prvMatricula = QString::number(i);
-            calculo.prvNoEmpregado = QStringLiteral("Empregada %1").arg(i);
-            calculo.DefineReferencia(3, 2025);
-            calculo.Calcula();
-            calculo.MontaContrachequeSalario();
+            CalculaEmpregado(calculo, i);
             calculo.GravaSalario();
         }
     }
-    st.counters["por_empregado_ms"] =
-        benchmark::Counter(double(kEmpregados) * st.iterations() / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    // (a rate over real time, inverted: milliseconds per employee)
-    // Statements parsed by the engine in the run (reads kept prepared are parsed once).
-    st.counters["preparacoes"] = double(fb::Instrucao::Preparacoes() - preparadas);
+    Contadores(st, preparadas);
 }
 BENCHMARK(ProcessamentoMensal)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
@@ -125,11 +136,7 @@ void SoGravacao(benchmark::State& st)
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) {
             st.PauseTiming();
-            calculo.LimpaVariaveis();
-            calculo.prvMatricula = QString::number(i);
-            calculo.DefineReferencia(3, 2025);
-            calculo.Calcula();
-            calculo.MontaContrachequeSalario();
+            CalculaEmpregado(calculo, i);
             st.ResumeTiming();
             calculo.GravaSalario();
         }
@@ -147,13 +154,7 @@ void SoCalculo(benchmark::State& st)
     linhas.Cria();
     TCalculoSalario calculo(fdm, linhas);
     for (auto _ : st) {
-        for (int i = 1; i <= kEmpregados; ++i) {
-            calculo.LimpaVariaveis();
-            calculo.prvMatricula = QString::number(i);
-            calculo.DefineReferencia(3, 2025);
-            calculo.Calcula();
-            calculo.MontaContrachequeSalario();
-        }
+        for (int i = 1; i <= kEmpregados; ++i) CalculaEmpregado(calculo, i);
     }
 }
 BENCHMARK(SoCalculo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
@@ -179,10 +180,7 @@ void ProcessamentoDecimo(benchmark::State& st)
             calculo.GravaDecimo();
         }
     }
-    st.counters["por_empregado_ms"] =
-        benchmark::Counter(double(kEmpregados) * st.iterations() / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    st.counters["preparacoes"] = double(fb::Instrucao::Preparacoes() - preparadas);
+    Contadores(st, preparadas);
 }
 BENCHMARK(ProcessamentoDecimo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
