@@ -772,52 +772,76 @@ int Instrucao::QuantidadeParametros() const
 
 void Instrucao::PreparaEntrada(const QVariantList& parametros)
 {
-    if (prvEntradaUsada && prvEntradaUsada != prvEntrada) prvEntradaUsada->release();
-    prvEntradaUsada = prvEntrada;
     Chama([&](ThrowStatusWrapper* st) {
+        const auto descritas = [&] {
+            if (prvEntradaUsada && prvEntradaUsada != prvEntrada) prvEntradaUsada->release();
+            prvEntradaUsada = prvEntrada;
+            prvFormaEntrada.clear();
+        };
         const unsigned n = prvEntrada->getCount(st);
         if (int(n) != parametros.size())
             throw Exception(QStringLiteral("A instrução espera %1 parâmetros e recebeu %2.").arg(n).arg(parametros.size()));
         if (n == 0) {
+            descritas();
             prvBufEntrada.clear();
             return 0;
         }
         const Codificador& cod = prvTransacao->Dona().Codec();
-        // Texts go as VARCHAR of their own length; the engine checks the column's.
+        // Texts go as VARCHAR of the parameter's own length, or of theirs when
+        // longer: the engine checks the column's. The message is laid out again
+        // only when that shape changes, not for every row of a long run.
         QVector<QByteArray> textos;
         textos.resize(qsizetype(n));
-        IMetadataBuilder* b = prvEntrada->getBuilder(st);
-        try {
-            for (unsigned i = 0; i < n; ++i) {
-                const unsigned t = prvEntrada->getType(st, i) & ~1u;
-                const QVariant& v = parametros[int(i)];
-                if ((t == SQL_TEXT || t == SQL_VARYING) && v.isValid() && !v.isNull()) {
-                    textos[int(i)] = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray()
-                                                                                 : cod.Codifica(v.toString());
-                    // The length travels in 16 bits: a longer text would arrive cut
-                    // short without a word; no text column holds more than this.
-                    if (textos[int(i)].size() > kMaxVarchar)
-                        throw Exception(QStringLiteral("O texto tem %1 caracteres, mais do que um campo de texto "
-                                                       "do banco de dados pode guardar (%2).")
-                                            .arg(v.toString().size())
-                                            .arg(kMaxVarchar));
-                    b->setType(st, i, SQL_VARYING | 1);
-                    b->setLength(st, i, unsigned(std::max<qsizetype>(textos[int(i)].size(), 1)));
-                } else if (t == SQL_SHORT || t == SQL_LONG) {
-                    // Sent as 64 bits: the engine refuses what the column cannot
-                    // hold instead of receiving a value cut to fit.
-                    b->setType(st, i, SQL_INT64 | 1);
-                    b->setLength(st, i, 8);
-                }
+        std::vector<int> forma(n, 0);
+        for (unsigned i = 0; i < n; ++i) {
+            const unsigned t = prvEntrada->getType(st, i) & ~1u;
+            if (t != SQL_TEXT && t != SQL_VARYING) continue;
+            const QVariant& v = parametros[int(i)];
+            if (!v.isValid() || v.isNull()) {
+                forma[i] = -1;
+                continue;
             }
-            prvEntradaUsada = b->getMetadata(st);
-            b->release();
-        } catch (...) {
-            b->release();
-            throw;
+            textos[int(i)] = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : cod.Codifica(v.toString());
+            // The length travels in 16 bits: a longer text would arrive cut short
+            // without a word; no text column holds more than this.
+            if (textos[int(i)].size() > kMaxVarchar) {
+                descritas();
+                throw Exception(QStringLiteral("O texto tem %1 caracteres, mais do que um campo de texto "
+                                               "do banco de dados pode guardar (%2).")
+                                    .arg(v.toString().size())
+                                    .arg(kMaxVarchar));
+            }
+            forma[i] = std::max({int(textos[int(i)].size()), int(prvEntrada->getLength(st, i)), 1});
+        }
+        if (prvFormaEntrada.empty() || forma != prvFormaEntrada) {
+            descritas();
+            IMetadataBuilder* b = prvEntrada->getBuilder(st);
+            try {
+                for (unsigned i = 0; i < n; ++i) {
+                    const unsigned t = prvEntrada->getType(st, i) & ~1u;
+                    if (forma[i] > 0) {
+                        b->setType(st, i, SQL_VARYING | 1);
+                        b->setLength(st, i, unsigned(forma[i]));
+                    } else if (t == SQL_SHORT || t == SQL_LONG) {
+                        // Sent as 64 bits: the engine refuses what the column cannot
+                        // hold instead of receiving a value cut to fit.
+                        b->setType(st, i, SQL_INT64 | 1);
+                        b->setLength(st, i, 8);
+                    }
+                }
+                prvEntradaUsada = b->getMetadata(st);
+                b->release();
+            } catch (...) {
+                b->release();
+                throw;
+            }
+            prvFormaEntrada = forma;
         }
         IMessageMetadata* m = prvEntradaUsada;
-        prvBufEntrada = QByteArray(int(m->getMessageLength(st)), '\0');
+        // Every value is written whole below, or marked null: what an earlier run
+        // left in the rest of the buffer is never read.
+        const int tamanho = int(m->getMessageLength(st));
+        if (prvBufEntrada.size() != tamanho) prvBufEntrada = QByteArray(tamanho, '\0');
         unsigned char* buf = reinterpret_cast<unsigned char*>(prvBufEntrada.data());
         for (unsigned i = 0; i < n; ++i) {
             const QVariant& v = parametros[int(i)];

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include <QByteArray>
@@ -228,6 +229,7 @@ private:
     Firebird::IMessageMetadata* prvSaida = nullptr;
     Firebird::IMessageMetadata* prvEntrada = nullptr;        // as the engine describes it
     Firebird::IMessageMetadata* prvEntradaUsada = nullptr;   // as this call fills it
+    std::vector<int> prvFormaEntrada;   // the shape prvEntradaUsada was built for
     Firebird::IResultSet* prvCursor = nullptr;
     QByteArray prvBufEntrada, prvBufSaida;
     QVector<Coluna> prvColunas;

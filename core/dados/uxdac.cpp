@@ -888,7 +888,7 @@ void TADCommand::Execute()
 // ---------------------------------------------------------------- TADInstrucaoPreparada
 
 TADInstrucaoPreparada::TADInstrucaoPreparada(TADTransaction* transacao, const QString& texto)
-    : prvTransacao(transacao), prvTexto(texto)
+    : prvTransacao(transacao), prvTexto(texto), prvLeitura(fb::PareceLeitura(texto))
 {
     if (prvTexto.trimmed().isEmpty()) throw Exception(QStringLiteral("O texto do comando está vazio."));
 }
@@ -908,7 +908,7 @@ fb::Instrucao& TADInstrucaoPreparada::Preparada(TADTransaction::Uso& uso)
 qint64 TADInstrucaoPreparada::Executa(const QVariantList& valores)
 {
     if (!prvTransacao) throw Exception(QStringLiteral("O comando não tem transação."));
-    TADTransaction::Uso uso(*prvTransacao, !fb::PareceLeitura(prvTexto));
+    TADTransaction::Uso uso(*prvTransacao, !prvLeitura);
     fb::Instrucao& ins = Preparada(uso);
     qint64 linhas = 0;
     if (ins.Tipo() == fb::TipoInstrucao::Select || ins.Tipo() == fb::TipoInstrucao::SelectParaAtualizar) {
@@ -924,7 +924,7 @@ qint64 TADInstrucaoPreparada::Executa(const QVariantList& valores)
 bool TADInstrucaoPreparada::PrimeiraLinha(const QVariantList& valores, QVector<QVariant>& linha)
 {
     if (!prvTransacao) throw Exception(QStringLiteral("O comando não tem transação."));
-    TADTransaction::Uso uso(*prvTransacao, !fb::PareceLeitura(prvTexto));
+    TADTransaction::Uso uso(*prvTransacao, !prvLeitura);
     fb::Instrucao& ins = Preparada(uso);
     ins.AbreCursor(valores);
     bool achou = false;
@@ -942,7 +942,7 @@ bool TADInstrucaoPreparada::PrimeiraLinha(const QVariantList& valores, QVector<Q
 QList<QVector<QVariant>> TADInstrucaoPreparada::Linhas(const QVariantList& valores)
 {
     if (!prvTransacao) throw Exception(QStringLiteral("O comando não tem transação."));
-    TADTransaction::Uso uso(*prvTransacao, !fb::PareceLeitura(prvTexto));
+    TADTransaction::Uso uso(*prvTransacao, !prvLeitura);
     fb::Instrucao& ins = Preparada(uso);
     ins.AbreCursor(valores);
     QList<QVector<QVariant>> linhas;

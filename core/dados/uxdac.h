@@ -176,6 +176,7 @@ private:
     fb::Instrucao& Preparada(TADTransaction::Uso& uso);
     QPointer<TADTransaction> prvTransacao;
     QString prvTexto;
+    bool prvLeitura = false;   // told once from the text, not at every run
     std::unique_ptr<fb::Instrucao> prvInstrucao;
     quint64 prvGeracao = 0;
 };

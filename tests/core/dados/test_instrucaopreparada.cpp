@@ -71,3 +71,35 @@ TEST_F(InstrucaoPreparada, SobreviveAoFimDaTransacaoEAPromocao)
     dac->CommitUpdateTransaction();
     EXPECT_EQ(Descricoes(), "201=Copeira;203=Motorista");
 }
+
+// One statement run with texts of every length its columns take, none, and one too
+// long: each row keeps exactly its own values, the long one is refused with the
+// engine's word and the runs after it go on.
+TEST_F(InstrucaoPreparada, TextosDeTamanhosDiferentesENulosNaMesmaInstrucao)
+{
+    dac->StartUpdateTransaction();
+    TADInstrucaoPreparada grava(
+        dac->ADUpdateTransaction,
+        "update or insert into FUNCAO (ID_FUNCAO, DESCRICAO, CBO) values (?, ?, ?) matching (ID_FUNCAO)");
+    const QString cheia(50, u'é');
+    EXPECT_EQ(grava.Executa({201, "A", "5121"}), 1);
+    EXPECT_EQ(grava.Executa({202, cheia, "5121-05"}), 1);
+    EXPECT_EQ(grava.Executa({203, QVariant(), QVariant()}), 1);
+    EXPECT_THROW(grava.Executa({204, cheia + u'x', "1"}), std::exception);
+    EXPECT_EQ(grava.Executa({205, "", "9"}), 1);
+    EXPECT_EQ(grava.Executa({206, "Bá", "12"}), 1);
+    dac->CommitUpdateTransaction();
+
+    TfDAC outro;
+    auto q = outro.GetSelectDataSet("select ID_FUNCAO, DESCRICAO, CBO, DESCRICAO is null, CBO is null from FUNCAO "
+                                    "where ID_FUNCAO > 200 order by 1",
+                                    "Default");
+    QStringList linhas;
+    for (q->First(); !q->Eof(); q->Next())
+        linhas << QStringLiteral("%1|%2|%3|%4%5")
+                      .arg(q->Fields(0)->AsString(), q->Fields(1)->AsString(), q->Fields(2)->AsString().trimmed())
+                      .arg(q->Fields(3)->AsInteger())
+                      .arg(q->Fields(4)->AsInteger());
+    EXPECT_EQ(linhas, QStringList({"201|A|5121|00", "202|" + cheia + "|5121-05|00", "203|||11", "205||9|00",
+                                   "206|Bá|12|00"}));
+}
