@@ -84,6 +84,17 @@ TfDAC& Banco()
     return *d;
 }
 
+// A run as the processing window holds it: the database ready, the window's one
+// data module, its payslip lines and the calculation of type C over them.
+template <typename C>
+struct Execucao {
+    TfDAC& banco = Banco();
+    TfDAC fdm;
+    TLinhasContracheque linhas{fdm, 800};
+    C calculo{fdm, linhas};
+    Execucao() { linhas.Cria(); }
+};
+
 // One employee's month calculated and turned into payslip lines, as the window does.
 void CalculaEmpregado(TCalculoSalario& calculo, int i)
 {
@@ -108,11 +119,8 @@ void Contadores(benchmark::State& st, quint64 preparadas)
 // The run of 03/2025 for every employee with the window's one data module.
 void ProcessamentoMensal(benchmark::State& st)
 {
-    Banco();
-    TfDAC fdm;
-    TLinhasContracheque linhas(fdm, 800);
-    linhas.Cria();
-    TCalculoSalario calculo(fdm, linhas);
+    Execucao<TCalculoSalario> e;
+    TCalculoSalario& calculo = e.calculo;
     const quint64 preparadas = fb::Instrucao::Preparacoes();
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) {
@@ -128,11 +136,8 @@ BENCHMARK(ProcessamentoMensal)->Unit(benchmark::kSecond)->Iterations(1)->UseReal
 // of the timing: where the run's time goes.
 void SoGravacao(benchmark::State& st)
 {
-    Banco();
-    TfDAC fdm;
-    TLinhasContracheque linhas(fdm, 800);
-    linhas.Cria();
-    TCalculoSalario calculo(fdm, linhas);
+    Execucao<TCalculoSalario> e;
+    TCalculoSalario& calculo = e.calculo;
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) {
             st.PauseTiming();
@@ -148,11 +153,8 @@ BENCHMARK(SoGravacao)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 // arithmetic, the other half of the run's time.
 void SoCalculo(benchmark::State& st)
 {
-    Banco();
-    TfDAC fdm;
-    TLinhasContracheque linhas(fdm, 800);
-    linhas.Cria();
-    TCalculoSalario calculo(fdm, linhas);
+    Execucao<TCalculoSalario> e;
+    TCalculoSalario& calculo = e.calculo;
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) CalculaEmpregado(calculo, i);
     }
@@ -163,11 +165,8 @@ BENCHMARK(SoCalculo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 // over the year's overtime, saved as the 13th window does.
 void ProcessamentoDecimo(benchmark::State& st)
 {
-    Banco();
-    TfDAC fdm;
-    TLinhasContracheque linhas(fdm, 800);
-    linhas.Cria();
-    TCalculoDecimo calculo(fdm, linhas);
+    Execucao<TCalculoDecimo> e;
+    TCalculoDecimo& calculo = e.calculo;
     const quint64 preparadas = fb::Instrucao::Preparacoes();
     for (auto _ : st) {
         for (int i = 1; i <= kEmpregados; ++i) {

@@ -3,7 +3,6 @@
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "core/base/leituraini.h"
-#include <optional>
 #include "core/base/numeros.h"
 #include "core/dados/scriptsql.h"
 #include "core/esquema/uversaobanco.h"
@@ -20,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 

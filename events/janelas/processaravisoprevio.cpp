@@ -47,8 +47,6 @@ QString MotivoDa(const QString& iniciativa)
     return {};
 }
 
-QString TextoData(TDateTime d) { return d > 0 ? DateToStr(d) : QString(); }
-
 } // namespace
 
 TfProcessarAvisoPrevio::TfProcessarAvisoPrevio(QWidget* parent) : TfRegistroEvento(DefinicaoAviso(), parent)

@@ -22,12 +22,6 @@ const QString Default = QStringLiteral("Default");
 QString CTPSNumero(const QString& ANumero) { return PreencheTexto(ANumero.trimmed(), 7, u'0', true); }
 QString CTPSSerie(const QString& ASerie) { return PreencheTexto(ASerie.trimmed(), 5, u'0', true); }
 
-int Inteiro(const QString& ATexto)
-{
-    const QString t = ATexto.trimmed();
-    return t.isEmpty() ? 0 : StrToInt(t);
-}
-
 // "%10.2m": the currency sign, thousands "." and decimals ",", ten wide.
 QString Moeda(double AValor)
 {
