@@ -43,9 +43,11 @@ TContrachequeLarivesco::TContrachequeLarivesco(TImportacaoLarivesco& imp, const 
     const QString colunas = prvColunas.join(QStringLiteral(", "));
     QString colunasOutras;
     for (const QString& c : prvColunasOutras) colunasOutras += QStringLiteral(", ") + c;
-    prvInsercao = QStringLiteral("update or insert into %1 (%2, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
-                                 "QUANTIDADE, DC, TRIBUTACAO%3) values (%4) matching (%2, ID_ITEM)")
-                      .arg(prvTabela, colunas, colunasOutras, marcas.join(QStringLiteral(", ")));
+    const QString insercao = QStringLiteral("insert into %1 (%2, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
+                                            "QUANTIDADE, DC, TRIBUTACAO%3) values (%4)")
+                                 .arg(prvTabela, colunas, colunasOutras, marcas.join(QStringLiteral(", ")));
+    prvInsercaoNova = insercao;
+    prvInsercao = QStringLiteral("update or ") + insercao + QStringLiteral(" matching (%1, ID_ITEM)").arg(colunas);
     prvChaveContador = ChaveContador(prvSecao);
 }
 
@@ -72,6 +74,9 @@ void TContrachequeLarivesco::Apaga()
     for (const QString& c : prvColunas) condicoes << c + QStringLiteral(" = ?");
     prvImp.ExecutaSQL(QStringLiteral("delete from %1 where %2").arg(prvTabela, condicoes.join(QStringLiteral(" and "))),
                       prvChave);
+    // The payslip has no line left and the counter only grows, so a line is new:
+    // an insert spares the engine the search that "update or insert" makes first.
+    prvInsercao = prvInsercaoNova;
 }
 
 void TContrachequeLarivesco::EscreveLinha(const QString& rubrica, const QString& descricao, double valor,

@@ -73,5 +73,6 @@ private:
     QStringList prvColunasOutras;
     QVariantList prvOutras;
     QString prvInsercao;       // the statement that writes a line
+    QString prvInsercaoNova;   // the same once Apaga left the payslip empty
     QString prvChaveContador;  // the section's item counter in the run's state
 };
