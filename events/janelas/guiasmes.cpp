@@ -6,7 +6,7 @@
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/dados/dataset.h"

@@ -6,7 +6,7 @@
 #include "platform/excecao.h"
 #include "registers/dados/mediashoras_banco.h"
 #include "registers/calculos/tributacaoesocial.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include <algorithm>
 #include <cmath>
 

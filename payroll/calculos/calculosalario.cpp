@@ -11,7 +11,7 @@
 #include "registers/dados/diferencasferias_banco.h"
 #include "registers/calculos/mediashoras.h"
 #include "registers/dados/mediashoras_banco.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 
 namespace {
 

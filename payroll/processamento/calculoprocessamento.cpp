@@ -1,7 +1,7 @@
 #include "payroll/processamento/calculoprocessamento.h"
 #include "core/base/numeros.h"
-#include "shell/janelas/formata.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/formata.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <cmath>
 
 void TCalculoProcessamento::LimpaVariaveis()

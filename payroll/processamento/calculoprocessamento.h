@@ -1,7 +1,7 @@
 #pragma once
 #include "core/base/datahora.h"
 #include "core/base/numeros.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <QString>
 
 class TfDAC;

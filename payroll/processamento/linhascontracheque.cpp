@@ -1,5 +1,5 @@
 #include "payroll/processamento/linhascontracheque.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/dados/uxdac.h"
 #include "platform/excecao.h"

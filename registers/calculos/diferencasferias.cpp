@@ -2,7 +2,7 @@
 #include "core/calculo/calculodatas.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <QDate>
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "registers/janelas/controlesjanela.h"
 #include "registers/tabelas/paginaoficial.h"
 #include "shell/controles/bsedit.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "shell/janelas/validacaojanela.h"
 #include "core/base/datahora.h"
 #include "core/base/dialogos.h"

@@ -3,7 +3,7 @@
 #include "shell/controles/cores.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/dialogos/preferenciasinterface.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/versao/atualizacao.h"
 #include "core/base/dialogos.h"

@@ -1,5 +1,5 @@
 #include "uzform.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "shell/janelas/validacaojanela.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/dialogos/preferenciasinterface.h"

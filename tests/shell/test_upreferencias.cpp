@@ -4,7 +4,7 @@
 #include "shell/controles/bsedit.h"
 #include "shell/controles/cores.h"
 #include "shell/principal/inicializacao.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "shell/dialogos/upreferencias.h"
 #include "testutil.h"
 #include <QCheckBox>

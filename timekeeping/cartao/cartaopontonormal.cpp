@@ -3,7 +3,7 @@
 #include "timekeeping/cartao/gradeapuracao.h"
 #include "registers/dados/bancohoras_banco.h"
 #include "registers/calculos/calculohoras.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"

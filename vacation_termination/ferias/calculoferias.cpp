@@ -5,7 +5,7 @@
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "registers/dados/mediashoras_banco.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <QDate>
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "shell/controles/propriedades.h"
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/entradaferias.h"

@@ -9,7 +9,7 @@
 #include "registers/calculos/basesmes.h"
 #include "registers/dados/calculohoras_banco.h"
 #include "registers/dados/mediashoras_banco.h"
-#include "shell/dialogos/preferenciasoperacionais.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>

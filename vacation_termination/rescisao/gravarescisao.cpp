@@ -6,7 +6,7 @@
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "registers/calculos/tributacaoesocial.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/periodosferias.h"
 #include <QHash>

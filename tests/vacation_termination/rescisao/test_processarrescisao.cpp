@@ -5,7 +5,7 @@
 #include "core/base/datas.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
 #include "payroll/processamento/linhascontracheque.h"

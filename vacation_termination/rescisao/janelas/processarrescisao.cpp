@@ -14,7 +14,7 @@
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
-#include "shell/janelas/formata.h"
+#include "core/base/formata.h"
 #include "shell/controles/propriedades.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"

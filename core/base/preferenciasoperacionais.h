@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 
-// The [Operacional] preferences read by the guides, the processing and the rate
-// windows. Each call reads the user's settings file again. Flags are "S" or "N"
-// and are compared with "S" exactly.
+// The [Operacional] preferences read by the calculations, the guides and the rate
+// windows; the preferences dialog writes them. Each call reads the user's settings
+// file again. Flags are "S" or "N" and are compared with "S" exactly.
 QString PreferenciaValorMinimoGPS();  // amount with decimal comma, default "10,00"
 QString PreferenciaValorMinimoIR();   // default "10,00"
 // The two minimums as numbers (an emptied field or one without digits is 0).
