@@ -1,15 +1,7 @@
 #include "timekeeping/cartao/gradeapuracao.h"
-#include "core/dados/dataset.h"
+#include "timekeeping/cartao/gradedias.h"
 
 namespace {
-
-struct TCampoGrade {
-    const char* Nome;
-    TFieldType Tipo;
-    int Tamanho;
-    const char* Rotulo;
-    bool Visivel;
-};
 
 const TCampoGrade kCampos[] = {
     {"MATRICULA", ftInteger, 0, "Matrícula", false},
@@ -37,28 +29,11 @@ const TCampoGrade kCampos[] = {
     {"SALDO_HORAS_2", ftFloat, 0, "Saldo Horas 2", false},
 };
 
-QString Texto(const TDataSet& g, const char* campo) { return g.FieldByName(QLatin1String(campo))->AsString().trimmed(); }
-double Numero(const TDataSet& g, const char* campo) { return g.FieldByName(QLatin1String(campo))->AsFloat(); }
-QVariant Percentual(const TDataSet& g, const char* campo)
-{
-    const TField* f = g.FieldByName(QLatin1String(campo));
-    return f->IsNull() ? QVariant() : QVariant(f->AsFloat());
-}
-void Poe(TDataSet& g, const char* campo, const QVariant& v) { g.FieldByName(QLatin1String(campo))->SetValue(v); }
-
 } // namespace
 
 void CriaGradeApuracao(TADMemTable* grade)
 {
-    for (const TCampoGrade& c : kCampos) {
-        TField* f = grade->AddField(QLatin1String(c.Nome), c.Tipo, c.Tamanho);
-        f->DisplayLabel = QString::fromUtf8(c.Rotulo);
-        f->Visible = c.Visivel;
-        if (c.Tipo == ftFloat) f->DisplayFormat = QStringLiteral("#,##0.00");
-        if (c.Tipo == ftDate) f->DisplayFormat = QStringLiteral("dd/MM/yyyy");
-    }
-    grade->CreateDataSet();
-    grade->SetIndexFieldNames(QStringLiteral("MATRICULA;DATA"));
+    CriaGradeDias(grade, kCampos, true);
 }
 
 QStringList CamposVisiveisGradeApuracao()
@@ -90,28 +65,28 @@ void PreencheGradeApuracao(TDataSet& g, const QList<TDiaApuracao>& dias)
     g.EmptyDataSet();
     for (const TDiaApuracao& d : dias) {
         g.Append();
-        Poe(g, "MATRICULA", d.Matricula);
-        Poe(g, "DATA", d.Data);
-        Poe(g, "DIA_SEMANA", d.DiaSemana);
-        Poe(g, "OCORRENCIA", d.Ocorrencia);
-        Poe(g, "HE_DIURNAS", d.HeDiurnas);
-        Poe(g, "HE_NOTURNAS", d.HeNoturnas);
-        Poe(g, "HE_DIURNAS_DOBRADAS", d.HeDiurnasDobradas);
-        Poe(g, "HE_NOTURNAS_DOBRADAS", d.HeNoturnasDobradas);
-        Poe(g, "PC_HO_NORMAL", d.PcHoNormal);
-        Poe(g, "PC_HO_DOBRADA", d.PcHoDobrada);
-        Poe(g, "PC_HO_NOTURNA", d.PcHoNoturna);
-        Poe(g, "VR_HE_DIURNAS", d.VrHeDiurnas);
-        Poe(g, "DSR_HE_DIURNAS", d.DsrHeDiurnas);
-        Poe(g, "VR_HE_NOTURNAS", d.VrHeNoturnas);
-        Poe(g, "DSR_HE_NOTURNAS", d.DsrHeNoturnas);
-        Poe(g, "VR_HE_DIURNAS_DOBRADAS", d.VrHeDiurnasDobradas);
-        Poe(g, "DSR_HE_DIURNAS_DOBRADAS", d.DsrHeDiurnasDobradas);
-        Poe(g, "VR_HE_NOTURNAS_DOBRADAS", d.VrHeNoturnasDobradas);
-        Poe(g, "DSR_HE_NOTURNAS_DOBRADAS", d.DsrHeNoturnasDobradas);
-        Poe(g, "SITUACAO", d.Situacao);
-        Poe(g, "SALDO_HORAS_1", d.SaldoHoras1);
-        Poe(g, "SALDO_HORAS_2", d.SaldoHoras2);
+        PoeCampoGrade(g, "MATRICULA", d.Matricula);
+        PoeCampoGrade(g, "DATA", d.Data);
+        PoeCampoGrade(g, "DIA_SEMANA", d.DiaSemana);
+        PoeCampoGrade(g, "OCORRENCIA", d.Ocorrencia);
+        PoeCampoGrade(g, "HE_DIURNAS", d.HeDiurnas);
+        PoeCampoGrade(g, "HE_NOTURNAS", d.HeNoturnas);
+        PoeCampoGrade(g, "HE_DIURNAS_DOBRADAS", d.HeDiurnasDobradas);
+        PoeCampoGrade(g, "HE_NOTURNAS_DOBRADAS", d.HeNoturnasDobradas);
+        PoeCampoGrade(g, "PC_HO_NORMAL", d.PcHoNormal);
+        PoeCampoGrade(g, "PC_HO_DOBRADA", d.PcHoDobrada);
+        PoeCampoGrade(g, "PC_HO_NOTURNA", d.PcHoNoturna);
+        PoeCampoGrade(g, "VR_HE_DIURNAS", d.VrHeDiurnas);
+        PoeCampoGrade(g, "DSR_HE_DIURNAS", d.DsrHeDiurnas);
+        PoeCampoGrade(g, "VR_HE_NOTURNAS", d.VrHeNoturnas);
+        PoeCampoGrade(g, "DSR_HE_NOTURNAS", d.DsrHeNoturnas);
+        PoeCampoGrade(g, "VR_HE_DIURNAS_DOBRADAS", d.VrHeDiurnasDobradas);
+        PoeCampoGrade(g, "DSR_HE_DIURNAS_DOBRADAS", d.DsrHeDiurnasDobradas);
+        PoeCampoGrade(g, "VR_HE_NOTURNAS_DOBRADAS", d.VrHeNoturnasDobradas);
+        PoeCampoGrade(g, "DSR_HE_NOTURNAS_DOBRADAS", d.DsrHeNoturnasDobradas);
+        PoeCampoGrade(g, "SITUACAO", d.Situacao);
+        PoeCampoGrade(g, "SALDO_HORAS_1", d.SaldoHoras1);
+        PoeCampoGrade(g, "SALDO_HORAS_2", d.SaldoHoras2);
         g.Post();
     }
     g.First();
@@ -123,36 +98,32 @@ TDiaApuracao LeDiaApuracao(const TDataSet& g)
     TDiaApuracao d;
     d.Matricula = g.FieldByName(QStringLiteral("MATRICULA"))->AsInteger();
     d.Data = g.FieldByName(QStringLiteral("DATA"))->AsDateTime();
-    d.DiaSemana = Texto(g, "DIA_SEMANA");
-    d.Ocorrencia = Texto(g, "OCORRENCIA");
-    d.HeDiurnas = Numero(g, "HE_DIURNAS");
-    d.HeNoturnas = Numero(g, "HE_NOTURNAS");
-    d.HeDiurnasDobradas = Numero(g, "HE_DIURNAS_DOBRADAS");
-    d.HeNoturnasDobradas = Numero(g, "HE_NOTURNAS_DOBRADAS");
-    d.PcHoNormal = Percentual(g, "PC_HO_NORMAL");
-    d.PcHoDobrada = Percentual(g, "PC_HO_DOBRADA");
-    d.PcHoNoturna = Percentual(g, "PC_HO_NOTURNA");
-    d.VrHeDiurnas = Numero(g, "VR_HE_DIURNAS");
-    d.DsrHeDiurnas = Numero(g, "DSR_HE_DIURNAS");
-    d.VrHeNoturnas = Numero(g, "VR_HE_NOTURNAS");
-    d.DsrHeNoturnas = Numero(g, "DSR_HE_NOTURNAS");
-    d.VrHeDiurnasDobradas = Numero(g, "VR_HE_DIURNAS_DOBRADAS");
-    d.DsrHeDiurnasDobradas = Numero(g, "DSR_HE_DIURNAS_DOBRADAS");
-    d.VrHeNoturnasDobradas = Numero(g, "VR_HE_NOTURNAS_DOBRADAS");
-    d.DsrHeNoturnasDobradas = Numero(g, "DSR_HE_NOTURNAS_DOBRADAS");
-    d.Situacao = Texto(g, "SITUACAO");
-    d.SaldoHoras1 = Numero(g, "SALDO_HORAS_1");
-    d.SaldoHoras2 = Numero(g, "SALDO_HORAS_2");
+    d.DiaSemana = TextoCampoGrade(g, "DIA_SEMANA");
+    d.Ocorrencia = TextoCampoGrade(g, "OCORRENCIA");
+    d.HeDiurnas = NumeroCampoGrade(g, "HE_DIURNAS");
+    d.HeNoturnas = NumeroCampoGrade(g, "HE_NOTURNAS");
+    d.HeDiurnasDobradas = NumeroCampoGrade(g, "HE_DIURNAS_DOBRADAS");
+    d.HeNoturnasDobradas = NumeroCampoGrade(g, "HE_NOTURNAS_DOBRADAS");
+    d.PcHoNormal = PercentualCampoGrade(g, "PC_HO_NORMAL");
+    d.PcHoDobrada = PercentualCampoGrade(g, "PC_HO_DOBRADA");
+    d.PcHoNoturna = PercentualCampoGrade(g, "PC_HO_NOTURNA");
+    d.VrHeDiurnas = NumeroCampoGrade(g, "VR_HE_DIURNAS");
+    d.DsrHeDiurnas = NumeroCampoGrade(g, "DSR_HE_DIURNAS");
+    d.VrHeNoturnas = NumeroCampoGrade(g, "VR_HE_NOTURNAS");
+    d.DsrHeNoturnas = NumeroCampoGrade(g, "DSR_HE_NOTURNAS");
+    d.VrHeDiurnasDobradas = NumeroCampoGrade(g, "VR_HE_DIURNAS_DOBRADAS");
+    d.DsrHeDiurnasDobradas = NumeroCampoGrade(g, "DSR_HE_DIURNAS_DOBRADAS");
+    d.VrHeNoturnasDobradas = NumeroCampoGrade(g, "VR_HE_NOTURNAS_DOBRADAS");
+    d.DsrHeNoturnasDobradas = NumeroCampoGrade(g, "DSR_HE_NOTURNAS_DOBRADAS");
+    d.Situacao = TextoCampoGrade(g, "SITUACAO");
+    d.SaldoHoras1 = NumeroCampoGrade(g, "SALDO_HORAS_1");
+    d.SaldoHoras2 = NumeroCampoGrade(g, "SALDO_HORAS_2");
     return d;
 }
 
 QList<TDiaApuracao> DiasGradeApuracao(TDataSet& g)
 {
     QList<TDiaApuracao> dias;
-    if (g.IsEmpty()) return dias;
-    g.DisableControls();
-    for (g.First(); !g.Eof(); g.Next()) dias << LeDiaApuracao(g);
-    g.First();
-    g.EnableControls();
+    PercorreGrade(g, [&dias](const TDataSet& linha) { dias << LeDiaApuracao(linha); });
     return dias;
 }

@@ -1,15 +1,7 @@
 #include "timekeeping/cartao/gradeponto.h"
-#include "core/dados/dataset.h"
+#include "timekeeping/cartao/gradedias.h"
 
 namespace {
-
-struct TCampoGrade {
-    const char* Nome;
-    TFieldType Tipo;
-    int Tamanho;
-    const char* Rotulo;
-    bool Visivel;
-};
 
 // The order of PONTO; hidden fields are those the card keeps but does not show.
 const TCampoGrade kCampos[] = {
@@ -44,30 +36,11 @@ const TCampoGrade kCampos[] = {
     {"SITUACAO", ftString, 12, "Situação", true},
 };
 
-QString Texto(const TDataSet& g, const char* campo) { return g.FieldByName(QLatin1String(campo))->AsString().trimmed(); }
-double Numero(const TDataSet& g, const char* campo) { return g.FieldByName(QLatin1String(campo))->AsFloat(); }
-QVariant Percentual(const TDataSet& g, const char* campo)
-{
-    const TField* f = g.FieldByName(QLatin1String(campo));
-    return f->IsNull() ? QVariant() : QVariant(f->AsFloat());
-}
-
-void Poe(TDataSet& g, const char* campo, const QVariant& v) { g.FieldByName(QLatin1String(campo))->SetValue(v); }
-
 } // namespace
 
 void CriaGradePonto(TADMemTable* grade)
 {
-    for (const TCampoGrade& c : kCampos) {
-        TField* f = grade->AddField(QLatin1String(c.Nome), c.Tipo, c.Tamanho);
-        f->DisplayLabel = QString::fromUtf8(c.Rotulo);
-        f->Visible = c.Visivel;
-        const QString nome = f->FieldName();
-        if (c.Tipo == ftFloat && !nome.startsWith(QLatin1String("PC_"))) f->DisplayFormat = QStringLiteral("#,##0.00");
-        if (c.Tipo == ftDate) f->DisplayFormat = QStringLiteral("dd/MM/yyyy");
-    }
-    grade->CreateDataSet();
-    grade->SetIndexFieldNames(QStringLiteral("MATRICULA;DATA"));
+    CriaGradeDias(grade, kCampos, false);
 }
 
 QStringList CamposVisiveisGradePonto()
@@ -86,30 +59,30 @@ TDiaPonto LeDiaPonto(const TDataSet& g)
     TDiaPonto d;
     d.Matricula = g.FieldByName(QStringLiteral("MATRICULA"))->AsInteger();
     d.Data = g.FieldByName(QStringLiteral("DATA"))->AsDateTime();
-    d.DiaSemana = Texto(g, "DIA_SEMANA");
-    d.Ocorrencia = Texto(g, "OCORRENCIA");
-    d.EntNor1 = Texto(g, "ENT_NOR_1");
-    d.SaiNor1 = Texto(g, "SAI_NOR_1");
-    d.EntNor2 = Texto(g, "ENT_NOR_2");
-    d.SaiNor2 = Texto(g, "SAI_NOR_2");
-    d.EntReg1 = Texto(g, "ENT_REG_1");
-    d.SaiReg1 = Texto(g, "SAI_REG_1");
-    d.EntReg2 = Texto(g, "ENT_REG_2");
-    d.SaiReg2 = Texto(g, "SAI_REG_2");
-    d.HoPrevistas1 = Numero(g, "HO_PREVISTAS_1");
-    d.HoPrevistas2 = Numero(g, "HO_PREVISTAS_2");
-    d.HoRealizadas1 = Numero(g, "HO_REALIZADAS_1");
-    d.HoRealizadas2 = Numero(g, "HO_REALIZADAS_2");
-    d.SaldoHoras1 = Numero(g, "SALDO_HORAS_1");
-    d.SaldoHoras2 = Numero(g, "SALDO_HORAS_2");
-    d.HeDiurnas = Numero(g, "HE_DIURNAS");
-    d.HeNoturnas = Numero(g, "HE_NOTURNAS");
-    d.HeDiurnasDobradas = Numero(g, "HE_DIURNAS_DOBRADAS");
-    d.HeNoturnasDobradas = Numero(g, "HE_NOTURNAS_DOBRADAS");
-    d.PcHoNormal = Percentual(g, "PC_HO_NORMAL");
-    d.PcHoDobrada = Percentual(g, "PC_HO_DOBRADA");
-    d.PcHoNoturna = Percentual(g, "PC_HO_NOTURNA");
-    d.Situacao = Texto(g, "SITUACAO");
+    d.DiaSemana = TextoCampoGrade(g, "DIA_SEMANA");
+    d.Ocorrencia = TextoCampoGrade(g, "OCORRENCIA");
+    d.EntNor1 = TextoCampoGrade(g, "ENT_NOR_1");
+    d.SaiNor1 = TextoCampoGrade(g, "SAI_NOR_1");
+    d.EntNor2 = TextoCampoGrade(g, "ENT_NOR_2");
+    d.SaiNor2 = TextoCampoGrade(g, "SAI_NOR_2");
+    d.EntReg1 = TextoCampoGrade(g, "ENT_REG_1");
+    d.SaiReg1 = TextoCampoGrade(g, "SAI_REG_1");
+    d.EntReg2 = TextoCampoGrade(g, "ENT_REG_2");
+    d.SaiReg2 = TextoCampoGrade(g, "SAI_REG_2");
+    d.HoPrevistas1 = NumeroCampoGrade(g, "HO_PREVISTAS_1");
+    d.HoPrevistas2 = NumeroCampoGrade(g, "HO_PREVISTAS_2");
+    d.HoRealizadas1 = NumeroCampoGrade(g, "HO_REALIZADAS_1");
+    d.HoRealizadas2 = NumeroCampoGrade(g, "HO_REALIZADAS_2");
+    d.SaldoHoras1 = NumeroCampoGrade(g, "SALDO_HORAS_1");
+    d.SaldoHoras2 = NumeroCampoGrade(g, "SALDO_HORAS_2");
+    d.HeDiurnas = NumeroCampoGrade(g, "HE_DIURNAS");
+    d.HeNoturnas = NumeroCampoGrade(g, "HE_NOTURNAS");
+    d.HeDiurnasDobradas = NumeroCampoGrade(g, "HE_DIURNAS_DOBRADAS");
+    d.HeNoturnasDobradas = NumeroCampoGrade(g, "HE_NOTURNAS_DOBRADAS");
+    d.PcHoNormal = PercentualCampoGrade(g, "PC_HO_NORMAL");
+    d.PcHoDobrada = PercentualCampoGrade(g, "PC_HO_DOBRADA");
+    d.PcHoNoturna = PercentualCampoGrade(g, "PC_HO_NOTURNA");
+    d.Situacao = TextoCampoGrade(g, "SITUACAO");
     return d;
 }
 
@@ -117,35 +90,35 @@ void EscreveDiaPonto(TDataSet& g, const TDiaPonto& d)
 {
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(d.Data, ano, mes, dia);
-    Poe(g, "MATRICULA", d.Matricula);
-    Poe(g, "DATA", d.Data);
-    Poe(g, "DIA_SEMANA", d.DiaSemana);
-    Poe(g, "OCORRENCIA", d.Ocorrencia);
-    Poe(g, "ANO", ano);
-    Poe(g, "MES", mes);
-    Poe(g, "DIA", dia);
-    Poe(g, "ENT_NOR_1", d.EntNor1);
-    Poe(g, "SAI_NOR_1", d.SaiNor1);
-    Poe(g, "ENT_NOR_2", d.EntNor2);
-    Poe(g, "SAI_NOR_2", d.SaiNor2);
-    Poe(g, "ENT_REG_1", d.EntReg1);
-    Poe(g, "SAI_REG_1", d.SaiReg1);
-    Poe(g, "ENT_REG_2", d.EntReg2);
-    Poe(g, "SAI_REG_2", d.SaiReg2);
-    Poe(g, "HO_PREVISTAS_1", d.HoPrevistas1);
-    Poe(g, "HO_PREVISTAS_2", d.HoPrevistas2);
-    Poe(g, "HO_REALIZADAS_1", d.HoRealizadas1);
-    Poe(g, "HO_REALIZADAS_2", d.HoRealizadas2);
-    Poe(g, "SALDO_HORAS_1", d.SaldoHoras1);
-    Poe(g, "SALDO_HORAS_2", d.SaldoHoras2);
-    Poe(g, "HE_DIURNAS", d.HeDiurnas);
-    Poe(g, "HE_NOTURNAS", d.HeNoturnas);
-    Poe(g, "HE_DIURNAS_DOBRADAS", d.HeDiurnasDobradas);
-    Poe(g, "HE_NOTURNAS_DOBRADAS", d.HeNoturnasDobradas);
-    Poe(g, "PC_HO_NORMAL", d.PcHoNormal);
-    Poe(g, "PC_HO_DOBRADA", d.PcHoDobrada);
-    Poe(g, "PC_HO_NOTURNA", d.PcHoNoturna);
-    Poe(g, "SITUACAO", d.Situacao);
+    PoeCampoGrade(g, "MATRICULA", d.Matricula);
+    PoeCampoGrade(g, "DATA", d.Data);
+    PoeCampoGrade(g, "DIA_SEMANA", d.DiaSemana);
+    PoeCampoGrade(g, "OCORRENCIA", d.Ocorrencia);
+    PoeCampoGrade(g, "ANO", ano);
+    PoeCampoGrade(g, "MES", mes);
+    PoeCampoGrade(g, "DIA", dia);
+    PoeCampoGrade(g, "ENT_NOR_1", d.EntNor1);
+    PoeCampoGrade(g, "SAI_NOR_1", d.SaiNor1);
+    PoeCampoGrade(g, "ENT_NOR_2", d.EntNor2);
+    PoeCampoGrade(g, "SAI_NOR_2", d.SaiNor2);
+    PoeCampoGrade(g, "ENT_REG_1", d.EntReg1);
+    PoeCampoGrade(g, "SAI_REG_1", d.SaiReg1);
+    PoeCampoGrade(g, "ENT_REG_2", d.EntReg2);
+    PoeCampoGrade(g, "SAI_REG_2", d.SaiReg2);
+    PoeCampoGrade(g, "HO_PREVISTAS_1", d.HoPrevistas1);
+    PoeCampoGrade(g, "HO_PREVISTAS_2", d.HoPrevistas2);
+    PoeCampoGrade(g, "HO_REALIZADAS_1", d.HoRealizadas1);
+    PoeCampoGrade(g, "HO_REALIZADAS_2", d.HoRealizadas2);
+    PoeCampoGrade(g, "SALDO_HORAS_1", d.SaldoHoras1);
+    PoeCampoGrade(g, "SALDO_HORAS_2", d.SaldoHoras2);
+    PoeCampoGrade(g, "HE_DIURNAS", d.HeDiurnas);
+    PoeCampoGrade(g, "HE_NOTURNAS", d.HeNoturnas);
+    PoeCampoGrade(g, "HE_DIURNAS_DOBRADAS", d.HeDiurnasDobradas);
+    PoeCampoGrade(g, "HE_NOTURNAS_DOBRADAS", d.HeNoturnasDobradas);
+    PoeCampoGrade(g, "PC_HO_NORMAL", d.PcHoNormal);
+    PoeCampoGrade(g, "PC_HO_DOBRADA", d.PcHoDobrada);
+    PoeCampoGrade(g, "PC_HO_NOTURNA", d.PcHoNoturna);
+    PoeCampoGrade(g, "SITUACAO", d.Situacao);
 }
 
 void AcrescentaDiaPonto(TDataSet& g, const TDiaPonto& dia)
@@ -158,14 +131,6 @@ void AcrescentaDiaPonto(TDataSet& g, const TDiaPonto& dia)
 QList<TDiaPonto> DiasGradePonto(TDataSet& g)
 {
     QList<TDiaPonto> dias;
-    if (g.IsEmpty()) return dias;
-    g.DisableControls();
-    g.First();
-    while (!g.Eof()) {
-        dias.append(LeDiaPonto(g));
-        g.Next();
-    }
-    g.First();
-    g.EnableControls();
+    PercorreGrade(g, [&dias](const TDataSet& linha) { dias.append(LeDiaPonto(linha)); });
     return dias;
 }
