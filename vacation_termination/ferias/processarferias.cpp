@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,7 +79,7 @@ QString Chave(const QString& texto)
 } // namespace
 
 TfProcessarFerias::TfProcessarFerias(QWidget* dono)
-    : TfProcessamento(DescricaoProcessamento(TTipoProcessamento::Ferias), dono)
+    : TfProcessamentoEntrada(DescricaoProcessamento(TTipoProcessamento::Ferias), dono)
 {
     TListaEmpregados& l = Lista();
     l.AdicionaCampo(QStringLiteral("DT_INI_PERIODO"), ftDate, 0, QStringLiteral("Dt Ini Período"));
@@ -96,8 +95,6 @@ TfProcessarFerias::TfProcessarFerias(QWidget* dono)
 
     MontaEntrada();
     MontaInformacoes();
-    // A double click takes a row back into the entry instead of editing its cell.
-    grdLista->viewport()->installEventFilter(this);
 }
 
 std::unique_ptr<TCalculoProcessamento> TfProcessarFerias::CriaCalculo()
@@ -609,13 +606,6 @@ void TfProcessarFerias::btnIncluirListaClick()
     LimpaEntradaFerias();
 }
 
-void TfProcessarFerias::RemoveItemLista(const QString& matricula)
-{
-    TDataSet* d = cdsLista();
-    d->CheckBrowseMode();
-    if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
-}
-
 void TfProcessarFerias::DesmarcaItemLista()
 {
     TDataSet* d = cdsLista();
@@ -706,11 +696,8 @@ void TfProcessarFerias::VisaoPreviaEmpregado()
 void TfProcessarFerias::grdListaCellClick(const QModelIndex& indice)
 {
     // The click that comes with a double click previews nothing.
-    if (prvDoubleClick) {
-        prvDoubleClick = false;
-        return;
-    }
-    TfProcessamento::grdListaCellClick(indice);
+    if (CliqueDoDuploClique()) return;
+    TfProcessamentoEntrada::grdListaCellClick(indice);
 }
 
 void TfProcessarFerias::grdListaDblClick()
@@ -724,24 +711,7 @@ void TfProcessarFerias::grdListaDblClick()
     const TField* inicio = d->FieldByName(QStringLiteral("DT_INI_FERIAS"));
     MostraData(edDtIniFerias, inicio->IsNull() ? 0 : inicio->AsDateTime());
     prvCarregando = false;
-    prvDoubleClick = true;
-    d->Delete();
-    if (d->IsEmpty()) prvDoubleClick = false;
-    listVisaoPrevia->clear();
-    edMatricula->setFocus();
-}
-
-bool TfProcessarFerias::eventFilter(QObject* o, QEvent* e)
-{
-    if (grdLista && o == grdLista->viewport()) {
-        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            if (!Processando()) grdListaDblClick();
-            return true;
-        }
-        // A new click is not the companion of an earlier double click.
-        if (e->type() == QEvent::MouseButtonPress) prvDoubleClick = false;
-    }
-    return TfProcessamento::eventFilter(o, e);
+    RetiraItemReaberto(edMatricula);
 }
 
 // ---------------------------------------------------------------- the run

@@ -1,5 +1,5 @@
 #pragma once
-#include "payroll/processamento/fprocessamento.h"
+#include "vacation_termination/fprocessamentoentrada.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -22,7 +22,7 @@ class TEditBotao;
 // The numbers live in a TCalculoFerias (Ferias()); the entry holds its inputs
 // (period, dates, days, mode) while an employee is being entered, and a list row
 // is copied back into them before each preview.
-class TfProcessarFerias : public TfProcessamento {
+class TfProcessarFerias : public TfProcessamentoEntrada {
     Q_OBJECT
 public:
     explicit TfProcessarFerias(QWidget* dono = nullptr);
@@ -72,8 +72,6 @@ public:
     double prvCargaHoraria = 0;
     QString prvDiaRepouso;
     QString prvMunicipio;
-    // Set between a double click on the list and the click that comes with it.
-    bool prvDoubleClick = false;
 
     // Handlers.
     void edMatriculaButtonClick();
@@ -85,7 +83,7 @@ public:
     void rbSalarioFeriasClick();
     void btnIncluirListaClick();
     void grdListaCellClick(const QModelIndex& indice) override;
-    void grdListaDblClick();
+    void grdListaDblClick() override;
 
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
@@ -97,7 +95,6 @@ protected:
     // terminated employee is left out, and so is a vacation already stored (with a
     // line in the memo).
     bool ProcessaEmpregado() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void MontaEntrada();
@@ -106,7 +103,6 @@ private:
     void CalculaDiasFeriasPeriodo();
     void CalculaDiasAbono();
     void CalculaDataFimFerias();
-    void RemoveItemLista(const QString& matricula);
     void RecuperaItemLista();
     // Unticks the current list row.
     void DesmarcaItemLista();

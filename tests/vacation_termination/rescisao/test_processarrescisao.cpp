@@ -428,6 +428,39 @@ TEST_F(ProcessarRescisao, ListaUmaVezEReabertura)
     delete f;
 }
 
+// The mouse's double click reaches the row through the list frame shared with the
+// vacation window; the termination's own entry takes the row back.
+TEST_F(ProcessarRescisao, DuploCliqueDoMouseReabreALinha)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregado, kMotivo07, kIndenizado, "", "16/05/2024");
+    f->chkGerarTermoHomologacao->setChecked(true);
+    f->btnIncluirListaClick();
+    Entra(f, 21, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    f->btnIncluirListaClick();
+    ASSERT_EQ(Coluna(f, "MATRICULA"), (QStringList{"20", "21"}));
+
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 20));
+    const QRect celula = f->grdLista->visualRect(
+        f->grdLista->model()->index(f->cdsLista()->RecNo() - 1, f->dsLista->Modelo()->ColunaDoCampo("NOME")));
+    QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, {}, celula.center());
+    Processa();
+    EXPECT_EQ(Coluna(f, "MATRICULA"), QStringList{"21"});
+    EXPECT_EQ(f->edMatricula->text(), "20");
+    EXPECT_EQ(f->edIniciativa->currentText(), kEmpregado);
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo07);
+    EXPECT_EQ(f->edDtRescisao->text(), "16/05/2024");
+    EXPECT_TRUE(f->chkGerarTermoHomologacao->isChecked());
+    // The click that comes with the double click previews nothing; the next one does.
+    Clica(f, 21);
+    EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 0);
+    Clica(f, 21);
+    EXPECT_GT(f->listVisaoPrevia->topLevelItemCount(), 0);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
 TEST_F(ProcessarRescisao, VisaoPreviaDeT1)
 {
     AreaMdi area;

@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -77,7 +76,7 @@ const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27",
 } // namespace
 
 TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
-    : TfProcessamento(DescricaoProcessamento(TTipoProcessamento::Rescisao), dono)
+    : TfProcessamentoEntrada(DescricaoProcessamento(TTipoProcessamento::Rescisao), dono)
 {
     TListaEmpregados& l = Lista();
     const auto campo = [&l](const char* nome, TFieldType tipo, int tamanho, const char* rotulo) {
@@ -106,7 +105,6 @@ TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
     MontaEntrada();
     MontaOpcoes();
     MontaInformacoes();
-    grdLista->viewport()->installEventFilter(this);
 }
 
 std::unique_ptr<TCalculoProcessamento> TfProcessarRescisao::CriaCalculo()
@@ -790,13 +788,6 @@ void TfProcessarRescisao::btnIncluirListaClick()
     OpcoesPadrao();
 }
 
-void TfProcessarRescisao::RemoveItemLista(const QString& matricula)
-{
-    TDataSet* d = cdsLista();
-    d->CheckBrowseMode();
-    if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
-}
-
 void TfProcessarRescisao::RecuperaItemLista()
 {
     TDataSet* d = cdsLista();
@@ -884,10 +875,7 @@ void TfProcessarRescisao::VisaoPreviaEmpregado()
 void TfProcessarRescisao::grdListaCellClick(const QModelIndex& indice)
 {
     // The click that comes with a double click previews nothing.
-    if (prvDoubleClick) {
-        prvDoubleClick = false;
-        return;
-    }
+    if (CliqueDoDuploClique()) return;
     if (Processando()) return;
     const TField* campo = dsLista->Modelo()->CampoDaColuna(indice.column());
     const bool marca = campo && campo->FieldName() == QLatin1String("PROCESSAR");
@@ -896,7 +884,7 @@ void TfProcessarRescisao::grdListaCellClick(const QModelIndex& indice)
     if (marca || cdsLista()->IsEmpty()) return;
     lbMensagem->setText(kPreviaIniciada);
     ProcessaMensagens();
-    TfProcessamento::grdListaCellClick(indice);
+    TfProcessamentoEntrada::grdListaCellClick(indice);
     lbMensagem->setText(kPreviaConcluida);
 }
 
@@ -971,28 +959,18 @@ void TfProcessarRescisao::grdListaDblClick()
     chkGerarTermoHomologacao->setChecked(sim("GERAR_TERMO"));
     prvCarregando = false;
 
-    prvDoubleClick = true;
-    d->Delete();
-    if (d->IsEmpty()) prvDoubleClick = false;
-    listVisaoPrevia->clear();
-    pgcOpcoes->setFocus();
+    RetiraItemReaberto(pgcOpcoes);
 }
 
 bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
 {
-    if (grdLista && o == grdLista->viewport()) {
-        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            if (!Processando()) grdListaDblClick();
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonPress) prvDoubleClick = false;
-    }
     if (e->type() == QEvent::FocusOut && !prvCarregando && !prvReabrindo && !Processando()) {
         if (o == edIniciativa) edIniciativaExit();
         else if (o == edMotivo) edMotivoExit();
         else if (o == edTipo) edTipoExit();
     }
-    return TfProcessamento::eventFilter(o, e);
+    // The list's double click is handled by the entry frame.
+    return TfProcessamentoEntrada::eventFilter(o, e);
 }
 
 // ---------------------------------------------------------------- preview report

@@ -1,5 +1,5 @@
 #pragma once
-#include "payroll/processamento/fprocessamento.h"
+#include "vacation_termination/fprocessamentoentrada.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +21,7 @@ class TEditBotao;
 //
 // The numbers live in a TCalculoRescisao (Rescisao()); a list row is copied back
 // into its inputs and options before each preview.
-class TfProcessarRescisao : public TfProcessamento {
+class TfProcessarRescisao : public TfProcessamentoEntrada {
     Q_OBJECT
 public:
     explicit TfProcessarRescisao(QWidget* dono = nullptr);
@@ -76,9 +76,6 @@ public:
     QCheckBox* chkIcReposicaoINSSRescisao;
     QCheckBox* chkIcCargaHorariaPadrao;
 
-    // Set between a double click on the list and the click that comes with it.
-    bool prvDoubleClick = false;
-
     // Handlers.
     void edMatriculaButtonClick();
     void edMatriculaExit();
@@ -92,7 +89,7 @@ public:
     void chkCalcularDobrasFeriasClick();
     void edQtFeriasVencidasChange();
     void grdListaCellClick(const QModelIndex& indice) override;
-    void grdListaDblClick();
+    void grdListaDblClick() override;
     void btnGerarRelatorioClick();
 
     static void PreencheIniciativas(QComboBox* combo);
@@ -112,7 +109,6 @@ private:
     void MontaEntrada();
     void MontaOpcoes();
     void MontaInformacoes();
-    void RemoveItemLista(const QString& matricula);
     void RecuperaItemLista();
     // Loads and calculates the current list row, as both the preview and the run
     // start; false when the row has no employee.
