@@ -42,11 +42,11 @@
 namespace {
 const QString kDefault = QStringLiteral("Default");
 const QString kUpdate = QStringLiteral("Update");
-const QString kChaveFiltro = QStringLiteral("Ativos");
 const QStringList kSimNao = {QStringLiteral("S"), QStringLiteral("N")};
 } // namespace
 
-TfCadastrarEmpregado::TfCadastrarEmpregado(QWidget* parent) : TfzRegistro(parent)
+TfCadastrarEmpregado::TfCadastrarEmpregado(QWidget* parent)
+    : TfCadastroAtivos(QStringLiteral("Ativos"), QStringLiteral(" and A.SITUACAO = 'A' "), parent)
 {
     setObjectName(QStringLiteral("fCadastrarEmpregado"));
     FormStyle = fsMDIChild;
@@ -316,23 +316,6 @@ void TfCadastrarEmpregado::FormClose(TCloseAction& Action)
 {
     TfzRegistro::FormClose(Action);
     Action = caFree;
-}
-
-void TfCadastrarEmpregado::btnRefreshClick()
-{
-    TfzRegistro::btnRefreshClick();
-    LiberaControleAtivo(this, nullptr);
-    const bool marcado = LeFiltroAtivos(objectName(), kChaveFiltro);
-    chkApenasAtivos->setChecked(marcado);
-    SetFilterText(marcado ? QStringLiteral(" and A.SITUACAO = 'A' ") : QString());
-    OpenQuery();
-}
-
-void TfCadastrarEmpregado::chkApenasAtivosClick()
-{
-    GravaFiltroAtivos(objectName(), kChaveFiltro, chkApenasAtivos->isChecked());
-    SetNoActivate(false);
-    FormActivate();
 }
 
 void TfCadastrarEmpregado::DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas)

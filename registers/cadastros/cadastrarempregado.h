@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/janelas/uzregistro.h"
+#include "registers/cadastros/cadastroativos.h"
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -26,14 +26,13 @@ struct TCanvasCelula;
 // employee's settings, trial-contract extension, weekly schedules and documents
 // are reached. The salary typed at the admission opens the salary history; once
 // the history has a row, salary changes belong to the salary-change register.
-class TfCadastrarEmpregado : public TfzRegistro {
+class TfCadastrarEmpregado : public TfCadastroAtivos {
     Q_OBJECT
 public:
     explicit TfCadastrarEmpregado(QWidget* parent = nullptr);
 
     TfDAC* fdm = nullptr;
 
-    QCheckBox* chkApenasAtivos;
     QTabWidget* PageDetalhe;
     QWidget* tabCadastro;
     QWidget* tabContrato;
@@ -141,10 +140,8 @@ protected:
     void btnAlterarClick() override;
     void btnExcluirClick() override;
     void btnSalvarClick() override;
-    void btnRefreshClick() override;
     void btnReportClick() override;
 
-    void chkApenasAtivosClick();
     void DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas);
 
 private:

@@ -26,10 +26,10 @@
 namespace {
 const QString kDefault = QStringLiteral("Default");
 const QString kUpdate = QStringLiteral("Update");
-const QString kChaveFiltro = QStringLiteral("Ativados");
 } // namespace
 
-TfCadastrarEmpregador::TfCadastrarEmpregador(QWidget* parent) : TfzRegistro(parent)
+TfCadastrarEmpregador::TfCadastrarEmpregador(QWidget* parent)
+    : TfCadastroAtivos(QStringLiteral("Ativados"), QStringLiteral(" and SITUACAO = 'A' "), parent)
 {
     setObjectName(QStringLiteral("fCadastrarEmpregador"));
     FormStyle = fsMDIChild;
@@ -174,23 +174,6 @@ bool TfCadastrarEmpregador::TemLinha() const
 TField* TfCadastrarEmpregador::Campo(const char* nome) const
 {
     return DataSet()->FieldByName(QString::fromLatin1(nome));
-}
-
-void TfCadastrarEmpregador::btnRefreshClick()
-{
-    TfzRegistro::btnRefreshClick();
-    LiberaControleAtivo(this, nullptr);
-    const bool marcado = LeFiltroAtivos(objectName(), kChaveFiltro);
-    chkApenasAtivos->setChecked(marcado);
-    SetFilterText(marcado ? QStringLiteral(" and SITUACAO = 'A' ") : QString());
-    OpenQuery();
-}
-
-void TfCadastrarEmpregador::chkApenasAtivosClick()
-{
-    GravaFiltroAtivos(objectName(), kChaveFiltro, chkApenasAtivos->isChecked());
-    SetNoActivate(false);
-    FormActivate();
 }
 
 void TfCadastrarEmpregador::DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas)

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/janelas/uzregistro.h"
+#include "registers/cadastros/cadastroativos.h"
 #include <QList>
 #include <QPair>
 
@@ -17,14 +17,13 @@ struct TCanvasCelula;
 // Register of the household employers (EMPREGADOR), the top of the data: every
 // employee belongs to one. From it the employer's settings are edited, and an
 // employer is deactivated or reactivated together with its employees.
-class TfCadastrarEmpregador : public TfzRegistro {
+class TfCadastrarEmpregador : public TfCadastroAtivos {
     Q_OBJECT
 public:
     explicit TfCadastrarEmpregador(QWidget* parent = nullptr);
 
     TfDAC* fdm = nullptr;
 
-    QCheckBox* chkApenasAtivos;
     QGroupBox* grpDadosBasicos;
     QGroupBox* grpEndereco;
     QGroupBox* grpTelefones;
@@ -61,10 +60,8 @@ protected:
     void btnAlterarClick() override;
     void btnExcluirClick() override;
     void btnSalvarClick() override;
-    void btnRefreshClick() override;
     void btnReportClick() override;
 
-    void chkApenasAtivosClick();
     void DBGridDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas);
     void edTelefoneExit(TbsEdit* edit);
 

@@ -1,5 +1,4 @@
 #include "registers/tabelas/uregistrarjornada.h"
-#include "registers/janelas/controlesjanela.h"
 #include "registers/dados/registrojornada_banco.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/propriedades.h"
@@ -15,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,31 +31,10 @@ int DiaDoHint(const QWidget* e)
 
 } // namespace
 
-TfRegistrarJornada::TfRegistrarJornada(QWidget* dono) : TfzFormBar(dono)
+TfRegistrarJornada::TfRegistrarJornada(QWidget* dono)
+    : TfJanelaJornada(QStringLiteral("fRegistrarJornada"), QStringLiteral("Registrar Jornada (Normal)"), dono)
 {
-    setObjectName(QStringLiteral("fRegistrarJornada"));
-    FormStyle = fsNormal;
-    BorderStyle = bsDialog;
-
-    btnGravar = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnGravar"), QStringLiteral("Gravar"), 5);
-    btnExcluir = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"), 4);
-    connect(btnGravar, &QToolButton::clicked, this, [this] { btnGravarClick(); });
-    connect(btnExcluir, &QToolButton::clicked, this, [this] { btnExcluirClick(); });
-
-    auto* corpo = new QVBoxLayout(Corpo);
-    auto* empregado = new QHBoxLayout;
-    edMatricula = new QLineEdit(Corpo);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->setReadOnly(true);
-    edMatricula->setMaximumWidth(80);
-    edNome = new QLineEdit(Corpo);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->setReadOnly(true);
-    empregado->addWidget(new QLabel(QStringLiteral("Matrícula"), Corpo));
-    empregado->addWidget(edMatricula);
-    empregado->addWidget(new QLabel(QStringLiteral("Nome"), Corpo));
-    empregado->addWidget(edNome, 1);
-    corpo->addLayout(empregado);
+    QVBoxLayout* corpo = LayoutJornada;
 
     auto* meio = new QHBoxLayout;
     auto* grade = new QGridLayout;
@@ -86,14 +62,8 @@ TfRegistrarJornada::TfRegistrarJornada(QWidget* dono) : TfzFormBar(dono)
     esquerda->addStretch();
     meio->addLayout(esquerda);
 
-    grpExemplos = new QGroupBox(QStringLiteral("Exemplos de jornada"), Corpo);
-    grpExemplos->setObjectName(QStringLiteral("grpExemplos"));
+    QButtonGroup* grupo = CriaExemplos(QStringLiteral("Exemplos de jornada"));
     auto* exemplos = new QVBoxLayout(grpExemplos);
-    auto* grupo = new QButtonGroup(this);
-    rbJornadaAtual = new QRadioButton(QStringLiteral("Jornada atual"), grpExemplos);
-    rbJornadaAtual->setObjectName(QStringLiteral("rbJornadaAtual"));
-    rbJornadaAtual->setChecked(true);
-    grupo->addButton(rbJornadaAtual);
     exemplos->addWidget(rbJornadaAtual);
     const TExemploJornada tipos[2] = {TExemploJornada::Diurna, TExemploJornada::Noturna};
     for (int t = 0; t < 2; ++t) {
@@ -120,14 +90,7 @@ TfRegistrarJornada::TfRegistrarJornada(QWidget* dono) : TfzFormBar(dono)
     corpo->addLayout(meio);
 
     auto* carga = new QHBoxLayout;
-    edCargaHoraria = new QLineEdit(Corpo);
-    edCargaHoraria->setObjectName(QStringLiteral("edCargaHoraria"));
-    edCargaHoraria->setReadOnly(true);
-    edCargaHoraria->setAlignment(Qt::AlignRight);
-    edCargaHoraria->setMaximumWidth(90);
-    btnCalcularCargaHoraria = new QPushButton(QStringLiteral("Calcular Carga Horária"), Corpo);
-    btnCalcularCargaHoraria->setObjectName(QStringLiteral("btnCalcularCargaHoraria"));
-    connect(btnCalcularCargaHoraria, &QPushButton::clicked, this, [this] { btnCalcularCargaHorariaClick(); });
+    CriaCargaHoraria();
     carga->addWidget(new QLabel(QStringLiteral("Carga Horária Semanal"), Corpo));
     carga->addWidget(edCargaHoraria);
     carga->addWidget(btnCalcularCargaHoraria);
@@ -147,20 +110,6 @@ TJornadaSemanal TfRegistrarJornada::JornadaDigitada() const
 }
 
 // ---------------------------------------------------------------- handlers
-
-void TfRegistrarJornada::FormCreate()
-{
-    TfzFormBar::FormCreate();
-    setWindowTitle(QStringLiteral("Registrar Jornada (Normal)"));
-    fdm = new TfDAC(this);
-}
-
-void TfRegistrarJornada::FormShow()
-{
-    TfzFormBar::FormShow();
-    CarregaJornada();
-    Calcula();
-}
 
 void TfRegistrarJornada::rb1Diurno44Click(QRadioButton* origem)
 {
@@ -192,15 +141,13 @@ void TfRegistrarJornada::btnGravarClick()
     ExibeMensagem(QStringLiteral("Operação concluída!"));
 }
 
-void TfRegistrarJornada::btnExcluirClick()
+// ---------------------------------------------------------------- private
+
+void TfRegistrarJornada::MostraJornadaAtual()
 {
-    if (!Confirma(QStringLiteral("Confirma a exclusão?"), QStringLiteral("YES"))) return;
-    ExcluiJornada(*fdm, edMatricula->text());
     CarregaJornada();
     Calcula();
 }
-
-// ---------------------------------------------------------------- private
 
 void TfRegistrarJornada::CarregaJornada()
 {

@@ -1,37 +1,23 @@
 #pragma once
 #include "registers/calculos/registrojornada.h"
-#include "shell/janelas/uzform.h"
+#include "registers/tabelas/janelajornada.h"
 #include <array>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QToolButton;
 class TbsEdit;
-class TfDAC;
 
-// "Registrar Jornada (Normal)": the employee's week of up to two shifts a day. The
-// caller creates it, presets edMatricula and edNome, shows it modally and frees it.
+// "Registrar Jornada (Normal)": the employee's week of up to two shifts a day.
 // Saving replaces the employee's schedule and weekly hours in one transaction.
 //
 // Each time edit carries the weekday as JORNADA stores it in its Hint and its
 // column (1 ENT_1, 2 SAI_1, 3 ENT_2, 4 SAI_2) in its Tag.
-class TfRegistrarJornada : public TfzFormBar {
+class TfRegistrarJornada : public TfJanelaJornada {
     Q_OBJECT
 public:
     explicit TfRegistrarJornada(QWidget* dono = nullptr);
 
-    QLineEdit* edMatricula;
-    QLineEdit* edNome;
     // [weekday 0 Domingo .. 6 Sábado][column 1 .. 4 - 1]: edE1Domingo .. edS2Sabado
     std::array<std::array<TbsEdit*, 4>, 7> edHorario{};
-    QLineEdit* edCargaHoraria;
-    QPushButton* btnCalcularCargaHoraria;
-    QToolButton* btnGravar;
-    QToolButton* btnExcluir;
-    QGroupBox* grpExemplos;
-    QRadioButton* rbJornadaAtual;
     // [0] Diurnas, [1] Noturnas; rb1Diurno44 .. rb5Noturno40
     std::array<std::array<QRadioButton*, kExemplosJornada>, 2> rbExemplo{};
 
@@ -41,19 +27,15 @@ public:
 
     // Handlers (the controls call them; tests may too).
     void rb1Diurno44Click(QRadioButton* origem);
-    void btnCalcularCargaHorariaClick();
-    void btnGravarClick();
-    void btnExcluirClick();
+    void btnCalcularCargaHorariaClick() override;
+    void btnGravarClick() override;
 
 protected:
-    void FormCreate() override;
-    void FormShow() override;
+    void MostraJornadaAtual() override;
 
 private:
     void CarregaJornada();
     void PreencheExemplo(TExemploJornada tipo, int numero);
     bool ValidaJornada();
     double Calcula();
-
-    TfDAC* fdm = nullptr;
 };

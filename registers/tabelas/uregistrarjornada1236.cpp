@@ -1,5 +1,4 @@
 #include "registers/tabelas/uregistrarjornada1236.h"
-#include "registers/janelas/controlesjanela.h"
 #include "registers/calculos/registrojornada.h"
 #include "registers/dados/registrojornada_banco.h"
 #include "shell/controles/bsedit.h"
@@ -16,35 +15,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-TfRegistrarJornada1236::TfRegistrarJornada1236(QWidget* dono) : TfzFormBar(dono)
+TfRegistrarJornada1236::TfRegistrarJornada1236(QWidget* dono)
+    : TfJanelaJornada(QStringLiteral("fRegistrarJornada1236"), QStringLiteral("Registrar Jornada (12x36)"), dono)
 {
-    setObjectName(QStringLiteral("fRegistrarJornada1236"));
-    FormStyle = fsNormal;
-    BorderStyle = bsDialog;
-
-    btnGravar = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnGravar"), QStringLiteral("Gravar"), 5);
-    btnExcluir = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnExcluir"), QStringLiteral("Excluir"), 4);
-    connect(btnGravar, &QToolButton::clicked, this, [this] { btnGravarClick(); });
-    connect(btnExcluir, &QToolButton::clicked, this, [this] { btnExcluirClick(); });
-
-    auto* corpo = new QVBoxLayout(Corpo);
-    auto* empregado = new QHBoxLayout;
-    edMatricula = new QLineEdit(Corpo);
-    edMatricula->setObjectName(QStringLiteral("edMatricula"));
-    edMatricula->setReadOnly(true);
-    edMatricula->setMaximumWidth(80);
-    edNome = new QLineEdit(Corpo);
-    edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->setReadOnly(true);
-    empregado->addWidget(new QLabel(QStringLiteral("Matrícula"), Corpo));
-    empregado->addWidget(edMatricula);
-    empregado->addWidget(new QLabel(QStringLiteral("Nome"), Corpo));
-    empregado->addWidget(edNome, 1);
-    corpo->addLayout(empregado);
+    QVBoxLayout* corpo = LayoutJornada;
 
     auto* meio = new QHBoxLayout;
     auto* horario = new QFormLayout;
@@ -58,28 +34,15 @@ TfRegistrarJornada1236::TfRegistrarJornada1236(QWidget* dono) : TfzFormBar(dono)
         e->setMaximumWidth(70);
     }
     connect(edSaida, &TbsEdit::OnExit, this, [this] { edSaidaExit(); });
-    edCargaHoraria = new QLineEdit(Corpo);
-    edCargaHoraria->setObjectName(QStringLiteral("edCargaHoraria"));
-    edCargaHoraria->setReadOnly(true);
-    edCargaHoraria->setAlignment(Qt::AlignRight);
-    edCargaHoraria->setMaximumWidth(90);
-    btnCalcularCargaHoraria = new QPushButton(QStringLiteral("Calcular Carga Horária"), Corpo);
-    btnCalcularCargaHoraria->setObjectName(QStringLiteral("btnCalcularCargaHoraria"));
-    connect(btnCalcularCargaHoraria, &QPushButton::clicked, this, [this] { btnCalcularCargaHorariaClick(); });
+    CriaCargaHoraria();
     horario->addRow(QStringLiteral("Entrada"), edEntrada);
     horario->addRow(QStringLiteral("Saída"), edSaida);
     horario->addRow(QStringLiteral("Carga Horária Semanal"), edCargaHoraria);
     horario->addRow(QString(), btnCalcularCargaHoraria);
     meio->addLayout(horario);
 
-    grpExemplos = new QGroupBox(QStringLiteral("Exemplos de Jornada"), Corpo);
-    grpExemplos->setObjectName(QStringLiteral("grpExemplos"));
+    QButtonGroup* grupo = CriaExemplos(QStringLiteral("Exemplos de Jornada"));
     auto* exemplos = new QGridLayout(grpExemplos);
-    auto* grupo = new QButtonGroup(this);
-    rbJornadaAtual = new QRadioButton(QStringLiteral("Jornada atual"), grpExemplos);
-    rbJornadaAtual->setObjectName(QStringLiteral("rbJornadaAtual"));
-    rbJornadaAtual->setChecked(true);
-    grupo->addButton(rbJornadaAtual);
     exemplos->addWidget(rbJornadaAtual, 0, 0);
     for (int n = 1; n <= kExemplos1236; ++n) {
         auto* rb = new QRadioButton(LegendaExemplo1236(n), grpExemplos);
@@ -99,24 +62,11 @@ TfRegistrarJornada1236::TfRegistrarJornada1236(QWidget* dono) : TfzFormBar(dono)
 
 // ---------------------------------------------------------------- handlers
 
-void TfRegistrarJornada1236::FormCreate()
-{
-    TfzFormBar::FormCreate();
-    setWindowTitle(QStringLiteral("Registrar Jornada (12x36)"));
-    fdm = new TfDAC(this);
-}
-
-void TfRegistrarJornada1236::FormShow()
-{
-    TfzFormBar::FormShow();
-    CarregaJornada();
-}
-
 void TfRegistrarJornada1236::rbExemplo1Click(QRadioButton* origem)
 {
     if (!origem) return;
     if (origem == rbJornadaAtual) {
-        CarregaJornada();
+        MostraJornadaAtual();
         return;
     }
     const THorario1236 h = Exemplo1236(origem->property("Exemplo").toInt());
@@ -150,16 +100,9 @@ void TfRegistrarJornada1236::btnGravarClick()
     ExibeMensagem(QStringLiteral("Operação concluída!"));
 }
 
-void TfRegistrarJornada1236::btnExcluirClick()
-{
-    if (!Confirma(QStringLiteral("Confirma a exclusão?"), QStringLiteral("YES"))) return;
-    ExcluiJornada(*fdm, edMatricula->text());
-    CarregaJornada();
-}
-
 // ---------------------------------------------------------------- private
 
-void TfRegistrarJornada1236::CarregaJornada()
+void TfRegistrarJornada1236::MostraJornadaAtual()
 {
     const QString dia = NomeDiaJornada(0);
     edEntrada->setText(LeHorarioJornada(*fdm, edMatricula->text(), dia, 1));

@@ -190,6 +190,46 @@ TEST_F(JanelaJornada, Escala12x36GravaUmaLinhaDeDomingo)
     EXPECT_EQ(Carga(), "36");
 }
 
+TEST_F(JanelaJornada, Escala12x36MostraAEscalaGravadaEExcluirMantemACargaDaEscala)
+{
+    auto f = AbreJornada<TfRegistrarJornada1236>("10");
+    Clica(f->rbExemplo[2]);
+    Clica(f->btnGravar);
+    ASSERT_EQ(Linhas(), "1");
+
+    // A new dialog and "Jornada atual" show the stored shift.
+    f.reset();
+    f = AbreJornada<TfRegistrarJornada1236>("10");
+    EXPECT_EQ(f->edEntrada->text(), "07:00");
+    EXPECT_EQ(f->edSaida->text(), "19:00");
+    EXPECT_EQ(f->edCargaHoraria->text(), "36");
+    Clica(f->rbExemplo[8]);
+    EXPECT_EQ(f->edEntrada->text(), "19:00");
+    Clica(f->rbJornadaAtual);
+    EXPECT_EQ(f->edEntrada->text(), "07:00");
+    EXPECT_EQ(f->edSaida->text(), "19:00");
+
+    // Excluir asks, deletes the row, keeps the weekly hours and shows the empty
+    // shift with the weekly hours of the scale, not a sum of the empty shift.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    Clica(f->btnExcluir);
+    EXPECT_EQ(Linhas(), "1");
+    ASSERT_FALSE(SeamTeste().chamadas.empty());
+    EXPECT_EQ(SeamTeste().chamadas.front().texto, "Confirma a exclusão?");
+    EXPECT_EQ(SeamTeste().chamadas.front().padrao, plat::mbYes);
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnExcluir);
+    EXPECT_EQ(Linhas(), "0");
+    EXPECT_EQ(Carga(), "36");
+    EXPECT_EQ(f->edEntrada->text(), "");
+    EXPECT_EQ(f->edSaida->text(), "");
+    EXPECT_EQ(f->edCargaHoraria->text(), "36");
+    // Only the question: the empty shift is not checked against the 12 hours.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Confirma a exclusão?"});
+}
+
 TEST_F(JanelaJornada, Escala12x36ForaDasDozeHorasNaoGrava)
 {
     auto f = AbreJornada<TfRegistrarJornada1236>("10");
