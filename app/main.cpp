@@ -1,31 +1,18 @@
+#include "app/janelasprograma.h"
 #include "core/dac/udac.h"
 #include "core/dados/uxdac.h"
 #include "core/esquema/importacaosilenciosa.h"
 #include "core/esquema/uajustesrelease.h"
 #include "core/esquema/uversaobanco.h"
-#include "events/janelaseventos.h"
-#include "import/janelasimportacao.h"
-#include "payroll/janelasfolha.h"
-#include "registers/janelasregistros.h"
-#include "reports/janelasrelatorios.h"
 #include "shell/principal/aguarde.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/principal/umain.h"
-#include "timekeeping/janelasponto.h"
-#include "vacation_termination/janelasferiasrescisao.h"
 
 int main(int argc, char** argv)
 {
     RegistraModulosDados(RegistraCriacao);
     RegistraModuloDadosProduto(RegistraCriacao);
-    RegistraJanelaPrincipal();
-    RegistraJanelasRegistros();
-    RegistraJanelasFolha();
-    RegistraJanelasRelatorios();
-    RegistraJanelasFeriasRescisao();
-    RegistraJanelasPonto();
-    RegistraJanelasEventos();
-    RegistraJanelasImportacao();
+    RegistraJanelasPrograma();
     DefineFechamentoConexao([] {
         if (fxDACManager) fxDACManager->FechaConexao();
     });

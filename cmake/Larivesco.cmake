@@ -14,11 +14,12 @@ function(lv_autogen_fontes name fontes)
 endfunction()
 
 # One static library per folder; sources are every .cpp/.h below the CMakeLists,
-# sub-folders included.
+# sub-folders included (main.cpp of app/ belongs to the executable).
 function(lv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER _src EXCLUDE REGEX ".*/main\\.cpp$")
   if(NOT _src)
     set(_src ${CMAKE_SOURCE_DIR}/cmake/vazio.cpp)
   endif()

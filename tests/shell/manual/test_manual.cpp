@@ -1,11 +1,7 @@
+#include "app/janelasprograma.h"
 #include "banconovo.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
-#include "events/janelaseventos.h"
-#include "import/janelasimportacao.h"
-#include "payroll/janelasfolha.h"
-#include "registers/janelasregistros.h"
-#include "reports/janelasrelatorios.h"
 #include "shell/ajuda/manualajuda.h"
 #include "shell/ajuda/uajuda.h"
 #include "shell/dialogos/backuprestore.h"
@@ -14,8 +10,6 @@
 #include "shell/principal/umain.h"
 #include "shell/janelas/uzform.h"
 #include "testutil.h"
-#include "timekeeping/janelasponto.h"
-#include "vacation_termination/janelasferiasrescisao.h"
 #include "vidalaboral.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -33,19 +27,6 @@ void Processa()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
-}
-
-// Every library's windows, registered as the program's start registers them.
-void RegistraTodasAsJanelas()
-{
-    RegistraJanelaPrincipal();
-    RegistraJanelasRegistros();
-    RegistraJanelasFolha();
-    RegistraJanelasRelatorios();
-    RegistraJanelasFeriasRescisao();
-    RegistraJanelasPonto();
-    RegistraJanelasEventos();
-    RegistraJanelasImportacao();
 }
 
 // The manual's pictures are taken here, from the windows as the program opens
@@ -108,7 +89,7 @@ protected:
         GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
         // The backup tool beside the program, so that its launcher opens.
         GravaArquivo(TfBackupRestore::Ferramenta(), "");
-        RegistraTodasAsJanelas();
+        RegistraJanelasPrograma();
     }
     void TearDown() override
     {
