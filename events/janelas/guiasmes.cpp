@@ -6,13 +6,13 @@
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
-#include "core/base/preferenciasoperacionais.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/dados/dataset.h"
 #include "core/base/dialogos.h"
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "core/dac/udac.h"
 #include <QCalendarWidget>
 #include <QCheckBox>

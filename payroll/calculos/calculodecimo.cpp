@@ -1,12 +1,12 @@
 #include "payroll/calculos/calculodecimo.h"
 #include "core/base/datas.h"
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
 #include "registers/dados/mediashoras_banco.h"
 #include "registers/calculos/tributacaoesocial.h"
-#include "core/base/formata.h"
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,7 @@
 #include "core/base/datas.h"
 #include "core/calculo/calculosmensais.h"
 #include "core/base/numeros.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
@@ -11,7 +12,6 @@
 #include "registers/dados/diferencasferias_banco.h"
 #include "registers/calculos/mediashoras.h"
 #include "registers/dados/mediashoras_banco.h"
-#include "core/base/preferenciasoperacionais.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>

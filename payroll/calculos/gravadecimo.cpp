@@ -1,10 +1,10 @@
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
-#include "core/base/formata.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "payroll/processamento/calculoprocessamento.h"
-#include "core/base/numeros.h"
 #include "core/base/formata.h"
+#include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
 #include <cmath>
 

@@ -3,13 +3,13 @@
 #include "shell/controles/cores.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/dialogos/preferenciasinterface.h"
-#include "core/base/preferenciasoperacionais.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/versao/atualizacao.h"
 #include "core/base/dialogos.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "core/base/numeros.h"
+#include "core/base/preferenciasoperacionais.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>

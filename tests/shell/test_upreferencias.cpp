@@ -1,10 +1,10 @@
 #include "core/versao/atualizacao.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/cores.h"
 #include "shell/principal/inicializacao.h"
-#include "core/base/preferenciasoperacionais.h"
 #include "shell/dialogos/upreferencias.h"
 #include "testutil.h"
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "timekeeping/cartao/gradeapuracao.h"
 #include "registers/dados/bancohoras_banco.h"
 #include "registers/calculos/calculohoras.h"
-#include "core/base/formata.h"
 #include "core/base/datas.h"
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include <memory>

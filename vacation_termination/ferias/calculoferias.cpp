@@ -2,10 +2,10 @@
 #include "core/calculo/calculodatas.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "registers/dados/mediashoras_banco.h"
-#include "core/base/preferenciasoperacionais.h"
 #include <QDate>
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "core/calculo/calculodatas.h"
 #include "core/base/datas.h"
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
-#include "core/base/formata.h"
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/entradaferias.h"
 #include <QDebug>

@@ -1,6 +1,7 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "core/base/preferenciasoperacionais.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
@@ -9,7 +10,6 @@
 #include "registers/calculos/basesmes.h"
 #include "registers/dados/calculohoras_banco.h"
 #include "registers/dados/mediashoras_banco.h"
-#include "core/base/preferenciasoperacionais.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
+#include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "registers/calculos/tributacaoesocial.h"
-#include "core/base/formata.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/periodosferias.h"
 #include <QHash>
