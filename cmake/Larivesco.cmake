@@ -36,6 +36,14 @@ function(lv_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# Test code is compiled without optimisation: the code under test comes optimised
+# from the libraries, and a clean build on two cores spends a third less time on
+# the test files. Every test target shares one precompiled header, so all of them
+# must agree on the level.
+function(lv_sem_otimizacao name)
+  target_compile_options(${name} PRIVATE -O0)
+endfunction()
+
 # One test executable per subsystem folder (with the sub-folders named in SUBDIRS);
 # every test runs in a process of its own, in a fresh temporary current folder
 # (see tests/common/test_main.cpp).
@@ -51,6 +59,7 @@ function(lv_tests name)
   add_executable(${name} ${_src})
   lv_autogen_fontes(${name} "${_src}")
   target_link_libraries(${name} PRIVATE lv_testcommon ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
+  lv_sem_otimizacao(${name})
   if(NOT TARGET lv_pch_testes)
     # The first test executable builds the tests' precompiled header; the others reuse it.
     set_property(GLOBAL PROPERTY LV_PCH_TESTES ${name})
