@@ -27,7 +27,7 @@ function(lv_library name)
   lv_autogen_fontes(${name} "${_src}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/.. ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network)
-  # One precompiled header for every library: each one is hundreds of megabytes.
+  # One precompiled header for every library: each one is over a hundred megabytes.
   if(name STREQUAL "lv_platform")
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
   else()

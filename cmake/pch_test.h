@@ -1,7 +1,7 @@
 #pragma once
 #include "pch.h"
 #include <gtest/gtest.h>
-#include <QtTest>
+#include <QTest>
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

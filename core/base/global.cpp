@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMainWindow>
 #include <QTemporaryFile>
 #include <QWidget>

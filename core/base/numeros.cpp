@@ -1,5 +1,6 @@
 #include "numeros.h"
 #include "platform/excecao.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -4,6 +4,7 @@
 
 class QCalendarWidget;
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;

@@ -18,6 +18,7 @@
 #include "platform/excecao.h"
 #include <QDate>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>

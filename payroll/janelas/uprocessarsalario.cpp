@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 TfProcessarSalario::TfProcessarSalario(QWidget* dono)
     : TfProcessamentoMensal(DescricaoProcessamento(TTipoProcessamento::Salario), dono)

@@ -1,11 +1,11 @@
 #pragma once
 #include <QAbstractButton>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
 
-class QMenu;
 
 // Registers the controls' own images (a static library needs it done by hand).
 void IniciaRecursosControles();

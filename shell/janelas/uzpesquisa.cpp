@@ -3,6 +3,7 @@
 #include "shell/janelas/consultajanela.h"
 #include "shell/controles/dbcontroles.h"
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>

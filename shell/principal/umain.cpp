@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 QPointer<TfMain> fMain;
 

@@ -7,6 +7,7 @@
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QLineEdit>
 #include <QListWidget>

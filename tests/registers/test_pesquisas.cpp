@@ -9,6 +9,7 @@
 #include "core/base/ini.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QToolButton>
 #include <functional>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "registers/pesquisas/pesquisarempregador.h"
 #include "shell/controles/bzdbgrid.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "registers/janelas/listacadastro.h"
 #include "registers/cadastros/parametrizarempregador.h"
 #include "shell/controles/bzdbgrid.h"
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>

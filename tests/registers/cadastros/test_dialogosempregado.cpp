@@ -3,6 +3,7 @@
 #include "registers/cadastros/parametrizarempregado.h"
 #include "registers/cadastros/prorrogarcontrato.h"
 #include "registers/janelas/rptdocsempregado.h"
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>

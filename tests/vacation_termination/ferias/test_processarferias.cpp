@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QLineEdit>
