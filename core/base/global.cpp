@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <csignal>

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <functional>
 
-
 // Registers the controls' own images (a static library needs it done by hand).
 void IniciaRecursosControles();
 
