@@ -392,7 +392,8 @@ TEST_F(ProcessarDecimo, PensaoAlimenticiaNaSegundaParcela)
     TGravadorRelatorios relatorios;
     Executa(f, TParcelaDecimo::Primeira, {"Luís"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_DECIMO where MATRICULA = 9 and ID_RUBRICA = '2.013'"), 0);
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_DECIMO", " where MATRICULA = 9 and ID_PARCELA = 1"),
+              "1.006:3000.00:C,8.001:3000.00:C,8.002:0.00:D,8.003:3000.00:C");
     EXPECT_EQ(Conta("select count(*) from PENSAO"), 0);
 
     f->edMes->setValue(12);
@@ -400,8 +401,7 @@ TEST_F(ProcessarDecimo, PensaoAlimenticiaNaSegundaParcela)
     Executa(f, TParcelaDecimo::Segunda, {"Luís"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
     const QString parcela = " where MATRICULA = 9 and ID_PARCELA = 2 and ANO = 2025";
-    EXPECT_EQ(Texto("select list(ID_RUBRICA || ':' || cast(VR_RUBRICA as numeric(18, 2)) || ':' || DC, ',') from "
-                    "(select ID_RUBRICA, VR_RUBRICA, DC from CONTRACHEQUE_DECIMO" + parcela + " order by ID_ITEM)"),
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_DECIMO", parcela),
               "1.007:6000.00:C,2.010:649.60:D,2.011:258.35:D,2.015:3000.00:D,2.013:1200.00:D,8.001:6000.00:C,"
               "8.002:5107.95:D,8.003:892.05:C");
     EXPECT_EQ(Texto("select DESCRICAO from CONTRACHEQUE_DECIMO" + parcela + " and ID_RUBRICA = '2.013'"),
@@ -410,10 +410,8 @@ TEST_F(ProcessarDecimo, PensaoAlimenticiaNaSegundaParcela)
 
     const QString referencia = " where MATRICULA = 9 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 12 and "
                                "ID_REFERENCIA = 3";
-    EXPECT_EQ(Texto("select list(ID_BENEFICIARIO || ':' || BENEFICIARIO || ':' || CPF || ':' || "
-                    "cast(VR_PENSAO as numeric(18, 2)) || ':' || IC_SYSTEM) from PENSAO" + referencia),
-              "1:Lucas:12345678909:1200.00:S");
-    EXPECT_EQ(Conta("select count(*) from PENSAO"), 1);
+    EXPECT_EQ(PensoesGravadas(*dac, " where MATRICULA = 9"), "1:Lucas:12345678909:1200.00:S");
+    EXPECT_EQ(Conta("select count(*) from PENSAO" + referencia), 1);
     EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF" + referencia, "Default"), 258.35);
     EXPECT_EQ(Memo(f).mid(3, 3), (QStringList{"Total Créditos:           6.000,00",
                                               "Total Débitos :           5.107,95",

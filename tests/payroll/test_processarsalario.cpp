@@ -385,8 +385,7 @@ TEST_F(ProcessarSalario, PensaoAlimenticiaDescontadaEForaDaBaseDoImposto)
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
 
     const QString mes = " where MATRICULA = 9 and ANO = 2025 and MES = 7";
-    EXPECT_EQ(Texto("select list(ID_RUBRICA || ':' || cast(VR_RUBRICA as numeric(18, 2)) || ':' || DC, ',') from "
-                    "(select ID_RUBRICA, VR_RUBRICA, DC from CONTRACHEQUE_SALARIO" + mes + " order by ID_ITEM)"),
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO", mes),
               "1.001:6000.00:C,2.001:649.60:D,2.002:258.35:D,2.013:1200.00:D,8.001:6000.00:C,8.002:2107.95:D,"
               "8.003:3892.05:C");
     EXPECT_EQ(Texto("select DESCRICAO from CONTRACHEQUE_SALARIO" + mes + " and ID_RUBRICA = '2.013'"),
@@ -395,9 +394,8 @@ TEST_F(ProcessarSalario, PensaoAlimenticiaDescontadaEForaDaBaseDoImposto)
 
     const QString referencia = " where MATRICULA = 9 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 7 and "
                                "ID_REFERENCIA = 1";
-    EXPECT_EQ(Texto("select list(ID_BENEFICIARIO || ':' || BENEFICIARIO || ':' || CPF || ':' || "
-                    "cast(VR_PENSAO as numeric(18, 2)) || ':' || IC_SYSTEM) from PENSAO" + referencia),
-              "1:Lucas:12345678909:1200.00:S");
+    EXPECT_EQ(PensoesGravadas(*dac, " where MATRICULA = 9"), "1:Lucas:12345678909:1200.00:S");
+    EXPECT_EQ(Conta("select count(*) from PENSAO" + referencia), 1);
     EXPECT_EQ(Texto("select cast(VR_PRINCIPAL as numeric(18, 2)) || ':' || cast(VR_TOTAL as numeric(18, 2)) from "
                     "DARF" + referencia),
               "258.35:258.35");
