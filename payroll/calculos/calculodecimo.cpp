@@ -17,8 +17,6 @@ const QString kPadrao = QStringLiteral("Default");
 // Dated rules of the 13th salary.
 // Accident insurance (0,8 %) and the FGTS indemnity compensation (3,2 %), by year.
 constexpr int kAnoSATIndenizacaoFGTS = 2015;
-// Alimony is deducted only from the 13th salaries of years starting before this.
-TDateTime FimPensaoAlimenticia() { return EncodeDate(2018, 8, 1); }
 // From this month the tax withheld is the lower of the normal and simplified forms.
 TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
 
@@ -350,7 +348,6 @@ void TCalculoDecimo::ApuraPensaoAlimenticia()
 {
     prvRegArrayPensao = {};
     prvPensaoAlimenticia = 0;
-    if (!(DtIniRef() < FimPensaoAlimenticia())) return;
 
     const QString ano = Texto(Ano), mes = Texto(Mes);
     prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_DECIMO"), kPadrao);

@@ -519,8 +519,6 @@ namespace {
 TDateTime InicioMaternidadeForaBasePatronal() { return EncodeDate(2020, 11, 1); }
 // From this month the tax withheld is the lower of the normal and simplified forms.
 TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
-// Alimony is deducted only from the salaries of months before this.
-TDateTime FimPensaoAlimenticia() { return EncodeDate(2018, 8, 1); }
 // Family allowance is paid by the household employer from this month.
 TDateTime InicioSalarioFamilia() { return EncodeDate(2015, 6, 1); }
 // Accident insurance (0,8 %) and the FGTS indemnity compensation (3,2 %).
@@ -659,7 +657,6 @@ void TCalculoSalario::CalculaPensoes()
 {
     prvRegArrayPensao = {};
     prvBaseCalculoPensao = prvPensaoAlimenticia = 0;
-    if (!(Referencia.Inicio < FimPensaoAlimenticia())) return;
 
     const QString ano = Ano(), mes = Mes();
     prvBaseCalculoPensao = Arredonda(prvSalario + prvSalarioReduzido + prvVrHorasExtras + prvDifVrHorasExtrasDiurnas +

@@ -362,7 +362,7 @@ TEST_F(CalculoDecimo, SuspensaoDeContratoSoCustaAvosQuandoConsiderada)
     EXPECT_EQ(calculo->prvQtDiasFaltasAno, 0);
 }
 
-TEST_F(CalculoDecimo, PensaoAlimenticiaSoAte2018)
+TEST_F(CalculoDecimo, PensaoAlimenticiaEmTodoAno)
 {
     // Employee 8, 3.000,00, no INSS table for 2018 or 2019: a beneficiary with 30 %
     // of the gross income. Income tax on the table of 04/2015: (3.000,00 - 900,00) x
@@ -386,10 +386,11 @@ TEST_F(CalculoDecimo, PensaoAlimenticiaSoAte2018)
         {802, "8.003", nullptr, 2085.30, 0, "C", "---"},
     });
 
+    // The court order binds every year.
     Calcula(8, TParcelaDecimo::Segunda, 12, 2019);
-    EXPECT_DOUBLE_EQ(calculo->prvPensaoAlimenticia, 0);
-    EXPECT_EQ(calculo->prvRegArrayPensao.Quantidade, 0);
-    EXPECT_NEAR(calculo->prvImpostoRenda, 95.20, 0.001);
+    ASSERT_EQ(calculo->prvRegArrayPensao.Quantidade, 1);
+    EXPECT_NEAR(calculo->prvPensaoAlimenticia, 900.00, 0.001);
+    EXPECT_NEAR(calculo->prvImpostoRenda, 14.70, 0.001);
 }
 
 TEST_F(CalculoDecimo, ImpostoReduzidoAPartirDe2026)

@@ -870,7 +870,7 @@ TEST_F(CalculoSalario, FalhaAoRecuperarDebitos)
     }
 }
 
-TEST_F(CalculoSalario, PensaoAlimenticiaAte2018)
+TEST_F(CalculoSalario, PensaoAlimenticiaEmTodoMes)
 {
     // Employee 8, 3.000,00; no INSS table for 2018 (INSS 0). Income tax on the table
     // of 04/2015: (3.000,00 - 900,00) x 7,5 % - 142,80 = 14,70; without alimony
@@ -888,10 +888,14 @@ TEST_F(CalculoSalario, PensaoAlimenticiaAte2018)
     EXPECT_NEAR(s.prvImpostoRenda, 14.70, 0.001);
     EXPECT_NEAR(s.prvTotalDebitos, 914.70, 0.001);
 
-    const TCalculoSalario& agosto = CalculaTudo(8, 8, 2018);
-    EXPECT_DOUBLE_EQ(agosto.prvPensaoAlimenticia, 0);
-    EXPECT_EQ(agosto.prvRegArrayPensao.Quantidade, 0);
-    EXPECT_NEAR(agosto.prvImpostoRenda, 95.20, 0.001);
+    // The court order binds every month: no date stops the deduction.
+    for (const int ano : {2018, 2019}) {
+        SCOPED_TRACE(ano);
+        const TCalculoSalario& agosto = CalculaTudo(8, 8, ano);
+        ASSERT_EQ(agosto.prvRegArrayPensao.Quantidade, 1);
+        EXPECT_NEAR(agosto.prvPensaoAlimenticia, 900.00, 0.001);
+        EXPECT_NEAR(agosto.prvImpostoRenda, 14.70, 0.001);
+    }
 }
 
 TEST_F(CalculoSalario, PensaoDeValorFixoNaoCobradaNoMesDeFerias)

@@ -83,8 +83,8 @@ protected:
         c.Calcula();
         c.GravaDecimo();
     }
-    // A beneficiary for the alimony rows the tests write by hand (the runs
-    // compute none after 07/2018).
+    // A beneficiary of 100,00 a month on the salary, the 13th and vacations: the
+    // runs write its alimony rows.
     void Beneficiario()
     {
         Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
@@ -530,9 +530,10 @@ TEST_F(Historico, ExcluirSalarioLevaSoAsGuiasDoMes)
     Executa({"insert into ALTERACAO_SALARIAL values (7, '01.03.2025', 2025, 3, 5000)"});
     Salario(7, 3, 2025);
     Salario(7, 4, 2025);
-    // Alimony and the guide rows of the month's vacation and 13th salary.
+    ASSERT_TRUE(Guias(7).contains("PENSAO 3/2025 1"));
+    // The alimony and the other guide rows of the month's vacation and 13th salary.
     QStringList outras;
-    for (int ref : {1, 2, 3})
+    for (int ref : {2, 3})
         outras << QStringLiteral("insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, "
                                  "ID_REFERENCIA, BENEFICIARIO, VR_PENSAO, IC_SYSTEM) values (7, 1, 2025, 3, %1, "
                                  "'Davi', 100, 'S')")
@@ -557,9 +558,9 @@ TEST_F(Historico, ExcluirSalarioLevaSoAsGuiasDoMes)
     Clica(f->btnExcluir);
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 7 and MES = 3"), 0);
     EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 7 and MES = 3"), 0);
-    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 7 and MES = 4"), 6);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 7 and MES = 4"), 7);
     EXPECT_EQ(Guias(7), (QStringList{"DARF 4/2025 1", "FGTS 4/2025 1", "GPS 3/2025 2", "GPS 3/2025 3", "GPS 4/2025 1",
-                                     "PENSAO 3/2025 2", "PENSAO 3/2025 3", "SIMPLES 4/2025 10"}));
+                                     "PENSAO 3/2025 2", "PENSAO 3/2025 3", "PENSAO 4/2025 1", "SIMPLES 4/2025 10"}));
     EXPECT_EQ(Listadas(), QStringList{"7 4/2025"});
 }
 
@@ -568,9 +569,6 @@ TEST_F(Historico, ExcluirParcelaDoDecimoLevaSoAsGuiasDela)
     Beneficiario();
     Decimo(7, Primeira, 11, 2024);
     Decimo(7, Segunda, 12, 2024);
-    // The alimony of the second instalment, as a year the runs still computed it.
-    Executa({"insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, "
-             "BENEFICIARIO, VR_PENSAO, IC_SYSTEM) values (7, 1, 2024, 12, 3, 'Davi', 100, 'S')"});
     ASSERT_EQ(Guias(7), (QStringList{"FGTS 11/2024 3", "FGTS 12/2024 7", "GPS 12/2024 3", "PENSAO 12/2024 3",
                                      "SIMPLES 11/2024 21", "SIMPLES 12/2024 22"}));
     auto* f = Abre<TfHistoricoDecimo>();
@@ -595,7 +593,7 @@ TEST_F(Historico, ExcluirParcelaDoDecimoLevaSoAsGuiasDela)
     Decimo(7, Segunda, 12, 2024);
     const TLinhaHistorico primeira{"7", 1, 2024, 12};
     ExcluiHistorico(*dac, THistoricoFolha::Decimo, primeira);
-    EXPECT_EQ(Guias(7), (QStringList{"FGTS 12/2024 7", "GPS 12/2024 3", "SIMPLES 12/2024 22"}));
+    EXPECT_EQ(Guias(7), (QStringList{"FGTS 12/2024 7", "GPS 12/2024 3", "PENSAO 12/2024 3", "SIMPLES 12/2024 22"}));
 }
 
 TEST_F(Historico, FalhaAoExcluirDesfazTudoEMostraAMensagem)

@@ -1,4 +1,5 @@
 #include "bancofolha.h"
+#include "empregadocompensao.h"
 #include "gravadorrelatorios.h"
 #include "vidalaboral.h"
 #include "core/base/global.h"
@@ -76,6 +77,7 @@ protected:
         return r;
     }
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+    QString Texto(const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); }
 
     // 5.000,00 from 01/01/2024: INSS and income tax on its 13th.
     void JoseDaSilva()
@@ -374,5 +376,45 @@ TEST_F(ProcessarDecimo, PreviaMostraLinhasSemGravarEOpcoesPadrao)
     EXPECT_TRUE(f->chkConsiderarSuspensaoContrato->isChecked());
     EXPECT_TRUE(f->chkA5->isChecked());
     EXPECT_FALSE(f->chkHTML->isChecked());
+    delete f;
+}
+
+// Court-ordered alimony on the 13th: none on the advance; the second instalment
+// withholds 20 % of the whole 13th and takes it out of the income-tax base, as the
+// salary does: 6.000,00 less INSS 649,60 and alimony 1.200,00 gives IRRF 258,35,
+// and the net 6.000,00 - 649,60 - 258,35 - 3.000,00 - 1.200,00 = 892,05.
+TEST_F(ProcessarDecimo, PensaoAlimenticiaNaSegundaParcela)
+{
+    Executa(EmpregadoComPensao());
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2025);
+    ASSERT_EQ(f->edMes->value(), 11);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Luís"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_DECIMO", " where MATRICULA = 9 and ID_PARCELA = 1"),
+              "1.006:3000.00:C,8.001:3000.00:C,8.002:0.00:D,8.003:3000.00:C");
+    EXPECT_EQ(Conta("select count(*) from PENSAO"), 0);
+
+    f->edMes->setValue(12);
+    Processa();
+    Executa(f, TParcelaDecimo::Segunda, {"Luís"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    const QString parcela = " where MATRICULA = 9 and ID_PARCELA = 2 and ANO = 2025";
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_DECIMO", parcela),
+              "1.007:6000.00:C,2.010:649.60:D,2.011:258.35:D,2.015:3000.00:D,2.013:1200.00:D,8.001:6000.00:C,"
+              "8.002:5107.95:D,8.003:892.05:C");
+    EXPECT_EQ(Texto("select DESCRICAO from CONTRACHEQUE_DECIMO" + parcela + " and ID_RUBRICA = '2.013'"),
+              "Pensão Alimentícia - Lucas");
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_BASE_IRRF from DECIMO" + parcela, "Default"), 4150.40);
+
+    const QString referencia = " where MATRICULA = 9 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 12 and "
+                               "ID_REFERENCIA = 3";
+    EXPECT_EQ(PensoesGravadas(*dac, " where MATRICULA = 9"), "1:Lucas:12345678909:1200.00:S");
+    EXPECT_EQ(Conta("select count(*) from PENSAO" + referencia), 1);
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF" + referencia, "Default"), 258.35);
+    EXPECT_EQ(Memo(f).mid(3, 3), (QStringList{"Total Créditos:           6.000,00",
+                                              "Total Débitos :           5.107,95",
+                                              "Valor Líquido :             892,05"}));
     delete f;
 }

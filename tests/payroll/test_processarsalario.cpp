@@ -1,4 +1,5 @@
 #include "bancofolha.h"
+#include "empregadocompensao.h"
 #include "gravadorrelatorios.h"
 #include "vidalaboral.h"
 #include "core/base/global.h"
@@ -63,6 +64,7 @@ protected:
         return r;
     }
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+    QString Texto(const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); }
 
     // The official INSS table of 2015, which the program does not ship: employer
     // 12 %, and 8 % from October 2015.
@@ -362,5 +364,46 @@ TEST_F(ProcessarSalario, PreviaMostraLinhasInformacoesEMensagensSemGravar)
     EXPECT_EQ(f->edMsgEmpregador->toPlainText(), "Bom trabalho");
     EXPECT_EQ(Conta("select count(*) from SALARIO"), 0);
     EXPECT_EQ(Conta("select count(*) from GPS"), 0);
+    delete f;
+}
+
+// Court-ordered alimony is withheld in every month, and it leaves the income-tax
+// base (Lei 9.250/95 art. 4 II), while the simplified discount is compared on the
+// salary alone: 6.000,00 less INSS 649,60 and alimony 1.200,00 is 4.150,40, taxed
+// 22,5 % less 675,49 = 258,35, below the simplified (6.000,00 - 607,20) x 27,5 %
+// less 908,73 = 574,29.
+TEST_F(ProcessarSalario, PensaoAlimenticiaDescontadaEForaDaBaseDoImposto)
+{
+    Executa(EmpregadoComPensao());
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 8, 2025);
+    ASSERT_EQ(f->edMes->value(), 7);
+    Marca(f, "Luís");
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const QString mes = " where MATRICULA = 9 and ANO = 2025 and MES = 7";
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO", mes),
+              "1.001:6000.00:C,2.001:649.60:D,2.002:258.35:D,2.013:1200.00:D,8.001:6000.00:C,8.002:2107.95:D,"
+              "8.003:3892.05:C");
+    EXPECT_EQ(Texto("select DESCRICAO from CONTRACHEQUE_SALARIO" + mes + " and ID_RUBRICA = '2.013'"),
+              "Pensão Alimentícia - Lucas");
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_BASE_IRRF from SALARIO" + mes, "Default"), 4150.40);
+
+    const QString referencia = " where MATRICULA = 9 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 7 and "
+                               "ID_REFERENCIA = 1";
+    EXPECT_EQ(PensoesGravadas(*dac, " where MATRICULA = 9"), "1:Lucas:12345678909:1200.00:S");
+    EXPECT_EQ(Conta("select count(*) from PENSAO" + referencia), 1);
+    EXPECT_EQ(Texto("select cast(VR_PRINCIPAL as numeric(18, 2)) || ':' || cast(VR_TOTAL as numeric(18, 2)) from "
+                    "DARF" + referencia),
+              "258.35:258.35");
+    EXPECT_EQ(Texto("select cast(VR_BASE_IRRF as numeric(18, 2)) || ':' || cast(VR_IRRF as numeric(18, 2)) from "
+                    "SIMPLES where MATRICULA = 9 and ANO = 2025 and MES = 7 and ID_REFERENCIA = 10"),
+              "4150.40:258.35");
+    EXPECT_EQ(Memo(f).mid(3, 3), (QStringList{"Total Créditos:           6.000,00",
+                                              "Total Débitos :           2.107,95",
+                                              "Valor Líquido :           3.892,05"}));
     delete f;
 }

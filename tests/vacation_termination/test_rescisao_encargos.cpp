@@ -639,8 +639,7 @@ TEST_F(RescisaoEncargos, FeriasDoMesUmaVezSo)
     EXPECT_DOUBLE_EQ(ArredondaValor(debitos - c.prvTotalDebitos, 2), 533.33);
 }
 
-// Alimony (deducted up to July 2018) is not income: it comes off the income-tax
-// bases.
+// Alimony is not income: it comes off the income-tax bases.
 TEST_F(RescisaoEncargos, PensaoAlimenticiaForaDaBaseDoImposto)
 {
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "

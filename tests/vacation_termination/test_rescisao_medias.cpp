@@ -504,7 +504,7 @@ TEST_F(RescisaoMedias, SalarioFamiliaPelasCotasDoCadastro)
 
 // ---------------------------------------------------------------- alimony
 
-TEST_F(RescisaoMedias, PensaoAlimenticiaAte2018)
+TEST_F(RescisaoMedias, PensaoAlimenticia)
 {
     // Joana: 30 % of the gross income for the salary and the 13th; a fixed 300,00
     // for the salary and the 13th.
@@ -542,11 +542,11 @@ TEST_F(RescisaoMedias, PensaoAlimenticiaAte2018)
     EXPECT_DOUBLE_EQ(f.prvPensaoAlimenticia, 456);
     EXPECT_DOUBLE_EQ(f.prvPensaoAlimenticiaDecimo, 840);
 
-    // From August 2018 the termination deducts no alimony.
+    // No date stops the deduction.
     TCalculoRescisao& a = calcula("15/08/2018", 0);
-    EXPECT_EQ(a.prvRegArrayPensao.Quantidade, 0);
-    EXPECT_DOUBLE_EQ(a.prvPensaoAlimenticia, 0);
-    EXPECT_DOUBLE_EQ(a.prvPensaoAlimenticiaDecimo, 0);
+    ASSERT_EQ(a.prvRegArrayPensao.Quantidade, 2);
+    EXPECT_DOUBLE_EQ(a.prvPensaoAlimenticia, 756);
+    EXPECT_DOUBLE_EQ(a.prvPensaoAlimenticiaDecimo, 840);
 }
 
 // ---------------------------------------------------------------- indemnities

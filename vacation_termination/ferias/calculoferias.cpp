@@ -19,8 +19,6 @@ double R2(double v) { return ArredondaValor(v, 2); }
 // Dated rules of the vacation.
 // Vacations from this day are paid on a 30-day month when eSocial is observed.
 TDateTime InicioESocial() { return EncodeDate(2015, 10, 1); }
-// Alimony is deducted only from vacations starting before this day.
-TDateTime FimPensaoAlimenticia() { return EncodeDate(2018, 8, 1); }
 // From this day the allowance's third is taxable income.
 TDateTime InicioTercoAbonoTributavel() { return EncodeDate(2022, 5, 1); }
 // From this day the tax withheld is the lower of the normal and simplified forms.
@@ -386,7 +384,6 @@ void TCalculoFerias::ApuraPensaoAlimenticia()
 {
     prvBaseCalculoPensao = prvPensaoAlimenticia = 0;
     prvRegArrayPensao = {};
-    if (!(DiaInteiro(prvDtIniFerias) < DiaInteiro(FimPensaoAlimenticia()))) return;
 
     prvBaseCalculoPensao = R2(prvSalarioFerias + Medias() + prvAdicionalFerias);
     prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, prvAnoRef, prvMesRef, QStringLiteral("IC_FERIAS"),

@@ -30,8 +30,6 @@ double Arredonda(double v) { return ArredondaValor(v, 2); }
 
 // Family allowance is paid by the household employer from this day.
 TDateTime InicioSalarioFamilia() { return EncodeDate(2015, 6, 1); }
-// Alimony is deducted from the termination only before this day.
-TDateTime FimPensaoAlimenticia() { return EncodeDate(2018, 8, 1); }
 
 bool Em(const QString& codigo, std::initializer_list<const char*> codigos)
 {
@@ -537,8 +535,6 @@ void TCalculoRescisao::CalculaPensaoSalario()
     prvRegArrayPensao = {};
     prvBasePensaoAlimenticia = prvPensaoAlimenticia = 0;
     const TDateTime rescisao = DataRescisao();
-    if (DiaInteiro(rescisao) >= DiaInteiro(FimPensaoAlimenticia())) return;
-
     const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
     prvBasePensaoAlimenticia =
         Arredonda(prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao + prvRegBanco.VrHorasExtras +
@@ -555,8 +551,6 @@ void TCalculoRescisao::CalculaPensaoDecimo()
     prvRegArrayPensaoDecimo = {};
     prvBasePensaoAlimenticiaDecimo = prvPensaoAlimenticiaDecimo = 0;
     const TDateTime rescisao = DataRescisao();
-    if (DiaInteiro(rescisao) >= DiaInteiro(FimPensaoAlimenticia())) return;
-
     const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
     prvBasePensaoAlimenticiaDecimo =
         Arredonda(prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo);

@@ -378,9 +378,9 @@ TEST_F(CalculoFerias, ValorMinimoDoImposto)
     }
 }
 
-// Alimony of beneficiaries flagged for vacations only for starts before 08/2018;
-// the employee without FGTS option pays none, even right after one with it.
-TEST_F(CalculoFerias, PensaoAte2018ESemFGTSSemOpcao)
+// Alimony of beneficiaries flagged for vacations, whatever the start; the
+// employee without FGTS option pays none, even right after one with it.
+TEST_F(CalculoFerias, PensaoESemFGTSSemOpcao)
 {
     Calcula(30, "01/07/2023", "01/07/2024", 30);
     ASSERT_DOUBLE_EQ(calculo->prvVrFGTS, 160.00);
@@ -401,9 +401,9 @@ TEST_F(CalculoFerias, PensaoAte2018ESemFGTSSemOpcao)
     EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 200.00);
 
     Calcula(35, "01/08/2017", "01/08/2018", 30);
-    EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 0);
-    EXPECT_EQ(c.prvRegArrayPensao.Quantidade, 0);
-    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRF, 2000.00);
+    ASSERT_EQ(c.prvRegArrayPensao.Quantidade, 1);
+    EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 200.00);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRF, 1800.00);
 }
 
 // The allowance's third left the income-tax base up to April 2022.

@@ -250,16 +250,34 @@ TEST_F(GravaFerias, FracoesDoMesSomamAsGuias)
 }
 
 // Each beneficiary's row holds its own lines only: "Ana" does not take
-// "Ana Maria"'s 100,00.
+// "Ana Maria"'s 100,00. Alimony is withheld in every year, and leaves the
+// income-tax base: 2.000,00 less the INSS (none in 2018, no table then; 110,00 +
+// 40,00 over July and August 2025) and 300,00.
 TEST_F(GravaFerias, PensaoPorBeneficiario)
 {
-    Processa(54, "10/07/2017", "10/07/2018", 30);
-    const QString pensao = " from PENSAO where MATRICULA = 54 and ANO_REFERENCIA = 2018 and MES_REFERENCIA = 7 "
-                           "and ID_REFERENCIA = 2";
-    EXPECT_EQ(Texto("select list(ID_BENEFICIARIO || ':' || BENEFICIARIO || ':' || CPF || ':' || "
-                    "cast(VR_PENSAO as numeric(18, 2)) || ':' || IC_SYSTEM, ',') from (select *" +
-                    pensao + " order by ID_BENEFICIARIO)"),
-              "1:Ana:12345678901:200.00:S,2:Ana Maria:12345678902:100.00:S");
+    struct Caso {
+        const char *periodo, *inicio;
+        int ano;
+        double baseIRRF;
+    };
+    for (const Caso& k : {Caso{"10/07/2017", "10/07/2018", 2018, 1700.00},
+                          Caso{"10/07/2024", "10/07/2025", 2025, 1550.00}}) {
+        SCOPED_TRACE(k.ano);
+        Processa(54, k.periodo, k.inicio, 30);
+        const QString pensao = QStringLiteral(" from PENSAO where MATRICULA = 54 and ANO_REFERENCIA = %1 and "
+                                              "MES_REFERENCIA = 7 and ID_REFERENCIA = 2")
+                                   .arg(k.ano);
+        EXPECT_EQ(Texto("select list(ID_BENEFICIARIO || ':' || BENEFICIARIO || ':' || CPF || ':' || "
+                        "cast(VR_PENSAO as numeric(18, 2)) || ':' || IC_SYSTEM, ',') from (select *" +
+                        pensao + " order by ID_BENEFICIARIO)"),
+                  "1:Ana:12345678901:200.00:S,2:Ana Maria:12345678902:100.00:S");
+        const QString fracao = QStringLiteral(" where MATRICULA = 54 and ANO = %1 and MES = 7").arg(k.ano);
+        EXPECT_EQ(Texto("select list(DESCRICAO || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') from (select "
+                        "DESCRICAO, VR_RUBRICA from CONTRACHEQUE_FERIAS_X" +
+                        fracao + " and ID_RUBRICA = '2.013' order by ID_ITEM)"),
+                  "Pensão Alimentícia - Ana:200.00,Pensão Alimentícia - Ana Maria:100.00");
+        EXPECT_DOUBLE_EQ(Valor("select VR_BASE_IRRF from FERIAS_X" + fracao), k.baseIRRF);
+    }
 }
 
 // A failing step rolls the employee back whole, with that step's text; the period

@@ -608,7 +608,7 @@ TEST_F(ProcessarFerias, VisaoPreviaComDobraEReposicaoDoINSS)
     delete f;
 }
 
-// Up to July 2018 each beneficiary's alimony is a line of its own, named.
+// Each beneficiary's alimony is a line of its own, named.
 TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
 {
     Executa({Empregado(44, "Xênia", "01.08.2017", 1500),
