@@ -318,6 +318,13 @@ protected:
     static QString Caminho(const QString& AArquivo, const QString& APrefixo, const QString& ANome);
     static QString CaminhoMes(const QString& AArquivo, const QString& AAno, const QString& AMes,
                               const QString& APrefixo, const QString& ANome);
+    //    An employee's documents end in the employee's file token instead
+    //    (NomeArquivoEmpregado): the name's, or with a namesake in the
+    //    register the name's followed by "_" and the registration.
+    QString CaminhoEmpregado(const QString& AArquivo, const QString& APrefixo, const QString& AMatricula,
+                             const QString& ANome);
+    QString CaminhoMesEmpregado(const QString& AArquivo, const QString& AAno, const QString& AMes,
+                                const QString& APrefixo, const QString& AMatricula, const QString& ANome);
     // 7. The three output families.
     QString SaidaFlags(const QString& ACaminho, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
                        bool ADialogar, int ACopias, bool ALiberaPDF);

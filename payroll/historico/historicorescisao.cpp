@@ -3,7 +3,11 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/base/global.h"
 #include "platform/excecao.h"
+#include "core/dac/arquivoempregado.h"
+#include <QDir>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -62,4 +66,21 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
         }
         throw Exception(QStringLiteral("Erro ao excluir o registro!"));
     }
+}
+
+QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString& nome, TDateTime dtRescisao)
+{
+    if (dtRescisao == 0) return {};
+    const QString mes = QString::number(RetornaAno(dtRescisao)) + u'_' + FormataInteiro(RetornaMes(dtRescisao), 2);
+    // "2024_05_TermoRescisao_Rosa.pdf", "2024_05_Espelho_DAE_GuiaRescisoria_Rosa.html",
+    // "2024_05_DARF_Rosa.pdf": the document word names the termination, except the
+    // run's own DARF.
+    const QRegularExpression nomeArquivo(
+        QStringLiteral("^") + QRegularExpression::escape(mes) +
+        QStringLiteral("_(?:[A-Za-z_]*Rescis[A-Za-z]*|DARF)_") +
+        QRegularExpression::escape(NomeArquivoEmpregado(dac, matricula, nome)) + QStringLiteral("\\.[A-Za-z0-9]+$"));
+    QStringList r;
+    for (const QString& arquivo : QDir(PastaWork).entryList({mes + QStringLiteral("_*")}, QDir::Files, QDir::Name))
+        if (nomeArquivo.match(arquivo).hasMatch()) r << PastaWork + arquivo;
+    return r;
 }

@@ -23,3 +23,9 @@ QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtResci
 // Runs them in one update transaction; a failure rolls every one back and raises
 // Exception "Erro ao excluir o registro!".
 void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
+
+// The termination's documents in the Work folder, full paths: the files of the
+// termination's month that the run and the reprints write for this employee (the
+// statement, the guides and the eSocial documents, in every format), and no
+// namesake's.
+QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString& nome, TDateTime dtRescisao);

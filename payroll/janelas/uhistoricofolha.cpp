@@ -466,6 +466,17 @@ QString TfHistoricoFolha::NomeEmpregado() const
     return DataSet()->FieldByName(QStringLiteral("NO_EMPREGADO"))->AsString().trimmed();
 }
 
+// Each employee's guide under a name of its own: with "Imprimir todos" the others
+// are not the row's employee.
+QString TfHistoricoFolha::NomeDocumentoEmpregado(const TLinhaHistorico& l, const QString& palavra,
+                                                 const QString& matricula) const
+{
+    const QString nome = matricula == l.Matricula
+                             ? NomeEmpregado()
+                             : fdm->RecuperaEmpregado(matricula, QStringLiteral("NOME"), kDefault).trimmed();
+    return NomeDocumento(*fdm, QString::number(l.Ano), l.Mes, palavra, matricula, nome);
+}
+
 void TfHistoricoFolha::dtsGridDataChange()
 {
     listContracheque->clear();
@@ -571,12 +582,11 @@ void TfHistoricoFolha::ImprimeGPS()
 {
     const TLinhaHistorico l = LinhaAtual();
     const bool ver = Visualizando();
-    const QString arquivo = NomeDocumento(QString::number(l.Ano), l.Mes,
-                                          Rescisao() ? QStringLiteral("_GPS_Rescisao_")
-                                          : Decimo() ? QStringLiteral("_GPS_Decimo_")
-                                                     : QStringLiteral("_GPS_Salario_"),
-                                          NomeEmpregado());
+    const QString palavra = Rescisao() ? QStringLiteral("_GPS_Rescisao_")
+                            : Decimo() ? QStringLiteral("_GPS_Decimo_")
+                                       : QStringLiteral("_GPS_Salario_");
     for (const QString& m : EmpregadosDocumento(true)) {
+        const QString arquivo = NomeDocumentoEmpregado(l, palavra, m);
         const TSomaGPS s = SomaGPSHistorico(*fdm, prvTipo, m, l.Ano, l.Mes);
         const QString codigo = CodigoGPSHistorico(*fdm, prvTipo, m, l.Ano, l.Mes, s.INSSEmpregado);
         Relatorios().GPS(m, QString::number(l.Ano), QString::number(l.Mes), codigo, s.Vencimento, arquivo, s.Valor,
@@ -588,13 +598,12 @@ void TfHistoricoFolha::ImprimeDARF()
 {
     const TLinhaHistorico l = LinhaAtual();
     const bool ver = Visualizando();
-    const QString arquivo = NomeDocumento(QString::number(l.Ano), l.Mes,
-                                          Rescisao() ? QStringLiteral("_DARF_Rescisao_")
-                                          : Ferias() ? QStringLiteral("_DARF_Ferias_")
-                                          : Decimo() ? QStringLiteral("_DARF_Decimo_")
-                                                     : QStringLiteral("_DARF_Salario_"),
-                                          NomeEmpregado());
+    const QString palavra = Rescisao() ? QStringLiteral("_DARF_Rescisao_")
+                            : Ferias() ? QStringLiteral("_DARF_Ferias_")
+                            : Decimo() ? QStringLiteral("_DARF_Decimo_")
+                                       : QStringLiteral("_DARF_Salario_");
     for (const QString& m : EmpregadosDocumento(true)) {
+        const QString arquivo = NomeDocumentoEmpregado(l, palavra, m);
         const TSomaDARF s = SomaDARFHistorico(*fdm, prvTipo, m, l.Ano, l.Mes);
         const QString empregador = fdm->RecuperaEmpregado(m, QStringLiteral("ID_EMPREGADOR"), kDefault).trimmed();
         const QString dadosIR =
@@ -677,7 +686,13 @@ void TfHistoricoFolha::btnExcluirClick()
     if (Rescisao()) {
         const bool avisoPrevio =
             Confirma(QStringLiteral("Excluir registro de aviso prévio, se houver?"), QStringLiteral("Yes"));
-        ExcluiRescisao(*fdm, CampoAtual("MATRICULA"), DataRescisaoAtual(), avisoPrevio);
+        const QString matricula = CampoAtual("MATRICULA");
+        const TDateTime dtRescisao = DataRescisaoAtual();
+        ExcluiRescisao(*fdm, matricula, dtRescisao, avisoPrevio);
+        // The undone termination's documents would still be listed and sent from
+        // the document centre: they go to the recycle bin with it.
+        for (const QString& arquivo : ArquivosRescisao(*fdm, matricula, NomeEmpregado(), dtRescisao))
+            EnviaLixeira(arquivo);
     } else if (Ferias())
         ExcluiFerias(*fdm, LinhaFeriasAtual());
     else

@@ -76,6 +76,9 @@ private:
     QString TextoDataRescisao() const;
     QString CampoAtual(const char* campo) const;
     QString NomeEmpregado() const;
+    // The guide file of one employee of the row's month: the document word and the
+    // employee's file token (NomeDocumento).
+    QString NomeDocumentoEmpregado(const TLinhaHistorico& l, const QString& palavra, const QString& matricula) const;
     // The row's employee, or with "Imprimir todos" while printing every employee of
     // the row's month (and instalment).
     QStringList EmpregadosDocumento(bool todosPermitido) const;

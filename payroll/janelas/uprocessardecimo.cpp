@@ -143,6 +143,8 @@ bool TfProcessarDecimo::ProcessaEmpregado()
     // A terminated employee's 13th is paid by the termination.
     if (!Decimo().prvDtRescisao.isEmpty())
         return NaoProcessado(QStringLiteral("contrato rescindido em ") + Decimo().prvDtRescisao);
+    if (const QString motivo = MotivoSalarioNaoPositivo(Decimo().SalarioCalculo); !motivo.isEmpty())
+        return NaoProcessado(motivo);
     Calcula();
 
     TCalculoDecimo& c = Decimo();
@@ -167,7 +169,7 @@ bool TfProcessarDecimo::ProcessaEmpregado()
 QString TfProcessarDecimo::NomeArquivo(const QString& palavra) const
 {
     const TCalculoDecimo& c = Decimo();
-    return NomeDocumento(QString::number(c.Ano), c.Mes, palavra, c.prvNoEmpregado);
+    return NomeDocumento(*fdm, QString::number(c.Ano), c.Mes, palavra, c.prvMatricula, c.prvNoEmpregado);
 }
 
 void TfProcessarDecimo::GeraContrachequeDecimo()

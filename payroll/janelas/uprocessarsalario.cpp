@@ -115,6 +115,8 @@ bool TfProcessarSalario::ProcessaEmpregado()
     // A terminated employee is processed by the termination.
     if (!Salario().prvDtRescisao.isEmpty())
         return NaoProcessado(QStringLiteral("contrato rescindido em ") + Salario().prvDtRescisao);
+    if (const QString motivo = MotivoSalarioNaoPositivo(Salario().SalarioMes); !motivo.isEmpty())
+        return NaoProcessado(motivo);
     Calcula();
 
     TCalculoSalario& c = Salario();
@@ -138,7 +140,8 @@ bool TfProcessarSalario::ProcessaEmpregado()
 QString TfProcessarSalario::NomeArquivo(const QString& palavra) const
 {
     const TCalculoSalario& c = Salario();
-    return NomeDocumento(QString::number(c.Referencia.Ano), c.Referencia.Mes, palavra, c.prvNoEmpregado);
+    return NomeDocumento(*fdm, QString::number(c.Referencia.Ano), c.Referencia.Mes, palavra, c.prvMatricula,
+                         c.prvNoEmpregado);
 }
 
 void TfProcessarSalario::GeraContrachequeSalario()

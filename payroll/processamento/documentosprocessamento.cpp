@@ -1,11 +1,14 @@
 #include "payroll/processamento/documentosprocessamento.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
-#include "core/base/textos.h"
+#include "core/dac/udac.h"
+#include "core/dac/arquivoempregado.h"
 
-QString NomeDocumento(const QString& ano, int mes, const QString& palavra, const QString& nome)
+QString NomeDocumento(TfDAC& dac, const QString& ano, int mes, const QString& palavra, const QString& matricula,
+                      const QString& nome)
 {
-    return PastaWork + ano.trimmed() + u'_' + FormataInteiro(mes, 2) + palavra + CompactaNome(nome);
+    return PastaWork + ano.trimmed() + u'_' + FormataInteiro(mes, 2) + palavra +
+           NomeArquivoEmpregado(dac, matricula, nome);
 }
 
 QStringList ArquivosDocumento(const QString& resposta)

@@ -3,14 +3,18 @@
 #include <QString>
 #include <QStringList>
 
+class TfDAC;
+
 // The documents a processing run asks the report module for, named and listed
 // the same way by every processing window.
 
-// PastaWork + year + "_" + two-digit month + palavra + the name's file token
-// (CompactaNome): NomeDocumento("2025", 3, "_Contracheque_Salarios_", "Rosa") is
-// ".../Work/2025_03_Contracheque_Salarios_Rosa". The report module adds each
+// PastaWork + year + "_" + two-digit month + palavra + the employee's file token
+// (NomeArquivoEmpregado): NomeDocumento(dac, "2025", 3,
+// "_Contracheque_Salarios_", "7", "Rosa") is ".../Work/2025_03_Contracheque_Salarios_Rosa",
+// or ".../Rosa_7" when another employee is also "Rosa". The report module adds each
 // format's extension.
-QString NomeDocumento(const QString& ano, int mes, const QString& palavra, const QString& nome);
+QString NomeDocumento(TfDAC& dac, const QString& ano, int mes, const QString& palavra, const QString& matricula,
+                      const QString& nome);
 
 // The files of a report method's answer that go into a document list: the
 // non-empty ones among its first five ";"-separated fields, never "vazio" (nothing

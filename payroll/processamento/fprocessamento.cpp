@@ -695,6 +695,14 @@ bool TfProcessamento::NaoProcessado(const QString& motivo)
     return false;
 }
 
+QString MotivoSalarioNaoPositivo(double salario)
+{
+    const double s = ArredondaValor(salario, 2);
+    if (s > 0) return {};
+    return QStringLiteral("salário do período não é maior que zero (%1)")
+        .arg(FormatFloat(QStringLiteral("#,##0.00"), s));
+}
+
 QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados)
 {
     QStringList r;

@@ -40,6 +40,11 @@ struct TEmpregadoNaoProcessado {
 // employees were processed, then each one left out with its reason.
 QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados);
 
+// The last guard of every run: a salary for the period that is not above 0 (old
+// data, an import) pays nothing sensible. Empty when the salary is above 0,
+// otherwise the reason the run gives for leaving the employee out.
+QString MotivoSalarioNaoPositivo(double salario);
+
 // A label that answers a click ("Localizar").
 class TRotuloClicavel : public QLabel {
     Q_OBJECT

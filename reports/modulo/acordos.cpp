@@ -68,7 +68,7 @@ QString TfReports::EmiteAcordo(const QString& AModelo, const QString& APrefixo, 
     DefineSimples(QStringLiteral("Texto"), ATexto(e));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     if (ADestino) DefineTexto(QStringLiteral("Destino"), *ADestino);
-    return SaidaFormato(Caminho(AArquivo, APrefixo, e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, APrefixo, e.Matricula, e.Nome), AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::eSocial_AcordoCompensacaoJornada(const QString& AMatricula, const QString& ALocalData,

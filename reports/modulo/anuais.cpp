@@ -316,7 +316,8 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
     DefineTexto(QStringLiteral("Cpf_Empregador"), RotuloCpfEmpregador + MascaraCPF(ACpfEmpregador));
     DefineTexto(QStringLiteral("No_Empregado"), noEmpregado);
     const QString r =
-        SaidaFormato(Caminho(AArquivo, anoTexto + QStringLiteral("_eSocial_Extrato_Anual_Salarios_"), noEmpregado),
+        SaidaFormato(CaminhoEmpregado(AArquivo, anoTexto + QStringLiteral("_eSocial_Extrato_Anual_Salarios_"), chave,
+                                      noEmpregado),
                      AFormato, ADialogar, ACopias);
     cdsESExtratoAnual->EmptyDataSet();
     return r;
@@ -359,8 +360,8 @@ QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QStr
     DefineTexto(QStringLiteral("Cpf_Empregador"), RotuloCpfEmpregador + MascaraCPF(ACpfEmpregador));
     DefineTexto(QStringLiteral("No_Empregado"), noEmpregado);
     const QString r = SaidaFormato(
-        Caminho(AArquivo, anoTexto + QStringLiteral("_Extrato_Anual_Salarios_"), noEmpregado), AFormato, ADialogar,
-        ACopias);
+        CaminhoEmpregado(AArquivo, anoTexto + QStringLiteral("_Extrato_Anual_Salarios_"), chave, noEmpregado),
+        AFormato, ADialogar, ACopias);
     cdsExtratoAnual->EmptyDataSet();
     return r;
 }
@@ -500,7 +501,8 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
     t->Post();
     t->First();
     const QString r = SaidaFormato(
-        Caminho(AArquivo, anoTexto + QStringLiteral("_") + QStringLiteral("_Comprovante_Rendimentos_"), noEmpregado),
+        CaminhoEmpregado(AArquivo, anoTexto + QStringLiteral("_") + QStringLiteral("_Comprovante_Rendimentos_"), chave,
+                         noEmpregado),
         AFormato, ADialogar, ACopias);
     cdsCompRendimentos->EmptyDataSet();
     return r;

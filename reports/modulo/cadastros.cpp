@@ -111,7 +111,8 @@ QString TfReports::FichaEmpregado(const QString& AMatricula, const QString& AArq
     DefineTexto(QStringLiteral("CEP"), MascaraCEP(Campo(DSEmpregado, QStringLiteral("CEP"))));
     DefineTexto(QStringLiteral("CTPS_Numero"), CTPSNumero(Campo(DSEmpregado, QStringLiteral("CTPS_NUMERO"))));
     DefineTexto(QStringLiteral("CTPS_Serie"), CTPSSerie(Campo(DSEmpregado, QStringLiteral("CTPS_SERIE"))));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Ficha_Empregado_"), Campo(DSEmpregado, QStringLiteral("NOME"))),
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Ficha_Empregado_"), AMatricula,
+                                         Campo(DSEmpregado, QStringLiteral("NOME"))),
                         AFormato, ADialogar, ACopias);
 }
 
@@ -147,8 +148,8 @@ QString TfReports::RelacaoDependentes(const QString& AMatricula, const QString& 
     DefineTexto(QStringLiteral("Cpf_Empregador"),
                 QStringLiteral("CPF Empregador:  ") +
                     MascaraCPF(Campo(DSRelacaoDependentes, QStringLiteral("CPF_EMPREGADOR"))));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Relacao_Dependentes_"),
-                                Campo(DSRelacaoDependentes, QStringLiteral("NOME"))),
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Relacao_Dependentes_"), AMatricula,
+                                         Campo(DSRelacaoDependentes, QStringLiteral("NOME"))),
                         AFormato, ADialogar, ACopias);
 }
 
@@ -211,8 +212,9 @@ QString TfReports::ContratoTrabalho(const QString& AMatricula, const QString& AA
     DefineSimples(QStringLiteral("Texto"), texto);
     DefineTexto(QStringLiteral("CTPS_Numero"), CTPSNumero(campo("CTPS_NUMERO")));
     DefineTexto(QStringLiteral("CTPS_Serie"), CTPSSerie(campo("CTPS_SERIE")));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Contrato_Padrao_Empregado_"), campo("NOME")), AFormato,
-                        ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Contrato_Padrao_Empregado_"), AMatricula,
+                                         campo("NOME")),
+                        AFormato, ADialogar, ACopias);
 }
 
 // ---- time sheets
@@ -271,7 +273,8 @@ QString TfReports::EmiteFolhaPonto(const QString& AMatricula, const QString& AAn
     }
     if (!A1236)
         DefineTexto(QStringLiteral("Cpf_Empregador"), MascaraCPF(Campo(DSEmpregado, QStringLiteral("CPF_EMPREGADOR"))));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Folha_Ponto_"), Campo(DSEmpregado, QStringLiteral("NOME"))),
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Folha_Ponto_"), AMatricula,
+                                         Campo(DSEmpregado, QStringLiteral("NOME"))),
                         AFormato, ADialogar, ACopias);
 }
 
@@ -357,5 +360,6 @@ QString TfReports::ResumoHorasExtras(const QString& AIdEmpregador, const QString
     DefineTexto(QStringLiteral("Cpf_Empregador"), QStringLiteral("CPF Empregador:  ") + MascaraCPF(ACpfEmpregador));
     DefineTexto(QStringLiteral("No_Empregado"), nome);
     DefineTexto(QStringLiteral("Mes_Ref"), NomeMes(mes, false));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Resumo_Horas_Extras_"), nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Resumo_Horas_Extras_"), AMatricula, nome),
+                        AFormato, ADialogar, ACopias);
 }

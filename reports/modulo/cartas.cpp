@@ -110,7 +110,8 @@ QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADe
     DefineTexto(QStringLiteral("Destinatario"), ADestinatario);
     DefineTexto(QStringLiteral("No_Empregador"), e.NoEmpregador);
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Carta_Referencia_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Carta_Referencia_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::CartaAdvertencia(const QString& AMatricula, const QString& AMotivo, const QString& AQtDiasSuspensao,
@@ -131,7 +132,8 @@ QString TfReports::CartaAdvertencia(const QString& AMatricula, const QString& AM
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Carta_Advertencia_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Carta_Advertencia_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::CartaSuspensao(const QString& AMatricula, const QString& AMotivo, const QString& AQtDiasSuspensao,
@@ -155,7 +157,8 @@ QString TfReports::CartaSuspensao(const QString& AMatricula, const QString& AMot
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Carta_Suspensao_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Carta_Suspensao_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::CartaConvite(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
@@ -180,7 +183,8 @@ QString TfReports::CartaConvite(const QString& AMatricula, const QString& ALocal
     DefineTexto(QStringLiteral("No_Empregador"), e.NoEmpregador);
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Carta_Convite_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Carta_Convite_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::SolicitacaoAbono(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
@@ -196,7 +200,8 @@ QString TfReports::SolicitacaoAbono(const QString& AMatricula, const QString& AL
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Solicitacao_Abono_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Solicitacao_Abono_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::DeclaracaoQuitacao(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
@@ -214,8 +219,8 @@ QString TfReports::DeclaracaoQuitacao(const QString& AMatricula, const QString& 
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Declaracao_Quitacao_"), e.Nome), AFormato, ADialogar,
-                        ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Declaracao_Quitacao_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::EntregaCTPS(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
@@ -231,7 +236,8 @@ QString TfReports::EntregaCTPS(const QString& AMatricula, const QString& ALocalD
     DefineTexto(QStringLiteral("No_Empregador"), e.NoEmpregador);
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Entrega_CTPS_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Entrega_CTPS_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::RestituicaoCTPS(const QString& AMatricula, const QString& ALocalData, const QString& AArquivo,
@@ -247,7 +253,8 @@ QString TfReports::RestituicaoCTPS(const QString& AMatricula, const QString& ALo
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Restituicao_CTPS_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Restituicao_CTPS_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::SolicitacaoValeTransporte(const QString& AMatricula, const QString& AQtDiaria,
@@ -275,8 +282,9 @@ QString TfReports::SolicitacaoValeTransporte(const QString& AMatricula, const QS
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Solicitacao_Vale_Transporte_"), e.Nome), AFormato,
-                        ADialogar, ACopias);
+    return SaidaFormato(
+        CaminhoEmpregado(AArquivo, QStringLiteral("Solicitacao_Vale_Transporte_"), e.Matricula, e.Nome), AFormato,
+        ADialogar, ACopias);
 }
 
 QString TfReports::DesistenciaValeTransporte(const QString& AMatricula, const QString& AMotivo,
@@ -311,8 +319,9 @@ QString TfReports::DesistenciaValeTransporte(const QString& AMatricula, const QS
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Desistencia_Vale_Transporte_"), e.Nome), AFormato,
-                        ADialogar, ACopias);
+    return SaidaFormato(
+        CaminhoEmpregado(AArquivo, QStringLiteral("Desistencia_Vale_Transporte_"), e.Matricula, e.Nome), AFormato,
+        ADialogar, ACopias);
 }
 
 QString TfReports::AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
@@ -413,7 +422,8 @@ QString TfReports::AvisoPrevio(const QString& AIniciativa, const QString& ATipo,
     DefineTexto(QStringLiteral("Receptor"), empregado ? e.NoEmpregador : e.Nome);
     DefineTexto(QStringLiteral("CPF_Receptor"), empregado ? cpfEmpregador : cpfEmpregado);
     DefineTexto(QStringLiteral("Local_Data"), localData);
-    return SaidaFormato(Caminho(AArquivo, QStringLiteral("Aviso_Previo_"), e.Nome), AFormato, ADialogar, ACopias);
+    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Aviso_Previo_"), e.Matricula, e.Nome),
+                        AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias,
@@ -439,7 +449,7 @@ QString TfReports::NotificacaoFerias(const QString& AMatricula, const QString& A
                                  "correspondentes ao período aquisitivo de ") +
                       ADtIniPeriodo + QStringLiteral(" a ") + ADtFimPeriodo + u'.' + Quebras(2) +
                       QStringLiteral("Informo que V.Sa. deverá retornar ao trabalho no dia ") + retorno + u'.');
-    const QString caminho = Caminho(AArquivo, QStringLiteral("Notificacao_Ferias_"), e.Nome);
+    const QString caminho = CaminhoEmpregado(AArquivo, QStringLiteral("Notificacao_Ferias_"), e.Matricula, e.Nome);
     if (!AFormato.trimmed().isEmpty()) return SaidaFormato(caminho, AFormato, ADialogar, ACopias);
     return SaidaFlags(caminho, AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }

@@ -102,8 +102,9 @@ QString TfReports::ContrachequeSalarios(const QString& AMatricula, const QString
     DefineTexto(QStringLiteral("BaseCalculoFGTS"), Valor(ArredondaValor(baseDecimo + c.BaseFGTS, 2)));
     DefineTexto(QStringLiteral("FGTSMes"), Valor(ArredondaValor(fgtsDecimo + c.FGTS, 2)));
 
-    return SaidaFlags(CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeSalarios_"), c.NoEmpregado),
-                      AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    return SaidaFlags(
+        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeSalarios_"), AMatricula, c.NoEmpregado),
+        AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }
 
 QString TfReports::ContrachequeDecimo(const QString& AMatricula, const QString& AIdParcela, const QString& AAno,
@@ -119,8 +120,9 @@ QString TfReports::ContrachequeDecimo(const QString& AMatricula, const QString& 
                         c))
         return Vazio;
     DefineTexto(QStringLiteral("CTPS"), c.CTPS);
-    return SaidaFlags(CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeDecimo_"), c.NoEmpregado),
-                      AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    return SaidaFlags(
+        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeDecimo_"), AMatricula, c.NoEmpregado),
+        AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }
 
 QString TfReports::ContrachequeFerias(const QString& AMatricula, const QString& AAno, const QString& AMes,
@@ -136,6 +138,7 @@ QString TfReports::ContrachequeFerias(const QString& AMatricula, const QString& 
                         c))
         return Vazio;
     DefineTexto(QStringLiteral("CTPS"), c.CTPS);
-    return SaidaFlags(CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeFerias_"), c.NoEmpregado),
-                      AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    return SaidaFlags(
+        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeFerias_"), AMatricula, c.NoEmpregado),
+        AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }

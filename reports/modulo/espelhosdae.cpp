@@ -183,8 +183,9 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     cdsDAE->Post();
     cdsDAE->First();
 
-    QString r = SaidaFlags(CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Decimo_"), nome), AGerarPDF,
-                           AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    QString r = SaidaFlags(
+        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Decimo_"), AMatricula, nome),
+        AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
     if (r.isEmpty()) r = QStringLiteral("?");
     return r;
@@ -251,8 +252,9 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
     cdsDAE->First();
     DefineTexto(QStringLiteral("MsgFGTS"), QString());
 
-    const QString r = SaidaFlags(CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Salario_"), nome),
-                                 AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    const QString r = SaidaFlags(
+        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Salario_"), AMatricula, nome),
+        AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
     return r;
 }
@@ -321,8 +323,8 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     cdsDAE->First();
     DefineTexto(QStringLiteral("MsgFGTS"), QString());
 
-    const QString r = SaidaFlags(CaminhoMes(AArquivo, QString::number(ano), QString::number(mes),
-                                            QStringLiteral("_Espelho_DAE_Rescisao_"), nome),
+    const QString r = SaidaFlags(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),
+                                                     QStringLiteral("_Espelho_DAE_Rescisao_"), AMatricula, nome),
                                  AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
     return r;
@@ -382,8 +384,9 @@ QString TfReports::eSocial_DAE_GuiaRescisoria(const QString& AMatricula, const Q
     cdsDAEGuiaRescisoria->Post();
     cdsDAEGuiaRescisoria->First();
 
-    const QString r = SaidaFlags(CaminhoMes(AArquivo, QString::number(ano), QString::number(mes),
-                                            QStringLiteral("_Espelho_DAE_GuiaRescisoria_"), nome),
+    const QString r = SaidaFlags(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),
+                                                     QStringLiteral("_Espelho_DAE_GuiaRescisoria_"), AMatricula,
+                                                     nome),
                                  AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAEGuiaRescisoria->Active()) cdsDAEGuiaRescisoria->EmptyDataSet();
     return r;

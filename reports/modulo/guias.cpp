@@ -76,7 +76,7 @@ QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QSt
         if (inss > 0) vrINSS = Valor(inss);
         if (AMulta > 0) vrMulta = Valor(AMulta);
         if (inss > 0) vrTotal = Valor(ArredondaValor(inss + AMulta, 2));
-        caminho = CaminhoMes(AArquivo, AAno, AMes, QStringLiteral("_GPS_"), nome);
+        caminho = CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_GPS_"), AMatricula, nome);
     }
     if (inss == ValorEmBranco) vrINSS = vrOutras = vrMulta = vrTotal = QString();
 
@@ -118,11 +118,12 @@ QString TfReports::DARF(const QString& AMatricula, const QString& ADadosIR, cons
 
     QString nome, ddd, telefone, cpf, periodo;
     const bool comEmpregado = !AMatricula.trimmed().isEmpty();
+    // The employer setting "1 - Utilizar dados do empregador no DARF" passes "S".
+    const bool dadosEmpregador = ADadosIR == QLatin1String("S");
     if (comEmpregado) {
         periodo = UltimoDiaTexto(AAno, AMes);
         if (!AbreConsulta(DSDARF, Onde(QStringLiteral("A.MATRICULA"), AMatricula))) return Vazio;
-        // The employer setting "1 - Utilizar dados do empregador no DARF" passes "S".
-        const QString quem = ADadosIR == QLatin1String("S") ? QStringLiteral("EMPREGADOR") : QStringLiteral("EMPREGADO");
+        const QString quem = dadosEmpregador ? QStringLiteral("EMPREGADOR") : QStringLiteral("EMPREGADO");
         nome = Campo(DSDARF, QStringLiteral("NO_") + quem);
         ddd = Campo(DSDARF, QStringLiteral("DDD_") + quem);
         telefone = Campo(DSDARF, QStringLiteral("TEL_") + quem);
@@ -144,7 +145,10 @@ QString TfReports::DARF(const QString& AMatricula, const QString& ADadosIR, cons
     if (APrincipal == ValorEmBranco) {
         for (const char* v : {"ValorPrincipal", "ValorMulta", "ValorJuros", "ValorTotal", "CPF"})
             DefineTexto(QString::fromLatin1(v), QString());
-        if (caminho.trimmed().isEmpty()) caminho = Caminho(QString(), QStringLiteral("DARF_em_branco_parcial_"), nome);
+        if (caminho.trimmed().isEmpty())
+            caminho = dadosEmpregador
+                          ? Caminho(QString(), QStringLiteral("DARF_em_branco_parcial_"), nome)
+                          : CaminhoEmpregado(QString(), QStringLiteral("DARF_em_branco_parcial_"), AMatricula, nome);
     }
     if (!comEmpregado) {
         for (const char* v : {"Nome", "Telefone", "PeriodoApuracao", "CPF", "CodigoReceita", "DataVencimento"})

@@ -87,8 +87,9 @@ QString TfReports::Visao_Previa_Rescisao(const QList<QStringList>& AList, const 
 
     if (cdsPrevia->IsEmpty()) return Vazio;
     cdsPrevia->First();
-    const QString r = SaidaPrevia(Caminho(QString(), QStringLiteral("Visao_Previa_Rescisao_"), ANome), AVisualizar,
-                                  AImprimir, ADialogar, ACopias);
+    const QString r = SaidaPrevia(CaminhoEmpregado(QString(), QStringLiteral("Visao_Previa_Rescisao_"), AMatricula,
+                                                   ANome),
+                                  AVisualizar, AImprimir, ADialogar, ACopias);
     cdsPrevia->EmptyDataSet();
     return r;
 }
@@ -201,8 +202,12 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
     cdsVerbas->Post();
     cdsVerbas->First();
 
-    const QString r = SaidaFlags(Caminho(AArquivo, QStringLiteral("Espelho_Verbas_Rescisorias_"), nome), AGerarPDF,
-                                 AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
+    // Named after the termination's month like its guides, so that the undo of the
+    // termination finds it.
+    const QString r = SaidaFlags(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),
+                                                     QStringLiteral("_Espelho_Verbas_Rescisorias_"), AMatricula,
+                                                     nome),
+                                 AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsVerbas->Active()) cdsVerbas->EmptyDataSet();
     return r;
 }

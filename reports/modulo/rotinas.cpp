@@ -6,7 +6,9 @@
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
+#include "core/dac/udac.h"
 #include "core/dados/uxdac.h"
+#include "core/dac/arquivoempregado.h"
 
 // The steps every document of the module follows, shared so that each method
 // states only its own query, variables and names.
@@ -63,6 +65,20 @@ QString TfReports::CaminhoMes(const QString& AArquivo, const QString& AAno, cons
 {
     if (!AArquivo.trimmed().isEmpty()) return AArquivo;
     return PastaWork + AAno + u'_' + Mes2(AMes) + APrefixo + CompactaNome(ANome);
+}
+
+QString TfReports::CaminhoEmpregado(const QString& AArquivo, const QString& APrefixo, const QString& AMatricula,
+                                   const QString& ANome)
+{
+    if (!AArquivo.trimmed().isEmpty()) return AArquivo;
+    return PastaWork + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
+}
+
+QString TfReports::CaminhoMesEmpregado(const QString& AArquivo, const QString& AAno, const QString& AMes,
+                                      const QString& APrefixo, const QString& AMatricula, const QString& ANome)
+{
+    if (!AArquivo.trimmed().isEmpty()) return AArquivo;
+    return PastaWork + AAno + u'_' + Mes2(AMes) + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
 }
 
 void TfReports::AplicaProgresso()

@@ -70,6 +70,12 @@ QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATemp
     DefineTexto(QStringLiteral("Total_Debitos"), Valor(saldo.Debitos));
     DefineTexto(QStringLiteral("Valor_Liquido"), Valor(saldo.Liquido));
 
-    return SaidaFlags(Caminho(AArquivo, QStringLiteral("TermoRescisao_"), nome), AGerarPDF, AGerarHTML, AVisualizar,
-                      AImprimir, ADialogar, ACopias, ALiberaPDF);
+    // Named after the termination's month like its guides, so that the undo of the
+    // termination finds it.
+    const QString caminho =
+        dtRescisao != 0 ? CaminhoMesEmpregado(AArquivo, QString::number(RetornaAno(dtRescisao)),
+                                              QString::number(RetornaMes(dtRescisao)),
+                                              QStringLiteral("_TermoRescisao_"), AMatricula, nome)
+                        : CaminhoEmpregado(AArquivo, QStringLiteral("TermoRescisao_"), AMatricula, nome);
+    return SaidaFlags(caminho, AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }

@@ -70,7 +70,9 @@ protected:
         AdicionaDocumentos(listContracheque,
                            Relatorios().ContrachequeSalarios(
                                matricula, ano, QString::number(p.Mes), "",
-                               NomeDocumento(ano, p.Mes, "_Contracheque_Salarios_", Calculo().prvNoEmpregado), "",
+                               NomeDocumento(*fdm, ano, p.Mes, "_Contracheque_Salarios_", matricula,
+                                             Calculo().prvNoEmpregado),
+                               "",
                                true, chkHTML->isChecked(), false, false, false, 0, false));
         EscreveProcessamento(pnlEmpregado->text());
         ProcessaMensagens();

@@ -52,12 +52,37 @@ TEST(PeriodoReferencia, SalarioOMesDecimoDesdeJaneiro)
     EXPECT_ANY_THROW(PeriodoReferencia(13, 2024, false));
 }
 
-TEST(DocumentosProcessamento, NomeListasETamanhos)
+// The employee's part of a document's name is the name's token, followed by the
+// registration when another registered employee's name gives the same token
+// (employee 1 is "MARIA DA SILVA", 5 "DAVI MELO", terminated).
+TEST_F(BancoFolha, NomeDoDocumentoDeCadaEmpregado)
 {
     PastaWork = "/trabalho/Work/";
-    EXPECT_EQ(NomeDocumento("2025", 3, "_Contracheque_Salarios_", "José da Silva"),
-              "/trabalho/Work/2025_03_Contracheque_Salarios_JoseSilva");
-    EXPECT_EQ(NomeDocumento("2024", 12, "_DARF_Decimo_", "Rosa"), "/trabalho/Work/2024_12_DARF_Decimo_Rosa");
+    struct Caso {
+        const char* matricula;
+        const char* nome;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"9", "José da Silva", "2025_03_Contracheque_Salarios_JoseSilva"},
+        {"1", "MARIA DA SILVA", "2025_03_Contracheque_Salarios_MariaSilva"},
+        // Another spelling of the same token, other case, particles, a terminated one.
+        {"9", "Maria Silva", "2025_03_Contracheque_Salarios_MariaSilva_9"},
+        {"9", "maria silva", "2025_03_Contracheque_Salarios_MariaSilva_9"},
+        {"9", "Davi de Melo", "2025_03_Contracheque_Salarios_DaviMelo_9"},
+        {"9", "Maria Silvana", "2025_03_Contracheque_Salarios_MariaSilvana"},
+        // No registration to tell them apart by.
+        {"", "Maria Silva", "2025_03_Contracheque_Salarios_MariaSilva"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(NomeDocumento(*dac, "2025", 3, "_Contracheque_Salarios_", QString::fromLatin1(c.matricula),
+                                QString::fromUtf8(c.nome)),
+                  "/trabalho/Work/" + QString::fromLatin1(c.esperado))
+            << c.matricula << " " << c.nome;
+}
+
+TEST(DocumentosProcessamento, ListasETamanhos)
+{
 
     struct Caso {
         const char* resposta;

@@ -5,9 +5,11 @@
 #include "core/base/global.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/janelas/uprocessardecimo.h"
+#include "reports/ureports.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -316,6 +318,62 @@ TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
     EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 9"), 1);
     EXPECT_NE(Memo(f).last(), "Processamento concluído...");
     Executa({"alter table DARF drop constraint CK_TESTE"});
+    delete f;
+}
+
+// Two "Maria Silva" beside Rosa and Joana, documented by the report module: each
+// 13th payslip and DAE mirror is a file of its own in Work, the namesakes' told
+// apart by their registrations, the others named as ever.
+TEST_F(ProcessarDecimo, HomonimosTemCadaUmSeusArquivos)
+{
+    for (int matricula : {20, 21})
+        Executa({QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                                "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, 'Maria Silva', "
+                                "1, 1, '01.01.2024', '01.01.2024', 1518, 44, 'A')")
+                     .arg(matricula)});
+    AreaMdiTeste area;
+    TfReports modulo;
+    TfProcessarDecimo* f = Abre(10, 12, 2024);
+    ASSERT_EQ(f->cdsLista()->RecordCount(), 4);
+    f->chkSelecionar->setChecked(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    QStringList esperados;
+    for (const char* documento : {"2024_11_Contracheque_Decimo_", "2024_11_Espelho_DAE_Decimo_"})
+        for (const char* token : {"Joana", "MariaSilva_20", "MariaSilva_21", "Rosa"})
+            esperados << QString::fromLatin1(documento) + QString::fromLatin1(token) + ".pdf";
+    EXPECT_EQ(QDir(PastaWork).entryList({"2024_11_*"}, QDir::Files, QDir::Name), esperados);
+    delete f;
+}
+
+// A salary not above 0 (the register's, with no history to say otherwise) is
+// never paid a 13th: the employee is left out with the reason, nothing saved or
+// documented.
+TEST_F(ProcessarDecimo, SalarioNaoPositivoPuladoComMotivo)
+{
+    for (const auto& [matricula, nome, salario] :
+         {std::tuple{30, "Nina", "0"}, std::tuple{31, "Olga", "-1412"}})
+        Executa({QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                                "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                                "'01.01.2024', '01.01.2024', %3, 44, 'A')")
+                     .arg(matricula)
+                     .arg(QString::fromLatin1(nome), QString::fromLatin1(salario))});
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2024);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Rosa", "Nina", "Olga"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "7") << c.metodo.toStdString();
+    for (const char* tabela : {"DECIMO", "CONTRACHEQUE_DECIMO", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA in (30, 31)").arg(tabela)), 0)
+            << tabela;
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 5),
+              (QStringList{"1 empregado processado.", "2 empregados marcados não foram processados:",
+                           "  30 - Nina: salário do período não é maior que zero (0,00)",
+                           "  31 - Olga: salário do período não é maior que zero (-1.412,00)",
+                           "Processamento concluído..."}));
     delete f;
 }
 

@@ -4,10 +4,13 @@
 #include "vidalaboral.h"
 #include "core/base/global.h"
 #include "payroll/janelas/uprocessarsalario.h"
+#include "reports/centro/ucentraldocumentos.h"
+#include "reports/ureports.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QLineEdit>
@@ -246,6 +249,86 @@ TEST_F(ProcessarSalario, RescindidoMarcadoEPuladoComMotivo)
               (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
                            "  7 - Rosa: contrato rescindido em 20/06/2025", "Processamento concluído..."}));
     delete f;
+}
+
+// A salary for the month that is not above 0, stored as old data or an import
+// could leave it (in the register or in the salary history), is never paid: the
+// employee is left out, named with the reason, and nothing of it is saved or
+// documented.
+TEST_F(ProcessarSalario, SalarioNaoPositivoPuladoComMotivo)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (30, 'Nina', 1, 1, '01.02.2024', '01.02.2024', 0, 44, 'A')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (31, 'Olívia', 1, 1, '01.02.2024', '01.02.2024', -1412, 44, "
+             "'A')",
+             // The register's salary is fine; the history's row of the month is not.
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (32, 'Paula', 1, 1, '01.02.2024', '01.02.2024', 1518, 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (32, '01.03.2025', 2025, 3, -1412)"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    for (const char* nome : {"Joana", "Nina", "Olívia", "Paula"}) Marca(f, QString::fromUtf8(nome));
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "8") << c.metodo.toStdString();
+    for (const char* tabela : {"SALARIO", "CONTRACHEQUE_SALARIO", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA in (30, 31, 32)").arg(tabela)), 0)
+            << tabela;
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 8 and ANO = 2025 and MES = 3"), 1);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 6),
+              (QStringList{"1 empregado processado.", "3 empregados marcados não foram processados:",
+                           "  30 - Nina: salário do período não é maior que zero (0,00)",
+                           "  31 - Olívia: salário do período não é maior que zero (-1.412,00)",
+                           "  32 - Paula: salário do período não é maior que zero (-1.412,00)",
+                           "Processamento concluído..."}));
+    delete f;
+}
+
+// Three employees whose names give one file token ("Maria Silva" twice and
+// "Maria da Silva") and Joana, documented by the report module: each payslip and
+// DAE mirror is a file of its own in Work, the namesakes' told apart by their
+// registrations, Joana's named as ever; the document centre lists each one.
+TEST_F(ProcessarSalario, HomonimosTemCadaUmSeusArquivos)
+{
+    Empregado(20, "Maria Silva");
+    Empregado(21, "MARIA SILVA");
+    Empregado(22, "Maria da Silva");
+    AreaMdiTeste area;
+    TfReports modulo;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    ASSERT_EQ(f->cdsLista()->RecordCount(), 4);
+    f->chkSelecionar->setChecked(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_EQ(Memo(f).mid(Memo(f).size() - 2), (QStringList{"4 empregados processados.", "Processamento concluído..."}));
+
+    QStringList esperados;
+    for (const char* documento : {"2025_03_Contracheque_Salarios_", "2025_03_Espelho_DAE_Salario_"})
+        for (const char* token : {"Joana", "MariaSilva_20", "MariaSilva_21", "MariaSilva_22"})
+            esperados << QString::fromLatin1(documento) + QString::fromLatin1(token) + ".pdf";
+    EXPECT_EQ(QDir(PastaWork).entryList({"2025_03_*"}, QDir::Files, QDir::Name), esperados);
+    QStringList listados;
+    for (QListWidget* l : {f->listContracheque, f->listGPS}) listados += Itens(l);
+    listados.sort();
+    QStringList caminhos;
+    for (const QString& e : esperados) caminhos << PastaWork + e;
+    EXPECT_EQ(listados, caminhos);
+    delete f;
+
+    auto* central = TfzForm::Cria<TfCentralDocumentos>();
+    central->Show();
+    Processa();
+    central->btnAtualizarClick();
+    QStringList naCentral = Itens(central->ListDocsFiltrados).filter("2025_03_");
+    naCentral.sort();
+    EXPECT_EQ(naCentral, esperados);
+    central->Close();
+    Processa();
 }
 
 // An employer with 150 employees, 20 of them namesakes: "Selecionar todos" ticks

@@ -117,7 +117,7 @@ TEST_F(VerbasRescisoriasBanco, SoParaRescisoesDoESocial)
     EXPECT_EQ(m.cdsVerbas->RecordCount(), 0);
 
     Rescisao("08.03.2016", "02 Despedida sem justa causa, pelo empregador", "Empregador", "Indenizado");
-    const QString pdf = PastaWork + "Espelho_Verbas_Rescisorias_JoseSilva.pdf";
+    const QString pdf = PastaWork + "2016_03_Espelho_Verbas_Rescisorias_JoseSilva.pdf";
     EXPECT_EQ(m.eSocial_Verbas_Rescisorias("7", "", true, false, false, false, false, 0, false), pdf);
     EXPECT_TRUE(PdfLegivelCom(pdf, "1.000,00"));
     GravaImagens(pdf, "eSocial_Verbas_Rescisorias");

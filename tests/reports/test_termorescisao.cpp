@@ -214,8 +214,8 @@ TEST_F(Termo, NomePadraoETextoDoPDF)
                             {"8.003", 3757.25, 'C'}});
     TfReports m;
     const QString pdf = Emite(m, "495", true, "", true);
-    // The query's upper-cased name gives the same token.
-    EXPECT_EQ(pdf, PastaTeste() + "Work/TermoRescisao_JoseSilva.pdf");
+    // The query's upper-cased name gives the same token, after the termination's month.
+    EXPECT_EQ(pdf, PastaTeste() + "Work/2024_06_TermoRescisao_JoseSilva.pdf");
     ASSERT_GE(PaginasPdf(pdf), 1);
     const QString texto = TextoPdf(pdf);
     for (const char* t : {"TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", "JOSÉ DA SILVA", "MARIA D'ÁVILA",

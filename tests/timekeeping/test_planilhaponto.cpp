@@ -68,7 +68,9 @@ TEST(TextosPlanilhaPonto, HorasENomeDoArquivo)
     // Two decimals, never four significant digits: 176,25 stays 176,25.
     const Caso casos[] = {{4.5, "4,50"}, {176.25, "176,25"}, {-2.5, "-2,50"}, {1234.56, "1.234,56"}, {0, "0,00"}};
     for (const Caso& c : casos) EXPECT_EQ(TextoHorasPlanilha(c.horas), QString::fromLatin1(c.texto)) << c.horas;
-    EXPECT_EQ(NomePlanilhaPonto(2015, 7, QStringLiteral("José da Silva")), "Apuracao_HoraExtra_2015_07_JoseSilva.xlsx");
+    // The employee's file token goes in as the register gives it (a namesake's with
+    // its registration).
+    EXPECT_EQ(NomePlanilhaPonto(2015, 7, QStringLiteral("JoseSilva_12")), "Apuracao_HoraExtra_2015_07_JoseSilva_12.xlsx");
 }
 
 TEST_F(PlanilhaPonto, MesDoCartaoComUmDiaDigitado)

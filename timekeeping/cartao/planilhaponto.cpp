@@ -67,10 +67,10 @@ const TColunaPlanilha kColunas1236[] = {
 
 } // namespace
 
-QString NomePlanilhaPonto(int ano, int mes, const QString& nome)
+QString NomePlanilhaPonto(int ano, int mes, const QString& arquivoEmpregado)
 {
     return QStringLiteral("Apuracao_HoraExtra_") + QString::number(ano) + u'_' +
-           ZerosEsquerda(QString::number(mes), 2) + u'_' + CompactaNome(nome) + ExtensaoPlanilha();
+           ZerosEsquerda(QString::number(mes), 2) + u'_' + arquivoEmpregado + ExtensaoPlanilha();
 }
 
 QString TextoHorasPlanilha(double horas) { return FormatFloat(QStringLiteral("#,##0.00"), horas); }
@@ -142,10 +142,10 @@ TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, con
                          kColunasPonto, 22);
 }
 
-QString NomePlanilhaAtraso(int ano, int mes, const QString& nome)
+QString NomePlanilhaAtraso(int ano, int mes, const QString& arquivoEmpregado)
 {
     return QStringLiteral("Apuracao_Horas_Atraso_") + QString::number(ano) + u'_' +
-           ZerosEsquerda(QString::number(mes), 2) + u'_' + CompactaNome(nome) + ExtensaoPlanilha();
+           ZerosEsquerda(QString::number(mes), 2) + u'_' + arquivoEmpregado + ExtensaoPlanilha();
 }
 
 namespace {

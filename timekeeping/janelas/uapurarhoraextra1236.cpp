@@ -5,6 +5,9 @@
 #include "timekeeping/cartao/planilhaponto.h"
 #include "core/base/global.h"
 #include "core/dados/dataset.h"
+#include "core/dac/arquivoempregado.h"
+#include "core/dac/udac.h"
+#include "registers/janelas/editbotao.h"
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -26,7 +29,8 @@ void TfApurarHoraExtra1236::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (Cartao()->cdsData->IsEmpty() || nome.isEmpty()) return;
-    const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
+    const QString arquivo = NomeArquivoEmpregado(*fdm, edMatricula->text(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), arquivo);
     const QList<TDiaPonto> dias = DiasGradePonto(*Cartao()->cdsData);
     MontaPlanilha1236(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
     AbreDocumento(caminho);

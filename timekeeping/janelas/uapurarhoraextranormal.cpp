@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include "timekeeping/cartao/planilhaponto.h"
 #include "core/base/global.h"
+#include "core/dac/arquivoempregado.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -429,7 +430,8 @@ void TfApurarHoraExtraNormal::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
-    const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), nome);
+    const QString arquivo = NomeArquivoEmpregado(*fdm, edMatricula->text(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), arquivo);
     const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
     prvCartao->cdsData->First();
     MontaPlanilhaPonto(dias, edAno->value(), edMes->value(), nome).Grava(caminho);

@@ -9,6 +9,8 @@
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
+#include "core/dac/udac.h"
+#include "core/dac/arquivoempregado.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,7 +155,8 @@ void TfApurarHorasAtrasoNormal::btnPlanilhaClick()
 {
     const QString nome = edNoEmpregado->text().trimmed();
     if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
-    const QString caminho = RecuperaPastaWork() + NomePlanilhaAtraso(edAno->value(), edMes->value(), nome);
+    const QString arquivo = NomeArquivoEmpregado(*fdm, edMatricula->text(), nome);
+    const QString caminho = RecuperaPastaWork() + NomePlanilhaAtraso(edAno->value(), edMes->value(), arquivo);
     PlanilhaMes(DiasGradePonto(*prvCartao->cdsData), prvCartao->TotaisAtraso(), nome).Grava(caminho);
     AbreDocumento(caminho);
 }

@@ -175,11 +175,16 @@ public:
     // acquisition period moved on when no day of it is left, and the month's guide
     // rows rebuilt from every fraction of that month; one update transaction, rolled
     // back on failure with the step's text. prvMsgEmpregado/prvMsgEmpregador are
-    // stored as they are. A vacation sharing a day with one the employee already
-    // has stored is not stored again: nothing is written and the result is false.
-    bool GravaFerias();
+    // stored as they are. Nothing is written, and the answer says why, for a
+    // vacation sharing a day with one the employee already has stored, or one whose
+    // granted days exceed what its acquisition period still has as the save reads
+    // it (other windows and workstations may have paid days of it meanwhile).
+    enum class TGravacaoFerias { Gravada, Coincidente, SemSaldo };
+    TGravacaoFerias GravaFerias();
     // The fraction number the last GravaFerias stored.
     int Fracao() const { return prvFracao; }
+    // The days the acquisition period still had when the last GravaFerias read them.
+    int SaldoLido() const { return prvSaldoLido; }
     // The lines the run writes after saving: the three totals ("%18.2n").
     QStringList TotaisGravacao() const;
 
@@ -192,6 +197,7 @@ public:
 private:
     bool prvObservarESocial = true;
     int prvFracao = 0;
+    int prvSaldoLido = 0;
     // Sets the year and month texts of the vacation start and end.
     void DefineReferencias();
 };

@@ -47,7 +47,7 @@ QStringList TCalculoFerias::TotaisGravacao() const
             QStringLiteral("Valor Líquido : ") + valor(prvValorLiquido)};
 }
 
-bool TCalculoFerias::GravaFerias()
+TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
 {
     const QString mensagemFerias = QStringLiteral("Erro ao processar férias!");
     const QString matricula = Passo(mensagemFerias, [this] { return ChaveSQL(prvMatricula); });
@@ -69,6 +69,14 @@ bool TCalculoFerias::GravaFerias()
 
     fdm.StartUpdateTransaction();
     try {
+        // The employee's row is locked first (its write also puts the reads below
+        // inside this transaction): two saves of the same employee, in two windows
+        // or on two workstations, never both find the days below still free.
+        Passo(mensagemFerias, [&] {
+            fdm.ComandoExecute(QStringLiteral(" update EMPREGADO set SITUACAO = SITUACAO  where MATRICULA = ") +
+                                   matricula,
+                               kUpdate);
+        });
         // Checked again here, where the save sees every vacation stored so far: a
         // row processed once (a second run, another window) would pay the same
         // days twice and double the month's guides.
@@ -76,7 +84,17 @@ bool TCalculoFerias::GravaFerias()
                 return ferias::FeriasCoincidentes(fdm, matricula, prvDtIniFerias, prvDtFimFerias, kUpdate);
             })) {
             fdm.RollbackUpdateTransaction();
-            return false;
+            return TGravacaoFerias::Coincidente;
+        }
+        // Nor is a period paid beyond its days: another window or workstation may
+        // have paid days of it since the row was listed.
+        const TRegCalculoFerias periodo = Passo(mensagemFerias, [&] {
+            return fdm.CalculaRegDiasFerias(prvMatricula, prvDtIniPeriodo, prvDtFimPeriodo, prvDtIniFerias);
+        });
+        prvSaldoLido = periodo.Saldo_Ferias;
+        if (prvDiasFracionados > periodo.Saldo_Ferias) {
+            fdm.RollbackUpdateTransaction();
+            return TGravacaoFerias::SemSaldo;
         }
         // A further fraction of the month, numbered after the highest stored one.
         prvFracao = Passo(mensagemFerias, [&] {
@@ -85,9 +103,6 @@ bool TCalculoFerias::GravaFerias()
                    1;
         });
         const QString fracao = Inteiro(prvFracao);
-        const TRegCalculoFerias periodo = Passo(mensagemFerias, [&] {
-            return fdm.CalculaRegDiasFerias(prvMatricula, prvDtIniPeriodo, prvDtFimPeriodo, prvDtIniFerias);
-        });
 
         Passo(mensagemFerias, [&] {
             fdm.ComandoExecute(
@@ -238,7 +253,7 @@ bool TCalculoFerias::GravaFerias()
         GravaGuiasMes(fdm, TChaveGuia{prvMatricula, ano, mes, kReferenciaFerias}, guias, m);
 
         Passo(mensagemFerias, [&] { fdm.CommitUpdateTransaction(); });
-        return true;
+        return TGravacaoFerias::Gravada;
     } catch (const std::exception& e) {
         try {
             fdm.RollbackUpdateTransaction();

@@ -44,6 +44,9 @@ const QString kFeriado = QStringLiteral("A data de início das férias não coin
 const QString kCoincidem = QStringLiteral("As férias informadas coincidem com férias já processadas do empregado!");
 const QString kJaProcessadas =
     QStringLiteral("%1 - %2: férias de %3 a %4 não processadas, coincidem com férias já processadas do empregado.");
+const QString kSemSaldo =
+    QStringLiteral("%1 - %2: férias de %3 a %4 não processadas, o período aquisitivo de %5 tem %6 dia(s) de férias "
+                   "a conceder e estas férias são de %7 dias.");
 
 // The plain message box, without the beep of ExibeMensagem.
 void Mensagem(const QString& texto)
@@ -728,12 +731,15 @@ bool TfProcessarFerias::ProcessaEmpregado()
     // A terminated employee's vacation is paid by the termination.
     if (DiaInteiro(c.prvDtRescisao) > 0)
         return NaoProcessado(QStringLiteral("contrato rescindido em ") + DateToStr(c.prvDtRescisao));
+    if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioMes); !motivo.isEmpty())
+        return NaoProcessado(motivo);
     c.CalculaFerias();
     c.MontaContrachequeFerias();
     MostraInformacao(edVrGPS, c.prvValorGPS);
     if (edMsgEmpregado) c.prvMsgEmpregado = edMsgEmpregado->toPlainText();
     if (edMsgEmpregador) c.prvMsgEmpregador = edMsgEmpregador->toPlainText();
-    if (!c.GravaFerias()) {
+    const TCalculoFerias::TGravacaoFerias gravacao = c.GravaFerias();
+    if (gravacao == TCalculoFerias::TGravacaoFerias::Coincidente) {
         // Processed already (a row run twice): said, and not paid again.
         EscreveProcessamento(QString());
         EscreveProcessamento(kJaProcessadas.arg(c.prvMatricula, c.prvNoEmpregado, DateToStr(c.prvDtIniFerias),
@@ -741,6 +747,23 @@ bool TfProcessarFerias::ProcessaEmpregado()
         ProcessaMensagens();
         return NaoProcessado(QStringLiteral("férias de %1 a %2 já processadas")
                                  .arg(DateToStr(c.prvDtIniFerias), DateToStr(c.prvDtFimFerias)));
+    }
+    if (gravacao == TCalculoFerias::TGravacaoFerias::SemSaldo) {
+        // Days of the period paid meanwhile (another window or workstation): a
+        // period is never paid beyond its days.
+        const int saldo = std::max(0, c.SaldoLido());
+        const QString periodo = DateToStr(c.prvDtIniPeriodo) + QStringLiteral(" a ") + DateToStr(c.prvDtFimPeriodo);
+        EscreveProcessamento(QString());
+        EscreveProcessamento(kSemSaldo.arg(c.prvMatricula, c.prvNoEmpregado, DateToStr(c.prvDtIniFerias),
+                                           DateToStr(c.prvDtFimFerias), periodo)
+                                 .arg(saldo)
+                                 .arg(c.prvDiasFracionados));
+        ProcessaMensagens();
+        return NaoProcessado(QStringLiteral("período aquisitivo de %1 com %2 dia(s) de férias a conceder, menos que "
+                                            "os %3 destas férias")
+                                 .arg(periodo)
+                                 .arg(saldo)
+                                 .arg(c.prvDiasFracionados));
     }
     // Saved: the row is not processed again by the next run.
     DesmarcaItemLista();
@@ -759,8 +782,8 @@ bool TfProcessarFerias::ProcessaEmpregado()
 QString TfProcessarFerias::NomeArquivo(const QString& palavra) const
 {
     const TCalculoFerias& c = Ferias();
-    return NomeDocumento(QString::number(RetornaAno(c.prvDtIniFerias)), RetornaMes(c.prvDtIniFerias), palavra,
-                         c.prvNoEmpregado);
+    return NomeDocumento(*fdm, QString::number(RetornaAno(c.prvDtIniFerias)), RetornaMes(c.prvDtIniFerias), palavra,
+                         c.prvMatricula, c.prvNoEmpregado);
 }
 
 void TfProcessarFerias::GeraContrachequeFerias()

@@ -898,6 +898,83 @@ TEST_F(ProcessarFerias, SegundoProcessarNaoPagaDuasVezes)
     delete f;
 }
 
+// Two windows (two workstations) list the same acquisition period of Alice with
+// different starts, both with its 30 days, and each processes in turn: the second
+// save finds the period's days paid and refuses her, naming her; nothing of it is
+// kept or documented and she is not counted as processed.
+TEST_F(ProcessarFerias, DuasJanelasNaoPagamDuasVezesOMesmoPeriodo)
+{
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    TfProcessarFerias* setembro = Abre();
+    TfProcessarFerias* julho = Abre();
+    const auto inclui = [&](TfProcessarFerias* f, const char* inicio) {
+        area.area->setActiveSubWindow(f->SubJanela());
+        Processa();
+        Entra(f, 30, "01/07/2023", inicio);
+        f->btnIncluirListaClick();
+    };
+    inclui(setembro, "02/09/2024");
+    inclui(julho, "01/07/2024");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (TfProcessarFerias* f : {setembro, julho}) {
+        ASSERT_EQ(Linhas(f), QStringList{QStringLiteral("30 Alice %1 30 0 NUL N ")
+                                             .arg(f == julho ? "01/07/2024 30/07/2024" : "02/09/2024 01/10/2024")});
+        f->chkSelecionar->click();
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+    }
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30"), 1);
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30 and DT_INI_FERIAS = '02.09.2024'"), 1);
+    EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 30 and MES_REFERENCIA = 7"), 0);
+    QStringList inicios;
+    for (const auto& c : relatorios.chamadas) inicios << c.Argumento("AMes");
+    EXPECT_FALSE(inicios.contains("7")) << inicios.join(' ').toStdString();
+
+    const QStringList memo = Memo(julho);
+    EXPECT_TRUE(memo.contains("30 - Alice: férias de 01/07/2024 a 30/07/2024 não processadas, o período aquisitivo "
+                              "de 01/07/2023 a 30/06/2024 tem 0 dia(s) de férias a conceder e estas férias são de "
+                              "30 dias."))
+        << memo.join('\n').toStdString();
+    EXPECT_TRUE(memo.filter("Valor Líquido : ").isEmpty());
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"Nenhum empregado processado.", "1 empregado marcado não foi processado:",
+                           "  30 - Alice: período aquisitivo de 01/07/2023 a 30/06/2024 com 0 dia(s) de férias a "
+                           "conceder, menos que os 30 destas férias",
+                           "Processamento concluído..."}));
+    EXPECT_EQ(Memo(setembro).filter("1 empregado processado.").size(), 1);
+    delete julho;
+    delete setembro;
+}
+
+// A salary not above 0 in the register (old data, an import) is never paid a
+// vacation: the employee is left out with the reason, nothing saved or documented.
+TEST_F(ProcessarFerias, SalarioNaoPositivoPuladoComMotivo)
+{
+    Executa({Empregado(33, "Nina", "01.07.2023", 0), Empregado(34, "Olga", "01.07.2023", -1412)});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (int matricula : {33, 34}) Lista(f, matricula, "01/07/2023", "01/07/2024", 30);
+    f->chkSelecionar->click();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA in (33, 34)").arg(tabela)), 0)
+            << tabela;
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 5),
+              (QStringList{"Nenhum empregado processado.", "2 empregados marcados não foram processados:",
+                           "  33 - Empregado 33: salário do período não é maior que zero (0,00)",
+                           "  34 - Empregado 34: salário do período não é maior que zero (-1.412,00)",
+                           "Processamento concluído..."}));
+    delete f;
+}
+
 // "Selecionar todos" ticks and unticks every row of a long list with many
 // namesakes, listed by registration number.
 TEST_F(ProcessarFerias, SelecionarTodosMarcaCadaLinhaComHomonimos)

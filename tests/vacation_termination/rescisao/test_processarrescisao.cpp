@@ -18,10 +18,13 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
+#include "payroll/janelas/uhistoricofolha.h"
+#include "reports/ureports.h"
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -808,7 +811,7 @@ TEST_F(ExecutarRescisao, TermoHomologacaoEHTML)
 
     const auto* termo = Chamada(relatorios, "TermoRescisao", "20");
     ASSERT_NE(termo, nullptr);
-    EXPECT_EQ(termo->Argumento("AArquivo"), PastaWork + "TermoRescisao_Teresa");
+    EXPECT_EQ(termo->Argumento("AArquivo"), PastaWork + "2024_05_TermoRescisao_Teresa");
     EXPECT_EQ(termo->Argumento("ATempoServico"), "442");
     EXPECT_EQ(termo->Argumento("AHomologacao"), "True");
     EXPECT_EQ(termo->Argumento("AGerarHTML"), "True");
@@ -821,12 +824,92 @@ TEST_F(ExecutarRescisao, TermoHomologacaoEHTML)
     EXPECT_EQ(outro->Argumento("AHomologacao"), "False");
     EXPECT_EQ(outro->Argumento("AGerarHTML"), "False");
 
-    const QString base = PastaWork + "TermoRescisao_";
+    const QString base = PastaWork + "2024_05_TermoRescisao_";
     EXPECT_EQ(Itens(f->listContracheque),
               (QStringList{base + "Teresa.pdf", base + "Teresa.html", base + "Ursula.pdf"}));
     EXPECT_EQ(Itens(f->listGPS).mid(0, 2), (QStringList{"eSocial_DAE_Rescisao.pdf", "eSocial_DAE_Rescisao.html"}));
     EXPECT_EQ(Itens(f->listGPS).size(), 6 + 3);
     delete f;
+}
+
+// A salary not above 0 (the register's, or the history's at the termination
+// date, as old data or an import could leave it) is never paid a termination: the
+// employee is left out with the reason and stays active, nothing saved or
+// documented.
+TEST_F(ExecutarRescisao, SalarioNaoPositivoPuladoComMotivo)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (28, 'Nina', 1, 1, '01.03.2023', '01.03.2023', 0, 44, 'A')",
+             Empregado(29, "Olga", "01.03.2023"), Salario(29, "01.03.2023"),
+             "insert into ALTERACAO_SALARIAL values (29, '01.04.2024', 2024, 4, -1412)"});
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (int matricula : {28, 29, 20}) Lista(f, matricula, "15/05/2024");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "20") << c.metodo.toStdString();
+    for (const char* tabela : {"RESCISAO", "VERBA_RESCISORIA", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA in (28, 29)").arg(tabela)), 0)
+            << tabela;
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA in (28, 29) and SITUACAO = 'A' and "
+                    "DT_DEMISSAO is null"),
+              2);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 5),
+              (QStringList{"1 empregado processado.", "2 empregados marcados não foram processados:",
+                           "  28 - Nina: salário do período não é maior que zero (0,00)",
+                           "  29 - Olga: salário do período não é maior que zero (-1.412,00)",
+                           "Processamento concluído!"}));
+    delete f;
+}
+
+// The statement and the eSocial documents of a termination are named after its
+// month, as its guides are. Undone in "Histórico Rescisões", they go to the
+// recycle bin with it, and nothing else does: not the employee's salary payslip of
+// the month, not another employee's statement, not a statement of another month.
+TEST_F(ExecutarRescisao, DocumentosDatadosVaoParaALixeiraComADesfeita)
+{
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    Lista(f, 20, "15/05/2024");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    QStringList produzidos;
+    for (QListWidget* l : {f->listContracheque, f->listGPS, f->listDARF}) produzidos += Itens(l);
+    produzidos.sort();
+    QStringList esperados;
+    for (const char* documento : {"Espelho_DAE_GuiaRescisoria", "Espelho_DAE_Rescisao", "Espelho_Verbas_Rescisorias",
+                                  "TermoRescisao"})
+        esperados << PastaWork + "2024_05_" + QString::fromLatin1(documento) + "_Teresa.pdf";
+    EXPECT_EQ(produzidos, esperados);
+    for (const QString& a : produzidos) EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
+    delete f;
+
+    const QStringList ficam{PastaWork + "2024_05_Contracheque_Salarios_Teresa.pdf",
+                            PastaWork + "2024_05_TermoRescisao_Ursula.pdf",
+                            PastaWork + "2024_04_TermoRescisao_Teresa.pdf"};
+    for (const QString& a : ficam) GravaArquivo(a, "x");
+    auto* historico = TfzForm::Cria<TfHistoricoRescisoes>();
+    historico->Show();
+    Processa();
+    ASSERT_TRUE(historico->DataSet()->Locate("MATRICULA", 20));
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes, plat::mrNo};
+    QTest::mouseClick(historico->btnExcluir, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 20"), 0);
+    QStringList naLixeira;
+    for (const auto& c : SeamTeste().chamadas)
+        if (c.tipo == "lixeira") naLixeira << c.texto;
+    naLixeira.sort();
+    EXPECT_EQ(naLixeira, esperados);
+    for (const QString& a : esperados) EXPECT_FALSE(QFile::exists(a)) << a.toStdString();
+    for (const QString& a : ficam) EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
+    delete historico;
 }
 
 // An answer without files lists nothing; of a longer one the first five files.

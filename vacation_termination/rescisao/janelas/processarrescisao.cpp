@@ -3,7 +3,6 @@
 #include "core/base/formata.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
-#include "core/base/textos.h"
 #include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/documentosprocessamento.h"
@@ -845,7 +844,7 @@ void TfProcessarRescisao::RecuperaItemLista()
 
 // ---------------------------------------------------------------- preview
 
-bool TfProcessarRescisao::CalculaEmpregado()
+bool TfProcessarRescisao::CarregaEmpregado()
 {
     TCalculoRescisao& c = Rescisao();
     RecuperaItemLista();
@@ -854,16 +853,22 @@ bool TfProcessarRescisao::CalculaEmpregado()
     MostraInformacoesEmpregado();
     edDtRescisaoInfo->setText(c.prvDtRescisao);
     RecuperaDependentes();
+    return true;
+}
+
+void TfProcessarRescisao::CalculaEmpregado()
+{
+    TCalculoRescisao& c = Rescisao();
     c.AjustaMotivoPrazoDeterminado();
     c.CalculaPrazoAviso();
     c.CalculaRescisao();
     edDtProjetada->setText(c.prvDtProjetada);
-    return true;
 }
 
 void TfProcessarRescisao::VisaoPreviaEmpregado()
 {
-    if (!CalculaEmpregado()) return;
+    if (!CarregaEmpregado()) return;
+    CalculaEmpregado();
     TCalculoRescisao& c = Rescisao();
     pnlEmpregado->setText(pnlEmpregado->text() + QStringLiteral(" - Tempo de Serviço: ") +
                           rescisao::TextoNumero(c.prvTempoServico) + QStringLiteral(" dias"));
@@ -993,8 +998,11 @@ void TfProcessarRescisao::btnGerarRelatorioClick()
 
 bool TfProcessarRescisao::ProcessaEmpregado()
 {
-    if (!CalculaEmpregado()) return NaoProcessado(QStringLiteral("sem matrícula"));
+    if (!CarregaEmpregado()) return NaoProcessado(QStringLiteral("sem matrícula"));
     TCalculoRescisao& c = Rescisao();
+    if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioBaseRescisao); !motivo.isEmpty())
+        return NaoProcessado(motivo);
+    CalculaEmpregado();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();
     MostraInformacao(edVrGPS, c.prvValorGPS);
@@ -1035,14 +1043,20 @@ struct MesRescisao {
 
 } // namespace
 
+// The termination's year and month lead its statement's name, as they lead its
+// guides': a later termination of the same employee does not overwrite it, and
+// the undo in the history finds it.
 void TfProcessarRescisao::GeraTermoRescisao()
 {
     const TCalculoRescisao& c = Rescisao();
+    const MesRescisao m(c.DataRescisao());
     TRelatorios& r = Relatorios();
     r.pubProgressoExportacao = false;
     AdicionaDocumentos(listContracheque,
                        r.TermoRescisao(c.prvMatricula, rescisao::TextoNumero(c.prvTempoServico), QString(),
-                                       PastaWork + QStringLiteral("TermoRescisao_") + CompactaNome(c.prvNoEmpregado),
+                                       NomeDocumento(*fdm, QString::number(m.Ano), m.Mes,
+                                                     QStringLiteral("_TermoRescisao_"), c.prvMatricula,
+                                                     c.prvNoEmpregado),
                                        QString(), QString(), c.prvGerarTermoHomologacao == u"S", true,
                                        c.prvGerarFormatoHTML == u"S", false, false, false, 0, false));
 }
@@ -1060,7 +1074,8 @@ void TfProcessarRescisao::GeraGPSRescisao()
     // Produced whatever the amount.
     AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(m.Ano), QString::number(m.Mes),
                                       QStringLiteral("1600"), vencimento,
-                                      NomeDocumento(QString::number(m.Ano), m.Mes, QStringLiteral("_GPS_Rescisao_"),
+                                      NomeDocumento(*fdm, QString::number(m.Ano), m.Mes,
+                                                    QStringLiteral("_GPS_Rescisao_"), c.prvMatricula,
                                                     c.prvNoEmpregado),
                                       c.prvValorGPS, c.prvVrSalarioFamilia, 0, true, c.prvGerarFormatoHTML == u"S",
                                       false, false, false, 0, false));
@@ -1078,8 +1093,8 @@ void TfProcessarRescisao::GeraDARFRescisao()
     r.pubProgressoExportacao = false;
     AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(m.Ano), QString::number(m.Mes),
                                         QStringLiteral("0561"), vencimento,
-                                        NomeDocumento(QString::number(m.Ano), m.Mes, QStringLiteral("_DARF_"),
-                                                      c.prvNoEmpregado),
+                                        NomeDocumento(*fdm, QString::number(m.Ano), m.Mes, QStringLiteral("_DARF_"),
+                                                      c.prvMatricula, c.prvNoEmpregado),
                                         ir, 0, 0, ir, true, c.prvGerarFormatoHTML == u"S", false, false, false, 0,
                                         false));
 }

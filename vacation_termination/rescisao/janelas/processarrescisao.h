@@ -110,9 +110,10 @@ private:
     void MontaOpcoes();
     void MontaInformacoes();
     void RecuperaItemLista();
-    // Loads and calculates the current list row, as both the preview and the run
-    // start; false when the row has no employee.
-    bool CalculaEmpregado();
+    // Loads the current list row, as both the preview and the run start; false when
+    // the row has no employee. CalculaEmpregado then calculates it.
+    bool CarregaEmpregado();
+    void CalculaEmpregado();
     void RecuperaDependentes();
     void MostraInformacoesEmpregado();
     void DefineTipo(const QString& tipo);
