@@ -114,6 +114,9 @@ private:
     // start; false when the row has no employee.
     bool CalculaEmpregado();
     void RecuperaDependentes();
+    // Works out the notice period of the reason and dates entered and shows its
+    // days and projected date.
+    void MostraPrazoAviso();
     void MostraInformacoesEmpregado();
     void DefineTipo(const QString& tipo);
     void HabilitaEntrada(bool sim);
