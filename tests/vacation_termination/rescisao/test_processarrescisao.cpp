@@ -1054,3 +1054,26 @@ TEST_F(ProjecaoDoAviso, ProjecaoContaAsMediasUmaVez)
     EXPECT_DOUBLE_EQ(Verba(32, "1.069"), 1210.00);
     delete f;
 }
+
+// The 13th's projection is inside the 13th's INSS base, and its item says so; with
+// "Não tributar projeção décimo indenizado (INSS, IRRF)" ticked it is outside both.
+TEST_F(ProjecaoDoAviso, ProjecaoDoDecimoComAIncidenciaDaBase)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 30, kEmpregador, kMotivo02);
+    Entra(f, 33, kEmpregador, kMotivo02, kIndenizado, "", "30/06/2025");
+    f->chkNaoTributarAvisoIndenizadoDecimo->setChecked(true);
+    f->btnIncluirListaClick();
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    EXPECT_EQ(Tributacao(30, "1.070"), "SSS");
+    const double base = 1100.00 + 62.50 + 12.50 + 195.83;
+    EXPECT_DOUBLE_EQ(Verba(30, "2.114"), INSS(base, "2025", "6").Valor);
+    EXPECT_EQ(Tributacao(33, "1.070"), "NNS");
+    EXPECT_DOUBLE_EQ(Verba(33, "2.114"), INSS(base - 195.83, "2025", "6").Valor);
+    delete f;
+}
