@@ -18,10 +18,12 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1075,5 +1077,36 @@ TEST_F(ProjecaoDoAviso, ProjecaoDoDecimoComAIncidenciaDaBase)
     EXPECT_DOUBLE_EQ(Verba(30, "2.114"), INSS(base, "2025", "6").Valor);
     EXPECT_EQ(Tributacao(33, "1.070"), "NNS");
     EXPECT_DOUBLE_EQ(Verba(33, "2.114"), INSS(base - 195.83, "2025", "6").Valor);
+    delete f;
+}
+
+// ---------------------------------------------------------------- entry controls
+
+// The reasons' list draws its items as enabled text, though the combo was still
+// disabled when the window was shown.
+TEST_F(ProcessarRescisao, MotivosDesenhadosComoHabilitados)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    f->edMatricula->setText("20");
+    f->edMatriculaExit();
+    Escolhe(f->edIniciativa, kEmpregador);
+    f->edIniciativaExit();
+    ASSERT_TRUE(f->edMotivo->isEnabled());
+    ASSERT_EQ(f->edMotivo->currentText(), kMotivo02);
+    f->edMotivo->showPopup();
+    Processa();
+    QAbstractItemView* lista = f->edMotivo->view();
+    ASSERT_TRUE(lista->isVisible());
+    // Reason 01, not the selected one: its darkest pixel is the text's colour.
+    const QImage imagem = lista->viewport()->grab(lista->visualRect(lista->model()->index(0, 0))).toImage();
+    int escuro = 255;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) escuro = std::min(escuro, qGray(imagem.pixel(x, y)));
+    const int ativo = qGray(f->edMotivo->palette().color(QPalette::Active, QPalette::Text).rgb());
+    const int cinza = qGray(f->edMotivo->palette().color(QPalette::Disabled, QPalette::Text).rgb());
+    ASSERT_GT(cinza - ativo, 60);
+    EXPECT_LT(escuro, (ativo + cinza) / 2) << escuro;
+    f->edMotivo->hidePopup();
     delete f;
 }
