@@ -1110,3 +1110,27 @@ TEST_F(ProcessarRescisao, MotivosDesenhadosComoHabilitados)
     f->edMotivo->hidePopup();
     delete f;
 }
+
+// The FGTS balance keeps its cents when the field is left and goes so to the list.
+TEST_F(ProcessarRescisao, SaldoFGTSComCentavos)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area.janela));
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    ASSERT_TRUE(f->edVrSaldoFGTS->isEnabled());
+    f->edVrSaldoFGTS->setFocus(Qt::TabFocusReason);
+    f->edVrSaldoFGTS->selectAll();
+    QTest::keyClicks(f->edVrSaldoFGTS, "4500");
+    f->edDtRescisao->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->edVrSaldoFGTS->text(), "4.500,00");
+
+    f->edVrSaldoFGTS->setFocus(Qt::TabFocusReason);
+    f->edVrSaldoFGTS->selectAll();
+    QTest::keyClicks(f->edVrSaldoFGTS, "4500,75");
+    f->btnIncluirListaClick();
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 20));
+    EXPECT_DOUBLE_EQ(f->cdsLista()->FieldByName("SALDO_FGTS")->AsFloat(), 4500.75);
+    delete f;
+}

@@ -178,6 +178,7 @@ void TfProcessarRescisao::MontaEntrada()
     edVrSaldoFGTS = new TbsEdit(pnlParametros);
     edVrSaldoFGTS->setObjectName(QStringLiteral("edVrSaldoFGTS"));
     edVrSaldoFGTS->SetEditType(TbsEdit::etFloat);
+    edVrSaldoFGTS->SetEditPrecision(2);
     edVrSaldoFGTS->setMaximumWidth(110);
     edVrSaldoFGTS->setText(QStringLiteral("0,00"));
     grade->addWidget(rotulo(QStringLiteral("Data Aviso Prévio")), 2, 2);
