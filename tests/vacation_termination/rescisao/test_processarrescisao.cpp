@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -1132,5 +1134,23 @@ TEST_F(ProcessarRescisao, SaldoFGTSComCentavos)
     f->btnIncluirListaClick();
     ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 20));
     EXPECT_DOUBLE_EQ(f->cdsLista()->FieldByName("SALDO_FGTS")->AsFloat(), 4500.75);
+    delete f;
+}
+
+// The preview's columns show their whole heading ("IRRF", not "IR"), with the
+// larger font of a user's desktop too.
+TEST_F(ProcessarRescisao, VisaoPreviaMostraCabecalhosInteiros)
+{
+    const QFont anterior = QApplication::font();
+    const auto volta = qScopeGuard([&] { QApplication::setFont(anterior); });
+    QFont maior = anterior;
+    maior.setPointSize(11);
+    QApplication::setFont(maior);
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QHeaderView* cabecalho = f->listVisaoPrevia->header();
+    for (int c = 0; c < cabecalho->count(); ++c)
+        EXPECT_GE(cabecalho->sectionSize(c), cabecalho->sectionSizeHint(c))
+            << f->listVisaoPrevia->headerItem()->text(c).toStdString();
     delete f;
 }
