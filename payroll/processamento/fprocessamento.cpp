@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -231,6 +232,10 @@ void TfProcessamento::MontaTela()
     // what gets cut.
     const int larguras[] = {24, 60, 220, 110, 110, 40, 40, 40};
     for (int c = 0; c < 8; ++c) listVisaoPrevia->setColumnWidth(c, larguras[c]);
+    // A heading is never cut, whatever the desktop's font ("IRRF", not "IR").
+    for (int c = 0; c < 8; ++c)
+        listVisaoPrevia->setColumnWidth(
+            c, std::max(listVisaoPrevia->columnWidth(c), listVisaoPrevia->header()->sectionSizeHint(c)));
     previa->addWidget(listVisaoPrevia);
     pgcPrincipal->addTab(tabVisaoPrevia, QStringLiteral("Visão Prévia"));
 

@@ -65,7 +65,10 @@ void TControladorMoldura::Atualiza()
 
 void TControladorMoldura::Aplica(QWidget* w) const
 {
-    const QPalette& pal = w->palette();
+    // The colours of an enabled control: a control still disabled when it is
+    // framed must not keep its grey in the sheet once it is enabled.
+    QPalette pal = w->palette();
+    pal.setCurrentColorGroup(QPalette::Active);
     auto nome = [&](qint32 numero, QPalette::ColorRole reserva) {
         QColor c = cor::ParaQColor(numero, pal);
         if (!c.isValid()) c = pal.color(reserva);

@@ -149,17 +149,19 @@ TEST_F(CalculoRescisao, AvisoEDecimoPorMotivo)
         double empregador, empregado, decimo, projecao;
         const char* projetada;
     } casos[] = {
-        // 14: the notice only with its option; without it no 13th projection either.
+        // 14: the notice only with its option; without it no notice days, no
+        // projected date and no 13th projection.
         {kEmpregador, kMotivo14, "S", 33, 1650.00, 0, 625.00, 125.00, "17/06/2024"},
-        {kEmpregador, kMotivo14, "N", 33, 0, 0, 625.00, 0, "17/06/2024"},
-        // An agreement: half the notice to the employee, nothing owed back.
-        {kAmbos, kMotivo33, "N", 33, 825.00, 0, 625.00, 0, ""},
+        {kEmpregador, kMotivo14, "N", 0, 0, 0, 625.00, 0, ""},
+        // An agreement: half the notice to the employee, nothing owed back; the
+        // contract projected, half the 13th's projection.
+        {kAmbos, kMotivo33, "N", 33, 825.00, 0, 625.00, 62.50, "17/06/2024"},
         {kEmpregador, kMotivo27, "N", 33, 825.00, 0, 625.00, 0, ""},
         // The employee's resignation: owes 30 days, no projection.
         {kEmpregado, kMotivo07, "N", 30, 0, 1500.00, 625.00, 0, ""},
         // Just cause: no notice, no 13th salary.
-        {kEmpregador, kMotivo01, "N", 33, 0, 0, 0, 0, ""},
-        {kEmpregador, kMotivo10, "N", 33, 0, 0, 625.00, 0, ""},
+        {kEmpregador, kMotivo01, "N", 0, 0, 0, 0, 0, ""},
+        {kEmpregador, kMotivo10, "N", 0, 0, 0, 625.00, 0, ""},
     };
     for (const Caso& k : casos) {
         Prepara(20, k.iniciativa, k.motivo, kIndenizado, "15/05/2024");
@@ -331,7 +333,8 @@ TEST_F(CalculoRescisao, CulpaReciprocaDivideODecimoESuasMedias)
     EXPECT_DOUBLE_EQ(c.prvVrMediaAdicionalNoturnoDecimo, 0);
 }
 
-// The projection carries the 13th's averages over the projected avos.
+// The projection carries the 13th's averages over the projected avos, once: the
+// 5 avos' 120,00 are 24,00 an avo, the 6th adds 24,00 to the salary's 125,00.
 TEST_F(CalculoRescisao, ProjecaoComMediasDoDecimo)
 {
     Prepara(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
@@ -341,8 +344,8 @@ TEST_F(CalculoRescisao, ProjecaoComMediasDoDecimo)
     calculo->prvVrMediaHEDecimo = 100;
     calculo->prvVrMediaAdicionalNoturnoDecimo = 20;
     calculo->CalculaDecimoRescisao();
-    // m = 120 / 12 x 6 = 60,00; trunc((1.500,00 + 60,00) x 6 / 12) - 625,00.
-    EXPECT_DOUBLE_EQ(calculo->prvVrDecimoIndenizadoProjecao, 155.00);
+    // trunc(1.500,00 x 6 / 12 + 120,00 / 5 x 6) - 625,00 - 120,00.
+    EXPECT_DOUBLE_EQ(calculo->prvVrDecimoIndenizadoProjecao, 149.00);
 }
 
 TEST_F(CalculoRescisao, DecimoJaPago)

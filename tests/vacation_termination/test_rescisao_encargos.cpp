@@ -341,20 +341,24 @@ TEST_F(RescisaoEncargos, PedidoDeDemissaoT2)
 
 TEST_F(RescisaoEncargos, AcordoT3)
 {
-    // Half the notice to the employee (825,00), nothing owed back; 33 projects nothing.
+    // Half the notice to the employee (825,00), nothing owed back; the contract
+    // projected to 17/06/2024 like a dismissal's, each projection halved: the 13th's
+    // 125,00 and the vacation's 125,00 give 62,50, its third 41,67 gives 20,84.
     TCalculoRescisao& c = Rescinde(20, kAmbos, kMotivo33, kIndenizado, "15/05/2024");
-    Confere(c, TVerbas{.AvisoEmpregador = 825.00, .Saldo = 725.81, .Decimo = 625.00, .Vencidas = 1500.00,
-                       .TercoVencidas = 500.00, .Proporcionais = 375.00, .TercoProporcionais = 125.00});
-    Confere(c, {.BaseINSS = 725.81, .BaseINSSDecimo = 625.00,
-                .INSSEmpregado = 54.44, .INSSEmpregador = 58.06, .INSSEmpregadoDecimo = 46.88,
-                .INSSEmpregadorDecimo = 50.00, .GPS = 209.38,
-                .BaseIRRF = 671.37, .BaseIRRFDecimo = 578.12,
-                .Creditos = 4675.81, .Debitos = 101.32, .Liquido = 4574.49,
+    Confere(c, TVerbas{.AvisoEmpregador = 825.00, .Saldo = 725.81, .Decimo = 625.00, .DecimoProjecao = 62.50,
+                       .Vencidas = 1500.00, .TercoVencidas = 500.00, .Proporcionais = 375.00,
+                       .TercoProporcionais = 125.00, .Projecao = 62.50, .TercoProjecao = 20.84});
+    // The 13th's projection enters its INSS, income-tax and FGTS bases: 687,50.
+    Confere(c, {.BaseINSS = 725.81, .BaseINSSDecimo = 687.50,
+                .INSSEmpregado = 54.44, .INSSEmpregador = 58.06, .INSSEmpregadoDecimo = 51.56,
+                .INSSEmpregadorDecimo = 55.00, .GPS = 219.06,
+                .BaseIRRF = 671.37, .BaseIRRFDecimo = 635.94,
+                .Creditos = 4821.65, .Debitos = 106.00, .Liquido = 4715.65,
                 .CoAfastamento = "I5",
-                .BaseFGTS = 725.81, .BaseFGTSDecimo = 625.00, .BaseFGTSAviso = 825.00,
-                .FGTS = 58.06, .FGTSDecimo = 50.00, .FGTSAviso = 66.00,
-                .IcFGTS = 23.23, .IcFGTSDecimo = 20.00, .IcFGTSAviso = 26.40,
-                .SAT = 5.81, .SATDecimo = 5.00});
+                .BaseFGTS = 725.81, .BaseFGTSDecimo = 687.50, .BaseFGTSAviso = 825.00,
+                .FGTS = 58.06, .FGTSDecimo = 55.00, .FGTSAviso = 66.00,
+                .IcFGTS = 23.23, .IcFGTSDecimo = 22.00, .IcFGTSAviso = 26.40,
+                .SAT = 5.81, .SATDecimo = 5.50});
 }
 
 TEST_F(RescisaoEncargos, CulpaReciprocaT4)
@@ -421,26 +425,29 @@ TEST_F(RescisaoEncargos, VidaLaboralDeRosa)
     EXPECT_DOUBLE_EQ(c.prvVrSalarioMesRescisao, 1012.00);
     EXPECT_DOUBLE_EQ(c.prvVrDecimoProporcional, 759.00);
     EXPECT_DOUBLE_EQ(c.prvVrMediaHEDecimo, 8.63 + 1.73);
-    EXPECT_DOUBLE_EQ(c.prvVrDecimoIndenizadoProjecao, 130.02);
+    // 7 avos to 26/07 of the salary and of the averages' 10,36 / 6 a month, less
+    // the 6 paid: trunc(885,50 + 12,09) - 759,00 - 10,36.
+    EXPECT_DOUBLE_EQ(c.prvVrDecimoIndenizadoProjecao, 128.22);
     EXPECT_DOUBLE_EQ(c.prvVrFeriasVencidas, 1518.00);
     EXPECT_DOUBLE_EQ(c.prvVrMediaHEFeriasVencidas, 24.15 + 4.83);
     EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasVencidas, 515.66);
     EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 379.50);
     EXPECT_DOUBLE_EQ(c.prvVrMediaHEFeriasProporcionais, 3.88 + 0.78);
     EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasProporcionais, 128.05);
-    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 126.89);
-    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasIndenizadasProjecao, 42.30);
+    // 4 avos to 26/07, 3 paid: 506,00 + 4,66 / 3 x 4 - 379,50 - 4,66.
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 128.05);
+    EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasIndenizadasProjecao, 42.68);
     EXPECT_DOUBLE_EQ(c.prvVrSalarioFamilia, 43.33);
-    Confere(c, {.BaseINSS = 1012.00, .BaseINSSDecimo = 899.38,
-                .INSSEmpregado = 75.90, .INSSEmpregador = 80.96, .INSSEmpregadoDecimo = 67.45,
-                .INSSEmpregadorDecimo = 71.95, .GPS = 296.26,
-                .BaseIRRF = 936.10, .BaseIRRFDecimo = 831.93,
-                .Creditos = 6550.16, .Debitos = 143.35, .Liquido = 6406.81,
+    Confere(c, {.BaseINSS = 1012.00, .BaseINSSDecimo = 897.58,
+                .INSSEmpregado = 75.90, .INSSEmpregador = 80.96, .INSSEmpregadoDecimo = 67.32,
+                .INSSEmpregadorDecimo = 71.81, .GPS = 295.99,
+                .BaseIRRF = 936.10, .BaseIRRFDecimo = 830.26,
+                .Creditos = 6549.90, .Debitos = 143.22, .Liquido = 6406.68,
                 .CoAfastamento = "SJ2",
-                .BaseFGTS = 1012.00, .BaseFGTSDecimo = 899.38, .BaseFGTSAviso = 1851.41,
-                .FGTS = 80.96, .FGTSDecimo = 71.95, .FGTSAviso = 148.11,
-                .IcFGTS = 32.38, .IcFGTSDecimo = 28.78, .IcFGTSAviso = 59.25,
-                .SAT = 8.10, .SATDecimo = 7.20});
+                .BaseFGTS = 1012.00, .BaseFGTSDecimo = 897.58, .BaseFGTSAviso = 1851.41,
+                .FGTS = 80.96, .FGTSDecimo = 71.81, .FGTSAviso = 148.11,
+                .IcFGTS = 32.38, .IcFGTSDecimo = 28.72, .IcFGTSAviso = 59.25,
+                .SAT = 8.10, .SATDecimo = 7.18});
 }
 
 // ---------------------------------------------------------------- single rules

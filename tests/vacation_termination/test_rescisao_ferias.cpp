@@ -415,8 +415,9 @@ TEST_F(RescisaoFerias, MediasDoPeriodoVencidoEDasProporcionais)
     EXPECT_DOUBLE_EQ(c.prvVrMediaHEFeriasProporcionais, 6.10);
     EXPECT_DOUBLE_EQ(c.prvVrFeriasProporcionais, 375.00);
     EXPECT_DOUBLE_EQ(c.prvVrAdicionalFeriasProporcionais, 127.03);   // (375,00 + 6,10) / 3
-    // (1.500,00 + 6,10 / 12 x 3) x 4 / 12 - 375,00
-    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 125.51);
+    // The 4 avos to the projected date of the salary and of the averages, 6,10 for
+    // 3 avos, less the 3 paid: 1.500,00 x 4 / 12 + 6,10 / 3 x 4 - 375,00 - 6,10.
+    EXPECT_DOUBLE_EQ(c.prvVrFeriasIndenizadasProjecao, 127.03);
 
     // Reciprocal fault halves the proportional averages too.
     Rescinde(20, "15/05/2024", kMotivo05, kAmbos);

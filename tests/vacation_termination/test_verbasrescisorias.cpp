@@ -131,12 +131,13 @@ TEST_F(VerbasRescisorias, DispensaSemJustaCausaT1)
     const auto l = Rescinde();
     // Amounts as the closing-stage tests pin them; letters from the pay items as a
     // new database holds them (1.065 without IRRF after the pay-item fix-up), the
-    // notice untaxed (the option's default).
+    // notice untaxed (the option's default), the 13th's projection in the 13th's
+    // bases (2.114 is the INSS on 750,00).
     ConfereLinhas(l, {
         {100, "1.069", "Aviso-Prévio Indenizado (33 dias)", 1650.00, 0, "C", "NNS"},
         {101, "1.050", "Saldo de Salário (15 dias)", 725.81, 0, "C", "SSS"},
         {102, "1.063", "Décimo Terceiro Salário Proporcional (5,00/12 avos)", 625.00, 5, "C", "SSS"},
-        {103, "1.070", "Décimo Terceiro Indenizado - Projeção Aviso-Prévio", 125.00, 0, "C", "NNS"},
+        {103, "1.070", "Décimo Terceiro Indenizado - Projeção Aviso-Prévio", 125.00, 0, "C", "SSS"},
         {104, "1.065", "Férias Proporcionais (3,00/12 avos)", 375.00, 3, "C", "NNN"},
         {105, "1.068", "Terço Constitucional de Férias Proporcionais", 125.00, 0, "C", "NNN"},
         {106, "1.071", "Férias Indenizadas - Projeção Aviso-Prévio", 125.00, 0, "C", "NNN"},
@@ -167,15 +168,15 @@ TEST_F(VerbasRescisorias, VidaLaboralDeRosa)
         {104, "1.063", "Décimo Terceiro Salário Proporcional (6,00/12 avos)", 759.00, 6, "C", "SSS"},
         {105, "1.076", "Média Horas Extras Diurnas - Décimo (1,67 horas a 50,00%)", 8.63, 10.0 / 6, "C", "SSS"},
         {106, "1.077", "DSR Média Horas Extras Diurnas - Décimo (1,67 horas a 50,00%)", 1.73, 10.0 / 6, "C", "SSS"},
-        {107, "1.070", "Décimo Terceiro Indenizado - Projeção Aviso-Prévio", 130.02, 0, "C", "NNS"},
+        {107, "1.070", "Décimo Terceiro Indenizado - Projeção Aviso-Prévio", 128.22, 0, "C", "SSS"},
         {108, "1.065", "Férias Proporcionais (3,00/12 avos)", 379.50, 3, "C", "NNN"},
         {109, "1.100", "Média Horas Extras Diurnas - Férias Proporcionais (1,50 horas a 50,00%)", 3.88, 1.5, "C",
          "NNN"},
         {110, "1.101", "DSR Média Horas Extras Diurnas - Férias Proporcionais (1,50 horas a 50,00%)", 0.78, 1.5, "C",
          "NNN"},
         {111, "1.068", "Terço Constitucional de Férias Proporcionais", 128.05, 0, "C", "NNN"},
-        {112, "1.071", "Férias Indenizadas - Projeção Aviso-Prévio", 126.89, 0, "C", "NNN"},
-        {113, "1.068", "Terço Constitucional de Férias Aviso indenizado", 42.30, 0, "C", "NNN"},
+        {112, "1.071", "Férias Indenizadas - Projeção Aviso-Prévio", 128.05, 0, "C", "NNN"},
+        {113, "1.068", "Terço Constitucional de Férias Aviso indenizado", 42.68, 0, "C", "NNN"},
         {114, "1.066", "Férias Vencidas (1,00 período)", 1518.00, 0, "C", "NNN"},
         {115, "1.096", "Média Horas Extras Diurnas - Férias Vencidas (2,33 horas a 50,00%)", 24.15, 28.0 / 12, "C",
          "NNN"},
@@ -184,10 +185,10 @@ TEST_F(VerbasRescisorias, VidaLaboralDeRosa)
         {117, "1.068", "Terço Constitucional de Férias Vencidas (1,00 períodos)", 515.66, 0, "C", "NNN"},
         {118, "1.062", "Salário-Família (1 cota)", 43.33, 1, "C", "NNN"},
         {300, "2.113", "Previdência Social", 75.90, 0, "D", "---"},
-        {301, "2.114", "Previdência Social sobre Décimo Terceiro Salário", 67.45, 0, "D", "---"},
-        {900, "8.001", "TOTAL CRÉDITOS", 6550.16, 0, "C", "---"},
-        {901, "8.002", "TOTAL DÉBITOS", 143.35, 0, "D", "---"},
-        {902, "8.003", "VALOR LÍQUIDO", 6406.81, 0, "C", "---"},
+        {301, "2.114", "Previdência Social sobre Décimo Terceiro Salário", 67.32, 0, "D", "---"},
+        {900, "8.001", "TOTAL CRÉDITOS", 6549.90, 0, "C", "---"},
+        {901, "8.002", "TOTAL DÉBITOS", 143.22, 0, "D", "---"},
+        {902, "8.003", "VALOR LÍQUIDO", 6406.68, 0, "C", "---"},
     });
     ConfereTotais(l);
 }
@@ -291,28 +292,32 @@ TEST_F(VerbasRescisorias, DiasDoAvisoNaDescricao)
 }
 
 // Every notice line follows the option, or the eSocial rule of the termination
-// date: 3030 for the notice and its averages, 3010 for the 13th projection.
+// date (3030). The 13th's projection says where its amount goes, whatever the
+// date: the 13th's INSS, income-tax and FGTS bases, or only the FGTS one with
+// "Não tributar projeção décimo indenizado (INSS, IRRF)".
 TEST_F(VerbasRescisorias, TributacaoDoAviso)
 {
     struct Caso {
         const char* opcao;
         const char* rescisao;
         const char* aviso;
+        const char* opcaoDecimo;
         const char* decimo;
     } casos[] = {
-        {"S", "15/08/2016", "NNS", "NNS"},
-        {"N", "15/08/2016", "SNS", "SSS"},
-        {"N", "31/08/2016", "SNS", "SSS"},
-        {"N", "01/09/2016", "NNS", "NSN"},
-        {"N", "15/10/2016", "NNS", "NSN"},
-        {"N", "01/12/2016", "NNS", "SNS"},
-        {"N", "15/12/2016", "NNS", "SNS"},
+        {"S", "15/08/2016", "NNS", "N", "SSS"},
+        {"N", "15/08/2016", "SNS", "N", "SSS"},
+        {"N", "31/08/2016", "SNS", "S", "NNS"},
+        {"N", "01/09/2016", "NNS", "N", "SSS"},
+        {"N", "15/10/2016", "NNS", "S", "NNS"},
+        {"N", "01/12/2016", "NNS", "N", "SSS"},
+        {"S", "15/12/2016", "NNS", "S", "NNS"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.rescisao);
         SCOPED_TRACE(k.opcao);
         TCalculoRescisao& c = Resultados(k.rescisao);
         c.prvNaoTributarAvisoIndenizado = QString::fromLatin1(k.opcao);
+        c.prvNaoTributarAvisoIndenizadoDecimo = QString::fromLatin1(k.opcaoDecimo);
         c.prvPrazoAvisoPrevio = 30;
         c.prvVrAvisoPrevioEmpregador = 1500.00;
         TRegArrayMediaHorasExtras& a = c.prvRegArrayMediaHoraExtrasAviso;

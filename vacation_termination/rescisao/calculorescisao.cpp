@@ -163,12 +163,22 @@ bool TCalculoRescisao::CalculaPrazoAviso()
         // shown as "Dias Aviso" and kept with the termination.
         prvQtDiasAviso = prvPrazoAvisoPrevio;
     }
+    // A reason that gives no notice has no notice days to show or keep.
+    if (SemAvisoPrevio()) prvPrazoAvisoPrevio = prvQtDiasAviso = 0;
     if (!prvDtAvisoPrevio.trimmed().isEmpty()) prvTempoServico += prvPrazoAvisoPrevio;
 
+    // The notice paid in lieu extends the contract to the projected date; an
+    // agreement's too, though it pays half of what the projection adds.
     prvDtProjetada.clear();
-    if (Em(codigo, {"02", "14", "17"}) && prvDtAvisoPrevio.trimmed().isEmpty())
+    if (Em(codigo, {"02", "14", "17", "33"}) && prvDtAvisoPrevio.trimmed().isEmpty() && prvPrazoAvisoPrevio > 0)
         prvDtProjetada = DateToStr(DataRescisao() + prvPrazoAvisoPrevio);
     return true;
+}
+
+bool TCalculoRescisao::SemAvisoPrevio() const
+{
+    return prvDtAvisoPrevio.trimmed().isEmpty() &&
+           rescisao::MotivoSemAviso(CodigoMotivo(), prvPermitirAvisoMotivo14 == u"S");
 }
 
 void TCalculoRescisao::Calcula()
@@ -513,13 +523,17 @@ void TCalculoRescisao::CalculaDecimoRescisao()
     const double base = prvSalarioBaseRescisao;
     prvVrDecimoProporcional = Arredonda(base * prvAvosDecimoProporcional / 12);
 
-    // The projection is the 13th up to the projected end less what the termination
-    // date already pays; with no projected end there is none.
+    // The projection is the 13th up to the projected end, salary and monthly
+    // average, less what the termination date already pays of both; with no avo
+    // beyond the termination there is none.
     double projecao = 0;
-    if (prvAvosDecimoAvisoIndenizado > 0) {
-        const double m =
-            Arredonda((prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo) / 12 * prvAvosDecimoAvisoIndenizado);
-        projecao = Arredonda(TruncaValor((base + m) * prvAvosDecimoAvisoIndenizado / 12, 2) - prvVrDecimoProporcional);
+    if (prvAvosDecimoAvisoIndenizado > prvAvosDecimoProporcional) {
+        const double medias = prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo;
+        const double ate = TruncaValor(base * prvAvosDecimoAvisoIndenizado / 12 +
+                                           MediasAteProjecao(medias, prvAvosDecimoProporcional,
+                                                             prvAvosDecimoAvisoIndenizado),
+                                       2);
+        projecao = Arredonda(ate - prvVrDecimoProporcional - medias);
     }
     const bool projetada = !prvDtProjetada.trimmed().isEmpty();
     if (prvDtAvisoPrevio.trimmed().isEmpty() && codigo == u"02" && projetada) prvVrDecimoIndenizadoProjecao = projecao;
@@ -553,6 +567,11 @@ void TCalculoRescisao::CalculaDecimoRescisao()
         prvVrMediaAdNoturnoDecimo = Arredonda(prvVrMediaAdNoturnoDecimo / 2);
         prvVrDSRMediaAdNoturnoDecimo = Arredonda(prvVrDSRMediaAdNoturnoDecimo / 2);
     }
+}
+
+double MediasAteProjecao(double medias, double avos, double avosProjetados)
+{
+    return avos > 0 ? medias / avos * avosProjetados : 0;
 }
 
 // ---------------------------------------------------------------- after the documents

@@ -286,6 +286,8 @@ public:
 
     // The notice each side pays for the reason, type and notice days held.
     rescisao::TValoresAviso ValoresAviso() const;
+    // The reason gives no notice and none was worked: no notice days.
+    bool SemAvisoPrevio() const;
     // Prorates the notice's overtime averages over `dias` (halved when asked) and
     // sums them again by period.
     void AjustaMediasAviso(int dias, bool metade);
@@ -331,6 +333,11 @@ public:
     void GravaReposicaoFeriasAntecipadas(double valor);
     void AtualizaReposicaoFeriasAntecipadas(double valor);
 };
+
+// The averages up to the projected date: `medias` is what the avos up to the
+// termination pay of them, and each projected avo pays the same monthly share
+// once (0 without avos to take the share from).
+double MediasAteProjecao(double medias, double avos, double avosProjetados);
 
 // ---- averages windows and the COVID-19 guarantee (calculorescisao_medias.cpp)
 

@@ -256,16 +256,17 @@ void TCalculoRescisao::ApuraFeriasRescisao()
     const double medias = prvVrMediaHEFeriasProporcionais + prvVrMediaAdNoturnoFeriasProporcionais;
     prvVrFeriasProporcionais = Arredonda(base / 30 * dias);
     prvVrAdicionalFeriasProporcionais = Arredonda((prvVrFeriasProporcionais + medias) / 3);
-    const double mediaMensal = medias / 12 * prvAvosFeriasProporcionais;
 
-    // 8. Vacation projected over the indemnified notice.
-    // The avos up to the projected date lose to the absences what the open
+    // 8. Vacation projected over the indemnified notice: salary and monthly average
+    // up to the projected date, less what the open period's avos already pay of
+    // both. The avos up to the projected date lose to the absences what the open
     // period's avos lost, so the projection is only what the notice adds.
     double projecao = 0;
-    if (prvAvosFeriasAvisoIndenizado > 0) {
+    if (prvAvosFeriasAvisoIndenizado > avos) {
         if (integral) {
-            projecao = Arredonda(Arredonda((base + mediaMensal) * prvAvosFeriasAvisoIndenizado / 12 * fator) -
-                                 prvVrFeriasProporcionais);
+            const double ate = Arredonda(base * prvAvosFeriasAvisoIndenizado / 12 * fator +
+                                         MediasAteProjecao(medias, avos, prvAvosFeriasAvisoIndenizado));
+            projecao = Arredonda(ate - prvVrFeriasProporcionais - medias);
         } else {
             // The part-time days already apply the factor: the avos go in unscaled.
             const double diasProjecao = fdm.CalculaDiasFeriasProporcionais2(

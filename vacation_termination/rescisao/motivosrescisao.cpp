@@ -92,13 +92,18 @@ void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, co
     else if (iniciativa == u"EMPREGADO" && (codigo == u"04" || codigo == u"06")) m.Motivo = kMotivo07;
 }
 
+bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14)
+{
+    static const QStringList semAviso = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
+                                         QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10")};
+    return semAviso.contains(codigo) || (codigo == u"14" && !permitirMotivo14);
+}
+
 TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int prazo, int diasIndenizados,
                                  double valorDia, bool existeAviso, bool permitirMotivo14)
 {
     TValoresAviso v;
-    static const QStringList semAviso = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
-                                         QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10")};
-    if (semAviso.contains(codigo) || (codigo == u"14" && !permitirMotivo14)) return v;
+    if (MotivoSemAviso(codigo, permitirMotivo14)) return v;
     const QString t = Maiusculas(tipo);
     const bool indenizado = t == u"INDENIZADO";
     const bool trabalhado = t == u"TRABALHADO";

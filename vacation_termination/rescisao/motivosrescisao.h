@@ -73,6 +73,12 @@ struct TMotivoPrazo {
 // Nothing changes without a termination date or an end of term that reads.
 void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, const QString& dtFimContrato);
 
+// The reason gives no notice: just cause (01), a fixed term ended early or on its
+// end (03, 04, 06), the employer's death by the employee's choice (09), the
+// employee's death (10), and the employer's death (14) unless "Permitir  aviso
+// prévio para o motivo 14" is ticked.
+bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14);
+
 // The notice each side pays, by reason code and type of notice.
 struct TValoresAviso {
     bool Aplica = false;      // a row of the table applies (else no notice and no averages)

@@ -104,8 +104,15 @@ public:
                  const QString& esocial = {})
     {
         const TRubricaLida& r = Rubrica(QLatin1String(codigo));
-        Creditos.push_back({0, r.Codigo, r.Descricao + sufixo, valor, quantidade, kCredito,
-                            esocial.isEmpty() ? r.Letras : LetrasAviso(esocial, r.Letras)});
+        CreditoComLetras(codigo, valor, quantidade, sufixo,
+                         esocial.isEmpty() ? r.Letras : LetrasAviso(esocial, r.Letras));
+    }
+
+    void CreditoComLetras(const char* codigo, double valor, double quantidade, const QString& sufixo,
+                          const QString& letras)
+    {
+        const TRubricaLida& r = Rubrica(QLatin1String(codigo));
+        Creditos.push_back({0, r.Codigo, r.Descricao + sufixo, valor, quantidade, kCredito, letras});
     }
 
     void Debito(const char* codigo, double valor, const QString& sufixo = {})
@@ -189,8 +196,14 @@ void TCalculoRescisao::MontaVerbasRescisorias()
         m.Credito("1.088", prvVrMediaAdNoturnoDecimo, prvQtMediaAdNoturnoDecimo, Horas(prvQtMediaAdNoturnoDecimo));
     if (prvVrDSRMediaAdNoturnoDecimo > 0)
         m.Credito("1.089", prvVrDSRMediaAdNoturnoDecimo, prvQtMediaAdNoturnoDecimo);
+    // The 13th's projection says where the calculation puts it: in the 13th's INSS
+    // and income-tax bases unless "Não tributar projeção décimo indenizado" is
+    // ticked, in its FGTS base always.
     if (prvVrDecimoIndenizadoProjecao != 0)
-        m.Credito("1.070", prvVrDecimoIndenizadoProjecao, 0, {}, QStringLiteral("eSocial3010"));
+        m.CreditoComLetras("1.070", prvVrDecimoIndenizadoProjecao, 0, {},
+                           prvNaoTributarAvisoIndenizadoDecimo.trimmed().toUpper() == QLatin1String("S")
+                               ? QStringLiteral("NNS")
+                               : QStringLiteral("SSS"));
     const QString dobras = prvQtDobrasFerias != 0 ? Inteiro(prvQtDobrasFerias, "período", "períodos") : QString();
     if (prvVrDobrasFerias != 0) m.Credito("1.110", prvVrDobrasFerias, 0, dobras);
     if (prvVrTercoDobrasFerias != 0) m.Credito("1.111", prvVrTercoDobrasFerias, 0, dobras);

@@ -20,11 +20,14 @@
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "payroll/janelas/uhistoricofolha.h"
 #include "reports/ureports.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -976,5 +980,260 @@ TEST_F(ProcessarRescisao, SelecionarTodosMarcaCadaLinhaComHomonimos)
                               i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
                               QString());
     ConfereSelecionarTodos(f, "Maria Silva", 150, 20, [f] { f->chkSelecionar->click(); });
+    delete f;
+}
+
+// ---------------------------------------------------------------- notice days, projection
+
+// Reasons without a notice show and keep no notice days; 14 has one only with
+// "Permitir  aviso prévio para o motivo 14", ticked after the dates or before.
+TEST_F(ExecutarRescisao, MotivoSemAvisoNaoTemDiasDeAviso)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    struct Caso {
+        int matricula;
+        const QString& iniciativa;
+        const QString& motivo;
+        bool permitir14;
+        const char* dias;
+    };
+    const Caso casos[] = {
+        {20, kEmpregador, kMotivo14, true, "33"},   // Teresa: one full year
+        {21, kEmpregador, kMotivo01, false, "0"},
+        {24, kEmpregador, kMotivo10, false, "0"},
+        {25, kEmpregador, kMotivo14, false, "0"},
+        {26, kEmpregado, kMotivo09, false, "0"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        Entra(f, k.matricula, k.iniciativa, k.motivo, kIndenizado, "", "15/05/2024");
+        if (k.permitir14) f->chkPermitirAvisoMotivo14->click();
+        EXPECT_EQ(f->edQtDiasAviso->text(), k.dias);
+        f->btnIncluirListaClick();
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", k.matricula));
+        EXPECT_EQ(f->cdsLista()->FieldByName("DIAS_AVISO")->AsString(), k.dias);
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos)
+        EXPECT_EQ(Conta(QStringLiteral("select QT_DIAS_AVISO from RESCISAO where MATRICULA = %1").arg(k.matricula)),
+                  QString::fromLatin1(k.dias).toInt())
+            << k.matricula;
+    delete f;
+}
+
+namespace {
+
+// Four employees of employer 2 in Rio Branco (no city holiday in June 2025: 25
+// working days, 5 Sundays), alike: admitted 01/01/2024 on 2.200,00 (hourly 10,00 by
+// 220 hours), 44 weekly hours by day, 10 h of overtime at 50 % on 15/01, 14/02,
+// 14/03, 15/04 and 15/05/2025. Terminated on 30/06/2025 with the notice paid in lieu,
+// 33 days to 02/08/2025: 6 avos of the 13th and of the open vacation period
+// (01/01/2025) to the termination, 7 to the projected date.
+//
+// The averages over January to June: 50 h / 6 = 8,33 h a month, 125,00 at 15,00 an
+// hour and the rest-day reflex 125,00 x 5 / 25 = 25,00; 150,00 a month, 75,00 for the
+// 6 avos (62,50 and 12,50). The 13th and the vacation with the projection are
+// (2.200,00 + 150,00) x 7 / 12 = 1.370,83 each: 1.100,00 + 75,00 + 195,83.
+class ProjecaoDoAviso : public ProcessarRescisao {
+protected:
+    void SetUp() override
+    {
+        ProcessarRescisao::SetUp();
+        if (HasFatalFailure()) return;
+        QStringList sql{"insert into EMPREGADOR (ID_EMPREGADOR, NOME, CIDADE, ESTADO) values (2, 'Lúcia', "
+                        "'Rio Branco', 'AC')",
+                        "insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) values (2, 1)"};
+        const std::pair<int, const char*> empregados[] = {{30, "Marta"}, {31, "Neide"}, {32, "Paula"}, {33, "Rita"}};
+        for (const auto& [matricula, nome] : empregados) {
+            sql << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                                  "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 2, "
+                                  "1, '01.01.2024', '01.01.2024', 2200, 44, 'A')")
+                       .arg(matricula)
+                       .arg(QString::fromLatin1(nome))
+                << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 2200)")
+                       .arg(matricula);
+            for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+                sql << QStringLiteral("insert into JORNADA values (%1, '%2', '08:00', '12:00', '13:00', '17:00')")
+                           .arg(matricula)
+                           .arg(QString::fromUtf8(dia));
+            sql << QStringLiteral("insert into JORNADA values (%1, 'Sábado', '08:00', '12:00', '', '')").arg(matricula);
+            for (const auto& [data, mes] : {std::pair{"15.01.2025", 1}, {"14.02.2025", 2}, {"14.03.2025", 3},
+                                            {"15.04.2025", 4}, {"15.05.2025", 5}})
+                sql << QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, "
+                                      "PC_NOTURNO, QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '%2', "
+                                      "'D', 2025, %3, 50, 0, 10, 150, 30, '0')")
+                           .arg(matricula)
+                           .arg(QString::fromLatin1(data))
+                           .arg(mes);
+        }
+        Executa(sql);
+    }
+    // Entered with the notice paid in lieu on 30/06/2025, and ticked.
+    void Lista(TfProcessarRescisao* f, int matricula, const QString& iniciativa, const QString& motivo)
+    {
+        Entra(f, matricula, iniciativa, motivo, kIndenizado, "", "30/06/2025");
+        EXPECT_EQ(f->edDtProjetada->text(), "02/08/2025") << matricula;
+        f->btnIncluirListaClick();
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula));
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    }
+    // The stored item of the termination (0 when there is none).
+    double Verba(int matricula, const char* rubrica)
+    {
+        return dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA "
+                                                    "where MATRICULA = %1 and ID_RUBRICA = '%2'")
+                                         .arg(matricula)
+                                         .arg(QString::fromLatin1(rubrica)),
+                                     "Default");
+    }
+    QString Tributacao(int matricula, const char* rubrica)
+    {
+        return dac->ComandoSelect(QStringLiteral("select TRIBUTACAO from VERBA_RESCISORIA where MATRICULA = %1 "
+                                                 "and ID_RUBRICA = '%2'")
+                                      .arg(matricula)
+                                      .arg(QString::fromLatin1(rubrica)),
+                                  "Default")
+            .trimmed();
+    }
+};
+
+} // namespace
+
+// The projection adds each projected avo's share of the monthly average once, for a
+// dismissal (02) and an indirect dismissal (17); an agreement (33) projects the
+// contract too, and pays half of what the projection adds.
+TEST_F(ProjecaoDoAviso, ProjecaoContaAsMediasUmaVez)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 30, kEmpregador, kMotivo02);
+    Lista(f, 31, kEmpregado, kMotivo17);
+    Lista(f, 32, kAmbos, kMotivo33);
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    struct Caso {
+        int matricula;
+        double projecao;   // 1.070 and 1.071 alike
+    };
+    // 33: half of 195,83, rounded.
+    for (const Caso& k : {Caso{30, 195.83}, Caso{31, 195.83}, Caso{32, 97.92}}) {
+        SCOPED_TRACE(k.matricula);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.063"), 1100.00);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.076"), 62.50);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.077"), 12.50);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.070"), k.projecao);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.065"), 1100.00);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.100"), 62.50);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.101"), 12.50);
+        EXPECT_DOUBLE_EQ(Verba(k.matricula, "1.071"), k.projecao);
+    }
+    EXPECT_DOUBLE_EQ(ArredondaValor(Verba(30, "1.063") + Verba(30, "1.076") + Verba(30, "1.077") + Verba(30, "1.070"), 2),
+                     1370.83);
+    // The agreement's notice: half of 33 days of 73,33.
+    EXPECT_DOUBLE_EQ(Verba(32, "1.069"), 1210.00);
+    delete f;
+}
+
+// The 13th's projection is inside the 13th's INSS base, and its item says so; with
+// "Não tributar projeção décimo indenizado (INSS, IRRF)" ticked it is outside both.
+TEST_F(ProjecaoDoAviso, ProjecaoDoDecimoComAIncidenciaDaBase)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 30, kEmpregador, kMotivo02);
+    Entra(f, 33, kEmpregador, kMotivo02, kIndenizado, "", "30/06/2025");
+    f->chkNaoTributarAvisoIndenizadoDecimo->setChecked(true);
+    f->btnIncluirListaClick();
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    EXPECT_EQ(Tributacao(30, "1.070"), "SSS");
+    const double base = 1100.00 + 62.50 + 12.50 + 195.83;
+    EXPECT_DOUBLE_EQ(Verba(30, "2.114"), INSS(base, "2025", "6").Valor);
+    EXPECT_EQ(Tributacao(33, "1.070"), "NNS");
+    EXPECT_DOUBLE_EQ(Verba(33, "2.114"), INSS(base - 195.83, "2025", "6").Valor);
+    delete f;
+}
+
+// ---------------------------------------------------------------- entry controls
+
+// The reasons' list draws its items as enabled text, though the combo was still
+// disabled when the window was shown.
+TEST_F(ProcessarRescisao, MotivosDesenhadosComoHabilitados)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    f->edMatricula->setText("20");
+    f->edMatriculaExit();
+    Escolhe(f->edIniciativa, kEmpregador);
+    f->edIniciativaExit();
+    ASSERT_TRUE(f->edMotivo->isEnabled());
+    ASSERT_EQ(f->edMotivo->currentText(), kMotivo02);
+    f->edMotivo->showPopup();
+    Processa();
+    QAbstractItemView* lista = f->edMotivo->view();
+    ASSERT_TRUE(lista->isVisible());
+    // Reason 01, not the selected one: its darkest pixel is the text's colour.
+    const QImage imagem = lista->viewport()->grab(lista->visualRect(lista->model()->index(0, 0))).toImage();
+    int escuro = 255;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) escuro = std::min(escuro, qGray(imagem.pixel(x, y)));
+    const int ativo = qGray(f->edMotivo->palette().color(QPalette::Active, QPalette::Text).rgb());
+    const int cinza = qGray(f->edMotivo->palette().color(QPalette::Disabled, QPalette::Text).rgb());
+    ASSERT_GT(cinza - ativo, 60);
+    EXPECT_LT(escuro, (ativo + cinza) / 2) << escuro;
+    f->edMotivo->hidePopup();
+    delete f;
+}
+
+// The FGTS balance keeps its cents when the field is left and goes so to the list.
+TEST_F(ProcessarRescisao, SaldoFGTSComCentavos)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area.janela));
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    ASSERT_TRUE(f->edVrSaldoFGTS->isEnabled());
+    f->edVrSaldoFGTS->setFocus(Qt::TabFocusReason);
+    f->edVrSaldoFGTS->selectAll();
+    QTest::keyClicks(f->edVrSaldoFGTS, "4500");
+    f->edDtRescisao->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->edVrSaldoFGTS->text(), "4.500,00");
+
+    f->edVrSaldoFGTS->setFocus(Qt::TabFocusReason);
+    f->edVrSaldoFGTS->selectAll();
+    QTest::keyClicks(f->edVrSaldoFGTS, "4500,75");
+    f->btnIncluirListaClick();
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 20));
+    EXPECT_DOUBLE_EQ(f->cdsLista()->FieldByName("SALDO_FGTS")->AsFloat(), 4500.75);
+    delete f;
+}
+
+// The preview's columns show their whole heading ("IRRF", not "IR"), with the
+// larger font of a user's desktop too.
+TEST_F(ProcessarRescisao, VisaoPreviaMostraCabecalhosInteiros)
+{
+    const QFont anterior = QApplication::font();
+    const auto volta = qScopeGuard([&] { QApplication::setFont(anterior); });
+    QFont maior = anterior;
+    maior.setPointSize(11);
+    QApplication::setFont(maior);
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QHeaderView* cabecalho = f->listVisaoPrevia->header();
+    for (int c = 0; c < cabecalho->count(); ++c)
+        EXPECT_GE(cabecalho->sectionSize(c), cabecalho->sectionSizeHint(c))
+            << f->listVisaoPrevia->headerItem()->text(c).toStdString();
     delete f;
 }

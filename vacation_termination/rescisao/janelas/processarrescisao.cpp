@@ -177,6 +177,7 @@ void TfProcessarRescisao::MontaEntrada()
     edVrSaldoFGTS = new TbsEdit(pnlParametros);
     edVrSaldoFGTS->setObjectName(QStringLiteral("edVrSaldoFGTS"));
     edVrSaldoFGTS->SetEditType(TbsEdit::etFloat);
+    edVrSaldoFGTS->SetEditPrecision(2);
     edVrSaldoFGTS->setMaximumWidth(110);
     edVrSaldoFGTS->setText(QStringLiteral("0,00"));
     grade->addWidget(rotulo(QStringLiteral("Data Aviso Prévio")), 2, 2);
@@ -290,6 +291,13 @@ void TfProcessarRescisao::MontaOpcoes()
               QStringLiteral("Não tributar projeção décimo indenizado (INSS, IRRF)"), 2);
     chkPermitirAvisoMotivo14 =
         caixa(g, "chkPermitirAvisoMotivo14", QStringLiteral("Permitir  aviso prévio para o motivo 14"), 3);
+    connect(chkPermitirAvisoMotivo14, &QCheckBox::clicked, this, [this] {
+        if (prvCarregando || Processando() || DataLida(Rescisao().prvDtRescisao) <= 0) return;
+        try {
+            MostraPrazoAviso();
+        } catch (const std::exception&) {
+        }
+    });
 
     g = pagina(QStringLiteral("Opções Documentos"));
     if (!chkHTML) chkHTML = caixa(g, "chkHTML", QStringLiteral("Gerar formato HTML"), 0);
@@ -638,13 +646,21 @@ void TfProcessarRescisao::edDtRescisaoExit()
         return;
     }
     try {
-        c.AjustaMotivoPrazoDeterminado();
-        c.CalculaPrazoAviso();
-        edDtProjetada->setText(c.prvDtProjetada);
-        if (!c.prvExisteAviso) edQtDiasAviso->setText(QString::number(c.prvQtDiasAviso));
+        MostraPrazoAviso();
     } catch (const std::exception&) {
         // A date that does not read calculates nothing yet; "Incluir na Lista" asks for it.
     }
+}
+
+void TfProcessarRescisao::MostraPrazoAviso()
+{
+    TCalculoRescisao& c = Rescisao();
+    // Reason 14 has a notice only with its option, ticked before or after the dates.
+    c.prvPermitirAvisoMotivo14 = SN(chkPermitirAvisoMotivo14);
+    c.AjustaMotivoPrazoDeterminado();
+    c.CalculaPrazoAviso();
+    edDtProjetada->setText(c.prvDtProjetada);
+    if (!c.prvExisteAviso || c.SemAvisoPrevio()) edQtDiasAviso->setText(QString::number(c.prvQtDiasAviso));
 }
 
 // ---------------------------------------------------------------- options

@@ -115,6 +115,9 @@ private:
     bool CarregaEmpregado();
     void CalculaEmpregado();
     void RecuperaDependentes();
+    // Works out the notice period of the reason and dates entered and shows its
+    // days and projected date.
+    void MostraPrazoAviso();
     void MostraInformacoesEmpregado();
     void DefineTipo(const QString& tipo);
     void HabilitaEntrada(bool sim);
