@@ -105,11 +105,11 @@ TEST_F(CartaoPonto1236, VerificacaoDoEmpregado)
     EXPECT_EQ(cartao->RetornaJornada1236("12"), "19:00;07:00");
 }
 
-// June 2023 from the 1st: São João (24/06) takes no turn, so the 26th works.
+// June 2023 from the 1st: São João (24/06) takes its turn, a rest day here.
 TEST_F(CartaoPonto1236, MesDeJunhoComFeriado)
 {
     cartao->GeraGradeMes1236("12", 6, 2023, D(1, 6, 2023));
-    EXPECT_EQ(Escala(), "TFTFTFTFTFTFTFTFTFTFTFTHFTFTFT");
+    EXPECT_EQ(Escala(), "TFTFTFTFTFTFTFTFTFTFTFTFTFTFTF");
     EXPECT_EQ(cartao->EntPrevista, "19:00");
     EXPECT_EQ(cartao->SaiPrevista, "07:00");
     ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(3, 6, 2023)));

@@ -34,7 +34,6 @@ QString RetornaOcorrenciaDia(const TFatosDia& f, TTurno1236& turno)
     if (f.Ferias) r = Ocorrencia::Ferias;
     if (f.Auxilio) r = Ocorrencia::Auxilio;
     if (f.Licenca) r = Ocorrencia::Licenca;
-    if (r.isEmpty() && f.Feriado) r = Ocorrencia::Feriado;
     if (r.isEmpty()) {
         switch (turno) {
         case TTurno1236::AntesDoInicio:
@@ -107,7 +106,7 @@ void ApuraTurno1236(const TPainelDia& painel, TDiaPonto& dia)
     SeparaMinutosDiurnosNoturnos1236(e, s, rd, rn);
     double dd = 0, dn = 0;
     if (!painel.Ocorrencia.trimmed().isEmpty()) {
-        // "Folga" or "Feriado": every hour worked is doubled overtime.
+        // A rest day: every hour worked is doubled overtime.
         dd = rd;
         dn = rn;
         rd = rn = pd = pn = 0;
