@@ -132,6 +132,14 @@ void ApuraTurno1236(const TPainelDia& painel, TDiaPonto& dia)
     if (dia.SaldoHoras1 == 0) dia.Situacao.clear();
 }
 
+double HorasAdicionalNoturno1236(const QList<TDiaPonto>& dias)
+{
+    QList<TDiaTurno1236> turnos;
+    for (const TDiaPonto& d : dias)
+        turnos << TDiaTurno1236{d.Ocorrencia, d.EntNor1, d.SaiNor1, d.EntReg1, d.SaiReg1, d.HoRealizadas1};
+    return HorasNoturnasCartao1236(turnos);
+}
+
 TCoresDia CoresDiaApuracao1236(const QString& ocorrencia, const QString& situacao)
 {
     TCoresDia c;

@@ -47,6 +47,10 @@ std::optional<TTurno1236> TurnoSeguinte1236(const QList<TDiaPonto>& mes);
 // plan. Day and night results of opposite signs set each other off.
 void ApuraTurno1236(const TPainelDia& painel, TDiaPonto& dia);
 
+// Night hours (22:00 to 05:00, clock time) of the shifts the month shows worked,
+// which earn the night premium.
+double HorasAdicionalNoturno1236(const QList<TDiaPonto>& dias);
+
 // Colours of a row of the per-day table: any occurrence sky blue, "Folga" yellow,
 // a day flagged for the hour bank fuchsia.
 TCoresDia CoresDiaApuracao1236(const QString& ocorrencia, const QString& situacao);
