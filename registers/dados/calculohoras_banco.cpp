@@ -9,15 +9,28 @@ namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
-QList<TDateTime> DatasFaltas(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim)
+// A query of the update transaction on the employee's rows, the values bound so
+// that a run of many employees parses its text once.
+std::unique_ptr<TADQuery> AbreConsulta(TfDAC& dac, const QString& sql, const QString& AMatricula,
+                                       const QVariantList& datas = {})
 {
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DATA from FALTA where MATRICULA = ? and DATA between ? and ?"));
-    // Bound, so a run of many employees parses the text once.
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), double(std::trunc(inicio)), double(std::trunc(fim))};
+    q->SetSQLText(sql);
+    q->Parametros = QVariantList{ChaveSQL(AMatricula).toLongLong()} + datas;
     q->Reutiliza = true;
     q->Open();
+    return q;
+}
+
+// The employee's FALTA dates from `inicio` to `fim`, both included, of the rows
+// that match `condicao`.
+QList<TDateTime> DatasFaltas(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim,
+                             const QString& condicao = {})
+{
+    const QString sql = QStringLiteral("select DATA from FALTA where MATRICULA = ? and DATA between ? and ?");
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(dac, sql + condicao, AMatricula, {double(std::trunc(inicio)), double(std::trunc(fim))});
     QList<TDateTime> datas;
     for (q->First(); !q->Eof(); q->Next())
         if (!q->Fields(0)->IsNull()) datas << q->Fields(0)->AsDateTime();
@@ -30,22 +43,16 @@ void MesDoTexto(const QString& AAno, const QString& AMes, TDateTime& primeiro, T
     ultimo = std::trunc(UltimoDiaMes(primeiro));
 }
 
-// The dates from `inicio` up to the day before `fim` with a whole-day absence row
-// that matches `condicao`.
+// The dates from `inicio` up to the day before `fim` with an unjustified whole-day
+// absence row that matches `condicao`.
 QList<TDateTime> DatasAusencias(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim,
                                 const QString& condicao)
 {
-    std::unique_ptr<TADQuery> q;
-    dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DATA from FALTA where MATRICULA = ? and DATA >= ? and DATA < ? "
-                                 "and IC_JUSTIFICATIVA = 'N' and coalesce(QT_HORAS, 0) = 0") +
-                  condicao);
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), double(std::trunc(inicio)), double(std::trunc(fim))};
-    q->Reutiliza = true;
-    q->Open();
     QList<TDateTime> datas;
-    for (q->First(); !q->Eof(); q->Next())
-        if (!q->Fields(0)->IsNull()) datas << std::trunc(q->Fields(0)->AsDateTime());
+    for (TDateTime d : DatasFaltas(dac, AMatricula, inicio, std::trunc(fim) - 1,
+                                   QStringLiteral(" and IC_JUSTIFICATIVA = 'N' and coalesce(QT_HORAS, 0) = 0") +
+                                       condicao))
+        datas << std::trunc(d);
     return datas;
 }
 
@@ -53,13 +60,11 @@ QList<TDateTime> DatasAusencias(TfDAC& dac, const QString& AMatricula, TDateTime
 // day with an absence registered since is "Falta".
 QList<TDiaTurno1236> DiasCartao1236(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim)
 {
-    std::unique_ptr<TADQuery> q;
-    dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DATA, OCORRENCIA, ENT_NOR_1, SAI_NOR_1, ENT_REG_1, SAI_REG_1, "
-                                 "HO_REALIZADAS_1 from PONTO where MATRICULA = ? and DATA >= ? and DATA < ?"));
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), double(std::trunc(inicio)), double(std::trunc(fim))};
-    q->Reutiliza = true;
-    q->Open();
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(dac,
+                     QStringLiteral("select DATA, OCORRENCIA, ENT_NOR_1, SAI_NOR_1, ENT_REG_1, SAI_REG_1, "
+                                    "HO_REALIZADAS_1 from PONTO where MATRICULA = ? and DATA >= ? and DATA < ?"),
+                     AMatricula, {double(std::trunc(inicio)), double(std::trunc(fim))});
     QList<TDateTime> datas;
     QList<TDiaTurno1236> dias;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -85,12 +90,8 @@ QList<TDiaTurno1236> DiasCartao1236(TfDAC& dac, const QString& AMatricula, TDate
 
 std::optional<TRegJornadaDia> RecuperaTurno1236(TfDAC& dac, const QString& AMatricula)
 {
-    std::unique_ptr<TADQuery> q;
-    dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1 from JORNADA where MATRICULA = ?"));
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong()};
-    q->Reutiliza = true;
-    q->Open();
+    const std::unique_ptr<TADQuery> q = AbreConsulta(
+        dac, QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1 from JORNADA where MATRICULA = ?"), AMatricula);
     int linhas = 0;
     TRegJornadaDia turno;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -131,12 +132,9 @@ bool CalculaHorasNoturnasMes1236(const QString& AMatricula, int AAno, int AMes, 
 TJornadaSemanal RecuperaJornadaSemanal(TfDAC& dac, const QString& AMatricula)
 {
     TJornadaSemanal jornada;
-    std::unique_ptr<TADQuery> q;
-    dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1, ENT_2, SAI_2 from JORNADA where MATRICULA = ?"));
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong()};
-    q->Reutiliza = true;
-    q->Open();
+    const std::unique_ptr<TADQuery> q = AbreConsulta(
+        dac, QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1, ENT_2, SAI_2 from JORNADA where MATRICULA = ?"),
+        AMatricula);
     for (q->First(); !q->Eof(); q->Next()) {
         const QString dia = q->FieldByName(QStringLiteral("DIA_SEMANA"))->AsString().trimmed();
         for (int i = 1; i <= 7; ++i) {
