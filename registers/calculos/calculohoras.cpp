@@ -2,7 +2,9 @@
 #include "core/base/numeros.h"
 #include "platform/excecao.h"
 #include <QDate>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -149,12 +151,18 @@ QString TextoNumero(double v)
     return s;
 }
 
+// Clock hours of night work reduced to night hours (8/7), and their premium.
+QString TextoAdicionalReduzido(double horasRelogio, double salarioHora)
+{
+    const double horas = Arredonda2(horasRelogio * 8.0 / 7.0);
+    const double valor = Arredonda2(horas * 0.20 * salarioHora);
+    return TextoNumero(horas) + u';' + TextoNumero(valor);
+}
+
 QString TextoAdicional(double horasBase, double previstas, double faltas, double salarioHora)
 {
     const double frequencia = previstas != 0 ? Arredonda2((previstas - faltas) / previstas) : 0.0;
-    const double horas = Arredonda2(Arredonda2(horasBase * frequencia) * 8.0 / 7.0);
-    const double valor = Arredonda2(horas * 0.20 * salarioHora);
-    return TextoNumero(horas) + u';' + TextoNumero(valor);
+    return TextoAdicionalReduzido(Arredonda2(horasBase * frequencia), salarioHora);
 }
 
 } // namespace
@@ -205,6 +213,37 @@ void SeparaMinutosDiurnosNoturnos1236(const QString& inicio, const QString& fim,
     if (Vazia(inicio) || Vazia(fim)) return;
     Separa1236(LeHora(inicio), LeHora(fim), true, diurnas, noturnas);
 }
+
+double HorasNoturnasTurno1236(const QString& inicio, const QString& fim)
+{
+    if (Vazia(inicio) || Vazia(fim)) return 0;
+    const int ini = LeHora(inicio).minutos();
+    int sai = LeHora(fim).minutos();
+    if (sai < ini) sai += 24 * 60;
+    // The nights a shift of less than a day can touch: the one it may start in
+    // and the two after it.
+    int noturnos = 0;
+    for (const auto& [de, ate] :
+         {std::pair{-2 * 60, 5 * 60}, std::pair{22 * 60, 29 * 60}, std::pair{46 * 60, 53 * 60}})
+        noturnos += std::max(0, std::min(sai, ate) - std::max(ini, de));
+    return noturnos / 60.0;
+}
+
+double HorasNoturnasCartao1236(const QList<TDiaTurno1236>& dias)
+{
+    double total = 0;
+    for (const TDiaTurno1236& d : dias) {
+        if (!d.Ocorrencia.trimmed().isEmpty() || d.HorasRealizadas <= 0) continue;
+        const double previstas = HorasNoturnasTurno1236(d.EntPrevista, d.SaiPrevista);
+        if (Vazia(d.EntRegistrada) || Vazia(d.SaiRegistrada))
+            total += previstas;
+        else
+            total += std::min(previstas, HorasNoturnasTurno1236(d.EntRegistrada, d.SaiRegistrada));
+    }
+    return Arredonda2(total);
+}
+
+int TurnosPrevistos1236(int dias) { return dias > 0 ? (dias + 1) / 2 : 0; }
 
 double CalculaHorasNoturnasDia(const TRegJornadaDia& dia)
 {
@@ -284,4 +323,10 @@ QString AdicionalNoturnoJornadaPeriodo(double horasJornada, int dias, double pre
 {
     if (horasJornada == 0) return QStringLiteral("0;0");
     return TextoAdicional(Arredonda2(horasJornada * dias / 30.0), previstas, faltas, salarioHora);
+}
+
+QString AdicionalNoturnoTurnos1236(double horasNoturnas, double salarioHora)
+{
+    if (horasNoturnas <= 0) return QStringLiteral("0;0");
+    return TextoAdicionalReduzido(horasNoturnas, salarioHora);
 }

@@ -39,6 +39,30 @@ void SeparaHorasDiurnasNoturnas1236(const QString& inicio, const QString& fim, d
 void SeparaMinutosDiurnosNoturnos1236(const QString& inicio, const QString& fim, double& diurnas,
                                       double& noturnas);
 
+// The night hours of a 12x36 shift that earn the night premium: its clock time
+// between 22:00 and 05:00, minutes included (19:00-07:00 gives 7). The rest of the
+// shift after 05:00 is compensated in the regime (LC 150, art. 10, par. 1) and
+// earns none. An end not after the start lies on the next day; equal times are no
+// shift. 0 when either is empty.
+double HorasNoturnasTurno1236(const QString& inicio, const QString& fim);
+
+// One day of a 12x36 time card, as its night premium reads it.
+struct TDiaTurno1236 {
+    QString Ocorrencia;
+    QString EntPrevista, SaiPrevista;
+    QString EntRegistrada, SaiRegistrada;
+    double HorasRealizadas = 0;
+};
+// Night hours (22:00 to 05:00, clock time) of the shifts a 12x36 card shows worked:
+// its days without occurrence that have hours worked. A shift not yet typed counts
+// as planned. A typed shift counts its own night hours up to those of its plan:
+// night time beyond the plan is overtime, paid with the night percentage already.
+// Work on a rest day is doubled overtime and counts none here.
+double HorasNoturnasCartao1236(const QList<TDiaTurno1236>& dias);
+// The shifts of a stretch of days when no card says which were worked: one every
+// other day, the first day a shift (half the days, rounded up).
+int TurnosPrevistos1236(int dias);
+
 // One weekday of the registered schedule (JORNADA): two turns, each optional.
 struct TRegJornadaDia {
     QString Ent1, Sai1, Ent2, Sai2;
@@ -67,3 +91,6 @@ QString AdicionalNoturnoJornada(double horasJornada, double previstas, double fa
 // The same for a part of a month of the given length in days (termination).
 QString AdicionalNoturnoJornadaPeriodo(double horasJornada, int dias, double previstas,
                                        double faltas, double salarioHora);
+// Night premium at 20 % of the night clock hours of 12x36 shifts, reduced once
+// (x 8/7): "hours;value" as above, "0;0" without night hours.
+QString AdicionalNoturnoTurnos1236(double horasNoturnas, double salarioHora);

@@ -2,21 +2,35 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
-QList<TDateTime> DatasFaltas(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim)
+// A query of the update transaction on the employee's rows, the values bound so
+// that a run of many employees parses its text once.
+std::unique_ptr<TADQuery> AbreConsulta(TfDAC& dac, const QString& sql, const QString& AMatricula,
+                                       const QVariantList& datas = {})
 {
     std::unique_ptr<TADQuery> q;
     dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DATA from FALTA where MATRICULA = ? and DATA between ? and ?"));
-    // Bound, so a run of many employees parses the text once.
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong(), double(std::trunc(inicio)), double(std::trunc(fim))};
+    q->SetSQLText(sql);
+    q->Parametros = QVariantList{ChaveSQL(AMatricula).toLongLong()} + datas;
     q->Reutiliza = true;
     q->Open();
+    return q;
+}
+
+// The employee's FALTA dates from `inicio` to `fim`, both included, of the rows
+// that match `condicao`.
+QList<TDateTime> DatasFaltas(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim,
+                             const QString& condicao = {})
+{
+    const QString sql = QStringLiteral("select DATA from FALTA where MATRICULA = ? and DATA between ? and ?");
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(dac, sql + condicao, AMatricula, {double(std::trunc(inicio)), double(std::trunc(fim))});
     QList<TDateTime> datas;
     for (q->First(); !q->Eof(); q->Next())
         if (!q->Fields(0)->IsNull()) datas << q->Fields(0)->AsDateTime();
@@ -29,17 +43,98 @@ void MesDoTexto(const QString& AAno, const QString& AMes, TDateTime& primeiro, T
     ultimo = std::trunc(UltimoDiaMes(primeiro));
 }
 
+// The dates from `inicio` up to the day before `fim` with an unjustified whole-day
+// absence row that matches `condicao`.
+QList<TDateTime> DatasAusencias(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim,
+                                const QString& condicao)
+{
+    QList<TDateTime> datas;
+    for (TDateTime d : DatasFaltas(dac, AMatricula, inicio, std::trunc(fim) - 1,
+                                   QStringLiteral(" and IC_JUSTIFICATIVA = 'N' and coalesce(QT_HORAS, 0) = 0") +
+                                       condicao))
+        datas << std::trunc(d);
+    return datas;
+}
+
+// The saved 12x36 card's days in the range, as the card shows them when loaded: a
+// day with an absence registered since is "Falta".
+QList<TDiaTurno1236> DiasCartao1236(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim)
+{
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(dac,
+                     QStringLiteral("select DATA, OCORRENCIA, ENT_NOR_1, SAI_NOR_1, ENT_REG_1, SAI_REG_1, "
+                                    "HO_REALIZADAS_1 from PONTO where MATRICULA = ? and DATA >= ? and DATA < ?"),
+                     AMatricula, {double(std::trunc(inicio)), double(std::trunc(fim))});
+    QList<TDateTime> datas;
+    QList<TDiaTurno1236> dias;
+    for (q->First(); !q->Eof(); q->Next()) {
+        datas << std::trunc(q->Fields(0)->AsDateTime());
+        TDiaTurno1236 d;
+        d.Ocorrencia = q->Fields(1)->AsString().trimmed();
+        d.EntPrevista = q->Fields(2)->AsString().trimmed();
+        d.SaiPrevista = q->Fields(3)->AsString().trimmed();
+        d.EntRegistrada = q->Fields(4)->AsString().trimmed();
+        d.SaiRegistrada = q->Fields(5)->AsString().trimmed();
+        d.HorasRealizadas = q->Fields(6)->IsNull() ? 0 : q->Fields(6)->AsFloat();
+        dias << d;
+    }
+    if (dias.isEmpty()) return dias;
+    for (TDateTime falta : DatasAusencias(dac, AMatricula, inicio, fim, QString())) {
+        const qsizetype i = datas.indexOf(falta);
+        if (i >= 0) dias[i].Ocorrencia = QStringLiteral("Falta");
+    }
+    return dias;
+}
+
 } // namespace
+
+std::optional<TRegJornadaDia> RecuperaTurno1236(TfDAC& dac, const QString& AMatricula)
+{
+    const std::unique_ptr<TADQuery> q = AbreConsulta(
+        dac, QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1 from JORNADA where MATRICULA = ?"), AMatricula);
+    int linhas = 0;
+    TRegJornadaDia turno;
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++linhas;
+        if (q->Fields(0)->AsString().trimmed().compare(NomeDiaSemana(1), Qt::CaseInsensitive) != 0) continue;
+        turno.Ent1 = q->Fields(1)->AsString().trimmed();
+        turno.Sai1 = q->Fields(2)->AsString().trimmed();
+    }
+    if (linhas != 1) return std::nullopt;
+    return turno;
+}
+
+double CalculaHorasNoturnasTurnos1236(TfDAC& dac, const QString& AMatricula, const TRegJornadaDia& ATurno,
+                                      TDateTime ADtFim, TDateTime ADtInicio)
+{
+    const TDateTime inicio = std::trunc(ADtInicio), fim = std::trunc(ADtFim);
+    if (fim <= inicio) return 0;
+    const QList<TDiaTurno1236> cartao = DiasCartao1236(dac, AMatricula, inicio, fim);
+    if (!cartao.isEmpty()) return HorasNoturnasCartao1236(cartao);
+    // Without a card only the absences tell a shift missed; a lost paid rest is none.
+    const QString semRepouso = QStringLiteral(" and coalesce(IC_REPOUSO, 'N') = 'N'");
+    const int faltas = int(DatasAusencias(dac, AMatricula, inicio, fim, semRepouso).size());
+    const int turnos = std::max(0, TurnosPrevistos1236(int(fim - inicio)) - faltas);
+    return ArredondaValor(turnos * HorasNoturnasTurno1236(ATurno.Ent1, ATurno.Sai1), 2);
+}
+
+bool CalculaHorasNoturnasMes1236(const QString& AMatricula, int AAno, int AMes, double& AHoras)
+{
+    TfDAC dac;
+    const std::optional<TRegJornadaDia> turno = RecuperaTurno1236(dac, AMatricula);
+    if (!turno) return false;
+    const TDateTime primeiro = EncodeDate(AAno, AMes, 1);
+    const TDateTime seguinte = std::trunc(UltimoDiaMes(primeiro)) + 1;
+    AHoras = CalculaHorasNoturnasTurnos1236(dac, AMatricula, *turno, seguinte, primeiro);
+    return true;
+}
 
 TJornadaSemanal RecuperaJornadaSemanal(TfDAC& dac, const QString& AMatricula)
 {
     TJornadaSemanal jornada;
-    std::unique_ptr<TADQuery> q;
-    dac.InstanciaQuery(q, kUpdate, true);
-    q->SetSQLText(QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1, ENT_2, SAI_2 from JORNADA where MATRICULA = ?"));
-    q->Parametros = {ChaveSQL(AMatricula).toLongLong()};
-    q->Reutiliza = true;
-    q->Open();
+    const std::unique_ptr<TADQuery> q = AbreConsulta(
+        dac, QStringLiteral("select DIA_SEMANA, ENT_1, SAI_1, ENT_2, SAI_2 from JORNADA where MATRICULA = ?"),
+        AMatricula);
     for (q->First(); !q->Eof(); q->Next()) {
         const QString dia = q->FieldByName(QStringLiteral("DIA_SEMANA"))->AsString().trimmed();
         for (int i = 1; i <= 7; ++i) {
@@ -89,6 +184,13 @@ void CalculaAdicionalNoturnoJornada(TfDAC& dac, const QString& AMatricula, const
     AResultado = QStringLiteral("0;0");
     TDateTime primeiro, ultimo;
     MesDoTexto(AAno, AMes, primeiro, ultimo);
+    if (const std::optional<TRegJornadaDia> turno = RecuperaTurno1236(dac, AMatricula)) {
+        const double horas = CalculaHorasNoturnasTurnos1236(dac, AMatricula, *turno, ultimo + 1, primeiro);
+        if (horas <= 0) return;
+        AResultado =
+            AdicionalNoturnoTurnos1236(horas, dac.CalculaSalarioHora(AMatricula, DateToStr(primeiro), kUpdate));
+        return;
+    }
     const TJornadaSemanal jornada = RecuperaJornadaSemanal(dac, AMatricula);
     const double horasJornada = HorasNoturnasJornada(jornada);
     if (horasJornada == 0) return;
@@ -116,6 +218,13 @@ void CalculaAdicionalNoturnoJornadaPeriodo(const QString& AMatricula, QString& A
 {
     AResultado = QStringLiteral("0;0");
     TfDAC dac;
+    if (const std::optional<TRegJornadaDia> turno = RecuperaTurno1236(dac, AMatricula)) {
+        const double horas = CalculaHorasNoturnasTurnos1236(dac, AMatricula, *turno, ADtFim, ADtInicio);
+        if (horas <= 0) return;
+        AResultado =
+            AdicionalNoturnoTurnos1236(horas, dac.CalculaSalarioHora(AMatricula, DateToStr(ADtInicio), kUpdate));
+        return;
+    }
     const TJornadaSemanal jornada = RecuperaJornadaSemanal(dac, AMatricula);
     const double horasJornada = HorasNoturnasJornada(jornada);
     if (horasJornada == 0) return;

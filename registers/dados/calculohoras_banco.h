@@ -2,6 +2,7 @@
 #include "core/base/datahora.h"
 #include "registers/calculos/calculohoras.h"
 #include <QString>
+#include <optional>
 
 class TfDAC;
 
@@ -13,13 +14,28 @@ class TfDAC;
 // schedule is its single row, stored on "Domingo".
 TJornadaSemanal RecuperaJornadaSemanal(TfDAC& dac, const QString& AMatricula);
 
+// The 12x36 shift of the employee: the schedule's one row, the "Domingo" one (a
+// single row of another weekday plans no shift). None for a weekly schedule.
+std::optional<TRegJornadaDia> RecuperaTurno1236(TfDAC& dac, const QString& AMatricula);
+// Night clock hours (22:00 to 05:00) of the employee's 12x36 shifts on the dates
+// from the start up to the day before the end: those a saved time card shows
+// worked when the card holds any of these dates, otherwise one shift every other
+// day from the start. Either way a day with a registered whole-day absence is no
+// shift worked.
+double CalculaHorasNoturnasTurnos1236(TfDAC& dac, const QString& AMatricula, const TRegJornadaDia& ATurno,
+                                      TDateTime ADtFim, TDateTime ADtInicio);
+// The same over a month, for an employee on the 12x36 shift: false for a weekly
+// schedule (AHoras then untouched).
+bool CalculaHorasNoturnasMes1236(const QString& AMatricula, int AAno, int AMes, double& AHoras);
+
 // Night hours of a month by the schedule: the seven weekdays times 5 weeks.
 double CalculaHorasNoturnasJornada(const QString& AMatricula);
 // Night hours planned on the dates of the month, and on the month's absence days.
 double CalculaHorasNoturnasPrevistasMes(const QString& AMatricula, const QString& AAno, const QString& AMes);
 double CalculaHorasNoturnasFaltasMes(const QString& AMatricula, const QString& AAno, const QString& AMes);
 // Night premium of the month at 20 %, the hours reduced (x 8/7) and cut by the
-// absences: "hours;value" with a decimal comma.
+// absences: "hours;value" with a decimal comma. On the 12x36 shift the hours are
+// those of the month's shifts (CalculaHorasNoturnasTurnos1236).
 void CalculaAdicionalNoturnoJornada(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                     QString& AResultado);
 // The same read on the caller's module (a run reads each employee's month on its own).
@@ -32,5 +48,6 @@ double CalculaHorasNoturnasPrevistasPeriodo(const QString& AMatricula, TDateTime
 double CalculaHorasNoturnasFaltasPeriodo(const QString& AMatricula, TDateTime ADtFim, TDateTime ADtInicio);
 // Night premium of the part of the month up to the termination: the monthly hours
 // in proportion to the days (end minus start, of 30), the wage of the start date.
+// On the 12x36 shift, the hours of the shifts of those days.
 void CalculaAdicionalNoturnoJornadaPeriodo(const QString& AMatricula, QString& AResultado, TDateTime ADtFim,
                                            TDateTime ADtInicio);

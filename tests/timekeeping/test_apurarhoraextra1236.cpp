@@ -241,15 +241,15 @@ TEST_F(JanelaPonto1236, MesGravadoFixaOPrimeiroDia)
     EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "02/06/2023");
     EXPECT_FALSE(f->edPrimeiroDiaTrabalho->isEnabled());
 
-    // July was never saved: it goes on from June, whose 30th rested (São João, on
-    // the 24th, moved the turns), and the box opens.
+    // July was never saved: it goes on from June, whose 30th worked (São João, on
+    // the 24th, a shift like any other), and the box opens.
     Mes(7, 2023);
     EXPECT_TRUE(f->edPrimeiroDiaTrabalho->isEnabled());
     VaiPara(D(1, 7, 2023));
-    EXPECT_EQ(Campo("OCORRENCIA"), "");
-    VaiPara(D(2, 7, 2023));
     EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
-    EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "01/07/2023");
+    VaiPara(D(2, 7, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "");
+    EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "02/07/2023");
 }
 
 TEST_F(JanelaPonto1236, PlanilhaDe15Colunas)

@@ -24,8 +24,8 @@ namespace {
 TDateTime D(int dia, int mes = 6, int ano = 2023) { return EncodeDate(ano, mes, dia); }
 
 // Employee 12 of BancoPonto ("Carla", 2.200,00, shift 19:00-07:00). June 2023 from
-// the 1st: work on the odd days to the 23rd, São João on the 24th, then work on
-// the 26th, 28th and 30th: 15 shifts, 180,00 h.
+// the 1st: work on the odd days, São João (the 24th) a rest day of the turn: 15
+// shifts, 180,00 h.
 class JanelaAtraso1236 : public BancoPonto {
 protected:
     void SetUp() override
@@ -199,7 +199,7 @@ TEST_F(JanelaAtraso1236, MesDaEscalaNaAbaDoAtraso)
 
     PrimeiroDia("01/06/2023");
     ASSERT_EQ(Grade().RecordCount(), 30);
-    EXPECT_EQ(Ocorrencias(), "TFTFTFTFTFTFTFTFTFTFTFTHFTFTFT");
+    EXPECT_EQ(Ocorrencias(), "TFTFTFTFTFTFTFTFTFTFTFTFTFTFTF");
     EXPECT_EQ(f->edHoPrevistas->text(), "180,00");
     EXPECT_EQ(f->edHoRealizadas->text(), "180,00");
     EXPECT_EQ(f->edSaldoHoras->text(), "0,00");
@@ -286,7 +286,8 @@ TEST_F(JanelaAtraso1236, MesGravadoVoltaComoFoiGravado)
     PrimeiroDia("02/06/2023");
     Digita(D(4), "19:30", "07:00");
     const QString gravadas = Ocorrencias();
-    EXPECT_EQ(gravadas, "FTFTFTFTFTFTFTFTFTFTFTFHTFTFTF");
+    // São João falls on a shift: an ordinary one.
+    EXPECT_EQ(gravadas, "FTFTFTFTFTFTFTFTFTFTFTFTFTFTFT");
     SeamTeste().respostas.push_back(plat::mrYes);
     f->btnGravarApuracaoClick();
     ASSERT_EQ(Mensagens().last(), kConcluida);
@@ -352,7 +353,8 @@ TEST_F(JanelaAtraso1236, BancoDeHorasNuncaLidoNemEscrito)
     EXPECT_EQ(Banco(), banco);
 }
 
-// "Folga" rows yellow, a row off its plan fuchsia, a work day on plan uncoloured.
+// "Folga" rows yellow (São João on the 24th among them: a holiday takes its turn),
+// a row off its plan fuchsia, a work day on plan uncoloured.
 TEST_F(JanelaAtraso1236, LinhasColoridas)
 {
     AbreJunho();
@@ -361,7 +363,7 @@ TEST_F(JanelaAtraso1236, LinhasColoridas)
         int dia;
         QColor fundo;
     };
-    const Caso casos[] = {{1, QColor()}, {2, QColor(0xFFFF00)}, {3, QColor(0xFF00FF)}, {24, QColor(0xA6CAF0)}};
+    const Caso casos[] = {{1, QColor()}, {2, QColor(0xFFFF00)}, {3, QColor(0xFF00FF)}, {24, QColor(0xFFFF00)}};
     for (const Caso& c : casos) {
         TCanvasCelula canvas;
         f->grdDataDrawColumnCell(f->grdData->model()->index(c.dia - 1, 0), canvas);

@@ -105,11 +105,11 @@ TEST_F(CartaoPonto1236, VerificacaoDoEmpregado)
     EXPECT_EQ(cartao->RetornaJornada1236("12"), "19:00;07:00");
 }
 
-// June 2023 from the 1st: São João (24/06) takes no turn, so the 26th works.
+// June 2023 from the 1st: São João (24/06) takes its turn, a rest day here.
 TEST_F(CartaoPonto1236, MesDeJunhoComFeriado)
 {
     cartao->GeraGradeMes1236("12", 6, 2023, D(1, 6, 2023));
-    EXPECT_EQ(Escala(), "TFTFTFTFTFTFTFTFTFTFTFTHFTFTFT");
+    EXPECT_EQ(Escala(), "TFTFTFTFTFTFTFTFTFTFTFTFTFTFTF");
     EXPECT_EQ(cartao->EntPrevista, "19:00");
     EXPECT_EQ(cartao->SaiPrevista, "07:00");
     ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(3, 6, 2023)));
@@ -278,4 +278,51 @@ TEST_F(CartaoPonto1236, FalhaAoExcluirApuracaoGuardaOBanco)
     EXPECT_EQ(Linhas("select DATA, SITUACAO from BANCO_HORAS where MATRICULA = 12 order by DATA"),
               QStringList({"01/06/2023|Compensado", "03/06/2023|Pendente"}));
     EXPECT_FALSE(cartao->cdsData->IsEmpty());
+}
+
+// The posting records the month's night premium of the shifts worked: June 2023
+// from the 1st has 15 shifts of 7 night hours (22:00-05:00); the 3rd, begun at
+// 23:00, has 6. 104 hours make 118,86 reduced hours, 20 % of 10,00 each: 237,72,
+// no reflex. The card owns that month's row only.
+TEST_F(CartaoPonto1236, LancamentoGravaOAdicionalNoturnoDoMes)
+{
+    Executa({"insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, QT_HORAS) values (12, 2023, 7, 1)",
+             "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, QT_HORAS) values (10, 2023, 6, 1)",
+             "insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, QT_HORAS) values (12, 2023, 6, 99)"});
+    const QString adicional = "select MATRICULA, ANO, MES, QT_DOMINGOS_MES, QT_FERIADOS_MES, QT_DIAS_UTEIS_MES, "
+                              "SALARIO_HORA, PC_NOTURNO, QT_HORAS, QT_HORAS_NOTURNAS, VR_ADICIONAL, VR_REFLEXO_DSR, "
+                              "OJ394 from ADICIONAL_NOTURNO order by MATRICULA, ANO, MES";
+    const QStringList outros = {"10|2023|6|null|null|null|null|null|1.00|null|null|null|null",
+                                "12|2023|7|null|null|null|null|null|1.00|null|null|null|null"};
+    const QString junho = "12|2023|6|4|1|25|10.00|20.00|104.00|118.86|237.72|0.00|0";
+
+    cartao->GeraGradeMes1236("12", 6, 2023, D(1, 6, 2023));
+    Digita(12, D(3, 6, 2023), "23:00", "07:00");
+    Apura(6, 2023);
+    // No day has overtime: the month is posted all the same.
+    EXPECT_TRUE(cartao->cdsData2->IsEmpty());
+    EXPECT_TRUE(cartao->TemLancamento());
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), "Dias lançados: 0!");
+    EXPECT_EQ(Linhas(adicional), QStringList({outros[0], junho, outros[1]}));
+    // The four hours short of the 3rd are the month's lateness.
+    EXPECT_EQ(Linhas("select QT_HORAS from FALTA where MATRICULA = 12 and DATA = '30.06.2023'"),
+              QStringList{"4.00"});
+    // Posted again: the same row.
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), "Dias lançados: 0!");
+    EXPECT_EQ(Linhas(adicional), QStringList({outros[0], junho, outros[1]}));
+
+    EXPECT_EQ(cartao->ExcluiHorasExtras("12", 6, 2023), "Operação concluída!");
+    EXPECT_EQ(Linhas(adicional), outros);
+    cartao->LancaHorasExtras("12", 6, 2023, false);
+    EXPECT_EQ(cartao->ExcluiApuracao("12", 6, 2023), "Operação concluída!");
+    EXPECT_EQ(Linhas(adicional), outros);
+
+    // Every shift cleared: nothing worked at night, no row left.
+    cartao->GeraGradeMes1236("12", 6, 2023, D(1, 6, 2023));
+    cartao->LancaHorasExtras("12", 6, 2023, false);
+    ASSERT_EQ(Linhas(adicional).size(), 3);
+    for (int dia = 1; dia <= 29; dia += 2) Digita(12, D(dia, 6, 2023), "", "");
+    Apura(6, 2023);
+    cartao->LancaHorasExtras("12", 6, 2023, false);
+    EXPECT_EQ(Linhas(adicional), outros);
 }

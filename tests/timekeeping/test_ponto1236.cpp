@@ -153,8 +153,9 @@ TEST(AlternaEscala1236, MesDe30Dias)
         {"do dia 2", "", 2, T::Trabalho, "FTFTFTFTFTFTFTFTFTFTFTFTFTFTFT", 2},
         // The plain days before a first work day rest: never two shifts in a row.
         {"do dia 3", "", 3, T::Trabalho, "FFTFTFTFTFTFTFTFTFTFTFTFTFTFTF", 3},
-        // A holiday takes no turn: the day after it takes the one it would have.
-        {"feriado no dia 5", "....H", 1, T::Trabalho, "TFTFHTFTFTFTFTFTFTFTFTFTFTFTFT", 1},
+        // A holiday takes its turn like any day: worked on a shift, rested on a rest day.
+        {"feriado no dia 5", "....H", 1, T::Trabalho, "TFTFTFTFTFTFTFTFTFTFTFTFTFTFTF", 1},
+        {"feriado no dia 6", ".....H", 1, T::Trabalho, "TFTFTFTFTFTFTFTFTFTFTFTFTFTFTF", 1},
         {"férias de 1 a 10", "VVVVVVVVVV", 1, T::Trabalho, "VVVVVVVVVVTFTFTFTFTFTFTFTFTFTF", 11},
         // An absence shows on the turn it falls on, which it uses up.
         {"faltas em 2 e 3", ".AA", 1, T::Trabalho, "TAAFTFTFTFTFTFTFTFTFTFTFTFTFTF", 1},

@@ -361,3 +361,28 @@ TEST_F(JanelaRegistroHoras, AdicionalNoturnoPropostoPelaJornadaMenosAsFaltas)
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     EXPECT_EQ(LinhaAdicional(13, 2023, 6), "4/1/25;10.00;45.50;52.00;104.00;0.00;0");
 }
+
+// On the 12x36 shift (Carla, 19:00-07:00) the proposal is the month's shifts, each
+// with its 7 hours from 22:00 to 05:00: July 2023 16 shifts, June 15 less the one
+// missed on the 12th.
+TEST_F(JanelaRegistroHoras, AdicionalNoturnoPropostoPelosTurnosDaEscala12x36)
+{
+    Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values (12, "
+             "'12.06.2023', 'N', 'N', 0)"});
+    DefineDataAtual(EncodeDate(2023, 7, 5));
+    an = Abre<TfRegistrarAdicionalNoturno>();
+    Clica(an->btnIncluir);
+    Digita(an->edMatricula, "12");
+    Sai(an->edMatricula);
+    EXPECT_TRUE(an->chkNaoCalcularDSR->isChecked());
+    EXPECT_DOUBLE_EQ(an->DataSet()->FieldByName("QT_HORAS")->AsFloat(), 112);
+    Digita(an->edMes, "6");
+    Digita(an->edAno, "2023");
+    Sai(an->edAno);
+    EXPECT_DOUBLE_EQ(an->DataSet()->FieldByName("QT_HORAS")->AsFloat(), 98);
+    an->edQtHoras->setFocus();
+    Sai(an->edQtHoras);
+    Clica(an->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(LinhaAdicional(12, 2023, 6), "4/1/25;10.00;98.00;112.00;224.00;0.00;0");
+}

@@ -34,7 +34,6 @@ QString RetornaOcorrenciaDia(const TFatosDia& f, TTurno1236& turno)
     if (f.Ferias) r = Ocorrencia::Ferias;
     if (f.Auxilio) r = Ocorrencia::Auxilio;
     if (f.Licenca) r = Ocorrencia::Licenca;
-    if (r.isEmpty() && f.Feriado) r = Ocorrencia::Feriado;
     if (r.isEmpty()) {
         switch (turno) {
         case TTurno1236::AntesDoInicio:
@@ -107,7 +106,7 @@ void ApuraTurno1236(const TPainelDia& painel, TDiaPonto& dia)
     SeparaMinutosDiurnosNoturnos1236(e, s, rd, rn);
     double dd = 0, dn = 0;
     if (!painel.Ocorrencia.trimmed().isEmpty()) {
-        // "Folga" or "Feriado": every hour worked is doubled overtime.
+        // A rest day: every hour worked is doubled overtime.
         dd = rd;
         dn = rn;
         rd = rn = pd = pn = 0;
@@ -131,6 +130,14 @@ void ApuraTurno1236(const TPainelDia& painel, TDiaPonto& dia)
     dia.HeDiurnasDobradas = Horas(diurnasDobradas);
     dia.HeNoturnasDobradas = Horas(noturnasDobradas);
     if (dia.SaldoHoras1 == 0) dia.Situacao.clear();
+}
+
+double HorasAdicionalNoturno1236(const QList<TDiaPonto>& dias)
+{
+    QList<TDiaTurno1236> turnos;
+    for (const TDiaPonto& d : dias)
+        turnos << TDiaTurno1236{d.Ocorrencia, d.EntNor1, d.SaiNor1, d.EntReg1, d.SaiReg1, d.HoRealizadas1};
+    return HorasNoturnasCartao1236(turnos);
 }
 
 TCoresDia CoresDiaApuracao1236(const QString& ocorrencia, const QString& situacao)

@@ -5,8 +5,9 @@
 #include <optional>
 
 // The 12x36 shift: one twelve-hour shift, then thirty-six hours of rest, so the
-// plain days of a month alternate work and "Folga". Days of leave, sick pay,
-// maternity leave or holiday take no turn; a registered absence shows "Falta" on
+// plain days of a month alternate work and "Folga". Days of leave, sick pay or
+// maternity leave take no turn; a holiday takes its turn like any day, the regime
+// compensating it (LC 150, art. 10, par. 1); a registered absence shows "Falta" on
 // the turn it falls on.
 
 // The turn the next plain day takes.
@@ -41,9 +42,14 @@ std::optional<TTurno1236> TurnoSeguinte1236(const QList<TDiaPonto>& mes);
 
 // The typed shift of a day against its plan ("Registrar"), first pair only:
 // realized hours, balance and overtime split by the 12x36 rule. A day with an
-// occurrence pays every hour doubled; a day without plan takes its typed times as
-// the plan. Day and night results of opposite signs set each other off.
+// occurrence (a rest day; a holiday in a month saved before holidays took their
+// turn) pays every hour doubled; a day without plan takes its typed times as the
+// plan. Day and night results of opposite signs set each other off.
 void ApuraTurno1236(const TPainelDia& painel, TDiaPonto& dia);
+
+// Night hours (22:00 to 05:00, clock time) of the shifts the month shows worked,
+// which earn the night premium.
+double HorasAdicionalNoturno1236(const QList<TDiaPonto>& dias);
 
 // Colours of a row of the per-day table: any occurrence sky blue, "Folga" yellow,
 // a day flagged for the hour bank fuchsia.

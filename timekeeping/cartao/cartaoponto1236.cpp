@@ -1,5 +1,7 @@
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/cartao/gradeponto.h"
+#include "timekeeping/cartao/transacaoponto.h"
+#include "timekeeping/calculos/registrohoras.h"
 #include "registers/dados/bancohoras_banco.h"
 #include "registers/calculos/calculohoras.h"
 #include "core/dados/dataset.h"
@@ -165,4 +167,51 @@ TCoresDia TCartaoPonto1236::CoresApuracao(const QString& ocorrencia, const QStri
 void TCartaoPonto1236::ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo)
 {
     ExcluiBancoHoras(fdm, matricula, DateToStr(primeiro), DateToStr(ultimo));
+}
+
+bool TCartaoPonto1236::TemLancamento() const { return !cdsData->IsEmpty() || TCartaoPontoNormal::TemLancamento(); }
+
+void TCartaoPonto1236::EliminaAdicionalNoturnoMes(const QString& matricula, int mes, int ano)
+{
+    ponto::Passo(QStringLiteral("Erro ao eliminar adicional noturno!"), [&] {
+        fdm.ComandoExecute(QStringLiteral("delete from ADICIONAL_NOTURNO where MATRICULA = ") + ChaveSQL(matricula) +
+                               QStringLiteral(" and ANO = ") + QString::number(ano) + QStringLiteral(" and MES = ") +
+                               QString::number(mes),
+                           ponto::kUpdate);
+    });
+}
+
+void TCartaoPonto1236::LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano)
+{
+    EliminaAdicionalNoturnoMes(matricula, mes, ano);
+    const TBookmark b = cdsData->GetBookmark();
+    const double horas = HorasAdicionalNoturno1236(DiasGradePonto(*cdsData));
+    if (cdsData->BookmarkValid(b)) cdsData->GotoBookmark(b);
+    if (horas <= 0) return;
+    const double salarioHora =
+        fdm.CalculaSalarioHora(matricula.trimmed(), DateToStr(EncodeDate(ano, mes, 1)), kLeitura);
+    const TRegDomingosFeriados contagens = MesDasContagens(prvQtDomingos, prvQtFeriados, prvQtDiasUteis);
+    const TValoresAdicionalNoturno v =
+        CalculaValoresAdicionalNoturno(horas, Percentuais.Noturna, salarioHora, true, contagens);
+    const QString valores = QStringList{ChaveSQL(matricula),
+                                        QString::number(ano),
+                                        QString::number(mes),
+                                        QString::number(contagens.Domingos),
+                                        QString::number(contagens.Feriados),
+                                        QString::number(contagens.DiasUteis()),
+                                        ValorSQL2(salarioHora, 2),
+                                        ValorSQL2(Percentuais.Noturna, 2),
+                                        ValorSQL2(horas, 2),
+                                        ValorSQL2(v.QtHorasNoturnas, 2),
+                                        ValorSQL2(v.VrAdicional, 2),
+                                        ValorSQL2(v.VrReflexoDSR, 2),
+                                        TextoSQL(v.OJ394)}
+                                .join(QStringLiteral(", "));
+    ponto::Passo(QStringLiteral("Erro ao lançar adicional noturno!"), [&] {
+        fdm.ComandoExecute(QStringLiteral("insert into ADICIONAL_NOTURNO (MATRICULA, ANO, MES, QT_DOMINGOS_MES, "
+                                          "QT_FERIADOS_MES, QT_DIAS_UTEIS_MES, SALARIO_HORA, PC_NOTURNO, QT_HORAS, "
+                                          "QT_HORAS_NOTURNAS, VR_ADICIONAL, VR_REFLEXO_DSR, OJ394) values (") +
+                               valores + u')',
+                           ponto::kUpdate);
+    });
 }

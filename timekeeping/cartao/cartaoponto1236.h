@@ -33,11 +33,20 @@ public:
 
     bool RegistraDia(int matricula, TDateTime data, const TPainelDia& painel) override;
     TCoresDia CoresApuracao(const QString& ocorrencia, const QString& situacao) const override;
+    // A month of shifts has its night premium to post, overtime or not.
+    bool TemLancamento() const override;
 
 protected:
     QString JornadaIncompativel(const QString& matricula) override;
     // Every bank row of the month, compensated ones too.
     void ExcluiBancoHorasApuracao(const QString& matricula, TDateTime primeiro, TDateTime ultimo) override;
+    // The month's night premium (ADICIONAL_NOTURNO), which the salary run reads: the
+    // night hours of the shifts worked at the night percentage of the Apuração tab,
+    // no reflex on the paid rest (the night is part of the shift), the hourly wage
+    // of the month's first day. The card owns the month's row: posting replaces it,
+    // and a month without night hours leaves none.
+    void LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano) override;
+    void EliminaAdicionalNoturnoMes(const QString& matricula, int mes, int ano) override;
 
 private:
     void LeJornada(const QString& matricula);

@@ -102,6 +102,8 @@ public:
     // The saved month, its pending bank rows, its posted overtime and lateness; the
     // month grid, the per-day table and the board are emptied.
     QString ExcluiApuracao(const QString& matricula, int mes, int ano);
+    // Whether "Lançar Horas Extras" has anything to post: days with overtime.
+    virtual bool TemLancamento() const;
     // The month's overtime from the per-day table into HORA_EXTRA, replacing what
     // the month had, and its shortfall as the lateness row.
     QString LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394);
@@ -142,6 +144,11 @@ protected:
     virtual QString SituacaoDiaGerado(const QString& matricula, TDateTime dia);
     // A day read from PONTO before it goes into the grid.
     virtual void AjustaDiaGravado(const QString& matricula, TDiaPonto& dia);
+
+    // What the posting writes besides the overtime, and deletes with it, in the
+    // card's open update transaction; nothing on a normal card.
+    virtual void LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano);
+    virtual void EliminaAdicionalNoturnoMes(const QString& matricula, int mes, int ano);
 
     bool ExisteFaltaNoUltimoDia(const QString& matricula, TDateTime ultimo);
     void EliminaAtraso(const QString& matricula, TDateTime ultimo);

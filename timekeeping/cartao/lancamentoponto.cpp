@@ -116,6 +116,7 @@ QString TCartaoPontoNormal::ExcluiApuracao(const QString& matricula, int mes, in
         ExcluiBancoHorasApuracao(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
+        EliminaAdicionalNoturnoMes(m, mes, ano);
     });
     // The apuração goes with the month: left on the Apuração tab, "Lançar Horas
     // Extras" would post again the overtime just deleted.
@@ -152,9 +153,15 @@ bool TCartaoPontoNormal::ExisteFaltaNoUltimoDia(const QString& matricula, TDateT
                                 kLeitura) > 0;
 }
 
+bool TCartaoPontoNormal::TemLancamento() const { return !cdsData2->IsEmpty(); }
+
+void TCartaoPontoNormal::LancaAdicionalNoturnoMes(const QString&, int, int) {}
+
+void TCartaoPontoNormal::EliminaAdicionalNoturnoMes(const QString&, int, int) {}
+
 QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394)
 {
-    if (cdsData2->IsEmpty()) return {};
+    if (!TemLancamento()) return {};
     const QString m = matricula.trimmed();
     const TMes periodo = Mes(mes, ano);
     const double atraso = HorasAtrasoLancaveis(Quadro.HorasAtraso);
@@ -182,6 +189,7 @@ QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, 
             }
         }
         if (atraso > 0) LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso);
+        LancaAdicionalNoturnoMes(m, mes, ano);
     });
     return QStringLiteral("Dias lançados: ") + QString::number(lancados) + u'!';
 }
@@ -193,6 +201,7 @@ QString TCartaoPontoNormal::ExcluiHorasExtras(const QString& matricula, int mes,
     EmTransacao(fdm, [&] {
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
+        EliminaAdicionalNoturnoMes(m, mes, ano);
     });
     return kConcluida;
 }

@@ -389,7 +389,7 @@ void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
 
 void TfApurarHoraExtraNormal::btnLancarHorasExtrasClick()
 {
-    if (prvCartao->cdsData2->IsEmpty() || !ConfirmaOperacao()) return;
+    if (!prvCartao->TemLancamento() || !ConfirmaOperacao()) return;
     QString r;
     if (Executa([&] {
             r = prvCartao->LancaHorasExtras(edMatricula->text(), edMes->value(), edAno->value(),

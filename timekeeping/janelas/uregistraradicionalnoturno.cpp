@@ -168,8 +168,27 @@ void TfRegistrarAdicionalNoturno::btnSalvarClick()
     });
 }
 
+bool TfRegistrarAdicionalNoturno::PropoeHorasEscala1236()
+{
+    const QString matricula = Campo("MATRICULA")->AsString().trimmed();
+    const int mes = Campo("MES")->IsNull() ? 0 : Campo("MES")->AsInteger();
+    const int ano = Campo("ANO")->IsNull() ? 0 : Campo("ANO")->AsInteger();
+    double horas = 0;
+    if (!EhInteiro(matricula) || mes < 1 || mes > 12 || ano <= 0 ||
+        !CalculaHorasNoturnasMes1236(matricula, ano, mes, horas))
+        return false;
+    // A shift on alternate days has no week to multiply: no contractual hours.
+    prvHoNoturnasContratuais = 0;
+    if (horas > 0) {
+        chkNaoCalcularDSR->setChecked(true);
+        Campo("QT_HORAS")->SetAsFloat(horas);
+    }
+    return true;
+}
+
 void TfRegistrarAdicionalNoturno::EmpregadoAceito()
 {
+    if (PropoeHorasEscala1236()) return;
     prvHoNoturnasContratuais = CalculaHorasNoturnasJornada(Campo("MATRICULA")->AsString().trimmed());
     if (prvHoNoturnasContratuais > 0) {
         chkNaoCalcularDSR->setChecked(true);
@@ -219,6 +238,7 @@ bool TfRegistrarAdicionalNoturno::edAnoExit()
     if (!Editando()) return true;
     if (!VerificaMes()) return false;
     LeFatosMes();
+    if (PropoeHorasEscala1236()) return true;
     const QString matricula = Campo("MATRICULA")->AsString().trimmed();
     const QString ano = Campo("ANO")->AsString(), mes = Campo("MES")->AsString();
     if (EhInteiro(matricula)) {

@@ -8,7 +8,8 @@ class QSpinBox;
 // One row of ADICIONAL_NOTURNO per employee and month: the night hours worked,
 // reduced to night hours (x 8/7), the premium on the hourly wage and its reflex on
 // the paid weekly rest. When the employee's schedule has night hours the month's
-// hours are proposed from it, less those planned on the month's absence days.
+// hours are proposed from it, less those planned on the month's absence days; on
+// the 12x36 shift, the night hours of the month's shifts.
 class TfRegistrarAdicionalNoturno : public TfRegistroPonto {
     Q_OBJECT
 public:
@@ -50,4 +51,8 @@ protected:
 private:
     bool VerificaMes();
     void LeFatosMes();
+    // On the 12x36 shift the row's month proposes the night hours of its shifts
+    // (and ticks "Não calcular DSR" when there are any); false for a weekly
+    // schedule or a month that does not read.
+    bool PropoeHorasEscala1236();
 };

@@ -202,3 +202,40 @@ TEST(AdicionalNoturnoJornada, HoraReduzidaFrequenciaETexto)
     EXPECT_EQ(AdicionalNoturnoJornadaPeriodo(100, 15, 24, 0, 10), "57,14;114,28");
     EXPECT_EQ(AdicionalNoturnoJornadaPeriodo(0, 15, 24, 0, 10), "0;0");
 }
+
+// The premium of a 12x36 shift counts 22:00 to 05:00 only.
+TEST(AdicionalNoturno1236, HorasDas22AsCincoDoTurno)
+{
+    struct Caso { const char* ini; const char* fim; double noite; };
+    const Caso casos[] = {
+        {"19:00", "07:00", 7},   {"07:00", "19:00", 0},    {"22:30", "10:30", 6.5}, {"00:00", "12:00", 5},
+        {"18:00", "06:00", 7},   {"20:15", "04:40", 6 + 40 / 60.0}, {"03:00", "15:00", 2},
+        {"17:00", "05:00", 7},   {"21:00", "23:00", 1},    {"19:00", "19:00", 0},   {"", "07:00", 0},
+    };
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(HorasNoturnasTurno1236(c.ini, c.fim), c.noite) << c.ini << "-" << c.fim;
+    EXPECT_THROW(HorasNoturnasTurno1236("19:00", "7h"), Exception);
+}
+
+TEST(AdicionalNoturno1236, TurnosTrabalhadosDoCartao)
+{
+    auto dia = [](const char* ocorrencia, const char* digitado, double realizadas) {
+        const QString d = QString::fromLatin1(digitado);
+        return TDiaTurno1236{QString::fromUtf8(ocorrencia), "19:00", "07:00", d.section(u'-', 0, 0),
+                             d.section(u'-', 1, 1), realizadas};
+    };
+    // Not typed: as planned (7). Typed late at night: only what was worked (6). Typed
+    // past the plan: the plan (7), the rest is night overtime. Cleared: a shift
+    // missed. Rest day, absence: none.
+    const QList<TDiaTurno1236> dias = {dia("", "", 12),           dia("", "23:00-07:00", 8),
+                                       dia("", "19:00-08:00", 13), dia("", "", 0),
+                                       dia("Folga", "19:00-07:00", 12), dia("Falta", "", 0)};
+    EXPECT_DOUBLE_EQ(HorasNoturnasCartao1236(dias), 20);
+    EXPECT_DOUBLE_EQ(HorasNoturnasCartao1236({}), 0);
+
+    for (const auto& [dias, turnos] : {std::pair{31, 16}, std::pair{30, 15}, std::pair{29, 15}, std::pair{1, 1},
+                                       std::pair{0, 0}})
+        EXPECT_EQ(TurnosPrevistos1236(dias), turnos) << dias;
+    // 16 shifts of 7 night hours: 128 reduced hours at 20 % of 12,22.
+    EXPECT_EQ(AdicionalNoturnoTurnos1236(112, 12.22), "128;312,83");
+    EXPECT_EQ(AdicionalNoturnoTurnos1236(0, 12.22), "0;0");
+}

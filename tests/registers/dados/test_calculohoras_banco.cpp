@@ -53,7 +53,8 @@ TEST_F(JornadaBanco, LeituraDaSemanaPeloNomeDoDia)
 }
 
 // The 12x36 schedule is one row on Sunday whose second turn is stored as
-// 00:00-00:00: that turn adds nothing.
+// 00:00-00:00: that turn adds nothing. The weekly routine reads that row as a
+// Sunday; the premium of the 12x36 shift counts its shifts instead (below).
 TEST_F(JornadaBanco, Escala12x36)
 {
     struct Caso { const char* entrada; const char* saida; double mes; };
@@ -145,4 +146,67 @@ TEST_F(JornadaBanco, CuidadoraNoturnaComRescisaoNoMeioDoMes)
     // round2(round2(33,83 x 0,74) x 8/7) = round2(25,03 x 8/7) = 28,61.
     CalculaAdicionalNoturnoJornadaPeriodo("10", r, fim, inicio);
     EXPECT_EQ(r, "28,61;57,22");
+}
+
+// A 12x36 shift 19:00-07:00 (7 night hours up to 05:00) at 10,00 an hour. Without
+// a card, one shift every other day less the unjustified whole-day absences; with a
+// saved card, the shifts it shows worked.
+TEST_F(JornadaBanco, AdicionalNoturnoDaEscala12x36)
+{
+    Executa({"insert into JORNADA values (10, 'Domingo', '19:00', '07:00', '00:00', '00:00')"});
+    double horas = -1;
+    EXPECT_FALSE(CalculaHorasNoturnasMes1236("11", 2024, 3, horas));
+    EXPECT_DOUBLE_EQ(horas, -1);
+    ASSERT_TRUE(CalculaHorasNoturnasMes1236("10", 2024, 3, horas));
+    EXPECT_DOUBLE_EQ(horas, 16 * 7);
+    QString r;
+    CalculaAdicionalNoturnoJornada("10", "2024", "3", r);
+    EXPECT_EQ(r, "128;256");
+    // Up to the day before a termination on 15/03: 14 days, 7 shifts.
+    CalculaAdicionalNoturnoJornadaPeriodo("10", r, EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 1));
+    EXPECT_EQ(r, "56;112");
+
+    // A lost paid rest and a justified absence miss no shift; a lateness row neither.
+    Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values "
+             "(10, '05.03.2024', 'N', 'N', 0)",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values "
+             "(10, '10.03.2024', 'N', 'S', 0)",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values "
+             "(10, '12.03.2024', 'S', 'N', 0)",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS, QT_MINUTOS) values "
+             "(10, '31.03.2024', 'N', 'N', 2, 120)"});
+    CalculaAdicionalNoturnoJornada("10", "2024", "3", r);
+    EXPECT_EQ(r, "120;240");
+
+    // A saved card: the 1st worked as planned, the 3rd from 23:00 (6 night hours),
+    // the 4th a rest day worked (doubled overtime, no premium).
+    auto dia = [](int d, const char* ocorrencia, const char* ent, const char* sai, double realizadas) {
+        return QString("insert into PONTO (MATRICULA, DATA, ANO, MES, OCORRENCIA, ENT_NOR_1, SAI_NOR_1, ENT_REG_1, "
+                       "SAI_REG_1, HO_REALIZADAS_1) values (10, '%1.03.2024', 2024, 3, '%2', %3, %4, '%5', '%6', %7)")
+            .arg(d)
+            .arg(ocorrencia)
+            .arg(*ocorrencia ? "null" : "'19:00'", *ocorrencia ? "null" : "'07:00'")
+            .arg(ent, sai)
+            .arg(realizadas);
+    };
+    Executa({dia(1, "", "", "", 12), dia(2, "Folga", "", "", 0), dia(3, "", "23:00", "07:00", 8),
+             dia(4, "Folga", "19:00", "07:00", 12)});
+    ASSERT_TRUE(CalculaHorasNoturnasMes1236("10", 2024, 3, horas));
+    EXPECT_DOUBLE_EQ(horas, 13);
+    CalculaAdicionalNoturnoJornada("10", "2024", "3", r);
+    EXPECT_EQ(r, "14,86;29,72");
+    // An absence registered after the card was saved: the 3rd was not worked.
+    Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) values "
+             "(10, '03.03.2024', 'N', 'N', 0)"});
+    CalculaAdicionalNoturnoJornada("10", "2024", "3", r);
+    EXPECT_EQ(r, "8;16");
+    // The card's dates decide the termination too: from the 2nd, only the 3rd's row
+    // (now an absence) and the 4th fall before the 5th.
+    CalculaAdicionalNoturnoJornadaPeriodo("10", r, EncodeDate(2024, 3, 5), EncodeDate(2024, 3, 2));
+    EXPECT_EQ(r, "0;0");
+
+    // A day shift has no night premium; the weekly schedule's routine is left alone.
+    Executa({"update JORNADA set ENT_1 = '07:00', SAI_1 = '19:00' where MATRICULA = 10", "delete from PONTO"});
+    CalculaAdicionalNoturnoJornada("10", "2024", "3", r);
+    EXPECT_EQ(r, "0;0");
 }
