@@ -4,6 +4,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <memory>
 
 namespace {
@@ -55,11 +56,11 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
         dac.StartUpdateTransaction();
         dac.ComandoExecute(cmd.get());
         dac.CommitUpdateTransaction();
-    } catch (...) {
+    } catch (const std::exception& e) {
         try {
             dac.RollbackUpdateTransaction();
         } catch (...) {
         }
-        throw Exception(QStringLiteral("Erro ao excluir o registro!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
 }
