@@ -226,6 +226,51 @@ TEST(VisualizadorAjuda, ConteudoVoltarAvancarEPesquisa)
     EXPECT_EQ(JanelaAjuda(), nullptr);
 }
 
+// Esc closes the viewer wherever the focus stands in it.
+TEST(VisualizadorAjuda, EscFechaOVisualizador)
+{
+    LeInformacoesVersao();
+    const auto foco = [](TfAjuda* v) -> QList<QWidget*> {
+        return {v->Navegador, v->arvSumario, v->edPesquisa, v->btnPesquisar};
+    };
+    for (int i = 0; i < 4; ++i) {
+        TfAjuda* v = AbreAjuda(130);
+        ASSERT_NE(v, nullptr);
+        QWidget* w = foco(v).at(i);
+        if (w == v->edPesquisa || w == v->btnPesquisar) v->tabNavegacao->setCurrentIndex(1);
+        QTest::keyClick(w, Qt::Key_Escape);
+        Processa();
+        EXPECT_EQ(JanelaAjuda(), nullptr) << w->objectName().toStdString();
+        if (JanelaAjuda()) {
+            JanelaAjuda()->close();
+            Processa();
+        }
+    }
+}
+
+// An address on the web goes to the browser, which is named when there is none;
+// a page of the manual opens in the viewer.
+TEST(VisualizadorAjuda, EnderecoDaWebVaiAoNavegador)
+{
+    LeInformacoesVersao();
+    TfAjuda* v = AbreAjuda(130);
+    ASSERT_NE(v, nullptr);
+    SeamTeste().chamadas.clear();
+    SeamTeste().resultadoShell = false;
+    emit v->Navegador->anchorClicked(QUrl("https://www.gov.br/esocial"));
+    SeamTeste().resultadoShell = true;
+    EXPECT_EQ(SeamTeste().Contagem("url"), 1);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o endereço https://www.gov.br/esocial.\n"
+                                                   "Nenhum navegador foi encontrado neste sistema."});
+    emit v->Navegador->anchorClicked(QUrl("preferencias.html"));
+    Processa();
+    EXPECT_TRUE(v->Navegador->source().toString().endsWith("preferencias.html"))
+        << v->Navegador->source().toString().toStdString();
+    EXPECT_EQ(SeamTeste().Contagem("url"), 1);
+    v->close();
+    Processa();
+}
+
 TEST(VisualizadorAjuda, CapturasDaPaginaInicialEDoCadastroDeEmpregado)
 {
     LeInformacoesVersao();
