@@ -478,28 +478,41 @@ TEST(EnvioPelaCentral, AnexosNaOrdemCopiaRemetenteEPrioridade)
     delete f;
 }
 
-// "Cancelar envio" while the server keeps silent: the window gives the message up
-// at once and is ready for the next one; the button works only while sending.
-TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
+namespace {
+
+// The document centre with one account on the test server (no login, no
+// encryption) and a message ready to send. Its time-outs are longer than any wait
+// a test allows: only a cancel can end a send early.
+QPointer<TfCentralDocumentos> CentralProntaParaEnviar(int porta)
 {
-    InicializaPastas();
     DefineRzPreferences();
     DefineUxPreferences();
-    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
-    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
     GravaArquivo(PastaTeste() + "emails.ini",
                  QStringLiteral("[Emails]\n0=Casa\n[Casa]\nSMTP=127.0.0.1\nConta=%1\nPorta=%2\n"
                                 "Autenticacao=N\nTLS=NoTLS\n")
                      .arg(QString::fromLatin1(kContaTeste))
-                     .arg(servidor.Porta())
+                     .arg(porta)
                      .toUtf8());
     QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
     f->pubTempoConexao = f->pubTempoResposta = 60000;
     f->show();
     QApplication::processEvents();
-    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
     f->edEmailDestino->setText("quem@exemplo.com.br");
     f->edSenha->setText("qualquer");
+    return f;
+}
+
+} // namespace
+
+// "Cancelar envio" while the server keeps silent: the window gives the message up
+// at once and is ready for the next one; the button works only while sending.
+TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
+{
+    InicializaPastas();
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    QPointer<TfCentralDocumentos> f = CentralProntaParaEnviar(servidor.Porta());
+    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
 
     // While the server keeps silent, the user presses the button.
     QTimer espia;
@@ -529,23 +542,9 @@ TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
 TEST(EnvioPelaCentral, CancelarEnquantoOServidorNaoRespondeAoFimDaMensagem)
 {
     InicializaPastas();
-    DefineRzPreferences();
-    DefineUxPreferences();
     ServidorSmtpTeste servidor(ServidorSmtpTeste::Parado);
     ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
-    GravaArquivo(PastaTeste() + "emails.ini",
-                 QStringLiteral("[Emails]\n0=Casa\n[Casa]\nSMTP=127.0.0.1\nConta=%1\nPorta=%2\n"
-                                "Autenticacao=N\nTLS=NoTLS\n")
-                     .arg(QString::fromLatin1(kContaTeste))
-                     .arg(servidor.Porta())
-                     .toUtf8());
-    QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
-    // Longer than any wait the test allows: only the cancel can end it early.
-    f->pubTempoConexao = f->pubTempoResposta = 60000;
-    f->show();
-    QApplication::processEvents();
-    f->edEmailDestino->setText("quem@exemplo.com.br");
-    f->edSenha->setText("qualquer");
+    QPointer<TfCentralDocumentos> f = CentralProntaParaEnviar(servidor.Porta());
 
     QTimer espia;
     espia.setInterval(20);
