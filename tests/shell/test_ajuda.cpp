@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -147,7 +148,7 @@ TEST(Manual, FigurasDasPaginasExistem)
             const QImage imagem(":/ajuda/" + src);
             EXPECT_FALSE(imagem.isNull()) << p.Arquivo.toStdString() << " mostra " << src.toStdString()
                                           << ", que não está no manual";
-            EXPECT_LE(imagem.width(), 760) << src.toStdString();
+            EXPECT_LE(imagem.width(), TManualAjuda::LarguraFiguras) << src.toStdString();
         }
     EXPECT_FALSE(usadas.isEmpty());
     // And nothing is carried that no page shows.
@@ -267,6 +268,24 @@ TEST(VisualizadorAjuda, EnderecoDaWebVaiAoNavegador)
     EXPECT_TRUE(v->Navegador->source().toString().endsWith("preferencias.html"))
         << v->Navegador->source().toString().toStdString();
     EXPECT_EQ(SeamTeste().Contagem("url"), 1);
+    v->close();
+    Processa();
+}
+
+// Every page, pictures included, fits the viewer's page at the size it opens
+// with: nothing to scroll sideways.
+TEST(VisualizadorAjuda, PaginasCabemNoVisualizadorSemRolarDeLado)
+{
+    LeInformacoesVersao();
+    TfAjuda* v = AbreAjuda(10);
+    ASSERT_NE(v, nullptr);
+    Processa();
+    for (const PaginaManual& p : M().Paginas()) {
+        v->AbrePagina(p.Arquivo);
+        Processa();
+        EXPECT_EQ(v->Navegador->horizontalScrollBar()->maximum(), 0)
+            << p.Arquivo.toStdString() << ": a página tem " << v->Navegador->viewport()->width() << " pixels";
+    }
     v->close();
     Processa();
 }
