@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -36,6 +38,10 @@ const InfoBotao kBotoes[] = {
     {mbYesToAll, "Yes to &All", QMessageBox::YesRole},
     {mbClose, "&Close", QMessageBox::RejectRole},
 };
+
+// What a title bar takes beside its caption: the window's icon, its buttons and
+// their spacing.
+constexpr int kDecoracaoTitulo = 140;
 
 QString TextoMensagem(const char* ingles)
 {
@@ -101,6 +107,17 @@ std::unique_ptr<QMessageBox> CriaCaixaMensagem(const PedidoMensagem& p, QWidget*
         if (info.b == p.padrao) box->setDefaultButton(b);
         if (info.b == mbCancel || info.b == mbNo || (p.botoes == mbOK && info.b == mbOK))
             box->setEscapeButton(b);
+    }
+    // A short message gives a narrow box, whose title bar would cut the caption:
+    // the box is kept wide enough for it beside the bar's icon and buttons, which
+    // the box's own sizing leaves too little room for.
+    if (auto* grade = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+        fonte.setBold(true);
+        const int largura = QFontMetrics(fonte).horizontalAdvance(box->windowTitle()) + kDecoracaoTitulo;
+        auto* reserva = new QSpacerItem(largura - grade->contentsMargins().left() - grade->contentsMargins().right(), 0,
+                                        QSizePolicy::Fixed, QSizePolicy::Minimum);
+        grade->addItem(reserva, grade->rowCount(), 0, 1, grade->columnCount());
     }
     return box;
 }

@@ -71,19 +71,6 @@ private:
     qint64 prvPos = 0;
 };
 
-QString TextoErrno(int codigo)
-{
-    switch (codigo) {
-    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
-    case EDQUOT: return QStringLiteral("a cota de disco do usuário se esgotou");
-    case EFBIG: return QStringLiteral("o arquivo excede o tamanho máximo permitido");
-    case EACCES:
-    case EPERM: return QStringLiteral("sem permissão para gravar");
-    case EROFS: return QStringLiteral("o disco está protegido contra gravação");
-    case EIO: return QStringLiteral("erro de entrada e saída no disco");
-    default: return QString::fromLocal8Bit(std::strerror(codigo));
-    }
-}
 
 // Every byte, or false with errno set.
 bool EscreveTudo(int fd, const char* dados, qint64 tamanho, qint64 posicao)
@@ -119,7 +106,7 @@ bool GravaNoLugar(const QString& arquivo, const QByteArray& conteudo, QString& e
     leitura.close();
     const int fd = ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        erro = TextoErrno(errno);
+        erro = MotivoErroSistema(errno);
         return false;
     }
     const auto falha = [&](int codigo, bool restaura) {
@@ -127,7 +114,7 @@ bool GravaNoLugar(const QString& arquivo, const QByteArray& conteudo, QString& e
         // A reservation past the old end goes too: the old length comes back.
         if (::ftruncate(fd, off_t(antigo.size())) == 0 && restaura) ::fsync(fd);
         ::close(fd);
-        erro = TextoErrno(codigo);
+        erro = MotivoErroSistema(codigo);
         return false;
     };
     if (conteudo.size() > antigo.size()) {
@@ -138,13 +125,36 @@ bool GravaNoLugar(const QString& arquivo, const QByteArray& conteudo, QString& e
     if (::ftruncate(fd, off_t(conteudo.size())) != 0) return falha(errno, true);
     if (::fsync(fd) != 0 && errno != EINVAL) return falha(errno, true);
     if (::close(fd) != 0) {
-        erro = TextoErrno(errno);
+        erro = MotivoErroSistema(errno);
         return false;
     }
     return true;
 }
 
 } // namespace
+
+QString MotivoErroSistema(int codigo)
+{
+    switch (codigo) {
+    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
+    case EDQUOT: return QStringLiteral("a cota de disco do usuário se esgotou");
+    case EFBIG: return QStringLiteral("o arquivo excede o tamanho máximo permitido");
+    case EACCES:
+    case EPERM: return QStringLiteral("sem permissão para gravar");
+    case EROFS: return QStringLiteral("o disco está protegido contra gravação");
+    case EIO: return QStringLiteral("erro de entrada e saída no disco");
+    case ENOENT: return QStringLiteral("a pasta não existe");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("há arquivos abertos demais");
+    default: return QString::fromLocal8Bit(std::strerror(codigo));
+    }
+}
+
+QString TextoFalhaGravacao(const QString& arquivo, const QString& motivo)
+{
+    const QString texto = QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(QDir::toNativeSeparators(arquivo));
+    return motivo.isEmpty() ? texto + u'.' : texto + QStringLiteral(": ") + motivo + u'.';
+}
 
 GravacaoArquivo::GravacaoArquivo(QString arquivo) : prvArquivo(std::move(arquivo)) {}
 
@@ -168,7 +178,7 @@ bool GravacaoArquivo::Abre()
     // QSaveFile does not say whether the folder or the file refused.
     prvPastaRecusou = fi.absoluteDir().exists() &&
                       ::access(QFile::encodeName(fi.absolutePath()).constData(), W_OK | X_OK) != 0;
-    return Falha(codigo ? TextoErrno(codigo) : prvSaida->errorString());
+    return Falha(codigo ? MotivoErroSistema(codigo) : prvSaida->errorString());
 }
 
 bool GravacaoArquivo::Grava(const char* dados, qint64 tamanho)
@@ -176,7 +186,7 @@ bool GravacaoArquivo::Grava(const char* dados, qint64 tamanho)
     if (!prvSaida || !prvSaida->isOpen()) return Falha(QStringLiteral("o arquivo não está aberto para gravação"));
     // A short count is the only sign of a write cut by a full disk or a size limit.
     errno = 0;
-    if (prvSaida->write(dados, tamanho) != tamanho) return Falha(errno ? TextoErrno(errno) : prvSaida->errorString());
+    if (prvSaida->write(dados, tamanho) != tamanho) return Falha(errno ? MotivoErroSistema(errno) : prvSaida->errorString());
     return true;
 }
 
@@ -186,8 +196,8 @@ bool GravacaoArquivo::Conclui()
     // The buffered bytes must reach the disk before the commit: a failure of the
     // flush inside it would not stop the new file from replacing the old one.
     errno = 0;
-    if (!prvSaida->flush()) return Falha(errno ? TextoErrno(errno) : prvSaida->errorString());
-    if (::fsync(prvSaida->handle()) != 0 && errno != EINVAL) return Falha(TextoErrno(errno));
+    if (!prvSaida->flush()) return Falha(errno ? MotivoErroSistema(errno) : prvSaida->errorString());
+    if (::fsync(prvSaida->handle()) != 0 && errno != EINVAL) return Falha(MotivoErroSistema(errno));
     if (!prvSaida->commit()) {
         const QString motivo = prvSaida->errorString();
         prvSaida.reset();

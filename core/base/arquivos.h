@@ -7,6 +7,13 @@ class QListWidget;
 class QSaveFile;
 class QWidget;
 
+// Why a system call failed, in Portuguese, from its errno ("não há espaço livre no
+// disco"); the system's own text for a code without one of ours.
+QString MotivoErroSistema(int codigo);
+// "Não foi possível gravar o arquivo "<arquivo>": <motivo>." (without the reason
+// when none is known).
+QString TextoFalhaGravacao(const QString& arquivo, const QString& motivo);
+
 // Replaces a file whole or not at all. The bytes go to a new file in the same
 // folder, which takes the old one's place only after every write, the flush and
 // the sync succeeded; on any failure (a full disk, a file-size limit) the new file

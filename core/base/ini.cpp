@@ -118,15 +118,22 @@ Linhas Carrega(const QString& arquivo)
     return r;
 }
 
-bool Salva(const QString& arquivo, const Linhas& l)
+bool Salva(const QString& arquivo, const Linhas& l, QString* erro = nullptr)
 {
     EsqueceGuardados();
-    if (l.ilegivel) return false;
+    const auto falha = [erro](const QString& motivo) {
+        if (erro) *erro = motivo;
+        return false;
+    };
+    if (l.ilegivel)
+        return falha(QFileInfo(arquivo).isDir() ? QStringLiteral("há uma pasta com o nome do arquivo")
+                                                : QStringLiteral("o arquivo atual não pôde ser lido"));
     // A read-only file stays as it is, also for a user whose rights would let the
     // file be replaced.
     const QFileInfo fi(arquivo);
     constexpr auto escrita = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (fi.exists() && (!(fi.permissions() & escrita) || !fi.isWritable())) return false;
+    if (fi.exists() && (!(fi.permissions() & escrita) || !fi.isWritable()))
+        return falha(QStringLiteral("o arquivo está protegido contra gravação"));
     QString texto;
     for (const QString& s : l.linhas) {
         texto += s;
@@ -134,7 +141,7 @@ bool Salva(const QString& arquivo, const Linhas& l)
     }
     // Never empty or cut: a failed write leaves the old file whole. A writable
     // file in a folder that takes no new files is rewritten in place.
-    return GravaArquivoInteiro(arquivo, texto.toUtf8(), true);
+    return GravaArquivoInteiro(arquivo, texto.toUtf8(), true, erro);
 }
 
 // Name of a section line, or nullopt.
@@ -226,6 +233,7 @@ void LeituraIni::Le(const QString& secao, const QString& chave, QString& valor, 
 
 bool ArquivoIni::Grava(const QString& secao, const QString& chave, const QString& valor) const
 {
+    prvErro.clear();
     Linhas l = Carrega(prvArquivo);
     const QString s = secao.trimmed(), c = chave.trimmed();
     const QString nova = c + u'=' + valor;
@@ -233,7 +241,7 @@ bool ArquivoIni::Grava(const QString& secao, const QString& chave, const QString
     LimitesSecao(l.linhas, s, ini, fim);
     if (ini < 0) {
         l.linhas << (u'[' + s + u']') << nova;
-        return Salva(prvArquivo, l);
+        return Salva(prvArquivo, l, &prvErro);
     }
     int ultimaChave = ini - 1;
     for (int i = ini; i < fim; ++i) {
@@ -241,12 +249,12 @@ bool ArquivoIni::Grava(const QString& secao, const QString& chave, const QString
         if (!Chave(l.linhas[i], k, v)) continue;
         if (Igual(k, c)) {
             l.linhas[i] = k + u'=' + valor;
-            return Salva(prvArquivo, l);
+            return Salva(prvArquivo, l, &prvErro);
         }
         ultimaChave = i;
     }
     l.linhas.insert(ultimaChave + 1, nova);
-    return Salva(prvArquivo, l);
+    return Salva(prvArquivo, l, &prvErro);
 }
 
 bool ArquivoIni::ExisteSecao(const QString& secao) const
@@ -285,16 +293,18 @@ QStringList ArquivoIni::Chaves(const QString& secao) const
 
 bool ArquivoIni::ApagaSecao(const QString& secao) const
 {
+    prvErro.clear();
     Linhas l = Carrega(prvArquivo);
     int ini, fim;
     LimitesSecao(l.linhas, secao.trimmed(), ini, fim);
     if (ini < 0) return true;
     l.linhas.erase(l.linhas.begin() + (ini - 1), l.linhas.begin() + fim);
-    return Salva(prvArquivo, l);
+    return Salva(prvArquivo, l, &prvErro);
 }
 
 bool ArquivoIni::ApagaChave(const QString& secao, const QString& chave) const
 {
+    prvErro.clear();
     Linhas l = Carrega(prvArquivo);
     int ini, fim;
     LimitesSecao(l.linhas, secao.trimmed(), ini, fim);
@@ -302,7 +312,7 @@ bool ArquivoIni::ApagaChave(const QString& secao, const QString& chave) const
         QString k, v;
         if (Chave(l.linhas[i], k, v) && Igual(k, chave.trimmed())) {
             l.linhas.removeAt(i);
-            return Salva(prvArquivo, l);
+            return Salva(prvArquivo, l, &prvErro);
         }
     }
     return true;
@@ -337,8 +347,9 @@ bool PoeValor(Linhas& l, const QString& secao, const QString& chave, const QStri
 
 } // namespace
 
-bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores)
+bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores, QString* erro)
 {
+    if (erro) erro->clear();
     try {
         Linhas l = Carrega(arquivo);
         bool mudou = false;
@@ -347,7 +358,10 @@ bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores)
             if (s.isEmpty() || c.isEmpty()) continue;
             mudou = PoeValor(l, s, c, v.valor) || mudou;
         }
-        return !mudou || Salva(arquivo, l);
+        return !mudou || Salva(arquivo, l, erro);
+    } catch (const std::exception& e) {
+        if (erro) *erro = QString::fromUtf8(e.what());
+        return false;
     } catch (...) {
         return false;
     }
@@ -366,11 +380,18 @@ void LeIni(const QString& arquivo, const QString& secao, const QString& chave,
 }
 
 bool GravaIni(const QString& arquivo, const QString& secao, const QString& chave,
-              const QString& valor)
+              const QString& valor, QString* erro)
 {
+    if (erro) erro->clear();
     if (secao.trimmed().isEmpty() || chave.trimmed().isEmpty()) return true;
     try {
-        return ArquivoIni(arquivo).Grava(secao, chave, valor);
+        const ArquivoIni ini(arquivo);
+        const bool ok = ini.Grava(secao, chave, valor);
+        if (!ok && erro) *erro = ini.Erro();
+        return ok;
+    } catch (const std::exception& e) {
+        if (erro) *erro = QString::fromUtf8(e.what());
+        return false;
     } catch (...) {
         return false;
     }

@@ -11,18 +11,19 @@
 // Reads one key. Blank section or key: value left as the caller had it.
 void LeIni(const QString& arquivo, const QString& secao, const QString& chave,
            QString& valor, const QString& padrao);
-// Writes one key. Blank section or key: nothing written, true.
+// Writes one key. Blank section or key: nothing written, true. False when the
+// file could not be written, with why in `erro` ("não há espaço livre no disco").
 bool GravaIni(const QString& arquivo, const QString& secao, const QString& chave,
-              const QString& valor);
+              const QString& valor, QString* erro = nullptr);
 
 // Several keys of one file in one read and one write; the file is left untouched
 // when every key already holds its value (a window that closes where it opened
 // costs no write). Blank sections or keys are skipped. False when the file could
-// not be written.
+// not be written, with why in `erro`; then no key of the list was kept.
 struct ValorIni {
     QString secao, chave, valor;
 };
-bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores);
+bool GravaIniVarios(const QString& arquivo, const QList<ValorIni>& valores, QString* erro = nullptr);
 
 // Whole-section operations for the windows that keep lists in settings files.
 class ArquivoIni {
@@ -37,7 +38,10 @@ public:
     bool ApagaSecao(const QString& secao) const;
     bool ApagaChave(const QString& secao, const QString& chave) const;
     const QString& Arquivo() const { return prvArquivo; }
+    // Why the last write through this object failed; empty after one that did not.
+    const QString& Erro() const { return prvErro; }
 
 private:
     QString prvArquivo;
+    mutable QString prvErro;
 };

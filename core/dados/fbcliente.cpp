@@ -1,5 +1,6 @@
 #include "fbcliente.h"
 #include "platform/cp1252.h"
+#include "core/base/arquivos.h"
 #include "core/base/numeros.h"
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <list>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -19,8 +21,8 @@ using namespace Firebird;
 
 // ---------------------------------------------------------------- ErroBanco
 
-ErroBanco::ErroBanco(QList<qint64> codigos, const QString& texto)
-    : Exception(texto), prvCodigos(std::move(codigos))
+ErroBanco::ErroBanco(QList<qint64> codigos, const QString& texto, int erroSistema)
+    : Exception(texto), prvCodigos(std::move(codigos)), prvErroSistema(erroSistema)
 {
 }
 
@@ -68,6 +70,54 @@ bool EhConflitoGravacao(const std::exception& e)
     return b && b->ConflitoGravacao();
 }
 
+namespace {
+
+constexpr qint64 kErroGravacaoArquivo = 335544737;   // error while trying to write to file
+
+// The database file could not be written: a write error, or an input/output error
+// whose system code says the disk refused (full, over quota, the size limit).
+bool FalhaGravacaoArquivo(const ErroBanco& b)
+{
+    if (b.Contem(kErroGravacaoArquivo)) return true;
+    if (!b.Contem(fb::isc_io_error)) return false;
+    switch (b.ErroSistema()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EROFS:
+    case EIO: return true;
+    default: return false;
+    }
+}
+
+QString TextoGravacaoArquivo(const ErroBanco& b)
+{
+    const QString texto = QStringLiteral("o arquivo do banco de dados não pôde ser gravado");
+    if (b.ErroSistema() != 0) return texto + QStringLiteral(": ") + MotivoErroSistema(b.ErroSistema());
+    return texto + QStringLiteral(" (o disco pode estar cheio)");
+}
+
+} // namespace
+
+QString MotivoFalhaBanco(const std::exception& e)
+{
+    auto* b = dynamic_cast<const ErroBanco*>(&e);
+    if (!b) return {};
+    if (FalhaGravacaoArquivo(*b)) {
+        QString t = TextoGravacaoArquivo(*b);
+        t[0] = t[0].toUpper();
+        return t + u'.';
+    }
+    if (b->Kind() == ErroBanco::Tipo::Conexao) return QStringLiteral("A conexão com o banco de dados falhou.");
+    return {};
+}
+
+QString MensagemComMotivo(const QString& mensagem, const std::exception& e)
+{
+    const QString motivo = MotivoFalhaBanco(e);
+    return motivo.isEmpty() ? mensagem : mensagem + QStringLiteral("\r\n\r\n") + motivo;
+}
+
 QString TextoErroUsuario(const std::exception& e)
 {
     if (auto* b = dynamic_cast<const ErroBanco*>(&e)) {
@@ -77,8 +127,6 @@ QString TextoErroUsuario(const std::exception& e)
             // Comes with the generic "arithmetic exception ... string truncation".
             {335544565, "Erro no banco de dados: um texto tem um caractere que o conjunto de caracteres do banco de "
                         "dados não aceita."},
-            {335544737, "Erro no banco de dados: o arquivo do banco de dados não pôde ser gravado "
-                        "(o disco pode estar cheio)."},
             {335544334, "Erro no banco de dados: um valor não pôde ser convertido para o tipo do campo."},
             {335544321, "Erro no banco de dados: um valor é maior do que o campo permite."},
             {336330798, "Erro no banco de dados: um valor é maior do que o campo permite."},
@@ -104,6 +152,10 @@ QString TextoErroUsuario(const std::exception& e)
             inicio = QStringLiteral("A conexão com o banco de dados falhou.");
             break;
         case ErroBanco::Tipo::Outro:
+            if (FalhaGravacaoArquivo(*b)) {
+                inicio = QStringLiteral("Erro no banco de dados: ") + TextoGravacaoArquivo(*b) + u'.';
+                break;
+            }
             for (const Item& i : porCodigo)
                 if (b->Contem(i.codigo)) { inicio = QString::fromUtf8(i.texto); break; }
             if (inicio.isEmpty()) inicio = QStringLiteral("Erro no banco de dados.");
@@ -145,17 +197,22 @@ IProvider* Provedor()
 ErroBanco ErroDoStatus(const IStatus* st)
 {
     QList<qint64> codigos;
+    int sistema = 0;
     const intptr_t* v = const_cast<IStatus*>(st)->getErrors();
     while (v && *v != isc_arg_end) {
         const intptr_t k = *v++;
         if (k == isc_arg_gds) codigos << qint64(*v++);
-        else if (k == isc_arg_cstring) v += 2;
+        else if (k == isc_arg_unix) {
+            // The first one: the cause; any later one comes of it.
+            if (sistema == 0) sistema = int(*v);
+            ++v;
+        } else if (k == isc_arg_cstring) v += 2;
         else ++v;
     }
     char buf[4096];
     buf[0] = 0;
     Util()->formatStatus(buf, sizeof buf, const_cast<IStatus*>(st));
-    return ErroBanco(codigos, DecodificaTexto(QByteArray(buf)).trimmed());
+    return ErroBanco(codigos, DecodificaTexto(QByteArray(buf)).trimmed(), sistema);
 }
 
 // A status wrapper for one call sequence; engine errors become ErroBanco.

@@ -30,12 +30,15 @@ class ErroBanco : public Exception {
 public:
     enum class Tipo { Outro, ObjetoNaoExiste, ChaveDuplicada, Integridade, Bloqueio, Conexao };
 
-    ErroBanco(QList<qint64> codigos, const QString& texto);
+    // `erroSistema`: the operating system's error code the engine listed with
+    // them (the errno of a failed read or write of the database file), 0 if none.
+    ErroBanco(QList<qint64> codigos, const QString& texto, int erroSistema = 0);
 
     qint64 ErrorCode() const { return prvCodigos.isEmpty() ? 0 : prvCodigos.first(); }
     const QList<qint64>& Codigos() const { return prvCodigos; }
     const QString& TextoMotor() const { return Message(); }
     bool Contem(qint64 codigo) const { return prvCodigos.contains(codigo); }
+    int ErroSistema() const { return prvErroSistema; }
     Tipo Kind() const;
     bool ObjetoNaoExiste() const { return Kind() == Tipo::ObjetoNaoExiste; }
     // Another attachment (another workstation, another window) holds the rows this
@@ -45,6 +48,7 @@ public:
 
 private:
     QList<qint64> prvCodigos;
+    int prvErroSistema = 0;
 };
 
 // What a message box says for an error no caller put into words: the engine's
@@ -52,6 +56,14 @@ private:
 // wrong comes first and the engine's text follows for support. Our own texts
 // (Exception) pass unchanged.
 QString TextoErroUsuario(const std::exception& e);
+// Why a database operation failed, when it is something the user can see to: the
+// database file could not be written (a full disk, say) or the connection to the
+// database was lost. Empty for any other error: a failed step's own message says
+// what failed, and the engine's text would tell the user nothing more.
+QString MotivoFalhaBanco(const std::exception& e);
+// The step's message ("Erro ao atualizar Salário!"), followed by that reason when
+// there is one.
+QString MensagemComMotivo(const QString& mensagem, const std::exception& e);
 // The error is a database error of that kind (ErroBanco::ConflitoGravacao).
 bool EhConflitoGravacao(const std::exception& e);
 

@@ -1,5 +1,6 @@
 #include "core/esquema/importacaotabela.h"
 #include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
 #include "platform/excecao.h"
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,18 @@ private:
     QHash<QString, bool> prvDatas;
 };
 
+// Reads of the file against the database when another workstation's writes of
+// the same rows got in the way.
+constexpr int kTentativasConcorrentes = 3;
+
+// The same rows written by another attachment: held by it, or committed by it
+// after this one looked.
+bool EscritaConcorrente(const std::exception& e)
+{
+    auto* b = dynamic_cast<const ErroBanco*>(&e);
+    return b && (b->ConflitoGravacao() || b->Kind() == ErroBanco::Tipo::ChaveDuplicada);
+}
+
 // The engine's text may take several lines; a log or a pending message keeps one.
 QString UmaLinha(const std::exception& e)
 {
@@ -102,45 +115,57 @@ ResultadoImportacaoTabela ImportaArquivoTabela(const DefinicaoArquivoTabela& def
     TfDAC* dac = opcoes.Modulo;
     int linha = 0;
     bool excluindo = false;
-    try {
-        if (!dac) {
-            proprio = std::make_unique<TfDAC>();
-            dac = proprio.get();
-        }
-        Filtro filtro(*dac, def, opcoes.Presenca);
-        dac->StartUpdateTransaction();
+    // Another workstation importing the same file at the same moment (the first
+    // start of two stations on a new database) holds or has just written the same
+    // rows: the file is read again against what it committed, whose rows are then
+    // present and left out.
+    for (int tentativa = 1;; ++tentativa) {
+        r = ResultadoImportacaoTabela{};
+        linha = 0;
         try {
-            if (!opcoes.Exclusao.isEmpty()) {
-                excluindo = true;
-                dac->ComandoExecute(opcoes.Exclusao, kUpdate);
-                excluindo = false;
+            if (!dac) {
+                proprio = std::make_unique<TfDAC>();
+                dac = proprio.get();
             }
-            for (const LinhaArquivoTabela& l : lido.Linhas) {
-                linha = l.Numero;
-                ++r.Contagem.Lidos;
-                r.Contagem.UltimaData = l.Data;
-                const bool outroEstado = !def.LinhasSQL && !uf.isEmpty() && l.UF.compare(uf, Qt::CaseInsensitive) != 0;
-                if (!outroEstado && !filtro.Salta(l)) {
-                    dac->ComandoExecute(l.Comando, kUpdate);
-                    ++r.Contagem.Gravados;
-                }
-                if (opcoes.AoLerLinha) opcoes.AoLerLinha(r.Contagem);
-            }
-            linha = 0;
-            dac->CommitUpdateTransaction();
-        } catch (...) {
+            Filtro filtro(*dac, def, opcoes.Presenca);
+            dac->StartUpdateTransaction();
             try {
-                dac->RollbackUpdateTransaction();
-            } catch (const std::exception&) {
+                if (!opcoes.Exclusao.isEmpty()) {
+                    excluindo = true;
+                    dac->ComandoExecute(opcoes.Exclusao, kUpdate);
+                    excluindo = false;
+                }
+                for (const LinhaArquivoTabela& l : lido.Linhas) {
+                    linha = l.Numero;
+                    ++r.Contagem.Lidos;
+                    r.Contagem.UltimaData = l.Data;
+                    const bool outroEstado =
+                        !def.LinhasSQL && !uf.isEmpty() && l.UF.compare(uf, Qt::CaseInsensitive) != 0;
+                    if (!outroEstado && !filtro.Salta(l)) {
+                        dac->ComandoExecute(l.Comando, kUpdate);
+                        ++r.Contagem.Gravados;
+                    }
+                    if (opcoes.AoLerLinha) opcoes.AoLerLinha(r.Contagem);
+                }
+                linha = 0;
+                dac->CommitUpdateTransaction();
+            } catch (...) {
+                try {
+                    dac->RollbackUpdateTransaction();
+                } catch (const std::exception&) {
+                }
+                throw;
             }
-            throw;
+            break;
+        } catch (const std::exception& e) {
+            if (tentativa < kTentativasConcorrentes && !excluindo && EscritaConcorrente(e)) continue;
+            const QString texto = UmaLinha(e);
+            if (excluindo) return Resultado(Situacao::ExclusaoFalhou, texto);
+            ResultadoImportacaoTabela falha =
+                Resultado(Situacao::Falhou, linha > 0 ? QStringLiteral("linha %1: %2").arg(linha).arg(texto) : texto);
+            falha.Contagem = r.Contagem;
+            return falha;
         }
-    } catch (const std::exception& e) {
-        const QString texto = UmaLinha(e);
-        if (excluindo) return Resultado(Situacao::ExclusaoFalhou, texto);
-        ResultadoImportacaoTabela falha = Resultado(Situacao::Falhou, linha > 0 ? QStringLiteral("linha %1: %2").arg(linha).arg(texto) : texto);
-        falha.Contagem = r.Contagem;
-        return falha;
     }
     r.Estado = Situacao::Importado;
     if (opcoes.AposGravar) opcoes.AposGravar(r.Contagem);

@@ -5,6 +5,7 @@
 #include "core/dac/udac.h"
 #include "core/esquema/uversaobanco.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
@@ -29,8 +30,8 @@ void Executa(TfDAC& dac, const QString& sql, const QString& mensagem = {})
     }
     try {
         dac.ComandoExecute(sql, kUpdate);
-    } catch (const std::exception&) {
-        throw Exception(mensagem);
+    } catch (const std::exception& e) {
+        throw Exception(MensagemComMotivo(mensagem, e));
     }
 }
 

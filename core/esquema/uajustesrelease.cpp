@@ -5,6 +5,7 @@
 #include "core/dac/udac.h"
 #include "core/esquema/uversaobanco.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QStringList>
 #include <functional>
 
@@ -65,13 +66,13 @@ void GravaAjuste(const std::function<void(TfDAC&)>& trabalho, const QString& men
         dac.StartUpdateTransaction();
         trabalho(dac);
         dac.CommitUpdateTransaction();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         try {
             dac.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
         if (mensagem.isEmpty()) throw;
-        throw Exception(mensagem);
+        throw Exception(MensagemComMotivo(mensagem, e));
     }
 }
 

@@ -4,9 +4,11 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QThread>
 #include <functional>
 
 int VersaoBancoInicial = 0;
@@ -72,6 +74,35 @@ bool ExecutaPasso(TfDAC& dac, TADScript* scripts, const QStringList& texto, QStr
 [[noreturn]] void FalhaPasso(const QString& texto, const QString& erro)
 {
     throw Exception(texto + QStringLiteral("\r\n\r\n") + erro);
+}
+
+// How long a start waits for another workstation's first start on the same new
+// database.
+constexpr qint64 kEsperaOutraEstacaoMs = 60000;
+
+// Another workstation creating the same new database at this moment makes this
+// start's creation fail on what it committed first. That workstation's first
+// start is then waited for: its version row (`aguardaRegistro`; otherwise it must
+// stand already) and its release, which it writes once its fix-ups are done.
+// True once the version row stands; false when nothing of another workstation's
+// work shows, and the failure is this start's own.
+bool CriadoPorOutraEstacao(TfDAC& dac, bool aguardaRegistro)
+{
+    try {
+        if (!dac.TableCheck(QStringLiteral("CONTROLE_VERSAO"), kDefault)) return false;
+        QElapsedTimer espera;
+        espera.start();
+        for (;;) {
+            const QString release = dac.ComandoSelect(
+                QStringLiteral(" select coalesce(ID_RELEASE, 0)    from CONTROLE_VERSAO   where ID = 1 "), kDefault);
+            if (release.isEmpty() && !aguardaRegistro) return false;
+            if (!release.isEmpty() && release.toInt() >= ReleaseAplicativo) return true;
+            if (espera.elapsed() >= kEsperaOutraEstacaoMs) return !release.isEmpty();
+            QThread::msleep(200);
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void ExecutaCriacao(TfDAC& dac)
@@ -199,7 +230,13 @@ bool VerificaVersaoBanco()
                     QStringLiteral(" select coalesce(ID_RELEASE, 0)    from CONTROLE_VERSAO   where ID = 1 "),
                     kDefault).toInt();
         } else if (CriacaoInacabada(dac)) {
-            ExecutaDadosIniciais(dac);
+            try {
+                ExecutaDadosIniciais(dac);
+            } catch (const Exception&) {
+                // Another workstation's seed rows, committed first, clash with ours.
+                if (!CriadoPorOutraEstacao(dac, false)) throw;
+                return VerificaVersaoBanco();
+            }
             versao = VersaoEsquema;
         } else {
             throw Exception(QStringLiteral(
@@ -211,8 +248,17 @@ bool VerificaVersaoBanco()
         estado = EstadoAjustes{};
         GravaEstadoAjustes(banco, estado);
         pendente = true;
-        ExecutaCriacao(dac);
-        ExecutaDadosIniciais(dac);
+        bool criou = false;
+        try {
+            ExecutaCriacao(dac);
+            criou = true;
+            ExecutaDadosIniciais(dac);
+        } catch (const Exception&) {
+            // Tables another workstation created first make ours fail, and so do
+            // its seed rows; the database is then read as it set it up.
+            if (!CriadoPorOutraEstacao(dac, !criou)) throw;
+            return VerificaVersaoBanco();
+        }
         versao = VersaoEsquema;
     }
     VersaoBancoInicial = inicial;

@@ -13,6 +13,7 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -84,9 +85,9 @@ void TfRegistrarPeriodoAquisitivo::GravaEvento()
         fdm->ComandoExecute(QStringLiteral(" update EMPREGADO set DT_INI_PERIODO_AQUISITIVO = %1 where MATRICULA = %2 ")
                                 .arg(data, matricula),
                             QStringLiteral("Update"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         fdm->RollbackUpdateTransaction();
-        throw Exception(QStringLiteral("Erro ao atualizar cadastro do empregado!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao atualizar cadastro do empregado!"), e));
     }
     TfRegistroEvento::GravaEvento();
     if (!GravacaoConfirmada() && fdm->ADUpdateTransaction->Active()) fdm->RollbackUpdateTransaction();
@@ -414,9 +415,9 @@ void TfApurarFerias::btnProcessarClick()
         for (const auto& [p, fechar] : escolhidos)
             fechar ? periodosferias::FechaPeriodo(*fdm, matricula, p) : periodosferias::ReabrePeriodo(*fdm, matricula, p);
         fdm->CommitUpdateTransaction();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         fdm->RollbackUpdateTransaction();
-        throw Exception(QStringLiteral("Erro ao processar férias!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao processar férias!"), e));
     }
     ListaPeriodosAquisitivos();
 }

@@ -13,13 +13,14 @@ namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
-// The step's message in place of the database's text, which goes to the log. Rows
-// held by another workstation pass as they came: the save then says whose.
+// The step's message in place of the database's text, which goes to the log, with
+// the reason when the user can see to it (a full disk). Rows held by another
+// workstation pass as they came: the save then says whose.
 [[noreturn]] void Falha(const QString& mensagem, const std::exception& e)
 {
     qWarning("%s %s", qUtf8Printable(mensagem), e.what());
     if (auto* b = dynamic_cast<const ErroBanco*>(&e); b && EscritaDeOutraEstacao(*b)) throw ErroBanco(*b);
-    throw Exception(mensagem);
+    throw Exception(MensagemComMotivo(mensagem, e));
 }
 
 } // namespace
@@ -131,7 +132,7 @@ void GravaPensoesContracheque(TfxDAC& dac, const TChaveGuia& chave, const TRegAr
             }
         } catch (const std::exception& e) {
             qWarning("Beneficiário da pensão: %s", e.what());
-            throw Exception(QStringLiteral("Erro ao atualizar PENSAO"));
+            throw Exception(MensagemComMotivo(QStringLiteral("Erro ao atualizar PENSAO"), e));
         }
         GravaPensao(dac, chave, g);
     }

@@ -5,6 +5,7 @@
 #include "core/dac/udac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QDebug>
 #include <memory>
 
@@ -127,6 +128,6 @@ void ExcluiFerias(TfDAC& dac, const TLinhaFerias& l)
             dac.RollbackUpdateTransaction();
         } catch (...) {
         }
-        throw Exception(QStringLiteral("Erro ao excluir o registro!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
 }

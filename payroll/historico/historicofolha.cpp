@@ -3,6 +3,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <memory>
 
 namespace {
@@ -194,8 +195,8 @@ void ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l)
         dac.StartUpdateTransaction();
         dac.ComandoExecute(cmd.get());
         dac.CommitUpdateTransaction();
-    } catch (...) {
+    } catch (const std::exception& e) {
         dac.RollbackUpdateTransaction();
-        throw Exception(QStringLiteral("Erro ao excluir o registro!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
 }

@@ -6,6 +6,7 @@
 #include "core/base/global.h"
 #include "platform/excecao.h"
 #include "core/dac/arquivoempregado.h"
+#include "core/dados/fbcliente.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <memory>
@@ -59,12 +60,12 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
         dac.StartUpdateTransaction();
         dac.ComandoExecute(cmd.get());
         dac.CommitUpdateTransaction();
-    } catch (...) {
+    } catch (const std::exception& e) {
         try {
             dac.RollbackUpdateTransaction();
         } catch (...) {
         }
-        throw Exception(QStringLiteral("Erro ao excluir o registro!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
 }
 

@@ -24,12 +24,36 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+// A tree view measures its rows as if every column were unbounded, so a wrapped
+// text would be drawn on two lines in a row one line tall: the row is measured at
+// its column's width.
+class DelegateQuebraLinha : public QStyledItemDelegate {
+public:
+    explicit DelegateQuebraLinha(QTreeView* vista) : QStyledItemDelegate(vista), prvVista(vista) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        // The style wraps only within a valid rectangle: some height is needed too.
+        QStyleOptionViewItem o(opcao);
+        o.rect.setSize({prvVista->columnWidth(indice.column()), std::max(o.rect.height(), 1)});
+        return QStyledItemDelegate::sizeHint(o, indice);
+    }
+
+private:
+    QTreeView* prvVista;
+};
+
+} // namespace
 
 void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -224,12 +248,18 @@ void TfProcessamento::MontaTela()
     listVisaoPrevia = new QTreeWidget(tabVisaoPrevia);
     listVisaoPrevia->setObjectName(QStringLiteral("listVisaoPrevia"));
     listVisaoPrevia->setRootIsDecorated(false);
-    listVisaoPrevia->setUniformRowHeights(true);
+    // A description longer than its column goes on in the line below, whole.
+    listVisaoPrevia->setWordWrap(true);
+    listVisaoPrevia->setUniformRowHeights(false);
+    listVisaoPrevia->setItemDelegate(new DelegateQuebraLinha(listVisaoPrevia));
+    // A column made narrower or wider measures its rows again.
+    connect(listVisaoPrevia->header(), &QHeaderView::sectionResized, listVisaoPrevia,
+            [this] { listVisaoPrevia->doItemsLayout(); });
     listVisaoPrevia->setHeaderLabels({QString(), QStringLiteral("Rubrica"), QStringLiteral("Descrição"),
                                       QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("INSS"),
                                       QStringLiteral("IRRF"), QStringLiteral("FGTS")});
-    // The amounts stay in view at the window's first size; a long description is
-    // what gets cut.
+    // The amounts stay in view at the window's first size; a long description
+    // takes two lines.
     const int larguras[] = {24, 60, 220, 110, 110, 40, 40, 40};
     for (int c = 0; c < 8; ++c) listVisaoPrevia->setColumnWidth(c, larguras[c]);
     // A heading is never cut, whatever the desktop's font ("IRRF", not "IR").

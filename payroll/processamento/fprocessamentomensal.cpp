@@ -1,5 +1,6 @@
 #include "payroll/processamento/fprocessamentomensal.h"
 #include "registers/janelas/editbotao.h"
+#include "shell/controles/bsedit.h"
 #include "registers/pesquisas/pesquisarempregador.h"
 #include "registers/relatorios.h"
 #include "core/dac/udac.h"
@@ -52,8 +53,8 @@ TfProcessamentoMensal::TfProcessamentoMensal(const TDescricaoProcessamento& desc
     for (QLineEdit* e : {edDtIniRef, edDtFimRef}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        e->setMaximumWidth(90);
         e->setAlignment(Qt::AlignCenter);
+        FixaLarguraTexto(e, QStringLiteral("00/00/0000"));
     }
     grade->addWidget(new QLabel(QStringLiteral("Mês"), pnlParametros), 1, 0);
     auto* periodo = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "core/esquema/uversaobanco.h"
 #include "core/dados/uxdac.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QRegularExpression>
 #include <memory>
 
@@ -28,7 +29,7 @@ void EmTransacao(TfxDAC& dac, const QString& mensagem, F&& escreve)
             dac.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
-        throw Exception(mensagem);
+        throw Exception(MensagemComMotivo(mensagem, e));
     }
 }
 

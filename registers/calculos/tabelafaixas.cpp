@@ -3,6 +3,7 @@
 #include "core/base/numeros.h"
 #include "core/dados/uxdac.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <cmath>
 
 namespace {
@@ -155,7 +156,7 @@ void GravaTabelaFaixas(TfxDAC& dac, TADQuery& consulta, const TFamiliaFaixas& fa
                 Executa(consulta, Insercao(familia, data, n, faixa, tabela));
             } catch (const std::exception& e) {
                 qWarning("%s: %s", qPrintable(familia.Tabela), e.what());
-                throw Exception(QStringLiteral("Erro ao gravar dados!"));
+                throw Exception(MensagemComMotivo(QStringLiteral("Erro ao gravar dados!"), e));
             }
         }
     });

@@ -1,12 +1,13 @@
 #include "registers/tabelas/paginaoficial.h"
 #include "shell/janelas/uzform.h"
-#include "core/base/arquivos.h"
+#include "shell/principal/abertura.h"
 #include "core/versao/atualizacao.h"
 #include "core/base/global.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyle>
+#include <QUrl>
 
 QString EnderecoPaginaOficial(const QString& chave, const std::function<QString()>& padrao)
 {
@@ -25,7 +26,9 @@ void AbrePaginaOficial(QWidget* dono, const QString& endereco)
                                               "Desmarque a opção “Desabilitar Acesso”"));
         return;
     }
-    ExecutaArquivo(dono, endereco);
+    Q_UNUSED(dono);
+    // An address typed without its scheme ("www.gov.br/...") is a web page too.
+    AbreEnderecoSistema(QUrl::fromUserInput(endereco.trimmed()));
 }
 
 QLineEdit* CriaEditPagina(QWidget* pai, const QString& nome)

@@ -11,8 +11,8 @@ class QWidget;
 // one the preferences give when that is empty.
 QString EnderecoPaginaOficial(const QString& chave, const std::function<QString()>& padrao);
 
-// Opens the address with the shell, unless Internet use is disabled (read afresh):
-// then only says where to enable it.
+// Opens the address in the browser, unless Internet use is disabled (read afresh):
+// then only says where to enable it. With no browser to open it, the user is told.
 void AbrePaginaOficial(QWidget* dono, const QString& endereco);
 
 // The address edit with its button that opens the page.

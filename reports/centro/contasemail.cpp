@@ -66,7 +66,10 @@ void GravaContasEmail(const QString& arquivo, const QList<TContaEmail>& contas)
              ini.Grava(c.Alias, QStringLiteral("Autenticacao"), c.Autenticacao) &&
              ini.Grava(c.Alias, QStringLiteral("TLS"), c.TLS);
     }
-    if (!ok) throw Exception(QStringLiteral("Erro ao gravar as contas de e-mail em %1!").arg(arquivo));
+    if (!ok) {
+        const QString motivo = ini.Erro().isEmpty() ? QString() : QStringLiteral(": ") + ini.Erro();
+        throw Exception(QStringLiteral("Erro ao gravar as contas de e-mail em %1%2!").arg(arquivo, motivo));
+    }
 }
 
 QStringList MascarasDocumentos(const QString& filtro)

@@ -11,6 +11,7 @@
 #include <curl/curl.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sys/socket.h>
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace {
+
+// The longest the window goes without its events while the transfer waits, in ms.
+constexpr qint64 kIntervaloEspera = 250;
 
 // ---------------------------------------------------------------- message text
 
@@ -224,6 +228,9 @@ void IniciaCurl()
 }
 
 struct Transferencia {
+    std::function<void()> aguardar;   // the caller's wait routine (AoAguardar)
+    const bool* cancelado = nullptr;
+    QElapsedTimer desdeEspera;        // since the caller's events last ran
     QByteArray dados;
     qsizetype lidos = 0;
     bool exigeLogin = false;
@@ -256,6 +263,20 @@ int Dialogo(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* p)
     return 0;
 }
 
+// curl waits for the server's answer to the message's end inside one call, for
+// the whole response time-out at most, and calls this about once a second
+// meanwhile: the caller's events run here when they have not run for a while, and
+// a cancel ends that wait too.
+int Progresso(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* t = static_cast<Transferencia*>(p);
+    if (t->aguardar && t->desdeEspera.elapsed() >= kIntervaloEspera) {
+        t->aguardar();
+        t->desdeEspera.restart();
+    }
+    return t->cancelado && *t->cancelado ? 1 : 0;
+}
+
 // Runs once the connection, TLS and login are done, before MAIL FROM. Without it
 // curl would go on unauthenticated when the server offers no login.
 int AntesDoEnvio(void* p, char*, char*, int, int)
@@ -269,7 +290,18 @@ int AntesDoEnvio(void* p, char*, char*, int, int)
     return CURL_PREREQFUNC_OK;
 }
 
-QString Motivo(CURLcode codigo, long resposta, const Transferencia& t, const char* detalhe)
+// Failures of the server itself name it: the user may have several accounts.
+QString TextoServidor(const QString& servidor, int porta)
+{
+    return QStringLiteral("%1 (porta %2)").arg(servidor).arg(porta);
+}
+
+QString TempoEsgotado(const QString& servidor)
+{
+    return QStringLiteral("O servidor %1 não respondeu: tempo de espera esgotado.").arg(servidor);
+}
+
+QString Motivo(CURLcode codigo, long resposta, const Transferencia& t, const char* detalhe, const QString& servidor)
 {
     const QString cod = resposta > 0 ? QStringLiteral(" (código %1)").arg(resposta) : QString();
     switch (codigo) {
@@ -278,9 +310,9 @@ QString Motivo(CURLcode codigo, long resposta, const Transferencia& t, const cha
             return QStringLiteral("O servidor não oferece autenticação; a mensagem não foi enviada.");
         break;
     case CURLE_URL_MALFORMAT: return QStringLiteral("Endereço do servidor SMTP inválido.");
-    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Servidor SMTP não encontrado.");
-    case CURLE_COULDNT_CONNECT: return QStringLiteral("Conexão recusada pelo servidor SMTP.");
-    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("Tempo de espera esgotado na comunicação com o servidor.");
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Servidor SMTP %1 não encontrado.").arg(servidor);
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("Conexão recusada pelo servidor SMTP %1.").arg(servidor);
+    case CURLE_OPERATION_TIMEDOUT: return TempoEsgotado(servidor);
     case CURLE_PEER_FAILED_VERIFICATION:
         return QStringLiteral("O certificado do servidor não é confiável ou não é deste servidor; a mensagem não foi "
                               "enviada.");
@@ -447,6 +479,12 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &AntesDoEnvio);
     curl_easy_setopt(h, CURLOPT_PREREQDATA, &t);
+    t.aguardar = AoAguardar;
+    t.cancelado = &prvCancelado;
+    t.desdeEspera.start();
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Progresso);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &AbreSoquete);
     curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &soquetes);
     curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &FechaSoquete);
@@ -517,9 +555,10 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
             break;
         }
         if (AoAguardar) AoAguardar();
+        t.desdeEspera.restart();
         if (prvCancelado) throw Exception(cancelado);
         if (t.silencio.elapsed() > (t.respondeu ? limiteSilencio : std::max(limiteConexao, limiteSilencio)))
-            throw Exception(QStringLiteral("Tempo de espera esgotado na comunicação com o servidor."));
+            throw Exception(TempoEsgotado(TextoServidor(host, servidor.Porta)));
         curl_multi_poll(multi, nullptr, 0, 50, nullptr);
     }
     int restantes = 0;
@@ -530,7 +569,8 @@ void TEnvioSmtp::Envia(const TServidorSmtp& servidor, const TMensagemEmail& m)
     // would be closed politely at cleanup, waiting on the server once more: it is
     // cut instead.
     soquetes.Corta();
+    if (prvCancelado) throw Exception(cancelado);
     long resposta = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &resposta);
-    throw Exception(Motivo(resultado, resposta, t, detalhe));
+    throw Exception(Motivo(resultado, resposta, t, detalhe, TextoServidor(host, servidor.Porta)));
 }

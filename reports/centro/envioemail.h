@@ -67,8 +67,9 @@ QByteArray NovoIdMensagem(const QString& remetente);
 // The transfer runs through curl's multi interface on the calling thread: short
 // waits on the connection (50 ms at most) between which AoAguardar lets the
 // window process its events, so that it repaints and its cancel button works.
-// The server's answer to the end of the message is awaited inside curl, for the
-// response time-out at most.
+// The server's answer to the end of the message is awaited inside curl, which
+// lets AoAguardar run about once a second meanwhile, so that a cancel is seen
+// there too.
 class TEnvioSmtp {
 public:
     // Called between the steps of the transfer (the window processes its messages).
@@ -78,7 +79,7 @@ public:
 
     // Sends the message to every address of To and Cc. Throws Exception with the
     // reason in Portuguese when it was not accepted, when the server stays silent
-    // beyond the time-out, or when cancelled. With authentication asked for and no
+    // beyond the time-out (naming the server), or when cancelled. With authentication asked for and no
     // login offered by the server, nothing is sent; a server whose certificate the
     // system does not trust is not sent to.
     void Envia(const TServidorSmtp& servidor, const TMensagemEmail& m);

@@ -1,9 +1,9 @@
 #include "reports/motor/embutidos.h"
 #include "platform/excecao.h"
+#include "core/base/arquivos.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 static void IniciaRecursosModelos() { Q_INIT_RESOURCE(modelos); }
 
@@ -31,12 +31,10 @@ QStringList GravaModelosFaltantes(const QString& pasta)
         const QString destino = p + nome;
         if (QFileInfo::exists(destino)) continue;
         QFile origem(PastaModelosEmbutidos() + nome);
-        QSaveFile f(destino);
-        if (!origem.open(QIODevice::ReadOnly) || !f.open(QIODevice::WriteOnly)) 
-            throw Exception(QStringLiteral("Erro ao gravar o arquivo ") + destino);
-        const QByteArray dados = origem.readAll();
-        if (f.write(dados) != dados.size() || !f.commit())
-            throw Exception(QStringLiteral("Erro ao gravar o arquivo ") + destino);
+        if (!origem.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Erro ao gravar o arquivo ") + destino);
+        QString motivo;
+        if (!GravaArquivoInteiro(destino, origem.readAll(), false, &motivo))
+            throw Exception(QStringLiteral("Erro ao gravar o arquivo ") + destino + QStringLiteral(": ") + motivo + u'!');
         gravados << nome;
     }
     return gravados;

@@ -11,7 +11,7 @@ QString PastaModelosEmbutidos();
 QStringList ModelosEmbutidos();
 // Writes into the folder each shipped file it lacks, keeping the files already
 // there (the user may have changed them); returns the names written. Throws
-// Exception "Erro ao gravar o arquivo <caminho>" when one cannot be written.
+// Exception "Erro ao gravar o arquivo <caminho>: <why>!" when one cannot be written.
 QStringList GravaModelosFaltantes(const QString& pasta);
 
 } // namespace rk

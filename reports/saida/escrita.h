@@ -4,7 +4,7 @@
 
 // The files a prepared report is written into. Each writes through a temporary
 // file that replaces the target only when complete, and throws Exception
-// "Erro ao gravar o arquivo <caminho>" when it cannot.
+// "Erro ao gravar o arquivo <caminho>: <why>!" when it cannot.
 namespace rk {
 
 class Preparado;

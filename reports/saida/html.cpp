@@ -73,10 +73,9 @@ QString HtmlExportado(const Preparado& p, const Metadados& m)
 
 void EscreveHtml(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso)
 {
-    const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
     const QByteArray dados = HtmlExportado(p, m).toUtf8();
     GravacaoAtomica f(arquivo);
-    if (f.Dispositivo().write(dados) != dados.size()) throw Exception(erro);
+    if (f.Dispositivo().write(dados) != dados.size()) f.Falha();
     f.Conclui();
     if (progresso) progresso(1, 1);
 }

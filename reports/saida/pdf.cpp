@@ -9,7 +9,6 @@ namespace rk {
 
 void EscrevePdf(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso)
 {
-    const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
     GravacaoAtomica f(arquivo);
     {
         QPdfWriter w(&f.Dispositivo());
@@ -19,13 +18,13 @@ void EscrevePdf(const Preparado& p, const QString& arquivo, const Metadados& m, 
         w.setTitle(m.titulo);
         w.setCreator(m.criador);
         QPainter pintor;
-        if (!pintor.begin(&w)) throw Exception(erro);
+        if (!pintor.begin(&w)) f.Falha();
         for (int i = 0; i < p.Paginas(); ++i) {
-            if (i > 0 && !w.newPage()) throw Exception(erro);
+            if (i > 0 && !w.newPage()) f.Falha();
             p.PintaPagina(pintor, i);
             if (progresso) progresso(i + 1, p.Paginas());
         }
-        if (!pintor.end()) throw Exception(erro);
+        if (!pintor.end()) f.Falha();
     }
     f.Conclui();
 }

@@ -262,10 +262,9 @@ QByteArray RtfExportado(const Preparado& p, const Metadados& m)
 
 void EscreveRtf(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso)
 {
-    const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
     const QByteArray dados = RtfExportado(p, m);
     GravacaoAtomica f(arquivo);
-    if (f.Dispositivo().write(dados) != dados.size()) throw Exception(erro);
+    if (f.Dispositivo().write(dados) != dados.size()) f.Falha();
     f.Conclui();
     if (progresso) progresso(1, 1);
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <cerrno>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -130,12 +131,11 @@ private:
 
 void EscreveXlsx(const Preparado& p, const QString& arquivo, const Metadados& m, const Progresso& progresso)
 {
-    const QString erro = QStringLiteral("Erro ao gravar o arquivo ") + arquivo;
     // The library writes the file by its name: the temporary one beside the target.
     GravacaoAtomica g(arquivo);
     const QByteArray nomeTemp = QFile::encodeName(g.CaminhoTemporario());
     lxw_workbook* wb = workbook_new(nomeTemp.constData());
-    if (!wb) throw Exception(erro);
+    if (!wb) g.Falha(errno);
     const QByteArray titulo = m.titulo.toUtf8(), criador = m.criador.toUtf8();
     lxw_doc_properties props{};
     props.title = const_cast<char*>(titulo.constData());
@@ -148,7 +148,8 @@ void EscreveXlsx(const Preparado& p, const QString& arquivo, const Metadados& m,
         if (const QTextDocument* c = p.Cabecalho(0)) Percorre(*c, pl);
         Percorre(p.Corpo(), pl);
         if (const QTextDocument* r = p.Rodape(total - 1)) Percorre(*r, pl);
-        if (workbook_close(wb) != LXW_NO_ERROR) throw Exception(erro);
+        errno = 0;
+        if (workbook_close(wb) != LXW_NO_ERROR) g.Falha(errno);
     }
     g.Conclui();
     if (progresso) progresso(1, 1);

@@ -28,6 +28,9 @@ public:
     static const TManualAjuda& Manual();
 
     static QString PaginaInicial() { return QStringLiteral("inicio.html"); }
+    // The widest a picture of the manual may be, in pixels: the viewer shows it
+    // whole beside its contents at the size it opens with.
+    static constexpr int LarguraFiguras = 600;
     // "qrc:/ajuda/<arquivo>".
     static QUrl Endereco(const QString& arquivo);
     // The page a link or address names ("x.html#parte", "qrc:/ajuda/x.html"); empty

@@ -1,12 +1,14 @@
 #include "uajuda.h"
 #include "shell/ajuda/manualajuda.h"
 #include "core/base/global.h"
+#include "shell/principal/abertura.h"
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -83,7 +85,9 @@ TfAjuda::TfAjuda(QWidget* parent) : QWidget(parent, Qt::Window)
     Navegador = new QTextBrowser(Divisor);
     Navegador->setObjectName(QStringLiteral("Navegador"));
     Navegador->document()->setDefaultStyleSheet(TManualAjuda::EstiloPadrao());
-    Navegador->setOpenExternalLinks(true);
+    // Pages of the manual open here; an address on the web goes to the browser,
+    // which tells the user when there is none.
+    Navegador->setOpenLinks(false);
     Divisor->addWidget(tabNavegacao);
     Divisor->addWidget(Navegador);
     Divisor->setStretchFactor(1, 1);
@@ -106,10 +110,27 @@ TfAjuda::TfAjuda(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(arvSumario, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item) AbrePagina(item->data(0, Qt::UserRole).toString());
     });
+    connect(Navegador, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        const QString esquema = url.scheme().toLower();
+        if (esquema == u"http" || esquema == u"https" || esquema == u"mailto") AbreEnderecoSistema(url);
+        else Navegador->setSource(Navegador->source().resolved(url));
+    });
     connect(btnPesquisar, &QPushButton::clicked, this, &TfAjuda::btnPesquisarClick);
     connect(edPesquisa, &QLineEdit::returnPressed, this, &TfAjuda::btnPesquisarClick);
     connect(listResultados, &QListWidget::itemClicked, this, &TfAjuda::listResultadosClick);
     connect(listResultados, &QListWidget::itemActivated, this, &TfAjuda::listResultadosClick);
+}
+
+// Esc closes the viewer, as it closes every window of the program; no control of
+// the viewer takes the key for itself.
+void TfAjuda::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TfAjuda::MontaSumario()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -41,6 +42,9 @@ public:
     void btnPesquisarClick();
     // The pages listed by the last search, in order.
     QStringList Resultados() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void MarcaSumario(const QString& arquivo);

@@ -1,9 +1,12 @@
 #include "bsedit.h"
 #include "core/base/numeros.h"
 #include "platform/seam.h"
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cmath>
 
 namespace {
@@ -418,3 +421,49 @@ void TbsEdit::keyPressEvent(QKeyEvent* e)
     }
     QLineEdit::keyPressEvent(e);
 }
+
+int LarguraParaTexto(const QLineEdit* e, const QString& amostra)
+{
+    // As QLineEdit sizes itself, with the sample in place of its own guess; the
+    // last pixels are the text cursor's.
+    constexpr int kMargemTexto = 2;
+    const QMargins m = e->textMargins();
+    const int largura = e->fontMetrics().horizontalAdvance(amostra) + 2 * kMargemTexto + m.left() + m.right() + 2;
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    o.features = QStyleOptionFrame::None;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(largura, e->sizeHint().height()), e).width();
+}
+
+namespace {
+
+class LarguraTexto : public QObject {
+public:
+    LarguraTexto(QLineEdit* e, QString amostra) : QObject(e), prvEdit(e), prvAmostra(std::move(amostra))
+    {
+        Ajusta();
+        e->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (o == prvEdit && (ev->type() == QEvent::StyleChange || ev->type() == QEvent::FontChange ||
+                             ev->type() == QEvent::Polish))
+            Ajusta();
+        return false;
+    }
+
+private:
+    void Ajusta() { prvEdit->setFixedWidth(LarguraParaTexto(prvEdit, prvAmostra)); }
+    QLineEdit* prvEdit;
+    QString prvAmostra;
+};
+
+} // namespace
+
+void FixaLarguraTexto(QLineEdit* e, const QString& amostra) { new LarguraTexto(e, amostra); }

@@ -110,3 +110,10 @@ private:
     bool prvSaindo = false;
     bool prvDentro = false;
 };
+
+// The width a line edit needs to show `amostra` whole with its current font, style
+// and frame, margins included ("00/00/0000" for a date).
+int LarguraParaTexto(const QLineEdit* e, const QString& amostra);
+// Holds a line edit at that width, also after its font, style or frame change, so
+// that a layout short of room cannot squeeze the value out of sight.
+void FixaLarguraTexto(QLineEdit* e, const QString& amostra);

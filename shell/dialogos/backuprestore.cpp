@@ -115,18 +115,21 @@ void TfBackupRestore::btnExecutarClick()
     if (rbBackup->isChecked()) acao = QStringLiteral("Backup");
     else if (rbRestore->isChecked()) acao = QStringLiteral("Restore");
     const QString& f = prvBackupRestoreFile;
-    bool gravou = GravaIni(f, kSecao, QStringLiteral("VendorLib"), VendorLibFirebird);
-    gravou &= GravaIni(f, kSecao, QStringLiteral("Action"), acao);
-    gravou &= GravaIni(f, kSecao, QStringLiteral("Application"), QCoreApplication::applicationFilePath());
-    gravou &= GravaIni(f, kSecao, QStringLiteral("ProductName"), AppProductName);
-    gravou &= GravaIni(f, kSecao, QStringLiteral("DatabaseBackup"), prvDatabase);
-    gravou &= GravaIni(f, kSecao, QStringLiteral("FolderBackup"), prvFolderBackup);
-    gravou &= GravaIni(f, kSecao, QStringLiteral("FolderRestore"), prvFolderRestore);
-    gravou &= GravaIni(f, kSecao, QStringLiteral("DatabaseRestore"), prvDatabaseRestore);
-    // The tool would run what an older file asks, a restore over the database
-    // perhaps, when the operation chosen here could not be written.
+    // One write: the tool would run what an older file asks, a restore over the
+    // database perhaps, when the operation chosen here could not be written.
+    QString motivo;
+    const bool gravou = GravaIniVarios(f, {{kSecao, QStringLiteral("VendorLib"), VendorLibFirebird},
+                                           {kSecao, QStringLiteral("Action"), acao},
+                                           {kSecao, QStringLiteral("Application"), QCoreApplication::applicationFilePath()},
+                                           {kSecao, QStringLiteral("ProductName"), AppProductName},
+                                           {kSecao, QStringLiteral("DatabaseBackup"), prvDatabase},
+                                           {kSecao, QStringLiteral("FolderBackup"), prvFolderBackup},
+                                           {kSecao, QStringLiteral("FolderRestore"), prvFolderRestore},
+                                           {kSecao, QStringLiteral("DatabaseRestore"), prvDatabaseRestore}},
+                                       &motivo);
     if (!gravou) {
-        ExibeDialogo(QStringLiteral("Erro ao gravar o arquivo %1!\nA ferramenta não foi carregada.").arg(f),
+        const QString porque = motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo;
+        ExibeDialogo(QStringLiteral("Erro ao gravar o arquivo %1%2!\nA ferramenta não foi carregada.").arg(f, porque),
                      plat::TipoDialogo::Erro, plat::mbOK, 0, plat::mrOk);
         return;
     }

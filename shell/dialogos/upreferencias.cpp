@@ -5,11 +5,13 @@
 #include "shell/dialogos/preferenciasinterface.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/versao/atualizacao.h"
+#include "core/base/arquivos.h"
 #include "core/base/dialogos.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "platform/seam.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -400,21 +402,31 @@ void TfzPreferences::btnDefaultClick()
     acHotTrackExecute();
 }
 
+QList<ValorIni> TfzPreferences::ValoresAplicar()
+{
+    return {{kInterface, QStringLiteral("Window Position"), uz_WindowPosition},
+            {kInterface, QStringLiteral("Report Date"), uz_ReportDate},
+            {kInterface, QStringLiteral("Work Folder"), edWorkFolder->text()},
+            {kInterface, QStringLiteral("Backup Folder"), edBackupFolder->text()},
+            {kInterface, QStringLiteral("Download Folder"), edDownloadFolder->text()},
+            {kInterface, QStringLiteral("Edit Color"), QString::number(editColor->Cor())},
+            {kInterface, QStringLiteral("Edit Font"), editFont->Face()},
+            {kInterface, QStringLiteral("Hot Track"), uz_HotTrack}};
+}
+
 void TfzPreferences::btnAplicarClick()
 {
     acWindowPositionExecute();
     acReportDateExecute();
     acHotTrackExecute();
     ux_Preferences = ArquivoPreferencias();
-    const QString& f = ux_Preferences;
-    GravaIni(f, kInterface, QStringLiteral("Window Position"), uz_WindowPosition);
-    GravaIni(f, kInterface, QStringLiteral("Report Date"), uz_ReportDate);
-    GravaIni(f, kInterface, QStringLiteral("Work Folder"), edWorkFolder->text());
-    GravaIni(f, kInterface, QStringLiteral("Backup Folder"), edBackupFolder->text());
-    GravaIni(f, kInterface, QStringLiteral("Download Folder"), edDownloadFolder->text());
-    GravaIni(f, kInterface, QStringLiteral("Edit Color"), QString::number(editColor->Cor()));
-    GravaIni(f, kInterface, QStringLiteral("Edit Font"), editFont->Face());
-    GravaIni(f, kInterface, QStringLiteral("Hot Track"), uz_HotTrack);
+    // One write for every key: on a full disk none is kept, and the user is told.
+    QString motivo;
+    if (!GravaIniVarios(ux_Preferences, ValoresAplicar(), &motivo))
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, {},
+                               TextoFalhaGravacao(ux_Preferences, motivo) +
+                                   QStringLiteral("\r\nAs preferências não foram aplicadas."),
+                               plat::mbOK, plat::mbOK});
 }
 
 // ---------------------------------------------------------------- TfPreferences
@@ -631,23 +643,23 @@ void TfPreferences::btnDefaultClick()
     chkObservarEsocial->setChecked(true);
 }
 
-void TfPreferences::btnAplicarClick()
+QList<ValorIni> TfPreferences::ValoresAplicar()
 {
-    TfzPreferences::btnAplicarClick();
-    const QString& f = ux_Preferences;
-    GravaIni(f, kOperacional, QStringLiteral("Valor Mínimo GPS"), TextoValor(edVrMinimoGPS->text(), "0.00"));
-    GravaIni(f, kOperacional, QStringLiteral("Valor Mínimo IR"), TextoValor(edVrMinimoIR->text(), "0.00"));
-    GravaIni(f, kOperacional, QStringLiteral("GPS Cores"), Flag(chkGPSCores, "S", "N"));
-    GravaIni(f, kOperacional, QStringLiteral("DARF Cores"), Flag(chkDARFCores, "S", "N"));
-    GravaIni(f, kOperacional, QStringLiteral("Divisor 30 Salario-familia"), Flag(chkDivisor30SalarioFamilia, "S", "N"));
-    GravaIni(f, kOperacional, QStringLiteral("Site IRRF"), edLinkIRRF->text());
-    GravaIni(f, kOperacional, QStringLiteral("Site INSS"), edLinkINSS->text());
-    GravaIni(f, kOperacional, QStringLiteral("Site SF"), edLinkSF->text());
-    GravaIni(f, kOperacional, QStringLiteral("Site SM"), edLinkSM->text());
-    GravaIni(f, kInternet, QStringLiteral("Site Desenvolvedor"), edSiteDesenvolvedor->text());
-    GravaIni(f, kInternet, QStringLiteral("Desabilitar Acesso"), Flag(chkDesabilitarAcesso, "S", "N"));
-    GravaIni(f, kInternet, QStringLiteral("Verificar Versao"), Flag(chkVerificarVersao, "1", "0"));
-    GravaIni(f, kOperacional, QStringLiteral("Observar eSocial"), Flag(chkObservarEsocial, "S", "N"));
+    QList<ValorIni> v = TfzPreferences::ValoresAplicar();
+    v += {{kOperacional, QStringLiteral("Valor Mínimo GPS"), TextoValor(edVrMinimoGPS->text(), "0.00")},
+          {kOperacional, QStringLiteral("Valor Mínimo IR"), TextoValor(edVrMinimoIR->text(), "0.00")},
+          {kOperacional, QStringLiteral("GPS Cores"), Flag(chkGPSCores, "S", "N")},
+          {kOperacional, QStringLiteral("DARF Cores"), Flag(chkDARFCores, "S", "N")},
+          {kOperacional, QStringLiteral("Divisor 30 Salario-familia"), Flag(chkDivisor30SalarioFamilia, "S", "N")},
+          {kOperacional, QStringLiteral("Site IRRF"), edLinkIRRF->text()},
+          {kOperacional, QStringLiteral("Site INSS"), edLinkINSS->text()},
+          {kOperacional, QStringLiteral("Site SF"), edLinkSF->text()},
+          {kOperacional, QStringLiteral("Site SM"), edLinkSM->text()},
+          {kInternet, QStringLiteral("Site Desenvolvedor"), edSiteDesenvolvedor->text()},
+          {kInternet, QStringLiteral("Desabilitar Acesso"), Flag(chkDesabilitarAcesso, "S", "N")},
+          {kInternet, QStringLiteral("Verificar Versao"), Flag(chkVerificarVersao, "1", "0")},
+          {kOperacional, QStringLiteral("Observar eSocial"), Flag(chkObservarEsocial, "S", "N")}};
+    return v;
 }
 
 // ---------------------------------------------------------------- holders

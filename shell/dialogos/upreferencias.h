@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/janelas/uzform.h"
+#include "core/base/ini.h"
 #include <QComboBox>
 #include <QPointer>
 
@@ -96,6 +97,8 @@ public:
 protected:
     void FormCreate() override;
     void FormShow() override;
+    // The keys Aplicar writes, in their order.
+    virtual QList<ValorIni> ValoresAplicar();
 
 private:
     void EscolhePasta(QLineEdit* edit);
@@ -162,10 +165,10 @@ public:
     QCheckBox* chkObservarEsocial;
 
     void btnDefaultClick() override;
-    void btnAplicarClick() override;
 
 protected:
     void FormShow() override;
+    QList<ValorIni> ValoresAplicar() override;
 };
 
 // The preference holders of the run. fzPreferences serves the interface values,

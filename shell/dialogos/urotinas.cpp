@@ -4,6 +4,7 @@
 #include "core/base/global.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,14 +82,14 @@ void AjustaFotosEmpregados(const std::function<void(const QString&)>& log)
         }
         q.reset();
         if (!dm.CommitUpdateTransaction()) throw Exception(QStringLiteral("Commit não concluído."));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (!trabalho.isEmpty()) ApagaArquivo(trabalho);
         q.reset();
         try {
             dm.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
-        throw Exception(QStringLiteral("Erro ao ajustar fotos!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao ajustar fotos!"), e));
     }
 }
 

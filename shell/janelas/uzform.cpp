@@ -618,10 +618,9 @@ QList<ValorIni> TfzForm::ValoresEstadoMdi() const
 void TfzForm::GravaPosicao(const QList<ValorIni>& valores)
 {
     const QString arq = ArquivoPosicoes();
-    if (!GravaIniVarios(arq, valores))
-        plat::seam().Mensagem({plat::TipoDialogo::Erro, {},
-                               QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arq), plat::mbOK,
-                               plat::mbOK});
+    QString motivo;
+    if (!GravaIniVarios(arq, valores, &motivo))
+        plat::seam().Mensagem({plat::TipoDialogo::Erro, {}, TextoFalhaGravacao(arq, motivo), plat::mbOK, plat::mbOK});
 }
 
 void TfzForm::SalvaPosicao() { GravaPosicao(ValoresPosicao()); }

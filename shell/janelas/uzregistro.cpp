@@ -283,8 +283,12 @@ void TfzRegistro::Desfaz()
 
 void TfzRegistro::ExibeErroBanco(const ErroBanco& e)
 {
-    plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, TextoErroBanco(e.Codigos(), e.Message()),
-                           plat::mbOK, plat::mbOK});
+    // A full disk or a lost connection is said in Portuguese before the engine's code.
+    const QString motivo = MotivoFalhaBanco(e);
+    const QString texto = TextoErroBanco(e.Codigos(), e.Message());
+    plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {},
+                           motivo.isEmpty() ? texto : motivo + QStringLiteral("\r\n\r\n") + texto, plat::mbOK,
+                           plat::mbOK});
 }
 
 void TfzRegistro::btnExcluirClick()

@@ -502,8 +502,9 @@ void TfMain::GravaBarraGrupos()
     const QList<int> tamanhos = Divisor->sizes();
     const int largura = isVisible() && !tamanhos.isEmpty() ? tamanhos.first() : MainLarguraPainel;
     valores.append({secao, QStringLiteral("RzSizePanel"), QString::number(largura)});
-    if (!GravaIniVarios(ArquivoUxPreferences, valores))
-        MostraErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(ArquivoUxPreferences));
+    QString motivo;
+    if (!GravaIniVarios(ArquivoUxPreferences, valores, &motivo))
+        MostraErro(TextoFalhaGravacao(ArquivoUxPreferences, motivo));
 }
 
 // ---- tools menu -------------------------------------------------------------

@@ -44,6 +44,7 @@ public:
     QStringList Processados;
     QString FalhaEm;   // registration whose step fails
     QString PulaEm;    // registration left out, with a reason
+    bool LinhaLonga = false;   // the preview also has a line with a long description
 
 protected:
     void MontaListaEmpregados() override
@@ -57,6 +58,9 @@ protected:
         Linhas().Adiciona("1.001", 1518, 0, "C", " (30 dias)");
         Linhas().IniciaNumeracao(300);
         Linhas().Adiciona("2.001", 113.85, 0, "D", {}, "---");
+        if (LinhaLonga)
+            Linhas().AdicionaTexto("2.018", "Desconto de Adiantamento de Férias e Adicional 1/3 no Mês", 250, 0, "D",
+                                   "NNN");
         Linhas().AdicionaTotais(1518, 113.85, 1404.15);
     }
     bool ProcessaEmpregado() override
@@ -183,6 +187,34 @@ TEST_F(JanelasProcessamento, MesPropostoPorHojeEPrimeiraExibicaoSemMontarALista)
     EXPECT_EQ(d->edDtIniRef->text(), "01/01/2024");
     EXPECT_EQ(d->edDtFimRef->text(), "30/11/2024");
     delete d;
+}
+
+// The period's dates are read whole in both windows at their first size: the
+// text is not scrolled in its box ("!1/2024").
+TEST_F(JanelasProcessamento, PeriodoMostraAsDatasInteiras)
+{
+    AreaMdiTeste area;
+    const auto inteira = [](QLineEdit* e) {
+        // Scrolled text puts its ends closer than the text is wide.
+        const auto cursor = [e](int posicao) {
+            e->setCursorPosition(posicao);
+            return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int inicio = cursor(0);
+        const int fim = cursor(int(e->text().size()));
+        return fim - inicio >= e->fontMetrics().horizontalAdvance(e->text()) - 1 && inicio >= 0 && fim <= e->width();
+    };
+    auto* f = Abre<TfProcessamentoTeste>();
+    auto* d = Abre<TfProcessarDecimo>();
+    for (TfProcessamentoMensal* j : {static_cast<TfProcessamentoMensal*>(f), static_cast<TfProcessamentoMensal*>(d)}) {
+        SCOPED_TRACE(j->windowTitle().toStdString());
+        for (QLineEdit* e : {j->edDtIniRef, j->edDtFimRef}) {
+            EXPECT_EQ(e->text().size(), 10);
+            EXPECT_TRUE(inteira(e)) << e->objectName().toStdString() << " " << e->width();
+        }
+    }
+    delete d;
+    delete f;
 }
 
 TEST_F(JanelasProcessamento, ListaDoMesEmpregadorERescindidosComCores)
@@ -354,6 +386,34 @@ TEST_F(JanelasProcessamento, VisaoPreviaMostraCreditoEDebitoInteirosNoTamanhoPad
             EXPECT_LE(l->fontMetrics().horizontalAdvance(l->topLevelItem(i)->text(c).trimmed()) + 8,
                       h->sectionSize(c));
     }
+    delete f;
+}
+
+// A description longer than its column is read whole, on two lines; the amounts
+// stay where they were.
+TEST_F(JanelasProcessamento, VisaoPreviaMostraADescricaoInteira)
+{
+    AreaMdiTeste area;
+    auto* f = Abre<TfProcessamentoTeste>();
+    f->LinhaLonga = true;
+    Clica(f, Linha(f, "MARIA DA SILVA"), "NOME");
+    Processa();
+    QTreeWidget* l = f->listVisaoPrevia;
+    const int coluna = 2;
+    ASSERT_EQ(l->headerItem()->text(coluna), "Descrição");
+    bool longa = false;
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = l->topLevelItem(i);
+        const QString texto = item->text(coluna);
+        SCOPED_TRACE(texto.toStdString());
+        const QRect celula = l->visualItemRect(item);
+        // The room the text has in its cell, less the cell's own margins.
+        const int largura = l->columnWidth(coluna) - 8;
+        longa = longa || l->fontMetrics().horizontalAdvance(texto) > largura;
+        const QRect precisa = l->fontMetrics().boundingRect(QRect(0, 0, largura, 1000), Qt::TextWordWrap, texto);
+        EXPECT_GE(celula.height(), precisa.height());
+    }
+    EXPECT_TRUE(longa);   // the line that needs the room is there
     delete f;
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QSet>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -412,6 +413,34 @@ TEST_F(ProcessarSalario, FalhaNoTerceiroDeCincoGuardaOsDoisPrimeiros)
         f->cdsLista()->SetRecNo(i);
         EXPECT_FALSE(f->Lista().Marcado());
     }
+    delete f;
+}
+
+// The database file refuses the pages written while an employee is saved, as a
+// full disk refuses them: the failed step's message says why, and nothing of that
+// employee stays.
+TEST_F(ProcessarSalario, BancoQueNaoGravaDizPorque)
+{
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    f->chkSelecionar->setChecked(true);
+    TGravadorRelatorios relatorios;
+    const QString banco = PastaTeste() + "Database/LARIVESCO.FDB";
+    {
+        // The file has room to spare inside it: a limit at its size alone would
+        // not be met.
+        LimiteTamanhoArquivo limite(QFileInfo(banco).size() / 2);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+    }
+    const QStringList mensagens = SeamTeste().Mensagens();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith("Erro ao atualizar ")) << mensagens.first().toStdString();
+    EXPECT_TRUE(mensagens.first().endsWith("!\r\n\r\nO arquivo do banco de dados não pôde ser gravado: o arquivo "
+                                           "excede o tamanho máximo permitido."))
+        << mensagens.first().toStdString();
+    EXPECT_EQ(Conta("select count(*) from SALARIO where ANO = 2025 and MES = 3"), 0);
+    EXPECT_EQ(relatorios.Contagem("ContrachequeSalarios"), 0);
     delete f;
 }
 

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEnvio{"SemLoginOferecido", ServidorSmtpTeste::Simples, false, ModoTLS::NoTLS, true, "segredo",
                   false, false, "O servidor não oferece autenticação"},
         CasoEnvio{"ServidorCalado", ServidorSmtpTeste::Calado, false, ModoTLS::ExplicitTLS, true, "segredo",
-                  false, false, "Tempo de espera esgotado"}),
+                  false, false, "O servidor 127.0.0.1 (porta "}),
     [](const ::testing::TestParamInfo<CasoEnvio>& i) { return std::string(i.param.nome); });
 
 // A certificate that no authority of the system signed (here, self-signed) is
@@ -306,7 +306,9 @@ TEST(EnvioSmtpFalhas, ServidorParadoDepoisDaMensagemEsgotaOTempo)
     int esperas = 0;
     envio.AoAguardar = [&] { ++esperas; };
     const QString erro = ErroEnvio(envio, s);
-    EXPECT_EQ(erro, "Tempo de espera esgotado na comunicação com o servidor.");
+    // The server that did not answer is named.
+    EXPECT_EQ(erro, QStringLiteral("O servidor 127.0.0.1 (porta %1) não respondeu: tempo de espera esgotado.")
+                        .arg(servidor.Porta()));
     ASSERT_TRUE(conectou);
     const qint64 desdeOFim = QDateTime::currentMSecsSinceEpoch() - servidor.MomentoParado();
     EXPECT_EQ(servidor.ComandosMail().size(), 1);
@@ -319,8 +321,7 @@ TEST(EnvioSmtpFalhas, ServidorParadoDepoisDaMensagemEsgotaOTempo)
 
 // Cancelled from the window while the server is silent: given up at the next
 // wait, long before the time-out. The silent server answers nothing at all, so
-// the cancel always lands in the program's own wait (curl's wait for the answer to
-// the message's end is out of the button's reach).
+// the cancel always lands in the program's own wait.
 TEST(EnvioSmtpFalhas, CanceladoDuranteOEnvio)
 {
     ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
@@ -376,7 +377,7 @@ TEST(EnvioSmtpFalhas, ConexaoRecusadaEPortaInvalida)
     const PortaRecusada fechada;
     TEnvioSmtp envio;
     const QString erro = ErroEnvio(envio, Servidor(fechada.Porta(), ModoTLS::NoTLS, false));
-    EXPECT_EQ(erro, "Conexão recusada pelo servidor SMTP.");
+    EXPECT_EQ(erro, QStringLiteral("Conexão recusada pelo servidor SMTP 127.0.0.1 (porta %1).").arg(fechada.Porta()));
     for (int p : {0, 70000}) {
         try {
             envio.Envia(Servidor(p, ModoTLS::NoTLS, false), MensagemSimples());
@@ -477,28 +478,41 @@ TEST(EnvioPelaCentral, AnexosNaOrdemCopiaRemetenteEPrioridade)
     delete f;
 }
 
-// "Cancelar envio" while the server keeps silent: the window gives the message up
-// at once and is ready for the next one; the button works only while sending.
-TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
+namespace {
+
+// The document centre with one account on the test server (no login, no
+// encryption) and a message ready to send. Its time-outs are longer than any wait
+// a test allows: only a cancel can end a send early.
+QPointer<TfCentralDocumentos> CentralProntaParaEnviar(int porta)
 {
-    InicializaPastas();
     DefineRzPreferences();
     DefineUxPreferences();
-    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
-    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
     GravaArquivo(PastaTeste() + "emails.ini",
                  QStringLiteral("[Emails]\n0=Casa\n[Casa]\nSMTP=127.0.0.1\nConta=%1\nPorta=%2\n"
                                 "Autenticacao=N\nTLS=NoTLS\n")
                      .arg(QString::fromLatin1(kContaTeste))
-                     .arg(servidor.Porta())
+                     .arg(porta)
                      .toUtf8());
     QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
     f->pubTempoConexao = f->pubTempoResposta = 60000;
     f->show();
     QApplication::processEvents();
-    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
     f->edEmailDestino->setText("quem@exemplo.com.br");
     f->edSenha->setText("qualquer");
+    return f;
+}
+
+} // namespace
+
+// "Cancelar envio" while the server keeps silent: the window gives the message up
+// at once and is ready for the next one; the button works only while sending.
+TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
+{
+    InicializaPastas();
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Calado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    QPointer<TfCentralDocumentos> f = CentralProntaParaEnviar(servidor.Porta());
+    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
 
     // While the server keeps silent, the user presses the button.
     QTimer espia;
@@ -519,5 +533,40 @@ TEST(EnvioPelaCentral, CancelarEnvioDuranteOEnvio)
     EXPECT_TRUE(f->btnEnviarEmail->isEnabled());
     EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
     EXPECT_TRUE(servidor.Recebidas().isEmpty());
+    delete f;
+}
+
+// The server takes the whole message and keeps silent about its end: the window
+// still runs its events while it waits, and "Cancelar envio" pressed then gives
+// the message up long before the server's time-out.
+TEST(EnvioPelaCentral, CancelarEnquantoOServidorNaoRespondeAoFimDaMensagem)
+{
+    InicializaPastas();
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Parado);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    QPointer<TfCentralDocumentos> f = CentralProntaParaEnviar(servidor.Porta());
+
+    QTimer espia;
+    espia.setInterval(20);
+    qint64 parado = 0, cancelado = 0;
+    QObject::connect(&espia, &QTimer::timeout, [&] {
+        if (cancelado || !f->Enviando()) return;
+        if (parado == 0) parado = servidor.MomentoParado();
+        if (parado == 0) return;
+        ASSERT_TRUE(f->btnCancelarEnvio->isEnabled());
+        cancelado = QDateTime::currentMSecsSinceEpoch();
+        QTest::mouseClick(f->btnCancelarEnvio, Qt::LeftButton);
+    });
+    espia.start();
+    QTest::mouseClick(f->btnEnviarEmail, Qt::LeftButton);
+    espia.stop();
+    const qint64 fim = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_GT(cancelado, 0) << f->pnlLogMensagem->text().toStdString();
+    EXPECT_EQ(f->pnlLogMensagem->text(), "ERRO: Envio cancelado.");
+    // Seen at the wait's next look, not at the server's time-out.
+    EXPECT_LT(fim - cancelado, 20000);
+    EXPECT_FALSE(f->Enviando());
+    EXPECT_TRUE(f->btnEnviarEmail->isEnabled());
+    EXPECT_FALSE(f->btnCancelarEnvio->isEnabled());
     delete f;
 }

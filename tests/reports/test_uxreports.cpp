@@ -258,6 +258,28 @@ TEST(SaidaRelatorios, ArquivoEmBrancoNaoExporta)
     EXPECT_TRUE(md.Escritos().isEmpty());
 }
 
+// A document the disk cannot take (here the file may not grow past a few bytes,
+// as on a full disk) names the file and why, and leaves nothing behind.
+TEST(SaidaRelatorios, ArquivoQueNaoCabeNoDiscoDizPorqueENaoFica)
+{
+    Modulo md;
+    for (const char* formato : {"pdf", "html", "rtf", "xls"}) {
+        SCOPED_TRACE(formato);
+        QString erro;
+        {
+            LimiteTamanhoArquivo limite(200);
+            try {
+                md.m.PrintPreview2(QString::fromLatin1(formato), false, md.Arquivo(), 0);
+            } catch (const Exception& e) {
+                erro = e.Message();
+            }
+        }
+        EXPECT_EQ(erro, "Erro ao gravar o arquivo " + md.Arquivo() + "." + formato +
+                            ": o arquivo excede o tamanho máximo permitido!");
+        EXPECT_TRUE(md.Escritos().isEmpty()) << md.Escritos().join(", ").toStdString();
+    }
+}
+
 TEST(SaidaRelatorios, ArquivosEscritos)
 {
     AppProductName = QStringLiteral("Larivesco 14");

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -147,7 +148,7 @@ TEST(Manual, FigurasDasPaginasExistem)
             const QImage imagem(":/ajuda/" + src);
             EXPECT_FALSE(imagem.isNull()) << p.Arquivo.toStdString() << " mostra " << src.toStdString()
                                           << ", que não está no manual";
-            EXPECT_LE(imagem.width(), 760) << src.toStdString();
+            EXPECT_LE(imagem.width(), TManualAjuda::LarguraFiguras) << src.toStdString();
         }
     EXPECT_FALSE(usadas.isEmpty());
     // And nothing is carried that no page shows.
@@ -224,6 +225,69 @@ TEST(VisualizadorAjuda, ConteudoVoltarAvancarEPesquisa)
     v->close();
     Processa();
     EXPECT_EQ(JanelaAjuda(), nullptr);
+}
+
+// Esc closes the viewer wherever the focus stands in it.
+TEST(VisualizadorAjuda, EscFechaOVisualizador)
+{
+    LeInformacoesVersao();
+    const auto foco = [](TfAjuda* v) -> QList<QWidget*> {
+        return {v->Navegador, v->arvSumario, v->edPesquisa, v->btnPesquisar};
+    };
+    for (int i = 0; i < 4; ++i) {
+        TfAjuda* v = AbreAjuda(130);
+        ASSERT_NE(v, nullptr);
+        QWidget* w = foco(v).at(i);
+        if (w == v->edPesquisa || w == v->btnPesquisar) v->tabNavegacao->setCurrentIndex(1);
+        QTest::keyClick(w, Qt::Key_Escape);
+        Processa();
+        EXPECT_EQ(JanelaAjuda(), nullptr) << w->objectName().toStdString();
+        if (JanelaAjuda()) {
+            JanelaAjuda()->close();
+            Processa();
+        }
+    }
+}
+
+// An address on the web goes to the browser, which is named when there is none;
+// a page of the manual opens in the viewer.
+TEST(VisualizadorAjuda, EnderecoDaWebVaiAoNavegador)
+{
+    LeInformacoesVersao();
+    TfAjuda* v = AbreAjuda(130);
+    ASSERT_NE(v, nullptr);
+    SeamTeste().chamadas.clear();
+    SeamTeste().resultadoShell = false;
+    emit v->Navegador->anchorClicked(QUrl("https://www.gov.br/esocial"));
+    SeamTeste().resultadoShell = true;
+    EXPECT_EQ(SeamTeste().Contagem("url"), 1);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o endereço https://www.gov.br/esocial.\n"
+                                                   "Nenhum navegador foi encontrado neste sistema."});
+    emit v->Navegador->anchorClicked(QUrl("preferencias.html"));
+    Processa();
+    EXPECT_TRUE(v->Navegador->source().toString().endsWith("preferencias.html"))
+        << v->Navegador->source().toString().toStdString();
+    EXPECT_EQ(SeamTeste().Contagem("url"), 1);
+    v->close();
+    Processa();
+}
+
+// Every page, pictures included, fits the viewer's page at the size it opens
+// with: nothing to scroll sideways.
+TEST(VisualizadorAjuda, PaginasCabemNoVisualizadorSemRolarDeLado)
+{
+    LeInformacoesVersao();
+    TfAjuda* v = AbreAjuda(10);
+    ASSERT_NE(v, nullptr);
+    Processa();
+    for (const PaginaManual& p : M().Paginas()) {
+        v->AbrePagina(p.Arquivo);
+        Processa();
+        EXPECT_EQ(v->Navegador->horizontalScrollBar()->maximum(), 0)
+            << p.Arquivo.toStdString() << ": a página tem " << v->Navegador->viewport()->width() << " pixels";
+    }
+    v->close();
+    Processa();
 }
 
 TEST(VisualizadorAjuda, CapturasDaPaginaInicialEDoCadastroDeEmpregado)

@@ -99,6 +99,7 @@ TEST_F(BackupRestore, ParametrosNaoGravadosNaoCarregamAFerramenta)
     QTest::mouseClick(d->btnExecutar, Qt::LeftButton);
     EXPECT_EQ(SeamTeste().Contagem("processo"), 0);
     EXPECT_EQ(SeamTeste().Mensagens(),
-              QStringList{"Erro ao gravar o arquivo " + Arquivo() + "!\nA ferramenta não foi carregada."});
+              QStringList{"Erro ao gravar o arquivo " + Arquivo() +
+                          ": há uma pasta com o nome do arquivo!\nA ferramenta não foi carregada."});
     EXPECT_TRUE(d->isVisible());
 }

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -100,6 +101,24 @@ TEST(TextosFramework, CaixasDeMensagemDoSeamTemONomeDoProgramaEBotoesEmPortugues
         QStringList esperados = c.textos;
         esperados.sort();
         EXPECT_EQ(textos, esperados) << c.titulo;
+    }
+}
+
+// A short message makes a narrow box: its title bar must still hold the whole
+// caption beside the bar's icon and buttons, which take some 140 pixels.
+TEST(TextosFramework, CaixaDeMensagemCurtaMostraOTituloInteiro)
+{
+    QApplication::setApplicationName(QStringLiteral("LARIVESCO 14"));
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    const int titulo = QFontMetrics(fonte).horizontalAdvance(QStringLiteral("LARIVESCO 14"));
+    for (const char* texto : {"Digite a senha!", "OK", "Registro duplicado!"}) {
+        SCOPED_TRACE(texto);
+        auto caixa = plat::CriaCaixaMensagem({plat::TipoDialogo::Erro, {}, QString::fromUtf8(texto), plat::mbOK, plat::mbOK});
+        caixa->show();
+        QApplication::processEvents();
+        EXPECT_GE(caixa->width(), titulo + 140);
+        caixa->hide();
     }
 }
 

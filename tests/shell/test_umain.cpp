@@ -906,7 +906,8 @@ TEST_F(Principal, FecharSemMudarOLugarNaoRegravaAsPosicoes)
     m->SubJanela(Janela("fCadastrarFuncao"))->move(40, 30);
     Janela("fCadastrarFuncao")->close();
     Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível gravar o arquivo \"" + arquivo + "\"."});
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível gravar o arquivo \"" + arquivo +
+                                                   "\": o arquivo está protegido contra gravação."});
 }
 
 TEST_F(Principal, DocumentoSemProgramaQueOAbraDizPorque)

@@ -341,3 +341,31 @@ TEST_F(Preferencias, ValoresMinimosComoNumero)
         EXPECT_DOUBLE_EQ(ValorMinimoIR(), c.valor) << c.texto;
     }
 }
+
+// A settings file that cannot be written (here it cannot grow, as on a full disk):
+// Aplicar says so, with the file and why, and keeps none of the new values.
+TEST_F(Preferencias, AplicarQueNaoGravaDizPorqueENadaFicaAplicado)
+{
+    GravaIni(Ux(), "Interface", "Window Position", "LeftTop");
+    auto p = Abre();
+    const QByteArray antes = LeArquivo(Ux());
+    p->rbTop->click();
+    p->edVrMinimoGPS->setText("30,00");
+    {
+        LimiteTamanhoArquivo limite(antes.size());
+        p->btnAplicar->click();
+    }
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Não foi possível gravar o arquivo \"" + Ux() +
+                          "\": o arquivo excede o tamanho máximo permitido.\r\nAs preferências não foram aplicadas."});
+    EXPECT_EQ(LeArquivo(Ux()), antes);
+    EXPECT_EQ(PreferenciasAtuais()->uz_GetWindowPosition(), "LeftTop");
+    EXPECT_TRUE(p->isVisible());
+
+    // With room again, the same Aplicar keeps them all.
+    SeamTeste().chamadas.clear();
+    p->btnAplicar->click();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_EQ(Le("Interface", "Window Position"), "Top");
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo GPS"), "30,00");
+}

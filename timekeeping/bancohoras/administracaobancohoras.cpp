@@ -2,6 +2,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include "core/dados/fbcliente.h"
 #include <cmath>
 
 namespace {
@@ -23,7 +24,7 @@ void EmTransacao(TfDAC& dac, F&& escreve)
             dac.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
-        throw Exception(QStringLiteral("Erro ao processar banco de horas!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao processar banco de horas!"), e));
     }
 }
 

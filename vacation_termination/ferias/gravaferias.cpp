@@ -9,6 +9,7 @@
 #include "platform/excecao.h"
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/entradaferias.h"
+#include "core/dados/fbcliente.h"
 #include <QDebug>
 
 namespace {
@@ -33,7 +34,7 @@ auto Passo(const QString& mensagem, Acao&& passo)
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         if (EscritaDeOutraEstacao(e)) throw;
-        throw Exception(mensagem);
+        throw Exception(MensagemComMotivo(mensagem, e));
     }
 }
 

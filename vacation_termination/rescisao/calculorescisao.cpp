@@ -7,6 +7,7 @@
 #include "platform/excecao.h"
 #include "registers/calculos/basesmes.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
+#include "core/dados/fbcliente.h"
 #include <algorithm>
 #include <cmath>
 
@@ -583,11 +584,11 @@ void TCalculoRescisao::ExcluiSalarioMes()
     try {
         ExcluiSalarioMesTransacao();
         fdm.CommitUpdateTransaction();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         try {
             fdm.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
-        throw Exception(QStringLiteral("Erro ao excluir Salário do mês da rescisão!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir Salário do mês da rescisão!"), e));
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/excecao.h"
 #include "registers/dados/mediashoras_banco.h"
 #include "vacation_termination/rescisao/periodosferias.h"
+#include "core/dados/fbcliente.h"
 #include <QSet>
 #include <cmath>
 
@@ -559,9 +560,9 @@ void TCalculoRescisao::AtualizaReposicaoFeriasAntecipadas(double valor)
         ComandosExclusaoReposicao(fdm, chave);
         if (valor > 0) ComandosGravacaoReposicao(fdm, chave, data, valor);
         fdm.CommitUpdateTransaction();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         fdm.RollbackUpdateTransaction();
-        throw Exception(QStringLiteral("Erro ao registrar reposição de férias antecipadas!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao registrar reposição de férias antecipadas!"), e));
     }
 }
 
@@ -572,9 +573,9 @@ void TCalculoRescisao::ExcluiReposicaoFeriasAntecipadas()
         fdm.StartUpdateTransaction();
         ComandosExclusaoReposicao(fdm, chave);
         fdm.CommitUpdateTransaction();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         fdm.RollbackUpdateTransaction();
-        throw Exception(QStringLiteral("Erro ao registrar reposição de férias antecipadas!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao registrar reposição de férias antecipadas!"), e));
     }
 }
 
@@ -588,8 +589,8 @@ void TCalculoRescisao::GravaReposicaoFeriasAntecipadas(double valor)
         fdm.StartUpdateTransaction();
         ComandosGravacaoReposicao(fdm, chave, data, valor);
         fdm.CommitUpdateTransaction();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         fdm.RollbackUpdateTransaction();
-        throw Exception(QStringLiteral("Erro ao registrar reposição de férias antecipadas!"));
+        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao registrar reposição de férias antecipadas!"), e));
     }
 }

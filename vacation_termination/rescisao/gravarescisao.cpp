@@ -8,6 +8,7 @@
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
+#include "core/dados/fbcliente.h"
 #include <QDebug>
 
 namespace {
@@ -43,7 +44,7 @@ auto Passo(const QString& mensagem, Acao&& passo)
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         if (EscritaDeOutraEstacao(e)) throw;
-        throw Exception(mensagem);
+        throw Exception(MensagemComMotivo(mensagem, e));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/esquema/uversaobanco.h"
 #include "core/dados/uxdac.h"
 #include "testutil.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,7 +140,112 @@ private:
     QProcess prvProcesso;
 };
 
+// The empty database of a first start, as the README has it made: by the script,
+// on the server.
+bool CriaBancoPeloScript(const ServidorFirebird& srv, const QString& banco, QString& saida)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("ISC_PASSWORD", kSenha);
+    script.setProcessEnvironment(amb);
+    script.start("bash", {PastaFontes() + "scripts/criabancoservidor.sh", QString("127.0.0.1/%1").arg(srv.Porta()), banco});
+    script.waitForFinished(60000);
+    saida = QString::fromLocal8Bit(script.readAll());
+    return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+// The first start of a workstation on the server's database, from a working
+// folder of its own with the tables that come with the program: the schema check
+// and the silent imports, as the main window runs them. What it showed, left
+// pending or raised, and the tables it left unimported; empty when all went well.
+QStringList PrimeiroInicio(quint16 porta, const QString& banco)
+{
+    InicializaPastas();
+    DefineAnydac();
+    DefineUxPreferences();
+    GravaArquivo(ArquivoAnydac, QString("[Firebird]\nConnectionName=LARIVESCO\nServerType=\nPort=%1\n\n"
+                                        "[LARIVESCO]\nDriverID=FB\nDatabase=%2\nServer=127.0.0.1\n"
+                                        "User_Name=SYSDBA\nPassword=%3\n\n[FB]\nBaseDriverID=FB\n")
+                                    .arg(porta)
+                                    .arg(banco, kSenha)
+                                    .toUtf8());
+    for (const QString& t : QDir(PastaFontes() + "resources/tabelas").entryList({"*.txt"}, QDir::Files))
+        QFile::copy(PastaFontes() + "resources/tabelas/" + t, PastaWorkspace + t);
+    QStringList r;
+    try {
+        VerificaVersaoBanco();
+        ImportaArquivosTabelasSilencioso();
+    } catch (const std::exception& e) {
+        r << "erro: " + TextoExcecao(e);
+    }
+    if (!MensagemPendente.isEmpty()) r << "pendente: " + MensagemPendente;
+    for (const QString& m : SeamTeste().Mensagens()) r << "mensagem: " + m;
+    for (const QString& t : QDir(PastaWorkspace).entryList({"*.txt"}, QDir::Files)) r << "não importado: " + t;
+    return r;
+}
+
+const char* const kSegundaEstacao = "LV_SEGUNDA_ESTACAO";
+
 } // namespace
+
+// The other workstation of the test below, run by it as a process of its own;
+// alone, it has nothing to do.
+TEST(Servidor, SegundaEstacao)
+{
+    const QStringList partes = qEnvironmentVariable(kSegundaEstacao).split(u'|');
+    if (partes.size() != 3) GTEST_SKIP() << "só como a segunda estação de Servidor.DuasEstacoesIniciamJuntasNumBancoNovo";
+    const quint16 porta = quint16(partes[0].toUInt());
+    const QString sinais = partes[2];
+    GravaArquivo(sinais + "pronta", "");
+    for (int i = 0; i < 6000 && !QFileInfo::exists(sinais + "vai"); ++i) QThread::msleep(10);
+    const QStringList r = PrimeiroInicio(porta, partes[1]);
+    GravaArquivo(sinais + "resultado.txt", r.join(u'\n').toUtf8());
+    FinalizaConexoesLivres();
+}
+
+// Two workstations start for the first time on a new server database at the same
+// moment: one creates it, the other finds it being created and goes on with it
+// once it is ready. Neither says anything, and the database is whole.
+TEST(Servidor, DuasEstacoesIniciamJuntasNumBancoNovo)
+{
+    ASSERT_TRUE(QFileInfo::exists(kServidor)) << "servidor Firebird ausente (firebird3.0-server, em scripts/pacotes.txt)";
+    ServidorFirebird srv;
+    QString erro;
+    ASSERT_TRUE(srv.Inicia(erro)) << erro.toStdString();
+    const QString banco = srv.Raiz() + "LARIVESCO.FDB";
+    QString saida;
+    ASSERT_TRUE(CriaBancoPeloScript(srv, banco, saida)) << saida.toStdString();
+
+    const QString sinais = PastaTeste() + "sinais/";
+    QDir().mkpath(sinais);
+    QProcess outra;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(kSegundaEstacao, QString("%1|%2|%3").arg(srv.Porta()).arg(banco, sinais));
+    outra.setProcessEnvironment(amb);
+    outra.setProcessChannelMode(QProcess::MergedChannels);
+    outra.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    outra.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Servidor.SegundaEstacao"});
+    ASSERT_TRUE(outra.waitForStarted(10000));
+    for (int i = 0; i < 6000 && !QFileInfo::exists(sinais + "pronta"); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFileInfo::exists(sinais + "pronta")) << outra.readAll().toStdString();
+
+    // Both at once.
+    GravaArquivo(sinais + "vai", "");
+    const QStringList esta = PrimeiroInicio(srv.Porta(), banco);
+    ASSERT_TRUE(outra.waitForFinished(180000)) << outra.readAll().toStdString();
+    const QString daOutra = QString::fromUtf8(LeArquivo(sinais + "resultado.txt"));
+    EXPECT_EQ(esta.join('\n'), "");
+    EXPECT_EQ(daOutra, "") << outra.readAll().toStdString();
+
+    TfxDAC d;
+    ASSERT_TRUE(d.ADConnection->Connected());
+    EXPECT_EQ(d.ComandoSelect("select ID_VERSAO || '/' || ID_RELEASE from CONTROLE_VERSAO", "Default"),
+              QString("%1/%2").arg(VersaoEsquema).arg(ReleaseAplicativo));
+    EXPECT_EQ(Semente(d), SementeEsperada());
+    for (const char* t : {"IR_FAIXAS", "INSS_FAIXAS", "SALARIO_MINIMO", "SF_FAIXAS", "PAIS"})
+        EXPECT_NE(d.ComandoSelect(QString("select count(*) from ") + t, "Default"), "0") << t;
+}
 
 TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
 {
@@ -150,18 +256,7 @@ TEST(Servidor, ConectaPeloServidorFirebirdNoLoopback)
 
     // The database as the README has it made: by the script, on the server.
     const QString banco = srv.Raiz() + "LARIVESCO.FDB";
-    const auto criaPeloScript = [&](QString& saida) {
-        QProcess script;
-        script.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-        amb.insert("ISC_PASSWORD", kSenha);
-        script.setProcessEnvironment(amb);
-        script.start("bash", {PastaFontes() + "scripts/criabancoservidor.sh",
-                              QString("127.0.0.1/%1").arg(srv.Porta()), banco});
-        script.waitForFinished(60000);
-        saida = QString::fromLocal8Bit(script.readAll());
-        return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
-    };
+    const auto criaPeloScript = [&](QString& saida) { return CriaBancoPeloScript(srv, banco, saida); };
     QString saida;
     ASSERT_TRUE(criaPeloScript(saida)) << saida.toStdString();
     ASSERT_TRUE(QFileInfo::exists(banco));

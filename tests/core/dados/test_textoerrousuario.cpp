@@ -1,5 +1,7 @@
 #include "core/dados/fbcliente.h"
+#include "testutil.h"
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <new>
 #include <stdexcept>
 
@@ -43,4 +45,60 @@ TEST(TextoErroUsuario, NossosTextosPassamComoEstaoEOsDaBibliotecaGanhamUmaLinhaE
     EXPECT_EQ(Texto(std::bad_alloc()), QStringLiteral("Memória insuficiente para concluir a operação!"));
     EXPECT_EQ(Texto(std::out_of_range("vector::_M_range_check")),
               QStringLiteral("Erro inesperado!\r\n\r\nvector::_M_range_check"));
+}
+
+// What the user can see to is said after a step's own message; the engine's code
+// of a full disk comes with the system's error, which tells why.
+TEST(TextoErroUsuario, MotivoDeUmPassoQueFalhou)
+{
+    struct Caso {
+        QList<qint64> codigos;
+        int sistema;
+        const char* motivo;   // empty: the step's message alone
+    };
+    const Caso casos[] = {
+        // The engine's write error: "I/O error during write ... No space left on device".
+        {{335544344, 335544737}, ENOSPC,
+         "O arquivo do banco de dados não pôde ser gravado: não há espaço livre no disco."},
+        {{335544344, 335544737}, EFBIG,
+         "O arquivo do banco de dados não pôde ser gravado: o arquivo excede o tamanho máximo permitido."},
+        {{335544344, 335544737}, 0, "O arquivo do banco de dados não pôde ser gravado (o disco pode estar cheio)."},
+        // An extension of the file refused by a full disk, without the write code.
+        {{335544344}, ENOSPC, "O arquivo do banco de dados não pôde ser gravado: não há espaço livre no disco."},
+        {{335544344}, ENOENT, ""},
+        {{335544721}, 0, "A conexão com o banco de dados falhou."},
+        // The program's own failures: the step's message says enough.
+        {{335544665}, 0, ""},
+        {{335544558}, 0, ""},
+        {{335544345}, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigos.first());
+        const ErroBanco e(c.codigos, QStringLiteral("engine text"), c.sistema);
+        const QString motivo = QString::fromUtf8(c.motivo);
+        EXPECT_EQ(MotivoFalhaBanco(e), motivo);
+        EXPECT_EQ(MensagemComMotivo(QStringLiteral("Erro ao atualizar Salário!"), e),
+                  motivo.isEmpty() ? QStringLiteral("Erro ao atualizar Salário!")
+                                   : QStringLiteral("Erro ao atualizar Salário!\r\n\r\n") + motivo);
+    }
+    EXPECT_EQ(MensagemComMotivo(QStringLiteral("Erro ao gravar dados!"), Exception(QStringLiteral("x"))),
+              QStringLiteral("Erro ao gravar dados!"));
+    // A message of no step says the same, with the engine's text after it.
+    EXPECT_EQ(TextoErroUsuario(ErroBanco({335544344, 335544737}, QStringLiteral("engine"), ENOSPC)),
+              QString::fromUtf8("Erro no banco de dados: o arquivo do banco de dados não pôde ser gravado: não há "
+                                "espaço livre no disco.\r\n\r\nengine"));
+}
+
+// The system's error reaches the layer with the engine's codes.
+TEST(TextoErroUsuario, ErroDoSistemaVemDoMotor)
+{
+    fb::ParametrosConexao p;
+    p.banco = PastaTeste() + QStringLiteral("nao/existe/BANCO.FDB");
+    try {
+        fb::Conexao::Abre(p);
+        ADD_FAILURE() << "abriu";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.Contem(335544344)) << e.Message().toStdString();
+        EXPECT_EQ(e.ErroSistema(), ENOENT) << e.Message().toStdString();
+    }
 }

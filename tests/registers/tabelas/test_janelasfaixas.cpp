@@ -5,6 +5,7 @@
 #include "registers/tabelas/uregistrarvaloressf.h"
 #include "shell/controles/bsedit.h"
 #include "core/base/ini.h"
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -252,15 +253,32 @@ TEST_F(JanelaFaixas, PaginaOficialSoComInternetLiberada)
     EXPECT_EQ(f->edAno->Minimo(), 2015);
     // The built-in address when the user set none.
     EXPECT_FALSE(f->edLink->text().isEmpty());
+    // The button of the address edit opens the page in the browser.
+    QAction* botao = f->edLink->findChild<QAction*>("edLinkBotao");
+    ASSERT_NE(botao, nullptr);
     f->edLink->setText("https://www.gov.br/salario-familia");
-    f->edLinkButtonClick();
-    ASSERT_EQ(SeamTeste().Contagem("documento"), 1);
+    botao->trigger();
+    ASSERT_EQ(SeamTeste().Contagem("url"), 1);
     EXPECT_EQ(SeamTeste().chamadas.back().texto, "https://www.gov.br/salario-familia");
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    // With no browser on the system the user is told, with the address; one typed
+    // without its scheme is a web page all the same.
+    SeamTeste().chamadas.clear();
+    SeamTeste().resultadoShell = false;
+    f->edLink->setText("www.gov.br/salario-familia");
+    botao->trigger();
+    SeamTeste().resultadoShell = true;
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Não foi possível abrir o endereço http://www.gov.br/salario-familia.\n"
+                          "Nenhum navegador foi encontrado neste sistema."});
 
     SeamTeste().chamadas.clear();
     GravaIni(ArquivoUxPreferences, "Internet", "Desabilitar Acesso", "S");
-    f->edLinkButtonClick();
-    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+    f->edLink->setText("https://www.gov.br/salario-familia");
+    botao->trigger();
+    EXPECT_EQ(SeamTeste().Contagem("url"), 0);
     EXPECT_EQ(SeamTeste().Mensagens(),
               QStringList{"Acesso à Internet desabilitado!\r\nEntre na opção “Ferramentas | Preferências”.\r\n"
                           "Na aba “Operacional”, procure pelo grupo de opções  “Internet”.\r\n"

@@ -12,12 +12,22 @@
 #include "testutil.h"
 #include "vidalaboral.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -38,19 +48,97 @@ QString PastaFiguras()
     return pasta;
 }
 
-// Wide enough to read, narrow enough for the viewer and the printed page.
-void GravaFigura(const QWidget* w, const QString& arquivo)
+// The folders of the machine that takes the pictures (the test's temporary one,
+// the source and build trees) never show in them: a window shows a folder as it
+// would on a user's machine.
+const QString kPastaUsuario = QStringLiteral("/home/helena/Larivesco/");
+
+QStringList PastasDaMaquina() { return {PastaTeste(), PastaBuild(), PastaFontes(), QDir::tempPath() + u'/'}; }
+
+bool TemPastaDaMaquina(const QString& texto)
 {
-    QImage img = const_cast<QWidget*>(w)->grab().toImage();
-    if (img.width() > 760) img = img.scaledToWidth(760, Qt::SmoothTransformation);
+    for (const QString& p : PastasDaMaquina())
+        if (texto.contains(p.chopped(1))) return true;
+    return false;
+}
+
+QString SemPastaDaMaquina(QString texto)
+{
+    for (const QString& p : PastasDaMaquina()) {
+        texto.replace(p, kPastaUsuario);
+        texto.replace(p.chopped(1), kPastaUsuario.chopped(1));
+    }
+    return texto;
+}
+
+// The texts a window shows, each with the control that shows it and, where the
+// control takes one, a way to put another in its place.
+struct TextoVisivel {
+    QString texto;
+    QObject* dono;
+    std::function<void(const QString&)> troca;
+};
+
+QList<TextoVisivel> TextosVisiveis(QWidget* raiz)
+{
+    QList<TextoVisivel> r;
+    QList<QWidget*> widgets = raiz->findChildren<QWidget*>();
+    widgets.prepend(raiz);
+    for (QWidget* w : widgets) {
+        r.append({w->windowTitle(), w, [w](const QString& t) { w->setWindowTitle(t); }});
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            r.append({e->text(), e, [e](const QString& t) { e->setText(t); }});
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            r.append({l->text(), l, [l](const QString& t) { l->setText(t); }});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            r.append({b->text(), b, [b](const QString& t) { b->setText(t); }});
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                r.append({c->itemText(i), c, [c, i](const QString& t) { c->setItemText(i, t); }});
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            r.append({p->toPlainText(), p, [p](const QString& t) { p->setPlainText(t); }});
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            // Only the lists that hold their own items are changed; a grid over the
+            // database is only looked at.
+            const bool proprios = qobject_cast<QListWidget*>(w) || qobject_cast<QTreeWidget*>(w) ||
+                                  qobject_cast<QTableWidget*>(w);
+            QAbstractItemModel* m = v->model();
+            for (int i = 0; i < m->rowCount() && i < 200; ++i)
+                for (int j = 0; j < m->columnCount(); ++j) {
+                    const QPersistentModelIndex x = m->index(i, j);
+                    std::function<void(const QString&)> troca;
+                    if (proprios) troca = [m, x](const QString& t) { m->setData(x, t); };
+                    // The view must hear of the change to draw it.
+                    r.append({x.data().toString(), nullptr, troca});
+                }
+        }
+    }
+    return r;
+}
+
+// Wide enough to read, narrow enough for the viewer and the printed page; the
+// machine's folders read as a user's.
+void GravaFigura(QWidget* w, const QString& arquivo)
+{
+    for (const TextoVisivel& t : TextosVisiveis(w)) {
+        if (!TemPastaDaMaquina(t.texto) || !t.troca) continue;
+        const QSignalBlocker bloqueio(t.dono);
+        t.troca(SemPastaDaMaquina(t.texto));
+    }
+    Processa();
+    for (const TextoVisivel& t : TextosVisiveis(w))
+        EXPECT_FALSE(TemPastaDaMaquina(t.texto)) << arquivo.toStdString() << " mostra " << t.texto.toStdString();
+    QImage img = w->grab().toImage();
+    if (img.width() > TManualAjuda::LarguraFiguras)
+        img = img.scaledToWidth(TManualAjuda::LarguraFiguras, Qt::SmoothTransformation);
     img = img.convertToFormat(QImage::Format_RGB32);
     ASSERT_TRUE(img.save(arquivo, "PNG", 0)) << arquivo.toStdString();
 }
 
 // The frame of an MDI child, title bar included; the window itself otherwise.
-const QWidget* Moldura(const QWidget* w)
+QWidget* Moldura(QWidget* w)
 {
-    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
     return w;
 }
 
