@@ -244,6 +244,40 @@ TEST_F(JanelaFaixas, IRRFFaixaSemDeducaoGravadaMasOcultaEFaixaSemAliquotaNaoGrav
     EXPECT_EQ(Le("select list(FAIXA) from (select FAIXA from IR_FAIXAS order by FAIXA)"), "2,3");
 }
 
+TEST_F(JanelaFaixas, ValorAbaixoDeZeroNaoGravaENomeiaOCampo)
+{
+    QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarAliquotasIR>();
+    Clica(f->btnIncluir);
+    Digita(f->edMes, "2");
+    Digita(f->edAno, "2024");
+    Digita(f->edFimFaixa[0], "2259,20");
+    Digita(f->edFimFaixa[1], "2826,65");
+    Digita(f->Campo("edAliqFaixa2"), "7,5");
+    Digita(f->Campo("edDedFaixa2"), "-169,44");
+    Digita(f->Campo("edDescDependente"), "-189,59");
+    const struct {
+        const char* campo;
+        const char* correto;
+        const char* mensagem;
+    } recusas[] = {
+        {"edDedFaixa2", "169,44", "O campo \"A deduzir - Faixa 2\" não contém valor válido!"},
+        {"edDescDependente", "189,59", "O campo \"Valor por Dependente\" não contém valor válido!"},
+    };
+    for (const auto& r : recusas) {
+        SeamTeste().chamadas.clear();
+        Clica(f->btnSalvar);
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8(r.mensagem)});
+        EXPECT_EQ(QApplication::focusWidget(), f->Campo(r.campo));
+        EXPECT_EQ(f->Operacao(), "I");
+        EXPECT_EQ(Le("select count(*) from IR_FAIXAS"), "0");
+        Digita(f->Campo(r.campo), r.correto);
+    }
+    SeamTeste().chamadas.clear();
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select count(*) from IR_FAIXAS where VR_DEDUCAO = 169.44 and VR_DEPENDENTE = 189.59"), "1");
+}
+
 TEST_F(JanelaFaixas, PaginaOficialSoComInternetLiberada)
 {
     QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarValoresSF>();
