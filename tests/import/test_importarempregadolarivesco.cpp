@@ -306,3 +306,23 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
                     "from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = 4 and ID_RUBRICA = '3.094'"),
               "1;Gratificação de Páscoa;150.00");
 }
+
+TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarNada)
+{
+    QFile modelo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    QByteArray exportacao = modelo.readAll();
+    ASSERT_TRUE(exportacao.contains("201|01/06/2020|2020|6|1045,00"));
+    exportacao.replace("201|01/06/2020|2020|6|1045,00", "201|01/06/2020|2020|6|-1412,00");
+    GravaArquivo(PastaWorkspace + "larivesco.txt", exportacao);
+    f->btnImportarClick();
+    const QString causa = QString::fromUtf8("Linha 14: o campo 5 (salário) não pode ser negativo (\"-1412,00\").");
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8("Erro ao importar HISTÓRICO!\n") + causa});
+    EXPECT_EQ(Log().mid(Log().size() - 3),
+              QStringList({QString::fromUtf8("Erro ao importar HISTÓRICO!"), causa, "Importação cancelada!"}));
+    // The rows read before the bad one are undone with it.
+    EXPECT_EQ(Valor("select count(*) from EMPREGADOR where ID_EMPREGADOR in (10, 20)"), "0");
+    EXPECT_EQ(Valor("select count(*) from EMPREGADO where MATRICULA in (101, 102, 201)"), "0");
+    EXPECT_EQ(Valor("select count(*) from ALTERACAO_SALARIAL where SALARIO < 0"), "0");
+    EXPECT_TRUE(f->btnImportar->isEnabled());
+}

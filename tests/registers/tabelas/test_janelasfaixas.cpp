@@ -32,6 +32,18 @@ void Referencia(TfRegistrarFaixas* f, int mes, int ano)
 
 bool FaixaVisivel(TfRegistrarFaixas* f, int i) { return f->edFimFaixa[i]->isVisibleTo(f); }
 
+// A new IRRF table for 02/2024 whose first two brackets end where the law puts
+// them, bracket 2 taxed at 7,5 %.
+void IniciaIRFevereiro2024(TfRegistrarFaixas* f)
+{
+    Clica(f->btnIncluir);
+    Digita(f->edMes, "2");
+    Digita(f->edAno, "2024");
+    Digita(f->edFimFaixa[0], "2259,20");
+    Digita(f->edFimFaixa[1], "2826,65");
+    Digita(f->Campo("edAliqFaixa2"), "7,5");
+}
+
 class JanelaFaixas : public BancoJanelas {
 protected:
     template <class T>
@@ -205,13 +217,8 @@ TEST_F(JanelaFaixas, IRRFFaixaSemDeducaoGravadaMasOcultaEFaixaSemAliquotaNaoGrav
 {
     QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarAliquotasIR>();
     EXPECT_EQ(f->windowTitle(), "Registrar Alíquotas IRRF");
-    Clica(f->btnIncluir);
-    Digita(f->edMes, "2");
-    Digita(f->edAno, "2024");
     // Bracket 1 is exempt (no rate): not stored.
-    Digita(f->edFimFaixa[0], "2259,20");
-    Digita(f->edFimFaixa[1], "2826,65");
-    Digita(f->Campo("edAliqFaixa2"), "7,5");
+    IniciaIRFevereiro2024(f);
     Digita(f->Campo("edDedFaixa2"), "169,44");
     Digita(f->edFimFaixa[2], "3751,05");
     Digita(f->Campo("edAliqFaixa3"), "15");
@@ -247,12 +254,7 @@ TEST_F(JanelaFaixas, IRRFFaixaSemDeducaoGravadaMasOcultaEFaixaSemAliquotaNaoGrav
 TEST_F(JanelaFaixas, ValorAbaixoDeZeroNaoGravaENomeiaOCampo)
 {
     QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarAliquotasIR>();
-    Clica(f->btnIncluir);
-    Digita(f->edMes, "2");
-    Digita(f->edAno, "2024");
-    Digita(f->edFimFaixa[0], "2259,20");
-    Digita(f->edFimFaixa[1], "2826,65");
-    Digita(f->Campo("edAliqFaixa2"), "7,5");
+    IniciaIRFevereiro2024(f);
     Digita(f->Campo("edDedFaixa2"), "-169,44");
     Digita(f->Campo("edDescDependente"), "-189,59");
     const struct {
