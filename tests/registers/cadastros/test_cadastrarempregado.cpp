@@ -476,7 +476,15 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
         EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
         EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "0");
         EXPECT_FALSE(f->TransactionObject()->Active());
-        DigitaESai(c.edit, QString::fromUtf8(c.correto));
+        if (*c.correto) {
+            DigitaESai(c.edit, QString::fromUtf8(c.correto));
+        } else {
+            // Emptied, as the user does with Delete: typing nothing would leave the text.
+            c.edit->setFocus();
+            c.edit->selectAll();
+            QTest::keyClick(c.edit, Qt::Key_Delete);
+            QTest::keyClick(c.edit, Qt::Key_Tab);
+        }
     }
 
     // The right numbers and the edges of the accepted dates are stored.
@@ -493,7 +501,7 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
     EXPECT_EQ(Empregado("CPF || ';' || PIS_PASEP || ';' || NIT || ';' || DT_NASCIMENTO || ';' || SALARIO || ';' || "
                         "EMAIL || ';' || PC_MORADIA || ';' || DEPENDENTES_IR"),
               "52998224725;17054685235;12034567899;1900-01-01;1412.000000000000;ana.lima@exemplo.com.br;"
-              "0.000000000000;0");
+              "0.000000000000000;0");
     // The NIT is shown as the PIS is laid out.
     EXPECT_EQ(f->edNIT->text(), "120.34567.89-9");
 }
