@@ -202,6 +202,9 @@ void TfImportarEmpregadoLarivesco::btnImportarClick()
     case TImportacaoLarivesco::Resultado::ArquivoNaoEncontrado:
         edArquivo->setFocus();
         break;
+    case TImportacaoLarivesco::Resultado::EmpregadoNaoRegistrado:
+        edMatricula->setFocus();
+        break;
     case TImportacaoLarivesco::Resultado::VersaoRecusada:
     case TImportacaoLarivesco::Resultado::Cancelada:
         RichLog->moveCursor(QTextCursor::Start);

@@ -1,4 +1,5 @@
 #include "validacao.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -70,3 +71,18 @@ QDate DataMinimaAceita() { return QDate(1900, 1, 1); }
 QDate DataMaximaAceita() { return QDate(2100, 12, 31); }
 
 bool DataAceita(const QDate& d) { return d.isValid() && d >= DataMinimaAceita() && d <= DataMaximaAceita(); }
+
+QString TextoDatasAceitas()
+{
+    return QStringLiteral("Informe uma data de %1 a %2.")
+        .arg(DataMinimaAceita().toString(QStringLiteral("dd/MM/yyyy")),
+             DataMaximaAceita().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool ValidaEmail(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return true;
+    static const QRegularExpression forma(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    return forma.match(t).hasMatch();
+}

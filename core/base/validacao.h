@@ -10,9 +10,14 @@ bool ValidaCPF(const QString& texto);
 bool ValidaCNPJ(const QString& texto);
 // PIS, PASEP and NIT share one number and one check digit.
 bool ValidaPIS(const QString& texto);
+// An e-mail address of the form name@domain (the domain with at least one dot);
+// a blank text passes, the field being optional.
+bool ValidaEmail(const QString& texto);
 
 // Dates a register accepts: 01/01/1900 to 31/12/2100. Outside them a date is a
 // typing slip (0001, 9999), not a day of anybody's working life.
 QDate DataMinimaAceita();
 QDate DataMaximaAceita();
 bool DataAceita(const QDate& d);
+// The sentence that tells the user those dates, to follow a refusal.
+QString TextoDatasAceitas();

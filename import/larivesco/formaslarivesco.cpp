@@ -127,3 +127,8 @@ qint64 TLinhaLarivesco::ComoEsta(int n, const QString& padrao) const
     if (!larivesco::LeInteiro(t, v)) Recusa(n, Campo(n), QStringLiteral("um número inteiro"));
     return v;
 }
+
+void TLinhaLarivesco::RecusaNegativo(int n, const QString& significado) const
+{
+    throw Exception(QStringLiteral("o campo %1 (%2) não pode ser negativo (\"%3\").").arg(n).arg(significado, Campo(n)));
+}

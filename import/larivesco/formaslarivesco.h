@@ -51,7 +51,19 @@ public:
     // as is: the field, or `padrao` when it is empty, must be a whole number.
     qint64 ComoEsta(int n, const QString& padrao = {}) const;
 
+    // A value read from field n that cannot be true below zero (an amount, a
+    // percentage, a count, a term): `valor` itself, or the row is refused naming
+    // the field, what it means and what it holds.
+    template <class T>
+    T NaoNegativo(int n, T valor, const QString& significado) const
+    {
+        if (valor < 0) RecusaNegativo(n, significado);
+        return valor;
+    }
+
 private:
+    [[noreturn]] void RecusaNegativo(int n, const QString& significado) const;
+
     QString prvTexto;
     QStringList prvCampos;
     qint64 prvNumero;

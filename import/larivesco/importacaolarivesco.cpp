@@ -1,5 +1,6 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "core/dados/fbcliente.h"
+#include "core/base/numeros.h"
 #include "core/esquema/uajustesrelease.h"
 #include "core/dac/udac.h"
 #include "import/larivesco/formaslarivesco.h"
@@ -50,6 +51,13 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::Executa()
     if (!QFileInfo(Arquivo).isFile()) {
         Adiciona(QStringLiteral("Arquivo informado não encontrado!"));
         return Resultado::ArquivoNaoEncontrado;
+    }
+    // Every row would be left out: nothing would be imported, yet the run would end as done.
+    const QString filtro = Matricula.trimmed();
+    if (!filtro.isEmpty() &&
+        (!EhInteiro(filtro) || prvDac->RecuperaEmpregado(filtro, QStringLiteral("NOME"), QStringLiteral("Default")).isEmpty())) {
+        Adiciona(QStringLiteral("Empregado \"%1\" não registrado! Importação não iniciada.").arg(filtro));
+        return Resultado::EmpregadoNaoRegistrado;
     }
     const Resultado r = ImportaArquivoExportacao();
     if (r == Resultado::Cancelada) return r;
@@ -112,16 +120,23 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
         prvLeitor->Abre();
         LeLinha();
         if (!prvFimArquivo && prvLinha == kInicio) LeLinha();
-        if (!prvFimArquivo && prvLinha.contains(QStringLiteral("VER"))) {
-            const QString texto = prvLinha.section(u'=', 1, 1).trimmed();
-            qint64 versao = 0;
-            if (!larivesco::LeInteiro(texto, versao) || versao > std::numeric_limits<int>::max())
-                throw FalhaImportacao{{QStringLiteral("Linha %1: a versão do arquivo (\"%2\") não é um número inteiro.")
-                                           .arg(prvLeitor->NumeroLinha())
-                                           .arg(texto)}};
-            prvVersao = int(versao);
-            LeLinha();
+        // Without a version line the file is no export this import knows.
+        if (prvFimArquivo || !prvLinha.contains(QStringLiteral("VER"))) {
+            Adiciona(QStringLiteral("O arquivo \"%1\" não traz a linha da versão (\"VERSAO=...\") no início: não é "
+                                    "uma exportação do Empregado Larivesco da versão 7 ou posterior.")
+                         .arg(QFileInfo(Arquivo).fileName()));
+            Adiciona(kCancelada);
+            Encerra();
+            return Resultado::VersaoRecusada;
         }
+        const QString texto = prvLinha.section(u'=', 1, 1).trimmed();
+        qint64 versao = 0;
+        if (!larivesco::LeInteiro(texto, versao) || versao > std::numeric_limits<int>::max())
+            throw FalhaImportacao{{QStringLiteral("Linha %1: a versão do arquivo (\"%2\") não é um número inteiro.")
+                                       .arg(prvLeitor->NumeroLinha())
+                                       .arg(texto)}};
+        prvVersao = int(versao);
+        LeLinha();
         if (prvVersao < 7) {
             Adiciona(QStringLiteral("Versão do arquivo \"larivesco.txt\" inferior a 7."));
             Adiciona(kCancelada);

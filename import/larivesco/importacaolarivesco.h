@@ -41,10 +41,12 @@ public:
     // Bytes read and size of the file, after each line.
     std::function<void(qint64, qint64)> Progresso;
 
-    enum class Resultado { Concluida, SemArquivo, ArquivoNaoEncontrado, VersaoRecusada, Cancelada };
-    // What the import button does: checks the path, runs the import, then the
-    // municipality adjustments. A failure has been logged and rolled back when it
-    // raises Exception with the text to show.
+    enum class Resultado { Concluida, SemArquivo, ArquivoNaoEncontrado, EmpregadoNaoRegistrado, VersaoRecusada,
+                           Cancelada };
+    // What the import button does: checks the path and the employee filter (an
+    // import for a registration nobody has does not start), runs the import, then
+    // the municipality adjustments. A failure has been logged and rolled back when
+    // it raises Exception with the text to show.
     Resultado Executa();
     // The driver: Concluida, VersaoRecusada (nothing written) or Cancelada (a
     // section stopped it on the user's word; rolled back).

@@ -13,8 +13,9 @@ class TLeitorLarivesco {
 public:
     explicit TLeitorLarivesco(const QString& caminho);
 
-    // Opens the file and decides its encoding (one pass over its bytes); refuses a
-    // file of mixed encodings.
+    // Opens the file and decides its encoding (one pass over its bytes); refuses,
+    // saying so, a UTF-16 file, an empty one (nothing but blanks), one that is no
+    // text (control characters, as in random bytes) and one of mixed encodings.
     void Abre();
     // The next line, without its end; false at the end of the file.
     bool LeLinha(QString& linha);

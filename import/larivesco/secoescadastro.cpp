@@ -1,9 +1,13 @@
 #include "import/larivesco/secoescadastro.h"
 #include "core/base/dialogos.h"
+#include "core/base/datahora.h"
 #include "core/base/textos.h"
+#include "core/base/validacao.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"
+#include "platform/excecao.h"
+#include "registers/calculos/regrascadastro.h"
 
 // The employers' and employees' sections of the older product's export. Both
 // write with "update or insert" keyed by the table's key and mark the row as
@@ -31,6 +35,8 @@ void ConfereCadastroProprio(TImportacaoLarivesco& imp, const QString& sql, qint6
 bool ImportaEmpregador(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 empregador = l.ComoEsta(1);
+    if (!ValidaEmail(l.Campo(12)))
+        throw Exception(QStringLiteral("o campo 12 (e-mail, \"%1\") não tem a forma nome@domínio.").arg(l.Campo(12)));
     const bool temMunicipio = !l.Campo(15).isEmpty();
     const qint64 municipio = temMunicipio ? l.ComoEsta(15) : 0;
     ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADOR where ID_EMPREGADOR = ?"),
@@ -101,12 +107,31 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 municipio = l.ComoEsta(42, QStringLiteral("0"));
     const qint64 paisNascimento = l.ComoEsta(43, QStringLiteral("105"));
     const qint64 paisNacionalidade = l.ComoEsta(44, QStringLiteral("105"));
-    ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADO where MATRICULA = ?"), matricula);
 
     const CarteiraTrabalho ctps = LeCarteiraTrabalho(l.Campo(13));
     const QString carga = l.Campo(33);
     const double cargaHoraria = carga.isEmpty() || carga == QLatin1String("0") ? 44.0 : l.Valor(33);
     const TLinhaLarivesco dependentesSF(ZerosEsquerda(l.Campo(36), 2), l.Numero());
+
+    // Values a register refuses are refused here too, before anything is written.
+    const qint64 dependentesIR = l.NaoNegativo(16, l.Inteiro(16), QStringLiteral("dependentes de IR"));
+    const double salario = l.NaoNegativo(17, l.Valor(17), QStringLiteral("salário"));
+    const double pcValeTransporte = l.NaoNegativo(19, l.Valor(19), QStringLiteral("alíquota de vale-transporte"));
+    const double pcAlimentacao = l.NaoNegativo(20, l.Valor(20), QStringLiteral("alíquota de alimentação"));
+    const double pcMoradia = l.NaoNegativo(21, l.Valor(21), QStringLiteral("alíquota de moradia"));
+    l.NaoNegativo(23, prazoContrato, QStringLiteral("prazo do contrato"));
+    l.NaoNegativo(33, cargaHoraria, QStringLiteral("carga horária semanal"));
+    // The sign would be lost with the other characters that are not digits.
+    l.NaoNegativo(34, l.Valor(34), QStringLiteral("prazo da prorrogação"));
+    l.NaoNegativo(36, l.Valor(36), QStringLiteral("dependentes de salário-família"));
+    const QVariant nascimento = l.Data(4), admissao = l.Data(15);
+    if (!nascimento.isNull() && !admissao.isNull() &&
+        NascimentoAposAdmissao(ParaQDate(nascimento.toDouble()), ParaQDate(admissao.toDouble())))
+        throw Exception(QStringLiteral("o campo 4 (data de nascimento, \"%1\") é posterior ao campo 15 "
+                                       "(data de admissão, \"%2\").")
+                            .arg(l.Campo(4), l.Campo(15)));
+
+    ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADO where MATRICULA = ?"), matricula);
     const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
     const bool demitido = !l.Campo(18).isEmpty();
 
@@ -125,7 +150,7 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
             "matching (MATRICULA)"),
         {matricula, empregador, l.Texto(3), l.Data(4), l.Texto(5), l.Texto(6), l.Texto(7), l.Texto(8), l.Texto(9),
          l.Texto(10), l.Digitos(11), ctps.Numero, ctps.Serie, ctps.UF, l.Digitos(14), l.Data(15), l.Data(15),
-         l.Inteiro(16), l.Valor(17), l.Data(18), l.Valor(19), l.Valor(20), l.Valor(21), l.Digitos(22), prazoContrato,
+         dependentesIR, salario, l.Data(18), pcValeTransporte, pcAlimentacao, pcMoradia, l.Digitos(22), prazoContrato,
          l.Data(25), l.Data(26), l.Texto(28), l.Texto(29), l.Digitos(31), GrauInstrucao(l.Campo(32)), cargaHoraria,
          prazoProrrogacao, l.Data(35), dependentesSF.Inteiro(1), repouso, l.Texto(38), l.Texto(39), l.Texto(40),
          l.Texto(41), municipio, paisNascimento, paisNacionalidade,

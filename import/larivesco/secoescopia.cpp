@@ -30,9 +30,10 @@ const QList<SecaoCopia>& SecoesCopia()
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DATA"), C(3, F::Texto, "PERIODO"),
            C(4, F::Texto, "IC_FERIADO"), C(5, F::Texto, "DIA_SEMANA"), C(6, F::ComoEsta, "ANO"),
            C(7, F::ComoEsta, "MES"), C(8, F::ComoEsta, "QT_DOMINGOS_MES"), C(9, F::ComoEsta, "QT_FERIADOS_MES"),
-           C(10, F::ComoEsta, "QT_DIAS_UTEIS_MES"), C(11, F::Valor, "SALARIO_HORA"), C(12, F::Valor, "PC_ADICIONAL"),
-           C(13, F::Valor, "PC_NOTURNO"), C(14, F::Valor, "QT_HORAS"), C(15, F::Valor, "QT_HORAS_NOTURNAS"),
-           C(16, F::Valor, "VR_HORAS"), C(17, F::Valor, "VR_REFLEXO_DSR"), C(18, F::Texto, "OJ394")}),
+           C(10, F::ComoEsta, "QT_DIAS_UTEIS_MES"), C(11, F::Quantia, "SALARIO_HORA"),
+           C(12, F::Quantia, "PC_ADICIONAL"), C(13, F::Quantia, "PC_NOTURNO"), C(14, F::Quantia, "QT_HORAS"),
+           C(15, F::Quantia, "QT_HORAS_NOTURNAS"), C(16, F::Quantia, "VR_HORAS"),
+           C(17, F::Quantia, "VR_REFLEXO_DSR"), C(18, F::Texto, "OJ394")}),
         S("[AVISO_PREVIO]", "AVISO_PREVIO", {"MATRICULA"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "INICIATIVA"), C(3, F::Texto, "TIPO"),
            C(4, F::Texto, "MOTIVO"), C(5, F::Data, "DT_INICIO"), C(6, F::ComoEsta, "QT_DIAS_AVISO"),
@@ -46,9 +47,9 @@ const QList<SecaoCopia>& SecoesCopia()
         S("[ADICIONAL_NOTURNO]", "ADICIONAL_NOTURNO", {"MATRICULA", "ANO", "MES"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::ComoEsta, "ANO"), C(3, F::ComoEsta, "MES"),
            C(4, F::ComoEsta, "QT_DOMINGOS_MES"), C(5, F::ComoEsta, "QT_FERIADOS_MES"),
-           C(6, F::ComoEsta, "QT_DIAS_UTEIS_MES"), C(7, F::Valor, "SALARIO_HORA"), C(8, F::Valor, "PC_NOTURNO"),
-           C(9, F::Valor, "QT_HORAS"), C(10, F::Valor, "QT_HORAS_NOTURNAS"), C(11, F::Valor, "VR_ADICIONAL"),
-           C(12, F::Valor, "VR_REFLEXO_DSR"), C(13, F::Texto, "OJ394")}),
+           C(6, F::ComoEsta, "QT_DIAS_UTEIS_MES"), C(7, F::Quantia, "SALARIO_HORA"), C(8, F::Quantia, "PC_NOTURNO"),
+           C(9, F::Quantia, "QT_HORAS"), C(10, F::Quantia, "QT_HORAS_NOTURNAS"), C(11, F::Quantia, "VR_ADICIONAL"),
+           C(12, F::Quantia, "VR_REFLEXO_DSR"), C(13, F::Texto, "OJ394")}),
         S("[PONTO]", "PONTO", {"MATRICULA", "DATA"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DATA"), C(3, F::Texto, "DIA_SEMANA"),
            C(4, F::Texto, "OCORRENCIA"), C(5, F::ComoEsta, "ANO"), C(6, F::ComoEsta, "MES"),
@@ -110,6 +111,7 @@ QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha)
         case F::Texto: valores << linha.Texto(c.Posicao); break;
         case F::Data: valores << linha.Data(c.Posicao); break;
         case F::Valor: valores << linha.Valor(c.Posicao); break;
+        case F::Quantia: valores << linha.NaoNegativo(c.Posicao, linha.Valor(c.Posicao), c.Coluna); break;
         case F::ComoEsta: valores << linha.ComoEsta(c.Posicao); break;
         case F::Parte: valores << linha.Campo(c.Posicao).section(u';', c.Extra - 1, c.Extra - 1).trimmed(); break;
         case F::Diferenca:

@@ -16,6 +16,7 @@ enum class FormaCampo {
     Texto,      // the field as it is, quotes and accents included
     Data,       // dd/MM/yyyy; null when empty or no date
     Valor,      // amount; 0 when empty or no number
+    Quantia,    // amount, rate or hours as Valor, but one below zero refuses the row
     ComoEsta,   // whole number, or the row fails before any statement
     Parte,      // one ";"-separated part of the field, trimmed; empty when missing
     Diferenca,  // the field minus another one, both whole numbers or the row fails

@@ -6,15 +6,16 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"
 #include "platform/excecao.h"
-#include "core/dados/fbcliente.h"
 #include <QHash>
 #include <memory>
 
 // Every row here belongs to an employee already in the database. The salary,
 // leave, sick-pay, absence and guide rows are keyed by employee and date (or
 // reference) and update in place when imported again. Vouchers and financial
-// rows have no key in the file: each takes the place of a stored row of the same
-// content that an import wrote, or becomes a new movement.
+// rows have no key in the file: a row is told by its employee, date, pay item and
+// its place among the file's rows of the same three. The stored row that matches
+// it is left as it is, the user may have corrected it; a row with no match
+// becomes a new movement.
 
 namespace {
 
@@ -52,46 +53,38 @@ qint64 ProximoMovimento(TImportacaoLarivesco& imp, const QString& tabela, qint64
     return ultimo.toLongLong();
 }
 
-// A stored row an import wrote, by its content: what the file gives (date, amount,
-// and for a financial row its kind, description and incidences), never what the
-// import derives from the database (the termination item of a debit).
+// The employee's stored rows by what tells a row of the file: its date and pay
+// item. Amounts, descriptions, quantities and incidences are the user's to
+// correct, and a corrected row is still the same row.
 using Importados = QHash<QString, QList<qint64>>;
 
-QString Assinatura(const QStringList& partes) { return partes.join(QChar(0x1F)); }
-QString AssinaturaData(double data) { return QString::number(DiaInteiro(data)); }
-QString AssinaturaValor(double valor) { return QString::number(valor, 'g', 17); }
-
-// The text as the column keeps it (a character the column cannot hold is stored
-// as "?"), blanks at the end dropped.
-QString AssinaturaTexto(const QString& texto)
+QString Identidade(double data, const QString& rubrica)
 {
-    static const fb::Codificador win1252(QStringLiteral("WIN1252"));
-    const QByteArray b = win1252.Codifica(texto);
-    QString t = win1252.Decodifica(b.constData(), int(b.size()));
-    while (t.endsWith(u' ')) t.chop(1);
-    return t;
+    return QString::number(DiaInteiro(data)) + u' ' + rubrica.trimmed();
 }
 
-// The movement of the employee's stored rows that matches `assinatura`, taken so
-// that it serves one row of the file only (two equal rows of one file stay two);
-// 0 when none is left. `consulta` selects ID_MOVIMENTO first and then what
-// `assinaturaLida` makes the signature of; the employee's rows are read once per
-// run, before this run wrote any of them.
-qint64 TomaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& consulta,
-                     const std::function<QString(const QVector<QVariant>&)>& assinaturaLida,
-                     const QString& assinatura)
+// Whether the employee's table holds the row of the file that `identidade`
+// tells, taken so that it answers one row of the file only: the n-th row of the
+// file with that date and pay item is the n-th stored one, in the order the
+// movements were numbered (two equal rows of one file stay two). `consulta`
+// selects ID_MOVIMENTO, the date and the pay item; the employee's rows are read
+// once per run, before this run wrote any of them.
+bool JaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& consulta,
+                 const std::function<QString(const QString&)>& rubricaLida, const QString& identidade)
 {
     QVariant& guardado = imp.Estado()[QStringLiteral("importados %1 %2").arg(tabela).arg(matricula)];
     if (!guardado.isValid()) {
         auto lidos = std::make_shared<Importados>();
         for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula}))
-            (*lidos)[assinaturaLida(l)] << l.value(0).toLongLong();
+            (*lidos)[Identidade(l.value(1).toDouble(), rubricaLida(l.value(2).toString()))]
+                << l.value(0).toLongLong();
         guardado = QVariant::fromValue(lidos);
     }
     const auto lidos = guardado.value<std::shared_ptr<Importados>>();
-    const auto it = lidos->find(assinatura);
-    if (it == lidos->end() || it->isEmpty()) return 0;
-    return it->takeFirst();
+    const auto it = lidos->find(identidade);
+    if (it == lidos->end() || it->isEmpty()) return false;
+    it->removeFirst();
+    return true;
 }
 
 bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
@@ -102,7 +95,7 @@ bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 mes = l.ComoEsta(4);
     imp.ExecutaSQL(QStringLiteral("update or insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO) "
                                   "values (?, ?, ?, ?, ?) matching (MATRICULA, DT_ALTERACAO)"),
-                   {matricula, alteracao, ano, mes, l.Valor(5)});
+                   {matricula, alteracao, ano, mes, l.NaoNegativo(5, l.Valor(5), QStringLiteral("salário"))});
     return true;
 }
 
@@ -113,7 +106,7 @@ bool ImportaLicencaMaternidade(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const qint64 mesInicio = l.ComoEsta(5);
     const qint64 anoFim = l.ComoEsta(6);
     const qint64 mesFim = l.ComoEsta(7);
-    const qint64 prazo = l.ComoEsta(8);
+    const qint64 prazo = l.NaoNegativo(8, l.ComoEsta(8), QStringLiteral("prazo da licença"));
     imp.ExecutaSQL(QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
                                   "MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
@@ -128,23 +121,19 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const TDateTime data = DataObrigatoria(l, 2);
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(data, ano, mes, dia);
-    const double valor = l.Valor(3);
-    // Rows of the import's own shape only: one voucher of item 1.008, no incidence.
-    qint64 movimento = TomaImportado(
-        imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
-        QStringLiteral("select ID_MOVIMENTO, DATA, VR_UNITARIO from VALE_TRANSPORTE where MATRICULA = ? "
-                       "and QUANTIDADE = 1 and ID_RUBRICA = '1.008' and DC = 'C' and TRIBUTACAO = 'NNN' "
-                       "and DATA is not null order by ID_MOVIMENTO"),
-        [](const QVector<QVariant>& r) {
-            return Assinatura({AssinaturaData(r.value(1).toDouble()), AssinaturaValor(r.value(2).toDouble())});
-        },
-        Assinatura({AssinaturaData(data), AssinaturaValor(valor)}));
-    if (movimento == 0) movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
+    const double valor = l.NaoNegativo(3, l.Valor(3), QStringLiteral("valor do vale-transporte"));
+    const QString rubrica = QStringLiteral("1.008");
+    if (JaImportado(
+            imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
+            QStringLiteral("select ID_MOVIMENTO, DATA, ID_RUBRICA from VALE_TRANSPORTE where MATRICULA = ? "
+                           "and DATA is not null order by ID_MOVIMENTO"),
+            [](const QString& r) { return r; }, Identidade(data, rubrica)))
+        return false;
+    const qint64 movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, "
                                   "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
-                                  "values (?, ?, ?, ?, ?, 1, ?, '1.008', ?, 'C', 'NNN') "
-                                  "matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, ano, mes, valor, imp.DescricaoRubrica(QStringLiteral("1.008"))});
+                                  "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN') matching (MATRICULA, ID_MOVIMENTO)"),
+                   {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica)});
     return true;
 }
 
@@ -180,8 +169,9 @@ bool ImportaRegistroFaltas(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                   "IC_REPOUSO, DT_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DATA)"),
                    {matricula, l.Data(2), l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"),
-                    TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6), l.Valor(7), l.Valor(8),
-                    SimOuNao(l, 9)});
+                    TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6),
+                    l.NaoNegativo(7, l.Valor(7), QStringLiteral("minutos")),
+                    l.NaoNegativo(8, l.Valor(8), QStringLiteral("horas")), SimOuNao(l, 9)});
     return true;
 }
 
@@ -202,6 +192,14 @@ TDateTime DataRescisao(TImportacaoLarivesco& imp, qint64 matricula)
     return lidas.toHash().value(QString::number(matricula), 0.0).toDouble();
 }
 
+// A debit's item, 4.099 or 4.100, follows a termination the database may have
+// gained since the row was first imported: as what tells the row, both are one.
+QString RubricaDoArquivo(const QString& rubrica)
+{
+    const QString r = rubrica.trimmed();
+    return r == QLatin1String("4.100") ? QStringLiteral("4.099") : r;
+}
+
 bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     // The registration is the third field here.
@@ -217,24 +215,13 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const RubricaFinanceira r = EscolheRubricaFinanceira(credito, l.Campo(7), l.Campo(8), l.Campo(9), rescisao);
     const QString dc = credito ? QStringLiteral("C") : QStringLiteral("D");
     const QString descricao = imp.DescricaoRubrica(r.IdRubrica);
-    const double valor = l.Valor(4);
-    // Movements of the import's own shape only: one instalment on one day, on one
-    // of the items the import chooses from.
-    static const QString consulta =
-        QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, VR_MOVIMENTO, DC, HISTORICO, TRIBUTACAO "
-                       "from MOVIMENTO where MATRICULA = ? and QT_MOVIMENTOS = 1 "
-                       "and DT_ULTIMO_MOVIMENTO = DT_PRIMEIRO_MOVIMENTO and ID_RUBRICA in ('%1') "
-                       "order by ID_MOVIMENTO")
-            .arg(RubricasFinanceiras().join(QStringLiteral("', '")));
-    qint64 movimento = TomaImportado(
-        imp, QStringLiteral("MOVIMENTO"), matricula, consulta,
-        [](const QVector<QVariant>& m) {
-            return Assinatura({AssinaturaData(m.value(1).toDouble()), AssinaturaValor(m.value(2).toDouble()),
-                               m.value(3).toString().trimmed(), AssinaturaTexto(m.value(4).toString()),
-                               m.value(5).toString().trimmed()});
-        },
-        Assinatura({AssinaturaData(data), AssinaturaValor(valor), dc, AssinaturaTexto(l.Campo(6)), r.Tributacao}));
-    if (movimento == 0) movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
+    const double valor = l.NaoNegativo(4, l.Valor(4), QStringLiteral("valor"));
+    if (JaImportado(imp, QStringLiteral("MOVIMENTO"), matricula,
+                    QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA from MOVIMENTO "
+                                   "where MATRICULA = ? and DT_PRIMEIRO_MOVIMENTO is not null order by ID_MOVIMENTO"),
+                    RubricaDoArquivo, Identidade(data, RubricaDoArquivo(r.IdRubrica))))
+        return false;
+    const qint64 movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, "
                                   "QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, "
                                   "DC, TRIBUTACAO) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
@@ -347,14 +334,6 @@ const QHash<QString, std::pair<const char*, const char*>>& ItensCredito()
 }
 
 } // namespace
-
-QStringList RubricasFinanceiras()
-{
-    QStringList r = {QStringLiteral("4.099"), QStringLiteral("4.100")};
-    for (const auto& par : ItensCredito()) r << QString::fromLatin1(par.first) << QString::fromLatin1(par.second);
-    r.sort();
-    return r;
-}
 
 RubricaFinanceira EscolheRubricaFinanceira(bool credito, const QString& inss, const QString& irrf, const QString& fgts,
                                            bool rescisao)

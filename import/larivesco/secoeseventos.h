@@ -16,8 +16,6 @@ struct RubricaFinanceira {
 // incidences are not each S or N.
 RubricaFinanceira EscolheRubricaFinanceira(bool credito, const QString& inss, const QString& irrf,
                                            const QString& fgts, bool rescisao);
-// Every item a financial row may get, sorted.
-QStringList RubricasFinanceiras();
 // A financial row's description that marks it as a termination item.
 bool DescricaoDeRescisao(const QString& descricao);
 // The guide's kind of reference for the export's code "1" to "5"; raises

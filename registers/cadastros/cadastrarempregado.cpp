@@ -119,6 +119,7 @@ TfCadastrarEmpregado::TfCadastrarEmpregado(QWidget* parent)
         edTelefoneCelular =
             g.Tipada("edTelefoneCelular", "TELEFONE_CELULAR", QStringLiteral("Tel. Celular"), TbsEdit::etString);
         edEmail = g.Linha().Edicao("edEmail", "EMAIL", QStringLiteral("Email"), 0, 3);
+        DefineHint(edEmail, QStringLiteral("Email;OPCIONAL;EMAIL"));
         gradeCadastro->addWidget(grpTelefones, 1, 0);
     }
     {
@@ -438,6 +439,16 @@ void TfCadastrarEmpregado::btnSalvarClick()
     for (const auto& [g, aba] : grupos)
         if (DataValidateControl(g, aba)) return;
 
+    const QDate admissao = DataCampo("DT_ADMISSAO");
+    if (NascimentoAposAdmissao(DataCampo("DT_NASCIMENTO"), admissao)) {
+        ExibeMensagem(QStringLiteral("O campo \"%s\" não contém valor válido! A data de nascimento é posterior à "
+                                     "data de admissão."),
+                      {QStringLiteral("Data Nascimento")});
+        PageDetalhe->setCurrentWidget(tabCadastro);
+        edDtNascimento->setFocus();
+        return;
+    }
+
     // A trial contract lasts at most 90 days with its extension.
     const int prazo = InteiroCampo("PRAZO_CONTRATO");
     const int prorrogacao = InteiroCampo("PRAZO_PRORROGACAO");
@@ -448,7 +459,6 @@ void TfCadastrarEmpregado::btnSalvarClick()
         return;
     }
 
-    const QDate admissao = DataCampo("DT_ADMISSAO");
     DefineData("DT_OPCAO_FGTS", DataOpcaoFGTS(admissao, DataCampo("DT_OPCAO_FGTS")));
 
     TField* carga = Campo("CARGA_HORARIA_SEMANAL");

@@ -88,6 +88,7 @@ TfCadastrarEmpregador::TfCadastrarEmpregador(QWidget* parent)
         edTelefoneCelular = g.Tipada("edTelefoneCelular", "TELEFONE_CELULAR", QStringLiteral("Telefone Celular"),
                                      TbsEdit::etString);
         edEmail = g.Linha().Edicao("edEmail", "EMAIL", QStringLiteral("Email"), 0, 3);
+        DefineHint(edEmail, QStringLiteral("Email;OPCIONAL;EMAIL"));
     }
     {
         auto g = grupo(grpDocumentacao, "grpDocumentacao", QStringLiteral("Documentação"), 1, 1);

@@ -65,6 +65,7 @@ TfCadastrarFeriado::TfCadastrarFeriado(QWidget* parent) : TfzFormBar(parent)
     edNoMunicipio = Leitura("edNoMunicipio");
     edUFMunicipio = Leitura("edUFMunicipio", 40);
     edCEPMunicipio = Leitura("edCEPMunicipio", 90);
+    DefineMascara(edCEPMunicipio, QStringLiteral("cep"));
     faixa->addWidget(new QLabel(QStringLiteral("ID Municipio")));
     faixa->addWidget(edIdMunicipio);
     faixa->addWidget(edNoMunicipio, 1);

@@ -40,7 +40,6 @@ TfCadastrarMunicipio::TfCadastrarMunicipio(QWidget* parent) : TfzRegistro(parent
     DefineTag(edUF, -1);
     edCEP = new QLineEdit;
     edCEP->setObjectName(QStringLiteral("edCEP"));
-    edCEP->setMaxLength(8);
     DefineTag(edCEP, -1);
 
     auto* form = new QFormLayout;
@@ -76,6 +75,8 @@ void TfCadastrarMunicipio::FormCreate()
     dtsGrid->Vincula(edNome, QStringLiteral("NOME"));
     dtsGrid->Vincula(edUF, QStringLiteral("UF"));
     dtsGrid->Vincula(edCEP, QStringLiteral("CEP"));
+    // Shown as 01000-000, stored as its eight digits.
+    DefineMascara(edCEP, QStringLiteral("cep"));
     RestauraMunicipiosFeriados(*fdm);
 }
 

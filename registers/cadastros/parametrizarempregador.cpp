@@ -5,6 +5,8 @@
 #include "registers/pesquisas/pesquisarmunicipio.h"
 #include "registers/calculos/regrascadastro.h"
 #include "registers/dados/regrascadastro_banco.h"
+#include "shell/controles/dbcontroles.h"
+#include "shell/controles/propriedades.h"
 #include "shell/janelas/validacaojanela.h"
 #include "core/base/numeros.h"
 #include "core/base/validacao.h"
@@ -81,7 +83,9 @@ TfParametrizarEmpregador::TfParametrizarEmpregador(QWidget* dono) : TfzFormBar(d
     edCidade = Edicao(grpResponsavel, "edCidade", 40);
     edUF = Edicao(grpResponsavel, "edUF", 2);
     edCEP = Edicao(grpResponsavel, "edCEP", 8);
+    DefineMascara(edCEP, QStringLiteral("cep"));
     edEmail = Edicao(grpResponsavel, "edEmail", 50);
+    DefineHint(edEmail, QStringLiteral("Email;OPCIONAL;EMAIL"));
     btnImportar = Botao(grpResponsavel, "btnImportar", QStringLiteral("Importar empregador"));
     btnLimparResponsavel = Botao(grpResponsavel, "btnLimparResponsavel", QStringLiteral("Limpar responsável"));
     const std::tuple<const char*, QWidget*, int, int, int> linhas[] = {
@@ -113,6 +117,7 @@ TfParametrizarEmpregador::TfParametrizarEmpregador(QWidget* dono) : TfzFormBar(d
     edUFMunicipio = Edicao(grpMunicipio, "edUFMunicipio", 0);
     edUFMunicipio->setMaximumWidth(40);
     edCEPMunicipio = Edicao(grpMunicipio, "edCEPMunicipio", 0);
+    DefineMascara(edCEPMunicipio, QStringLiteral("cep"));
     edCEPMunicipio->setMaximumWidth(90);
     for (QLineEdit* e : {edNoMunicipio, edUFMunicipio, edCEPMunicipio}) SomenteLeitura(e);
     m->addWidget(new QLabel(QStringLiteral("ID Município"), grpMunicipio));
@@ -272,6 +277,7 @@ void TfParametrizarEmpregador::btnGravarClick()
         edNuInscricao->setFocus();
         return;
     }
+    if (!DataValidate(edEmail)) return;
     TParametroEmpregador p;
     p.TpInscricao = edTpInscricao->currentText();
     p.NuInscricao = edNuInscricao->text();
@@ -283,7 +289,7 @@ void TfParametrizarEmpregador::btnGravarClick()
     p.Bairro = edBairro->text();
     p.Cidade = edCidade->text();
     p.UF = edUF->text();
-    p.CEP = edCEP->text();
+    p.CEP = TextoEdicao(edCEP);
     p.Email = edEmail->text();
     p.Mensagem = edMensagem->toPlainText();
     p.DadosIR = listParametros->count() > 0 && listParametros->item(0)->checkState() == Qt::Checked;

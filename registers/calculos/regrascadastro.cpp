@@ -22,6 +22,11 @@ QDate FimPrazo(const QDate& admissao, int dias)
 
 bool PrazoExperienciaExcedido(int prazo, int prorrogacao) { return prazo + prorrogacao >= 91; }
 
+bool NascimentoAposAdmissao(const QDate& nascimento, const QDate& admissao)
+{
+    return nascimento.isValid() && admissao.isValid() && nascimento > admissao;
+}
+
 int LinhasMensagem(const QString& texto)
 {
     if (texto.trimmed().isEmpty()) return 0;

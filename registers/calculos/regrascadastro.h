@@ -19,6 +19,10 @@ QDate FimPrazo(const QDate& admissao, int dias);
 // extension.
 bool PrazoExperienciaExcedido(int prazo, int prorrogacao);
 
+// Nobody is admitted before being born: true when both dates are known and the
+// birth comes after the admission.
+bool NascimentoAposAdmissao(const QDate& nascimento, const QDate& admissao);
+
 // The lines a message memo holds, as the payslip prints them: a final line break
 // does not start a new line; a memo of blanks holds none.
 int LinhasMensagem(const QString& texto);

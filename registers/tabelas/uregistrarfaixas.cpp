@@ -2,6 +2,7 @@
 #include "registers/janelas/controlesjanela.h"
 #include "registers/tabelas/paginaoficial.h"
 #include "shell/controles/bsedit.h"
+#include "shell/controles/propriedades.h"
 #include "shell/janelas/validacaojanela.h"
 #include "core/base/datahora.h"
 #include "core/base/dialogos.h"
@@ -96,11 +97,15 @@ TfRegistrarFaixas::TfRegistrarFaixas(TDesenhoFaixas desenho, QWidget* dono)
         // The start follows the previous end: Tab passes it by.
         edIniFaixa[i]->setFocusPolicy(Qt::ClickFocus);
         edFimFaixa[i] = NovoValor(grpFaixas, QStringLiteral("edFimFaixa") + n);
+        // The label the save's checks name the field by.
+        DefineHint(edIniFaixa[i], titulos[0] + QStringLiteral(" - Faixa ") + n);
+        DefineHint(edFimFaixa[i], titulos[1] + QStringLiteral(" - Faixa ") + n);
         grade->addWidget(lbFaixa[i], i + 1, 0);
         grade->addWidget(edIniFaixa[i], i + 1, 1);
         grade->addWidget(edFimFaixa[i], i + 1, 2);
         for (int v = 0; v < familia.ColunasFaixa.size(); ++v) {
             edValorFaixa[v][i] = NovoValor(grpFaixas, prvDesenho.NomesValores.value(v) + n);
+            DefineHint(edValorFaixa[v][i], titulos.value(v + 2) + QStringLiteral(" - Faixa ") + n);
             grade->addWidget(edValorFaixa[v][i], i + 1, 3 + v);
         }
         if (i + 1 < kFaixasTabela)
@@ -114,6 +119,7 @@ TfRegistrarFaixas::TfRegistrarFaixas(TDesenhoFaixas desenho, QWidget* dono)
         auto* form = new QFormLayout(grpTabela);
         for (int v = 0; v < familia.ColunasTabela.size(); ++v) {
             edValorTabela[v] = NovoValor(grpTabela, prvDesenho.NomesTabela.value(v));
+            DefineHint(edValorTabela[v], prvDesenho.RotulosTabela.value(v));
             form->addRow(prvDesenho.RotulosTabela.value(v), edValorTabela[v]);
         }
         corpo->addWidget(grpTabela);
@@ -283,6 +289,14 @@ void TfRegistrarFaixas::btnSalvarClick()
         edMes->setFocus();
         return;
     }
+    // No limit, rate or deduction of a table is below zero.
+    for (int i = 0; i < kFaixasTabela; ++i) {
+        if (!DataValidate(edIniFaixa[i]) || !DataValidate(edFimFaixa[i])) return;
+        for (const auto& coluna : edValorFaixa)
+            if (coluna[i] && !DataValidate(coluna[i])) return;
+    }
+    for (TbsEdit* e : edValorTabela)
+        if (e && !DataValidate(e)) return;
     GravaTabelaFaixas(*fdm, *prvConsulta, *prvDesenho.Familia,
                       DataReferenciaFaixas(edMes->value(), edAno->value()), LeCampos());
     if (operacao == QLatin1String("A")) {

@@ -45,6 +45,9 @@ void Aviso(const QString& texto)
     plat::seam().Mensagem({plat::TipoDialogo::Aviso, QString(), texto, plat::mbOK, plat::mbOK});
 }
 
+QString NaoEData(const QString& completa) { return u'"' + completa + QStringLiteral("\" não é uma data válida!"); }
+QString NaoEHora(const QString& completa) { return u'"' + completa + QStringLiteral("\" não é uma hora válida!"); }
+
 } // namespace
 
 TbsEdit::TbsEdit(QWidget* parent) : QLineEdit(parent)
@@ -375,8 +378,24 @@ bool TbsEdit::ValidaData()
     }
     prvValueDate = prvValueFloat = 0;
     prvValueInteger = 0;
-    Aviso(u'"' + completa + QStringLiteral("\" não é uma data válida!"));
+    Aviso(NaoEData(completa));
     return false;
+}
+
+QString TbsEdit::TextoRecusado() const
+{
+    if (prvEditType != etDate && prvEditType != etTime) return {};
+    if (!prvForcesDateTime && text().trimmed().isEmpty()) return {};
+    TDateTime lido = 0;
+    if (prvEditType == etTime) {
+        const QString completa = CompletaHora(text(), prvTimeFull);
+        return LeHora(completa, lido) ? QString() : NaoEHora(completa);
+    }
+    const QString completa =
+        CompletaData(text(), prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat, ParaQDate(Date()));
+    QString leitura = completa;
+    leitura.replace(u'.', u'/').replace(u'-', u'/');
+    return TryStrToDate(leitura, lido) ? QString() : NaoEData(completa);
 }
 
 bool TbsEdit::ValidaHora()
@@ -391,7 +410,7 @@ bool TbsEdit::ValidaHora()
         return true;
     }
     prvValueTime = prvValueFloat = 0;
-    Aviso(u'"' + completa + QStringLiteral("\" não é uma hora válida!"));
+    Aviso(NaoEHora(completa));
     return false;
 }
 

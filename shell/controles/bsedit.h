@@ -53,6 +53,10 @@ public:
     QString GetValueDecimal() const;
     QString GetValueFloatStr() const;
 
+    // The message the field gives its text when it is left: a date or time that
+    // does not read once completed; empty when the text is taken.
+    QString TextoRecusado() const;
+
     // The completions applied when the field is left; hoje gives month and year.
     static QString CompletaData(const QString& texto, const QString& padrao, const QDate& hoje);
     static QString CompletaHora(const QString& texto, bool completa);

@@ -3,6 +3,7 @@
 #include "shell/controles/bzdbgrid.h"
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
+#include "platform/excecao.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -249,7 +250,7 @@ void TDataSource::AoEditar(Vinculo* v)
     v->modificado = true;
 }
 
-void TDataSource::Grava(Vinculo* v)
+void TDataSource::Grava(Vinculo* v, bool salvando)
 {
     if (!v->modificado || !v->controle) return;
     TDataSet* d = prvDataSet;
@@ -260,11 +261,17 @@ void TDataSource::Grava(Vinculo* v)
     TField* f = d->FindField(v->campo);
     if (!f) return;
     QWidget* w = v->controle;
+    auto* b = qobject_cast<TbsEdit*>(w);
+    // A date or time that does not read stays unwritten until it is mended, and is
+    // said in the field's own words, once.
+    if (const QString recusa = b ? b->TextoRecusado() : QString(); !recusa.isEmpty()) {
+        if (salvando) throw Exception(recusa);
+        return;
+    }
     // Writing the field makes the data set announce the row; this control is
     // the source, not a reader.
     prvEditando = v;
     try {
-        auto* b = qobject_cast<TbsEdit*>(w);
         const bool numero = b && (b->EditType() == TbsEdit::etFloat || b->EditType() == TbsEdit::etInteger);
         if (numero && b->text().trimmed().isEmpty()) f->Clear();
         else if (numero && b->EditType() == TbsEdit::etFloat) f->SetAsFloat(b->GetValueFloat());
@@ -354,7 +361,7 @@ void TDataSource::RecarregaControles()
 
 void TDataSource::UpdateRecord()
 {
-    for (Vinculo* v : prvVinculos) Grava(v);
+    for (Vinculo* v : prvVinculos) Grava(v, true);
 }
 
 bool TDataSource::eventFilter(QObject* o, QEvent* e)

@@ -59,7 +59,8 @@ public:
     bool Vinculado(const QWidget* controle) const;
     // The field a bound control shows; null when unbound or the data set lacks it.
     TField* CampoDe(const QWidget* controle) const;
-    // Hands what the bound controls hold to their fields (before a post).
+    // Hands what the bound controls hold to their fields (before a post); a typed
+    // date or time that does not read raises Exception with the field's message.
     void UpdateRecord();
     // Shows the current row again in every bound control.
     void RecarregaControles();
@@ -74,7 +75,9 @@ private:
     struct Vinculo;
     Vinculo* Procura(const QWidget* w) const;
     void AoEditar(Vinculo* v);
-    void Grava(Vinculo* v);
+    // `salvando`: a date or time that does not read stops the save with its
+    // message; while the field is only being left, the field itself says it.
+    void Grava(Vinculo* v, bool salvando = false);
     void Carrega(Vinculo* v);
     void Conecta();
     bool PodeEditar(const Vinculo* v) const;

@@ -428,7 +428,9 @@ void TConsultaJanela::LimpaBusca()
 {
     edSearch->clear();
     prvBuscaRecusada.clear();
-    lbField->clear();
+    // The search column stays in force: the label keeps naming it.
+    if (Consulta.ColunaBusca >= 0) lbField->setText(Consulta.TituloColuna(Consulta.ColunaBusca));
+    else lbField->clear();
     Consulta.LimpaCondicoes();
 }
 

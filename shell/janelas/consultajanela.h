@@ -101,7 +101,8 @@ public:
     void OpenQuery();
     void OpenEmptyQuery();
     bool CheckSearchText();
-    // The base refresh: drops the search text, its title and every search condition.
+    // The base refresh: drops the search text and every search condition; the
+    // title keeps naming the search column, which stays in force.
     void LimpaBusca();
     // Search check, then refresh; a condition the database rejects is taken out
     // again and the engine's message shown.

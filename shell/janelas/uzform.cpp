@@ -1,5 +1,6 @@
 #include "uzform.h"
 #include "shell/janelas/validacaojanela.h"
+#include "shell/controles/bsedit.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/dialogos/preferenciasinterface.h"
 #include "core/base/arquivos.h"
@@ -751,9 +752,13 @@ bool TfzForm::DataValidate(QWidget* controle)
     case Tipo::Nenhum:
         break;
     }
+    if (auto* b = qobject_cast<TbsEdit*>(controle); mensagem.isEmpty() && b)
+        mensagem = b->TextoRecusado().replace(u'%', QStringLiteral("%%"));
+    if (mensagem.isEmpty() && tipo == Tipo::Edit && NumeroNegativo(controle, nullptr)) mensagem = invalido;
     if (mensagem.isEmpty() && (tipo == Tipo::Edit || tipo == Tipo::DataHora)) {
         const QDate data = DataDoControle(controle, nullptr);
-        if (!data.isNull() && !DataAceitaNoControle(controle, data)) mensagem = invalido;
+        if (!data.isNull() && !DataAceitaNoControle(controle, data))
+            mensagem = invalido + u' ' + TextoDatasAceitas();
     }
     if (mensagem.isEmpty()) return true;
     ExibeMensagem(mensagem, {rotulo});

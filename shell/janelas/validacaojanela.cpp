@@ -79,20 +79,22 @@ bool Falha(QWidget* w, const QString& mensagem)
 const QString kDeveConter = QStringLiteral("O campo \"%s\" deve conter valor!");
 const QString kInvalido = QStringLiteral("O campo \"%s\" não contém valor válido!");
 
-// The document named in the Hint, on a filled text.
-bool FalhaDocumento(QWidget* w, const QString& texto, const QString& mensagemCpf)
+// What is wrong with a control whatever its Tag, or empty: the document its Hint
+// names, on a filled text; a number below zero; a date nobody's working life
+// holds (a year 0001 or 9999 typed by a slip), said with the dates taken.
+QString Motivo(const QWidget* w, const TDataSource* fonte, Especie e, const QString& texto,
+               const QString& mensagemCpf)
 {
-    if (texto.trimmed().isEmpty()) return false;
-    const QString documento = DocumentoDoControle(w);
-    if (DocumentoValido(documento, texto)) return false;
-    return Falha(w, documento == QLatin1String("CPF") ? mensagemCpf : kInvalido);
-}
-
-// A date nobody's working life holds (a year 0001 or 9999 typed by a slip).
-bool FalhaData(QWidget* w, const TDataSource* fonte)
-{
-    const QDate d = DataDoControle(w, fonte);
-    return !d.isNull() && !DataAceitaNoControle(w, d) && Falha(w, kInvalido);
+    if ((e == Especie::Edit || e == Especie::Numerico) && !texto.trimmed().isEmpty()) {
+        const QString documento = DocumentoDoControle(w);
+        if (!DocumentoValido(documento, texto)) return documento == QLatin1String("CPF") ? mensagemCpf : kInvalido;
+    }
+    if (e != Especie::Memo && NumeroNegativo(w, fonte)) return kInvalido;
+    if (e == Especie::Edit) {
+        const QDate d = DataDoControle(w, fonte);
+        if (!d.isNull() && !DataAceitaNoControle(w, d)) return kInvalido + u' ' + TextoDatasAceitas();
+    }
+    return {};
 }
 
 int TagNormal(const QWidget* w)
@@ -109,7 +111,7 @@ QString DocumentoDoControle(const QWidget* w)
     if (hint.contains(QStringLiteral("CPF"))) return QStringLiteral("CPF");
     if (hint.contains(QStringLiteral("CNPJ"))) return QStringLiteral("CNPJ");
     const QString tipo = ExtraiCampo(hint, 3, QStringLiteral(";")).trimmed();
-    if (tipo == QLatin1String("PIS") || tipo == QLatin1String("NIT")) return tipo;
+    if (tipo == QLatin1String("PIS") || tipo == QLatin1String("NIT") || tipo == QLatin1String("EMAIL")) return tipo;
     return {};
 }
 
@@ -118,7 +120,27 @@ bool DocumentoValido(const QString& documento, const QString& texto)
     if (documento == QLatin1String("CPF")) return ValidaCPF(texto);
     if (documento == QLatin1String("CNPJ")) return ValidaCNPJ(texto);
     if (documento == QLatin1String("PIS") || documento == QLatin1String("NIT")) return ValidaPIS(texto);
+    if (documento == QLatin1String("EMAIL")) return ValidaEmail(texto);
     return true;
+}
+
+bool NumeroNegativo(const QWidget* w, const TDataSource* fonte)
+{
+    // What a read-only control shows, the window computed: the user cannot mend it there.
+    if (!w || !w->isEnabled()) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->isReadOnly()) return false;
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w); s && s->isReadOnly()) return false;
+    if (const TField* f = fonte ? fonte->CampoDe(w) : nullptr) {
+        switch (f->DataType()) {
+        case ftSmallint:
+        case ftInteger:
+        case ftLargeint:
+        case ftFloat: return !f->IsNull() && f->AsFloat() < 0;
+        default: return false;
+        }
+    }
+    if (EspecieDe(w) != Especie::Numerico) return false;
+    return Numero(w) < 0;
 }
 
 void AceitaPeriodoAberto(QWidget* w) { w->setProperty("lvPeriodoAberto", true); }
@@ -146,10 +168,13 @@ void LiberaControleAtivo(QWidget* janela, TDataSource* fonte)
 {
     // A value that does not convert keeps the focus where it was typed.
     if (fonte) fonte->UpdateRecord();
+    QWidget* f = janela->focusWidget();
+    // Left now, a date that does not read would say so, and the checks after this
+    // (TfzForm::DataValidate) would say it again: it keeps the focus, said once.
+    if (auto* b = qobject_cast<TbsEdit*>(f); b && !b->TextoRecusado().isEmpty()) return;
     // The window itself takes the focus, as a form with no active control has it:
     // with the focus nowhere its short-cuts and Esc would stop answering.
-    if (QWidget* f = janela->focusWidget(); f && f != janela && janela->isAncestorOf(f))
-        janela->setFocus(Qt::OtherFocusReason);
+    if (f && f != janela && janela->isAncestorOf(f)) janela->setFocus(Qt::OtherFocusReason);
 }
 
 bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QWidget* aba)
@@ -162,14 +187,10 @@ bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QW
         if (tag < 0 && aba) TrazAba(aba);
         if (!w->isEnabled()) continue;
         const QString texto = Texto(w);
-        if (tag == -2 && (e == Especie::Edit || e == Especie::Numerico)) {
-            if (FalhaDocumento(w, texto, kInvalido)) return true;
-        } else if (tag == -1) {
+        if (tag == -1) {
             switch (e) {
             case Especie::Numerico:
                 if (Numero(w) == 0) return Falha(w, kDeveConter);
-                // A required amount, count or term below zero cannot be true.
-                if (Numero(w) < 0) return Falha(w, kInvalido);
                 break;
             case Especie::Combo: {
                 if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
@@ -178,17 +199,18 @@ bool ValidaConteiner(QWidget* janela, TDataSource* fonte, QWidget* conteiner, QW
                 break;
             }
             case Especie::Memo:
-                if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
-                break;
             case Especie::Edit:
                 if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
-                if (FalhaDocumento(w, texto, kInvalido)) return true;
                 break;
             case Especie::Nenhuma:
                 break;
             }
         }
-        if (e == Especie::Edit && FalhaData(w, fonte)) return true;
+        const QString motivo = Motivo(w, fonte, e, texto, kInvalido);
+        if (motivo.isEmpty()) continue;
+        // Shown with its page, as a required control is.
+        if (aba) TrazAba(aba);
+        return Falha(w, motivo);
     }
     return false;
 }
@@ -198,7 +220,8 @@ bool ValidaFormulario(QWidget* janela, TDataSource* fonte, QWidget* form, QTabWi
     LiberaControleAtivo(janela, fonte);
     for (QWidget* w : form->findChildren<QWidget*>()) {
         const Especie e = EspecieDe(w);
-        if (e != Especie::Edit && e != Especie::Combo && e != Especie::Memo) continue;
+        // Numeric edits are looked at for a value below zero only.
+        if (e == Especie::Nenhuma) continue;
         if (paginas) {
             const QString hint = Hint(w).toUpper();
             const qsizetype p = hint.indexOf(u'#');
@@ -210,21 +233,19 @@ bool ValidaFormulario(QWidget* janela, TDataSource* fonte, QWidget* form, QTabWi
         if (!w->isEnabled()) continue;
         const int tag = TagNormal(w);
         const QString texto = Texto(w);
-        if (tag == -2 && e == Especie::Edit) {
-            if (FalhaDocumento(w, texto, QStringLiteral("O campo \"%s\" não contém valor válido...!"))) return true;
-        } else if (tag == -1) {
+        if (tag == -1) {
             if (e == Especie::Combo) {
                 if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
                 auto* c = static_cast<QComboBox*>(w);
                 if (c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) return Falha(w, kInvalido);
             } else if (e == Especie::Memo) {
                 if (texto.trimmed().isEmpty()) return Falha(w, kDeveConter);
-            } else {
+            } else if (e == Especie::Edit) {
                 if (texto.isEmpty()) return Falha(w, kDeveConter);
-                if (FalhaDocumento(w, texto, QStringLiteral("O campo \"%s\" não contém valor válido...!"))) return true;
             }
         }
-        if (e == Especie::Edit && FalhaData(w, fonte)) return true;
+        const QString motivo = Motivo(w, fonte, e, texto, QStringLiteral("O campo \"%s\" não contém valor válido...!"));
+        if (!motivo.isEmpty()) return Falha(w, motivo);
     }
     return false;
 }

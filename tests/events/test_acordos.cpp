@@ -170,3 +170,24 @@ TEST_F(Acordos, RecusasDoPrazoEDoPercentual)
     Clica(f->btnCancelar);
     EXPECT_EQ(Le("select count(*) from REDUCAO_JORNADA"), "0");
 }
+
+TEST_F(Acordos, PrazoDaSuspensaoAbaixoDeZeroNaoGrava)
+{
+    // The suspension's term is a list one may type into, required or not.
+    auto* f = Abre<TfRegistrarSuspensaoContrato>();
+    Inicia(f, "01062020");
+    auto* prazo = qobject_cast<QComboBox*>(f->edPrazo);
+    ASSERT_NE(prazo, nullptr);
+    Digita(prazo->lineEdit(), "-30");
+    Sai(prazo->lineEdit());
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Prazo (dias)\" não contém valor válido!"});
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(Le("select count(*) from SUSPENSAO_CONTRATO"), "0");
+    SeamTeste().chamadas.clear();
+    Digita(prazo->lineEdit(), "30");
+    Sai(prazo->lineEdit());
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Linha("SUSPENSAO_CONTRATO", 1), "30;2020-06-30;1045.00");
+}

@@ -276,18 +276,22 @@ protected:
 
 TEST_F(ImportacaoLarivesco, LinhaDeVersao)
 {
+    const QString inferior = "Versão do arquivo \"larivesco.txt\" inferior a 7.";
+    const QString semVersao = "O arquivo \"larivesco.txt\" não traz a linha da versão (\"VERSAO=...\") no início: "
+                              "não é uma exportação do Empregado Larivesco da versão 7 ou posterior.";
     struct Caso {
         const char* nome;
         QStringList inicio;
         bool aceita;
+        QString recusa;
     } casos[] = {
-        {"marca e VERSAO=7", {"[INICIO_EXPORTACAO_LARIVESCO]", "VERSAO=7"}, true},
-        {"sem marca", {"VERSAO=7"}, true},
-        {"VER=8=2019", {"[INICIO_EXPORTACAO_LARIVESCO]", "VER=8=2019"}, true},
-        {"VERSAO=6", {"[INICIO_EXPORTACAO_LARIVESCO]", "VERSAO=6"}, false},
+        {"marca e VERSAO=7", {"[INICIO_EXPORTACAO_LARIVESCO]", "VERSAO=7"}, true, {}},
+        {"sem marca", {"VERSAO=7"}, true, {}},
+        {"VER=8=2019", {"[INICIO_EXPORTACAO_LARIVESCO]", "VER=8=2019"}, true, {}},
+        {"VERSAO=6", {"[INICIO_EXPORTACAO_LARIVESCO]", "VERSAO=6"}, false, inferior},
         // "VER" is looked for in capitals only: the line is no version line.
-        {"Versao=7", {"[INICIO_EXPORTACAO_LARIVESCO]", "Versao=7"}, false},
-        {"sem linha de versão", {"[INICIO_EXPORTACAO_LARIVESCO]"}, false},
+        {"Versao=7", {"[INICIO_EXPORTACAO_LARIVESCO]", "Versao=7"}, false, semVersao},
+        {"sem linha de versão", {"[INICIO_EXPORTACAO_LARIVESCO]"}, false, semVersao},
     };
     RegistraEscritas();
     for (const Caso& c : casos) {
@@ -300,8 +304,7 @@ TEST_F(ImportacaoLarivesco, LinhaDeVersao)
             SQL("delete from FUNCAO where ID_FUNCAO = 201");
             SQL("delete from LOG_ESCRITA");
         } else {
-            EXPECT_EQ(log, QStringList({"larivesco.txt", kIniciada, "Versão do arquivo \"larivesco.txt\" inferior a 7.",
-                                        "Importação cancelada!"}))
+            EXPECT_EQ(log, QStringList({"larivesco.txt", kIniciada, c.recusa, "Importação cancelada!"}))
                 << c.nome;
             EXPECT_EQ(Escritas(), QStringList()) << c.nome;
         }
@@ -509,6 +512,9 @@ TEST_F(ImportacaoLarivesco, SecaoQueOFiltroPulaNaoDeixaLinhaNoLog)
     c.IgnoradaComFiltro = true;
     c.ImportaLinha = [](const TLinhaLarivesco&, TImportacaoLarivesco&) { return true; };
     RegistraSecaoLarivesco(c);
+    SQL("insert into EMPREGADOR (ID_EMPREGADOR, NOME) values (1, 'Um')");
+    SQL("update or insert into FUNCAO (ID_FUNCAO, DESCRICAO) values (1, 'Doméstica') matching (ID_FUNCAO)");
+    SQL("insert into EMPREGADO (MATRICULA, ID_EMPREGADOR, ID_FUNCAO, NOME) values (7, 1, 1, 'Rosa')");
     GravaExportacao({"[TESTE_D]", "1|x", "2|y", "[TESTE_A]", "201|Copeira"});
     imp->Matricula = "7";
     EXPECT_EQ(Importa(), "");

@@ -1,21 +1,27 @@
 #include "banconovo.h"
 #include "core/base/global.h"
 #include "core/dac/udac.h"
+#include "events/janelas/registraralteracaosalarial.h"
+#include "events/janelas/registrarmovimentofinanceiro.h"
 #include "examebanco.h"
 #include "import/importarempregadolarivesco.h"
 #include "import/janelasimportacao.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "registers/janelas/editbotao.h"
+#include "shell/controles/bsedit.h"
 #include "shell/ajuda/manualajuda.h"
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
 #include "testutil.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -169,4 +175,154 @@ TEST_F(ImportarEmpregadoLarivesco, SemArquivo)
     f->edArquivo->setText(PastaWorkspace + "nenhum.txt");
     f->btnImportarClick();
     EXPECT_EQ(Log(), QStringList({"Arquivo não informado!", "Arquivo informado não encontrado!"}));
+}
+
+TEST_F(ImportarEmpregadoLarivesco, MatriculaNaoRegistradaNaoComecaAImportacao)
+{
+    GravaArquivo(PastaWorkspace + "larivesco.txt", "VERSAO=7\n[TESTE_A]\n201|Copeira\n[FIM_EXPORTACAO_LARIVESCO]\n");
+    f->edMatricula->setText("99");
+    f->btnImportarClick();
+    EXPECT_EQ(Log(), QStringList{"Empregado \"99\" não registrado! Importação não iniciada."});
+    EXPECT_EQ(Valor("select count(*) from FUNCAO where ID_FUNCAO = 201"), "0");
+    EXPECT_TRUE(f->btnImportar->isEnabled());
+}
+
+TEST_F(ImportarEmpregadoLarivesco, ArquivoQueNaoEExportacaoDizOQueEle)
+{
+    const QByteArray exportacao = "VERSAO=7\r\n[TESTE_A]\r\n201|Copeira\r\n[FIM_EXPORTACAO_LARIVESCO]\r\n";
+    QByteArray utf16 = "\xFF\xFE";
+    for (char c : exportacao) utf16 += QByteArray(1, c) + '\0';
+    QByteArray utf16SemMarca;
+    for (char c : exportacao) utf16SemMarca += QByteArray(1, '\0') + QByteArray(1, c);
+    // 100 KB of bytes no program wrote as text.
+    QByteArray aleatorio(100 * 1024, '\0');
+    quint32 semente = 12345;
+    for (char& c : aleatorio) {
+        semente = semente * 1664525u + 1013904223u;
+        c = char(semente >> 24);
+    }
+    const QString utf16Msg = "O arquivo \"larivesco.txt\" está gravado em UTF-16, que a importação não lê: salve-o em "
+                             "UTF-8 ou Windows-1252 (ANSI) e importe-o de novo.";
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString mensagem;   // the line the log and the message box give
+    } casos[] = {
+        {"UTF-16 com marca", utf16, utf16Msg},
+        {"UTF-16 sem marca", utf16SemMarca, utf16Msg},
+        {"vazio", "", "O arquivo \"larivesco.txt\" está vazio: não há o que importar."},
+        {"só linhas em branco", "\r\n  \r\n\r\n", "O arquivo \"larivesco.txt\" está vazio: não há o que importar."},
+        {"bytes ao acaso", aleatorio, "O arquivo \"larivesco.txt\" não é um arquivo de texto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SeamTeste().chamadas.clear();
+        GravaArquivo(PastaWorkspace + "larivesco.txt", c.bytes);
+        f->btnImportarClick();
+        ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+        EXPECT_TRUE(SeamTeste().Mensagens()[0].startsWith(c.mensagem)) << SeamTeste().Mensagens()[0].toStdString();
+        EXPECT_FALSE(SeamTeste().Mensagens()[0].contains("codificações"));
+        EXPECT_TRUE(Log().value(2).startsWith(c.mensagem)) << Log().join("|").toStdString();
+        EXPECT_EQ(Log().last(), "Importação cancelada!");
+        EXPECT_FALSE(Log().join("|").contains("inferior a 7"));
+    }
+
+    // A text with no version line is no export of version 7 or later; one below 7 says its version.
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString linha;
+    } versoes[] = {
+        {"sem linha de versão", "[INICIO_EXPORTACAO_LARIVESCO]\n[TESTE_A]\n201|Copeira\n[FIM_EXPORTACAO_LARIVESCO]\n",
+         "O arquivo \"larivesco.txt\" não traz a linha da versão (\"VERSAO=...\") no início: não é uma exportação do "
+         "Empregado Larivesco da versão 7 ou posterior."},
+        {"texto qualquer", "Lista de compras\nArroz\n",
+         "O arquivo \"larivesco.txt\" não traz a linha da versão (\"VERSAO=...\") no início: não é uma exportação do "
+         "Empregado Larivesco da versão 7 ou posterior."},
+        {"versão 6", "VERSAO=6\n[TESTE_A]\n201|Copeira\n[FIM_EXPORTACAO_LARIVESCO]\n",
+         "Versão do arquivo \"larivesco.txt\" inferior a 7."},
+    };
+    for (const auto& v : versoes) {
+        SCOPED_TRACE(v.nome);
+        SeamTeste().chamadas.clear();
+        GravaArquivo(PastaWorkspace + "larivesco.txt", v.bytes);
+        f->btnImportarClick();
+        EXPECT_EQ(Log().mid(2), QStringList({v.linha, "Importação cancelada!"}));
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    }
+    EXPECT_EQ(Valor("select count(*) from FUNCAO where ID_FUNCAO = 201"), "0");
+}
+
+TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportadoDeNovo)
+{
+    QFile::remove(PastaWorkspace + "larivesco.txt");
+    ASSERT_TRUE(QFile::copy(PastaFontes() + "tests/import/dados/exportacao_completa.txt", PastaWorkspace + "larivesco.txt"));
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+
+    auto digita = [](QLineEdit* e, const QString& texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    auto corrige = [&](TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto) {
+        janela->Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
+        QTest::mouseClick(janela->btnAlterar, Qt::LeftButton);
+        ASSERT_EQ(janela->DataSet()->State(), dsEdit);
+        digita(edit, texto);
+        QTest::mouseClick(janela->btnSalvar, Qt::LeftButton);
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+        EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
+        delete janela;
+    };
+    // April's credit of employee 101 gets another history in "Registrar Movimento
+    // Financeiro"; the voucher of 05/02 another amount.
+    auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
+    corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
+    auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
+    corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
+    ASSERT_EQ(Valor("select trim(HISTORICO) from ANALITICO where MATRICULA = 101 and ID_MOVIMENTO = 1"),
+              "Gratificação de Páscoa");
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    // Nothing doubled, and the corrections stand.
+    EXPECT_EQ(Valor("select count(*) || ';' || cast(sum(VR_MOVIMENTO) as numeric(18, 2)) from MOVIMENTO "
+                    "where MATRICULA = 101"),
+              "2;200.00");
+    EXPECT_EQ(Valor("select HISTORICO from MOVIMENTO where MATRICULA = 101 and ID_MOVIMENTO = 1"),
+              "Gratificação de Páscoa");
+    EXPECT_EQ(Valor("select count(*) from ANALITICO where MATRICULA = 101"), "2");
+    EXPECT_EQ(Valor("select count(*) from VALE_TRANSPORTE"), "3");
+    EXPECT_EQ(Valor("select count(*) || ';' || cast(max(VR_UNITARIO) as numeric(18, 2)) from VALE_TRANSPORTE "
+                    "where MATRICULA = 101 and DATA = '05.02.2024'"),
+              "1;4.80");
+    // April's payslip, rebuilt from the movements of the month, has the credit once.
+    EXPECT_EQ(Valor("select count(*) || ';' || max(trim(DESCRICAO)) || ';' || cast(sum(VR_RUBRICA) as numeric(18, 2)) "
+                    "from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = 4 and ID_RUBRICA = '3.094'"),
+              "1;Gratificação de Páscoa;150.00");
+}
+
+TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarNada)
+{
+    QFile modelo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    QByteArray exportacao = modelo.readAll();
+    ASSERT_TRUE(exportacao.contains("201|01/06/2020|2020|6|1045,00"));
+    exportacao.replace("201|01/06/2020|2020|6|1045,00", "201|01/06/2020|2020|6|-1412,00");
+    GravaArquivo(PastaWorkspace + "larivesco.txt", exportacao);
+    f->btnImportarClick();
+    const QString causa = QString::fromUtf8("Linha 14: o campo 5 (salário) não pode ser negativo (\"-1412,00\").");
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8("Erro ao importar HISTÓRICO!\n") + causa});
+    EXPECT_EQ(Log().mid(Log().size() - 3),
+              QStringList({QString::fromUtf8("Erro ao importar HISTÓRICO!"), causa, "Importação cancelada!"}));
+    // The rows read before the bad one are undone with it.
+    EXPECT_EQ(Valor("select count(*) from EMPREGADOR where ID_EMPREGADOR in (10, 20)"), "0");
+    EXPECT_EQ(Valor("select count(*) from EMPREGADO where MATRICULA in (101, 102, 201)"), "0");
+    EXPECT_EQ(Valor("select count(*) from ALTERACAO_SALARIAL where SALARIO < 0"), "0");
+    EXPECT_TRUE(f->btnImportar->isEnabled());
 }

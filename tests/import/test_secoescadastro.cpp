@@ -178,6 +178,41 @@ TEST_F(SecoesCadastroBanco, CampoComoEstaVazioFalhaALinha)
     EXPECT_EQ(Escritas(), QStringList());
 }
 
+TEST_F(SecoesCadastroBanco, ValorQueNaoPodeSerVerdadeParaAImportacaoSemGravarNada)
+{
+    // A register refuses these; the import says the line and field, and writes nothing.
+    const struct {
+        QStringList linhas;
+        const char* erro;
+    } casos[] = {
+        {{"[EMPREGADO]", Empregado({{17, "-1412,00"}})},
+         "Erro ao importar EMPREGADO!\nLinha 5: o campo 17 (salário) não pode ser negativo (\"-1412,00\")."},
+        // The sign after the number is a sign too.
+        {{"[EMPREGADO]", Empregado({{21, "20-"}})},
+         "Erro ao importar EMPREGADO!\nLinha 5: o campo 21 (alíquota de moradia) não pode ser negativo (\"20-\")."},
+        {{"[EMPREGADO]", Empregado({{16, "-3"}})},
+         "Erro ao importar EMPREGADO!\nLinha 5: o campo 16 (dependentes de IR) não pode ser negativo (\"-3\")."},
+        {{"[EMPREGADO]", Empregado({{34, "-3"}})},
+         "Erro ao importar EMPREGADO!\nLinha 5: o campo 34 (prazo da prorrogação) não pode ser negativo (\"-3\")."},
+        {{"[EMPREGADO]", Empregado({{4, "11/03/2024"}})},
+         "Erro ao importar EMPREGADO!\nLinha 5: o campo 4 (data de nascimento, \"11/03/2024\") é posterior ao campo 15 "
+         "(data de admissão, \"10/03/2024\")."},
+    };
+    RegistraEscritas();
+    for (const auto& c : casos) {
+        GravaExportacao(QStringList{"[EMPREGADOR]", "1|||||||||||||"} + c.linhas);
+        EXPECT_EQ(Importa(), QString::fromUtf8(c.erro));
+        EXPECT_EQ(log.last(), "Importação cancelada!");
+        EXPECT_EQ(Escritas(), QStringList());
+    }
+    QString email = kEmpregador;
+    email.replace("m@x.com", "m.x.com");
+    GravaExportacao({"[EMPREGADOR]", email});
+    EXPECT_EQ(Importa(), "Erro ao importar EMPREGADOR!\nLinha 3: o campo 12 (e-mail, \"m.x.com\") não tem a forma "
+                         "nome@domínio.");
+    EXPECT_EQ(Escritas(), QStringList());
+}
+
 TEST_F(SecoesCadastroBanco, ReimportarSobrescreveSemPerguntar)
 {
     GravaExportacao({"[EMPREGADOR]", "1|||||||||||||", "[EMPREGADO]", Empregado({})});
@@ -194,6 +229,8 @@ TEST_F(SecoesCadastroBanco, ReimportarSobrescreveSemPerguntar)
 TEST_F(SecoesCadastroBanco, FiltroPulaEmpregadoresEOutrosEmpregados)
 {
     SQL("insert into EMPREGADOR (ID_EMPREGADOR, NOME, IC_IMPORTACAO) values (1, 'Um', 'S')");
+    // Only a registered employee is a filter: an import for anybody else does not start.
+    SQL("insert into EMPREGADO (MATRICULA, ID_EMPREGADOR, ID_FUNCAO, NOME, IC_IMPORTACAO) values (7, 1, 1, 'Rosa', 'S')");
     imp->Matricula = "7";
     GravaExportacao({"[EMPREGADOR]", "1|||||||||||||", "2|||||||||||||", "[EMPREGADO]", Empregado({}),
                      Empregado({{1, "8"}}), Empregado({{1, "9"}, {2, "2"}})});
@@ -205,10 +242,15 @@ TEST_F(SecoesCadastroBanco, FiltroPulaEmpregadoresEOutrosEmpregados)
 
 TEST_F(SecoesCadastroBanco, FiltroComEmpregadorSoNoArquivo)
 {
+    // Employee 7 is registered under employer 1; the file gives it employer 10,
+    // which only the file has: with the filter the employers are not read.
+    SQL("insert into EMPREGADOR (ID_EMPREGADOR, NOME, IC_IMPORTACAO) values (1, 'Um', 'S')");
+    SQL("insert into EMPREGADO (MATRICULA, ID_EMPREGADOR, ID_FUNCAO, NOME, IC_IMPORTACAO) values (7, 1, 1, 'Rosa', 'S')");
     imp->Matricula = "7";
-    GravaExportacao({"[EMPREGADOR]", "1|||||||||||||", "[EMPREGADO]", Empregado({})});
+    GravaExportacao({"[EMPREGADOR]", "10|||||||||||||", "[EMPREGADO]", Empregado({{2, "10"}})});
     EXPECT_EQ(Importa(), "");
-    EXPECT_EQ(Valor("select count(*) from EMPREGADO where MATRICULA = 7"), "0");
+    EXPECT_EQ(Valor("select ID_EMPREGADOR || ';' || NOME from EMPREGADO where MATRICULA = 7"), "1;Rosa");
+    EXPECT_EQ(Valor("select count(*) from EMPREGADOR where ID_EMPREGADOR = 10"), "0");
 }
 
 TEST_F(SecoesCadastroBanco, EmpregadoCadastradoAquiSoComConfirmacao)

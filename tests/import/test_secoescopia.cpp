@@ -258,6 +258,11 @@ TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
         {"aviso com dias que não são número",
          {"[AVISO_PREVIO]", "7|Empregador|Trabalhado|Dispensa|01/11/2024|trinta|30/11/2024|30|1|10/12/2024|2||X"},
          "Erro ao importar AVISO PRÉVIO!\nLinha 5: o campo 6 (\"trinta\") não é um número inteiro."},
+        // Hours, rates and amounts the registers take only from zero up.
+        {"horas extras negativas", {"[HORA_EXTRA]", "7|05/03/2024|D|N|Terça|2024|3|5|1|25|6,90|50|0|-2|0|20,70|4,97|1"},
+         "Erro ao importar HORA EXTRA!\nLinha 5: o campo 14 (QT_HORAS) não pode ser negativo (\"-2\")."},
+        {"adicional negativo", {"[ADICIONAL_NOTURNO]", "7|2024|3|5|1|25|6,42|20-|10|10|12,84|2,57|1"},
+         "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 8 (PC_NOTURNO) não pode ser negativo (\"20-\")."},
         {"ano vazio", {"[ADICIONAL_NOTURNO]", "7||3|5|1|25|6,42|20|10|10|12,84|2,57|1"},
          "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 2 está vazio e devia trazer um número inteiro."},
         {"referência que não é número", {"[SIMPLES]", "7|2024|3|1 or 1=1|0|0|0|0|0|0|0|0|0|0||||||0"},

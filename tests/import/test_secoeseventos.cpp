@@ -133,18 +133,18 @@ TEST_F(SecoesEventosBanco, LicencasEFaltasAtualizamValesEMovimentosSeSomam)
               QStringList{"7|02/09/2024|20/09/2024|2024|9|2024|9"});
     EXPECT_EQ(Valor("select count(*) from FALTA"), "1");
     // Vouchers and movements count on from the highest stored; the second run
-    // writes over the first run's rows instead of adding them again.
+    // knows the first run's rows and does not add them again.
     EXPECT_EQ(Sel("select ID_MOVIMENTO, DATA from VALE_TRANSPORTE order by 1"),
               QStringList({"1|05/02/2024", "2|06/02/2024"}));
     EXPECT_EQ(Sel("select ID_MOVIMENTO from MOVIMENTO order by 1"), QStringList({"5", "6"}));
     EXPECT_EQ(Sel("select ID_MOVIMENTO, ID_ANALITICO from ANALITICO order by 1"), QStringList({"6|1"}));
 }
 
-TEST_F(SecoesEventosBanco, ValesEMovimentosDeOutraImportacaoSaoSubstituidos)
+TEST_F(SecoesEventosBanco, ValesEMovimentosJaImportadosFicamComoOUsuarioDeixou)
 {
-    // A voucher entered here: ten of them, not the import's shape.
+    // A voucher entered here on a day the file has none.
     SQL("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, QUANTIDADE, VR_UNITARIO, ID_RUBRICA, "
-        "DC, TRIBUTACAO) values (7, 1, '05.02.2024', 2024, 2, 10, 4.40, '1.008', 'C', 'NNN')");
+        "DC, TRIBUTACAO) values (7, 1, '07.02.2024', 2024, 2, 10, 4.40, '1.008', 'C', 'NNN')");
     const QStringList arquivo = {
         // Two equal vouchers and two equal credits are two of each; a blank line
         // inside a section does not end it.
@@ -154,29 +154,41 @@ TEST_F(SecoesEventosBanco, ValesEMovimentosDeOutraImportacaoSaoSubstituidos)
     const QString vales = "select ID_MOVIMENTO, DATA, QUANTIDADE, VR_UNITARIO from VALE_TRANSPORTE order by 1";
     const QString movimentos = "select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, VR_MOVIMENTO, DC, HISTORICO, ID_RUBRICA "
                                "from MOVIMENTO order by 1";
-    const QString analiticos = "select ID_MOVIMENTO, DATA, VALOR, ID_RUBRICA from ANALITICO order by 1";
+    const QString analiticos = "select ID_MOVIMENTO, DATA, VALOR, ID_RUBRICA, trim(HISTORICO) from ANALITICO order by 1";
     EXPECT_EQ(Importa(arquivo), "");
     EXPECT_EQ(log.last(), "Importação concluída!");
-    const QStringList umaVez[] = {Sel(vales), Sel(movimentos), Sel(analiticos)};
-    EXPECT_EQ(umaVez[0], QStringList({"1|05/02/2024|10|4,4", "2|05/02/2024|1|4,4", "3|05/02/2024|1|4,4",
-                                      "4|06/02/2024|1|4,4"}));
-    EXPECT_EQ(umaVez[1], QStringList({"1|05/04/2024|150|C|Gratificação|3.094", "2|05/04/2024|150|C|Gratificação|3.094",
-                                      "3|10/04/2024|50|D|Desconto|4.099"}));
-    EXPECT_EQ(umaVez[2].size(), 3);
+    EXPECT_EQ(Sel(vales), QStringList({"1|07/02/2024|10|4,4", "2|05/02/2024|1|4,4", "3|05/02/2024|1|4,4",
+                                       "4|06/02/2024|1|4,4"}));
+    EXPECT_EQ(Sel(movimentos), QStringList({"1|05/04/2024|150|C|Gratificação|3.094",
+                                            "2|05/04/2024|150|C|Gratificação|3.094", "3|10/04/2024|50|D|Desconto|4.099"}));
 
+    // The user corrects a voucher's amount and a credit's history and amount: the
+    // same rows still, by employee, date, pay item and place among the file's equal ones.
+    SQL("update VALE_TRANSPORTE set VR_UNITARIO = 4.80, QUANTIDADE = 2 where ID_MOVIMENTO = 2");
+    SQL("update MOVIMENTO set HISTORICO = 'Gratificação de Páscoa', VR_MOVIMENTO = 160 where ID_MOVIMENTO = 1");
+    SQL("update ANALITICO set HISTORICO = 'Gratificação de Páscoa', VALOR = 160 where ID_MOVIMENTO = 1");
+    const QStringList corrigidos[] = {Sel(vales), Sel(movimentos), Sel(analiticos)};
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Sel(vales), umaVez[0]);
-    EXPECT_EQ(Sel(movimentos), umaVez[1]);
-    EXPECT_EQ(Sel(analiticos), umaVez[2]);
+    EXPECT_EQ(Passos(), QStringList({"Importando VALE-TRANSPORTE...", "=> Registros importados: 0",
+                                     "Importando REGISTRO FINANCEIRO...", "=> Registros importados: 0",
+                                     "Importação concluída!"}));
+    EXPECT_EQ(Sel(vales), corrigidos[0]);
+    EXPECT_EQ(Sel(vales).value(1), "2|05/02/2024|2|4,8");
+    EXPECT_EQ(Sel(movimentos), corrigidos[1]);
+    EXPECT_EQ(Sel(movimentos).value(0), "1|05/04/2024|160|C|Gratificação de Páscoa|3.094");
+    EXPECT_EQ(Sel(analiticos), corrigidos[2]);
 
-    // The item a debit gets from a termination stored since is no part of what
-    // makes it the same row: it is rewritten in place with the new item.
+    // A termination stored since makes the debit a termination item, yet it is
+    // the same debit: not added again.
     SQL("insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '15.04.2024')");
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Sel(vales), umaVez[0]);
-    EXPECT_EQ(Sel(movimentos).value(2), "3|10/04/2024|50|D|Desconto|4.100");
-    EXPECT_EQ(Sel(analiticos).size(), 3);
-    EXPECT_EQ(Sel("select ID_RUBRICA from ANALITICO where ID_MOVIMENTO = 3"), QStringList{"4.100"});
+    EXPECT_EQ(Sel(movimentos), corrigidos[1]);
+    EXPECT_EQ(Sel(analiticos), corrigidos[2]);
+
+    // A third equal credit in the file is a new row.
+    EXPECT_EQ(Importa(QStringList(arquivo) << "05/04/2024||7|150,00|C|Gratificação|S|N|S"), "");
+    EXPECT_EQ(Sel(movimentos).mid(3), QStringList{"4|05/04/2024|150|C|Gratificação|3.094"});
+    EXPECT_EQ(Sel(analiticos).size(), 4);
 }
 
 TEST_F(SecoesEventosBanco, ColunasDoValeTransporte)
@@ -260,6 +272,19 @@ TEST_F(SecoesEventosBanco, LinhasRecusadasDesfazemOArquivo)
         {{"[GPS]", "7|2024|3|1|||x|105,90"}, "Erro ao importar GPS!\nLinha 6: o campo 7 (\"x\") não é um número."},
         {{"[PAGAMENTO_GPS]", "7|2024|3|1|84,72|105,90|15/04/2024|20/04/2024||150,00|0"},
          "Erro ao importar PAGAMENTO GPS!\nLinha 6: o campo 9 está vazio e devia trazer um número."},
+        // Amounts, counts and terms below zero, which no register takes.
+        {{"[HISTORICO]", "7|01/04/2024|2024|4|-1412,00"},
+         "Erro ao importar HISTÓRICO!\nLinha 6: o campo 5 (salário) não pode ser negativo (\"-1412,00\")."},
+        {{"[LICENCA_MATERNIDADE]", "7|01/04/2024|29/08/2024|2024|4|2024|8|-151|30/03/2024|30/08/2024"},
+         "Erro ao importar LICENÇA-MATERNIDADE!\nLinha 6: o campo 8 (prazo da licença) não pode ser negativo "
+         "(\"-151\")."},
+        {{"[VALE_TRANSPORTE]", "7|05/02/2024|4,40-|x"},
+         "Erro ao importar VALE-TRANSPORTE!\nLinha 6: o campo 3 (valor do vale-transporte) não pode ser negativo "
+         "(\"4,40-\")."},
+        {{"[REGISTRO_FALTAS]", "7|13/03/2024|x|Médico|S|17/03/2024|-30|2|S"},
+         "Erro ao importar REGISTRO FALTAS!\nLinha 6: o campo 7 (minutos) não pode ser negativo (\"-30\")."},
+        {{"[REGISTRO_FINANCEIRO]", "05/04/2024||7|-150,00|C|Gratificação|S|N|S"},
+         "Erro ao importar REGISTRO FINANCEIRO!\nLinha 6: o campo 4 (valor) não pode ser negativo (\"-150,00\")."},
     };
     RegistraEscritas();
     for (const Caso& c : casos) {

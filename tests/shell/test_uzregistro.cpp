@@ -583,10 +583,12 @@ TEST(Registro, CaixaDePesquisaEOrdemPeloTitulo)
     QTest::keyClick(f->edSearch, Qt::Key_Return);
     EXPECT_EQ(f->Filtros(), " and NOME containing 'O''Neil'");
 
-    // Atualizar drops the conditions; an attempt at injection finds nothing and breaks nothing.
+    // Atualizar drops the conditions, not the column searched, which the label
+    // keeps naming; an attempt at injection finds nothing and breaks nothing.
     QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
     EXPECT_EQ(f->Filtros(), "");
     EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_EQ(f->lbField->text(), "Nome");
     f->edSearch->setText("x' or 1=1 or NOME containing '");
     QTest::keyClick(f->edSearch, Qt::Key_Return);
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString() << " " << f->lbField->text().toStdString();
@@ -672,9 +674,24 @@ public:
         cbSexo->addItems({"Feminino", "Masculino"});
         DefineTag(cbSexo, -1);
         DefineHint(cbSexo, "Sexo;OBRIGATÓRIO");
+        // Optional: a percentage, what the window computed, an e-mail address.
+        edPercentual = new TbsEdit(painel);
+        edPercentual->SetEditType(TbsEdit::etFloat);
+        DefineHint(edPercentual, "Percentual");
+        edCalculado = new TbsEdit(painel);
+        edCalculado->SetEditType(TbsEdit::etFloat);
+        edCalculado->setReadOnly(true);
+        DefineHint(edCalculado, "Calculado");
+        edEmail = new QLineEdit(painel);
+        DefineHint(edEmail, "Email;OPCIONAL;EMAIL");
+        edEmail->setProperty("DataField", "EMAIL");
+        edEmail->setProperty("DisplayLabel", "Email");
         form->addRow("Salário", edSalario);
         form->addRow("CPF", edCpf);
         form->addRow("Sexo", cbSexo);
+        form->addRow("Percentual", edPercentual);
+        form->addRow("Calculado", edCalculado);
+        form->addRow("Email", edEmail);
         paginas = new QTabWidget(tabRegistro);
         LayoutRegistro->addWidget(paginas);
         paginas->addTab(new QWidget, "Um");
@@ -689,6 +706,9 @@ public:
     TbsEdit* edSalario;
     QLineEdit* edCpf;
     QComboBox* cbSexo;
+    TbsEdit* edPercentual;
+    TbsEdit* edCalculado;
+    QLineEdit* edEmail;
     QTabWidget* paginas;
     QLineEdit* edNomeRz;
 };
@@ -723,6 +743,34 @@ TEST(Registro, DataValidateControlFalhaComTrue)
         EXPECT_EQ(f->DataValidateControl(f->painel, f->tabRegistro), c.falha) << c.nome;
         EXPECT_EQ(SeamTeste().Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.nome;
     }
+
+    // Whatever the Tag: a number typed below zero and an e-mail address that is not
+    // name@domain fail; what the window computed (read-only) is not the user's to mend.
+    f->edSalario->setText("10");
+    f->edCpf->clear();
+    f->cbSexo->setEditText("Feminino");
+    struct Opcional {
+        const char* nome;
+        QString percentual, calculado, email;
+        QString mensagem;
+    };
+    const Opcional opcionais[] = {
+        {"percentual abaixo de zero", "-20", "", "", "O campo \"Percentual\" não contém valor válido!"},
+        {"calculado abaixo de zero passa", "0", "-3", "", ""},
+        {"e-mail sem domínio", "", "", "ana@", "O campo \"Email\" não contém valor válido!"},
+        {"e-mail sem ponto no domínio", "", "", "ana@exemplo", "O campo \"Email\" não contém valor válido!"},
+        {"e-mail com espaço", "", "", "ana lima@exemplo.com", "O campo \"Email\" não contém valor válido!"},
+        {"e-mail certo", "", "", "ana.lima@exemplo.com.br", ""},
+    };
+    for (const Opcional& c : opcionais) {
+        SeamTeste().chamadas.clear();
+        f->edPercentual->setText(c.percentual);
+        f->edCalculado->setText(c.calculado);
+        f->edEmail->setText(c.email);
+        EXPECT_EQ(f->DataValidateControl(f->painel, f->tabRegistro), !c.mensagem.isEmpty()) << c.nome;
+        EXPECT_EQ(SeamTeste().Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.nome;
+    }
+    f->edCalculado->clear();
 
     // The whole-form check brings the page named in the Hint to the front.
     SeamTeste().chamadas.clear();

@@ -425,6 +425,7 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
 {
     Preenche("Ana Lima", "15032024");
     const QString invalido = QString::fromUtf8("O campo \"%1\" não contém valor válido!");
+    const QString foraDasDatas = invalido + QString::fromUtf8(" Informe uma data de 01/01/1900 a 31/12/2100.");
     struct Caso {
         QLineEdit* edit;
         const char* digitado;
@@ -435,20 +436,38 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
         // Amounts: a salary of nothing or below nothing.
         {f->edSalario, "-100", invalido.arg("Salário"), "1412,00"},
         {f->edSalario, "0", QString::fromUtf8("O campo \"Salário\" deve conter valor!"), "1412,00"},
+        // Percentages, counts and terms below zero, though none of them is required.
+        {f->edPcMoradia, "-20", invalido.arg("Alíquota Moradia"), "0"},
+        {f->edPcValeTransporte, "-6", invalido.arg("Alíquota Vale-transporte"), "0"},
+        {f->edPcAlimentacao, "-1", invalido.arg("Alíquota Alimentação"), "0"},
+        {f->edDependentesIR, "-3", invalido.arg("Dependentes IR"), "0"},
+        {f->edDependentesSF, "-1", invalido.arg("Dependentes SF"), "0"},
+        {f->edPrazoContrato, "-30", invalido.arg("Prazo Contratual (dias)"), "0"},
+        {f->edCargaHoraria, "-44", invalido.arg("Carga Horária Semanal"), "44"},
+        {f->edCtpsNumero, "-5", invalido.arg("Número CTPS"), "0"},
+        // An e-mail address is name@domain.
+        {f->edEmail, "ana", invalido.arg("Email"), "ana@exemplo.com"},
+        {f->edEmail, "ana@exemplo", invalido.arg("Email"), "ana@exemplo.com"},
+        {f->edEmail, "ana lima@exemplo.com", invalido.arg("Email"), "ana@exemplo.com"},
         // Document numbers whose digits cannot be right.
         {f->edCPF, "11111111111", invalido.arg("CPF"), ""},
         {f->edCPF, "52998224724", invalido.arg("CPF"), ""},
         {f->edPisPasep, "12034567898", invalido.arg("PIS-PASEP"), ""},
         {f->edNIT, "12034567898", invalido.arg("NIT"), ""},
         {f->edNIT, "00000000000", invalido.arg("NIT"), ""},
-        // Dates no working life holds, required or not.
-        {f->edDtNascimento, "01010001", invalido.arg("Data Nascimento"), "10101990"},
-        {f->edDtAdmissao, "31129999", invalido.arg("Data Admissão"), "15032024"},
-        {f->edDtOpcaoFGTS, "31121899", invalido.arg("Data Opção FGTS"), ""},
+        // Dates no working life holds, required or not: the message says which are taken.
+        {f->edDtNascimento, "01010001", foraDasDatas.arg("Data Nascimento"), "10101990"},
+        {f->edDtAdmissao, "31129999", foraDasDatas.arg("Data Admissão"), "15032024"},
+        {f->edDtOpcaoFGTS, "31121899", foraDasDatas.arg("Data Opção FGTS"), ""},
+        // Nobody is admitted before being born.
+        {f->edDtNascimento, "16032024",
+         invalido.arg("Data Nascimento") + QString::fromUtf8(" A data de nascimento é posterior à data de admissão."),
+         "10101990"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.edit->objectName().toStdString() + " " + c.digitado);
         SeamTeste().chamadas.clear();
+        f->PageDetalhe->setCurrentWidget(f->tabCadastro->isAncestorOf(c.edit) ? f->tabCadastro : f->tabContrato);
         DigitaESai(c.edit, QString::fromUtf8(c.digitado));
         Salva();
         EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem});
@@ -457,7 +476,15 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
         EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
         EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "0");
         EXPECT_FALSE(f->TransactionObject()->Active());
-        DigitaESai(c.edit, QString::fromUtf8(c.correto));
+        if (*c.correto) {
+            DigitaESai(c.edit, QString::fromUtf8(c.correto));
+        } else {
+            // Emptied, as the user does with Delete: typing nothing would leave the text.
+            c.edit->setFocus();
+            c.edit->selectAll();
+            QTest::keyClick(c.edit, Qt::Key_Delete);
+            QTest::keyClick(c.edit, Qt::Key_Tab);
+        }
     }
 
     // The right numbers and the edges of the accepted dates are stored.
@@ -467,12 +494,42 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
     DigitaESai(f->edNIT, "12034567899");
     DigitaESai(f->edDtNascimento, "01011900");
     DigitaESai(f->edDtOpcaoFGTS, "31122100");
+    DigitaESai(f->edEmail, "ana.lima@exemplo.com.br");
+    DigitaESai(f->edPcMoradia, "0");
     Salva();
     EXPECT_EQ(Mensagens(), "");
-    EXPECT_EQ(Empregado("CPF || ';' || PIS_PASEP || ';' || NIT || ';' || DT_NASCIMENTO || ';' || SALARIO"),
-              "52998224725;17054685235;12034567899;1900-01-01;1412.000000000000");
+    EXPECT_EQ(Empregado("CPF || ';' || PIS_PASEP || ';' || NIT || ';' || DT_NASCIMENTO || ';' || SALARIO || ';' || "
+                        "EMAIL || ';' || PC_MORADIA || ';' || DEPENDENTES_IR"),
+              "52998224725;17054685235;12034567899;1900-01-01;1412.000000000000;ana.lima@exemplo.com.br;"
+              "0.000000000000000;0");
     // The NIT is shown as the PIS is laid out.
     EXPECT_EQ(f->edNIT->text(), "120.34567.89-9");
+}
+
+TEST_F(CadastroEmpregados, DataQueNaoExisteDitaUmaVez)
+{
+    Preenche("Ana Lima", "15032024");
+    Cadastro();
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edDtNascimento, "31021990");
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"31/02/1990\" não é uma data válida!"});
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtNascimento);
+
+    // Saving with the date still wrong says it once again, and stores nothing.
+    SeamTeste().chamadas.clear();
+    Salva();
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"31/02/1990\" não é uma data válida!"});
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtNascimento);
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edDtNascimento, "28021990");
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("DT_NASCIMENTO"), "28/02/1990");
 }
 
 TEST_F(CadastroEmpregados, FecharDuranteAEdicaoPerguntaSeGrava)

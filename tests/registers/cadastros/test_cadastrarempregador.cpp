@@ -73,11 +73,19 @@ TEST_F(CadastroEmpregadores, IncluiComChaveSeguinteECpfValidado)
     EXPECT_EQ(Le("select count(*) from EMPREGADOR"), "1");
 
     DigitaESai(f->edCPF, "52998224725");
+    // An e-mail address is name@domain.
+    DigitaESai(f->edEmail, "carlos@pinto");
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
-    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_EQ(SeamTeste().Mensagens().value(1), "O campo \"Email\" não contém valor válido!");
+    EXPECT_EQ(QApplication::focusWidget(), f->edEmail);
+    EXPECT_EQ(Le("select count(*) from EMPREGADOR"), "1");
+
+    DigitaESai(f->edEmail, "carlos@pinto.com.br");
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 2);
     EXPECT_EQ(Le("select NOME || ';' || CPF || ';' || trim(TELEFONE_CELULAR) || ';' || SITUACAO || ';' || "
-                 "IC_IMPORTACAO from EMPREGADOR where ID_EMPREGADOR = 2"),
-              "Carlos Pinto;52998224725;987654321;A;N");
+                 "IC_IMPORTACAO || ';' || EMAIL from EMPREGADOR where ID_EMPREGADOR = 2"),
+              "Carlos Pinto;52998224725;987654321;A;N;carlos@pinto.com.br");
     EXPECT_EQ(f->DataSet()->FieldByName("ID_EMPREGADOR")->AsInteger(), 2);
 }
 
@@ -199,10 +207,13 @@ TEST_F(ParametrosEmpregador, ImportarPreferaOCeiEMunicipioPorChave)
     EXPECT_EQ(d->edNoMunicipio->text(), "");
     DigitaESai(d->edIdMunicipio, "5");
     EXPECT_EQ(d->edNoMunicipio->text() + ";" + d->edUFMunicipio->text() + ";" + d->edCEPMunicipio->text(),
-              "Salvador;BA;40000000");
+              "Salvador;BA;40000-000");
+    // The responsible's postal code is shown as one is written, and stored as its digits.
+    EXPECT_EQ(d->edCEP->text(), "40000-000");
     QTest::mouseClick(d->btnGravar, Qt::LeftButton);
-    EXPECT_EQ(Le("select trim(TP_INSCRICAO) || ';' || NU_INSCRICAO || ';' || ID_MUNICIPIO from PARAMETRO_EMPREGADOR"),
-              "2 - CEI;123456789012;5");
+    EXPECT_EQ(Le("select trim(TP_INSCRICAO) || ';' || NU_INSCRICAO || ';' || ID_MUNICIPIO || ';' || CEP "
+                 "from PARAMETRO_EMPREGADOR"),
+              "2 - CEI;123456789012;5;40000000");
 
     // "Limpar responsável" keeps the kind and the municipality.
     QTest::mouseClick(d->btnLimparResponsavel, Qt::LeftButton);
@@ -246,6 +257,22 @@ TEST_F(ParametrosEmpregador, NumeroDoResponsavelQueNaoPodeSerVerdadeNaoEGravado)
                       QString::fromUtf8(c.tipo) + ";" + QString::fromUtf8(c.numero));
         }
     }
+}
+
+TEST_F(ParametrosEmpregador, EmailDoResponsavelSemFormaDeEnderecoNaoEGravado)
+{
+    auto d = Abre();
+    d->edEmail->setText("contabil.exemplo.com");
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), "O campo \"Email\" não contém valor válido!");
+    EXPECT_EQ(QApplication::focusWidget(), d->edEmail);
+    EXPECT_EQ(Le("select count(*) from PARAMETRO_EMPREGADOR"), "0");
+
+    SeamTeste().chamadas.clear();
+    d->edEmail->setText("contabil@exemplo.com");
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), "Operação concluída!");
+    EXPECT_EQ(Le("select EMAIL from PARAMETRO_EMPREGADOR"), "contabil@exemplo.com");
 }
 
 TEST_F(ParametrosEmpregador, GravacaoRecusadaPeloBancoDizPorque)

@@ -98,7 +98,7 @@ TEST_F(CadastroFeriado, AbreSobreOMunicipioDaLinhaERestauraAAjuda)
         EXPECT_EQ(f->edIdMunicipio->text(), "5");
         EXPECT_EQ(f->edNoMunicipio->text(), "Salvador");
         EXPECT_EQ(f->edUFMunicipio->text(), "BA");
-        EXPECT_EQ(f->edCEPMunicipio->text(), "40000000");
+        EXPECT_EQ(f->edCEPMunicipio->text(), "40000-000");
         // The lists read on the start-up module's attachment.
         EXPECT_EQ(f->DSFeriadoFixo->Connection, fDAC->ADConnection);
         EXPECT_EQ(f->RzPageControl->currentWidget(), f->tabConsulta);

@@ -50,6 +50,8 @@ TEST_F(CadastroMunicipio, NovoMunicipioRecebeOProximoId)
     EXPECT_EQ(Le("select NOME || ';' || UF || ';' || CEP from MUNICIPIO where ID_MUNICIPIO = 28"),
               "Feira de Santana;BA;44000000");
     EXPECT_EQ(f->DataSet()->FieldByName("ID_MUNICIPIO")->AsInteger(), 28);
+    // Stored as its digits, shown as a postal code is written.
+    EXPECT_EQ(f->edCEP->text(), "44000-000");
     EXPECT_TRUE(f->edIdMunicipio->isReadOnly());
 }
 

@@ -33,6 +33,18 @@ void Referencia(TfRegistrarFaixas* f, int mes, int ano)
 
 bool FaixaVisivel(TfRegistrarFaixas* f, int i) { return f->edFimFaixa[i]->isVisibleTo(f); }
 
+// A new IRRF table for 02/2024 whose first two brackets end where the law puts
+// them, bracket 2 taxed at 7,5 %.
+void IniciaIRFevereiro2024(TfRegistrarFaixas* f)
+{
+    Clica(f->btnIncluir);
+    Digita(f->edMes, "2");
+    Digita(f->edAno, "2024");
+    Digita(f->edFimFaixa[0], "2259,20");
+    Digita(f->edFimFaixa[1], "2826,65");
+    Digita(f->Campo("edAliqFaixa2"), "7,5");
+}
+
 class JanelaFaixas : public BancoJanelas {
 protected:
     template <class T>
@@ -206,13 +218,8 @@ TEST_F(JanelaFaixas, IRRFFaixaSemDeducaoGravadaMasOcultaEFaixaSemAliquotaNaoGrav
 {
     QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarAliquotasIR>();
     EXPECT_EQ(f->windowTitle(), "Registrar Alíquotas IRRF");
-    Clica(f->btnIncluir);
-    Digita(f->edMes, "2");
-    Digita(f->edAno, "2024");
     // Bracket 1 is exempt (no rate): not stored.
-    Digita(f->edFimFaixa[0], "2259,20");
-    Digita(f->edFimFaixa[1], "2826,65");
-    Digita(f->Campo("edAliqFaixa2"), "7,5");
+    IniciaIRFevereiro2024(f);
     Digita(f->Campo("edDedFaixa2"), "169,44");
     Digita(f->edFimFaixa[2], "3751,05");
     Digita(f->Campo("edAliqFaixa3"), "15");
@@ -243,6 +250,35 @@ TEST_F(JanelaFaixas, IRRFFaixaSemDeducaoGravadaMasOcultaEFaixaSemAliquotaNaoGrav
     Digita(f->Campo("edAliqFaixa4"), "0");
     Clica(f->btnSalvar);
     EXPECT_EQ(Le("select list(FAIXA) from (select FAIXA from IR_FAIXAS order by FAIXA)"), "2,3");
+}
+
+TEST_F(JanelaFaixas, ValorAbaixoDeZeroNaoGravaENomeiaOCampo)
+{
+    QPointer<TfRegistrarFaixas> f = Abre<TfRegistrarAliquotasIR>();
+    IniciaIRFevereiro2024(f);
+    Digita(f->Campo("edDedFaixa2"), "-169,44");
+    Digita(f->Campo("edDescDependente"), "-189,59");
+    const struct {
+        const char* campo;
+        const char* correto;
+        const char* mensagem;
+    } recusas[] = {
+        {"edDedFaixa2", "169,44", "O campo \"A deduzir - Faixa 2\" não contém valor válido!"},
+        {"edDescDependente", "189,59", "O campo \"Valor por Dependente\" não contém valor válido!"},
+    };
+    for (const auto& r : recusas) {
+        SeamTeste().chamadas.clear();
+        Clica(f->btnSalvar);
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8(r.mensagem)});
+        EXPECT_EQ(QApplication::focusWidget(), f->Campo(r.campo));
+        EXPECT_EQ(f->Operacao(), "I");
+        EXPECT_EQ(Le("select count(*) from IR_FAIXAS"), "0");
+        Digita(f->Campo(r.campo), r.correto);
+    }
+    SeamTeste().chamadas.clear();
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select count(*) from IR_FAIXAS where VR_DEDUCAO = 169.44 and VR_DEPENDENTE = 189.59"), "1");
 }
 
 TEST_F(JanelaFaixas, PaginaOficialSoComInternetLiberada)
