@@ -3,6 +3,7 @@
 #include "registers/dados/registrojornada_banco.h"
 #include "core/base/dialogos.h"
 #include "core/dac/udac.h"
+#include "platform/seam.h"
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,11 +80,27 @@ void TfJanelaJornada::FormShow()
 {
     TfzFormBar::FormShow();
     MostraJornadaAtual();
+    GuardaHorariosGravados();
 }
+
+bool TfJanelaJornada::FormCloseQuery()
+{
+    if (!TfzFormBar::FormCloseQuery()) return false;
+    if (HorariosDigitados() == prvHorariosGravados) return true;
+    const int r = PerguntaGravarAlteracoes();
+    if (r == plat::mrNo) return true;
+    if (r != plat::mrYes) return false;
+    // A week the checks or the database refused keeps the window open, with its
+    // message and the times as typed.
+    return Executa([this] { btnGravarClick(); }) && HorariosDigitados() == prvHorariosGravados;
+}
+
+void TfJanelaJornada::GuardaHorariosGravados() { prvHorariosGravados = HorariosDigitados(); }
 
 void TfJanelaJornada::btnExcluirClick()
 {
     if (!Confirma(QStringLiteral("Confirma a exclusão?"), QStringLiteral("YES"))) return;
     ExcluiJornada(*fdm, edMatricula->text());
     MostraJornadaAtual();
+    GuardaHorariosGravados();
 }

@@ -14,6 +14,7 @@ class TfDAC;
 // Excluir on the bar, the employee's Matrícula and Nome on top, the weekly hours
 // with their button, the examples group led by "Jornada atual", and Excluir,
 // which asks, deletes the employee's schedule and shows the stored one again.
+// Closing with times that differ from the stored ones asks whether to save them.
 // The caller creates a member, presets edMatricula and edNome, shows it modally
 // and frees it.
 class TfJanelaJornada : public TfzFormBar {
@@ -39,10 +40,17 @@ protected:
 
     void FormCreate() override;
     void FormShow() override;
+    // Times typed and not saved: "Deseja gravar as alterações?"; Sim saves and
+    // closes only when the save went through.
+    bool FormCloseQuery() override;
 
     // The stored schedule on the screen: on opening, on "Jornada atual" and
     // after Excluir.
     virtual void MostraJornadaAtual() = 0;
+    // The times as the edits hold them, in a fixed order.
+    virtual QStringList HorariosDigitados() const = 0;
+    // The edits hold what is stored (shown from the table, or just saved).
+    void GuardaHorariosGravados();
 
     // The member calls these where its layout places the controls (creation is
     // the tab order). The weekly hours and their button, not yet laid out:
@@ -57,4 +65,5 @@ protected:
 
 private:
     const QString prvTitulo;
+    QStringList prvHorariosGravados;
 };

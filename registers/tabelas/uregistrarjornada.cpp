@@ -138,6 +138,7 @@ void TfRegistrarJornada::btnGravarClick()
     }
     if (!ValidaJornada()) return;
     GravaJornadaNormal(*fdm, edMatricula->text(), JornadaDigitada(), total);
+    GuardaHorariosGravados();
     ExibeMensagem(QStringLiteral("Operação concluída!"));
 }
 
@@ -147,6 +148,15 @@ void TfRegistrarJornada::MostraJornadaAtual()
 {
     CarregaJornada();
     Calcula();
+}
+
+QStringList TfRegistrarJornada::HorariosDigitados() const
+{
+    QStringList horarios;
+    const TJornadaSemanal j = JornadaDigitada();
+    for (int d = 0; d < 7; ++d)
+        for (int c = 1; c <= 4; ++c) horarios << HorarioJornada(j[d], c);
+    return horarios;
 }
 
 void TfRegistrarJornada::CarregaJornada()

@@ -32,6 +32,7 @@ public:
 
 protected:
     void MostraJornadaAtual() override;
+    QStringList HorariosDigitados() const override;
 
 private:
     void CarregaJornada();

@@ -97,6 +97,7 @@ void TfRegistrarJornada1236::btnGravarClick()
     if (!Calcula()) return;
     const double total = CargaHorariaSemanal1236(CargaHorariaDiaria1236(edEntrada->text(), edSaida->text()));
     GravaJornada1236(*fdm, edMatricula->text(), edEntrada->text().trimmed(), edSaida->text().trimmed(), total);
+    GuardaHorariosGravados();
     ExibeMensagem(QStringLiteral("Operação concluída!"));
 }
 
@@ -108,6 +109,11 @@ void TfRegistrarJornada1236::MostraJornadaAtual()
     edEntrada->setText(LeHorarioJornada(*fdm, edMatricula->text(), dia, 1));
     edSaida->setText(LeHorarioJornada(*fdm, edMatricula->text(), dia, 2));
     edCargaHoraria->setText(QStringLiteral("36"));
+}
+
+QStringList TfRegistrarJornada1236::HorariosDigitados() const
+{
+    return {edEntrada->text().trimmed(), edSaida->text().trimmed()};
 }
 
 bool TfRegistrarJornada1236::Calcula()

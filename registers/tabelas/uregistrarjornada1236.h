@@ -25,6 +25,7 @@ public:
 protected:
     // The stored shift, with the weekly hours of the scale.
     void MostraJornadaAtual() override;
+    QStringList HorariosDigitados() const override;
 
 private:
     // The daily-hours rule: false (message shown, entry focused) for a shift that is

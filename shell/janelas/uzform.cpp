@@ -9,8 +9,10 @@
 #include "core/base/ini.h"
 #include "core/base/numeros.h"
 #include "core/base/validacao.h"
+#include "core/dados/fbcliente.h"
 #include "platform/seam.h"
 #include <QAbstractSpinBox>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,6 +40,22 @@
 namespace {
 
 QPointer<QMdiArea> gAreaMdi;
+
+// The tool bar of TfzFormBar: once the window is created it shows while it holds
+// more than the close button, so a button a window adds later is seen.
+class TBarraJanela : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+    bool Acompanha = false;
+
+protected:
+    void actionEvent(QActionEvent* e) override
+    {
+        QToolBar::actionEvent(e);
+        if (Acompanha && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved))
+            setVisible(actions().size() > 1);
+    }
+};
 
 std::map<int, QIcon>& Imagens()
 {
@@ -277,6 +295,18 @@ void TfzForm::FormActivate()
 }
 
 bool TfzForm::FormCloseQuery() { return true; }
+
+bool TfzForm::Executa(const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const std::exception& e) {
+        plat::seam().Mensagem(
+            {plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK, plat::mbOK});
+        return false;
+    }
+}
 
 int TfzForm::PerguntaGravarAlteracoes()
 {
@@ -774,7 +804,7 @@ TfzFormBar::TfzFormBar(QWidget* parent) : TfzForm(parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    RzToolBar = new QToolBar(this);
+    RzToolBar = new TBarraJanela(this);
     RzToolBar->setObjectName(QStringLiteral("RzToolBar"));
     RzToolBar->setFixedHeight(29);
     RzToolBar->setMovable(false);
@@ -801,6 +831,7 @@ void TfzFormBar::FormCreate()
 {
     TfzForm::FormCreate();
     RzToolBar->setVisible(RzToolBar->actions().size() > 1);
+    static_cast<TBarraJanela*>(RzToolBar)->Acompanha = true;
 }
 
 void TfzFormBar::btnCloseClick() { Close(); }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QVariantList>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -118,6 +119,9 @@ protected:
     // a window closing with changes not saved; the window is brought to the front
     // first. Answers mrYes, mrNo or mrCancel.
     int PerguntaGravarAlteracoes();
+    // Runs a step the user asked for (a save, a posting); its failure is shown in
+    // the error box and false answered.
+    bool Executa(const std::function<void()>& passo);
     virtual void FormClose(TCloseAction& Action);
     // Key: a Qt::Key code; set it to 0 to keep the key from the control.
     virtual void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -176,8 +180,9 @@ private:
 };
 
 // TfzForm with a tool bar at the top holding the close button. Derived windows
-// add their tool buttons to RzToolBar in their constructor (the bar shows only
-// when it holds more than the close button) and lay out their controls in Corpo.
+// add their tool buttons to RzToolBar (the bar shows only while it holds more
+// than the close button, also for buttons added after creation) and lay out
+// their controls in Corpo.
 class TfzFormBar : public TfzForm {
     Q_OBJECT
 public:

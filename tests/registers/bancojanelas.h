@@ -1,4 +1,5 @@
 #pragma once
+#include "areamdi.h"
 #include "bancoregistros.h"
 #include "shell/janelas/uzform.h"
 #include "core/base/global.h"
@@ -25,18 +26,4 @@ protected:
         // Windows freed on close go before the next test's folder.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-};
-
-// A main window with an MDI area, as the program shows its task windows.
-struct AreaMdiTeste {
-    QMainWindow janela;
-    QMdiArea* area = new QMdiArea;
-    AreaMdiTeste()
-    {
-        janela.setCentralWidget(area);
-        janela.resize(1100, 760);
-        janela.show();
-        TfzForm::DefineAreaMdi(area);
-    }
-    ~AreaMdiTeste() { TfzForm::DefineAreaMdi(nullptr); }
 };

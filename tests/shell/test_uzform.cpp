@@ -652,6 +652,15 @@ TEST_F(JanelaBase, BarraSoApareceComMaisQueOBotaoFechar)
     QTest::mouseClick(com->btnClose, Qt::LeftButton);
     EXPECT_FALSE(com->isVisible());
     delete com;
+
+    // A button a window adds once created shows the bar; taken away, it hides it.
+    so = TfzForm::Cria<TfComBotoes>(false);
+    so->Show();
+    QAction* depois = so->RzToolBar->addAction(QStringLiteral("Planilha"));
+    EXPECT_TRUE(so->RzToolBar->isVisible());
+    so->RzToolBar->removeAction(depois);
+    EXPECT_FALSE(so->RzToolBar->isVisible());
+    delete so;
 }
 
 TEST_F(JanelaBase, ExcecaoNoBotaoEMostradaEOProgramaContinua)

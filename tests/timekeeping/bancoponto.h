@@ -1,8 +1,16 @@
 #pragma once
+#include "areamdi.h"
 #include "bancoregistros.h"
 #include "shell/janelas/uzform.h"
 #include "core/base/global.h"
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
+#include <algorithm>
+#include <cstdlib>
 
 // The time cards over BancoRegistros (employer in Salvador, municipality 5, whose
 // São João on 24/06 is a holiday), with the working folders of a first start:
@@ -39,3 +47,48 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// How far the text of a box stands out from its background: the largest
+// difference in grey level between the box drawn with its text and without it.
+inline int ContrasteTexto(QLineEdit* e)
+{
+    const QString texto = e->text();
+    const QImage com = e->grab().toImage();
+    e->clear();
+    const QImage sem = e->grab().toImage();
+    e->setText(texto);
+    int maior = 0;
+    for (int y = 0; y < com.height() && y < sem.height(); ++y)
+        for (int x = 0; x < com.width() && x < sem.width(); ++x)
+            maior = std::max(maior, std::abs(qGray(com.pixel(x, y)) - qGray(sem.pixel(x, y))));
+    return maior;
+}
+
+// The boxes under a control drawn smaller than they need, by name.
+inline QStringList CaixasEspremidas(QWidget* pai)
+{
+    QStringList nomes;
+    for (QLineEdit* e : pai->findChildren<QLineEdit*>()) {
+        const QSize minimo = e->minimumSizeHint();
+        if (qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
+        if (e->isVisible() && (e->height() < minimo.height() || e->width() < minimo.width()))
+            nomes << e->objectName() + QStringLiteral(" %1x%2 < %3x%4")
+                                           .arg(e->width())
+                                           .arg(e->height())
+                                           .arg(minimo.width())
+                                           .arg(minimo.height());
+    }
+    return nomes;
+}
+
+// The card drawn in the main window's area, as the program opens it: the boxes
+// squashed on the Registro tab, then on the Apuração tab.
+template <class TJanela>
+QStringList CaixasEspremidasNasAbas(TJanela& f)
+{
+    QCoreApplication::processEvents();
+    QStringList r = CaixasEspremidas(&f);
+    f.RzPageControl->setCurrentWidget(f.tabApuracao);
+    QCoreApplication::processEvents();
+    return r + CaixasEspremidas(&f);
+}

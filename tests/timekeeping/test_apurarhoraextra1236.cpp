@@ -61,6 +61,14 @@ protected:
         f->edPrimeiroDiaTrabalho->setText(data);
         f->edPrimeiroDiaTrabalhoExit();
     }
+    // Employee 12's June 2023, its first work day the 1st.
+    void Junho()
+    {
+        Abre();
+        Empregado("12");
+        Mes(6, 2023);
+        PrimeiroDia("01/06/2023");
+    }
     TDataSet& Grade() { return *f->Cartao()->cdsData; }
     void VaiPara(TDateTime dia)
     {
@@ -286,4 +294,59 @@ TEST_F(JanelaPonto1236, PlanilhaDe15Colunas)
     EXPECT_EQ(p("N35"), "1,00");
     EXPECT_EQ(p("O35"), "0,00");
     EXPECT_EQ(p("P35"), "");
+}
+
+// A new first work day rebuilds the month; times typed and not saved are asked
+// for first.
+TEST_F(JanelaPonto1236, PrimeiroDiaNovoComDiasDigitadosPergunta)
+{
+    const QString pergunta = QString::fromUtf8("Deseja gravar as alterações?");
+    Junho();
+    VaiPara(D(3, 6, 2023));
+    f->grdDataDblClick();
+    f->edSaiReg1->setText("08:00");
+    f->btnRegistrarClick();
+
+    // Cancelar: the box names the first day of the month shown, the day stays.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrCancel};
+    PrimeiroDia("02/06/2023");
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "01/06/2023");
+    VaiPara(D(3, 6, 2023));
+    EXPECT_EQ(Campo("SAI_REG_1"), "08:00");
+
+    // Sim: the month saved as typed, then rebuilt from the 2nd.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    PrimeiroDia("02/06/2023");
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(Le("select SAI_REG_1 from PONTO where MATRICULA = 12 and DATA = '03.06.2023'"), "08:00");
+    VaiPara(D(1, 6, 2023));
+    EXPECT_EQ(Campo("OCORRENCIA"), "Folga");
+    VaiPara(D(3, 6, 2023));
+    EXPECT_EQ(Campo("SAI_REG_1"), "");
+}
+
+// The shift under the header is shown, not typed, and still read at a glance.
+TEST_F(JanelaPonto1236, TurnoPrevistoLegivel)
+{
+    Junho();
+    VaiPara(D(1, 6, 2023));
+    f->grdDataDblClick();
+    for (TbsEdit* e : {f->edEntPrevista, f->edSaiPrevista, f->edEntNor1}) {
+        ASSERT_FALSE(e->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_GE(ContrasteTexto(e), 128) << e->objectName().toStdString();
+    }
+}
+
+// The row of the shift takes height from the tabs: the boxes stay whole.
+TEST_F(JanelaPonto1236, CaixasInteirasNaAreaDaJanelaPrincipal)
+{
+    AreaMdiTeste principal;
+    Junho();
+    ASSERT_NE(f->SubJanela(), nullptr);
+    EXPECT_EQ(CaixasEspremidasNasAbas(*f), QStringList());
+    f.reset();
 }

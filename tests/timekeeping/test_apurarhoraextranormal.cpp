@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -147,8 +149,8 @@ TEST_F(JanelaPonto, SemJornadaSimAbreAJanelaDaJornadaNaoCarregaNada)
 }
 
 // The month shows as soon as the employee, month and year are valid, without
-// leaving the year box; a month the card cannot take shows nothing, so that no
-// other month's days are saved under it.
+// leaving the year box; a month the card cannot take is named, and the header
+// returns to the month shown, so that no other month's days are saved under it.
 TEST_F(JanelaPonto, MesCarregadoAssimQueValido)
 {
     Abre();
@@ -159,11 +161,13 @@ TEST_F(JanelaPonto, MesCarregadoAssimQueValido)
     EXPECT_EQ(Grade().RecordCount(), 31);
     EXPECT_EQ(Campo("DATA"), "01/07/2024");
     f->edAno->setValue(2012);
-    EXPECT_TRUE(Grade().IsEmpty());
-    EXPECT_EQ(f->edHorasPrevistas->text(), "0,00");
+    EXPECT_EQ(Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
+    EXPECT_EQ(f->edAno->value(), 2024);
+    EXPECT_EQ(Campo("DATA"), "01/07/2024");
+    EXPECT_EQ(f->edHorasPrevistas->text(), "184,00");
     f->edAno->setValue(2023);
     EXPECT_EQ(Campo("DATA"), "01/07/2023");
-    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Mensagens().size(), 1) << Mensagens().join("|").toStdString();
 
     // Leaving the employee box again keeps the days typed.
     VaiPara(D(3, 7, 2023));
@@ -181,7 +185,9 @@ TEST_F(JanelaPonto, MesesAntesDaPec66Recusados)
     Empregado("10");
     Mes(1, 2013);
     EXPECT_EQ(Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
-    EXPECT_TRUE(Grade().IsEmpty());
+    // January of the year shown stays, and the header names it.
+    EXPECT_EQ(f->edAno->value(), 2024);
+    EXPECT_EQ(Campo("DATA"), "01/01/2024");
     Mes(4, 2013);
     EXPECT_EQ(Mensagens().size(), 1);
     EXPECT_EQ(Grade().RecordCount(), 30);
@@ -319,4 +325,165 @@ TEST_F(JanelaPonto, LinhasColoridas)
         QCoreApplication::processEvents();
         f->grab().save(QString::fromLocal8Bit(destino));
     }
+}
+
+// A year counts as soon as it is typed, and a month typed before it counts with
+// it: the grid shows the month the header names, and a day opened there is
+// registered and saved in that month.
+TEST_F(JanelaPonto, MesDoCabecalhoDigitadoCarregadoNaHora)
+{
+    Abre(D(10, 7, 2026));
+    Empregado("10");
+    ASSERT_EQ(Campo("DATA"), "01/06/2026");
+    f->edAno->selectAll();
+    QTest::keyClicks(f->edAno, "2024");
+    EXPECT_EQ(Campo("DATA"), "01/06/2024");
+    QTest::keyClick(f->edMes, Qt::Key_Down);
+    QTest::keyClick(f->edMes, Qt::Key_Down);
+    EXPECT_EQ(Campo("DATA"), "01/04/2024");
+
+    // A month typed and not finished, then the year: the two together.
+    f->edMes->selectAll();
+    QTest::keyClicks(f->edMes, "9");
+    EXPECT_EQ(Campo("DATA"), "01/04/2024");
+    f->edAno->selectAll();
+    QTest::keyClicks(f->edAno, "2023");
+    EXPECT_EQ(Campo("DATA"), "01/09/2023");
+    // Typed and not finished, the month is loaded before a day opens.
+    f->edMes->selectAll();
+    QTest::keyClicks(f->edMes, "5");
+    f->grdDataDblClick();
+    EXPECT_EQ(Campo("DATA"), "01/05/2023");
+    EXPECT_EQ(f->edData->text(), "");
+
+    VaiPara(D(2, 5, 2023));
+    f->grdDataDblClick();
+    EXPECT_EQ(f->edData->text(), "02/05/2023");
+    f->edSaiReg2->setText("19:00");
+    f->btnRegistrarClick();
+    SeamTeste().respostas = {plat::mrYes};
+    f->btnGravarApuracao->click();
+    EXPECT_EQ(Le("select SAI_REG_2 from PONTO where MATRICULA = 10 and DATA = '02.05.2023'"), "19:00");
+    EXPECT_EQ(Le("select count(*) from PONTO where ANO <> 2023 or MES <> 5"), "0");
+}
+
+// A month the card refuses is named; the month shown stays, with the days typed
+// in it, and the header names it again.
+TEST_F(JanelaPonto, MesRecusadoAvisaEGuardaOMesMostrado)
+{
+    Abre();
+    Empregado("10");
+    VaiPara(D(4, 6, 2024));
+    f->grdDataDblClick();
+    f->edSaiReg2->setText("19:00");
+    f->btnRegistrarClick();
+
+    f->edAno->selectAll();
+    QTest::keyClicks(f->edAno, "2012");
+    EXPECT_EQ(Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
+    EXPECT_EQ(f->edAno->value(), 2024);
+    EXPECT_EQ(Grade().RecordCount(), 30);
+    VaiPara(D(4, 6, 2024));
+    EXPECT_EQ(Campo("SAI_REG_2"), "19:00");
+    EXPECT_EQ(f->edSaldoHoras->text(), "1,00");
+
+    // The month's arrow past April 2013, in a month without typing: the same.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    Mes(4, 2013);
+    ASSERT_EQ(Campo("DATA"), "01/04/2013");
+    SeamTeste().chamadas.clear();
+    QTest::keyClick(f->edMes, Qt::Key_Down);
+    EXPECT_EQ(Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
+    EXPECT_EQ(f->edMes->value(), 4);
+    EXPECT_EQ(Campo("DATA"), "01/04/2013");
+}
+
+// Days typed and not saved never go without a question: another month, another
+// employee or the close asks, and each answer does what it says.
+TEST_F(JanelaPonto, DiasDigitadosNaoSaoPerdidosSemPergunta)
+{
+    const QString pergunta = QString::fromUtf8("Deseja gravar as alterações?");
+    auto digita = [this](TDateTime dia) {
+        VaiPara(dia);
+        f->grdDataDblClick();
+        f->edSaiReg2->setText("19:00");
+        f->btnRegistrarClick();
+    };
+    Abre();
+    Empregado("10");
+    digita(D(4, 6, 2024));
+
+    // Cancelar: June stays, with the header on it.
+    SeamTeste().respostas = {plat::mrCancel};
+    QTest::keyClick(f->edMes, Qt::Key_Up);
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(SeamTeste().chamadas.front().botoes, plat::mbYes | plat::mbNo | plat::mbCancel);
+    EXPECT_EQ(f->edMes->value(), 6);
+    VaiPara(D(4, 6, 2024));
+    EXPECT_EQ(Campo("SAI_REG_2"), "19:00");
+    // Another employee asks too; Cancelar keeps the number of the month shown.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrCancel};
+    Empregado("12");
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(f->edMatricula->text(), "10");
+    EXPECT_EQ(f->edNoEmpregado->text(), "Ana");
+
+    // Não: July, nothing written.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    QTest::keyClick(f->edMes, Qt::Key_Up);
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(Campo("DATA"), "01/07/2024");
+    EXPECT_EQ(Le("select count(*) from PONTO"), "0");
+
+    // Sim: July saved as July, then August shown.
+    digita(D(2, 7, 2024));
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::keyClick(f->edMes, Qt::Key_Up);
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(Campo("DATA"), "01/08/2024");
+    EXPECT_EQ(Le("select count(*) from PONTO where MES = 7"), "31");
+    EXPECT_EQ(Le("select SAI_REG_2 from PONTO where MATRICULA = 10 and DATA = '02.07.2024'"), "19:00");
+
+    // A day left open with its times changed is typing too: closing asks, and Sim
+    // registers it and saves the month.
+    VaiPara(D(6, 8, 2024));
+    f->grdDataDblClick();
+    f->edSaiReg1->setText("13:00");
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    f->close();
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Le("select SAI_REG_1 from PONTO where MATRICULA = 10 and DATA = '06.08.2024'"), "13:00");
+}
+
+// The planned times of the day panel are shown, not typed, and still read at a
+// glance: dark figures on their silver.
+TEST_F(JanelaPonto, HorasPrevistasLegiveis)
+{
+    Abre();
+    Empregado("10");
+    VaiPara(D(4, 6, 2024));
+    f->grdDataDblClick();
+    for (TbsEdit* e : {f->edEntNor1, f->edSaiNor2}) {
+        ASSERT_FALSE(e->text().isEmpty());
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_GE(ContrasteTexto(e), 128) << e->objectName().toStdString();
+    }
+}
+
+// Opened as the program opens it, in the main window's area at its designed size,
+// the card draws every box whole, on both tabs.
+TEST_F(JanelaPonto, CaixasInteirasNaAreaDaJanelaPrincipal)
+{
+    AreaMdiTeste principal;
+    Abre();
+    Empregado("10");
+    ASSERT_NE(f->SubJanela(), nullptr);
+    EXPECT_EQ(CaixasEspremidasNasAbas(*f), QStringList());
+    f.reset();
 }

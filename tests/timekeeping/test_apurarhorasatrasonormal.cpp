@@ -172,10 +172,10 @@ TEST_F(JanelaAtraso, SaldosETolerancia)
          "0,00"},
         {"saída 12:30", {{"12", "08:00", "12:30", "14:00", "18:00"}}, "0,50", "0,00"},
     };
-    Abre();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Recarrega();
+        // A window of its own: leaving the year box keeps the days typed.
+        Abre();
         for (const auto& d : c.dias) Digita(QString(d[0]).toInt(), d[1], d[2], d[3], d[4]);
         EXPECT_EQ(f->edHoPrevistas->text(), "176,00");
         EXPECT_EQ(f->edSaldoHoras->text(), c.sem);

@@ -4,8 +4,10 @@
 #include "timekeeping/cartao/planilhaponto.h"
 #include "timekeeping/janelas/uapurarhoraextra1236.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
+#include "timekeeping/janelas/uapurarhorasatraso1236.h"
 #include "timekeeping/janelas/uapurarhorasatrasonormal.h"
 #include "core/base/ini.h"
+#include "shell/dialogos/upreferencias.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "core/dados/dataset.h"
@@ -13,7 +15,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -160,4 +165,75 @@ TEST_F(PlanilhaPonto, PreferenciaVaziaGravaNaPastaDoPrograma)
     for (const QString& nome : {"Apuracao_HoraExtra_2023_06_Ana.xlsx", "Apuracao_Horas_Atraso_2023_06_Ana.xlsx",
                                 "Apuracao_HoraExtra_2023_06_Carla.xlsx"})
         EXPECT_TRUE(QFileInfo::exists(PastaWork + nome)) << nome.toStdString();
+}
+
+// Every card shows "Planilha" on its tool bar, and a click there writes the
+// month into the work folder and opens it.
+TEST_F(PlanilhaPonto, CadaCartaoMostraAPlanilhaNaBarra)
+{
+    DefineDataAtual(D(10, 7, 2023));
+    struct Caso {
+        std::function<TfCartaoPonto*()> cria;
+        const char* matricula;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {[] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "Apuracao_HoraExtra_2023_06_Ana.xlsx"},
+        {[] { return TfzForm::Cria<TfApurarHorasAtrasoNormal>(); }, "10", "Apuracao_Horas_Atraso_2023_06_Ana.xlsx"},
+        {[] { return TfzForm::Cria<TfApurarHoraExtra1236>(); }, "12", "Apuracao_HoraExtra_2023_06_Carla.xlsx"},
+        {[] { return TfzForm::Cria<TfApurarHorasAtraso1236>(); }, "12", "Apuracao_Horas_Atraso_2023_06_Carla.xlsx"},
+    };
+    for (const Caso& c : casos) {
+        std::unique_ptr<TfCartaoPonto> janela(c.cria());
+        janela->Show();
+        QCoreApplication::processEvents();
+        janela->edMatricula->setText(c.matricula);
+        janela->edMatriculaExit();
+        janela->edMes->setValue(6);
+        janela->edAno->setValue(2023);
+        if (auto* primeiro = janela->findChild<TbsEdit*>("edPrimeiroDiaTrabalho")) {
+            primeiro->setText("01/06/2023");
+            if (auto* e = dynamic_cast<TfApurarHoraExtra1236*>(janela.get())) e->edPrimeiroDiaTrabalhoExit();
+            if (auto* e = dynamic_cast<TfApurarHorasAtraso1236*>(janela.get())) e->edPrimeiroDiaTrabalhoExit();
+        }
+        EXPECT_TRUE(janela->RzToolBar->isVisible()) << c.arquivo;
+        ASSERT_TRUE(janela->btnPlanilha->isVisible()) << c.arquivo;
+        QFile::remove(PastaWork + c.arquivo);
+        SeamTeste().chamadas.clear();
+        QTest::mouseClick(janela->btnPlanilha, Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo::exists(PastaWork + c.arquivo)) << c.arquivo;
+        EXPECT_EQ(Documentos(), 1) << c.arquivo;
+    }
+}
+
+// A work folder chosen in Preferences while a card is open is where the card's
+// next spreadsheet goes.
+TEST_F(PlanilhaPonto, PastaDeTrabalhoDasPreferenciasValeComOCartaoAberto)
+{
+    const QString anterior = PastaWork;
+    const QString nova = PastaTeste() + "TrabalhoNovo/";
+    ASSERT_TRUE(QDir().mkpath(nova));
+    Abre(6, 2023);
+    ASSERT_TRUE(f->btnPlanilha->isVisible());
+    QTest::mouseClick(f->btnPlanilha, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(anterior + "Apuracao_HoraExtra_2023_06_Ana.xlsx"));
+
+    std::unique_ptr<TfPreferences> p(TfzForm::Cria<TfPreferences>());
+    p->Show();
+    QCoreApplication::processEvents();
+    p->edWorkFolder->setText(nova);
+    QTest::mouseClick(p->btnAplicar, Qt::LeftButton);
+    p->close();
+
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnPlanilha, Qt::LeftButton);
+    const QString arquivo = nova + "Apuracao_HoraExtra_2023_06_Ana.xlsx";
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
+    ASSERT_EQ(Documentos(), 1);
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, arquivo);
+
+    // The next tests write into the program's folder again.
+    GravaIni(ArquivoUxPreferences, "Interface", "Work Folder", anterior);
+    PastaWork = anterior;
+    QDir(nova).removeRecursively();
 }

@@ -95,6 +95,9 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     auto* grpQuadro = new QGroupBox(QStringLiteral("Quadro de Apuração"), tabApuracao);
     grpQuadro->setObjectName(QStringLiteral("grpQuadro"));
     auto* quadro = new QGridLayout(grpQuadro);
+    // Rows close together: the board and the day panel share the window's height.
+    quadro->setVerticalSpacing(2);
+    quadro->setContentsMargins(6, 4, 6, 4);
     const QStringList colunas = {QStringLiteral("Qtd 1"), QStringLiteral("Qtd 2"), QStringLiteral("Valor"),
                                  QStringLiteral("DSR"), QStringLiteral("Total")};
     for (int c = 0; c < colunas.size(); ++c)
@@ -149,14 +152,19 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     quadro->addWidget(edHorasAtraso, linha, 1);
     quadro->addWidget(new QLabel(QStringLiteral("Total atraso"), grpQuadro), linha, 4);
     quadro->addWidget(edTotalAtraso, linha, 5);
+    quadro->setRowStretch(linha + 1, 1);
     topo->addWidget(grpQuadro, 1);
 
     auto* grpInformacoes = new QGroupBox(QStringLiteral("Informações Gerais"), tabApuracao);
     grpInformacoes->setObjectName(QStringLiteral("grpInformacoes"));
     auto* informacoes = new QVBoxLayout(grpInformacoes);
+    informacoes->setSpacing(2);
+    informacoes->setContentsMargins(4, 2, 4, 4);
     auto* grpPercentuais = new QGroupBox(QStringLiteral("Percentuais aplicáveis"), grpInformacoes);
     grpPercentuais->setObjectName(QStringLiteral("grpPercentuais"));
     auto* percentuais = new QGridLayout(grpPercentuais);
+    percentuais->setVerticalSpacing(2);
+    percentuais->setContentsMargins(6, 2, 6, 4);
     edPercHoraNormal = EditPercentual(grpPercentuais, "edPercHoraNormal");
     edPercHoraDobrada = EditPercentual(grpPercentuais, "edPercHoraDobrada");
     edPercHoraNoturna = EditPercentual(grpPercentuais, "edPercHoraNoturna");
@@ -170,6 +178,8 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     auto* grpResumo = new QGroupBox(QStringLiteral("Resumo dos dias do mês"), grpInformacoes);
     grpResumo->setObjectName(QStringLiteral("grpResumo"));
     auto* resumo = new QGridLayout(grpResumo);
+    resumo->setVerticalSpacing(2);
+    resumo->setContentsMargins(6, 2, 6, 4);
     edQtFeriados = EditLeitura(grpResumo, "edQtFeriados", 60);
     edQtDomingos = EditLeitura(grpResumo, "edQtDomingos", 60);
     edQtDiasUteis = EditLeitura(grpResumo, "edQtDiasUteis", 60);
@@ -267,6 +277,8 @@ void TfApurarHoraExtraNormal::btnBancoHorasClick()
         ExibeMensagem(QStringLiteral("%s"), {mensagem});
         return;
     }
+    // The flag is kept by "Gravar Apuração", like a typed day.
+    if (!prvCartao->cdsData->IsEmpty()) MarcaDigitacao();
     CalculaTotaisRegistro();
 }
 
@@ -366,12 +378,19 @@ void TfApurarHoraExtraNormal::grdData2DrawColumnCell(const QModelIndex& indice, 
 
 // ---------------------------------------------------------------- saving and posting
 
+QString TfApurarHoraExtraNormal::GravaMesMostrado(const QString& matricula, int mes, int ano)
+{
+    LePercentuais();
+    const QString r = prvCartao->GravaApuracao(matricula, mes, ano);
+    DigitacaoGravada();
+    return r;
+}
+
 void TfApurarHoraExtraNormal::btnGravarApuracaoClick()
 {
     if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
-    LePercentuais();
     QString r;
-    const bool ok = Executa([&] { r = prvCartao->GravaApuracao(edMatricula->text(), edMes->value(), edAno->value()); });
+    const bool ok = Executa([&] { r = GravaMesMostrado(edMatricula->text(), edMes->value(), edAno->value()); });
     ApuraDiasMes();
     MostraApuracao();
     if (ok) ExibeResultado(r);
@@ -383,6 +402,7 @@ void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
     QString r;
     if (!Executa([&] { r = prvCartao->ExcluiApuracao(edMatricula->text(), edMes->value(), edAno->value()); }))
         return;
+    DigitacaoGravada();
     ZeraTotaisRegistro();
     ExibeResultado(r);
 }

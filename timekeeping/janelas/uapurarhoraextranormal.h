@@ -84,6 +84,7 @@ protected:
     void FormCreate() override;
     TCartaoPontoNormal* CriaCartao(TfDAC& dac) override;
     void CarregaMesEscolhido() override;
+    QString GravaMesMostrado(const QString& matricula, int mes, int ano) override;
     void CalculaTotaisRegistro() override;
     void ZeraTotaisRegistro() override;
 

@@ -114,11 +114,18 @@ void TfApurarHorasAtrasoNormal::grdDataDrawColumnCell(const QModelIndex& indice,
 
 // ---------------------------------------------------------------- saving and posting
 
+QString TfApurarHorasAtrasoNormal::GravaMesMostrado(const QString& matricula, int mes, int ano)
+{
+    const QString r = prvCartao->GravaMes(matricula, mes, ano);
+    DigitacaoGravada();
+    return r;
+}
+
 void TfApurarHorasAtrasoNormal::btnGravarApuracaoClick()
 {
     if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = prvCartao->GravaMes(edMatricula->text(), edMes->value(), edAno->value()); }))
+    if (Executa([&] { r = GravaMesMostrado(edMatricula->text(), edMes->value(), edAno->value()); }))
         ExibeResultado(r);
 }
 
@@ -127,6 +134,7 @@ void TfApurarHorasAtrasoNormal::btnExcluirApuracaoClick()
     if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
     QString r;
     if (!Executa([&] { r = prvCartao->ExcluiMes(edMatricula->text(), edMes->value(), edAno->value()); })) return;
+    DigitacaoGravada();
     ZeraTotaisRegistro();
     ExibeResultado(r);
 }

@@ -12,7 +12,6 @@
 #include "shell/principal/registrojanelas.h"
 #include "core/dados/dataset.h"
 #include "core/base/dialogos.h"
-#include "core/dados/fbcliente.h"
 #include "core/dados/modelodataset.h"
 #include "core/dac/udac.h"
 #include "platform/seam.h"
@@ -23,7 +22,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
@@ -43,6 +44,17 @@ TbsEdit* EditHora(QWidget* pai, const char* nome)
 }
 
 } // namespace
+
+TbsEdit* TfCartaoPonto::EditHoraPrevista(QWidget* pai, const char* nome)
+{
+    TbsEdit* e = EditHora(pai, nome);
+    e->setMaxLength(5);
+    e->setEnabled(false);
+    // Not typed, but read: dark figures on the silver of the plan, where the
+    // colours of a disabled box would be grey on grey.
+    e->setStyleSheet(QStringLiteral("background-color: #C0C0C0; color: #000000;"));
+    return e;
+}
 
 QLineEdit* TfCartaoPonto::EditLeitura(QWidget* pai, const char* nome, int largura)
 {
@@ -98,11 +110,13 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
     prvSaidaAno = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
         if (antigo == edAno && novo && isAncestorOf(novo)) edAnoExit();
     });
-    // A typed value counts when it is finished (Enter, Tab); the arrows count at once.
-    for (QSpinBox* s : {edMes, edAno}) {
-        s->setKeyboardTracking(false);
-        connect(s, &QSpinBox::valueChanged, this, [this] { MesInformado(); });
-    }
+    // A year counts as soon as its four digits are typed, so that the grid never
+    // shows another year than the box. A typed month counts when it is finished
+    // (Enter, Tab, leaving the box, or the year typed after it): "1" may be the
+    // start of "12". The arrows count at once.
+    edMes->setKeyboardTracking(false);
+    edAno->setKeyboardTracking(true);
+    for (QSpinBox* s : {edMes, edAno}) connect(s, &QSpinBox::valueChanged, this, [this] { MesInformado(); });
     cabecalho->addWidget(new QLabel(QStringLiteral("Matrícula"), Corpo));
     cabecalho->addWidget(edMatricula);
     cabecalho->addWidget(edNoEmpregado, 1);
@@ -131,10 +145,10 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
     const QStringList titulos = {QStringLiteral("Entrada 1"), QStringLiteral("Saída 1"), QStringLiteral("Entrada 2"),
                                  QStringLiteral("Saída 2")};
     for (int c = 0; c < 4; ++c) dia->addWidget(new QLabel(titulos[c], pnlJornada), 1, c + 1, Qt::AlignCenter);
-    edEntNor1 = EditHora(pnlJornada, "edEntNor1");
-    edSaiNor1 = EditHora(pnlJornada, "edSaiNor1");
-    edEntNor2 = EditHora(pnlJornada, "edEntNor2");
-    edSaiNor2 = EditHora(pnlJornada, "edSaiNor2");
+    edEntNor1 = EditHoraPrevista(pnlJornada, "edEntNor1");
+    edSaiNor1 = EditHoraPrevista(pnlJornada, "edSaiNor1");
+    edEntNor2 = EditHoraPrevista(pnlJornada, "edEntNor2");
+    edSaiNor2 = EditHoraPrevista(pnlJornada, "edSaiNor2");
     edEntReg1 = EditHora(pnlJornada, "edEntReg1");
     edSaiReg1 = EditHora(pnlJornada, "edSaiReg1");
     edEntReg2 = EditHora(pnlJornada, "edEntReg2");
@@ -142,11 +156,7 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
     dia->addWidget(new QLabel(QStringLiteral("Prevista >>"), pnlJornada), 2, 0);
     dia->addWidget(new QLabel(QStringLiteral("Registrada >>"), pnlJornada), 3, 0);
     int coluna = 1;
-    for (TbsEdit* e : {edEntNor1, edSaiNor1, edEntNor2, edSaiNor2}) {
-        e->setEnabled(false);
-        e->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
-        dia->addWidget(e, 2, coluna++);
-    }
+    for (TbsEdit* e : {edEntNor1, edSaiNor1, edEntNor2, edSaiNor2}) dia->addWidget(e, 2, coluna++);
     coluna = 1;
     for (TbsEdit* e : {edEntReg1, edSaiReg1, edEntReg2, edSaiReg2}) dia->addWidget(e, 3, coluna++);
     btnRegistrar = new QPushButton(QStringLiteral("Registrar"), pnlJornada);
@@ -258,6 +268,10 @@ void TfCartaoPonto::FormCreate()
 void TfCartaoPonto::FormShow()
 {
     TfzFormBar::FormShow();
+    // A designed or stored size smaller than the controls need would squash them
+    // (an MDI frame takes it as it is): the window grows to what they need.
+    QWidget* alvo = SubJanela() ? static_cast<QWidget*>(SubJanela()) : this;
+    if (!alvo->isMaximized()) alvo->resize(alvo->size().expandedTo(alvo->minimumSizeHint()));
     RzPageControl->setCurrentWidget(tabRegistro);
     int mes = 0, ano = 0;
     MesAnteriorPonto(Date(), mes, ano);
@@ -284,9 +298,22 @@ void TfCartaoPonto::edMatriculaButtonClick()
     prvIgnoraSaida = false;
 }
 
+bool TfCartaoPonto::FormCloseQuery()
+{
+    if (!TfzFormBar::FormCloseQuery()) return false;
+    return LiberaMesMostrado();
+}
+
 void TfCartaoPonto::edMatriculaExit()
 {
     using S = TCartaoPontoNormal::TSituacaoEmpregado;
+    const QString digitada = edMatricula->text().trimmed();
+    // Asked before the checks: the month shown is saved with its own employee's
+    // settings.
+    if (!digitada.isEmpty() && digitada != prvMatriculaMostrada && !LiberaMesMostrado()) {
+        edMatricula->setText(prvMatriculaMostrada);
+        return;
+    }
     prvJornadaRegistrada = true;
     prvMatriculaAceita.clear();
     const TCartaoPontoNormal::TVerificacaoEmpregado v = prvCartao->VerificaEmpregado(edMatricula->text());
@@ -332,23 +359,9 @@ void TfCartaoPonto::AbreRegistroJornada(const QString& nome)
 
 void TfCartaoPonto::CarregaMesCartao() { prvCartao->CarregaMes(edMatricula->text(), edMes->value(), edAno->value()); }
 
-void TfCartaoPonto::edAnoExit()
-{
-    if (!prvJornadaRegistrada || !prvCartao) return;
-    if (edMatricula->text().trimmed().isEmpty()) {
-        edNoEmpregado->clear();
-        edMatricula->setFocus();
-        return;
-    }
-    const TVerificacaoMes v = VerificaMesPonto(edMes->value(), edAno->value());
-    if (!v.Mensagem.isEmpty()) {
-        ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
-        (v.FocoNoAno ? static_cast<QWidget*>(edAno) : edMes)->setFocus();
-        return;
-    }
-    if (!DataValidate(edMatricula) || !DataValidate(edMes) || !DataValidate(edAno)) return;
-    CarregaMes();
-}
+void TfCartaoPonto::edAnoExit() { InformaMes(true); }
+
+void TfCartaoPonto::MesInformado() { InformaMes(false); }
 
 QString TfCartaoPonto::ChaveMes() const
 {
@@ -356,27 +369,42 @@ QString TfCartaoPonto::ChaveMes() const
            QString::number(edAno->value());
 }
 
-void TfCartaoPonto::CarregaMes()
+bool TfCartaoPonto::LeCabecalho()
 {
-    FechaDia();
-    prvChaveMes.clear();
-    CarregaMesEscolhido();
-    prvChaveMes = ChaveMes();
+    const int mes = edMes->value();
+    // Changed, the box reports it (MesInformado).
+    edMes->interpretText();
+    return edMes->value() != mes;
 }
 
-void TfCartaoPonto::MesInformado()
+void TfCartaoPonto::InformaMes(bool saidaAno)
 {
-    if (!prvCartao || !prvJornadaRegistrada) return;
+    if (!prvCartao || !prvJornadaRegistrada || LeCabecalho()) return;
     const QString matricula = edMatricula->text().trimmed();
-    if (matricula.isEmpty() || matricula != prvMatriculaAceita) return;
-    // Leaving the employee box unchanged keeps the days typed.
-    if (ChaveMes() == prvChaveMes && !prvCartao->cdsData->IsEmpty()) return;
-    if (!VerificaMesPonto(edMes->value(), edAno->value()).Mensagem.isEmpty()) {
-        // The grid of another month would be saved and posted under this one.
-        EsvaziaMes();
+    if (saidaAno && matricula.isEmpty()) {
+        edNoEmpregado->clear();
+        edMatricula->setFocus();
         return;
     }
-    prvCargaAutomatica = true;
+    if (!saidaAno && (matricula.isEmpty() || matricula != prvMatriculaAceita)) return;
+    // Passing through a box unchanged keeps the days typed.
+    const bool mesmoMes = ChaveMes() == prvChaveMes && !prvCartao->cdsData->IsEmpty();
+    if (mesmoMes && (!saidaAno || DigitacaoPendente())) return;
+    const TVerificacaoMes v = VerificaMesPonto(edMes->value(), edAno->value());
+    if (!v.Mensagem.isEmpty()) {
+        // The grid keeps its month, and the header names it again: the days of
+        // one month are never saved or posted under another.
+        ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
+        VoltaAoMesMostrado();
+        (v.FocoNoAno ? static_cast<QWidget*>(edAno) : edMes)->setFocus();
+        return;
+    }
+    if (saidaAno && (!DataValidate(edMatricula) || !DataValidate(edMes) || !DataValidate(edAno))) return;
+    if (!mesmoMes && !LiberaMesMostrado()) {
+        VoltaAoMesMostrado();
+        return;
+    }
+    prvCargaAutomatica = !saidaAno;
     try {
         CarregaMes();
     } catch (...) {
@@ -386,18 +414,61 @@ void TfCartaoPonto::MesInformado()
     prvCargaAutomatica = false;
 }
 
-void TfCartaoPonto::EsvaziaMes()
+void TfCartaoPonto::CarregaMes()
 {
     FechaDia();
-    prvCartao->EsvaziaMes();
     prvChaveMes.clear();
-    ZeraTotaisRegistro();
+    prvDigitacaoPendente = false;
+    CarregaMesEscolhido();
+    prvChaveMes = ChaveMes();
+    prvMatriculaMostrada = edMatricula->text().trimmed();
+    prvMesMostrado = edMes->value();
+    prvAnoMostrado = edAno->value();
+}
+
+void TfCartaoPonto::VoltaAoMesMostrado()
+{
+    if (prvMesMostrado == 0) return;
+    const QSignalBlocker mes(edMes), ano(edAno);
+    edMes->setValue(prvMesMostrado);
+    edAno->setValue(prvAnoMostrado);
+}
+
+bool TfCartaoPonto::DigitacaoPendente() const
+{
+    if (!prvCartao || prvCartao->cdsData->IsEmpty()) return false;
+    return prvDigitacaoPendente || DiaAbertoAlterado();
+}
+
+bool TfCartaoPonto::DiaAbertoAlterado() const
+{
+    if (!btnRegistrar->isEnabled()) return false;
+    return QStringList{edEntReg1->text(), edSaiReg1->text(), edEntReg2->text(), edSaiReg2->text()} != prvDiaAberto;
+}
+
+bool TfCartaoPonto::LiberaMesMostrado()
+{
+    if (!DigitacaoPendente()) return true;
+    const int r = PerguntaGravarAlteracoes();
+    if (r == plat::mrCancel) return false;
+    if (r == plat::mrYes) {
+        // The day open goes into the month before it is saved.
+        if (DiaAbertoAlterado()) btnRegistrarClick();
+        if (!Executa([this] { GravaMesMostrado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado); }))
+            return false;
+    }
+    prvDigitacaoPendente = false;
+    FechaDia();
+    return true;
 }
 
 // ---------------------------------------------------------------- one day
 
 void TfCartaoPonto::grdDataDblClick()
 {
+    // A month typed in the header and not yet finished is loaded first: a day is
+    // only opened in the month the header shows.
+    if (LeCabecalho()) return;
     if (prvCartao->cdsData->IsEmpty() || !prvCartao->DiaAtualEditavel()) return;
     const TDiaPonto d = prvCartao->DiaAtual();
     edData->setProperty("Matricula", d.Matricula);
@@ -416,6 +487,7 @@ void TfCartaoPonto::grdDataDblClick()
     for (QWidget* w : std::initializer_list<QWidget*>{edEntReg1, edSaiReg1, edEntReg2, edSaiReg2, btnRegistrar,
                                                       btnCancelar})
         w->setEnabled(true);
+    prvDiaAberto = QStringList{edEntReg1->text(), edSaiReg1->text(), edEntReg2->text(), edSaiReg2->text()};
     edEntReg1->setFocus();
 }
 
@@ -434,7 +506,7 @@ void TfCartaoPonto::btnRegistrarClick()
     p.EntReg2 = edEntReg2->text();
     p.SaiReg2 = edSaiReg2->text();
     const int matricula = edData->property("Matricula").toInt();
-    prvCartao->RegistraDia(matricula, data, p);
+    if (prvCartao->RegistraDia(matricula, data, p)) prvDigitacaoPendente = true;
     CalculaTotaisRegistro();
     prvCartao->cdsData->Locate(QStringLiteral("MATRICULA;DATA"), QVariantList{matricula, data});
     FechaDia();
@@ -453,18 +525,6 @@ void TfCartaoPonto::FechaDia()
 }
 
 // ---------------------------------------------------------------- messages
-
-bool TfCartaoPonto::Executa(const std::function<void()>& passo)
-{
-    try {
-        passo();
-        return true;
-    } catch (const std::exception& e) {
-        plat::seam().Mensagem(
-            {plat::TipoDialogo::Erro, QStringLiteral("Erro"), TextoErroUsuario(e), plat::mbOK, plat::mbOK});
-        return false;
-    }
-}
 
 void TfCartaoPonto::ExibeResultado(const QString& mensagem)
 {

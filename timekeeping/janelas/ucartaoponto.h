@@ -23,6 +23,11 @@ class QModelIndex;
 // navigator and the bar of saving and posting buttons, and "Planilha" on the tool
 // bar. The card behind it (TCartaoPontoNormal or a descendant) holds the numbers;
 // each window adds its totals, its buttons' work and its colours.
+//
+// Days typed and not saved never go without a question: before another month
+// takes the grid's place, and before the window closes, "Deseja gravar as
+// alterações?" saves the month shown (Sim), lets it go (Não) or keeps it, with the
+// header back on it (Cancelar).
 class TfCartaoPonto : public TfzFormBar {
     Q_OBJECT
 public:
@@ -70,8 +75,8 @@ public:
     // The month checks, then the month loaded (CarregaMesEscolhido).
     void edAnoExit();
     // An accepted employee, month or year changed: the month the header names is
-    // loaded at once, without a message; one the card cannot take leaves the grid
-    // empty.
+    // loaded at once. One the card cannot take is named in its message, and the
+    // header returns to the month the grid shows.
     void MesInformado();
     void grdDataDblClick();
     void btnRegistrarClick();
@@ -87,10 +92,15 @@ protected:
     // Creates fdm, the card (CriaCartao) and the grid's link to it.
     void FormCreate() override;
     void FormShow() override;
+    bool FormCloseQuery() override;
 
     virtual TCartaoPontoNormal* CriaCartao(TfDAC& dac) = 0;
     // Employee and month accepted: the month into the grid and the totals shown.
     virtual void CarregaMesEscolhido() = 0;
+    // The grid saved as the month of that employee, month and year (the month it
+    // shows, which the header may no longer name); raises the step's failure,
+    // answers the save's message.
+    virtual QString GravaMesMostrado(const QString& matricula, int mes, int ano) = 0;
     virtual void CalculaTotaisRegistro() = 0;
     // The totals above the grid at 0 (no month to show).
     virtual void ZeraTotaisRegistro() = 0;
@@ -103,14 +113,26 @@ protected:
     void AdicionaBotoesRegistro();
     void LimpaEmpregado();
     void FechaDia();
-    // No month shown: the grids, the board and the totals emptied.
-    void EsvaziaMes();
-    // Runs a step of the card; a failure is shown and false answered.
-    bool Executa(const std::function<void()>& passo);
+    // The month the header names into the grid, the day panel closed.
+    void CarregaMes();
+
+    // The grid holds typing the database lacks: days registered or flagged since
+    // the month was loaded or saved, or a day open with its times changed.
+    bool DigitacaoPendente() const;
+    // A window's own change of the grid (the hour-bank flag), or its save.
+    void MarcaDigitacao() { prvDigitacaoPendente = true; }
+    void DigitacaoGravada() { prvDigitacaoPendente = false; }
+    // Before the month shown gives way: with typing pending, the question; true
+    // when the month may go (saved, or let go), false when it stays.
+    bool LiberaMesMostrado();
+    // The header back on the month shown, without loading.
+    void VoltaAoMesMostrado();
     void ExibeResultado(const QString& mensagem);
     bool ConfirmaOperacao();
     // A read-only box of the window (figures, the day panel's texts).
     static QLineEdit* EditLeitura(QWidget* pai, const char* nome, int largura);
+    // A planned clock time: shown, never typed.
+    static TbsEdit* EditHoraPrevista(QWidget* pai, const char* nome);
 
     // The Registro tab's layout (a window puts its totals on top) and its bar.
     QVBoxLayout* layRegistro = nullptr;
@@ -128,8 +150,21 @@ protected:
 private:
     // Employee, month and year of the grid shown, and the last employee accepted.
     QString ChaveMes() const;
-    void CarregaMes();
+    // MesInformado, or leaving the year box (messages for what is missing, and
+    // the month loaded again when nothing typed is pending).
+    void InformaMes(bool saidaAno);
+    // A month typed and not yet finished counts, so that the month loaded is the
+    // one the header shows; true when that changed the month.
+    bool LeCabecalho();
+    bool DiaAbertoAlterado() const;
     QString prvChaveMes;
     QString prvMatriculaAceita;
+    // The month shown: its employee, month and year.
+    QString prvMatriculaMostrada;
+    int prvMesMostrado = 0;
+    int prvAnoMostrado = 0;
+    bool prvDigitacaoPendente = false;
+    // The typed times the open day offered.
+    QStringList prvDiaAberto;
     QMetaObject::Connection prvSaidaAno;
 };

@@ -20,30 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-TbsEdit* EditHoraPrevista(QWidget* pai, const char* nome)
-{
-    auto* e = new TbsEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->SetEditType(TbsEdit::etTime);
-    e->SetEditAlign(TbsEdit::eaCenter);
-    e->setMaxLength(5);
-    e->setMaximumWidth(70);
-    e->setEnabled(false);
-    return e;
-}
-
-} // namespace
-
 template <class TJanela>
 TfCartaoPonto1236<TJanela>::TfCartaoPonto1236(QWidget* dono) : TJanela(dono)
 {
     QWidget* corpo = this->Corpo;
     // The shift and the first work day, on a row of their own under the header.
     auto* escala = new QHBoxLayout;
-    edEntPrevista = EditHoraPrevista(corpo, "edEntPrevista");
-    edSaiPrevista = EditHoraPrevista(corpo, "edSaiPrevista");
+    edEntPrevista = TJanela::EditHoraPrevista(corpo, "edEntPrevista");
+    edSaiPrevista = TJanela::EditHoraPrevista(corpo, "edSaiPrevista");
     edPrimeiroDiaTrabalho = new TbsEdit(corpo);
     edPrimeiroDiaTrabalho->setObjectName(QStringLiteral("edPrimeiroDiaTrabalho"));
     edPrimeiroDiaTrabalho->SetEditType(TbsEdit::etDate);
@@ -162,10 +146,14 @@ void TfCartaoPonto1236<TJanela>::edPrimeiroDiaTrabalhoExit()
     if (!TryStrToDate(edPrimeiroDiaTrabalho->text().trimmed(), primeiro)) return;
     // Passing through the box unchanged keeps the days typed.
     if (!this->prvCartao->cdsData->IsEmpty() && ChaveGrade() == prvChaveGrade) return;
-    this->FechaDia();
+    if (!this->LiberaMesMostrado()) {
+        // The box names again the first work day of the month shown.
+        edPrimeiroDiaTrabalho->setText(prvChaveGrade.section(u'|', 3));
+        return;
+    }
     prvRefazMes = primeiro;
     try {
-        this->CarregaMesEscolhido();
+        this->CarregaMes();
     } catch (...) {
         prvRefazMes = 0;
         throw;

@@ -24,7 +24,8 @@ public:
 
     TCartaoPonto1236* Cartao1236() const;
 
-    // The month rebuilt from the first work day (typed times not saved are lost).
+    // The month rebuilt from the first work day; typed times not saved are first
+    // offered to be saved.
     void edPrimeiroDiaTrabalhoExit();
 
 protected:

@@ -276,3 +276,86 @@ TEST_F(JanelaJornada, Escala12x36ForaDasDozeHorasNaoGrava)
     EXPECT_EQ(Linhas(), "1");
     EXPECT_EQ(Dia("Domingo"), "-|00:00-00:00");
 }
+
+// Times typed and not saved are not thrown away by the close button or Esc: the
+// question of the register windows, and each answer does what it says.
+TEST_F(JanelaJornada, FecharComSemanaDigitadaPergunta)
+{
+    const QString pergunta = QString::fromUtf8("Deseja gravar as alterações?");
+    // Nothing typed: it closes without a question.
+    auto f = AbreJornada<TfRegistrarJornada>("10");
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    // Esc, Cancelar: the window and its week stay.
+    f = AbreJornada<TfRegistrarJornada>("10");
+    Clica(f->findChild<QRadioButton*>("rb1Diurno44"));
+    SeamTeste().respostas = {plat::mrCancel};
+    QTest::keyClick(f->Horario(1, 1), Qt::Key_Escape);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(SeamTeste().chamadas.front().botoes, plat::mbYes | plat::mbNo | plat::mbCancel);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Horario(1, 1)->text(), "08:00");
+    EXPECT_EQ(Linhas(), "0");
+
+    // The close button, Não: closed, nothing written.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    f->close();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Linhas(), "0");
+
+    // Sim: saved, then closed.
+    f = AbreJornada<TfRegistrarJornada>("10");
+    Clica(f->findChild<QRadioButton*>("rb4Diurno40"));
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList({pergunta, "Operação concluída!"}));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Linhas(), "7");
+    EXPECT_EQ(Carga(), "40");
+
+    // Sim on a week its checks refuse: their message, and the window stays.
+    f = AbreJornada<TfRegistrarJornada>("10");
+    f->Horario(0, 1)->setText("08:00");
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    f->close();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList({pergunta, "Entrada/Saída incompatíveis!"}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Dia("Domingo"), "-|-");
+}
+
+TEST_F(JanelaJornada, FecharComEscala12x36DigitadaPergunta)
+{
+    const QString pergunta = QString::fromUtf8("Deseja gravar as alterações?");
+    auto f = AbreJornada<TfRegistrarJornada1236>("10");
+    f->edEntrada->setText("07:00");
+    f->edSaida->setText("18:30");
+    // Sim on a shift short of 12 hours: its message, the window stays.
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList({pergunta, "Carga horária diária (11,5) inferior a 12 horas! Verifique."}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Linhas(), "0");
+
+    // Corrected, Sim: saved, then closed.
+    f->edSaida->setText("19:00");
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    f->close();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList({pergunta, "Operação concluída!"}));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Dia("Domingo"), "07:00-19:00|00:00-00:00");
+
+    // Opened again and closed unchanged: no question.
+    f = AbreJornada<TfRegistrarJornada1236>("10");
+    SeamTeste().chamadas.clear();
+    f->close();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_FALSE(f->isVisible());
+}
