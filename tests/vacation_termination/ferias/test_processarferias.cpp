@@ -789,6 +789,39 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     delete f;
 }
 
+// A vacation in a month without INSS table (the fixture's start in 2020) is not
+// paid without its contribution: the preview names the table and month and leaves
+// the entry empty, the run leaves the employee out with the same text and goes on
+// with the next.
+TEST_F(ProcessarFerias, MesSemTabelaNaoEProcessado)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 8, "01/02/2015", "01/03/2016", 30);
+    Lista(f, 30, "01/07/2023", "01/07/2024", 30);
+    const QString mensagem = "Não há tabela de INSS para 03/2016: cadastre-a em Tabelas.";
+
+    Clica(f, 8);
+    EXPECT_EQ(Mensagens(), QStringList{mensagem});
+    EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+    EXPECT_EQ(f->edMatricula->text(), "");
+
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "DARF", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 8").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30"), 1);
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "30") << qPrintable(c.metodo);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  8 - Empregado 8: " + mensagem, "Processamento concluído..."}));
+    delete f;
+}
+
 // The vacation's income tax of a month the DAE pays: the DARF still shows the
 // amount, under a heading that it must not be paid.
 TEST_F(ProcessarFerias, DARFDeMesDoDAEAvisaQueNaoSePaga)

@@ -678,6 +678,39 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
     delete f;
 }
 
+// A termination in a month without INSS table (the fixture's start in 2020) is not
+// paid without its contributions: the preview names the table and month and shows
+// nothing, the run leaves the employee out with the same text, writes nothing of
+// the termination and goes on with the next.
+TEST_F(ExecutarRescisao, MesSemTabelaNaoEProcessado)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 25, "16/05/2016");
+    Lista(f, 20, "15/05/2024");
+    const QString mensagem = "Não há tabela de INSS para 05/2016: cadastre-a em Tabelas.";
+
+    Clica(f, 25);
+    EXPECT_EQ(Mensagens(), QStringList{mensagem});
+    EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const char* tabela : {"RESCISAO", "VERBA_RESCISORIA", "GPS", "DARF", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 25").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 25 and SITUACAO = 'A' and DT_DEMISSAO is null"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 20"), 1);
+    EXPECT_TRUE(Documentos(relatorios, "25").isEmpty());
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  25 - Xênia: " + mensagem, "Processamento concluído!"}));
+    delete f;
+}
+
 // A failure on the second employee stops the run with the step's message: the first
 // stays saved and documented, nothing of the second is kept, no closing line.
 TEST_F(ExecutarRescisao, FalhaNoSegundoParaOProcessamento)
