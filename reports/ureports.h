@@ -373,6 +373,9 @@ private:
     // Reads it through the module's own employee query; false for a blank key or
     // one with no row.
     bool LeEmpregadoDocumento(const QString& AMatricula, TEmpregadoDocumento& AEmpregado);
+    // "São Paulo, SP, 5 de maio de 2025": the employer's city and state, those that
+    // are recorded, then the date in words.
+    QString LocalDataEmpregador(const TEmpregadoDocumento& AEmpregado, TDateTime AData);
     // The eight agreements share everything but their text, template and prefix.
     QString EmiteAcordo(const QString& AModelo, const QString& APrefixo, const QString& AMatricula,
                         const std::function<QString(const TEmpregadoDocumento&)>& ATexto, const QString& ALocalData,
