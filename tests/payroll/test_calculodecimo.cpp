@@ -364,7 +364,7 @@ TEST_F(CalculoDecimo, SuspensaoDeContratoSoCustaAvosQuandoConsiderada)
 
 TEST_F(CalculoDecimo, PensaoAlimenticiaSoAte2018)
 {
-    CadastraINSSAntesDe2020();
+    CadastraTabelasAntesDe2020();
     // Employee 8, 3.000,00, INSS 11 % = 330,00 on the official tables of 2018 and
     // 2019: a beneficiary with 30 % of the gross income. Income tax on the table of
     // 04/2015: 3.000,00 - 330,00 - 900,00 = 1.770,00 is exempt (no line); without

@@ -872,7 +872,7 @@ TEST_F(CalculoSalario, FalhaAoRecuperarDebitos)
 
 TEST_F(CalculoSalario, PensaoAlimenticiaAte2018)
 {
-    CadastraINSSAntesDe2020();
+    CadastraTabelasAntesDe2020();
     // Employee 8, 3.000,00; INSS 11 % = 330,00 on the official table of 2018. Income
     // tax on the table of 04/2015: 3.000,00 - 330,00 - 900,00 = 1.770,00 is exempt;
     // without alimony 2.670,00 x 7,5 % - 142,80 = 57,45.
@@ -897,7 +897,7 @@ TEST_F(CalculoSalario, PensaoAlimenticiaAte2018)
 
 TEST_F(CalculoSalario, PensaoDeValorFixoNaoCobradaNoMesDeFerias)
 {
-    CadastraINSSAntesDe2020();
+    CadastraTabelasAntesDe2020();
     // A fixed 300,00; July 2018 has vacation (02/07 to 31/07), June has none.
     Executa({
         "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, VALOR, "

@@ -253,6 +253,7 @@ TEST_F(GravaFerias, FracoesDoMesSomamAsGuias)
 // "Ana Maria"'s 100,00.
 TEST_F(GravaFerias, PensaoPorBeneficiario)
 {
+    CadastraTabelasAntesDe2020();
     Processa(54, "10/07/2017", "10/07/2018", 30);
     const QString pensao = " from PENSAO where MATRICULA = 54 and ANO_REFERENCIA = 2018 and MES_REFERENCIA = 7 "
                            "and ID_REFERENCIA = 2";
@@ -266,6 +267,7 @@ TEST_F(GravaFerias, PensaoPorBeneficiario)
 // stays where it was.
 TEST_F(GravaFerias, FalhaNumPassoDesfazTudoComAMensagemDoPasso)
 {
+    CadastraTabelasAntesDe2020();
     struct Caso {
         const char* tabela;
         const char* restricao;

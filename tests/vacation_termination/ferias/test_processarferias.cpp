@@ -611,6 +611,7 @@ TEST_F(ProcessarFerias, VisaoPreviaComDobraEReposicaoDoINSS)
 // Up to July 2018 each beneficiary's alimony is a line of its own, named.
 TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
 {
+    CadastraTabelasAntesDe2020();
     Executa({Empregado(44, "Xênia", "01.08.2017", 1500),
              "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
              "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
@@ -625,7 +626,7 @@ TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
     QStringList pensoes;
     for (const QString& l : Contracheque(f))
         if (l.contains(" 2.013 ")) pensoes << l;
-    // 10 % and 5 % of the 2.000,00 credited, after the INSS line (no table in 2018).
+    // 10 % and 5 % of the 2.000,00 credited, after the INSS line.
     EXPECT_EQ(pensoes, (QStringList{"301 2.013 Pensão Alimentícia - Lucas 200,00 D ---",
                                     "302 2.013 Pensão Alimentícia - Marta 100,00 D ---"}))
         << Contracheque(f).join('\n').toStdString();

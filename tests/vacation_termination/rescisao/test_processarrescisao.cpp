@@ -745,6 +745,7 @@ TEST_F(ExecutarRescisao, FalhaNoSegundoParaOProcessamento)
 // termination, January of the next year after December.
 TEST_F(ExecutarRescisao, DocumentosPorDataDaRescisao)
 {
+    CadastraTabelasAntesDe2020();
     AreaMdi area;
     TfProcessarRescisao* f = Abre();
     TGravadorRelatorios relatorios;
@@ -782,19 +783,20 @@ TEST_F(ExecutarRescisao, DocumentosPorDataDaRescisao)
     EXPECT_EQ(darf->Argumento("APrincipal"), darf->Argumento("ATotal"));
     EXPECT_GT(darf->Argumento("APrincipal").toDouble(), 0);
     // The income tax of the salary part and of the 13th salary, as the saved items
-    // hold them (2.116 and 2.117: 1.330,64 + 963,97).
+    // hold them (2.116 and 2.117), each base less the INSS at the 2015 ceiling
+    // (513,01).
     const double irrf = dac->ComandoSelectDbl("select sum(VR_RUBRICA) from VERBA_RESCISORIA where MATRICULA = 24 "
                                               "and ID_RUBRICA in ('2.116', '2.117')",
                                               "Default");
-    EXPECT_DOUBLE_EQ(irrf, 2294.61);
-    EXPECT_EQ(darf->Argumento("APrincipal"), "2294.61");
+    EXPECT_DOUBLE_EQ(irrf, 2012.45);
+    EXPECT_EQ(darf->Argumento("APrincipal"), "2012.45");
     EXPECT_EQ(Itens(f->listDARF).size(), 1);
 
     const auto* dezembro = Chamada(relatorios, "GPS", "26");
     ASSERT_NE(dezembro, nullptr);
     EXPECT_TRUE(dezembro->Argumento("AArquivo").endsWith("2014_12_GPS_Rescisao_" + CompactaNome("Zélia")));
     EXPECT_EQ(dezembro->Argumento("AVencimento"), "07/01/2015");
-    EXPECT_EQ(dezembro->Argumento("AValor"), "0");
+    EXPECT_EQ(dezembro->Argumento("AValor"), "224.07");
 
     for (const char* metodo : {"eSocial_DAE_Rescisao", "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}) {
         const auto* c = Chamada(relatorios, metodo, "27");
