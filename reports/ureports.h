@@ -345,6 +345,12 @@ protected:
     // Through the masks "000.000.000-00;0" and "00000-000;0"; empty stays empty.
     static QString MascaraCPF(const QString& ATexto);
     static QString MascaraCEP(const QString& ATexto);
+    // The worker's social-security number (PIS/PASEP, NIS or NIT, all of one shape)
+    // through "000.00000.00-0;0": the first of the two that is not blank.
+    static QString MascaraNIS(const QString& APrimeiro, const QString& ASegundo);
+    // "(11) 3333-4444"; without area code the number alone; nothing when both are
+    // blank.
+    static QString TextoTelefone(const QString& ADDD, const QString& ANumero);
     // The month as two digits ("3" gives "03"); blank stays blank.
     static QString Mes2(const QString& AMes);
     // A field's text; empty when the dataset has no such field or no row.
@@ -380,6 +386,9 @@ private:
     // Reads it through the module's own employee query; false for a blank key or
     // one with no row.
     bool LeEmpregadoDocumento(const QString& AMatricula, TEmpregadoDocumento& AEmpregado);
+    // "São Paulo, SP, 5 de maio de 2025": the employer's city and state, those that
+    // are recorded, then the date in words.
+    QString LocalDataEmpregador(const TEmpregadoDocumento& AEmpregado, TDateTime AData);
     // The eight agreements share everything but their text, template and prefix.
     QString EmiteAcordo(const QString& AModelo, const QString& APrefixo, const QString& AMatricula,
                         const std::function<QString(const TEmpregadoDocumento&)>& ATexto, const QString& ALocalData,

@@ -3,7 +3,17 @@
 #include "core/calculo/calculosestatutarios.h"
 #include "core/dac/registros.h"
 #include "core/dados/uxdac.h"
+#include "platform/excecao.h"
 #include <functional>
+
+// A contribution or tax asked of a month that has no rate table in force. A
+// missing table is not a tax of 0: a processing that meets this leaves the
+// employee out with its text ("Não há tabela de INSS para 03/2014: ...").
+class ETabelaAusente : public Exception {
+public:
+    // ATabela as the user knows it: "INSS", "IRRF".
+    ETabelaAusente(const QString& ATabela, int AAno, int AMes);
+};
 
 // The product data module. Every window and calculation that touches the
 // database creates its own instance (one attachment each).
@@ -184,7 +194,8 @@ public:
     //
     // Every rate table is the one in force for the reference month: the rows of the
     // latest DATA not after the month's first day. An empty or missing table gives
-    // 0. A year or month that is not a number throws.
+    // 0, except to the INSS and IRRF calculations: given something to tax, they
+    // throw ETabelaAusente. A year or month that is not a number throws.
 
     // Employee INSS: up to 02/2020 the whole base at the rate reached (ATeto caps
     // the base at the top of the table), from 03/2020 the progressive rule, always

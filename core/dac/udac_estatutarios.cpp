@@ -8,6 +8,15 @@ namespace {
 
 int Numero(const QString& texto) { return StrToInt(texto.trimmed()); }
 
+// The table a contribution or tax is computed from; none in force is an error,
+// never a tax of 0.
+template <class Tabela>
+Tabela Exigida(Tabela tabela, const char* nome, int ano, int mes)
+{
+    if (tabela.empty()) throw ETabelaAusente(QString::fromLatin1(nome), ano, mes);
+    return tabela;
+}
+
 // The rows of a rate table in force for the month: its latest DATA not after the
 // month's first day.
 QString EmVigor(const QString& tabela, int ano, int mes)
@@ -17,6 +26,12 @@ QString EmVigor(const QString& tabela, int ano, int mes)
 }
 
 } // namespace
+
+ETabelaAusente::ETabelaAusente(const QString& ATabela, int AAno, int AMes)
+    : Exception(QStringLiteral("Não há tabela de %1 para %2/%3: cadastre-a em Tabelas.")
+                    .arg(ATabela, QString::number(AMes).rightJustified(2, u'0'), QString::number(AAno)))
+{
+}
 
 // ---- rate tables
 
@@ -81,7 +96,8 @@ TRegINSS TfDAC::CalculaContribuicaoINSSEmpregado(double AVrBase, const QString& 
                                                            QStringLiteral("Default"));
     if (AVrBase <= 0) return {};
     const double piso = PisoINSS(AVrBase, APiso, AAnoRef, AMesRef, UF, ATrans);
-    return calculo::ContribuicaoINSSEmpregadoFaixaUnica(AVrBase, TabelaINSS(ano, mes, ATrans), ATeto, piso);
+    const calculo::TTabelaINSS tabela = Exigida(TabelaINSS(ano, mes, ATrans), "INSS", ano, mes);
+    return calculo::ContribuicaoINSSEmpregadoFaixaUnica(AVrBase, tabela, ATeto, piso);
 }
 
 TRegINSS TfDAC::CalculaContribuicaoINSSEmpregadoNovaFormula(double AVrBase, const QString& AAnoRef,
@@ -91,7 +107,8 @@ TRegINSS TfDAC::CalculaContribuicaoINSSEmpregadoNovaFormula(double AVrBase, cons
     const int ano = Numero(AAnoRef), mes = Numero(AMesRef);
     if (AVrBase <= 0) return {};
     const double piso = PisoINSS(AVrBase, APiso, AAnoRef, AMesRef, UF, ATrans);
-    return calculo::ContribuicaoINSSEmpregadoProgressiva(AVrBase, TabelaINSS(ano, mes, ATrans), piso);
+    const calculo::TTabelaINSS tabela = Exigida(TabelaINSS(ano, mes, ATrans), "INSS", ano, mes);
+    return calculo::ContribuicaoINSSEmpregadoProgressiva(AVrBase, tabela, piso);
 }
 
 TRegINSS TfDAC::CalculaContribuicaoINSSEmpregador(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
@@ -101,7 +118,8 @@ TRegINSS TfDAC::CalculaContribuicaoINSSEmpregador(double AVrBase, const QString&
     if (AVrBase <= 0) return {};
     const QString uf = UF.trimmed().isEmpty() ? QStringLiteral("BR") : UF;
     const double piso = PisoINSS(AVrBase, APiso, AAnoRef, AMesRef, uf, ATrans);
-    return calculo::ContribuicaoINSSEmpregador(AVrBase, TabelaINSS(ano, mes, ATrans), ATeto, piso);
+    const calculo::TTabelaINSS tabela = Exigida(TabelaINSS(ano, mes, ATrans), "INSS", ano, mes);
+    return calculo::ContribuicaoINSSEmpregador(AVrBase, tabela, ATeto, piso);
 }
 
 double TfDAC::RecuperaContribuicaoMaximaINSS(const QString& AAnoRef, const QString& AMesRef, const QString& AOrigem,
@@ -131,7 +149,7 @@ double TfDAC::CalculaImpostoRenda(double AVrBase, int AQtDependentes, const QStr
 {
     const int ano = Numero(AAnoRef), mes = Numero(AMesRef);
     if (AVrBase <= 0) return 0;
-    return calculo::ImpostoRenda(AVrBase, AQtDependentes, TabelaIRRF(ano, mes, ATrans));
+    return calculo::ImpostoRenda(AVrBase, AQtDependentes, Exigida(TabelaIRRF(ano, mes, ATrans), "IRRF", ano, mes));
 }
 
 double TfDAC::CalculaImpostoRendaSimplificado(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
@@ -139,7 +157,7 @@ double TfDAC::CalculaImpostoRendaSimplificado(double AVrBase, const QString& AAn
 {
     const int ano = Numero(AAnoRef), mes = Numero(AMesRef);
     if (AVrBase <= 0) return 0;
-    return calculo::ImpostoRendaSimplificado(AVrBase, TabelaIRRF(ano, mes, ATrans));
+    return calculo::ImpostoRendaSimplificado(AVrBase, Exigida(TabelaIRRF(ano, mes, ATrans), "IRRF", ano, mes));
 }
 
 double TfDAC::CalculaImpostoRendaReduzido(const QString& AAnoRef, const QString& AMesRef, double AVrRendimento,

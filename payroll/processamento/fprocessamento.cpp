@@ -9,6 +9,7 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -664,7 +665,14 @@ void TfProcessamento::grdListaCellClick(const QModelIndex& indice)
     prvCalculo->prvMatricula = prvLista->Matricula();
     prvCalculo->prvNoEmpregado = prvLista->Nome();
     MostraEmpregado(prvLista->Nome());
-    VisaoPreviaEmpregado();
+    try {
+        VisaoPreviaEmpregado();
+    } catch (const ETabelaAusente& e) {
+        // Nothing is shown of a month that cannot be computed.
+        prvLinhas->Limpa();
+        LimpaTela();
+        plat::seam().Mensagem({plat::TipoDialogo::Aviso, {}, e.Message(), plat::mbOK, plat::mbOK});
+    }
     pgcPrincipal->setCurrentWidget(tabVisaoPrevia);
     ExibeVisaoPrevia();
     const QModelIndex atual = grdLista->currentIndex();
@@ -713,7 +721,14 @@ void TfProcessamento::btnProcessarClick()
         prvCalculo->prvNoEmpregado = m.Nome;
         MostraEmpregado(m.Matricula + QStringLiteral(" - ") + m.Nome);
         prvMotivoNaoProcessado.clear();
-        if (ProcessaEmpregado()) ++processados;
+        bool processado = false;
+        try {
+            processado = ProcessaEmpregado();
+        } catch (const ETabelaAusente& e) {
+            // Never paid without its contributions: left out until the table is in.
+            processado = NaoProcessado(e.Message());
+        }
+        if (processado) ++processados;
         else naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};
     }
 

@@ -56,9 +56,7 @@ QString TfReports::EmiteAcordo(const QString& AModelo, const QString& APrefixo, 
     CarregaModelo(AModelo);
     TEmpregadoDocumento e;
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
-    QString nis;
-    if (!e.NIT.isEmpty()) nis = AplicaMascara(e.NIT, QStringLiteral("NIT"));
-    else if (!e.PISPASEP.isEmpty()) nis = AplicaMascara(e.PISPASEP, QStringLiteral("PIS"));
+    const QString nis = MascaraNIS(e.NIT, e.PISPASEP);
     DefineTexto(QStringLiteral("No_Empregador"), e.NoEmpregador);
     DefineTexto(QStringLiteral("CPF_Empregador"),
                 QStringLiteral("CPF: ") + AplicaMascara(e.CPFEmpregador, QStringLiteral("CPF")));

@@ -4,7 +4,6 @@
 #include "core/dados/dataset.h"
 #include "core/base/extenso.h"
 #include "core/base/global.h"
-#include "core/base/mascaras.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
 #include "core/dac/udac.h"
@@ -139,12 +138,7 @@ QString TfReports::RelacaoDependentes(const QString& AMatricula, const QString& 
         return Vazio;
     const QString nit = Campo(DSRelacaoDependentes, QStringLiteral("NIT")).trimmed();
     const QString pis = Campo(DSRelacaoDependentes, QStringLiteral("PIS_PASEP")).trimmed();
-    QString nis;
-    if (!nit.isEmpty())
-        nis = AplicaMascara(nit, QStringLiteral("NIT"));
-    else if (!pis.isEmpty())
-        nis = AplicaMascara(pis, QStringLiteral("PIS"));
-    DefineTexto(QStringLiteral("NIS"), QStringLiteral("NIS Empregado:  ") + nis);
+    DefineTexto(QStringLiteral("NIS"), QStringLiteral("NIS Empregado:  ") + MascaraNIS(nit, pis));
     DefineTexto(QStringLiteral("Cpf_Empregador"),
                 QStringLiteral("CPF Empregador:  ") +
                     MascaraCPF(Campo(DSRelacaoDependentes, QStringLiteral("CPF_EMPREGADOR"))));

@@ -90,7 +90,29 @@ QString TextoCPF(const QString& ACPF)
     return QStringLiteral("CPF: ") + AplicaMascara(ACPF.trimmed(), QStringLiteral("CPF"));
 }
 
+// The contract's period as the declarations write it after "período de": a
+// contract still open runs "até a presente data".
+QString TextoPeriodo(const QString& AAdmissao, const QString& ADemissao)
+{
+    if (ADemissao.trimmed().isEmpty()) return AAdmissao + QStringLiteral(" até a presente data");
+    return AAdmissao + QStringLiteral(" a ") + ADemissao;
+}
+
+
 } // namespace
+
+QString TfReports::LocalDataEmpregador(const TEmpregadoDocumento& AEmpregado, TDateTime AData)
+{
+    QStringList partes;
+    for (const char* coluna : {"CIDADE", "ESTADO"}) {
+        const QString p =
+            fdm->RecuperaEmpregador(AEmpregado.IdEmpregador, QString::fromLatin1(coluna), QStringLiteral("Default"))
+                .trimmed();
+        if (!p.isEmpty()) partes << p;
+    }
+    partes << DataPorExtenso(AData);
+    return partes.join(QStringLiteral(", "));
+}
 
 QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADestinatario, const QString& ALocalData,
                                    const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias)
@@ -103,7 +125,7 @@ QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADe
                 QStringLiteral("Declaro que ") + e.Nome.toUpper() + QStringLiteral(", ") + Portador(e.Sexo) + u' ' +
                     QStringLiteral("da CTPS Número ") + e.CTPSNumero + QStringLiteral(" Série ") + e.CTPSSerie + u' ' +
                     e.CTPSUF + QStringLiteral(", trabalhou ") + QStringLiteral("em minha residência no período de ") +
-                    e.DtAdmissao + QStringLiteral(" a ") + e.DtDemissao +
+                    TextoPeriodo(e.DtAdmissao, e.DtDemissao) +
                     QStringLiteral(", tendo revelado, durante esse período, ") +
                     QStringLiteral("bons hábitos e boas maneiras no desempenho de suas funções."));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
@@ -211,8 +233,8 @@ QString TfReports::DeclaracaoQuitacao(const QString& AMatricula, const QString& 
     TEmpregadoDocumento e;
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
     DefineSimples(QStringLiteral("Texto"),
-                  QStringLiteral("Declaro, para os devidos fins, que, durante o período de ") + e.DtAdmissao +
-                      QStringLiteral(" a ") + e.DtDemissao +
+                  QStringLiteral("Declaro, para os devidos fins, que, durante o período de ") +
+                      TextoPeriodo(e.DtAdmissao, e.DtDemissao) +
                       QStringLiteral(", em que trabalhei na residência do empregador ") + e.NoEmpregador.toUpper() +
                       QStringLiteral(", ") + QStringLiteral("gozei de todos os repousos semanais remunerados.") +
                       Quebras(2) + QStringLiteral("Outrossim, declaro que, recebi todos os valores previstos em lei."));
@@ -334,10 +356,7 @@ QString TfReports::AvisoPrevio(const QString& AIniciativa, const QString& ATipo,
     TEmpregadoDocumento e;
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
 
-    const QString cidade = fdm->RecuperaEmpregador(e.IdEmpregador, QStringLiteral("CIDADE"), QStringLiteral("Default"));
-    const QString estado = fdm->RecuperaEmpregador(e.IdEmpregador, QStringLiteral("ESTADO"), QStringLiteral("Default"));
-    const QString localData =
-        cidade + QStringLiteral(", ") + estado + QStringLiteral(", ") + DataPorExtenso(StrToDate(dtInicio.trimmed()));
+    const QString localData = LocalDataEmpregador(e, StrToDate(dtInicio.trimmed()));
     const QString cpfEmpregado = TextoCPF(e.CPF);
     const QString cpfEmpregador = TextoCPF(e.CPFEmpregador);
 
@@ -444,6 +463,9 @@ QString TfReports::NotificacaoFerias(const QString& AMatricula, const QString& A
     DefineTexto(QStringLiteral("Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), QStringLiteral("CTPS: ") + e.CTPSNumero + QStringLiteral(" Série ") +
                                                       e.CTPSSerie);
+    // Where and when the notice is handed over: the date the employee signs under
+    // proves the 30 days' notice.
+    DefineTexto(QStringLiteral("Local_Data"), LocalDataEmpregador(e, Date()));
     DefineSimples(QStringLiteral("Texto"),
                   QStringLiteral("Comunico a V.Sa. a concessão de suas férias, no período acima mencionado, "
                                  "correspondentes ao período aquisitivo de ") +

@@ -105,9 +105,7 @@ void TfReports::IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, i
     };
     ANoEmpregado = empregado("NOME");
     const QString nit = empregado("NIT"), pis = empregado("PIS_PASEP");
-    const QString nis = !nit.isEmpty() ? AplicaMascara(nit, QStringLiteral("NIT"))
-                        : !pis.isEmpty() ? AplicaMascara(pis, QStringLiteral("PIS"))
-                                         : QString();
+    const QString nis = MascaraNIS(nit, pis);
     const QString empregador = empregado("ID_EMPREGADOR");
     const auto campo = [&](const char* nome) { return ATabela->FieldByName(QString::fromLatin1(nome)); };
     campo("matricula")->SetAsInteger(ChaveSQL(AMatricula).toInt());

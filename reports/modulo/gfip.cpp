@@ -103,7 +103,9 @@ QString TfReports::GFIP(const QString& AIdEmpregador, const QString& AAno, const
         texto("campo_27", pis);
         texto("campo_28", DataCampo(q.get(), "DT_ADMISSAO", d) ? DataTexto(d) : QString());
         texto("campo_28_1", DataCampo(q.get(), "DT_OPCAO_FGTS", d) ? DataTexto(d) : QString());
-        texto("campo_29", TextoCampo(q.get(), "CTPS_NUMERO") + u'/' + TextoCampo(q.get(), "CTPS_SERIE"));
+        // No booklet recorded prints nothing, not a lone "/".
+        const QString numero = TextoCampo(q.get(), "CTPS_NUMERO"), serie = TextoCampo(q.get(), "CTPS_SERIE");
+        texto("campo_29", numero.isEmpty() && serie.isEmpty() ? QString() : numero + u'/' + serie);
         texto("campo_30", QStringLiteral("6"));
         cdsGuiaEspecifica->FieldByName(QStringLiteral("campo_31"))->SetAsFloat(ArredondaValor(base, 2));
         cdsGuiaEspecifica->FieldByName(QStringLiteral("campo_32"))->SetAsFloat(ArredondaValor(baseDecimo, 2));

@@ -41,6 +41,16 @@ QString AvisoDAE(const QString& AAno, const QString& AMes)
     return QStringLiteral("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial.");
 }
 
+// The parts that are not blank, joined: a missing city or CEP leaves no stray
+// separator on the guide.
+QString Juntos(const QStringList& APartes, QChar ASeparador)
+{
+    QStringList r;
+    for (const QString& p : APartes)
+        if (!p.trimmed().isEmpty()) r << p.trimmed();
+    return r.join(ASeparador);
+}
+
 } // namespace
 
 QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QString& AMes, const QString& ACodigo,
@@ -66,13 +76,12 @@ QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QSt
         nome = Campo(DSGPS, QStringLiteral("NOME"));
         logradouro = Campo(DSGPS, QStringLiteral("LOGRADOURO"));
         bairro = Campo(DSGPS, QStringLiteral("BAIRRO"));
-        cepCidadeEstado = MascaraCEP(Campo(DSGPS, QStringLiteral("CEP"))) + u' ' + Campo(DSGPS, QStringLiteral("CIDADE")) +
-                          u'/' + Campo(DSGPS, QStringLiteral("ESTADO"));
-        telefone = u'(' + Campo(DSGPS, QStringLiteral("DDD")) + QStringLiteral(") ") +
-                   Campo(DSGPS, QStringLiteral("TELEFONE_FIXO"));
+        const QString cidadeEstado =
+            Juntos({Campo(DSGPS, QStringLiteral("CIDADE")), Campo(DSGPS, QStringLiteral("ESTADO"))}, u'/');
+        cepCidadeEstado = Juntos({MascaraCEP(Campo(DSGPS, QStringLiteral("CEP"))), cidadeEstado}, u' ');
+        telefone = TextoTelefone(Campo(DSGPS, QStringLiteral("DDD")), Campo(DSGPS, QStringLiteral("TELEFONE_FIXO")));
         competencia = Mes2(AMes) + u'/' + AAno;
-        identificador = Campo(DSGPS, QStringLiteral("NIT"));
-        if (identificador.trimmed().isEmpty()) identificador = Campo(DSGPS, QStringLiteral("PIS_PASEP"));
+        identificador = MascaraNIS(Campo(DSGPS, QStringLiteral("NIT")), Campo(DSGPS, QStringLiteral("PIS_PASEP")));
         if (inss > 0) vrINSS = Valor(inss);
         if (AMulta > 0) vrMulta = Valor(AMulta);
         if (inss > 0) vrTotal = Valor(ArredondaValor(inss + AMulta, 2));
@@ -131,7 +140,7 @@ QString TfReports::DARF(const QString& AMatricula, const QString& ADadosIR, cons
     }
 
     DefineTexto(QStringLiteral("Nome"), nome);
-    DefineTexto(QStringLiteral("Telefone"), u'(' + ddd + QStringLiteral(") ") + telefone);
+    DefineTexto(QStringLiteral("Telefone"), TextoTelefone(ddd, telefone));
     DefineTexto(QStringLiteral("PeriodoApuracao"), periodo);
     DefineTexto(QStringLiteral("CPF"), MascaraCPF(cpf));
     DefineTexto(QStringLiteral("CodigoReceita"), ACodigo);

@@ -190,10 +190,7 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
     campo(QStringLiteral("no_empregador"))->SetAsString(noEmpregador);
     campo(QStringLiteral("cpf_empregador"))->SetAsString(AplicaMascara(cpfEmpregador, QStringLiteral("CPF")));
     campo(QStringLiteral("no_empregado"))->SetAsString(nome);
-    campo(QStringLiteral("nis_empregado"))
-        ->SetAsString(!nit.isEmpty()   ? AplicaMascara(nit, QStringLiteral("NIT"))
-                      : !pis.isEmpty() ? AplicaMascara(pis, QStringLiteral("PIS"))
-                                       : QString());
+    campo(QStringLiteral("nis_empregado"))->SetAsString(MascaraNIS(nit, pis));
     if (admissao != 0) campo(QStringLiteral("dt_admissao"))->SetAsDateTime(admissao);
     campo(QStringLiteral("dt_rescisao"))->SetAsDateTime(dtRescisao);
     if (pagamento != 0) campo(QStringLiteral("dt_pagamento"))->SetAsDateTime(pagamento);

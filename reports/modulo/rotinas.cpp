@@ -140,6 +140,19 @@ QString TfReports::MascaraCPF(const QString& ATexto) { return AplicaMascara(ATex
 
 QString TfReports::MascaraCEP(const QString& ATexto) { return AplicaMascara(ATexto.trimmed(), QStringLiteral("CEP")); }
 
+QString TfReports::MascaraNIS(const QString& APrimeiro, const QString& ASegundo)
+{
+    const QString nis = APrimeiro.trimmed().isEmpty() ? ASegundo.trimmed() : APrimeiro.trimmed();
+    return AplicaMascara(nis, QStringLiteral("PIS"));
+}
+
+QString TfReports::TextoTelefone(const QString& ADDD, const QString& ANumero)
+{
+    const QString ddd = ADDD.trimmed(), numero = ANumero.trimmed();
+    if (ddd.isEmpty()) return numero;
+    return (u'(' + ddd + QStringLiteral(") ") + numero).trimmed();
+}
+
 QString TfReports::Mes2(const QString& AMes)
 {
     const QString m = AMes.trimmed();

@@ -27,8 +27,8 @@ QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATemp
     for (DSRescisao->First(); !DSRescisao->Eof(); DSRescisao->Next()) {
         ctps = Campo(DSRescisao, QStringLiteral("CTPS_NUMERO")) + QStringLiteral(" Série ") +
                Campo(DSRescisao, QStringLiteral("CTPS_SERIE")) + u' ' + Campo(DSRescisao, QStringLiteral("CTPS_UF"));
-        pisPasep = Campo(DSRescisao, QStringLiteral("PIS_PASEP"));
-        if (pisPasep.trimmed().isEmpty()) pisPasep = Campo(DSRescisao, QStringLiteral("NIT"));
+        pisPasep =
+            MascaraNIS(Campo(DSRescisao, QStringLiteral("PIS_PASEP")), Campo(DSRescisao, QStringLiteral("NIT")));
         somas.Acumula(DSRescisao->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString(),
                       DSRescisao->FieldByName(QStringLiteral("VR_RUBRICA"))->AsFloat());
         const TField* data = DSRescisao->FieldByName(QStringLiteral("DT_RESCISAO"));

@@ -194,7 +194,7 @@ std::vector<Contrato> MontaContratos()
         c("AvisoPrevio.fr3", "",
           Vars("Titulo Opcao Vocativo Dt_Inicio Dt_Fim Emissor CPF_Emissor Receptor CPF_Receptor Local_Data", "Texto")),
         c("NotificacaoFerias.fr3", "",
-          Vars("Titulo Empregador Cpf_Empregador Dt_Inicio Dt_Fim Empregado CTPS_Empregado", "Texto")),
+          Vars("Titulo Empregador Cpf_Empregador Dt_Inicio Dt_Fim Empregado CTPS_Empregado Local_Data", "Texto")),
         c("ReciboGenerico.fr3", "", Vars("Valor Local_Data Emissor Documento", "Texto")),
         // Financial reports and annual statements.
         c("MovimentoFinanceiro.fr3", "frxDBMovimento", Vars("Cpf_Empregador Mes_Ref")),

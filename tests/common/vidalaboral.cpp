@@ -93,6 +93,45 @@ void VidaLaboral::Executa(const QStringList& sqls)
     dac->CommitUpdateTransaction();
 }
 
+void VidaLaboral::CadastraTabelasAntesDe2020()
+{
+    struct Tabela {
+        const char* data;
+        int ano, mes;
+        double faixa1, faixa2, teto, empregador;
+    } const tabelas[] = {
+        {"01.01.2014", 2014, 1, 1317.07, 2195.12, 4390.24, 12}, {"01.01.2015", 2015, 1, 1399.12, 2331.88, 4663.75, 12},
+        {"01.10.2015", 2015, 10, 1399.12, 2331.88, 4663.75, 8}, {"01.01.2016", 2016, 1, 1556.94, 2594.92, 5189.82, 8},
+        {"01.01.2017", 2017, 1, 1659.38, 2765.66, 5531.31, 8},  {"01.01.2018", 2018, 1, 1693.72, 2822.90, 5645.80, 8},
+        {"01.01.2019", 2019, 1, 1751.81, 2919.72, 5839.45, 8},
+    };
+    QStringList sqls;
+    for (const Tabela& t : tabelas) {
+        const double faixas[][3] = {{0, t.faixa1, 8}, {t.faixa1 + 0.01, t.faixa2, 9}, {t.faixa2 + 0.01, t.teto, 11}};
+        for (int i = 0; i < 3; ++i)
+            sqls << QStringLiteral("insert into INSS_FAIXAS values ('%1', %2, %3, %4, %5, %6, %7, %8)")
+                        .arg(QString::fromLatin1(t.data))
+                        .arg(i + 1)
+                        .arg(t.ano)
+                        .arg(t.mes)
+                        .arg(faixas[i][0], 0, 'f', 2)
+                        .arg(faixas[i][1], 0, 'f', 2)
+                        .arg(faixas[i][2])
+                        .arg(t.empregador);
+    }
+    // 179,71 a dependant.
+    const double ir[][3] = {{0, 0, 0}, {1787.78, 7.5, 134.08}, {2679.30, 15, 335.03}, {3572.44, 22.5, 602.96},
+                            {4463.82, 27.5, 826.15}};
+    for (int i = 0; i < 5; ++i)
+        sqls << QStringLiteral("insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, PERCENTUAL, VR_DEDUCAO, "
+                               "VR_DEPENDENTE) values ('01.01.2014', %1, 2014, 1, %2, %3, %4, 179.71)")
+                    .arg(i + 1)
+                    .arg(ir[i][0], 0, 'f', 2)
+                    .arg(ir[i][1])
+                    .arg(ir[i][2], 0, 'f', 2);
+    Executa(sqls);
+}
+
 TRegINSS VidaLaboral::INSS(double base, const char* ano, const char* mes)
 {
     return dac->CalculaContribuicaoINSSEmpregado(base, ano, mes, false, true, "SP", "Default");

@@ -59,6 +59,10 @@ protected:
     void Executa(const QStringList& sqls);
     // Employee INSS of the reference month, with the ceiling and no floor.
     TRegINSS INSS(double base, const char* ano, const char* mes);
+    // Registers the official tables of the years before those the program ships:
+    // INSS from 2014 to 2019 (8, 9 and 11 %; the employer's 12 %, 8 % from 10/2015)
+    // and the IRRF of 2014 to 03/2015, for a case that processes one of those months.
+    void CadastraTabelasAntesDe2020();
 
     std::unique_ptr<TfDAC> dac;
 };

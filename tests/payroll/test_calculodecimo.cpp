@@ -364,33 +364,34 @@ TEST_F(CalculoDecimo, SuspensaoDeContratoSoCustaAvosQuandoConsiderada)
 
 TEST_F(CalculoDecimo, PensaoAlimenticiaEmTodoAno)
 {
-    // Employee 8, 3.000,00, no INSS table for 2018 or 2019: a beneficiary with 30 %
-    // of the gross income. Income tax on the table of 04/2015: (3.000,00 - 900,00) x
-    // 7,5 % - 142,80 = 14,70; without alimony 3.000,00 x 15 % - 354,80 = 95,20.
+    CadastraTabelasAntesDe2020();
+    // Employee 8, 3.000,00, INSS 11 % = 330,00 on the official tables of 2018 and
+    // 2019: a beneficiary with 30 % of the gross income. Income tax on the table of
+    // 04/2015: 3.000,00 - 330,00 - 900,00 = 1.770,00 is exempt (no line); without
+    // alimony 2.670,00 x 7,5 % - 142,80 = 57,45.
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
              "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
              "(8, 1, 'Lucas', 30, 'RB', 0, 2015, 2, 'Registrada', '01.02.2015', 'S', 'S', 'S')"});
     const TCalculoDecimo& c = Calcula(8, TParcelaDecimo::Segunda, 12, 2018);
     EXPECT_NEAR(c.prvSegundaParcela, 3000.00, 0.001);
-    EXPECT_DOUBLE_EQ(c.prvINSSEmpregado, 0);
+    EXPECT_NEAR(c.prvINSSEmpregado, 330.00, 0.001);
     EXPECT_NEAR(c.prvPensaoAlimenticia, 900.00, 0.001);
-    EXPECT_NEAR(c.prvBaseCalculoIRRF, 2100.00, 0.001);
-    EXPECT_NEAR(c.prvImpostoRenda, 14.70, 0.001);
+    EXPECT_NEAR(c.prvBaseCalculoIRRF, 1770.00, 0.001);
+    EXPECT_DOUBLE_EQ(c.prvImpostoRenda, 0);
     ComparaLinhas({
         {100, "1.007", "Décimo Terceiro Salário (12/12 avos)", 3000.00, 12, "C", "SSS"},
-        {300, "2.010", "INSS sobre Décimo Terceiro Salário", 0, 0, "D", "---"},
-        {301, "2.011", "IRRF sobre Décimo Terceiro Salário", 14.70, 0, "D", "---"},
-        {302, "2.013", "Pensão Alimentícia - Lucas", 900.00, 0, "D", "---"},
+        {300, "2.010", "INSS sobre Décimo Terceiro Salário", 330.00, 0, "D", "---"},
+        {301, "2.013", "Pensão Alimentícia - Lucas", 900.00, 0, "D", "---"},
         {800, "8.001", nullptr, 3000.00, 0, "C", "---"},
-        {801, "8.002", nullptr, 914.70, 0, "D", "---"},
-        {802, "8.003", nullptr, 2085.30, 0, "C", "---"},
+        {801, "8.002", nullptr, 1230.00, 0, "D", "---"},
+        {802, "8.003", nullptr, 1770.00, 0, "C", "---"},
     });
 
     // The court order binds every year.
     Calcula(8, TParcelaDecimo::Segunda, 12, 2019);
     ASSERT_EQ(calculo->prvRegArrayPensao.Quantidade, 1);
     EXPECT_NEAR(calculo->prvPensaoAlimenticia, 900.00, 0.001);
-    EXPECT_NEAR(calculo->prvImpostoRenda, 14.70, 0.001);
+    EXPECT_DOUBLE_EQ(calculo->prvImpostoRenda, 0);
 }
 
 TEST_F(CalculoDecimo, ImpostoReduzidoAPartirDe2026)

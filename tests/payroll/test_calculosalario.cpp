@@ -872,21 +872,22 @@ TEST_F(CalculoSalario, FalhaAoRecuperarDebitos)
 
 TEST_F(CalculoSalario, PensaoAlimenticiaEmTodoMes)
 {
-    // Employee 8, 3.000,00; no INSS table for 2018 (INSS 0). Income tax on the table
-    // of 04/2015: (3.000,00 - 900,00) x 7,5 % - 142,80 = 14,70; without alimony
-    // 3.000,00 x 15 % - 354,80 = 95,20.
+    CadastraTabelasAntesDe2020();
+    // Employee 8, 3.000,00; INSS 11 % = 330,00 on the official table of 2018. Income
+    // tax on the table of 04/2015: 3.000,00 - 330,00 - 900,00 = 1.770,00 is exempt;
+    // without alimony 2.670,00 x 7,5 % - 142,80 = 57,45.
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
              "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
              "(8, 1, 'Lucas', 30, 'RB', 0, 2015, 2, 'Registrada', '01.02.2015', 'S', 'S', 'S')"});
     const TCalculoSalario& s = CalculaTudo(8, 7, 2018);
-    EXPECT_DOUBLE_EQ(s.prvINSSEmpregado, 0);
+    EXPECT_NEAR(s.prvINSSEmpregado, 330.00, 0.001);
     EXPECT_NEAR(s.prvBaseCalculoPensao, 3000.00, 0.001);
     EXPECT_NEAR(s.prvPensaoAlimenticia, 900.00, 0.001);
     ASSERT_EQ(s.prvRegArrayPensao.Quantidade, 1);
     EXPECT_NEAR(s.prvRegArrayPensao.PercentualRB[0], 900.00, 0.001);
-    EXPECT_NEAR(s.prvBaseCalculoIRRF, 2100.00, 0.001);
-    EXPECT_NEAR(s.prvImpostoRenda, 14.70, 0.001);
-    EXPECT_NEAR(s.prvTotalDebitos, 914.70, 0.001);
+    EXPECT_NEAR(s.prvBaseCalculoIRRF, 1770.00, 0.001);
+    EXPECT_DOUBLE_EQ(s.prvImpostoRenda, 0);
+    EXPECT_NEAR(s.prvTotalDebitos, 1230.00, 0.001);
 
     // The court order binds every month: no date stops the deduction.
     for (const int ano : {2018, 2019}) {
@@ -894,12 +895,13 @@ TEST_F(CalculoSalario, PensaoAlimenticiaEmTodoMes)
         const TCalculoSalario& agosto = CalculaTudo(8, 8, ano);
         ASSERT_EQ(agosto.prvRegArrayPensao.Quantidade, 1);
         EXPECT_NEAR(agosto.prvPensaoAlimenticia, 900.00, 0.001);
-        EXPECT_NEAR(agosto.prvImpostoRenda, 14.70, 0.001);
+        EXPECT_DOUBLE_EQ(agosto.prvImpostoRenda, 0);
     }
 }
 
 TEST_F(CalculoSalario, PensaoDeValorFixoNaoCobradaNoMesDeFerias)
 {
+    CadastraTabelasAntesDe2020();
     // A fixed 300,00; July 2018 has vacation (02/07 to 31/07), June has none.
     Executa({
         "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, VALOR, "

@@ -184,6 +184,7 @@ TEST_F(GravaDecimo, DARFDaSegundaParcelaEPrimeiraReprocessadaNaoApagaGuias)
 
 TEST_F(GravaDecimo, SimplesSoParaAnosDesde2016)
 {
+    CadastraTabelasAntesDe2020();
     // Joana: no INSS table then, FGTS from the option.
     struct Caso {
         int ano;
@@ -250,6 +251,7 @@ TEST_F(GravaDecimo, FalhaNumPassoDesfazTudoComAMensagemDoPasso)
 
 TEST_F(GravaDecimo, PensaoPorBeneficiarioSoNaSegundaParcela)
 {
+    CadastraTabelasAntesDe2020();
     // Employee 8 in 2018: 30 % of the gross for Lucas, 50,00 for Lia; a row of
     // another month of the year left by an earlier run, and one typed by hand.
     Executa({

@@ -360,6 +360,7 @@ TEST_F(GravaSalario, GPSAbaixoDoMinimoPagaNoMesSeguinte)
 
 TEST_F(GravaSalario, SimplesSoDesdeOutubro2015)
 {
+    CadastraTabelasAntesDe2020();
     // Employee 8: no INSS table then, but FGTS from the option.
     Processa(8, 9, 2015);
     EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 8"), 0);
@@ -476,6 +477,7 @@ TEST_F(GravaSalario, OutraEstacaoProcessandoOMesmoEmpregadoNomeiaOEmpregadoENada
 
 TEST_F(GravaSalario, PensaoPorBeneficiarioNomesLongosEMensagens)
 {
+    CadastraTabelasAntesDe2020();
     const QString nomeLongo = QString(60, u'B');
     Executa({
         "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "

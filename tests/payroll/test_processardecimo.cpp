@@ -268,19 +268,62 @@ TEST_F(ProcessarDecimo, Ano2014GPSEDARFDoDecimo)
 
 TEST_F(ProcessarDecimo, Ano2015SemSimplesComEspelhoDAE)
 {
+    // The official INSS table from 10/2015, which the program does not ship: 8, 9
+    // and 11 %, the employer's 8 %.
+    Executa({"insert into INSS_FAIXAS values ('01.10.2015', 1, 2015, 10, 0, 1399.12, 8, 8)",
+             "insert into INSS_FAIXAS values ('01.10.2015', 2, 2015, 10, 1399.13, 2331.88, 9, 8)",
+             "insert into INSS_FAIXAS values ('01.10.2015', 3, 2015, 10, 2331.89, 4663.75, 11, 8)"});
     AreaMdiTeste area;
     TfProcessarDecimo* f = Abre(10, 1, 2016);
     ASSERT_EQ(f->edAno->value(), 2015);
     TGravadorRelatorios relatorios;
     Executa(f, TParcelaDecimo::Segunda, {"Joana"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    // No INSS table for 2015 in the fixture: no GPS; 11 avos of 3.000,00 withhold
-    // income tax.
-    EXPECT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "DARF", "eSocial_DAE_Decimo"}));
+    // 11 avos of 3.000,00 = 2.750,00: INSS 11 % = 302,50 and the employer's 220,00;
+    // income tax on 2.447,50 at 7,5 % less 142,80 = 40,76.
+    EXPECT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "GPS", "DARF", "eSocial_DAE_Decimo"}));
+    ASSERT_EQ(relatorios.Metodos().size(), 4);
+    EXPECT_EQ(relatorios.chamadas[1].Argumento("AValor"), "522.5");
+    EXPECT_EQ(relatorios.chamadas[2].Argumento("APrincipal"), "40.76");
     EXPECT_EQ(Conta("select count(*) from SIMPLES where MATRICULA = 8"), 0);
     EXPECT_EQ(Conta("select count(*) from FGTS where MATRICULA = 8 and ANO_REFERENCIA = 2015 and ID_REFERENCIA = 7"),
               1);
     EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 8 and VR_PRINCIPAL > 0"), 1);
+    delete f;
+}
+
+// The second instalment of 2016 is taxed by the tables of its month, and the
+// fixture has no INSS table before 2020: Joana is left out with the table's text,
+// nothing of her 13th is written, and the preview says the same. The first
+// instalment, which withholds nothing, is paid.
+TEST_F(ProcessarDecimo, SegundaParcelaSemTabelaNaoEProcessada)
+{
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 1, 2017);
+    ASSERT_EQ(f->edMes->value(), 12);
+    ASSERT_EQ(f->edAno->value(), 2016);
+    const QString mensagem = "Não há tabela de INSS para 12/2016: cadastre-a em Tabelas.";
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Segunda, {"Joana"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    for (const char* tabela : {"DECIMO", "CONTRACHEQUE_DECIMO", "GPS", "DARF", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 8").arg(tabela)), 0) << tabela;
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"Nenhum empregado processado.", "1 empregado marcado não foi processado:",
+                           "  8 - Joana: " + mensagem, "Processamento concluído..."}));
+
+    ASSERT_TRUE(f->Lista().Localiza("Joana"));
+    f->grdListaCellClick(f->grdLista->model()->index(f->cdsLista()->RecNo() - 1,
+                                                      f->dsLista->Modelo()->ColunaDoCampo("NOME")));
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{mensagem});
+    EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+    SeamTeste().chamadas.clear();
+
+    Executa(f, TParcelaDecimo::Primeira, {"Joana"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 8 and ANO = 2016 and ID_PARCELA = 1"), 1);
     delete f;
 }
 

@@ -444,6 +444,84 @@ TEST_F(ProcessarSalario, BancoQueNaoGravaDizPorque)
     delete f;
 }
 
+// A month without rate tables is never paid without its taxes. Lúcia earns
+// 3.000,00 in 03/2014, before the shipped INSS (2020) and IRRF (04/2015) tables:
+// the preview names the missing table and shows nothing, the run leaves her out
+// with the same text and writes and documents nothing of the month.
+TEST_F(ProcessarSalario, MesSemTabelaNaoEPagoSemImpostos)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (20, 'Lúcia', 1, 1, '01.02.2013', '01.02.2013', 3000, 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (20, '01.02.2013', 2013, 2, 3000)"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2014);
+    ASSERT_EQ(f->edMes->value(), 3);
+    ASSERT_EQ(f->edAno->value(), 2014);
+    TGravadorRelatorios relatorios;
+    const auto previa = [&] {
+        SeamTeste().chamadas.clear();
+        ASSERT_TRUE(f->Lista().Localiza("Lúcia"));
+        f->grdListaCellClick(f->grdLista->model()->index(f->cdsLista()->RecNo() - 1,
+                                                          f->dsLista->Modelo()->ColunaDoCampo("NOME")));
+    };
+    const auto processa = [&] {
+        SeamTeste().chamadas.clear();
+        Marca(f, "Lúcia");
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+    };
+
+    struct Caso {
+        const char* tabela;   // the one still missing
+        QStringList inserir;  // then registered
+    } const casos[] = {
+        // The official tables of 2014: INSS 8, 9 and 11 % (employer 12 %); the IRRF
+        // of 2014 with 179,71 per dependant.
+        {"INSS",
+         {"insert into INSS_FAIXAS values ('01.01.2014', 1, 2014, 1, 0, 1317.07, 8, 12)",
+          "insert into INSS_FAIXAS values ('01.01.2014', 2, 2014, 1, 1317.08, 2195.12, 9, 12)",
+          "insert into INSS_FAIXAS values ('01.01.2014', 3, 2014, 1, 2195.13, 4390.24, 11, 12)"}},
+        {"IRRF",
+         {"insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE) values "
+          "('01.01.2014', 1, 2014, 1, 0, 0, 0, 179.71)",
+          "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE) values "
+          "('01.01.2014', 2, 2014, 1, 1787.78, 7.5, 134.08, 179.71)",
+          "insert into IR_FAIXAS (DATA, FAIXA, ANO, MES, VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE) values "
+          "('01.01.2014', 3, 2014, 1, 2679.30, 15, 335.03, 179.71)"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString mensagem = QStringLiteral("Não há tabela de %1 para 03/2014: cadastre-a em Tabelas.")
+                                     .arg(QString::fromLatin1(c.tabela));
+        previa();
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{mensagem});
+        EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+
+        processa();
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        EXPECT_TRUE(relatorios.chamadas.empty());
+        for (const char* tabela : {"SALARIO", "CONTRACHEQUE_SALARIO"})
+            EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 20").arg(tabela)), 0) << tabela;
+        for (const char* guia : {"GPS", "DARF", "FGTS"})
+            EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 20").arg(guia)), 0) << guia;
+        const QStringList memo = Memo(f);
+        EXPECT_EQ(memo.mid(memo.size() - 4),
+                  (QStringList{"Nenhum empregado processado.", "1 empregado marcado não foi processado:",
+                               "  20 - Lúcia: " + mensagem, "Processamento concluído..."}));
+        Executa(c.inserir);
+    }
+
+    // With both tables the month is paid and taxed: 11 % of INSS, and IRRF on
+    // 3.000,00 - 330,00 = 2.670,00 at 7,5 % - 134,08.
+    processa();
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 20 and ANO = 2014 and MES = 3"), 1);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 20 and ID_RUBRICA = '2.001' "
+                    "and VR_RUBRICA = 330"),
+              1);
+    EXPECT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeSalarios", "GPS", "DARF"}));
+    delete f;
+}
+
 TEST_F(ProcessarSalario, PreviaMostraLinhasInformacoesEMensagensSemGravar)
 {
     Executa({"insert into PARAMETRO_EMPREGADO (MATRICULA, IC_OBSERVA_PISO_SALARIAL, IC_REPOSICAO_INSS_SALARIO, "

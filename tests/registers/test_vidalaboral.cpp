@@ -393,12 +393,13 @@ TEST_F(VidaLaboral, Empregada8EmAnosSemTabelas)
     EXPECT_DOUBLE_EQ(dac->RecuperaSalario("8", 2020, 10, "Default"), 3000.00);
     EXPECT_EQ(dac->RecuperaDependentesIR("8", "2018", "07", "Default"), 0);
     EXPECT_EQ(dac->RecuperaDependentesSF("8", "2018", "07", "Default"), 0);
-    // No INSS, family-allowance or minimum-wage table before 2020.
+    // No INSS, family-allowance or minimum-wage table before 2020: no INSS can be
+    // computed, the other look-ups find nothing.
     for (const char* ano : {"2015", "2018", "2019"}) {
         SCOPED_TRACE(ano);
-        EXPECT_DOUBLE_EQ(INSS(3000.00, ano, "07").Valor, 0);
-        EXPECT_DOUBLE_EQ(dac->CalculaContribuicaoINSSEmpregador(3000.00, ano, "07", false, true, "SP", "Default").Valor,
-                         0);
+        EXPECT_THROW(INSS(3000.00, ano, "07"), ETabelaAusente);
+        EXPECT_THROW(dac->CalculaContribuicaoINSSEmpregador(3000.00, ano, "07", false, true, "SP", "Default"),
+                     ETabelaAusente);
         EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(3000.00, ano, "07", "Default"), 0);
         EXPECT_DOUBLE_EQ(dac->RecuperaSalarioMinimo(ano, "07", "SP", "Default").Valor, 0);
     }
@@ -407,7 +408,7 @@ TEST_F(VidaLaboral, Empregada8EmAnosSemTabelas)
     EXPECT_NEAR(dac->CalculaImpostoRenda(3000.00, 0, "2018", "08", "Default"), 95.20, 0.001);
     EXPECT_NEAR(dac->CalculaImpostoRendaSimplificado(3000.00, "2019", "12", "Default"), 95.20, 0.001);
     EXPECT_NEAR(dac->CalculaImpostoRenda(3000.00 - 900.00, 0, "2018", "07", "Default"), 14.70, 0.001);
-    EXPECT_DOUBLE_EQ(dac->CalculaImpostoRenda(3000.00, 0, "2015", "03", "Default"), 0);   // before 04/2015
+    EXPECT_THROW(dac->CalculaImpostoRenda(3000.00, 0, "2015", "03", "Default"), ETabelaAusente);   // before 04/2015
     // From 2020 the tables apply: the employer's 8 %.
     EXPECT_NEAR(dac->CalculaContribuicaoINSSEmpregador(3000.00, "2020", "10", false, true, "SP", "Default").Valor,
                 240.00, 0.001);

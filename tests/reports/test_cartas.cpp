@@ -1,6 +1,7 @@
 #include "bancodocumentos.h"
 #include "core/base/textos.h"
 #include "platform/excecao.h"
+#include <QScopeGuard>
 #include <functional>
 
 // Letters, notices, the vacation notice, the generic receipt and the agreements:
@@ -92,12 +93,12 @@ TEST_F(Cartas, SaudacaoEPortadorPeloSexo)
 TEST_F(Cartas, CarteiraNasCartasENaReferencia)
 {
     TfReports m;
-    // The reference letter prints the booklet as stored, and nothing for a missing
-    // dismissal date.
+    // The reference letter prints the booklet as stored; a contract still open runs
+    // to the present date.
     ASSERT_EQ(m.CartaReferencia("9", "Sr. Pedro", "Campinas, 2 de junho de 2024", "", "frx", false, 0), "frx");
     EXPECT_EQ(Var(m, "Texto"), "Declaro que ANA LIMA, portadora da CTPS Número 123 Série 7 SP, trabalhou em minha "
-                               "residência no período de 01/02/2020 a , tendo revelado, durante esse período, bons "
-                               "hábitos e boas maneiras no desempenho de suas funções.");
+                               "residência no período de 01/02/2020 até a presente data, tendo revelado, durante esse "
+                               "período, bons hábitos e boas maneiras no desempenho de suas funções.");
     EXPECT_EQ(m.frxReport.variable("Texto").left(13), "'Declaro que ");
     EXPECT_EQ(Var(m, "Destinatario"), "Sr. Pedro");
 
@@ -129,6 +130,31 @@ TEST_F(Cartas, CarteiraNasCartasENaReferencia)
                                "que trabalhei na residência do empregador MARIA D'ÁVILA, gozei de todos os repousos "
                                "semanais remunerados." + CRLF.repeated(2) +
                                    "Outrossim, declaro que, recebi todos os valores previstos em lei.");
+}
+
+// The period of a contract on the written page: to the dismissal date, or to the
+// present date while the contract is open; never "de 01/02/2020 a ,".
+TEST_F(Cartas, PeriodoDoContratoNasDeclaracoes)
+{
+    TfReports m;
+    struct Caso {
+        const char* matricula;
+        const char* periodo;
+    } const casos[] = {
+        {"9", "no período de 01/02/2020 até a presente data, tendo revelado"},
+        {"10", "no período de 01/03/2019 a 10/06/2024, tendo revelado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString pdf = m.CartaReferencia(c.matricula, "Sr. Pedro", "Campinas, 2 de junho de 2024", "", "pdf",
+                                              false, 0);
+        const QString texto = TextoPdf(pdf).simplified();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.periodo))) << qPrintable(texto);
+        EXPECT_FALSE(texto.contains(" a , ")) << qPrintable(texto);
+    }
+    const QString quitacao = TextoPdf(m.DeclaracaoQuitacao("9", "", "", "pdf", false, 0)).simplified();
+    EXPECT_TRUE(quitacao.contains("durante o período de 01/02/2020 até a presente data, em que trabalhei"))
+        << qPrintable(quitacao);
 }
 
 TEST_F(Cartas, ValeTransporteEAbono)
@@ -263,6 +289,32 @@ TEST_F(Cartas, NotificacaoFeriasPelasDuasFamilias)
     EXPECT_EQ(m.NotificacaoFerias("99", "02/12/2024", "31/12/2024", "", "", "", "", true, false, false, false, false, 1,
                                   false),
               "vazio");
+}
+
+// The notice carries the employer's municipality and the day it is issued, and a
+// line where the employee dates the acknowledgement: together they prove the 30
+// days' notice. A place not recorded leaves the date alone.
+TEST_F(Cartas, NotificacaoFeriasDatadaComCiente)
+{
+    DefineDataAtual(EncodeDate(2024, 11, 1));
+    const auto hoje = qScopeGuard([] { DefineDataAtual(0); });
+    TfReports m;
+    const QString pdf = m.NotificacaoFerias("9", "02/12/2024", "31/12/2024", "01/02/2023", "31/01/2024", "", "", true,
+                                            false, false, false, false, 1, false);
+    EXPECT_EQ(Var(m, "Local_Data"), "São Paulo, SP, 1 de Novembro de 2024");
+    const QString texto = TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains("São Paulo, SP, 1 de Novembro de 2024")) << qPrintable(texto);
+    EXPECT_TRUE(texto.contains("Ciente em ___/___/____")) << qPrintable(texto);
+    // The employee signs below the dated line.
+    EXPECT_LT(texto.indexOf("Ciente em"), texto.lastIndexOf("Ana Lima"));
+    EXPECT_EQ(PaginasPdf(pdf), 1);
+    GravaImagens(pdf, "NotificacaoFerias");
+
+    Executa({"update EMPREGADOR set CIDADE = null, ESTADO = null where ID_EMPREGADOR = 1"});
+    ASSERT_EQ(m.NotificacaoFerias("9", "02/12/2024", "31/12/2024", "01/02/2023", "31/01/2024", "", "frx", true, false,
+                                  false, false, false, 1, false),
+              "frx");
+    EXPECT_EQ(Var(m, "Local_Data"), "1 de Novembro de 2024");
 }
 
 TEST_F(Cartas, ReciboGenerico)

@@ -449,3 +449,43 @@ TEST_F(GuiaGFIP, FeriasDoMesNaoContamDuasVezes)
     ASSERT_EQ(m.GFIP("1", "2025", "2", "", "frx", false, 0), "frx");
     EXPECT_DOUBLE_EQ(s.V("campo_31"), 1244.45);
 }
+
+// The guide as printed: the CEP and the PIS/PASEP in their masks, a telephone not
+// recorded left blank, and the lines that fill the page blank too.
+TEST_F(GuiaGFIP, IdentificadoresMascaradosECamposVaziosEmBranco)
+{
+    Empregado(101);
+    FGTS(7, 4);
+    FGTS(101, 4);
+    Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (7, 2024, 4)",
+             "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DC, TRIBUTACAO) "
+             "values (7, 2024, 4, 1, '1.001', 1412, 'C', 'SSS')"});
+    TfReports m;
+    SeamLinhas s(m.cdsGuiaEspecifica);
+    rk::DefineSeamRelatorio(&s);
+    ASSERT_EQ(Guia(m, "4"), "frx");
+    ASSERT_EQ(s.linhas.size(), 17u);
+    // No booklet recorded: nothing, not a lone "/".
+    EXPECT_EQ(s.linhas[1].value("campo_29").toString(), "");
+
+    struct Caso {
+        const char *ddd, *telefone;   // the employer's, as SQL
+        const char* impresso;         // what the guide shows, "" for nothing
+    } const casos[] = {
+        {"null", "null", ""},
+        {"'11'", "'3333-4444'", "(11) 3333-4444"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.telefone);
+        Executa({QStringLiteral("update EMPREGADOR set DDD = %1, TELEFONE_FIXO = %2 where ID_EMPREGADOR = 1")
+                     .arg(QString::fromLatin1(c.ddd), QString::fromLatin1(c.telefone))});
+        const QString texto = TextoPdf(Guia(m, "4", "pdf"));
+        for (const char* t : {"01415-000", "100.00000.00-7", "100.00000.10-1", "1.412,00"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(texto);
+        for (const char* t : {"01415000", "10000000007", "()"})
+            EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(texto);
+        if (*c.impresso) EXPECT_TRUE(texto.contains(QString::fromUtf8(c.impresso))) << qPrintable(texto);
+        // The 15 filling lines print no bases.
+        for (const QString& linha : texto.split(u'\n')) EXPECT_NE(linha.simplified(), "0,00 0,00");
+    }
+}

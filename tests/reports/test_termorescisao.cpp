@@ -178,7 +178,7 @@ TEST_F(Termo, CarteiraEIdentificacaoSocial)
     TfReports m;
     ASSERT_EQ(Emite(m), "");
     EXPECT_EQ(Var(m, "CTPS"), " Série  ");
-    EXPECT_EQ(Var(m, "PIS_PASEP"), "12054789012");
+    EXPECT_EQ(Var(m, "PIS_PASEP"), "120.54789.01-2");
     Executa({"update EMPREGADO set CTPS_NUMERO = '12345', CTPS_SERIE = '001', CTPS_UF = 'SP', PIS_PASEP = null, "
              "NIT = '17033259504' where MATRICULA = 7"});
     ASSERT_EQ(m.TermoRescisao("7", "400", "", "", "1234", "Sindicato dos Domésticos", true, false, false, false, false,
@@ -186,8 +186,8 @@ TEST_F(Termo, CarteiraEIdentificacaoSocial)
               "");
     // Number and series are stored as numbers: the series typed "001" reads 1.
     EXPECT_EQ(Var(m, "CTPS"), "12345 Série 1 SP");
-    // No PIS/PASEP: the NIT identifies the worker.
-    EXPECT_EQ(Var(m, "PIS_PASEP"), "17033259504");
+    // No PIS/PASEP: the NIT identifies the worker, in the same mask.
+    EXPECT_EQ(Var(m, "PIS_PASEP"), "170.33259.50-4");
     EXPECT_EQ(Var(m, "CoSindical"), "1234");
     EXPECT_EQ(Var(m, "EntidadeSindical"), "Sindicato dos Domésticos");
 }
@@ -219,9 +219,10 @@ TEST_F(Termo, NomePadraoETextoDoPDF)
     ASSERT_GE(PaginasPdf(pdf), 1);
     const QString texto = TextoPdf(pdf);
     for (const char* t : {"TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", "JOSÉ DA SILVA", "MARIA D'ÁVILA",
-                          "111.444.777-35", "12054789012", "  1.412,00", "941,33", "4.264,68", "3.757,25",
+                          "111.444.777-35", "120.54789.01-2", "01310-100", "01415-000", "  1.412,00", "941,33", "4.264,68", "3.757,25",
                           "TERMO DE HOMOLOGAÇÃO", "20/06/2024", "02 Despedida sem justa causa, pelo empregador"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(texto);
+    EXPECT_FALSE(texto.contains("12054789012")) << qPrintable(texto);
     // The items print in the order stored.
     EXPECT_LT(texto.indexOf("Saldo de Salário"), texto.indexOf("TOTAL CRÉDITOS"));
     GravaImagens(pdf, "TermoRescisao");

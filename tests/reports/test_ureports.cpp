@@ -269,10 +269,13 @@ TEST_F(ModuloRelatorios, GPSDoEmpregado)
     EXPECT_EQ(Var(m, "Competencia"), "03/2014");
     EXPECT_EQ(Var(m, "CodPagamento"), "1600");
     EXPECT_EQ(Var(m, "Vencimento"), "Venc.: 15/04/2014");
-    // No NIT: the PIS/PASEP identifies the worker.
-    EXPECT_EQ(Var(m, "Identificador"), "12054789012");
+    // No NIT: the PIS/PASEP identifies the worker, in its mask as the NIT.
+    EXPECT_EQ(Var(m, "Identificador"), "120.54789.01-2");
     EXPECT_EQ(Gps(m, "8", 500, 40, 0), "");
-    EXPECT_EQ(Var(m, "Identificador"), "17033259504");
+    EXPECT_EQ(Var(m, "Identificador"), "170.33259.50-4");
+    // No address nor telephone recorded: nothing printed, no stray "()" or "/".
+    EXPECT_EQ(Var(m, "Telefone"), "");
+    EXPECT_EQ(Var(m, "CEPCidadeEstado"), "");
 
     // The partial blank guide: identity printed, the four amounts empty.
     EXPECT_EQ(Gps(m, "7", -1, 40, 5), "");
@@ -284,8 +287,12 @@ TEST_F(ModuloRelatorios, GPSDoEmpregado)
     EXPECT_EQ(r, PastaTeste() + "Work/2014_03_GPS_JoseSilva.pdf");
     EXPECT_EQ(PaginasPdf(r), 1);
     const QString texto = TextoPdf(r);
-    for (const char* t : {"José da Silva", "460,00", "01310-100 São Paulo/SP", "03/2014", "1600"})
+    for (const char* t : {"José da Silva", "460,00", "01310-100 São Paulo/SP", "03/2014", "1600", "120.54789.01-2"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(texto);
+    EXPECT_FALSE(texto.contains("12054789012")) << qPrintable(texto);
+    const QString semContato = TextoPdf(Gps(m, "8", 500, 40, 0, PastaWork + "gps_ana", true));
+    EXPECT_TRUE(semContato.contains("170.33259.50-4")) << qPrintable(semContato);
+    EXPECT_FALSE(semContato.contains("()")) << qPrintable(semContato);
     EXPECT_EQ(seam.chamadas.size(), 0u);
 }
 
@@ -328,6 +335,9 @@ TEST_F(ModuloRelatorios, DARF)
         EXPECT_EQ(Var(m, "CPF"), "111.444.777-35") << quem;
         EXPECT_EQ(Var(m, "Telefone"), "(11) 3333-4444") << quem;
     }
+    // An employee without a telephone: the field stays blank.
+    EXPECT_EQ(Darf(m, "8", "N", 150), "");
+    EXPECT_EQ(Var(m, "Telefone"), "");
 
     // A regular guide written where the caller says.
     const QString r = Darf(m, "7", "N", 150, PastaWork + "2016_02_DARF_Salarios_JoseSilva", true);

@@ -479,6 +479,7 @@ TEST_F(RescisaoEncargos, InsuficienciaDeSaldoPagaOSalarioFamilia)
 // there is no accident insurance and no compensation.
 TEST_F(RescisaoEncargos, MultaDoFGTSAntesDeOutubroDe2015)
 {
+    CadastraTabelasAntesDe2020();
     struct Caso {
         int matricula;
         QString iniciativa, motivo;
@@ -649,17 +650,18 @@ TEST_F(RescisaoEncargos, FeriasDoMesUmaVezSo)
 // Alimony is not income: it comes off the income-tax bases.
 TEST_F(RescisaoEncargos, PensaoAlimenticiaForaDaBaseDoImposto)
 {
+    CadastraTabelasAntesDe2020();
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
              "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
              "(8, 1, 'Lucas', 30, 'RB', 0, 2015, 2, 'Registrada', '01.02.2015', 'S', 'S', 'S')"});
-    // Joana's whole July 2018 (no INSS table then): 3.000,00 less 900,00 of alimony;
-    // (2.100,00 x 7,5 % - 142,80) = 14,70 withheld, not 95,20. Her 13th, 7/12 =
-    // 1.750,00 less 525,00, is exempt.
+    // Joana's whole July 2018: 3.000,00 less 330,00 of INSS (11 %) and 900,00 of
+    // alimony is exempt, where 2.670,00 would withhold 57,45. Her 13th, 7/12 =
+    // 1.750,00 less 157,50 (9 %) and 525,00, is exempt.
     TCalculoRescisao& c = Rescinde(8, kEmpregado, kMotivo07, kTrabalhado, "31/07/2018");
     EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 900.00);
-    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFRescisao, 2100.00);
-    EXPECT_DOUBLE_EQ(c.prvIRSalario, 14.70);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFRescisao, 1770.00);
+    EXPECT_DOUBLE_EQ(c.prvIRSalario, 0);
     EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticiaDecimo, 525.00);
-    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFDecimo, 1225.00);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRFDecimo, 1067.50);
     EXPECT_DOUBLE_EQ(c.prvIRDecimo, 0);
 }

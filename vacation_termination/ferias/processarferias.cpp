@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -690,10 +691,12 @@ void TfProcessarFerias::VisaoPreviaEmpregado()
     c.RecuperaDadosEmpregado();
     MostraInformacoesEmpregado();
     AcrescentaTempoServico(c.prvTempoServico);
+    // The entry shows the row only while it is previewed, also when its month
+    // cannot be computed.
+    const auto limpa = qScopeGuard([this] { LimpaEntradaFerias(); });
     c.CalculaFerias();
     c.MontaContrachequeFerias();
     MostraInformacao(edVrGPS, c.prvValorGPS);
-    LimpaEntradaFerias();
 }
 
 void TfProcessarFerias::grdListaCellClick(const QModelIndex& indice)

@@ -1,6 +1,7 @@
 #include "bancocopiado.h"
 #include "core/base/numeros.h"
 #include "platform/excecao.h"
+#include <functional>
 
 namespace {
 
@@ -178,7 +179,6 @@ TEST_F(Estatutarios, TabelaEmVigorPeloPrimeiroDiaDoMes)
         const char *ano, *mes;
         double inss, ir, sf, minimo;
     } casos[] = {
-        {"2022", "12", 0, 0, 0, 0},        // before any table: empty
         {"2023", "1", 80, 100, 50, 1302},  // dated on the first day: in force that month
         {"2024", "1", 80, 100, 50, 1302},
         {"2024", "2", 120, 200, 60, 1412},
@@ -192,20 +192,55 @@ TEST_F(Estatutarios, TabelaEmVigorPeloPrimeiroDiaDoMes)
         EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1000, c.ano, c.mes, "Default"), c.sf);
         EXPECT_DOUBLE_EQ(dac->RecuperaSalarioMinimo(c.ano, c.mes, "BR", "Default").Valor, c.minimo);
     }
+    // Before any table: no contribution or tax can be computed; the other look-ups
+    // find nothing.
+    EXPECT_THROW(dac->CalculaContribuicaoINSSEmpregador(1000, "2022", "12", false, false, "BR", "Default"),
+                 ETabelaAusente);
+    EXPECT_THROW(dac->CalculaImpostoRenda(1000, 0, "2022", "12", "Default"), ETabelaAusente);
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalarioFamilia(1000, "2022", "12", "Default"), 0);
+    EXPECT_DOUBLE_EQ(dac->RecuperaSalarioMinimo("2022", "12", "BR", "Default").Valor, 0);
 }
 
-TEST_F(Estatutarios, TabelasVaziasDaoZero)
+// A contribution or tax asked of a month without its table is refused with a text
+// naming the table and the month, whichever rule the month follows; with nothing to
+// tax there is nothing to refuse. The plain look-ups still give 0.
+TEST_F(Estatutarios, SemTabelaNaoHaImpostoZero)
 {
-    const TRegINSS empregado = dac->CalculaContribuicaoINSSEmpregado(3000, "2024", "3", true, true, "SP", "Default");
-    EXPECT_EQ(empregado.Valor, 0);
-    EXPECT_EQ(empregado.Aliquota, 0);
-    EXPECT_EQ(dac->CalculaContribuicaoINSSEmpregado(3000, "2019", "3", true, true, "SP", "Default").Valor, 0);
-    EXPECT_EQ(dac->CalculaContribuicaoINSSEmpregador(3000, "2024", "3", true, true, "SP", "Default").Valor, 0);
+    const auto mensagem = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ETabelaAusente& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const QString inss2024 = "Não há tabela de INSS para 03/2024: cadastre-a em Tabelas.";
+    const QString irrf2024 = "Não há tabela de IRRF para 03/2024: cadastre-a em Tabelas.";
+    EXPECT_EQ(mensagem([&] { dac->CalculaContribuicaoINSSEmpregado(3000, "2024", "3", true, true, "SP", "Default"); }),
+              inss2024);
+    // Before 03/2020 the whole-base rule.
+    EXPECT_EQ(mensagem([&] { dac->CalculaContribuicaoINSSEmpregado(3000, "2019", "3", false, true, "SP", "Default"); }),
+              "Não há tabela de INSS para 03/2019: cadastre-a em Tabelas.");
+    EXPECT_EQ(mensagem([&] { dac->CalculaContribuicaoINSSEmpregador(3000, "2024", "3", true, true, "SP", "Default"); }),
+              inss2024);
+    EXPECT_EQ(mensagem([&] { dac->CalculaImpostoRenda(9000, 1, "2024", "3", "Default"); }), irrf2024);
+    EXPECT_EQ(mensagem([&] { dac->CalculaImpostoRendaSimplificado(9000, "2024", "3", "Default"); }), irrf2024);
+    // The text is also what a generic handler shows.
+    try {
+        dac->CalculaImpostoRenda(9000, 1, "2014", "12", "Default");
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Não há tabela de IRRF para 12/2014: cadastre-a em Tabelas.");
+    }
+
+    EXPECT_EQ(dac->CalculaContribuicaoINSSEmpregado(0, "2024", "3", true, true, "SP", "Default").Valor, 0);
+    EXPECT_EQ(dac->CalculaContribuicaoINSSEmpregador(0, "2019", "3", false, true, "SP", "Default").Valor, 0);
+    EXPECT_EQ(dac->CalculaImpostoRenda(0, 1, "2024", "3", "Default"), 0);
+    EXPECT_EQ(dac->CalculaImpostoRendaSimplificado(-5, "2024", "3", "Default"), 0);
+
     EXPECT_EQ(dac->RecuperaContribuicaoMaximaINSS("2024", "3", "EMPREGADO", "Default"), 0);
     EXPECT_EQ(dac->RecuperaValorMaximoINSS("2024", "3", "Default"), 0);
     EXPECT_EQ(dac->RecuperaValorMinimoINSS("2024", "3", "Default"), 0);
-    EXPECT_EQ(dac->CalculaImpostoRenda(9000, 1, "2024", "3", "Default"), 0);
-    EXPECT_EQ(dac->CalculaImpostoRendaSimplificado(9000, "2024", "3", "Default"), 0);
     const TRegIRRF irrf = dac->RecuperaRegIRRF(9000, "2024", "3", "Default");
     EXPECT_EQ(irrf.Aliquota, 0);
     EXPECT_EQ(irrf.ValorDeduzir, 0);

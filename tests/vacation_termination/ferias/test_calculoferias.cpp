@@ -348,13 +348,14 @@ TEST_F(CalculoFerias, AbonoDeOutroMesNaoMudaADivisaoDoINSS)
 // preference says: every month the vacation touches is paid.
 TEST_F(CalculoFerias, AntesDoESocialPorDiasDeCadaMes)
 {
+    CadastraTabelasAntesDe2020();
     const TCalculoFerias& c = Calcula(33, "01/02/2014", "01/02/2015", 30);
     EXPECT_EQ(c.prvDiasInicio, 28);
     EXPECT_EQ(c.prvDiasFim, 2);
     EXPECT_DOUBLE_EQ(c.prvSalarioFerias, 1064.52);   // 1.000,00 + 1.000,00 / 31 x 2
     EXPECT_DOUBLE_EQ(c.prvAdicionalFerias, 354.84);
-    // No INSS table before 2020: nothing to withhold.
-    EXPECT_DOUBLE_EQ(c.prvINSSFeriasEmpregado, 0);
+    // Each month's part of the 1.419,36 at 8 %.
+    EXPECT_DOUBLE_EQ(c.prvINSSFeriasEmpregado, 113.53);
 
     EXPECT_DOUBLE_EQ(Calcula(34, "31/01/2014", "31/01/2015", 30).prvSalarioFerias, 3300.00);
 }
@@ -382,6 +383,7 @@ TEST_F(CalculoFerias, ValorMinimoDoImposto)
 // employee without FGTS option pays none, even right after one with it.
 TEST_F(CalculoFerias, PensaoESemFGTSSemOpcao)
 {
+    CadastraTabelasAntesDe2020();
     Calcula(30, "01/07/2023", "01/07/2024", 30);
     ASSERT_DOUBLE_EQ(calculo->prvVrFGTS, 160.00);
 
@@ -391,8 +393,9 @@ TEST_F(CalculoFerias, PensaoESemFGTSSemOpcao)
     EXPECT_EQ(c.prvRegArrayPensao.IdBeneficiario[0], 1);
     EXPECT_DOUBLE_EQ(c.prvRegArrayPensao.ValorFixo[0], 200.00);
     EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 200.00);
-    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRF, 1800.00);
-    EXPECT_DOUBLE_EQ(c.prvTotalDebitos, 200.00);
+    // Less the INSS of the official 2018 table, 179,33 over July and August.
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRF, 1620.67);
+    EXPECT_DOUBLE_EQ(c.prvTotalDebitos, 379.33);
     EXPECT_DOUBLE_EQ(c.prvVrFGTS, 0);
     EXPECT_DOUBLE_EQ(c.prvBaseCalculoFGTS, 0);
 
@@ -403,7 +406,7 @@ TEST_F(CalculoFerias, PensaoESemFGTSSemOpcao)
     Calcula(35, "01/08/2017", "01/08/2018", 30);
     ASSERT_EQ(c.prvRegArrayPensao.Quantidade, 1);
     EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 200.00);
-    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRF, 1800.00);
+    EXPECT_DOUBLE_EQ(c.prvBaseCalculoIRRF, 1620.00);   // less 9 % of INSS
 }
 
 // The allowance's third left the income-tax base up to April 2022.

@@ -255,12 +255,13 @@ TEST_F(GravaFerias, FracoesDoMesSomamAsGuias)
 // 40,00 over July and August 2025) and 300,00.
 TEST_F(GravaFerias, PensaoPorBeneficiario)
 {
+    CadastraTabelasAntesDe2020();
     struct Caso {
         const char *periodo, *inicio;
         int ano;
         double baseIRRF;
     };
-    for (const Caso& k : {Caso{"10/07/2017", "10/07/2018", 2018, 1700.00},
+    for (const Caso& k : {Caso{"10/07/2017", "10/07/2018", 2018, 1540.00},
                           Caso{"10/07/2024", "10/07/2025", 2025, 1550.00}}) {
         SCOPED_TRACE(k.ano);
         Processa(54, k.periodo, k.inicio, 30);
@@ -284,6 +285,7 @@ TEST_F(GravaFerias, PensaoPorBeneficiario)
 // stays where it was.
 TEST_F(GravaFerias, FalhaNumPassoDesfazTudoComAMensagemDoPasso)
 {
+    CadastraTabelasAntesDe2020();
     struct Caso {
         const char* tabela;
         const char* restricao;

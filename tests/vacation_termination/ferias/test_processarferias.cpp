@@ -611,6 +611,7 @@ TEST_F(ProcessarFerias, VisaoPreviaComDobraEReposicaoDoINSS)
 // Each beneficiary's alimony is a line of its own, named.
 TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
 {
+    CadastraTabelasAntesDe2020();
     Executa({Empregado(44, "Xênia", "01.08.2017", 1500),
              "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
              "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
@@ -625,7 +626,7 @@ TEST_F(ProcessarFerias, PensaoAlimenticiaPorBeneficiario)
     QStringList pensoes;
     for (const QString& l : Contracheque(f))
         if (l.contains(" 2.013 ")) pensoes << l;
-    // 10 % and 5 % of the 2.000,00 credited, after the INSS line (no table in 2018).
+    // 10 % and 5 % of the 2.000,00 credited, after the INSS line.
     EXPECT_EQ(pensoes, (QStringList{"301 2.013 Pensão Alimentícia - Lucas 200,00 D ---",
                                     "302 2.013 Pensão Alimentícia - Marta 100,00 D ---"}))
         << Contracheque(f).join('\n').toStdString();
@@ -786,6 +787,39 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     EXPECT_EQ(memo.filter("Valor Líquido : ").size(), 2);
     EXPECT_TRUE(memo.filter("Valor Líquido : ").value(1).endsWith("3.768,80"));
     EXPECT_FALSE(f->chkSelecionar->isChecked());
+    delete f;
+}
+
+// A vacation in a month without INSS table (the fixture's start in 2020) is not
+// paid without its contribution: the preview names the table and month and leaves
+// the entry empty, the run leaves the employee out with the same text and goes on
+// with the next.
+TEST_F(ProcessarFerias, MesSemTabelaNaoEProcessado)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 8, "01/02/2015", "01/03/2016", 30);
+    Lista(f, 30, "01/07/2023", "01/07/2024", 30);
+    const QString mensagem = "Não há tabela de INSS para 03/2016: cadastre-a em Tabelas.";
+
+    Clica(f, 8);
+    EXPECT_EQ(Mensagens(), QStringList{mensagem});
+    EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+    EXPECT_EQ(f->edMatricula->text(), "");
+
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "DARF", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 8").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30"), 1);
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "30") << qPrintable(c.metodo);
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  8 - Empregado 8: " + mensagem, "Processamento concluído..."}));
     delete f;
 }
 

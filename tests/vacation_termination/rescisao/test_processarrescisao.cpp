@@ -685,6 +685,39 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
     delete f;
 }
 
+// A termination in a month without INSS table (the fixture's start in 2020) is not
+// paid without its contributions: the preview names the table and month and shows
+// nothing, the run leaves the employee out with the same text, writes nothing of
+// the termination and goes on with the next.
+TEST_F(ExecutarRescisao, MesSemTabelaNaoEProcessado)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 25, "16/05/2016");
+    Lista(f, 20, "15/05/2024");
+    const QString mensagem = "Não há tabela de INSS para 05/2016: cadastre-a em Tabelas.";
+
+    Clica(f, 25);
+    EXPECT_EQ(Mensagens(), QStringList{mensagem});
+    EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const char* tabela : {"RESCISAO", "VERBA_RESCISORIA", "GPS", "DARF", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 25").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 25 and SITUACAO = 'A' and DT_DEMISSAO is null"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 20"), 1);
+    EXPECT_TRUE(Documentos(relatorios, "25").isEmpty());
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  25 - Xênia: " + mensagem, "Processamento concluído!"}));
+    delete f;
+}
+
 // A failure on the second employee stops the run with the step's message: the first
 // stays saved and documented, nothing of the second is kept, no closing line.
 TEST_F(ExecutarRescisao, FalhaNoSegundoParaOProcessamento)
@@ -719,6 +752,7 @@ TEST_F(ExecutarRescisao, FalhaNoSegundoParaOProcessamento)
 // termination, January of the next year after December.
 TEST_F(ExecutarRescisao, DocumentosPorDataDaRescisao)
 {
+    CadastraTabelasAntesDe2020();
     AreaMdi area;
     TfProcessarRescisao* f = Abre();
     TGravadorRelatorios relatorios;
@@ -756,19 +790,20 @@ TEST_F(ExecutarRescisao, DocumentosPorDataDaRescisao)
     EXPECT_EQ(darf->Argumento("APrincipal"), darf->Argumento("ATotal"));
     EXPECT_GT(darf->Argumento("APrincipal").toDouble(), 0);
     // The income tax of the salary part and of the 13th salary, as the saved items
-    // hold them (2.116 and 2.117: 1.330,64 + 963,97).
+    // hold them (2.116 and 2.117), each base less the INSS at the 2015 ceiling
+    // (513,01).
     const double irrf = dac->ComandoSelectDbl("select sum(VR_RUBRICA) from VERBA_RESCISORIA where MATRICULA = 24 "
                                               "and ID_RUBRICA in ('2.116', '2.117')",
                                               "Default");
-    EXPECT_DOUBLE_EQ(irrf, 2294.61);
-    EXPECT_EQ(darf->Argumento("APrincipal"), "2294.61");
+    EXPECT_DOUBLE_EQ(irrf, 2012.45);
+    EXPECT_EQ(darf->Argumento("APrincipal"), "2012.45");
     EXPECT_EQ(Itens(f->listDARF).size(), 1);
 
     const auto* dezembro = Chamada(relatorios, "GPS", "26");
     ASSERT_NE(dezembro, nullptr);
     EXPECT_TRUE(dezembro->Argumento("AArquivo").endsWith("2014_12_GPS_Rescisao_" + CompactaNome("Zélia")));
     EXPECT_EQ(dezembro->Argumento("AVencimento"), "07/01/2015");
-    EXPECT_EQ(dezembro->Argumento("AValor"), "0");
+    EXPECT_EQ(dezembro->Argumento("AValor"), "224.07");
 
     for (const char* metodo : {"eSocial_DAE_Rescisao", "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}) {
         const auto* c = Chamada(relatorios, metodo, "27");
