@@ -251,8 +251,8 @@ TEST_F(GravaFerias, FracoesDoMesSomamAsGuias)
 
 // Each beneficiary's row holds its own lines only: "Ana" does not take
 // "Ana Maria"'s 100,00. Alimony is withheld in every year, and leaves the
-// income-tax base: 2.000,00 less the INSS (none in 2018, no table then; 110,00 +
-// 40,00 over July and August 2025) and 300,00.
+// income-tax base: 2.000,00 less the INSS (8 % in 2018 on the days of July and of
+// August, 117,33 + 42,66; 110,00 + 40,00 over July and August 2025) and 300,00.
 TEST_F(GravaFerias, PensaoPorBeneficiario)
 {
     CadastraTabelasAntesDe2020();
@@ -261,7 +261,7 @@ TEST_F(GravaFerias, PensaoPorBeneficiario)
         int ano;
         double baseIRRF;
     };
-    for (const Caso& k : {Caso{"10/07/2017", "10/07/2018", 2018, 1540.00},
+    for (const Caso& k : {Caso{"10/07/2017", "10/07/2018", 2018, 1540.01},
                           Caso{"10/07/2024", "10/07/2025", 2025, 1550.00}}) {
         SCOPED_TRACE(k.ano);
         Processa(54, k.periodo, k.inicio, 30);
