@@ -70,6 +70,12 @@ bool EhConflitoGravacao(const std::exception& e)
     return b && b->ConflitoGravacao();
 }
 
+bool EhEscritaConcorrente(const std::exception& e)
+{
+    auto* b = dynamic_cast<const ErroBanco*>(&e);
+    return b && (b->ConflitoGravacao() || b->Kind() == ErroBanco::Tipo::ChaveDuplicada);
+}
+
 namespace {
 
 constexpr qint64 kErroGravacaoArquivo = 335544737;   // error while trying to write to file

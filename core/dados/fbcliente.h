@@ -66,6 +66,9 @@ QString MotivoFalhaBanco(const std::exception& e);
 QString MensagemComMotivo(const QString& mensagem, const std::exception& e);
 // The error is a database error of that kind (ErroBanco::ConflitoGravacao).
 bool EhConflitoGravacao(const std::exception& e);
+// The same rows written by another attachment: held by it, or committed by it
+// after this one looked (a duplicate key). A new transaction sees them.
+bool EhEscritaConcorrente(const std::exception& e);
 
 namespace fb {
 

@@ -73,14 +73,6 @@ private:
 // the same rows got in the way.
 constexpr int kTentativasConcorrentes = 3;
 
-// The same rows written by another attachment: held by it, or committed by it
-// after this one looked.
-bool EscritaConcorrente(const std::exception& e)
-{
-    auto* b = dynamic_cast<const ErroBanco*>(&e);
-    return b && (b->ConflitoGravacao() || b->Kind() == ErroBanco::Tipo::ChaveDuplicada);
-}
-
 // The engine's text may take several lines; a log or a pending message keeps one.
 QString UmaLinha(const std::exception& e)
 {
@@ -158,7 +150,7 @@ ResultadoImportacaoTabela ImportaArquivoTabela(const DefinicaoArquivoTabela& def
             }
             break;
         } catch (const std::exception& e) {
-            if (tentativa < kTentativasConcorrentes && !excluindo && EscritaConcorrente(e)) continue;
+            if (tentativa < kTentativasConcorrentes && !excluindo && EhEscritaConcorrente(e)) continue;
             const QString texto = UmaLinha(e);
             if (excluindo) return Resultado(Situacao::ExclusaoFalhou, texto);
             ResultadoImportacaoTabela falha =

@@ -7,6 +7,7 @@
 #include "platform/excecao.h"
 #include "core/dados/fbcliente.h"
 #include <QStringList>
+#include <QThread>
 #include <functional>
 
 namespace {
@@ -61,18 +62,29 @@ QString ListaCodigos(const QStringList& codigos)
 
 void GravaAjuste(const std::function<void(TfDAC&)>& trabalho, const QString& mensagem)
 {
-    TfDAC dac;
-    try {
-        dac.StartUpdateTransaction();
-        trabalho(dac);
-        dac.CommitUpdateTransaction();
-    } catch (const std::exception& e) {
+    // Another workstation starting on the same database at this moment runs the
+    // same fix-up: its rows, committed first, clash with ours, and the fix-up run
+    // again in a new transaction finds them done.
+    constexpr int kTentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        TfDAC dac;
         try {
-            dac.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
+            dac.StartUpdateTransaction();
+            trabalho(dac);
+            dac.CommitUpdateTransaction();
+            return;
+        } catch (const std::exception& e) {
+            try {
+                dac.RollbackUpdateTransaction();
+            } catch (const std::exception&) {
+            }
+            if (tentativa < kTentativas && EhEscritaConcorrente(e)) {
+                QThread::msleep(100 * tentativa);
+                continue;
+            }
+            if (mensagem.isEmpty()) throw;
+            throw Exception(MensagemComMotivo(mensagem, e));
         }
-        if (mensagem.isEmpty()) throw;
-        throw Exception(MensagemComMotivo(mensagem, e));
     }
 }
 
