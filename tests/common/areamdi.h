@@ -7,10 +7,10 @@
 struct AreaMdiTeste {
     QMainWindow janela;
     QMdiArea* area = new QMdiArea;
-    AreaMdiTeste()
+    explicit AreaMdiTeste(int largura = 1100, int altura = 760)
     {
         janela.setCentralWidget(area);
-        janela.resize(1100, 760);
+        janela.resize(largura, altura);
         janela.show();
         TfzForm::DefineAreaMdi(area);
     }

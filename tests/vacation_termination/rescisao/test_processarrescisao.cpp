@@ -1,3 +1,4 @@
+#include "areamdi.h"
 #include "vidalaboral.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
@@ -64,17 +65,8 @@ void Processa()
     }
 }
 
-struct AreaMdi {
-    QMainWindow janela;
-    QMdiArea* area = new QMdiArea;
-    AreaMdi()
-    {
-        janela.setCentralWidget(area);
-        janela.resize(1280, 860);
-        janela.show();
-        TfzForm::DefineAreaMdi(area);
-    }
-    ~AreaMdi() { TfzForm::DefineAreaMdi(nullptr); }
+struct AreaMdi : AreaMdiTeste {
+    AreaMdi() : AreaMdiTeste(1280, 860) {}
 };
 
 QString Empregado(int matricula, const char* nome, const char* admissao)
