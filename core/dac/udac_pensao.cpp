@@ -15,8 +15,11 @@ TRegArrayPensao TfDAC::RecuperaRegArrayPensao(const QString& AMatricula, const Q
     InstanciaQuery(q, QStringLiteral("Default"), true);
     q->SetSQLText(QStringLiteral(" select ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, "
                                  "MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS "
-                                 "  from PENSAO_ALIMENTICIA  where MATRICULA = ") +
-                  k + QStringLiteral("    and SITUACAO <> 'Cancelada'  order by ID_BENEFICIARIO "));
+                                 "  from PENSAO_ALIMENTICIA  where MATRICULA = ?    and SITUACAO <> 'Cancelada' "
+                                 " order by ID_BENEFICIARIO "));
+    // Bound, so that a run reads every employee's alimony with one prepared text.
+    q->Parametros = {k.toLongLong()};
+    q->Reutiliza = true;
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         calculo::TLinhaPensao l;

@@ -79,6 +79,16 @@ TEST_F(BancoFolha, NomeDoDocumentoDeCadaEmpregado)
                                 QString::fromUtf8(c.nome)),
                   "/trabalho/Work/" + QString::fromLatin1(c.esperado))
             << c.matricula << " " << c.nome;
+
+    // A namesake registered, then renamed, between two documents.
+    const auto contracheque = [&] {
+        return NomeDocumento(*dac, "2025", 3, "_Contracheque_Salarios_", "9", QString::fromUtf8("José da Silva"));
+    };
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SALARIO, SITUACAO) "
+             "values (10, 'JOSE SILVA', 1, 1, '01.02.2024', 2000, 'A')"});
+    EXPECT_EQ(contracheque(), "/trabalho/Work/2025_03_Contracheque_Salarios_JoseSilva_9");
+    Executa({"update EMPREGADO set NOME = 'JOSE SILVEIRA' where MATRICULA = 10"});
+    EXPECT_EQ(contracheque(), "/trabalho/Work/2025_03_Contracheque_Salarios_JoseSilva");
 }
 
 TEST(DocumentosProcessamento, ListasETamanhos)
