@@ -25,11 +25,7 @@ const QString kUpdate = QStringLiteral("Update");
 
 } // namespace
 
-bool EscritaDeOutraEstacao(const std::exception& e)
-{
-    auto* b = dynamic_cast<const ErroBanco*>(&e);
-    return b && (b->ConflitoGravacao() || b->Kind() == ErroBanco::Tipo::ChaveDuplicada);
-}
+bool EscritaDeOutraEstacao(const std::exception& e) { return EhEscritaConcorrente(e); }
 
 QString MatriculaGravacao(const QString& matricula, const QString& mensagem)
 {
