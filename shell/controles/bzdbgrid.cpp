@@ -2,6 +2,7 @@
 #include "shell/controles/bzbutton.h"
 #include "core/dados/modelodataset.h"
 #include "platform/seam.h"
+#include <algorithm>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -346,11 +347,14 @@ void TbzDBGrid::SetDefaultRowHeight(int altura)
 
 void TbzDBGrid::AplicaAltura()
 {
+    // The text stands 2 px below the row's top and the grid line takes the row's
+    // last pixel: a lower row would cut what goes below the line, a "J"'s tail.
+    const int altura = std::max(prvDefaultRowHeight, QFontMetrics(font()).height() + 3);
     prvAjustandoAltura = true;
     QHeaderView* v = verticalHeader();
-    v->setDefaultSectionSize(prvDefaultRowHeight);
+    v->setDefaultSectionSize(altura);
     for (int i = 0; i < v->count(); ++i)
-        if (v->sectionSize(i) != prvDefaultRowHeight) v->resizeSection(i, prvDefaultRowHeight);
+        if (v->sectionSize(i) != altura) v->resizeSection(i, altura);
     prvAjustandoAltura = false;
 }
 
@@ -363,17 +367,14 @@ void TbzDBGrid::SetRowResize(bool v)
 // A row dragged to a new height gives that height to every row.
 void TbzDBGrid::AlturaLinhaMudou(int, int, int nova)
 {
-    if (prvDestruindo || prvAjustandoAltura || nova <= 0 || nova == prvDefaultRowHeight) return;
+    if (prvDestruindo || prvAjustandoAltura || nova <= 0 || nova == verticalHeader()->defaultSectionSize()) return;
     SetDefaultRowHeight(nova);
 }
 
 void TbzDBGrid::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
-    if (e->type() == QEvent::FontChange) {
-        const int altura = QFontMetrics(font()).height();
-        if (prvDefaultRowHeight < altura) SetDefaultRowHeight(altura);
-    }
+    if (e->type() == QEvent::FontChange) AplicaAltura();
 }
 
 // ---- sorting

@@ -1,6 +1,7 @@
 #include "shell/controles/bzdbgrid.h"
 #include "core/dados/modelodataset.h"
 #include "testutil.h"
+#include <algorithm>
 #include <QBuffer>
 #include <QListWidget>
 #include <QStandardItemModel>
@@ -195,10 +196,30 @@ TEST(TbzDBGrid, PictureScaledToCellKeepingProportions)
     EXPECT_TRUE(TbzDBGrid::RetanguloImagem(QSize(0, 0), QRect(0, 0, 10, 10)).isEmpty());
 }
 
+// A row holds its text whole, what goes below the line too (the tail of a "J"):
+// the text stands 2 px below the row's top and the grid line takes the last pixel.
+TEST(TbzDBGrid, LinhaCabeOTextoInteiro)
+{
+    Fixture f;
+    const auto minima = [&] { return f.grade.fontMetrics().height() + 3; };
+    EXPECT_EQ(f.grade.verticalHeader()->sectionSize(3), std::max(17, minima()));
+    QFont grande = f.grade.font();
+    grande.setPointSize(20);
+    f.grade.setFont(grande);
+    ASSERT_GT(minima(), 17);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.grade.verticalHeader()->sectionSize(i), minima());
+    // Neither asked for nor dragged lower than that.
+    f.grade.SetDefaultRowHeight(12);
+    EXPECT_EQ(f.grade.verticalHeader()->sectionSize(2), minima());
+    f.grade.SetRowResize(true);
+    f.grade.verticalHeader()->resizeSection(1, 14);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.grade.verticalHeader()->sectionSize(i), minima());
+}
+
 TEST(TbzDBGrid, DraggedRowHeightAppliesToEveryRow)
 {
     Fixture f;
-    EXPECT_EQ(f.grade.verticalHeader()->sectionSize(3), 17);
+    EXPECT_EQ(f.grade.verticalHeader()->sectionSize(3), std::max(17, f.grade.fontMetrics().height() + 3));
     f.grade.SetRowResize(true);
     f.grade.verticalHeader()->resizeSection(1, 25);
     EXPECT_EQ(f.grade.DefaultRowHeight(), 25);
