@@ -98,20 +98,15 @@ QString TextoPeriodo(const QString& AAdmissao, const QString& ADemissao)
     return AAdmissao + QStringLiteral(" a ") + ADemissao;
 }
 
-
 } // namespace
 
 QString TfReports::LocalDataEmpregador(const TEmpregadoDocumento& AEmpregado, TDateTime AData)
 {
-    QStringList partes;
-    for (const char* coluna : {"CIDADE", "ESTADO"}) {
-        const QString p =
-            fdm->RecuperaEmpregador(AEmpregado.IdEmpregador, QString::fromLatin1(coluna), QStringLiteral("Default"))
-                .trimmed();
-        if (!p.isEmpty()) partes << p;
-    }
-    partes << DataPorExtenso(AData);
-    return partes.join(QStringLiteral(", "));
+    const auto campo = [&](const QString& coluna) {
+        return fdm->RecuperaEmpregador(AEmpregado.IdEmpregador, coluna, QStringLiteral("Default"));
+    };
+    return Juntos({campo(QStringLiteral("CIDADE")), campo(QStringLiteral("ESTADO")), DataPorExtenso(AData)},
+                  QStringLiteral(", "));
 }
 
 QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADestinatario, const QString& ALocalData,

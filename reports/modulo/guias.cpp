@@ -41,16 +41,6 @@ QString AvisoDAE(const QString& AAno, const QString& AMes)
     return QStringLiteral("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial.");
 }
 
-// The parts that are not blank, joined: a missing city or CEP leaves no stray
-// separator on the guide.
-QString Juntos(const QStringList& APartes, QChar ASeparador)
-{
-    QStringList r;
-    for (const QString& p : APartes)
-        if (!p.trimmed().isEmpty()) r << p.trimmed();
-    return r.join(ASeparador);
-}
-
 } // namespace
 
 QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QString& AMes, const QString& ACodigo,
@@ -77,8 +67,8 @@ QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QSt
         logradouro = Campo(DSGPS, QStringLiteral("LOGRADOURO"));
         bairro = Campo(DSGPS, QStringLiteral("BAIRRO"));
         const QString cidadeEstado =
-            Juntos({Campo(DSGPS, QStringLiteral("CIDADE")), Campo(DSGPS, QStringLiteral("ESTADO"))}, u'/');
-        cepCidadeEstado = Juntos({MascaraCEP(Campo(DSGPS, QStringLiteral("CEP"))), cidadeEstado}, u' ');
+            Juntos({Campo(DSGPS, QStringLiteral("CIDADE")), Campo(DSGPS, QStringLiteral("ESTADO"))}, QStringLiteral("/"));
+        cepCidadeEstado = Juntos({MascaraCEP(Campo(DSGPS, QStringLiteral("CEP"))), cidadeEstado}, QStringLiteral(" "));
         telefone = TextoTelefone(Campo(DSGPS, QStringLiteral("DDD")), Campo(DSGPS, QStringLiteral("TELEFONE_FIXO")));
         competencia = Mes2(AMes) + u'/' + AAno;
         identificador = MascaraNIS(Campo(DSGPS, QStringLiteral("NIT")), Campo(DSGPS, QStringLiteral("PIS_PASEP")));

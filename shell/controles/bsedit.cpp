@@ -361,16 +361,26 @@ bool TbsEdit::DoExit()
     return true;
 }
 
+bool TbsEdit::LeDataHora(QString& completa, TDateTime& lido) const
+{
+    if (prvEditType == etTime) {
+        completa = CompletaHora(text(), prvTimeFull);
+        return LeHora(completa, lido);
+    }
+    completa = CompletaData(text(), prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat, ParaQDate(Date()));
+    QString leitura = completa;
+    leitura.replace(u'.', u'/').replace(u'-', u'/');
+    return TryStrToDate(leitura, lido);
+}
+
 bool TbsEdit::ValidaData()
 {
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return true;
-    const QString padrao = prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat;
-    const QString completa = CompletaData(text(), padrao, ParaQDate(Date()));
+    QString completa;
+    TDateTime d = 0;
+    const bool lida = LeDataHora(completa, d);
     setText(completa);
-    QString leitura = completa;
-    leitura.replace(u'.', u'/').replace(u'-', u'/');
-    TDateTime d;
-    if (TryStrToDate(leitura, d)) {
+    if (lida) {
         prvValueDate = d;
         prvValueFloat = d;
         prvValueInteger = DiaInteiro(d);
@@ -386,25 +396,20 @@ QString TbsEdit::TextoRecusado() const
 {
     if (prvEditType != etDate && prvEditType != etTime) return {};
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return {};
+    QString completa;
     TDateTime lido = 0;
-    if (prvEditType == etTime) {
-        const QString completa = CompletaHora(text(), prvTimeFull);
-        return LeHora(completa, lido) ? QString() : NaoEHora(completa);
-    }
-    const QString completa =
-        CompletaData(text(), prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat, ParaQDate(Date()));
-    QString leitura = completa;
-    leitura.replace(u'.', u'/').replace(u'-', u'/');
-    return TryStrToDate(leitura, lido) ? QString() : NaoEData(completa);
+    if (LeDataHora(completa, lido)) return {};
+    return prvEditType == etTime ? NaoEHora(completa) : NaoEData(completa);
 }
 
 bool TbsEdit::ValidaHora()
 {
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return true;
-    const QString completa = CompletaHora(text(), prvTimeFull);
+    QString completa;
+    TDateTime t = 0;
+    const bool lida = LeDataHora(completa, t);
     setText(completa);
-    TDateTime t;
-    if (LeHora(completa, t)) {
+    if (lida) {
         prvValueTime = t;
         prvValueFloat = t;
         return true;

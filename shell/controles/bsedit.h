@@ -88,6 +88,9 @@ private:
     void AtualizaReal();
     bool ValidaData();
     bool ValidaHora();
+    // The text completed as leaving the control completes it, and whether that
+    // reads as a date (or, for a time control, a time).
+    bool LeDataHora(QString& completa, TDateTime& lido) const;
     void MudaFundo(const QColor& c);
 
     TEditTypes prvEditType = etString;
