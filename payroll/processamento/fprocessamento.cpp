@@ -9,6 +9,7 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
 #include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -727,6 +728,12 @@ void TfProcessamento::btnProcessarClick()
         } catch (const ETabelaAusente& e) {
             // Never paid without its contributions: left out until the table is in.
             processado = NaoProcessado(e.Message());
+        } catch (const std::exception& e) {
+            // The run stops at this employee: the step's message alone does not say whose.
+            throw Exception(TextoErroUsuario(e) +
+                            QStringLiteral("\r\n\r\nProcessamento interrompido no empregado %1 - %2; os seguintes "
+                                           "não foram processados.")
+                                .arg(m.Matricula, m.Nome));
         }
         if (processado) ++processados;
         else naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};
