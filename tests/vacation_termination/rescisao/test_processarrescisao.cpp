@@ -970,6 +970,8 @@ TEST_F(ExecutarRescisao, ListasDeDocumentos)
     TfProcessarRescisao* f = Abre();
     f->SubJanela()->resize(1240, 760);
     f->pgcPrincipal->setCurrentWidget(f->tabDocumentos);
+    // As after a run: the cursor has left the registration, whose exit clears the lists.
+    f->btnProcessar->setFocus();
     Processa();
     auto abertos = [] {
         QStringList r;
