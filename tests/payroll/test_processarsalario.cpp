@@ -597,3 +597,63 @@ TEST_F(ProcessarSalario, PensaoAlimenticiaDescontadaEForaDaBaseDoImposto)
                                               "Valor Líquido :           3.892,05"}));
     delete f;
 }
+
+// A share of the net income ("RL") is the share of what is left once the INSS and
+// the income tax the payslip really withholds are paid: the alimony lowers the base
+// into another band, and the tax of that band is the one withheld. 6.000,00 with
+// one dependant: 20 % of 6.000,00 - 649,60 - 256,46 (22,5 % on 4.142,02, no longer
+// 27,5 %); 4.000,00 without: 20 % of 4.000,00 - 373,41 - 42,30 (15 % on 2.909,73).
+TEST_F(ProcessarSalario, PensaoSobreRendimentoLiquidoNaFaixaDoImposto)
+{
+    Executa(EmpregadoComPensao());
+    Executa({"update PENSAO_ALIMENTICIA set INCIDENCIA = 'RL' where MATRICULA = 9",
+             "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, IC_IR, IC_SF) values "
+             "(9, 1, 'Filho', 'Caio', 'S', 'N')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (10, 'Mauro', 1, 1, '01.01.2024', '01.01.2024', 4000, 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (10, '01.01.2024', 2024, 1, 4000)",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (10, 1, "
+             "'Nina', '98765432100', 20, 'RL', 0, 2025, 1, 'Registrada', '01.01.2025', 'S', 'S', 'N')"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 11, 2025);
+    ASSERT_EQ(f->edMes->value(), 10);
+    Marca(f, "Luís");
+    Marca(f, "Mauro");
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    struct Caso {
+        int matricula;
+        const char *linhas, *pensao;
+        double irrf;
+    };
+    const Caso casos[] = {
+        {9,
+         "1.001:6000.00:C,2.001:649.60:D,2.002:256.46:D,2.013:1018.79:D,8.001:6000.00:C,8.002:1924.85:D,"
+         "8.003:4075.15:C",
+         "1:Lucas:12345678909:1018.79:S", 256.46},
+        {10,
+         "1.001:4000.00:C,2.001:373.41:D,2.002:42.30:D,2.013:716.86:D,8.001:4000.00:C,8.002:1132.57:D,"
+         "8.003:2867.43:C",
+         "1:Nina:98765432100:716.86:S", 42.30},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString matricula = QString::number(c.matricula);
+        EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO",
+                                 " where MATRICULA = " + matricula + " and ANO = 2025 and MES = 10"),
+                  c.linhas);
+        const QString referencia = " where MATRICULA = " + matricula +
+                                   " and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 10 and ID_REFERENCIA = 1";
+        EXPECT_EQ(PensoesGravadas(*dac, referencia), c.pensao);
+        EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF" + referencia, "Default"), c.irrf);
+        EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_IRRF from SIMPLES where MATRICULA = " + matricula +
+                                                   " and ANO = 2025 and MES = 10 and ID_REFERENCIA = 10",
+                                               "Default"),
+                         c.irrf);
+    }
+    delete f;
+}

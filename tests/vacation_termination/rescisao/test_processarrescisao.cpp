@@ -677,6 +677,52 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
     delete f;
 }
 
+// A share of the net income ("RL") on a termination: 4.000,00 admitted 01/01/2024,
+// dismissed without cause on 31/10/2025, notice indemnified, 20 % to "Lia" on the
+// salary and the 13th. Each part on its own pay, less its own INSS and the tax it
+// withholds once the alimony leaves its base: the balance 4.000,00 - 373,41 -
+// 42,30; the 13th the statement pays, 11/12 with the projected avo, 3.666,66 -
+// 333,41 - 18,11 (no longer 10/12 against the INSS of 11/12).
+TEST_F(ExecutarRescisao, PensaoSobreSaldoEDecimoPagos)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+             "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (35, 'Sara', 1, 1, '01.01.2024', '01.01.2024', 4000, "
+             "44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (35, '01.01.2024', 2024, 1, 4000)",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (35, 1, "
+             "'Lia', '12345678909', 20, 'RL', 0, 2024, 1, 'Registrada', '01.01.2024', 'S', 'S', 'N')"});
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 35, "31/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    const auto texto = [&](const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); };
+    EXPECT_EQ(texto("select list(ID_RUBRICA || ':' || DESCRICAO || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') "
+                    "from (select * from VERBA_RESCISORIA where MATRICULA = 35 and ID_RUBRICA in ('1.069', '1.070', "
+                    "'2.010', '2.100', '2.113', '2.116', '2.117', '2.122') order by ID_RUBRICA)"),
+              "1.069:Aviso-Prévio Indenizado (33 dias):4400.00,1.070:Décimo Terceiro Indenizado - Projeção "
+              "Aviso-Prévio:333.33,2.100:Pensão Alimentícia - Lia:716.86,2.113:Previdência Social:373.41,"
+              "2.116:IRRF:42.30,2.117:IRRF sobre Décimo Terceiro Salário:18.11,2.122:Pensão Alimentícia - Décimo - "
+              "Lia:663.03");
+    EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || BENEFICIARIO || ':' || cast(VR_PENSAO as numeric(18, 2)), "
+                    "',') from (select * from PENSAO where MATRICULA = 35 and ANO_REFERENCIA = 2025 and "
+                    "MES_REFERENCIA = 10 order by ID_REFERENCIA)"),
+              "1:Lia:716.86,3:Lia:663.03");
+    EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_BASE_IRRF as numeric(18, 2)) || ':' || "
+                    "cast(VR_IRRF as numeric(18, 2)), ',') from (select * from SIMPLES where MATRICULA = 35 and "
+                    "ANO = 2025 and MES = 10 and ID_REFERENCIA in (32, 34) order by ID_REFERENCIA)"),
+              "32:2909.73:42.30,34:2670.22:18.11");
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF where MATRICULA = 35 and ANO_REFERENCIA = "
+                                           "2025 and MES_REFERENCIA = 10 and ID_REFERENCIA = 4",
+                                           "Default"),
+                     60.41);
+    delete f;
+}
+
 // A termination in a month without INSS table (the fixture's start in 2020) is not
 // paid without its contributions: the preview names the table and month and shows
 // nothing, the run leaves the employee out with the same text, writes nothing of
