@@ -301,9 +301,9 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     soma(Simples(fdm, matricula, ano, mes, 33), false);
     const TSimples d = Simples(fdm, matricula, ano, mes, 34);
 
-    // The FGTS of a reason without a termination guide is paid with this DAE, by
-    // its due date; every other reason's is on the guide and stays off here, so
-    // that no amount is shown twice.
+    // The FGTS of a reason without a termination guide is paid with the month's
+    // DAE and falls due with it; every other reason's is on the guide and stays
+    // off here, so that no amount is shown twice.
     const bool comFGTS = relatorios::FGTSSemGuiaRescisoria(CodigoMotivoRescisao(fdm, matricula));
     const double fgts = comFGTS ? m.FGTS + d.FGTS : 0, icFGTS = comFGTS ? m.ICFGTS + d.ICFGTS : 0;
     const double inssEmpregado = m.INSSEmpregado + d.INSSEmpregado, inssEmpregador = m.INSSEmpregador + d.INSSEmpregador;
