@@ -2,6 +2,7 @@
 #include "vidalaboral.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
+#include "tests/reports/linhacapturada.h"
 #include "testutil.h"
 #include "core/base/datas.h"
 #include "core/base/formata.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -1308,5 +1310,126 @@ TEST_F(ProcessarRescisao, VisaoPreviaMostraCabecalhosInteiros)
     for (int c = 0; c < cabecalho->count(); ++c)
         EXPECT_GE(cabecalho->sectionSize(c), cabecalho->sectionSizeHint(c))
             << f->listVisaoPrevia->headerItem()->text(c).toStdString();
+    delete f;
+}
+
+// ---------------------------------------------------------------- the month's FGTS on one mirror
+
+// Five employees of 2.000,00 admitted 01/01/2024, terminated in July 2025 through
+// the window, one per reason. The FGTS 8 % and 3,2 % the termination stores are
+// owed whatever the reason; each reaches exactly one mirror: the termination guide
+// for 02 and 33, the termination's DAE mirror (due with the month's DAE) for the
+// reasons whose guide stays zero. The month's salary mirrors, whose salary the
+// termination removes, show none of it. The figures: a 15-day balance of 967,74
+// (14 days, 903,23, for the worked notice of 07), 7/12 of the 13th (6/12 for 07,
+// none for 01), the notice of 33 days in lieu for 02 (half of it for 33).
+TEST_F(ExecutarRescisao, FGTSDoMesEmUmSoEspelhoPorMotivo)
+{
+    QStringList sql;
+    for (int m = 30; m <= 34; ++m)
+        sql << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                              "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, 'Pessoa %1', 1, "
+                              "1, '01.01.2024', '01.01.2024', 2000, 44, 'A')")
+                   .arg(m)
+            << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 2000)").arg(m);
+    Executa(sql);
+
+    struct Caso {
+        int matricula;
+        const QString& iniciativa;
+        const QString& motivo;
+        const QString& tipo;
+        const char* aviso;
+        const char* rescisao;
+        double guia;                 // FGTS and 3,2 % on the termination guide
+        double fgts, icFGTS, total;  // on the termination's DAE mirror (total: -1 unchecked)
+    };
+    const Caso casos[] = {
+        {30, kEmpregador, kMotivo01, kIndenizado, "", "15/07/2025", 0, 77.42, 30.97, 266.13},
+        {31, kEmpregador, kMotivo02, kIndenizado, "", "15/07/2025", 504.13, 0, 0, -1},
+        {32, kEmpregado, kMotivo07, kTrabalhado, "15/06/2025", "", 0, 152.26, 60.90, 523.39},
+        {33, kEmpregador, kMotivo10, kIndenizado, "", "15/07/2025", 0, 170.75, 68.30, 586.95},
+        {34, kAmbos, kMotivo33, kIndenizado, "", "15/07/2025", 371.59, 0, 0, -1},
+    };
+
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    // The window's calls are recorded; each mirror is then shown by the report
+    // module with the window's arguments, and its row kept.
+    TGravadorRelatorios relatorios;
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
+        linha.tabela = tabela;
+        linha.linhas.clear();
+        gera();
+        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
+    };
+    QHash<QString, QMap<QString, QVariant>> dae, guia;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
+        const QString m = c.Argumento("AMatricula"), d = c.Argumento("ADtRescisao");
+        if (c.metodo == "eSocial_DAE_Rescisao")
+            dae[m] = mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Rescisao(m, d, "", false, false, true, false, false, 1, false);
+            });
+        else if (c.metodo == "eSocial_DAE_GuiaRescisoria")
+            guia[m] = mostra(modulo.cdsDAEGuiaRescisoria, [&] {
+                modulo.eSocial_DAE_GuiaRescisoria(m, d, "", false, false, true, false, false, 1, false);
+            });
+    };
+
+    for (const Caso& k : casos) {
+        Entra(f, k.matricula, k.iniciativa, k.motivo, k.tipo, k.aviso, k.rescisao);
+        f->btnIncluirListaClick();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    const auto v = [](const QMap<QString, QVariant>& l, const char* campo) {
+        return l.value(QString::fromLatin1(campo)).toDouble();
+    };
+    const auto soma = [&](int matricula, const char* colunas, const char* referencias) {
+        return ArredondaValor(dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(%1), 0) from SIMPLES where "
+                                                                   "MATRICULA = %2 and ANO = 2025 and MES = 7 and "
+                                                                   "ID_REFERENCIA in (%3)")
+                                                        .arg(QString::fromLatin1(colunas))
+                                                        .arg(matricula)
+                                                        .arg(QString::fromLatin1(referencias)),
+                                                    "Default"),
+                              2);
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.motivo.toStdString());
+        const QString m = QString::number(k.matricula);
+        ASSERT_TRUE(dae.contains(m) && guia.contains(m));
+        const auto& d = dae[m];
+        const auto& g = guia[m];
+        const double guardado = soma(k.matricula, "VR_FGTS + VR_IC_FGTS", "31,32,33,34");
+        EXPECT_DOUBLE_EQ(guardado, ArredondaValor(k.guia + k.fgts + k.icFGTS, 2));
+
+        EXPECT_DOUBLE_EQ(v(g, "vr_recolher"), k.guia);
+        EXPECT_DOUBLE_EQ(v(d, "vr_fgts"), k.fgts);
+        EXPECT_DOUBLE_EQ(v(d, "vr_ic_fgts"), k.icFGTS);
+        if (k.total >= 0) EXPECT_DOUBLE_EQ(v(d, "vr_total"), k.total);
+        // On the DAE mirror with their bases and the month's due date (Thursday 07/08).
+        if (k.fgts > 0) {
+            EXPECT_DOUBLE_EQ(v(d, "vr_base_fgts"), soma(k.matricula, "VR_BASE_FGTS", "31,32,33"));
+            EXPECT_DOUBLE_EQ(v(d, "vr_base_fgts_decimo"), soma(k.matricula, "VR_BASE_FGTS", "34"));
+            EXPECT_EQ(d.value("dt_vencimento_fgts").toString().trimmed(), "07/08/2025");
+        }
+
+        // The month's salary mirrors (July and August) show none of it again.
+        double mensal = 0;
+        for (const char* mes : {"7", "8"}) {
+            const auto s = mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
+            });
+            mensal += v(s, "vr_fgts") + v(s, "vr_ic_fgts");
+        }
+        EXPECT_DOUBLE_EQ(ArredondaValor(v(g, "vr_recolher") + v(d, "vr_fgts") + v(d, "vr_ic_fgts") + mensal, 2),
+                         guardado);
+    }
     delete f;
 }
