@@ -95,7 +95,7 @@ bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 mes = l.ComoEsta(4);
     imp.ExecutaSQL(QStringLiteral("update or insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO) "
                                   "values (?, ?, ?, ?, ?) matching (MATRICULA, DT_ALTERACAO)"),
-                   {matricula, alteracao, ano, mes, l.NaoNegativo(5, l.Valor(5), QStringLiteral("salário"))});
+                   {matricula, alteracao, ano, mes, l.Valor(5, QStringLiteral("salário"))});
     return true;
 }
 
@@ -106,7 +106,7 @@ bool ImportaLicencaMaternidade(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const qint64 mesInicio = l.ComoEsta(5);
     const qint64 anoFim = l.ComoEsta(6);
     const qint64 mesFim = l.ComoEsta(7);
-    const qint64 prazo = l.NaoNegativo(8, l.ComoEsta(8), QStringLiteral("prazo da licença"));
+    const qint64 prazo = l.Contagem(8, QStringLiteral("prazo da licença"));
     imp.ExecutaSQL(QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
                                   "MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
@@ -121,7 +121,7 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const TDateTime data = DataObrigatoria(l, 2);
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(data, ano, mes, dia);
-    const double valor = l.NaoNegativo(3, l.Valor(3), QStringLiteral("valor do vale-transporte"));
+    const double valor = l.Valor(3, QStringLiteral("valor do vale-transporte"));
     const QString rubrica = QStringLiteral("1.008");
     if (JaImportado(
             imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
@@ -170,8 +170,7 @@ bool ImportaRegistroFaltas(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DATA)"),
                    {matricula, l.Data(2), l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"),
                     TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6),
-                    l.NaoNegativo(7, l.Valor(7), QStringLiteral("minutos")),
-                    l.NaoNegativo(8, l.Valor(8), QStringLiteral("horas")), SimOuNao(l, 9)});
+                    l.Valor(7, QStringLiteral("minutos")), l.Valor(8, QStringLiteral("horas")), SimOuNao(l, 9)});
     return true;
 }
 
@@ -215,7 +214,7 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const RubricaFinanceira r = EscolheRubricaFinanceira(credito, l.Campo(7), l.Campo(8), l.Campo(9), rescisao);
     const QString dc = credito ? QStringLiteral("C") : QStringLiteral("D");
     const QString descricao = imp.DescricaoRubrica(r.IdRubrica);
-    const double valor = l.NaoNegativo(4, l.Valor(4), QStringLiteral("valor"));
+    const double valor = l.Valor(4, QStringLiteral("valor"));
     if (JaImportado(imp, QStringLiteral("MOVIMENTO"), matricula,
                     QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA from MOVIMENTO "
                                    "where MATRICULA = ? and DT_PRIMEIRO_MOVIMENTO is not null order by ID_MOVIMENTO"),
@@ -235,11 +234,14 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     return true;
 }
 
-// A guide row is written only when one of its INSS amounts is above 0; a text
-// that is no number counts as 0 here.
+// A guide row is written only when one of its INSS amounts is above 0. Both are
+// read whatever the answer: a text or a negative amount refuses the row even
+// where nothing would be written.
 bool TemValorGPS(const TLinhaLarivesco& l, int empregador, int empregado)
 {
-    return l.Valor(empregador) > 0 || l.Valor(empregado) > 0;
+    const double inssEmpregador = l.Valor(empregador, QStringLiteral("INSS do empregador"));
+    const double inssEmpregado = l.Valor(empregado, QStringLiteral("INSS do empregado"));
+    return inssEmpregador > 0 || inssEmpregado > 0;
 }
 
 bool ImportaGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
@@ -284,6 +286,9 @@ bool ImportaPagamentoGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 ano = l.ComoEsta(2);
     const qint64 mes = l.ComoEsta(3);
     const int referencia = ReferenciaGPS(l.Campo(4));
+    const double abatimento = l.Valor(11, QStringLiteral("abatimento de IR"));
+    l.Valor(9, QStringLiteral("multa"));
+    l.Valor(10, QStringLiteral("total pago"));
     if (TemValorGPS(l, 5, 6)) {
         const double multa = l.ValorObrigatorio(9);
         const double total = l.ValorObrigatorio(10);
@@ -293,7 +298,7 @@ bool ImportaPagamentoGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
                                       "matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
                        {matricula, ano, mes, referencia, l.Valor(5), l.Valor(6), l.Data(7), l.Data(8), multa, total,
-                        l.Valor(11), larivesco::ValorCalculado(total - multa)});
+                        abatimento, larivesco::ValorCalculado(total - multa)});
     }
     imp.ExecutaSQL(QStringLiteral("update GPS set ANO_RECOLHIMENTO = ?, MES_RECOLHIMENTO = ? where MATRICULA = ? "
                                   "and ANO_REFERENCIA = ? and MES_REFERENCIA = ? and ID_REFERENCIA = ? "

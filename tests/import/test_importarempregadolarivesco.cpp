@@ -326,3 +326,91 @@ TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarN
     EXPECT_EQ(Valor("select count(*) from ALTERACAO_SALARIAL where SALARIO < 0"), "0");
     EXPECT_TRUE(f->btnImportar->isEnabled());
 }
+
+namespace {
+
+// The complete export with line `numero` (from 1) written as `texto`.
+void GravaExportacaoCom(int numero, const QString& texto)
+{
+    QStringList linhas =
+        QString::fromUtf8(LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt")).split(u'\n');
+    ASSERT_LT(numero - 1, linhas.size());
+    linhas[numero - 1] = texto;
+    GravaArquivo(PastaWorkspace + "larivesco.txt", linhas.join(u'\n').toUtf8());
+}
+
+} // namespace
+
+// Text where the file should hold an amount, hours or a count, and a number below
+// zero where none can be, stop the whole import at that line: nothing is kept, not
+// even the rows read before it, and the message names line, field and what it holds.
+TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportacao)
+{
+    struct Caso {
+        int linha;
+        const char* texto;
+        const char* secao;
+        const char* causa;
+    };
+    const Caso casos[] = {
+        // Text: the salary of 02/2022 would be stored as 0 and the payroll would pay the current one.
+        {11, "101|01/02/2022|2022|2|mil reais", "HISTÓRICO", "o campo 5 (\"mil reais\") não é um número."},
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/02/2022|um|1518,00||6|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 16 (\"um\") não é um número inteiro."},
+        {36, "101|2024|3|1|84,72|105,90|15/04/2024|15/04/2024|0|190,62|zero", "PAGAMENTO GPS",
+         "o campo 11 (\"zero\") não é um número."},
+        {48, "101|05/03/2024|D|N|Terça|2024|3|5|1|25|6,90|50|0|duas|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 14 (\"duas\") não é um número."},
+        // Below zero: the past guides and payslips, and the month's holidays that
+        // enter the paid rest.
+        {33, "101|2024|3|1|||-84,72|105,90", "GPS", "o campo 7 (INSS do empregador) não pode ser negativo (\"-84,72\")."},
+        {36, "101|2024|3|1|-84,72|105,90|15/04/2024|15/04/2024|0|190,62|0", "PAGAMENTO GPS",
+         "o campo 5 (INSS do empregador) não pode ser negativo (\"-84,72\")."},
+        {61, "101|2024|3|1|-1518,00|1518,00|1518,00|0|113,85|121,44|12,14|121,44|48,58|0|07/04/2024|07/04/2024|"
+             "07/04/2024|15/04/2024|0",
+         "SIMPLES", "o campo 5 (VR_BASE_INSS) não pode ser negativo (\"-1518,00\")."},
+        {40, "101|2024|4|-1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|1668,00|"
+             "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 4 não pode ser negativo (\"-1518,00\")."},
+        {40, "101|2024|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|-1554,15|1668,00|"
+             "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 29 não pode ser negativo (\"-1554,15\")."},
+        {38, "101|2024|1|1|20/01/2024|08/02/2024|01/02/2022|31/01/2023|-1000,00|333,33|0|0|25,00|0|0|110,00|80,00|0|0|"
+             "0|0|0|0|0|0|0|0|0|1333,33|1223,33|1333,33|0|0|0|0|0||||1|106,67|8|0|0|0|44",
+         "PAGAMENTO FÉRIAS", "o campo 9 não pode ser negativo (\"-1000,00\")."},
+        {43, "101|2023|11|12|-606,00|1212,00|0|7,5|8|90,90|97,36|||||||||||8|1", "PAGAMENTO DÉCIMO",
+         "o campo 5 não pode ser negativo (\"-606,00\")."},
+        {46, "201|02Dispensa sem justa causa|14/02/2024|15/03/2024|0|-353,00|0|0|235,33|78,44|706,00|0|0|26,47|52,95|0|"
+             "0|0|80,00|0|0|0|0|63,68|112,96|0|0|0|1412,00|0|0|3|9|30|15|SJ2|0|0|0||0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
+             "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|8|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|Empregador",
+         "RESCISÃO", "o campo 6 não pode ser negativo (\"-353,00\")."},
+        {48, "101|05/03/2024|D|N|Terça|2024|3|5|-1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 9 (QT_FERIADOS_MES) não pode ser negativo (\"-1\")."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        SeamTeste().chamadas.clear();
+        GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
+        f->btnImportarClick();
+        const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
+        const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
+        EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
+        EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) "
+                        "|| ';' || (select count(*) from GPS) || ';' || (select count(*) from SALARIO) from RDB$DATABASE"),
+                  "0;0;0;0");
+    }
+
+    // Empty amounts read as 0 where the file leaves them so, and a balance of hours
+    // below zero is a balance: the file as it is imports whole.
+    SeamTeste().chamadas.clear();
+    GravaArquivo(PastaWorkspace + "larivesco.txt",
+                 LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt"));
+    f->btnImportarClick();
+    EXPECT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_EQ(Valor("select SALARIO from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.02.2022'"),
+              "1212");
+    EXPECT_EQ(Valor("select SALDO_HORAS_1 from PONTO where MATRICULA = 101"), "-0,08");
+}
