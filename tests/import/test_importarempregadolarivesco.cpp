@@ -52,6 +52,31 @@ protected:
     QStringList Log() const { return f->RichLog->toPlainText().split(u'\n'); }
     static void SQL(const QString& sql) { Executa(*std::make_unique<TfDAC>(), sql); }
 
+    // Types `texto` into the edit as the user does, and leaves it with Tab.
+    static void Digita(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    // Changes one field of the row of `chave` in a register window, with the
+    // mouse on "Alterar" and "Salvar", and closes the window.
+    static void Corrige(TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto)
+    {
+        janela->Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
+        QTest::mouseClick(janela->btnAlterar, Qt::LeftButton);
+        ASSERT_EQ(janela->DataSet()->State(), dsEdit);
+        Digita(edit, texto);
+        QTest::mouseClick(janela->btnSalvar, Qt::LeftButton);
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+        EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
+        delete janela;
+    }
+
     std::unique_ptr<TfImportarEmpregadoLarivesco> f;
     bool habilitados = true;
 };
@@ -260,31 +285,12 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
 
-    auto digita = [](QLineEdit* e, const QString& texto) {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::keyClick(e, Qt::Key_Tab);
-    };
-    auto corrige = [&](TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto) {
-        janela->Show();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
-        QTest::mouseClick(janela->btnAlterar, Qt::LeftButton);
-        ASSERT_EQ(janela->DataSet()->State(), dsEdit);
-        digita(edit, texto);
-        QTest::mouseClick(janela->btnSalvar, Qt::LeftButton);
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
-        EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
-        delete janela;
-    };
     // April's credit of employee 101 gets another history in "Registrar Movimento
     // Financeiro"; the voucher of 05/02 another amount.
     auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
-    corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
+    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
     auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
-    corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
+    Corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
     ASSERT_EQ(Valor("select trim(HISTORICO) from ANALITICO where MATRICULA = 101 and ID_MOVIMENTO = 1"),
               "Gratificação de Páscoa");
 
@@ -305,6 +311,45 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
     EXPECT_EQ(Valor("select count(*) || ';' || max(trim(DESCRICAO)) || ';' || cast(sum(VR_RUBRICA) as numeric(18, 2)) "
                     "from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = 4 and ID_RUBRICA = '3.094'"),
               "1;Gratificação de Páscoa;150.00");
+}
+
+// A date or pay item the user changed does not make the row another one: the
+// line of the file it came from stays with it, and importing the file again adds
+// no second row for that line.
+TEST_F(ImportarEmpregadoLarivesco, DataOuRubricaCorrigidaNaoDobraALinhaNaReimportacao)
+{
+    QFile::remove(PastaWorkspace + "larivesco.txt");
+    ASSERT_TRUE(QFile::copy(PastaFontes() + "tests/import/dados/exportacao_completa.txt", PastaWorkspace + "larivesco.txt"));
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    const QString movimentos = "select count(*) || ';' || list(DT_PRIMEIRO_MOVIMENTO || ' ' || trim(ID_RUBRICA), ', ') "
+                               "from (select * from MOVIMENTO where MATRICULA = 101 order by ID_MOVIMENTO)";
+    const QString vales = "select count(*) || ';' || list(DATA, ', ') from (select * from VALE_TRANSPORTE "
+                          "where MATRICULA = 101 order by ID_MOVIMENTO)";
+    ASSERT_EQ(Valor(movimentos), "2;2024-04-05 3.094, 2024-04-10 4.099");
+    ASSERT_EQ(Valor(vales), "2;2024-02-05, 2024-02-06");
+
+    // April's debit of 10/04 moved to 12/04 in "Registrar Movimento Financeiro",
+    // the voucher of 05/02 to 07/02 in "Registrar Vale-Transporte".
+    auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
+    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "12/04/2024");
+    auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
+    Corrige(vale, {101, 1}, vale->edData, "07/02/2024");
+    ASSERT_EQ(Valor(movimentos), "2;2024-04-05 3.094, 2024-04-12 4.099");
+    ASSERT_EQ(Valor(vales), "2;2024-02-07, 2024-02-06");
+    // And the credit's pay item, as only the database lets it change.
+    SQL("update MOVIMENTO set ID_RUBRICA = '3.099' where MATRICULA = 101 and ID_MOVIMENTO = 1");
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor(movimentos), "2;2024-04-05 3.099, 2024-04-12 4.099");
+    EXPECT_EQ(Valor(vales), "2;2024-02-07, 2024-02-06");
+    EXPECT_EQ(Valor("select count(*) from VALE_TRANSPORTE"), "3");
+    EXPECT_EQ(Valor("select count(*) from ANALITICO where MATRICULA = 101"), "2");
+    // April's payslip, rebuilt from the movements of the month, discounts the debit once.
+    EXPECT_EQ(Valor("select count(*) || ';' || cast(sum(VR_RUBRICA) as numeric(18, 2)) from CONTRACHEQUE_SALARIO "
+                    "where MATRICULA = 101 and ANO = 2024 and MES = 4 and ID_RUBRICA = '4.099'"),
+              "1;50.00");
 }
 
 TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarNada)
