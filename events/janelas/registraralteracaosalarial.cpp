@@ -230,7 +230,7 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     }
     p.LarguraColuna(1, 30);
     for (int c = 2; c <= 4; ++c) p.LarguraColuna(c, 16);
-    const QString arquivo = PastaWork + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
+    const QString arquivo = RecuperaPastaWork() + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
     p.Grava(arquivo);
     AbreDocumento(arquivo);
 }
