@@ -291,7 +291,8 @@ void TfRegistrarValeTransporte::FormCreate()
     TfRegistroEvento::FormCreate();
     DefineRotulos({{"ID_MOVIMENTO", "ID Movimento"}, {"DATA", "Data"}, {"ANO", "Ano"}, {"MES", "Mês"},
                    {"QUANTIDADE", "Quantidade"}, {"VR_UNITARIO", "Valor Unitário"}});
-    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO"});
+    // The line of an imported export is the import's, not the user's.
+    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO", "LINHA_IMPORTADA"});
 }
 
 QString TfRegistrarValeTransporte::FiltroAdicional() const
