@@ -1070,10 +1070,15 @@ void EscolheComOMouse(QComboBox* c, const QString& texto)
     ASSERT_TRUE(lista->isVisible());
     const int i = c->findText(texto);
     ASSERT_GE(i, 0) << texto.toStdString();
-    // The list takes no release within a double click's time of opening.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
-    Processa();
+    // The list takes a release soon after it opened as the end of the opening
+    // click, as it does for the hand: on a busy machine the click is given again.
+    const QPoint item = lista->visualRect(lista->model()->index(i, 0)).center();
+    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(lista->viewport(), item);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, item);
+        Processa();
+    }
     ASSERT_FALSE(lista->isVisible());
 }
 
