@@ -436,8 +436,12 @@ void TfzCentralDocumentos::PageControlChange()
 void TfzCentralDocumentos::ListaDocumentos(const QString& filtro)
 {
     ListDocsFiltrados->clear();
+    // The folder the settings name now: Preferences may have changed it since the
+    // centre opened.
+    const QString pasta = RecuperaPastaWork();
+    btnLocal->setText(pasta);
     const QStringList mascaras = MascarasDocumentos(filtro);
-    for (const QString& m : mascaras) ListaArquivos(PastaWork, m, ListDocsFiltrados, false);
+    for (const QString& m : mascaras) ListaArquivos(pasta, m, ListDocsFiltrados, false);
     if (mascaras.size() > 1) ListDocsFiltrados->sortItems();
 }
 

@@ -7,6 +7,7 @@
 #include "reports/centro/ucentraldocumentos.h"
 #include "reports/ureports.h"
 #include "registers/janelas/editbotao.h"
+#include "shell/dialogos/upreferencias.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -328,6 +330,50 @@ TEST_F(ProcessarSalario, HomonimosTemCadaUmSeusArquivos)
     QStringList naCentral = Itens(central->ListDocsFiltrados).filter("2025_03_");
     naCentral.sort();
     EXPECT_EQ(naCentral, esperados);
+    central->Close();
+    Processa();
+}
+
+// The Work folder changed twice in Preferences, "Aplicar" each time, while
+// "Processar Salários" and the document centre stay open: the run writes its
+// documents to the folder applied last, and the centre lists them there.
+TEST_F(ProcessarSalario, DocumentosVaoParaAPastaDeTrabalhoAplicadaNasPreferencias)
+{
+    AreaMdiTeste area;
+    TfReports modulo;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    auto* central = TfzForm::Cria<TfCentralDocumentos>();
+    central->Show();
+    Processa();
+    const QString inicial = PastaWork;
+    const QString primeira = PastaTeste() + "Documentos A/", segunda = PastaTeste() + "Documentos B/";
+    {
+        std::unique_ptr<TfPreferences> p(TfzForm::Cria<TfPreferences>());
+        p->show();
+        for (const QString& pasta : {primeira, segunda}) {
+            p->edWorkFolder->setText(pasta);
+            QTest::mouseClick(p->btnAplicar, Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(PastaWork, segunda);
+
+    // Back on the salary window (its activation reads the list again), Joana ticked.
+    area.area->setActiveSubWindow(f->SubJanela());
+    Processa();
+    Marca(f, "Joana");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    const QStringList esperados{"2025_03_Contracheque_Salarios_Joana.pdf", "2025_03_Espelho_DAE_Salario_Joana.pdf"};
+    EXPECT_EQ(QDir(segunda).entryList({"2025_03_*"}, QDir::Files, QDir::Name), esperados);
+    for (const QString& outra : {inicial, primeira})
+        EXPECT_TRUE(QDir(outra).entryList({"2025_03_*"}, QDir::Files).isEmpty()) << outra.toStdString();
+    EXPECT_EQ(Itens(f->listContracheque), QStringList{segunda + esperados[0]});
+    delete f;
+
+    central->btnAtualizarClick();
+    EXPECT_EQ(central->btnLocal->text(), segunda);
+    EXPECT_EQ(Itens(central->ListDocsFiltrados).filter("2025_03_"), esperados);
     central->Close();
     Processa();
 }

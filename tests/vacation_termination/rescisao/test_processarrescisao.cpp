@@ -1102,6 +1102,108 @@ TEST_F(ExecutarRescisao, MotivoSemAvisoNaoTemDiasDeAviso)
 
 namespace {
 
+QStringList ItensCombo(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+// Opens the combo's list with a click and clicks the item, as the mouse does.
+void EscolheComOMouse(QComboBox* c, const QString& texto)
+{
+    QTest::mouseClick(c, Qt::LeftButton);
+    Processa();
+    QAbstractItemView* lista = c->view();
+    ASSERT_TRUE(lista->isVisible());
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    // The list takes a release soon after it opened as the end of the opening
+    // click, as it does for the hand: on a busy machine the click is given again.
+    const QPoint item = lista->visualRect(lista->model()->index(i, 0)).center();
+    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(lista->viewport(), item);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, item);
+        Processa();
+    }
+    ASSERT_FALSE(lista->isVisible());
+}
+
+} // namespace
+
+// The reasons follow the initiative as soon as it changes, by mouse or by an
+// arrow key, before the focus leaves it; a reason of another initiative is
+// refused; the agreement chosen with the mouse is the one stored.
+TEST_F(ExecutarRescisao, MotivosSeguemAIniciativaEscolhidaComOMouse)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    f->edMatricula->setText("21");
+    f->edMatriculaExit();
+    EXPECT_TRUE(f->edIniciativa->hasFocus());
+    EXPECT_EQ(ItensCombo(f->edMotivo), MotivosIniciativa(kEmpregador));
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo02);
+
+    QTest::keyClick(f->edIniciativa, Qt::Key_Down);
+    EXPECT_EQ(f->edIniciativa->currentText(), kEmpregado);
+    EXPECT_EQ(ItensCombo(f->edMotivo), MotivosIniciativa(kEmpregado));
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo07);
+
+    EscolheComOMouse(f->edIniciativa, kAmbos);
+    EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo33);
+    // Clicking "Motivo" offers the agreement only.
+    QTest::mouseClick(f->edMotivo, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(f->edMotivo->view()->isVisible());
+    EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    f->edMotivo->hidePopup();
+    Processa();
+
+    // A dismissal's reason beside "Ambos" (as the list held it before) never reaches the list.
+    f->edMotivo->addItem(kMotivo02);
+    f->edMotivo->setCurrentIndex(1);
+    f->edDtRescisao->setText("15/05/2024");
+    f->edDtRescisaoExit();
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{"O motivo \"" + kMotivo02 + "\" não pertence à iniciativa \"Ambos\"! "
+                                       "Escolha o motivo de novo."});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    // Chosen again with the mouse, the reason list is the agreement's once more.
+    EscolheComOMouse(f->edIniciativa, kEmpregador);
+    EscolheComOMouse(f->edIniciativa, kAmbos);
+    EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    EscolheComOMouse(f->edTipo, kIndenizado);
+    f->edDtRescisao->setText("15/05/2024");
+    f->edDtRescisaoExit();
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 21));
+    EXPECT_EQ(f->cdsLista()->FieldByName("INICIATIVA")->AsString(), kAmbos);
+    EXPECT_EQ(f->cdsLista()->FieldByName("MOTIVO")->AsString(), kMotivo33);
+
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(dac->ComandoSelect("select trim(INICIATIVA) || '|' || trim(MOTIVO) || '|' || trim(TIPO) from RESCISAO "
+                                 "where MATRICULA = 21",
+                                 "Default"),
+              "Ambos|" + kMotivo33 + "|Indenizado");
+    // The notice of an agreement: half of 30 days of 1.500,00 / 30, not a dismissal's 1.500,00.
+    EXPECT_EQ(dac->ComandoSelect("select cast(VR_RUBRICA as numeric(18, 2)) || '' from VERBA_RESCISORIA "
+                                 "where MATRICULA = 21 and ID_RUBRICA = '1.069'",
+                                 "Default"),
+              "750.00");
+    EXPECT_EQ(Documentos(relatorios, "21"), (QStringList{"TermoRescisao", "eSocial_DAE_Rescisao",
+                                                         "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}));
+    delete f;
+}
+
+namespace {
+
 // Four employees of employer 2 in Rio Branco (no city holiday in June 2025: 25
 // working days, 5 Sundays), alike: admitted 01/01/2024 on 2.200,00 (hourly 10,00 by
 // 220 hours), 44 weekly hours by day, 10 h of overtime at 50 % on 15/01, 14/02,
