@@ -144,6 +144,7 @@ QString MotivoErroSistema(int codigo)
     case EROFS: return QStringLiteral("o disco está protegido contra gravação");
     case EIO: return QStringLiteral("erro de entrada e saída no disco");
     case ENOENT: return QStringLiteral("a pasta não existe");
+    case EISDIR: return QStringLiteral("há uma pasta com esse nome");
     case EMFILE:
     case ENFILE: return QStringLiteral("há arquivos abertos demais");
     default: return QString::fromLocal8Bit(std::strerror(codigo));
