@@ -704,7 +704,8 @@ void TfzCentralDocumentos::btnEnviarEmailClick()
         return;
     }
     if (edAssunto->text().trimmed().isEmpty()) edAssunto->setText(GetAssuntoPadrao());
-    if (edSenha->text().trimmed().isEmpty()) {
+    // A server that takes mail without a login needs no password.
+    if (prvAutenticacao != QLatin1String("N") && edSenha->text().trimmed().isEmpty()) {
         ExibeMensagem(QStringLiteral("Digite a senha!"));
         edSenha->setFocus();
         return;
