@@ -232,7 +232,7 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     for (int c = 2; c <= 4; ++c) p.LarguraColuna(c, 16);
     const QString arquivo = RecuperaPastaWork() + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
     p.Grava(arquivo);
-    AbreDocumento(arquivo);
+    AbreArquivoGravado(arquivo, QStringLiteral("Planilha gravada"));
 }
 
 // ---------------------------------------------------------------- transport vouchers

@@ -280,7 +280,7 @@ void TfShtApuracaoFerias::btnGerarPlanilhaClick()
         for (QTextBlock b = richLog->document()->begin(); b.isValid(); b = b.next()) linhas << b.text();
     const QString arquivo = NomePlanilhaApuracaoFerias(RecuperaPastaWork(), prvIdApurado);
     MontaPlanilhaApuracaoFerias(linhas, prvNoApurado).Grava(arquivo);
-    if (chkExibirPlanilha->isChecked()) AbreDocumento(arquivo);
+    if (chkExibirPlanilha->isChecked()) AbreArquivoGravado(arquivo, QStringLiteral("Planilha gravada"));
     lbArquivo->setText(arquivo);
 }
 
