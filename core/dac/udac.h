@@ -388,6 +388,9 @@ public:
     void RecuperaDadosReducao(const QString& AMatricula);
     void RecuperaDadosSuspensao(const QString& AMatricula, const QString& AAno, const QString& AMes);
     void RecuperaDadosReducao(const QString& AMatricula, const QString& AAno, const QString& AMes);
+    // Absences without paid rest and the leaves that touch the period, as the
+    // counters of the month see them.
+    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim);
 
 private:
     static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);
@@ -412,9 +415,6 @@ private:
                     const QString& ATrans);
     int ContaDependentes(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                          const QString& AIndicador, const QString& ALimite, const QString& ATrans);
-    // Absences without paid rest and the leaves that touch the period, as the
-    // counters of the month see them.
-    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim);
     std::vector<calculo::TPeriodo> LePeriodos(const QString& ATabela, const QString& ACondicao,
                                               const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                               const QString& ATrans);

@@ -1535,3 +1535,46 @@ TEST_F(ExecutarRescisao, FGTSDoMesEmUmSoEspelhoPorMotivo)
     }
     delete f;
 }
+
+// "Calcular adicional noturno" on the 12x36 shift 19:00-07:00 (7 night clock hours)
+// counts the shifts of the days due from the 1st up to the day before the
+// termination on 20/12/2025, at 1.500,00 for 44 hours (6,82 an hour): a day before
+// the admission or of a leave is no day of the contract's work. Ursula, on sick pay
+// from 01 to 10/12, has 9 days due: 5 shifts, 35 clock hours, 40 hours, 54,56 (the
+// 19 days gave 10 shifts and 109,12). Alice, admitted on 05/12, has 15: 8 shifts,
+// 64 hours, 87,30.
+TEST_F(ExecutarRescisao, AdicionalNoturnoDaEscala12x36SoNosDiasDevidos)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+             "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (28, 'Alice', 1, 1, '05.12.2025', '05.12.2025', "
+             "1500, 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (28, '05.12.2025', 2025, 12, 1500)",
+             "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (21, '01.12.2025', '10.12.2025')",
+             "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (21, 'Domingo', '19:00', '07:00')",
+             "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (28, 'Domingo', '19:00', '07:00')"});
+    struct Caso {
+        int matricula;
+        const char* linha;
+    };
+    const Caso casos[] = {{21, "1.080|54.56|40.00"}, {28, "1.080|87.30|64.00"}};
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        f->chkCalcularAdicionalNoturno->setChecked(true);
+        Lista(f, c.matricula, "20/12/2025");
+    }
+    f->btnProcessarClick();
+    Processa();
+    EXPECT_EQ(Mensagens().filter("Erro"), QStringList{});
+    for (const Caso& c : casos)
+        EXPECT_EQ(dac->ComandoSelect(QStringLiteral("select trim(ID_RUBRICA) || '|' || cast(VR_RUBRICA as "
+                                                    "numeric(15, 2)) || '|' || cast(QUANTIDADE as numeric(15, 2)) "
+                                                    "from VERBA_RESCISORIA where MATRICULA = %1 and ID_RUBRICA = "
+                                                    "'1.080'")
+                                         .arg(c.matricula),
+                                     "Default"),
+                  QString::fromLatin1(c.linha))
+            << c.matricula;
+    delete f;
+}
