@@ -314,7 +314,9 @@ protected:
     // 6. Default paths when AArquivo is blank: the Work folder, the prefix and the
     //    name's CompactaNome token ("Carta_Referencia_" + "JoseSilva"); month
     //    documents put year, "_" and the two-digit month first ("2014_03" + "_GPS_"
-    //    + "JoseSilva"). A non-blank AArquivo is used as given.
+    //    + "JoseSilva"), and a year's documents the year ("2014" + "_Historico_Faltas_"),
+    //    so that no period's file replaces another's. A non-blank AArquivo is used
+    //    as given.
     static QString Caminho(const QString& AArquivo, const QString& APrefixo, const QString& ANome);
     static QString CaminhoMes(const QString& AArquivo, const QString& AAno, const QString& AMes,
                               const QString& APrefixo, const QString& ANome);

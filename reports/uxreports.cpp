@@ -40,7 +40,7 @@ QString TfxReports::GetSelectText(const QString& ADataSetName) const
 
 QString TfxReports::PastaPadrao() const
 {
-    QString p = PastaWork;
+    QString p = RecuperaPastaWork();
     while (p.endsWith(u'/') || p.endsWith(u'\\')) p.chop(1);
     return p;
 }

@@ -144,6 +144,7 @@ QString MotivoErroSistema(int codigo)
     case EROFS: return QStringLiteral("o disco está protegido contra gravação");
     case EIO: return QStringLiteral("erro de entrada e saída no disco");
     case ENOENT: return QStringLiteral("a pasta não existe");
+    case EISDIR: return QStringLiteral("há uma pasta com esse nome");
     case EMFILE:
     case ENFILE: return QStringLiteral("há arquivos abertos demais");
     default: return QString::fromLocal8Bit(std::strerror(codigo));
@@ -363,19 +364,40 @@ bool ExecutaArquivo(QWidget*, const QString& arquivo)
     return plat::seam().AbreDocumento(arquivo);
 }
 
+namespace {
+
+bool AbreNoShell(const QString& arquivo)
+{
+    try {
+        return plat::seam().AbreDocumento(arquivo);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+const QString kNenhumPrograma = QStringLiteral("Nenhum programa deste sistema abre arquivos deste tipo.");
+
+} // namespace
+
 bool AbreDocumento(const QString& arquivo)
 {
-    bool aberto = false;
-    try {
-        aberto = plat::seam().AbreDocumento(arquivo);
-    } catch (const std::exception&) {
-        aberto = false;
-    }
+    const bool aberto = AbreNoShell(arquivo);
     if (!aberto)
         plat::seam().Mensagem({plat::TipoDialogo::Erro, QString(),
-                               QStringLiteral("Não foi possível abrir o arquivo!\n%1\nNenhum programa deste sistema "
-                                              "abre arquivos deste tipo.")
-                                   .arg(QDir::toNativeSeparators(arquivo)),
+                               QStringLiteral("Não foi possível abrir o arquivo!\n%1\n")
+                                       .arg(QDir::toNativeSeparators(arquivo)) +
+                                   kNenhumPrograma,
+                               plat::mbOK, plat::mbOK});
+    return aberto;
+}
+
+bool AbreArquivoGravado(const QString& arquivo, const QString& gravado)
+{
+    const bool aberto = AbreNoShell(arquivo);
+    if (!aberto)
+        plat::seam().Mensagem({plat::TipoDialogo::Aviso, QString(),
+                               gravado + QStringLiteral(" em:\n%1\n").arg(QDir::toNativeSeparators(arquivo)) +
+                                   kNenhumPrograma,
                                plat::mbOK, plat::mbOK});
     return aberto;
 }

@@ -75,3 +75,8 @@ bool ExecutaArquivo(QWidget* dono, const QString& arquivo);
 // PDF reader installed, say) the user is told so, with the file and its folder,
 // and the answer is false; every window that opens documents goes through here.
 bool AbreDocumento(const QString& arquivo);
+// Opens a file the program has just written (a spreadsheet, an exported document).
+// When nothing opens it, the user is told first that it was saved and where
+// (`gravado`: "Planilha gravada"), then that no program opens it: a warning, not
+// an error, since the file is there.
+bool AbreArquivoGravado(const QString& arquivo, const QString& gravado);

@@ -1,10 +1,12 @@
 #include "core/base/planilha.h"
+#include "core/base/arquivos.h"
 #include "platform/excecao.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -38,20 +40,30 @@ QString TPlanilha::TextoCelula(int linha, int coluna) const
 
 void TPlanilha::Grava(const QString& caminho) const
 {
-    const QString erro = QStringLiteral("Não foi possível gravar a planilha \"%1\".").arg(QDir::toNativeSeparators(caminho));
     const QFileInfo info(caminho);
-    if (info.isDir()) throw Exception(erro);
+    // The user is told why, as for the documents: a full disk is not a locked file.
+    const auto falha = [&](int codigo) {
+        QString motivo;
+        if (codigo == EISDIR || info.isDir()) motivo = MotivoErroSistema(EISDIR);
+        else if (!info.absoluteDir().exists()) motivo = MotivoErroSistema(ENOENT);
+        else if (codigo != 0) motivo = MotivoErroSistema(codigo);
+        const QString texto = QStringLiteral("Não foi possível gravar a planilha \"%1\"").arg(QDir::toNativeSeparators(caminho));
+        throw Exception(motivo.isEmpty() ? texto + u'.' : texto + QStringLiteral(": ") + motivo + u'.');
+    };
+    if (info.isDir()) falha(EISDIR);
     // Written whole beside the old file, then renamed over it: a full disk or a
     // failure halfway leaves the old spreadsheet as it was.
     const QString extensao = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     QTemporaryFile temporario(info.absolutePath() + QStringLiteral("/.planilha-XXXXXX") + extensao);
-    if (!temporario.open()) throw Exception(erro);
+    errno = 0;
+    if (!temporario.open()) falha(errno);
     temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther);
     temporario.close();
     const QByteArray nome = QFile::encodeName(temporario.fileName());
+    errno = 0;
     lxw_workbook* wb = workbook_new(nome.constData());
-    if (!wb) throw Exception(erro);
+    if (!wb) falha(errno);
     const QByteArray aba = prvAba.toUtf8();
     lxw_worksheet* ws = workbook_add_worksheet(wb, aba.constData());
     std::vector<lxw_format*> formatos;
@@ -83,8 +95,10 @@ void TPlanilha::Grava(const QString& caminho) const
         else if (c.EhNumero) worksheet_write_number(ws, l, k, c.Valor, formato(c.Formato));
         else worksheet_write_string(ws, l, k, c.Texto.toUtf8().constData(), formato(c.Formato));
     }
-    if (workbook_close(wb) != LXW_NO_ERROR) throw Exception(erro);
+    // The library keeps no reason of its own: the failed write's errno is it.
+    errno = 0;
+    if (workbook_close(wb) != LXW_NO_ERROR) falha(errno);
     const QByteArray destino = QFile::encodeName(info.absoluteFilePath());
-    if (std::rename(nome.constData(), destino.constData()) != 0) throw Exception(erro);
+    if (std::rename(nome.constData(), destino.constData()) != 0) falha(errno);
     temporario.setAutoRemove(false);
 }

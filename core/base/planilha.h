@@ -29,8 +29,8 @@ public:
     void LarguraColuna(int coluna, double largura);
 
     // Writes the file, replacing one of that name only once the new one is whole;
-    // raises a Portuguese error naming the path when it cannot be written, the old
-    // file untouched.
+    // raises a Portuguese error naming the path and why when it cannot be written
+    // ("...: não há espaço livre no disco."), the old file untouched.
     void Grava(const QString& caminho) const;
 
     // What a cell holds (tests and callers that read back what they wrote).

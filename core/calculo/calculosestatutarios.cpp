@@ -1,6 +1,7 @@
 #include "calculosestatutarios.h"
 #include "core/base/numeros.h"
 #include <algorithm>
+#include <cmath>
 
 namespace calculo {
 
@@ -201,15 +202,50 @@ double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo
     return std::min(inssPatronal, teto);
 }
 
-double PensaoAlimenticiaRendaLiquida(int qtDependentes, double rendaBruta, double contribuicao,
-                                     double percentual, const TRegIRRF& faixa)
+std::vector<double> PensoesRendaLiquida(const std::vector<double>& percentuais, double rendaLiquida,
+                                        double outras, const TImpostoComPensao& imposto)
 {
-    if (rendaBruta <= 0) return 0;
-    const double a = faixa.Aliquota / 100;
-    const double p = percentual / 100;
-    const double base = rendaBruta - contribuicao;
-    const double ir0 = ArredondaValor((base - qtDependentes * faixa.ValorDependente) * a, 2);
-    return ArredondaValor(ArredondaValor(p * (faixa.ValorDeduzir + base - ir0), 2) / (1 - a * p), 2);
+    std::vector<double> valores(percentuais.size(), 0.0);
+    const auto centavos = [](double v) { return std::llround(ArredondaValor(v, 2) * 100); };
+    double deduzida = ArredondaValor(outras, 2);
+    // Each round can only raise the amounts by whole cents up to p x rendaLiquida;
+    // the bound only guards against a tax that does not fall with the alimony.
+    for (int volta = 0; volta < 1000; ++volta) {
+        const double liquido = rendaLiquida - imposto(deduzida);
+        double soma = outras;
+        for (std::size_t i = 0; i < percentuais.size(); ++i) {
+            valores[i] = percentuais[i] > 0 ? std::max(0.0, ArredondaValor(percentuais[i] / 100 * liquido, 2)) : 0;
+            soma += valores[i];
+        }
+        if (centavos(soma) == centavos(deduzida)) break;
+        deduzida = ArredondaValor(soma, 2);
+    }
+    return valores;
+}
+
+double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpostoComPensao& imposto)
+{
+    const auto positivo = [](double v) { return std::max(0.0, ArredondaValor(v, 2)); };
+    double outras = 0;
+    for (int i = 0; i < p.Quantidade; ++i) {
+        if (p.PercentualRB[i] > 0) p.PercentualRB[i] = positivo(p.PercentualRB[i] / 100 * bases.RendaBruta);
+        if (p.PercentualSM[i] > 0) p.PercentualSM[i] = positivo(p.PercentualSM[i] / 100 * bases.SalarioMinimo);
+        const auto& outro = bases.FixoDescontadoEmOutroPagamento;
+        if (std::find(outro.begin(), outro.end(), p.IdBeneficiario[i]) != outro.end())
+            p.ValorFixo[i] = 0;
+        else if (p.ValorFixo[i] > 0)
+            p.ValorFixo[i] = ArredondaValor(p.ValorFixo[i], 2);
+        outras += std::max(0.0, p.PercentualRB[i]) + std::max(0.0, p.PercentualSM[i]) + std::max(0.0, p.ValorFixo[i]);
+    }
+    const std::vector<double> rl = PensoesRendaLiquida(
+        std::vector<double>(p.PercentualRL.begin(), p.PercentualRL.begin() + p.Quantidade), bases.RendaLiquida,
+        outras, imposto);
+    double total = outras;
+    for (int i = 0; i < p.Quantidade; ++i) {
+        if (p.PercentualRL[i] > 0) p.PercentualRL[i] = rl[i];
+        total += std::max(0.0, p.PercentualRL[i]);
+    }
+    return ArredondaValor(total, 2);
 }
 
 TRegArrayPensao PensoesDevidas(const std::vector<TLinhaPensao>& linhas, int ano, int mes,

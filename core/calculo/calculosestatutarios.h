@@ -2,6 +2,7 @@
 #include "core/base/datahora.h"
 #include "core/dac/registros.h"
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The statutory rate tables applied to an amount. Each function works on the
@@ -87,11 +88,32 @@ double SalarioFamilia(double base, const TTabelaSF& tabela);
 double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo, int diasFerias,
                  double inssPatronal);
 
-// Alimony of a percentage (percentual, in percent) of net income: the amount P that
-// is that share of gross less the social-security contribution and less the tax
-// that remains once P itself is deducted. faixa: the IRRF bracket of the gross.
-double PensaoAlimenticiaRendaLiquida(int qtDependentes, double rendaBruta, double contribuicao,
-                                     double percentual, const TRegIRRF& faixa);
+// The income tax a payment withholds once `pensao`, all the alimony it deducts,
+// leaves its base: the payment's own withholding step, minimum included.
+using TImpostoComPensao = std::function<double(double pensao)>;
+
+// Alimony of percentages (in percent) of the net income of one payment: each
+// amount is its percentage of rendaLiquida (the pay less the social security the
+// payment withholds) less the tax `imposto` withholds once these amounts and
+// `outras` (the payment's other alimony) leave the base; rounded half up, never
+// below 0. Solved from the tax without these amounts: the tax only falls as the
+// alimony grows, so the amounts only grow, and stop at the first that give back
+// the tax they were taken from.
+std::vector<double> PensoesRendaLiquida(const std::vector<double>& percentuais, double rendaLiquida,
+                                        double outras, const TImpostoComPensao& imposto);
+
+// What each basis of an order takes from one payment.
+struct TBasesPensao {
+    double RendaBruta = 0;      // "RB": the pay the order covers
+    double RendaLiquida = 0;    // "RL": that pay less the social security it bears
+    double SalarioMinimo = 0;   // "SM"
+    // Beneficiaries whose fixed amount of the month another payment withholds.
+    std::vector<int> FixoDescontadoEmOutroPagamento;
+};
+// Replaces each slot's percentages and fixed amount by the amounts they give from
+// the payment and returns their total, rounded. A fixed amount withheld by another
+// payment becomes 0 here.
+double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpostoComPensao& imposto);
 
 // One alimony row as registered.
 struct TLinhaPensao {

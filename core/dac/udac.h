@@ -254,9 +254,23 @@ public:
                                            const QString& AMesRef, const QString& AIndicador,
                                            const QString& ATrans);
     // Alimony of APP percent of the income net of social security (ACP) and of the
-    // income tax left once the alimony itself is deducted. ARB: gross income.
+    // income tax a payment of ARB (gross income) withholds once the alimony itself
+    // is deducted: the month's normal and simplified forms, its reduction and the
+    // minimum, as the processings withhold it.
     double CalculaPensaoAlimenticia(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                     int AQtDependentes, double ARB, double ACP, double APP, const QString& ATrans);
+    // The amounts each entry of APensoes takes from one payment of the month
+    // (calculo::CalculaPensoes), AImposto being that payment's own income tax; the
+    // minimum wage of AUF is read when an entry takes a share of it. The total.
+    double CalculaPensoes(TRegArrayPensao& APensoes, const QString& AAno, const QString& AMes, const QString& AUF,
+                          calculo::TBasesPensao ABases, const calculo::TImpostoComPensao& AImposto,
+                          const QString& ATrans);
+    // The beneficiaries whose fixed amount of the month the vacation starting in it
+    // withholds: those whose order covers vacations, once a vacation starting in the
+    // month has been processed; none otherwise. A fixed amount is withheld once a
+    // month, by that vacation or else by the month's salary.
+    std::vector<int> RecuperaPensoesFixasFerias(const QString& AMatricula, const QString& AAno,
+                                                const QString& AMes, const QString& ATrans);
 
     // ---- vacation entitlement, proportional vacation and avos
     //
@@ -374,6 +388,9 @@ public:
     void RecuperaDadosReducao(const QString& AMatricula);
     void RecuperaDadosSuspensao(const QString& AMatricula, const QString& AAno, const QString& AMes);
     void RecuperaDadosReducao(const QString& AMatricula, const QString& AAno, const QString& AMes);
+    // Absences without paid rest and the leaves that touch the period, as the
+    // counters of the month see them.
+    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim);
 
 private:
     static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);
@@ -398,9 +415,6 @@ private:
                     const QString& ATrans);
     int ContaDependentes(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                          const QString& AIndicador, const QString& ALimite, const QString& ATrans);
-    // Absences without paid rest and the leaves that touch the period, as the
-    // counters of the month see them.
-    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim);
     std::vector<calculo::TPeriodo> LePeriodos(const QString& ATabela, const QString& ACondicao,
                                               const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                               const QString& ATrans);

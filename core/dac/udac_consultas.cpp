@@ -31,9 +31,9 @@ const QHash<QString, QString>& ColunasTabela()
         {"RUBRICA", "ID_GRUPO;ID_SUBGRUPO;ID_RUBRICA;DESCRICAO;IC_INSS;IC_IRRF;IC_FGTS;IC_RESCISAO"},
         {"FALTA", "MATRICULA;DATA;IC_JUSTIFICATIVA;JUSTIFICATIVA;IC_REPOUSO;DT_REPOUSO;QT_MINUTOS;QT_HORAS;IC_DSR"},
         {"MOVIMENTO", "MATRICULA;ID_MOVIMENTO;DT_PRIMEIRO_MOVIMENTO;QT_MOVIMENTOS;DT_ULTIMO_MOVIMENTO;VR_MOVIMENTO;"
-                      "HISTORICO;ID_RUBRICA;DESCRICAO;DC;TRIBUTACAO"},
+                      "HISTORICO;ID_RUBRICA;DESCRICAO;DC;TRIBUTACAO;LINHA_IMPORTADA"},
         {"VALE_TRANSPORTE", "MATRICULA;ID_MOVIMENTO;DATA;ANO;MES;QUANTIDADE;VR_UNITARIO;ID_RUBRICA;DESCRICAO;DC;"
-                            "TRIBUTACAO"},
+                            "TRIBUTACAO;LINHA_IMPORTADA"},
         {"ALTERACAO_SALARIAL", "MATRICULA;DT_ALTERACAO;ANO;MES;SALARIO"},
         {"LICENCA_MATERNIDADE", "MATRICULA;DT_INICIO;PRAZO;DT_FIM;ANO_INICIO;MES_INICIO;ANO_FIM;MES_FIM;DT_PARTO;"
                                 "DT_FIM_ESTABILIDADE"},
@@ -289,10 +289,10 @@ const QHash<QString, QString>& Palavras()
         {"FAMILIA", "Família"}, {"FERIADOS", "Feriados"}, {"FERIAS", "Férias"}, {"FGTS", "FGTS"}, {"FIM", "Fim"},
         {"FINAL", "Final"}, {"FIXO", "Fixo"}, {"FALTAS", "Faltas"}, {"GESTANTE", "Gestante"}, {"GPS", "GPS"},
         {"GRAU", "Grau"}, {"HISTORICO", "Histórico"}, {"HORA", "Hora"}, {"HORAS", "Horas"}, {"IDADE", "Idade"},
-        {"IMPORTACAO", "Importação"}, {"INCIDENCIA", "Incidência"}, {"INDENIZADO", "Indenizado"},
+        {"IMPORTACAO", "Importação"}, {"IMPORTADA", "Importada"}, {"INCIDENCIA", "Incidência"}, {"INDENIZADO", "Indenizado"},
         {"INDENIZADOS", "Indenizados"}, {"INI", "Início"}, {"INICIATIVA", "Iniciativa"}, {"INICIAL", "Inicial"},
         {"INICIO", "Início"}, {"INSS", "INSS"}, {"INSTRUCAO", "Instrução"}, {"IR", "IR"}, {"IRRF", "IRRF"},
-        {"JUROS", "Juros"}, {"JUSTIFICATIVA", "Justificativa"}, {"LICENCA", "Licença"}, {"LIMITE", "Limite"},
+        {"JUROS", "Juros"}, {"JUSTIFICATIVA", "Justificativa"}, {"LICENCA", "Licença"}, {"LIMITE", "Limite"}, {"LINHA", "Linha"},
         {"LOCAL", "Local"}, {"LOGRADOURO", "Logradouro"}, {"MAE", "Mãe"}, {"MATERNIDADE", "Maternidade"},
         {"MENSAL", "Mensal"}, {"MES", "Mês"}, {"MINUTOS", "Minutos"}, {"MORADIA", "Moradia"}, {"MOTIVO", "Motivo"},
         {"MOVIMENTO", "Movimento"}, {"MOVIMENTOS", "Movimentos"}, {"MSG", "Mensagem"}, {"MULTA", "Multa"},

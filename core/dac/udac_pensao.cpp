@@ -1,5 +1,7 @@
 #include "udac.h"
 #include "core/dac/udac_interno.h"
+#include "core/base/preferenciasoperacionais.h"
+#include <algorithm>
 
 using udac::Chave;
 
@@ -41,9 +43,52 @@ TRegArrayPensao TfDAC::RecuperaRegArrayPensao(const QString& AMatricula, const Q
 }
 
 double TfDAC::CalculaPensaoAlimenticia(const QString&, const QString& AAno, const QString& AMes, int AQtDependentes,
-                                       double ARB, double ACP, double APP, const QString&)
+                                       double ARB, double ACP, double APP, const QString& ATrans)
 {
     if (ARB <= 0) return 0;
-    const TRegIRRF faixa = RecuperaRegIRRF(ARB, AAno, AMes, QStringLiteral("Default"));
-    return calculo::PensaoAlimenticiaRendaLiquida(AQtDependentes, ARB, ACP, APP, faixa);
+    const int ano = StrToInt(AAno.trimmed()), mes = StrToInt(AMes.trimmed());
+    const calculo::TTabelaIRRF tabela = TabelaIRRF(ano, mes, ATrans);
+    const bool simplificado = EncodeDate(ano, mes, 1) >= EncodeDate(2023, 5, 1);
+    const double minimo = ValorMinimoIR();
+    // The tax as a payment of ARB withholds it: the normal form on the base less the
+    // INSS and the alimony, from 05/2023 the simplified form on the gross when lower,
+    // the reduction of the month, nothing up to the minimum.
+    const auto imposto = [&](double pensao) {
+        double ir = calculo::ImpostoRenda(std::max(0.0, ArredondaValor(ARB - ACP - pensao, 2)), AQtDependentes, tabela);
+        if (simplificado) ir = std::min(ir, calculo::ImpostoRendaSimplificado(ARB, tabela));
+        ir = calculo::ImpostoRendaReduzido(ano, mes, ARB, ir);
+        return ir > minimo ? ir : 0.0;
+    };
+    return calculo::PensoesRendaLiquida({APP}, ARB - ACP, 0, imposto).front();
+}
+
+double TfDAC::CalculaPensoes(TRegArrayPensao& APensoes, const QString& AAno, const QString& AMes, const QString& AUF,
+                             calculo::TBasesPensao ABases, const calculo::TImpostoComPensao& AImposto,
+                             const QString& ATrans)
+{
+    // The minimum wage is read only when an order takes a share of it.
+    for (int i = 0; i < APensoes.Quantidade; ++i) {
+        if (APensoes.PercentualSM[i] > 0) {
+            ABases.SalarioMinimo = RecuperaSalarioMinimo(AAno, AMes, AUF, ATrans).Valor;
+            break;
+        }
+    }
+    return calculo::CalculaPensoes(APensoes, ABases, AImposto);
+}
+
+std::vector<int> TfDAC::RecuperaPensoesFixasFerias(const QString& AMatricula, const QString& AAno,
+                                                   const QString& AMes, const QString& ATrans)
+{
+    QString k;
+    int ano = 0, mes = 0;
+    if (!Chave(AMatricula, k) || !TryStrToInt(AAno.trimmed(), ano) || !TryStrToInt(AMes.trimmed(), mes)) return {};
+    if (ComandoSelectInt(QStringLiteral(" select count(*) from FERIAS_X where MATRICULA = ? and ANO = cast(? as integer) "
+                                        "and MES = cast(? as integer) "),
+                         {k.toLongLong(), ano, mes}, ATrans) == 0)
+        return {};
+    std::vector<int> r;
+    const TRegArrayPensao p = RecuperaRegArrayPensao(AMatricula, AAno, AMes, QStringLiteral("IC_FERIAS"), ATrans);
+    for (int i = 0; i < p.Quantidade; ++i)
+        if (p.ValorFixo[i] > 0) r.push_back(p.IdBeneficiario[i]);
+    return r;
 }

@@ -230,9 +230,9 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     }
     p.LarguraColuna(1, 30);
     for (int c = 2; c <= 4; ++c) p.LarguraColuna(c, 16);
-    const QString arquivo = PastaWork + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
+    const QString arquivo = RecuperaPastaWork() + QStringLiteral("Alteracoes_Salariais") + ExtensaoPlanilha();
     p.Grava(arquivo);
-    AbreDocumento(arquivo);
+    AbreArquivoGravado(arquivo, QStringLiteral("Planilha gravada"));
 }
 
 // ---------------------------------------------------------------- transport vouchers
@@ -291,7 +291,8 @@ void TfRegistrarValeTransporte::FormCreate()
     TfRegistroEvento::FormCreate();
     DefineRotulos({{"ID_MOVIMENTO", "ID Movimento"}, {"DATA", "Data"}, {"ANO", "Ano"}, {"MES", "Mês"},
                    {"QUANTIDADE", "Quantidade"}, {"VR_UNITARIO", "Valor Unitário"}});
-    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO"});
+    // The line of an imported export is the import's, not the user's.
+    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO", "LINHA_IMPORTADA"});
 }
 
 QString TfRegistrarValeTransporte::FiltroAdicional() const

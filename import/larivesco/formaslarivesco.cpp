@@ -91,10 +91,17 @@ QVariant TLinhaLarivesco::Data(int n) const
     return d;
 }
 
-double TLinhaLarivesco::Valor(int n) const
+double TLinhaLarivesco::Saldo(int n) const
 {
+    const QString t = Campo(n);
     double v = 0;
-    return larivesco::LeNumero(Campo(n), v) ? v : 0.0;
+    if (!t.isEmpty() && !larivesco::LeNumero(t, v)) Recusa(n, t, QStringLiteral("um número"));
+    return v;
+}
+
+double TLinhaLarivesco::Valor(int n, const QString& significado) const
+{
+    return NaoNegativo(n, Saldo(n), significado);
 }
 
 double TLinhaLarivesco::ValorObrigatorio(int n, const QString& padrao) const
@@ -103,13 +110,15 @@ double TLinhaLarivesco::ValorObrigatorio(int n, const QString& padrao) const
     if (t.isEmpty() && !padrao.isEmpty()) t = padrao;
     double v = 0;
     if (!larivesco::LeNumero(t, v)) Recusa(n, Campo(n), QStringLiteral("um número"));
-    return v;
+    return NaoNegativo(n, v, QString());
 }
 
 qint64 TLinhaLarivesco::Inteiro(int n) const
 {
+    const QString t = Campo(n);
     qint64 v = 0;
-    return larivesco::LeInteiro(Campo(n), v) ? v : 0;
+    if (!t.isEmpty() && !larivesco::LeInteiro(t, v)) Recusa(n, t, QStringLiteral("um número inteiro"));
+    return v;
 }
 
 qint64 TLinhaLarivesco::InteiroObrigatorio(int n) const
@@ -128,7 +137,14 @@ qint64 TLinhaLarivesco::ComoEsta(int n, const QString& padrao) const
     return v;
 }
 
+qint64 TLinhaLarivesco::Contagem(int n, const QString& significado, const QString& padrao) const
+{
+    return NaoNegativo(n, ComoEsta(n, padrao), significado);
+}
+
 void TLinhaLarivesco::RecusaNegativo(int n, const QString& significado) const
 {
+    if (significado.isEmpty())
+        throw Exception(QStringLiteral("o campo %1 não pode ser negativo (\"%2\").").arg(n).arg(Campo(n)));
     throw Exception(QStringLiteral("o campo %1 (%2) não pode ser negativo (\"%3\").").arg(n).arg(significado, Campo(n)));
 }

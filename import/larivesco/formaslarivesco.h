@@ -39,17 +39,25 @@ public:
     QVariant Digitos(int n) const;
     // date dd/MM/yyyy; null when empty or not a date.
     QVariant Data(int n) const;
-    // amount: 0 when empty or not a number.
-    double Valor(int n) const;
-    // amount, required: a number, or `padrao` when the field is empty and a default
-    // is given; anything else raises.
+    // amount: 0 when empty. Any other text that is no number refuses the row, and so
+    // does a number below zero: an amount, a base, a rate, hours or a count cannot be
+    // one. `significado` names in the message what the field holds.
+    double Valor(int n, const QString& significado = {}) const;
+    // amount, required: a number not below zero, or `padrao` when the field is empty
+    // and a default is given; anything else refuses the row.
     double ValorObrigatorio(int n, const QString& padrao = {}) const;
-    // integer: 0 when not a whole number (empty included).
+    // A balance of hours, which may be below zero: 0 when empty, a number, or the
+    // row is refused.
+    double Saldo(int n) const;
+    // integer: 0 when empty; any other text that is no whole number refuses the row.
     qint64 Inteiro(int n) const;
     // integer, required: a whole number or it raises.
     qint64 InteiroObrigatorio(int n) const;
     // as is: the field, or `padrao` when it is empty, must be a whole number.
     qint64 ComoEsta(int n, const QString& padrao = {}) const;
+    // A count as is (days, absences, dependants, 13th-salary twelfths): ComoEsta,
+    // and not below zero.
+    qint64 Contagem(int n, const QString& significado = {}, const QString& padrao = {}) const;
 
     // A value read from field n that cannot be true below zero (an amount, a
     // percentage, a count, a term): `valor` itself, or the row is refused naming

@@ -120,28 +120,25 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     // Every "as is" field is checked before any statement runs.
     const qint64 matricula = l.ComoEsta(1);
     const qint64 prazoContrato = l.ComoEsta(23);
-    const TLinhaLarivesco prorrogacao(ZerosEsquerda(l.Campo(34), 2), l.Numero());
-    const qint64 prazoProrrogacao = prorrogacao.ComoEsta(1);
+    const qint64 prazoProrrogacao = l.Contagem(34, QStringLiteral("prazo da prorrogação"), QStringLiteral("0"));
     const qint64 municipio = l.ComoEsta(42, QStringLiteral("0"));
     const qint64 paisNascimento = l.ComoEsta(43, QStringLiteral("105"));
     const qint64 paisNacionalidade = l.ComoEsta(44, QStringLiteral("105"));
 
     const CarteiraTrabalho ctps = LeCarteiraTrabalho(l.Campo(13));
     const QString carga = l.Campo(33);
-    const double cargaHoraria = carga.isEmpty() || carga == QLatin1String("0") ? 44.0 : l.Valor(33);
-    const TLinhaLarivesco dependentesSF(ZerosEsquerda(l.Campo(36), 2), l.Numero());
+    const double cargaHoraria = carga.isEmpty() || carga == QLatin1String("0")
+                                    ? 44.0
+                                    : l.Valor(33, QStringLiteral("carga horária semanal"));
 
     // Values a register refuses are refused here too, before anything is written.
     const qint64 dependentesIR = l.NaoNegativo(16, l.Inteiro(16), QStringLiteral("dependentes de IR"));
-    const double salario = l.NaoNegativo(17, l.Valor(17), QStringLiteral("salário"));
-    const double pcValeTransporte = l.NaoNegativo(19, l.Valor(19), QStringLiteral("alíquota de vale-transporte"));
-    const double pcAlimentacao = l.NaoNegativo(20, l.Valor(20), QStringLiteral("alíquota de alimentação"));
-    const double pcMoradia = l.NaoNegativo(21, l.Valor(21), QStringLiteral("alíquota de moradia"));
+    const double salario = l.Valor(17, QStringLiteral("salário"));
+    const double pcValeTransporte = l.Valor(19, QStringLiteral("alíquota de vale-transporte"));
+    const double pcAlimentacao = l.Valor(20, QStringLiteral("alíquota de alimentação"));
+    const double pcMoradia = l.Valor(21, QStringLiteral("alíquota de moradia"));
     l.NaoNegativo(23, prazoContrato, QStringLiteral("prazo do contrato"));
-    l.NaoNegativo(33, cargaHoraria, QStringLiteral("carga horária semanal"));
-    // The sign would be lost with the other characters that are not digits.
-    l.NaoNegativo(34, l.Valor(34), QStringLiteral("prazo da prorrogação"));
-    l.NaoNegativo(36, l.Valor(36), QStringLiteral("dependentes de salário-família"));
+    const qint64 dependentesSF = l.Contagem(36, QStringLiteral("dependentes de salário-família"), QStringLiteral("0"));
     const QVariant nascimento = l.Data(4), admissao = l.Data(15);
     if (!nascimento.isNull() && !admissao.isNull() &&
         NascimentoAposAdmissao(ParaQDate(nascimento.toDouble()), ParaQDate(admissao.toDouble())))
@@ -173,7 +170,7 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
          l.Texto(10), l.Digitos(11), ctps.Numero, ctps.Serie, ctps.UF, l.Digitos(14), l.Data(15), l.Data(15),
          dependentesIR, salario, l.Data(18), pcValeTransporte, pcAlimentacao, pcMoradia, l.Digitos(22), prazoContrato,
          l.Data(25), l.Data(26), l.Texto(28), l.Texto(29), l.Digitos(31), GrauInstrucao(l.Campo(32)), cargaHoraria,
-         prazoProrrogacao, l.Data(35), dependentesSF.Inteiro(1), repouso, l.Texto(38), l.Texto(39), l.Texto(40),
+         prazoProrrogacao, l.Data(35), dependentesSF, repouso, l.Texto(38), l.Texto(39), l.Texto(40),
          l.Texto(41), municipio, paisNascimento, paisNacionalidade,
          demitido ? QStringLiteral("R") : QStringLiteral("A")});
     return true;

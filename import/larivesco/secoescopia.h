@@ -15,9 +15,11 @@ class TLinhaLarivesco;
 enum class FormaCampo {
     Texto,      // the field as it is, quotes and accents included
     Data,       // dd/MM/yyyy; null when empty or no date
-    Valor,      // amount; 0 when empty or no number
-    Quantia,    // amount, rate or hours as Valor, but one below zero refuses the row
+    Saldo,      // a balance of hours, which may be below zero; 0 when empty, and text
+                // that is no number refuses the row
+    Quantia,    // amount, rate or hours: as Saldo, and one below zero refuses the row
     ComoEsta,   // whole number, or the row fails before any statement
+    Contagem,   // a count (days, Sundays, holidays, an age limit): ComoEsta, not below zero
     Parte,      // one ";"-separated part of the field, trimmed; empty when missing
     Diferenca,  // the field minus another one, both whole numbers or the row fails
 };

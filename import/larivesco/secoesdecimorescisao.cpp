@@ -111,7 +111,7 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     if (!primeira && !segunda) return true;
 
     const qint64 ano = l.ComoEsta(2);
-    const qint64 dependentes = l.ComoEsta(23);
+    const qint64 dependentes = l.Contagem(23);
     const TRegAvosDecimo avos = AvosDoAno(imp, l.Campo(1), admissao, int(ano));
     const double adiantamento = l.ValorObrigatorio(5);
 
@@ -231,7 +231,7 @@ QList<ItemContracheque> Verbas(const TLinhaLarivesco& l, const VerbaRescisoria (
         const QString zero = padrao ? QStringLiteral("0") : QString();
         double quantidade = 0;
         if (v.CampoQuantidade != 0)
-            quantidade = double(l.ComoEsta(v.CampoQuantidade,
+            quantidade = double(l.Contagem(v.CampoQuantidade, QString(),
                                            TemPadraoZero(v.CampoQuantidade) ? QStringLiteral("0") : QString()));
         itens << Item(v.Rubrica, l.ValorObrigatorio(v.Campo, zero), true, v.DC, v.Tributacao, quantidade);
     }
@@ -246,8 +246,8 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
     // Everything is converted before the first statement.
     const qint64 matricula = l.ComoEsta(1);
-    const qint64 diasMesAnterior = l.ComoEsta(34);
-    const qint64 diasMesRescisao = l.ComoEsta(35);
+    const qint64 diasMesAnterior = l.Contagem(34);
+    const qint64 diasMesRescisao = l.Contagem(35);
     const QString zero = QStringLiteral("0");
     auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };
     const QString tipo = l.Campo(3).isEmpty() ? QStringLiteral("Indenizado") : QStringLiteral("Trabalhado");

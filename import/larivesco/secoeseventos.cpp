@@ -6,16 +6,18 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "import/larivesco/secoeslarivesco.h"
 #include "platform/excecao.h"
+#include <QDate>
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 // Every row here belongs to an employee already in the database. The salary,
 // leave, sick-pay, absence and guide rows are keyed by employee and date (or
 // reference) and update in place when imported again. Vouchers and financial
-// rows have no key in the file: a row is told by its employee, date, pay item and
-// its place among the file's rows of the same three. The stored row that matches
-// it is left as it is, the user may have corrected it; a row with no match
-// becomes a new movement.
+// rows have no key in the file: a line is told by its employee, date, pay item and
+// its place among the file's lines of the same three, and the row it became keeps
+// that. The stored row that matches it is left as it is, the user may have
+// corrected it; a line with no match becomes a new movement.
 
 namespace {
 
@@ -53,37 +55,52 @@ qint64 ProximoMovimento(TImportacaoLarivesco& imp, const QString& tabela, qint64
     return ultimo.toLongLong();
 }
 
-// The employee's stored rows by what tells a row of the file: its date and pay
-// item. Amounts, descriptions, quantities and incidences are the user's to
-// correct, and a corrected row is still the same row.
-using Importados = QHash<QString, QList<qint64>>;
-
-QString Identidade(double data, const QString& rubrica)
+// What tells a line of the file: its date and pay item, and its place among the
+// file's lines of the same employee, date and item ("2024-04-10 4.099 2"). The row
+// a line becomes keeps it (LINHA_IMPORTADA), so a later import of the same file
+// knows the row whatever the user corrected in it since, date and item included.
+QString LinhaDoArquivo(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, TDateTime data,
+                       const QString& rubrica)
 {
-    return QString::number(DiaInteiro(data)) + u' ' + rubrica.trimmed();
+    const QString dataRubrica = ParaQDate(data).toString(Qt::ISODate) + u' ' + rubrica.trimmed();
+    QVariant& vistas = imp.Estado()[QStringLiteral("linhas %1 %2 %3").arg(tabela).arg(matricula).arg(dataRubrica)];
+    vistas = vistas.toInt() + 1;
+    return dataRubrica + u' ' + QString::number(vistas.toInt());
 }
 
-// Whether the employee's table holds the row of the file that `identidade`
-// tells, taken so that it answers one row of the file only: the n-th row of the
-// file with that date and pay item is the n-th stored one, in the order the
-// movements were numbered (two equal rows of one file stay two). `consulta`
-// selects ID_MOVIMENTO, the date and the pay item; the employee's rows are read
-// once per run, before this run wrote any of them.
+// An employee's stored rows, read once per run before this run wrote any.
+struct Importados {
+    QSet<QString> linhas;                    // the file lines the rows came from
+    QHash<QString, QList<qint64>> semLinha;  // rows that keep none, by date and item, in numbering order
+};
+
+// Whether the employee's table holds the row that the file line `linha` became.
+// Rows that keep no line (imported before the line was kept, or entered by the
+// user) are told by date and pay item: the n-th line of the file with that date
+// and item is the n-th such row, and it keeps the line from now on. `consulta`
+// selects ID_MOVIMENTO, the date, the pay item and LINHA_IMPORTADA.
 bool JaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& consulta,
-                 const std::function<QString(const QString&)>& rubricaLida, const QString& identidade)
+                 const std::function<QString(const QString&)>& rubricaLida, const QString& linha)
 {
     QVariant& guardado = imp.Estado()[QStringLiteral("importados %1 %2").arg(tabela).arg(matricula)];
     if (!guardado.isValid()) {
         auto lidos = std::make_shared<Importados>();
-        for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula}))
-            (*lidos)[Identidade(l.value(1).toDouble(), rubricaLida(l.value(2).toString()))]
-                << l.value(0).toLongLong();
+        for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula})) {
+            if (!l.value(3).isNull() && !l.value(3).toString().trimmed().isEmpty())
+                lidos->linhas.insert(l.value(3).toString().trimmed());
+            else if (!l.value(1).isNull())
+                lidos->semLinha[ParaQDate(l.value(1).toDouble()).toString(Qt::ISODate) + u' ' +
+                                rubricaLida(l.value(2).toString())]
+                    << l.value(0).toLongLong();
+        }
         guardado = QVariant::fromValue(lidos);
     }
     const auto lidos = guardado.value<std::shared_ptr<Importados>>();
-    const auto it = lidos->find(identidade);
-    if (it == lidos->end() || it->isEmpty()) return false;
-    it->removeFirst();
+    if (lidos->linhas.contains(linha)) return true;
+    const auto it = lidos->semLinha.find(linha.section(u' ', 0, 1));
+    if (it == lidos->semLinha.end() || it->isEmpty()) return false;
+    imp.ExecutaSQL(QStringLiteral("update %1 set LINHA_IMPORTADA = ? where MATRICULA = ? and ID_MOVIMENTO = ?").arg(tabela),
+                   {linha, matricula, it->takeFirst()});
     return true;
 }
 
@@ -95,7 +112,7 @@ bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 mes = l.ComoEsta(4);
     imp.ExecutaSQL(QStringLiteral("update or insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO) "
                                   "values (?, ?, ?, ?, ?) matching (MATRICULA, DT_ALTERACAO)"),
-                   {matricula, alteracao, ano, mes, l.NaoNegativo(5, l.Valor(5), QStringLiteral("salário"))});
+                   {matricula, alteracao, ano, mes, l.Valor(5, QStringLiteral("salário"))});
     return true;
 }
 
@@ -106,7 +123,7 @@ bool ImportaLicencaMaternidade(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const qint64 mesInicio = l.ComoEsta(5);
     const qint64 anoFim = l.ComoEsta(6);
     const qint64 mesFim = l.ComoEsta(7);
-    const qint64 prazo = l.NaoNegativo(8, l.ComoEsta(8), QStringLiteral("prazo da licença"));
+    const qint64 prazo = l.Contagem(8, QStringLiteral("prazo da licença"));
     imp.ExecutaSQL(QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
                                   "MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
@@ -121,19 +138,19 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const TDateTime data = DataObrigatoria(l, 2);
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(data, ano, mes, dia);
-    const double valor = l.NaoNegativo(3, l.Valor(3), QStringLiteral("valor do vale-transporte"));
+    const double valor = l.Valor(3, QStringLiteral("valor do vale-transporte"));
     const QString rubrica = QStringLiteral("1.008");
-    if (JaImportado(
-            imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
-            QStringLiteral("select ID_MOVIMENTO, DATA, ID_RUBRICA from VALE_TRANSPORTE where MATRICULA = ? "
-                           "and DATA is not null order by ID_MOVIMENTO"),
-            [](const QString& r) { return r; }, Identidade(data, rubrica)))
+    const QString linha = LinhaDoArquivo(imp, QStringLiteral("VALE_TRANSPORTE"), matricula, data, rubrica);
+    if (JaImportado(imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
+                    QStringLiteral("select ID_MOVIMENTO, DATA, ID_RUBRICA, LINHA_IMPORTADA from VALE_TRANSPORTE "
+                                   "where MATRICULA = ? order by ID_MOVIMENTO"),
+                    [](const QString& r) { return r.trimmed(); }, linha))
         return false;
     const qint64 movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, "
-                                  "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
-                                  "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN') matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica)});
+                                  "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO, LINHA_IMPORTADA) "
+                                  "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN', ?) matching (MATRICULA, ID_MOVIMENTO)"),
+                   {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica), linha});
     return true;
 }
 
@@ -170,8 +187,7 @@ bool ImportaRegistroFaltas(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DATA)"),
                    {matricula, l.Data(2), l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"),
                     TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6),
-                    l.NaoNegativo(7, l.Valor(7), QStringLiteral("minutos")),
-                    l.NaoNegativo(8, l.Valor(8), QStringLiteral("horas")), SimOuNao(l, 9)});
+                    l.Valor(7, QStringLiteral("minutos")), l.Valor(8, QStringLiteral("horas")), SimOuNao(l, 9)});
     return true;
 }
 
@@ -215,18 +231,21 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const RubricaFinanceira r = EscolheRubricaFinanceira(credito, l.Campo(7), l.Campo(8), l.Campo(9), rescisao);
     const QString dc = credito ? QStringLiteral("C") : QStringLiteral("D");
     const QString descricao = imp.DescricaoRubrica(r.IdRubrica);
-    const double valor = l.NaoNegativo(4, l.Valor(4), QStringLiteral("valor"));
+    const double valor = l.Valor(4, QStringLiteral("valor"));
+    const QString linha =
+        LinhaDoArquivo(imp, QStringLiteral("MOVIMENTO"), matricula, data, RubricaDoArquivo(r.IdRubrica));
     if (JaImportado(imp, QStringLiteral("MOVIMENTO"), matricula,
-                    QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA from MOVIMENTO "
-                                   "where MATRICULA = ? and DT_PRIMEIRO_MOVIMENTO is not null order by ID_MOVIMENTO"),
-                    RubricaDoArquivo, Identidade(data, RubricaDoArquivo(r.IdRubrica))))
+                    QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA, LINHA_IMPORTADA "
+                                   "from MOVIMENTO where MATRICULA = ? order by ID_MOVIMENTO"),
+                    RubricaDoArquivo, linha))
         return false;
     const qint64 movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, "
                                   "QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, "
-                                  "DC, TRIBUTACAO) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
+                                  "DC, TRIBUTACAO, LINHA_IMPORTADA) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?) "
                                   "matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, data, valor, l.Campo(6), r.IdRubrica, descricao, dc, r.Tributacao});
+                   {matricula, movimento, data, data, valor, l.Campo(6), r.IdRubrica, descricao, dc, r.Tributacao,
+                    linha});
     imp.ExecutaSQL(QStringLiteral("update or insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, "
                                   "ID_RUBRICA, DESCRICAO, DC, HISTORICO, TRIBUTACAO) "
                                   "values (?, ?, 1, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, ID_MOVIMENTO, ID_ANALITICO)"),
@@ -235,11 +254,14 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     return true;
 }
 
-// A guide row is written only when one of its INSS amounts is above 0; a text
-// that is no number counts as 0 here.
+// A guide row is written only when one of its INSS amounts is above 0. Both are
+// read whatever the answer: a text or a negative amount refuses the row even
+// where nothing would be written.
 bool TemValorGPS(const TLinhaLarivesco& l, int empregador, int empregado)
 {
-    return l.Valor(empregador) > 0 || l.Valor(empregado) > 0;
+    const double inssEmpregador = l.Valor(empregador, QStringLiteral("INSS do empregador"));
+    const double inssEmpregado = l.Valor(empregado, QStringLiteral("INSS do empregado"));
+    return inssEmpregador > 0 || inssEmpregado > 0;
 }
 
 bool ImportaGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
@@ -284,6 +306,9 @@ bool ImportaPagamentoGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 ano = l.ComoEsta(2);
     const qint64 mes = l.ComoEsta(3);
     const int referencia = ReferenciaGPS(l.Campo(4));
+    const double abatimento = l.Valor(11, QStringLiteral("abatimento de IR"));
+    l.Valor(9, QStringLiteral("multa"));
+    l.Valor(10, QStringLiteral("total pago"));
     if (TemValorGPS(l, 5, 6)) {
         const double multa = l.ValorObrigatorio(9);
         const double total = l.ValorObrigatorio(10);
@@ -293,7 +318,7 @@ bool ImportaPagamentoGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
                                       "matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
                        {matricula, ano, mes, referencia, l.Valor(5), l.Valor(6), l.Data(7), l.Data(8), multa, total,
-                        l.Valor(11), larivesco::ValorCalculado(total - multa)});
+                        abatimento, larivesco::ValorCalculado(total - multa)});
     }
     imp.ExecutaSQL(QStringLiteral("update GPS set ANO_RECOLHIMENTO = ?, MES_RECOLHIMENTO = ? where MATRICULA = ? "
                                   "and ANO_REFERENCIA = ? and MES_REFERENCIA = ? and ID_REFERENCIA = ? "

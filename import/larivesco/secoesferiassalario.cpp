@@ -136,13 +136,13 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 ano = l.ComoEsta(2);
     const qint64 mes = l.ComoEsta(3);
     const qint64 fracao = l.ComoEsta(4);
-    const qint64 diasPrevistos = l.ComoEsta(20);
-    const qint64 diasConcedidos = l.ComoEsta(21);
-    const qint64 diasConvertidos = l.ComoEsta(22);
+    const qint64 diasPrevistos = l.Contagem(20);
+    const qint64 diasConcedidos = l.Contagem(21);
+    const qint64 diasConvertidos = l.Contagem(22);
     const qint64 processamento = l.ComoEsta(40, QStringLiteral("1"));
-    const qint64 faltas = l.ComoEsta(43);
-    const qint64 diasAuxilio = l.ComoEsta(44);
-    const qint64 dependentes = l.ComoEsta(45);
+    const qint64 faltas = l.Contagem(43);
+    const qint64 diasAuxilio = l.Contagem(44);
+    const qint64 dependentes = l.Contagem(45);
 
     const double ferias = l.ValorObrigatorio(9);
     const double impostoRenda = l.ValorObrigatorio(13);
@@ -158,7 +158,7 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const double debitos = Soma(l, {16, 13, 12, 19});
     const double baseINSS = Soma(l, {9, 10, 24, 25, 27, 28, 33, 34});
     const bool salarioFamilia = CampoDiferenteDeZero(l, 36);
-    const double cotas = salarioFamilia ? double(l.ComoEsta(35)) : 0.0;
+    const double cotas = salarioFamilia ? double(l.Contagem(35)) : 0.0;
     const bool debitosMes = CampoDiferenteDeZero(l, 19);
     if (debitosMes && (mes < 1 || mes > 12))
         throw Exception(QStringLiteral("o campo 3 (\"%1\") não é um mês.").arg(l.Campo(3)));
@@ -232,12 +232,12 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     const qint64 matricula = l.ComoEsta(1);
     const qint64 ano = l.ComoEsta(2);
     const qint64 mes = l.ComoEsta(3);
-    const qint64 dependentes = l.ComoEsta(39);
-    const qint64 diasFerias = l.ComoEsta(40);
-    const qint64 diasSalario = l.ComoEsta(44);
-    const qint64 faltas = l.ComoEsta(45);
-    const qint64 diasAuxilio = l.ComoEsta(46);
-    const qint64 diasMaternidade = l.ComoEsta(47);
+    const qint64 dependentes = l.Contagem(39);
+    const qint64 diasFerias = l.Contagem(40);
+    const qint64 diasSalario = l.Contagem(44);
+    const qint64 faltas = l.Contagem(45);
+    const qint64 diasAuxilio = l.Contagem(46);
+    const qint64 diasMaternidade = l.Contagem(47);
 
     const double inssEmpregado = l.ValorObrigatorio(8);
     const double inssFerias = l.ValorObrigatorio(41);
@@ -248,7 +248,7 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     const double creditos = Soma(l, {51, 52, 41, 4, 18, 19, 5, 23, 24, 26, 27, 34, 35, 37});
     const double debitos = Soma(l, {8, 10, 11, 12, 13, 14, 15, 50, 16, 51, 52});
     const bool salarioFamilia = CampoDiferenteDeZero(l, 37);
-    const double cotas = salarioFamilia ? double(l.ComoEsta(36)) : 0.0;
+    const double cotas = salarioFamilia ? double(l.Contagem(36)) : 0.0;
     const bool creditosMes = CampoDiferenteDeZero(l, 5);
     const bool debitosMes = CampoDiferenteDeZero(l, 16);
     if ((creditosMes || debitosMes) && (mes < 1 || mes > 12))

@@ -301,16 +301,7 @@ void TCalculoDecimo::CalculaDecimo()
         prvINSSEmpregador = Arredonda(LimitaContribuicao(empregador.Valor, maximoEmpregador));
 
         ApuraPensaoAlimenticia();
-
-        prvBaseCalculoIRRF = std::max(0.0, Arredonda(prvTotalCreditos - prvINSSEmpregado - prvPensaoAlimenticia));
-        prvImpostoRenda = fdm.CalculaImpostoRenda(prvBaseCalculoIRRF, prvQtDependentes, ano, mes, kPadrao);
-        if (EncodeDate(Ano, Mes, 1) >= InicioImpostoSimplificado()) {
-            // The simplified form discounts from the gross credits, not from the base.
-            const double simplificado = fdm.CalculaImpostoRendaSimplificado(prvTotalCreditos, ano, mes, kPadrao);
-            if (simplificado == 0 || simplificado < prvImpostoRenda) prvImpostoRenda = simplificado;
-        }
-        prvImpostoRenda = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, prvTotalCreditos, prvImpostoRenda));
-        if (!(prvImpostoRenda > ValorMinimoIR())) prvImpostoRenda = 0;
+        prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     }
 
     // Added after the income tax, so the reimbursement is not taxed.
@@ -344,6 +335,21 @@ void TCalculoDecimo::CalculaDecimo()
         prvVrIcFGTS = Arredonda(prvBaseCalculoFGTS * kAliquotaIndenizacaoFGTS);
 }
 
+double TCalculoDecimo::ImpostoRendaComPensao(double pensao, double* base)
+{
+    const QString ano = Texto(Ano), mes = Texto(Mes);
+    const double baseIRRF = std::max(0.0, Arredonda(prvTotalCreditos - prvINSSEmpregado - pensao));
+    if (base) *base = baseIRRF;
+    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
+    if (EncodeDate(Ano, Mes, 1) >= InicioImpostoSimplificado()) {
+        // The simplified form discounts from the gross credits, not from the base.
+        const double simplificado = fdm.CalculaImpostoRendaSimplificado(prvTotalCreditos, ano, mes, kPadrao);
+        if (simplificado == 0 || simplificado < imposto) imposto = simplificado;
+    }
+    imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, prvTotalCreditos, imposto));
+    return imposto > ValorMinimoIR() ? imposto : 0;
+}
+
 void TCalculoDecimo::ApuraPensaoAlimenticia()
 {
     prvRegArrayPensao = {};
@@ -351,30 +357,13 @@ void TCalculoDecimo::ApuraPensaoAlimenticia()
 
     const QString ano = Texto(Ano), mes = Texto(Mes);
     prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_DECIMO"), kPadrao);
-    TRegArrayPensao& p = prvRegArrayPensao;
-    double salarioMinimo = -1;   // read once, when a slot needs it
-    for (int i = 0; i < p.Quantidade; ++i) {
-        if (p.PercentualRL[i] > 0) {
-            p.PercentualRL[i] = Arredonda(fdm.CalculaPensaoAlimenticia(
-                prvMatricula, ano, mes, prvQtDependentes, prvTotalCreditos, prvINSSEmpregado, p.PercentualRL[i],
-                kPadrao));
-            prvPensaoAlimenticia += p.PercentualRL[i];
-        }
-        if (p.PercentualRB[i] > 0) {
-            p.PercentualRB[i] = Arredonda(p.PercentualRB[i] / 100 * prvTotalCreditos);
-            prvPensaoAlimenticia += p.PercentualRB[i];
-        }
-        if (p.PercentualSM[i] > 0) {
-            if (salarioMinimo < 0) salarioMinimo = fdm.RecuperaSalarioMinimo(ano, mes, prvUF, kPadrao).Valor;
-            p.PercentualSM[i] = Arredonda(salarioMinimo * p.PercentualSM[i] / 100);
-            prvPensaoAlimenticia += p.PercentualSM[i];
-        }
-        if (p.ValorFixo[i] > 0) {
-            p.ValorFixo[i] = Arredonda(p.ValorFixo[i]);
-            prvPensaoAlimenticia += p.ValorFixo[i];
-        }
-    }
-    prvPensaoAlimenticia = Arredonda(prvPensaoAlimenticia);
+    if (prvRegArrayPensao.Quantidade == 0) return;
+    calculo::TBasesPensao bases;
+    bases.RendaBruta = prvTotalCreditos;
+    bases.RendaLiquida = prvTotalCreditos - prvINSSEmpregado;
+    prvPensaoAlimenticia =
+        fdm.CalculaPensoes(prvRegArrayPensao, ano, mes, prvUF, bases,
+                           [this](double pensao) { return ImpostoRendaComPensao(pensao); }, kPadrao);
 }
 
 void TCalculoDecimo::RecuperaPrimeiraParcelaPaga()

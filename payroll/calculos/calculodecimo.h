@@ -109,6 +109,9 @@ public:
     void ApuraMediaAdicionalNoturno();
     void CalculaDecimo();
     void ApuraPensaoAlimenticia();
+    // The income tax of instalment 2 once `pensao` (all its alimony) leaves the
+    // base; the base itself into `base`.
+    double ImpostoRendaComPensao(double pensao, double* base = nullptr);
     void RecuperaPrimeiraParcelaPaga();
     void MontaContrachequeDecimo();
     // Every step above for prvMatricula, from the employee's data to the lines.

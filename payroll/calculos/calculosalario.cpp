@@ -571,9 +571,7 @@ void TCalculoSalario::CalculaEncargos()
                       prvQtDiasAuxilioAcidentario == 0 && prvQtDiasLicencaMaternidade == 0 &&
                       prvTempoServico >= minimoTempoServico;
 
-    const double diferencasMedias = prvDifVrHorasExtrasDiurnas + prvDifVrDSRHorasExtrasDiurnas +
-                                    prvDifVrHorasExtrasNoturnas + prvDifVrDSRHorasExtrasNoturnas +
-                                    prvDifVrAdNoturno + prvDifVrDSRAdNoturno;
+    const double diferencasMedias = DiferencasMediasDecimo();
     const double descontos = prvFaltas + prvAtrasos + prvDSR;
     const double remuneracao = prvSalario + prvSalarioReduzido + prvVrHorasExtras + prvVrAdicionalNoturno +
                                diferencasMedias;
@@ -602,19 +600,7 @@ void TCalculoSalario::CalculaEncargos()
     prvValorGPS = Arredonda(prvINSSEmpregado + prvINSSEmpregador);
 
     CalculaPensoes();
-
-    // Income tax. The simplified form takes its discount instead of the INSS and
-    // the alimony only: absences, lateness and lost rest were never paid.
-    const double rendimento = std::max(0.0, Arredonda(prvINSSEmpregadoFerias + remuneracao + prvDifSalarioFerias +
-                                                      prvDifTercoFerias + prvDifDobraFerias + prvCreditosComIRRF -
-                                                      descontos));
-    prvBaseCalculoIRRF = std::max(0.0, Arredonda(rendimento - prvINSSEmpregado - prvPensaoAlimenticia));
-    prvImpostoRenda = fdm.CalculaImpostoRenda(prvBaseCalculoIRRF, prvQtDependentes, ano, mes, kPadrao);
-    if (Referencia.Inicio >= InicioImpostoSimplificado())
-        prvImpostoRenda =
-            std::min(prvImpostoRenda, fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao));
-    prvImpostoRenda = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, prvImpostoRenda));
-    if (!(prvImpostoRenda > ValorMinimoIR())) prvImpostoRenda = 0;
+    prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
 
     CalculaSalarioFamilia();
 
@@ -653,45 +639,50 @@ void TCalculoSalario::CalculaEncargos()
     }
 }
 
+double TCalculoSalario::DiferencasMediasDecimo() const
+{
+    return prvDifVrHorasExtrasDiurnas + prvDifVrDSRHorasExtrasDiurnas + prvDifVrHorasExtrasNoturnas +
+           prvDifVrDSRHorasExtrasNoturnas + prvDifVrAdNoturno + prvDifVrDSRAdNoturno;
+}
+
+double TCalculoSalario::ImpostoRendaComPensao(double pensao, double* base)
+{
+    const QString ano = Ano(), mes = Mes();
+    // The simplified form takes its discount instead of the INSS and the alimony
+    // only: absences, lateness and lost rest were never paid.
+    const double rendimento = std::max(
+        0.0, Arredonda(prvINSSEmpregadoFerias + prvSalario + prvSalarioReduzido + prvVrHorasExtras +
+                       prvVrAdicionalNoturno + DiferencasMediasDecimo() + prvDifSalarioFerias + prvDifTercoFerias +
+                       prvDifDobraFerias + prvCreditosComIRRF - prvFaltas - prvAtrasos - prvDSR));
+    const double baseIRRF = std::max(0.0, Arredonda(rendimento - prvINSSEmpregado - pensao));
+    if (base) *base = baseIRRF;
+    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
+    if (Referencia.Inicio >= InicioImpostoSimplificado())
+        imposto = std::min(imposto, fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao));
+    imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, imposto));
+    return imposto > ValorMinimoIR() ? imposto : 0;
+}
+
 void TCalculoSalario::CalculaPensoes()
 {
     prvRegArrayPensao = {};
     prvBaseCalculoPensao = prvPensaoAlimenticia = 0;
 
     const QString ano = Ano(), mes = Mes();
-    prvBaseCalculoPensao = Arredonda(prvSalario + prvSalarioReduzido + prvVrHorasExtras + prvDifVrHorasExtrasDiurnas +
-                                     prvDifVrDSRHorasExtrasDiurnas + prvDifVrHorasExtrasNoturnas +
-                                     prvDifVrDSRHorasExtrasNoturnas + prvVrAdicionalNoturno + prvDifVrAdNoturno +
-                                     prvDifVrDSRAdNoturno + prvCreditosComIRRF - prvFaltas - prvAtrasos - prvDSR);
+    prvBaseCalculoPensao = Arredonda(prvSalario + prvSalarioReduzido + prvVrHorasExtras + prvVrAdicionalNoturno +
+                                     DiferencasMediasDecimo() + prvCreditosComIRRF - prvFaltas - prvAtrasos - prvDSR);
     prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_SALARIO"), kPadrao);
-    TRegArrayPensao& p = prvRegArrayPensao;
-    double salarioMinimo = -1;   // read once, when a slot needs it
-    for (int i = 0; i < p.Quantidade; ++i) {
-        if (p.PercentualRL[i] > 0) {
-            p.PercentualRL[i] = Arredonda(fdm.CalculaPensaoAlimenticia(prvMatricula, ano, mes, prvQtDependentes,
-                                                                       prvBaseCalculoPensao, prvINSSEmpregado,
-                                                                       p.PercentualRL[i], kPadrao));
-            prvPensaoAlimenticia += p.PercentualRL[i];
-        }
-        if (p.PercentualRB[i] > 0) {
-            p.PercentualRB[i] = Arredonda(p.PercentualRB[i] * prvBaseCalculoPensao / 100);
-            prvPensaoAlimenticia += p.PercentualRB[i];
-        }
-        if (p.PercentualSM[i] > 0) {
-            if (salarioMinimo < 0) salarioMinimo = fdm.RecuperaSalarioMinimo(ano, mes, prvUF, kPadrao).Valor;
-            p.PercentualSM[i] = Arredonda(p.PercentualSM[i] * salarioMinimo / 100);
-            prvPensaoAlimenticia += p.PercentualSM[i];
-        }
-        // A fixed amount is not charged again on the month's salary when the
-        // vacation pay of the month already carried it.
-        if (prvBaseINSSFerias > 0)
-            p.ValorFixo[i] = 0;
-        else if (p.ValorFixo[i] > 0) {
-            p.ValorFixo[i] = Arredonda(p.ValorFixo[i]);
-            prvPensaoAlimenticia += p.ValorFixo[i];
-        }
-    }
-    prvPensaoAlimenticia = Arredonda(prvPensaoAlimenticia);
+    if (prvRegArrayPensao.Quantidade == 0) return;
+
+    // The payslip's own pay, less the INSS it withholds itself: the vacation receipt
+    // withheld its share of the month's INSS, and the vacation's alimony with it.
+    calculo::TBasesPensao bases;
+    bases.RendaBruta = prvBaseCalculoPensao;
+    bases.RendaLiquida = prvBaseCalculoPensao - std::max(0.0, Arredonda(prvINSSEmpregado - prvINSSEmpregadoFerias));
+    bases.FixoDescontadoEmOutroPagamento = fdm.RecuperaPensoesFixasFerias(prvMatricula, ano, mes, kPadrao);
+    prvPensaoAlimenticia =
+        fdm.CalculaPensoes(prvRegArrayPensao, ano, mes, prvUF, bases,
+                           [this](double pensao) { return ImpostoRendaComPensao(pensao); }, kPadrao);
 }
 
 bool TCalculoSalario::AfastamentoIniciaNoMes(const QString& tabela, const QString& condicao)

@@ -223,6 +223,11 @@ private:
     QString Ano() const { return QString::number(Referencia.Ano); }
     QString Mes() const { return QString::number(Referencia.Mes); }
     int DiasCalendario() const;
+    // The six differences of the 13th's averages paid with the month.
+    double DiferencasMediasDecimo() const;
+    // The income tax the payslip withholds once `pensao` (all its alimony) leaves
+    // the base; the base itself into `base`.
+    double ImpostoRendaComPensao(double pensao, double* base = nullptr);
     // An absence-like count valued by the month's rule.
     double ValorDias(int dias) const;
     void ExcluiAcertosFerias(int ano, int mes);

@@ -81,7 +81,8 @@ QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString
         QStringLiteral("_(?:[A-Za-z_]*Rescis[A-Za-z]*|DARF)_") +
         QRegularExpression::escape(NomeArquivoEmpregado(dac, matricula, nome)) + QStringLiteral("\\.[A-Za-z0-9]+$"));
     QStringList r;
-    for (const QString& arquivo : QDir(PastaWork).entryList({mes + QStringLiteral("_*")}, QDir::Files, QDir::Name))
-        if (nomeArquivo.match(arquivo).hasMatch()) r << PastaWork + arquivo;
+    const QString pasta = RecuperaPastaWork();
+    for (const QString& arquivo : QDir(pasta).entryList({mes + QStringLiteral("_*")}, QDir::Files, QDir::Name))
+        if (nomeArquivo.match(arquivo).hasMatch()) r << pasta + arquivo;
     return r;
 }

@@ -7,7 +7,7 @@
 QString NomeDocumento(TfDAC& dac, const QString& ano, int mes, const QString& palavra, const QString& matricula,
                       const QString& nome)
 {
-    return PastaWork + ano.trimmed() + u'_' + FormataInteiro(mes, 2) + palavra +
+    return RecuperaPastaWork() + ano.trimmed() + u'_' + FormataInteiro(mes, 2) + palavra +
            NomeArquivoEmpregado(dac, matricula, nome);
 }
 

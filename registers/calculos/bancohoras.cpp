@@ -1,9 +1,18 @@
 #include "bancohoras.h"
 #include "core/base/numeros.h"
 #include <QDate>
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace {
 double r2(double v) { return ArredondaValor(v, 2); }
+
+// The kinds of a day's hours in the order they are counted.
+std::array<double*, 4> Tipos(THorasExtrasDia& h)
+{
+    return {&h.Diurnas, &h.Noturnas, &h.DiurnasDobradas, &h.NoturnasDobradas};
+}
 } // namespace
 
 TDateTime VencimentoBancoHoras(TDateTime data)
@@ -41,4 +50,39 @@ TRegBancoHoras ValorBancoHoras(const QList<TRegLinhaBancoHoras>& linhas, double 
     r.VrHorasExtras = r2(r.VrHorasExtras);
     r.VrDSRHorasExtras = r2(r.VrDSRHorasExtras);
     return r;
+}
+
+double THorasExtrasDia::Total() const { return r2(Diurnas + Noturnas + DiurnasDobradas + NoturnasDobradas); }
+
+TDivisaoHorasExtrasMes DivideHorasExtrasMes(const QList<TDiaHorasExtrasMes>& dias)
+{
+    TDivisaoHorasExtrasMes r;
+    r.Dias.resize(dias.size());
+    QList<int> ordem(dias.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return dias[a].Data < dias[b].Data; });
+
+    double contadas = 0;
+    for (int i : ordem) {
+        const TDiaHorasExtrasMes& dia = dias[i];
+        THorasExtrasDia horas = dia.Horas, guardadas = dia.Guardadas.value_or(THorasExtrasDia{});
+        TDivisaoDia& divisao = r.Dias[i];
+        const auto h = Tipos(horas), g = Tipos(guardadas), pagas = Tipos(divisao.Pagas), banco = Tipos(divisao.Banco);
+        for (size_t k = 0; k < h.size(); ++k) {
+            const double total = std::max(0.0, r2(*h[k]));
+            const double livres = std::max(0.0, r2(kHorasExtrasPagasMes - contadas));
+            contadas = r2(contadas + total);
+            if (!dia.BancoHoras) *banco[k] = 0;
+            else if (dia.Guardadas) *banco[k] = std::clamp(r2(*g[k]), 0.0, total);
+            else *banco[k] = r2(total - std::min(total, livres));
+            *pagas[k] = r2(total - *banco[k]);
+            if (dia.BancoHoras) r.HorasMarcadasPagas = r2(r.HorasMarcadasPagas + *pagas[k]);
+        }
+    }
+    return r;
+}
+
+bool BancoPagoEmHoraExtra(double banco, double pagas, std::optional<double> dia)
+{
+    return !dia || r2(banco + pagas) > r2(*dia);
 }

@@ -4,7 +4,7 @@
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
 #include "registers/dados/reflexodsr_banco.h"
-#include <QSet>
+#include <QMap>
 #include <cmath>
 
 namespace {
@@ -141,6 +141,29 @@ bool ExcluiBancoHoras(TfDAC& dac, const QString& AMatricula, const QString& ADtI
     return Exclui(dac, AMatricula, ADtInicio, ADtFim, QString());
 }
 
+QMap<TDateTime, THorasExtrasDia> LeHorasBancoHoras(TfDAC& dac, const QString& AMatricula, TDateTime ADtInicio,
+                                                   TDateTime ADtFim, bool AApenasNaoPendentes)
+{
+    QMap<TDateTime, THorasExtrasDia> r;
+    std::unique_ptr<TADQuery> q;
+    dac.InstanciaQuery(q, kUpdate, true);
+    q->SetSQLText(QStringLiteral("select DATA, HE_DIURNAS, HE_NOTURNAS, HE_DIURNAS_DOBRADAS, HE_NOTURNAS_DOBRADAS "
+                                 "from BANCO_HORAS where MATRICULA = ") +
+                  ChaveSQL(AMatricula) + QStringLiteral(" and DATA between ") + DataSQL(std::trunc(ADtInicio)) +
+                  QStringLiteral(" and ") + DataSQL(std::trunc(ADtFim)) +
+                  (AApenasNaoPendentes ? QStringLiteral(" and coalesce(SITUACAO, '') <> 'Pendente'") : QString()));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+        THorasExtrasDia h;
+        h.Diurnas = q->Fields(1)->AsFloat();
+        h.Noturnas = q->Fields(2)->AsFloat();
+        h.DiurnasDobradas = q->Fields(3)->AsFloat();
+        h.NoturnasDobradas = q->Fields(4)->AsFloat();
+        r.insert(std::trunc(q->Fields(0)->AsDateTime()), h);
+    }
+    return r;
+}
+
 void RecuperaSituacaoBancoHoras(const QString& AMatricula, const QString& ADtReferencia, QString& ASituacao)
 {
     const QString matricula = ChaveSQL(AMatricula);
@@ -185,25 +208,47 @@ void CalculaBancoHorasRescisao(const QString& AMatricula, const QString& ADtResc
     }
     if (linhas.isEmpty()) return;
 
-    // The days whose overtime HORA_EXTRA pays, by date and period, read at once.
+    // The hours HORA_EXTRA pays by date and period, and the month's saved overtime
+    // of those days by period, read at once.
     TDateTime primeiro = linhas.first().Data, ultimo = primeiro;
+    QMap<TDateTime, TRegLinhaBancoHoras> banco;
     for (const auto& l : linhas) {
         primeiro = std::min(primeiro, l.Data);
         ultimo = std::max(ultimo, l.Data);
+        banco.insert(std::trunc(l.Data), l);
     }
-    QSet<QString> pagas;
+    const auto chave = [](TDateTime data, const QString& periodo) {
+        return DateToStr(data) + u' ' + periodo.trimmed().toUpper();
+    };
+    const QString dias = QStringLiteral(" where MATRICULA = ") + matricula + QStringLiteral(" and DATA between ") +
+                         DataSQL(std::trunc(primeiro)) + QStringLiteral(" and ") + DataSQL(std::trunc(ultimo));
+    QMap<QString, double> pagas, cartao;
     std::unique_ptr<TADQuery> he;
     dac.InstanciaQuery(he, kUpdate, true);
-    he->SetSQLText(QStringLiteral("select DATA, PERIODO from HORA_EXTRA where MATRICULA = ") + matricula +
-                   QStringLiteral(" and DATA between ") + DataSQL(primeiro) + QStringLiteral(" and ") +
-                   DataSQL(ultimo));
+    he->SetSQLText(QStringLiteral("select DATA, PERIODO, coalesce(QT_HORAS, 0) from HORA_EXTRA") + dias);
     he->Open();
     for (he->First(); !he->Eof(); he->Next())
-        pagas.insert(DateToStr(he->Fields(0)->AsDateTime()) + u' ' + he->Fields(1)->AsString().trimmed().toUpper());
+        pagas[chave(he->Fields(0)->AsDateTime(), he->Fields(1)->AsString())] += he->Fields(2)->AsFloat();
+    std::unique_ptr<TADQuery> ponto;
+    dac.InstanciaQuery(ponto, kUpdate, true);
+    ponto->SetSQLText(QStringLiteral("select DATA, coalesce(HE_DIURNAS, 0) + coalesce(HE_DIURNAS_DOBRADAS, 0), "
+                                     "coalesce(HE_NOTURNAS, 0) + coalesce(HE_NOTURNAS_DOBRADAS, 0) from PONTO") +
+                      dias);
+    ponto->Open();
+    for (ponto->First(); !ponto->Eof(); ponto->Next()) {
+        cartao.insert(chave(ponto->Fields(0)->AsDateTime(), QStringLiteral("D")), ponto->Fields(1)->AsFloat());
+        cartao.insert(chave(ponto->Fields(0)->AsDateTime(), QStringLiteral("N")), ponto->Fields(2)->AsFloat());
+    }
 
     const TRegDomingosFeriados mes =
         DomingosFeriadosEmpregado(dac, AMatricula, RetornaAno(rescisao), RetornaMes(rescisao));
     ABancoHoras = ValorBancoHoras(linhas, ASalarioHora, mes, [&](TDateTime data, const QString& periodo) {
-        return pagas.contains(DateToStr(data) + u' ' + periodo);
+        const QString k = chave(data, periodo);
+        if (!pagas.contains(k)) return false;
+        const TRegLinhaBancoHoras& l = banco[std::trunc(data)];
+        const double horas = periodo == QLatin1String("N") ? l.HeNoturnas + l.HeNoturnasDobradas
+                                                           : l.HeDiurnas + l.HeDiurnasDobradas;
+        return BancoPagoEmHoraExtra(horas, pagas[k],
+                                    cartao.contains(k) ? std::optional<double>(cartao[k]) : std::nullopt);
     });
 }

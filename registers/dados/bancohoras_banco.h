@@ -1,5 +1,6 @@
 #pragma once
 #include "registers/calculos/bancohoras.h"
+#include <QMap>
 #include <QString>
 
 class TDataSet;
@@ -26,12 +27,21 @@ bool ExcluiBancoHorasPendente(TfDAC& dac, const QString& AMatricula, const QStri
                               const QString& ADtFim);
 bool ExcluiBancoHoras(TfDAC& dac, const QString& AMatricula, const QString& ADtInicio, const QString& ADtFim);
 
+// The overtime hours the bank holds for the employee's days from the first to the
+// last date, by day: every row, or only those no longer pending (compensated),
+// which a new save of the month cannot change. Read in the caller's update
+// transaction.
+QMap<TDateTime, THorasExtrasDia> LeHorasBancoHoras(TfDAC& dac, const QString& AMatricula, TDateTime ADtInicio,
+                                                   TDateTime ADtFim, bool AApenasNaoPendentes);
+
 // SITUACAO of the first row with that reference date; ASituacao is left as it was
 // when there is none.
 void RecuperaSituacaoBancoHoras(const QString& AMatricula, const QString& ADtReferencia, QString& ASituacao);
 
 // Value of the pending credits at termination, with their rest reflex in the
 // termination month (Sundays and the holidays of the employer's municipality).
-// A day whose overtime HORA_EXTRA already pays is left out.
+// A day whose overtime HORA_EXTRA already pays is left out, unless the saved time
+// card shows that the day had room for both: the day where the month's first 40
+// paid hours end pays some hours and banks the rest.
 void CalculaBancoHorasRescisao(const QString& AMatricula, const QString& ADtRescisao, TRegBancoHoras& ABancoHoras,
                                double ASalarioHora);

@@ -1,7 +1,9 @@
 #include "calculohoras_banco.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "core/calculo/calculoferias.h"
 #include "core/dac/udac.h"
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -56,9 +58,90 @@ QList<TDateTime> DatasAusencias(TfDAC& dac, const QString& AMatricula, TDateTime
     return datas;
 }
 
+// The dates of a stretch, from its start up to the day before its end, on which the
+// employee is not due to work: before the admission, after the termination, and
+// the days of vacation, sick pay, maternity, work-accident or unpaid leave and
+// contract suspension, those the salary does not pay as days worked. A paid leave
+// is paid as worked and stays a working day.
+class TDiasForaDoTrabalho {
+public:
+    TDiasForaDoTrabalho(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim)
+        : prvInicio(std::trunc(inicio)), prvFim(std::trunc(fim))
+    {
+        if (prvFim <= prvInicio) return;
+        const TDateTime ultimo = prvFim - 1;
+        std::vector<calculo::TPeriodo> periodos;
+        {
+            const std::unique_ptr<TADQuery> q = AbreConsulta(
+                dac, QStringLiteral("select DT_ADMISSAO, DT_DEMISSAO from EMPREGADO where MATRICULA = ?"),
+                AMatricula);
+            if (!q->IsEmpty()) {
+                if (!q->Fields(0)->IsNull())
+                    periodos.push_back({prvInicio, std::trunc(q->Fields(0)->AsDateTime()) - 1});
+                if (!q->Fields(1)->IsNull())
+                    periodos.push_back({std::trunc(q->Fields(1)->AsDateTime()) + 1, ultimo});
+            }
+        }
+        {
+            const std::unique_ptr<TADQuery> q = AbreConsulta(
+                dac,
+                QStringLiteral("select DT_INI_FERIAS, DT_FIM_FERIAS from FERIAS_X where MATRICULA = ? "
+                               "and DT_INI_FERIAS <= ? and DT_FIM_FERIAS >= ?"),
+                AMatricula, {double(ultimo), double(prvInicio)});
+            for (q->First(); !q->Eof(); q->Next())
+                periodos.push_back({std::trunc(q->Fields(0)->AsDateTime()), std::trunc(q->Fields(1)->AsDateTime())});
+        }
+        const calculo::TAfastamentos a = dac.LeAfastamentos(ChaveSQL(AMatricula), prvInicio, ultimo);
+        for (const auto* licencas : {&a.AuxilioDoenca, &a.LicencaMaternidade, &a.AcidenteTrabalho,
+                                     &a.LicencaNaoRemunerada, &a.SuspensaoContrato})
+            periodos.insert(periodos.end(), licencas->begin(), licencas->end());
+
+        for (const calculo::TPeriodo& p : periodos)
+            for (TDateTime d = std::max(prvInicio, std::trunc(p.Inicio)); d <= std::min(ultimo, std::trunc(p.Fim));
+                 d += 1)
+                prvFora.insert(qint64(d));
+    }
+
+    bool Fora(TDateTime dia) const { return prvFora.contains(qint64(std::trunc(dia))); }
+    // The stretch's dates off work, in order.
+    QList<TDateTime> Datas() const
+    {
+        QList<TDateTime> datas;
+        for (TDateTime d = prvInicio; d < prvFim; d += 1)
+            if (Fora(d)) datas << d;
+        return datas;
+    }
+    int DiasDevidos() const { return std::max(0, int(prvFim - prvInicio) - int(prvFora.size())); }
+    // The dates given less those off work.
+    QList<TDateTime> SoDevidas(const QList<TDateTime>& datas) const
+    {
+        QList<TDateTime> r;
+        for (TDateTime d : datas)
+            if (!Fora(d)) r << d;
+        return r;
+    }
+
+private:
+    TDateTime prvInicio, prvFim;
+    QSet<qint64> prvFora;
+};
+
+// Night hours of the weekly schedule the employee does not work in a stretch: those
+// planned on the days off work (from the start up to the day before `fim`) and on
+// the absence days up to `ultimaFalta`, each day once.
+double HorasNoturnasPerdidas(TfDAC& dac, const QString& AMatricula, const TJornadaSemanal& jornada, TDateTime fim,
+                             TDateTime inicio, TDateTime ultimaFalta)
+{
+    const TDiasForaDoTrabalho fora(dac, AMatricula, inicio, fim);
+    return HorasNoturnasDatas(jornada, fora.Datas() +
+                                           fora.SoDevidas(DatasFaltas(dac, AMatricula, inicio, ultimaFalta)));
+}
+
 // The saved 12x36 card's days in the range, as the card shows them when loaded: a
-// day with an absence registered since is "Falta".
-QList<TDiaTurno1236> DiasCartao1236(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim)
+// day with an absence registered since is "Falta". A day off work shows no shift.
+// `temCartao` tells whether the card holds any date of the range.
+QList<TDiaTurno1236> DiasCartao1236(TfDAC& dac, const QString& AMatricula, TDateTime inicio, TDateTime fim,
+                                    const TDiasForaDoTrabalho& fora, bool& temCartao)
 {
     const std::unique_ptr<TADQuery> q =
         AbreConsulta(dac,
@@ -67,8 +150,12 @@ QList<TDiaTurno1236> DiasCartao1236(TfDAC& dac, const QString& AMatricula, TDate
                      AMatricula, {double(std::trunc(inicio)), double(std::trunc(fim))});
     QList<TDateTime> datas;
     QList<TDiaTurno1236> dias;
+    temCartao = false;
     for (q->First(); !q->Eof(); q->Next()) {
-        datas << std::trunc(q->Fields(0)->AsDateTime());
+        temCartao = true;
+        const TDateTime data = std::trunc(q->Fields(0)->AsDateTime());
+        if (fora.Fora(data)) continue;
+        datas << data;
         TDiaTurno1236 d;
         d.Ocorrencia = q->Fields(1)->AsString().trimmed();
         d.EntPrevista = q->Fields(2)->AsString().trimmed();
@@ -109,12 +196,16 @@ double CalculaHorasNoturnasTurnos1236(TfDAC& dac, const QString& AMatricula, con
 {
     const TDateTime inicio = std::trunc(ADtInicio), fim = std::trunc(ADtFim);
     if (fim <= inicio) return 0;
-    const QList<TDiaTurno1236> cartao = DiasCartao1236(dac, AMatricula, inicio, fim);
-    if (!cartao.isEmpty()) return HorasNoturnasCartao1236(cartao);
-    // Without a card only the absences tell a shift missed; a lost paid rest is none.
+    const TDiasForaDoTrabalho fora(dac, AMatricula, inicio, fim);
+    bool temCartao = false;
+    const QList<TDiaTurno1236> cartao = DiasCartao1236(dac, AMatricula, inicio, fim, fora, temCartao);
+    if (temCartao) return HorasNoturnasCartao1236(cartao);
+    // Without a card the scale runs over the days due, the first of them a shift,
+    // as the card lays it out: a day off work takes no turn. Only the absences
+    // tell a shift missed; a lost paid rest is none.
     const QString semRepouso = QStringLiteral(" and coalesce(IC_REPOUSO, 'N') = 'N'");
-    const int faltas = int(DatasAusencias(dac, AMatricula, inicio, fim, semRepouso).size());
-    const int turnos = std::max(0, TurnosPrevistos1236(int(fim - inicio)) - faltas);
+    const int faltas = int(fora.SoDevidas(DatasAusencias(dac, AMatricula, inicio, fim, semRepouso)).size());
+    const int turnos = std::max(0, TurnosPrevistos1236(fora.DiasDevidos()) - faltas);
     return ArredondaValor(turnos * HorasNoturnasTurno1236(ATurno.Ent1, ATurno.Sai1), 2);
 }
 
@@ -171,6 +262,15 @@ double CalculaHorasNoturnasFaltasMes(const QString& AMatricula, const QString& A
     return HorasNoturnasDatas(jornada, DatasFaltas(dac, AMatricula, primeiro, ultimo));
 }
 
+double CalculaHorasNoturnasNaoTrabalhadasMes(const QString& AMatricula, const QString& AAno, const QString& AMes)
+{
+    TDateTime primeiro, ultimo;
+    MesDoTexto(AAno, AMes, primeiro, ultimo);
+    TfDAC dac;
+    return HorasNoturnasPerdidas(dac, AMatricula, RecuperaJornadaSemanal(dac, AMatricula), ultimo + 1, primeiro,
+                                 ultimo);
+}
+
 void CalculaAdicionalNoturnoJornada(const QString& AMatricula, const QString& AAno, const QString& AMes,
                                     QString& AResultado)
 {
@@ -195,7 +295,7 @@ void CalculaAdicionalNoturnoJornada(TfDAC& dac, const QString& AMatricula, const
     const double horasJornada = HorasNoturnasJornada(jornada);
     if (horasJornada == 0) return;
     const double previstas = HorasNoturnasPrevistasMes(jornada, RetornaAno(primeiro), RetornaMes(primeiro));
-    const double faltas = HorasNoturnasDatas(jornada, DatasFaltas(dac, AMatricula, primeiro, ultimo));
+    const double faltas = HorasNoturnasPerdidas(dac, AMatricula, jornada, ultimo + 1, primeiro, ultimo);
     const double salarioHora = dac.CalculaSalarioHora(AMatricula, DateToStr(primeiro), kUpdate);
     AResultado = AdicionalNoturnoJornada(horasJornada, previstas, faltas, salarioHora);
 }
@@ -230,7 +330,7 @@ void CalculaAdicionalNoturnoJornadaPeriodo(const QString& AMatricula, QString& A
     if (horasJornada == 0) return;
     const int dias = int(std::trunc(ADtFim) - std::trunc(ADtInicio));
     const double previstas = HorasNoturnasPrevistasPeriodo(jornada, ADtFim, ADtInicio);
-    const double faltas = HorasNoturnasDatas(jornada, DatasFaltas(dac, AMatricula, ADtInicio, ADtFim));
+    const double faltas = HorasNoturnasPerdidas(dac, AMatricula, jornada, ADtFim, ADtInicio, ADtFim);
     const double salarioHora = dac.CalculaSalarioHora(AMatricula, DateToStr(ADtInicio), kUpdate);
     AResultado = AdicionalNoturnoJornadaPeriodo(horasJornada, dias, previstas, faltas, salarioHora);
 }

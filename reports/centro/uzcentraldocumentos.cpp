@@ -23,11 +23,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -77,12 +79,31 @@ QList<TContaEmail> ContasDaLista(const QTreeWidget* lista)
     return r;
 }
 
+// A column of the accounts list grows to its widest title or cell, so that no
+// text is cut ("STARTTLS se dis…"); a list wider than the page scrolls sideways.
+void AlargaColunas(QTreeWidget* lista)
+{
+    QHeaderView* h = lista->header();
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(lista);
+    opcao.font = lista->font();
+    for (int c = 0; c < lista->columnCount(); ++c) {
+        int largura = std::max(h->sectionSize(c), h->sectionSizeHint(c));
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            const QModelIndex indice = lista->model()->index(i, c);
+            largura = std::max(largura, lista->itemDelegateForIndex(indice)->sizeHint(opcao, indice).width());
+        }
+        if (largura != h->sectionSize(c)) h->resizeSection(c, largura);
+    }
+}
+
 void AdicionaConta(QTreeWidget* lista, const TContaEmail& c)
 {
     // The mode shown as the user reads it, kept as the file writes it.
     auto* it = new QTreeWidgetItem(lista, QStringList{c.Alias, c.ServidorSMTP, c.Email, c.Porta, c.Autenticacao,
                                                       RotuloModoTLS(c.TLS)});
     it->setData(cTLS, Qt::UserRole, c.TLS);
+    AlargaColunas(lista);
 }
 
 } // namespace
@@ -319,8 +340,11 @@ TfzCentralDocumentos::TfzCentralDocumentos(QWidget* dono) : TfzForm(dono)
     ListEmails->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListEmails->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListEmails->setAlternatingRowColors(true);
-    for (const auto& [coluna, largura] : {std::pair{0, 140}, {1, 200}, {2, 220}, {3, 60}, {4, 100}})
+    // The last column keeps its text's width too, not what the page leaves it.
+    ListEmails->header()->setStretchLastSection(false);
+    for (const auto& [coluna, largura] : {std::pair{0, 140}, {1, 200}, {2, 220}, {3, 60}, {4, 100}, {5, 160}})
         ListEmails->header()->resizeSection(coluna, largura);
+    AlargaColunas(ListEmails);
     ListEmails->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0;"
                                              " border-bottom: 1px solid #d0d0d0; }"));
     contas->addLayout(campos);
@@ -416,6 +440,13 @@ void TfzCentralDocumentos::FormCreate()
     PageControlCentral->setCurrentIndex(0);
 }
 
+void TfzCentralDocumentos::FormActivate()
+{
+    TfzForm::FormActivate();
+    // Widths kept from an earlier session may be narrower than the texts now listed.
+    AlargaColunas(ListEmails);
+}
+
 void TfzCentralDocumentos::FormShow()
 {
     TfzForm::FormShow();
@@ -436,8 +467,12 @@ void TfzCentralDocumentos::PageControlChange()
 void TfzCentralDocumentos::ListaDocumentos(const QString& filtro)
 {
     ListDocsFiltrados->clear();
+    // The folder the settings name now: Preferences may have changed it since the
+    // centre opened.
+    const QString pasta = RecuperaPastaWork();
+    btnLocal->setText(pasta);
     const QStringList mascaras = MascarasDocumentos(filtro);
-    for (const QString& m : mascaras) ListaArquivos(PastaWork, m, ListDocsFiltrados, false);
+    for (const QString& m : mascaras) ListaArquivos(pasta, m, ListDocsFiltrados, false);
     if (mascaras.size() > 1) ListDocsFiltrados->sortItems();
 }
 
@@ -707,7 +742,8 @@ void TfzCentralDocumentos::btnEnviarEmailClick()
         return;
     }
     if (edAssunto->text().trimmed().isEmpty()) edAssunto->setText(GetAssuntoPadrao());
-    if (edSenha->text().trimmed().isEmpty()) {
+    // A server that takes mail without a login needs no password.
+    if (prvAutenticacao != QLatin1String("N") && edSenha->text().trimmed().isEmpty()) {
         ExibeMensagem(QStringLiteral("Digite a senha!"));
         edSenha->setFocus();
         return;

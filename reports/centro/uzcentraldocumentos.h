@@ -142,6 +142,7 @@ public:
 protected:
     void FormCreate() override;
     void FormShow() override;
+    void FormActivate() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QString prvAlias;

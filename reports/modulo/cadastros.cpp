@@ -267,8 +267,12 @@ QString TfReports::EmiteFolhaPonto(const QString& AMatricula, const QString& AAn
     }
     if (!A1236)
         DefineTexto(QStringLiteral("Cpf_Empregador"), MascaraCPF(Campo(DSEmpregado, QStringLiteral("CPF_EMPREGADOR"))));
-    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Folha_Ponto_"), AMatricula,
-                                         Campo(DSEmpregado, QStringLiteral("NOME"))),
+    // Each month's sheet keeps its own file, and the 12x36 sheet is not taken for
+    // the weekly one of the same month.
+    return SaidaFormato(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),
+                                            A1236 ? QStringLiteral("_Folha_Ponto_12x36_")
+                                                  : QStringLiteral("_Folha_Ponto_"),
+                                            AMatricula, Campo(DSEmpregado, QStringLiteral("NOME"))),
                         AFormato, ADialogar, ACopias);
 }
 
@@ -326,7 +330,8 @@ QString TfReports::HistoricoFaltas(const QString& AMatricula, const QString& AId
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineSimples(QStringLiteral("Ano"), QString::number(ano));
     const QString r =
-        SaidaFormato(Caminho(AArquivo, QStringLiteral("Historico_Faltas_"), ANoEmpregador), AFormato, ADialogar, ACopias);
+        SaidaFormato(Caminho(AArquivo, QString::number(ano) + QStringLiteral("_Historico_Faltas_"), ANoEmpregador),
+                     AFormato, ADialogar, ACopias);
     cdsHistoricoFaltas->EmptyDataSet();
     return r;
 }
@@ -354,6 +359,7 @@ QString TfReports::ResumoHorasExtras(const QString& AIdEmpregador, const QString
     DefineTexto(QStringLiteral("Cpf_Empregador"), QStringLiteral("CPF Empregador:  ") + MascaraCPF(ACpfEmpregador));
     DefineTexto(QStringLiteral("No_Empregado"), nome);
     DefineTexto(QStringLiteral("Mes_Ref"), NomeMes(mes, false));
-    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Resumo_Horas_Extras_"), AMatricula, nome),
+    return SaidaFormato(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),
+                                            QStringLiteral("_Resumo_Horas_Extras_"), AMatricula, nome),
                         AFormato, ADialogar, ACopias);
 }

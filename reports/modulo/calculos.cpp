@@ -2,6 +2,7 @@
 #include "core/base/extenso.h"
 #include "core/base/numeros.h"
 #include <QDate>
+#include <QStringList>
 
 namespace relatorios {
 
@@ -120,6 +121,13 @@ void MesAnterior(TDateTime AData, int& AAno, int& AMes)
     const QDate d = ParaQDate(AData).addMonths(-1);
     AAno = d.year();
     AMes = d.month();
+}
+
+bool FGTSSemGuiaRescisoria(const QString& ACodigoMotivo)
+{
+    static const QStringList motivos = {QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("07"),
+                                        QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10")};
+    return motivos.contains(ACodigoMotivo);
 }
 
 } // namespace relatorios

@@ -64,4 +64,12 @@ bool RemuneracaoPelaBaseINSS(TDateTime ADtRescisao);
 // The month before the date's (January goes to December of the year before).
 void MesAnterior(TDateTime AData, int& AAno, int& AMes);
 
+// ---- termination FGTS
+
+// The reasons that have no termination guide (just cause, the employee's own
+// initiative, a death): the FGTS of the termination month and its 3,2 % are paid
+// with the month's DAE, so the termination's DAE mirror shows them; the guide of
+// every other reason carries them. ACodigoMotivo: the reason's two-digit code.
+bool FGTSSemGuiaRescisoria(const QString& ACodigoMotivo);
+
 } // namespace relatorios

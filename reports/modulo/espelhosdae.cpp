@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "reports/modulo/calculos.h"
 #include "core/base/datas.h"
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
@@ -86,6 +87,16 @@ void ValorDAE(TDataSet* t, const char* campo, double v)
 void TextoDAE(TDataSet* t, const char* campo, const QString& v)
 {
     t->FieldByName(QString::fromLatin1(campo))->SetAsString(v);
+}
+
+// The reason code of the employee's stored termination; empty when there is none.
+QString CodigoMotivoRescisao(TfDAC* dac, const QString& AMatricula)
+{
+    const auto q = dac->GetSelectDataSet(QStringLiteral(" select * from RESCISAO   where MATRICULA = ") + AMatricula,
+                                         Default);
+    if (q->IsEmpty()) return {};
+    q->First();
+    return Texto(q.get(), "MOTIVO").left(2);
 }
 
 // Year and month of a termination date; a text that is no date raises.
@@ -269,16 +280,19 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
 
     // The month before, the termination month and the indemnified notice add up;
-    // the 13th salary at termination has its own sums. FGTS goes on the guide.
+    // the 13th salary at termination has its own sums.
     TSimples m;
     const auto soma = [&](const TSimples& x, bool salarioFamilia) {
         if (salarioFamilia) m.SalarioFamilia += x.SalarioFamilia;
         m.INSSEmpregador += x.INSSEmpregador;
         m.INSSEmpregado += x.INSSEmpregado;
         m.SAT += x.SAT;
+        m.FGTS += x.FGTS;
+        m.ICFGTS += x.ICFGTS;
         m.IRRF += x.IRRF;
         m.BaseINSS += x.BaseINSS;
         m.BaseSAT += x.BaseSAT;
+        m.BaseFGTS += x.BaseFGTS;
         m.BaseIRRF += x.BaseIRRF;
     };
     soma(Simples(fdm, matricula, ano, mes, 31), true);
@@ -287,9 +301,14 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     soma(Simples(fdm, matricula, ano, mes, 33), false);
     const TSimples d = Simples(fdm, matricula, ano, mes, 34);
 
+    // The FGTS of a reason without a termination guide is paid with the month's
+    // DAE and falls due with it; every other reason's is on the guide and stays
+    // off here, so that no amount is shown twice.
+    const bool comFGTS = relatorios::FGTSSemGuiaRescisoria(CodigoMotivoRescisao(fdm, matricula));
+    const double fgts = comFGTS ? m.FGTS + d.FGTS : 0, icFGTS = comFGTS ? m.ICFGTS + d.ICFGTS : 0;
     const double inssEmpregado = m.INSSEmpregado + d.INSSEmpregado, inssEmpregador = m.INSSEmpregador + d.INSSEmpregador;
     const double sat = m.SAT + d.SAT, irrf = m.IRRF + d.IRRF;
-    const double subtotal = ArredondaValor(inssEmpregado + inssEmpregador + sat + irrf, 2);
+    const double subtotal = ArredondaValor(inssEmpregado + inssEmpregador + sat + fgts + icFGTS + irrf, 2);
     const double salarioFamilia = SalarioFamiliaDeduzido(m.SalarioFamilia, inssEmpregado + inssEmpregador);
     const double total = ArredondaValor(subtotal - salarioFamilia, 2);
 
@@ -299,23 +318,23 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     ValorDAE(cdsDAE, "vr_inss_empregado", inssEmpregado);
     ValorDAE(cdsDAE, "vr_inss_empregador", inssEmpregador);
     ValorDAE(cdsDAE, "vr_sat", sat);
-    ValorDAE(cdsDAE, "vr_fgts", 0);
-    ValorDAE(cdsDAE, "vr_ic_fgts", 0);
+    ValorDAE(cdsDAE, "vr_fgts", fgts);
+    ValorDAE(cdsDAE, "vr_ic_fgts", icFGTS);
     ValorDAE(cdsDAE, "vr_irrf", irrf);
     ValorDAE(cdsDAE, "vr_subtotal", subtotal);
     ValorDAE(cdsDAE, "vr_salario_familia", salarioFamilia);
     ValorDAE(cdsDAE, "vr_total", total);
     TextoDAE(cdsDAE, "dt_vencimento_inss", u' ' + r32.VencimentoINSS + u' ');
     TextoDAE(cdsDAE, "dt_vencimento_sat", r32.VencimentoSAT);
-    TextoDAE(cdsDAE, "dt_vencimento_fgts", r32.VencimentoFGTS);
+    TextoDAE(cdsDAE, "dt_vencimento_fgts", comFGTS ? u' ' + r32.VencimentoINSS + u' ' : r32.VencimentoFGTS);
     TextoDAE(cdsDAE, "dt_vencimento_irrf", r32.VencimentoIRRF);
     ValorDAE(cdsDAE, "vr_base_inss", m.BaseINSS);
     ValorDAE(cdsDAE, "vr_base_sat", m.BaseSAT);
-    ValorDAE(cdsDAE, "vr_base_fgts", 0);
+    ValorDAE(cdsDAE, "vr_base_fgts", comFGTS ? m.BaseFGTS : 0);
     ValorDAE(cdsDAE, "vr_base_irrf", m.BaseIRRF);
     ValorDAE(cdsDAE, "vr_base_inss_decimo", d.BaseINSS);
     ValorDAE(cdsDAE, "vr_base_sat_decimo", d.BaseSAT);
-    ValorDAE(cdsDAE, "vr_base_fgts_decimo", 0);
+    ValorDAE(cdsDAE, "vr_base_fgts_decimo", comFGTS ? d.BaseFGTS : 0);
     ValorDAE(cdsDAE, "vr_base_irrf_decimo", d.BaseIRRF);
     cdsDAE->Post();
     cdsDAE->First();
@@ -340,26 +359,16 @@ QString TfReports::eSocial_DAE_GuiaRescisoria(const QString& AMatricula, const Q
     RecriaTabela(cdsDAEGuiaRescisoria);
     CarregaModelo(QStringLiteral("eSocial_DAE_GuiaRescisoria.fr3"));
 
-    QString motivo;
-    {
-        const auto q = fdm->GetSelectDataSet(
-            QStringLiteral(" select * from RESCISAO   where MATRICULA = ") + matricula, Default);
-        if (!q->IsEmpty()) {
-            q->First();
-            motivo = Texto(q.get(), "MOTIVO").left(2);
-        }
-    }
-
     const TSimples r31 = Simples(fdm, matricula, ano, mes, 31), r32 = Simples(fdm, matricula, ano, mes, 32);
     const TSimples verbas = Simples(fdm, matricula, ano, mes, 33), decimo = Simples(fdm, matricula, ano, mes, 34);
     double base[3] = {r31.BaseFGTS + r32.BaseFGTS, verbas.BaseFGTS, decimo.BaseFGTS};
     double fgts[3] = {r31.FGTS + r32.FGTS, verbas.FGTS, decimo.FGTS};
     double compensatorio[3] = {r31.ICFGTS + r32.ICFGTS, verbas.ICFGTS, decimo.ICFGTS};
-    // The month's eSocial summary collects the FGTS of these reasons. The 3,2 %
-    // compensation of reason 06 is due all the same (only its withdrawal depends on
-    // the reason) and nothing else collects it, so it stays on the guide.
-    static const QStringList semGuia = {"01", "04", "07", "08", "09", "10"};
-    if (semGuia.contains(motivo))
+    // These reasons pay the month's FGTS with the month's DAE (the termination's
+    // DAE mirror shows it). The 3,2 % compensation of reason 06 is due all the same
+    // (only its withdrawal depends on the reason) and nothing else collects it, so
+    // it stays on the guide.
+    if (relatorios::FGTSSemGuiaRescisoria(CodigoMotivoRescisao(fdm, matricula)))
         for (int i = 0; i < 3; ++i) base[i] = fgts[i] = compensatorio[i] = 0;
     const double recolher = ArredondaValor(fgts[0] + fgts[1] + fgts[2] + compensatorio[0] + compensatorio[1] +
                                                compensatorio[2],

@@ -288,8 +288,9 @@ QString TfReports::ResumoPagamentoGPS(const QString& AMatricula, const QString& 
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineTexto(QStringLiteral("Cpf_Empregador"), RotuloCpfEmpregador + MascaraCPF(ACpfEmpregador));
     DefineSimples(QStringLiteral("Ano"), QString::number(ano));
-    const QString r = SaidaFormato(Caminho(AArquivo, QStringLiteral("Resumo_Pagamento_GPS_"), ANoEmpregador), AFormato,
-                                   ADialogar, ACopias);
+    const QString r = SaidaFormato(
+        Caminho(AArquivo, QString::number(ano) + QStringLiteral("_Resumo_Pagamento_GPS_"), ANoEmpregador), AFormato,
+        ADialogar, ACopias);
     cdsResumoGPS->EmptyDataSet();
     return r;
 }
@@ -339,8 +340,9 @@ QString TfReports::DeducaoIRRFPatronalGPS(const QString& AMatricula, const QStri
         }
     }
     if (!cdsDeducaoIRRFPatronal->IsEmpty()) cdsDeducaoIRRFPatronal->First();
-    const QString r = SaidaFormato(Caminho(AArquivo, QStringLiteral("Deducao_IRRF_Patronal_"), ANoEmpregador),
-                                   AFormato, ADialogar, ACopias);
+    const QString r = SaidaFormato(
+        Caminho(AArquivo, QString::number(ano) + QStringLiteral("_Deducao_IRRF_Patronal_"), ANoEmpregador), AFormato,
+        ADialogar, ACopias);
     cdsDeducaoIRRFPatronal->EmptyDataSet();
     return r;
 }
@@ -387,8 +389,9 @@ QString TfReports::DeducaoIRRFPatronalSimples(const QString& AMatricula, const Q
         }
     }
     if (!cdsDeducaoIRRFPatronal->IsEmpty()) cdsDeducaoIRRFPatronal->First();
-    const QString r = SaidaFormato(Caminho(AArquivo, QStringLiteral("Deducao_IRRF_Patronal_"), ANoEmpregador),
-                                   AFormato, ADialogar, ACopias);
+    const QString r = SaidaFormato(
+        Caminho(AArquivo, QString::number(ano) + QStringLiteral("_Deducao_IRRF_Patronal_"), ANoEmpregador), AFormato,
+        ADialogar, ACopias);
     cdsDeducaoIRRFPatronal->EmptyDataSet();
     return r;
 }

@@ -158,8 +158,8 @@ QString TfReports::GFIP(const QString& AIdEmpregador, const QString& AAno, const
     cdsGuiaGeral->First();
     cdsGuiaEspecifica->First();
 
-    const QString r = SaidaFormato(Caminho(AArquivo, QStringLiteral("GFIP"), noEmpregador), AFormato, ADialogar,
-                                   ACopias);
+    const QString r = SaidaFormato(CaminhoMes(AArquivo, anoTxt, mesTxt, QStringLiteral("_GFIP_"), noEmpregador),
+                                   AFormato, ADialogar, ACopias);
     cdsGuiaGeral->EmptyDataSet();
     cdsGuiaEspecifica->EmptyDataSet();
     return r;

@@ -152,7 +152,7 @@ QString TfReports::DARF(const QString& AMatricula, const QString& ADadosIR, cons
     if (!comEmpregado) {
         for (const char* v : {"Nome", "Telefone", "PeriodoApuracao", "CPF", "CodigoReceita", "DataVencimento"})
             DefineTexto(QString::fromLatin1(v), QString());
-        if (caminho.trimmed().isEmpty()) caminho = PastaWork + QStringLiteral("DARF_em_branco_total");
+        if (caminho.trimmed().isEmpty()) caminho = RecuperaPastaWork() + QStringLiteral("DARF_em_branco_total");
     }
     DefineTexto(QStringLiteral("AvisoDAE"), comEmpregado ? AvisoDAE(AAno, AMes) : QString());
     return SaidaFlags(caminho, AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);

@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "reports/modulo/calculos.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
@@ -89,10 +90,6 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
                   ChaveSQL(AIdEmpregador);
     if (!AMatricula.trimmed().isEmpty()) sql += QStringLiteral("    and MATRICULA     = ") + ChaveSQL(AMatricula);
 
-    // Reasons whose termination FGTS is collected with the month's guide; the
-    // others have their own termination guide.
-    static const QStringList fgtsNoMes = {"01", "04", "07", "08", "09", "10"};
-
     const auto q = fdm->GetSelectDataSet(sql, Default);
     for (q->First(); !q->Eof(); q->Next()) {
         const QString k = ChaveSQL(q->FieldByName(QStringLiteral("MATRICULA"))->AsString());
@@ -145,7 +142,8 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
         inssEmpregado += rescisao.INSSEmpregado;
         inssEmpregador += rescisao.INSSEmpregador;
         sat += rescisao.SAT;
-        if (fgtsNoMes.contains(motivo)) {
+        // The reasons without a termination guide pay the month's FGTS with this DAE.
+        if (relatorios::FGTSSemGuiaRescisoria(motivo)) {
             fgts += rescisao.FGTS;
             icFGTS += rescisao.ICFGTS;
         }

@@ -57,28 +57,28 @@ void TfReports::DefineSimples(const QString& ANome, const QString& AValor) { frx
 QString TfReports::Caminho(const QString& AArquivo, const QString& APrefixo, const QString& ANome)
 {
     if (!AArquivo.trimmed().isEmpty()) return AArquivo;
-    return PastaWork + APrefixo + CompactaNome(ANome);
+    return RecuperaPastaWork() + APrefixo + CompactaNome(ANome);
 }
 
 QString TfReports::CaminhoMes(const QString& AArquivo, const QString& AAno, const QString& AMes,
                               const QString& APrefixo, const QString& ANome)
 {
     if (!AArquivo.trimmed().isEmpty()) return AArquivo;
-    return PastaWork + AAno + u'_' + Mes2(AMes) + APrefixo + CompactaNome(ANome);
+    return RecuperaPastaWork() + AAno + u'_' + Mes2(AMes) + APrefixo + CompactaNome(ANome);
 }
 
 QString TfReports::CaminhoEmpregado(const QString& AArquivo, const QString& APrefixo, const QString& AMatricula,
                                    const QString& ANome)
 {
     if (!AArquivo.trimmed().isEmpty()) return AArquivo;
-    return PastaWork + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
+    return RecuperaPastaWork() + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
 }
 
 QString TfReports::CaminhoMesEmpregado(const QString& AArquivo, const QString& AAno, const QString& AMes,
                                       const QString& APrefixo, const QString& AMatricula, const QString& ANome)
 {
     if (!AArquivo.trimmed().isEmpty()) return AArquivo;
-    return PastaWork + AAno + u'_' + Mes2(AMes) + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
+    return RecuperaPastaWork() + AAno + u'_' + Mes2(AMes) + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
 }
 
 void TfReports::AplicaProgresso()
@@ -92,7 +92,7 @@ QString TfReports::CaminhoSaida(const QString& ACaminho) const
     // A document with no name of its own would be written as ".pdf" in whatever
     // folder is current: it goes to the Work folder under its template's name.
     if (!ACaminho.trimmed().isEmpty()) return ACaminho;
-    return PastaWork + frxReport.titulo();
+    return RecuperaPastaWork() + frxReport.titulo();
 }
 
 QString TfReports::SaidaFlags(const QString& ACaminho, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,

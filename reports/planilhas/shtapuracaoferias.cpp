@@ -278,9 +278,9 @@ void TfShtApuracaoFerias::btnGerarPlanilhaClick()
     QStringList linhas;
     if (!richLog->document()->isEmpty())
         for (QTextBlock b = richLog->document()->begin(); b.isValid(); b = b.next()) linhas << b.text();
-    const QString arquivo = NomePlanilhaApuracaoFerias(PastaWork, prvIdApurado);
+    const QString arquivo = NomePlanilhaApuracaoFerias(RecuperaPastaWork(), prvIdApurado);
     MontaPlanilhaApuracaoFerias(linhas, prvNoApurado).Grava(arquivo);
-    if (chkExibirPlanilha->isChecked()) AbreDocumento(arquivo);
+    if (chkExibirPlanilha->isChecked()) AbreArquivoGravado(arquivo, QStringLiteral("Planilha gravada"));
     lbArquivo->setText(arquivo);
 }
 

@@ -57,7 +57,7 @@ QString Exportacao::Exporta(Report& r)
     }
     Escreve(paginas, arquivo, {AppProductName, AppProductName}, progresso);
     janela.reset();
-    if (OpenAfterExport) AbreDocumento(arquivo);
+    if (OpenAfterExport) AbreArquivoGravado(arquivo, QStringLiteral("Documento gravado"));
     return arquivo;
 }
 

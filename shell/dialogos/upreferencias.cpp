@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -422,11 +423,30 @@ void TfzPreferences::btnAplicarClick()
     ux_Preferences = ArquivoPreferencias();
     // One write for every key: on a full disk none is kept, and the user is told.
     QString motivo;
-    if (!GravaIniVarios(ux_Preferences, ValoresAplicar(), &motivo))
+    if (!GravaIniVarios(ux_Preferences, ValoresAplicar(), &motivo)) {
         plat::seam().Mensagem({plat::TipoDialogo::Erro, {},
                                TextoFalhaGravacao(ux_Preferences, motivo) +
                                    QStringLiteral("\r\nAs preferências não foram aplicadas."),
                                plat::mbOK, plat::mbOK});
+        return;
+    }
+    AplicaPastas();
+}
+
+void TfzPreferences::AplicaPastas()
+{
+    // The folders applied are the program's at once, for the windows already open
+    // too; a blank one keeps the folder in use. A folder that cannot be created
+    // is passed over, as at start-up: writing to it then says so.
+    const auto aplica = [](const QLineEdit* edit, QString& pasta) {
+        const QString texto = edit->text().trimmed();
+        if (texto.isEmpty()) return;
+        pasta = IncluiBarra(texto);
+        QDir().mkpath(pasta);
+    };
+    aplica(edWorkFolder, PastaWork);
+    aplica(edBackupFolder, PastaBackup);
+    aplica(edDownloadFolder, PastaDownload);
 }
 
 // ---------------------------------------------------------------- TfPreferences

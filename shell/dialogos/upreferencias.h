@@ -102,6 +102,8 @@ protected:
 
 private:
     void EscolhePasta(QLineEdit* edit);
+    // Makes the folders of the three edits the process-wide ones.
+    void AplicaPastas();
     QButtonGroup* prvPosicao;
     QButtonGroup* prvDataRelatorio;
 };

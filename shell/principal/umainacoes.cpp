@@ -612,7 +612,7 @@ void TfMain::ConectaAcoes()
 void TfMain::AbreDocumentos(const QString& filtro)
 {
     plat::PedidoArquivo p;
-    p.pasta = PastaWork;
+    p.pasta = RecuperaPastaWork();
     p.filtro = filtro;
     const QString arquivo = plat::seam().AbreArquivo(p);
     if (arquivo.isEmpty()) return;

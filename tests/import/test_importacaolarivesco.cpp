@@ -70,12 +70,12 @@ TEST(FormasLarivesco, CadaFormaDeCampo)
     EXPECT_EQ(FormataData(l.Data(5).toDouble(), "dd/MM/yyyy"), "10/03/2024");
     EXPECT_TRUE(l.Data(8).isNull());
     EXPECT_DOUBLE_EQ(l.Valor(6), 1234.56);
-    EXPECT_DOUBLE_EQ(l.Valor(7), 0);
+    EXPECT_DOUBLE_EQ(l.Valor(8), 0);
     EXPECT_DOUBLE_EQ(l.ValorObrigatorio(6), 1234.56);
     EXPECT_DOUBLE_EQ(l.ValorObrigatorio(8, "0"), 0);
     EXPECT_EQ(l.ComoEsta(1), 12);
     EXPECT_EQ(l.ComoEsta(8, "105"), 105);
-    EXPECT_EQ(l.Inteiro(7), 0);
+    EXPECT_EQ(l.Inteiro(8), 0);
     EXPECT_EQ(l.InteiroObrigatorio(1), 12);
 
     auto erro = [](auto&& f) -> QString {
@@ -86,12 +86,27 @@ TEST(FormasLarivesco, CadaFormaDeCampo)
         }
         return "nenhum";
     };
+    // Text where an amount or a count belongs is never read as 0.
+    EXPECT_EQ(erro([&] { l.Valor(7); }), "o campo 7 (\"12,5x\") não é um número.");
+    EXPECT_EQ(erro([&] { l.Saldo(7); }), "o campo 7 (\"12,5x\") não é um número.");
+    EXPECT_EQ(erro([&] { l.Inteiro(7); }), "o campo 7 (\"12,5x\") não é um número inteiro.");
     EXPECT_EQ(erro([&] { l.ValorObrigatorio(7); }), "o campo 7 (\"12,5x\") não é um número.");
     EXPECT_EQ(erro([&] { l.ValorObrigatorio(8); }), "o campo 8 está vazio e devia trazer um número.");
     // "As is" must be a whole number: an empty field or SQL text fails the row.
     EXPECT_EQ(erro([&] { l.ComoEsta(8); }), "o campo 8 está vazio e devia trazer um número inteiro.");
     EXPECT_EQ(erro([&] { l.ComoEsta(9); }), "o campo 9 (\"1) or (1=1\") não é um número inteiro.");
     EXPECT_EQ(erro([&] { l.InteiroObrigatorio(6); }), "o campo 6 (\"1.234,56\") não é um número inteiro.");
+
+    // Only a balance may be below zero; the message names what the field holds
+    // when the reader is told.
+    const TLinhaLarivesco n("-84,72|10-|-3|", 9);
+    EXPECT_DOUBLE_EQ(n.Saldo(1), -84.72);
+    EXPECT_DOUBLE_EQ(n.Saldo(4), 0);
+    EXPECT_EQ(erro([&] { n.Valor(1); }), "o campo 1 não pode ser negativo (\"-84,72\").");
+    EXPECT_EQ(erro([&] { n.Valor(2, "multa"); }), "o campo 2 (multa) não pode ser negativo (\"10-\").");
+    EXPECT_EQ(erro([&] { n.ValorObrigatorio(1); }), "o campo 1 não pode ser negativo (\"-84,72\").");
+    EXPECT_EQ(erro([&] { n.Contagem(3, "feriados"); }), "o campo 3 (feriados) não pode ser negativo (\"-3\").");
+    EXPECT_EQ(n.Contagem(4, {}, "0"), 0);
 }
 
 TEST(FormasLarivesco, ValorCalculadoComQuinzeDigitos)

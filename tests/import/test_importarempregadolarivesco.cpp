@@ -52,6 +52,31 @@ protected:
     QStringList Log() const { return f->RichLog->toPlainText().split(u'\n'); }
     static void SQL(const QString& sql) { Executa(*std::make_unique<TfDAC>(), sql); }
 
+    // Types `texto` into the edit as the user does, and leaves it with Tab.
+    static void Digita(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    // Changes one field of the row of `chave` in a register window, with the
+    // mouse on "Alterar" and "Salvar", and closes the window.
+    static void Corrige(TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto)
+    {
+        janela->Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
+        QTest::mouseClick(janela->btnAlterar, Qt::LeftButton);
+        ASSERT_EQ(janela->DataSet()->State(), dsEdit);
+        Digita(edit, texto);
+        QTest::mouseClick(janela->btnSalvar, Qt::LeftButton);
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+        EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
+        delete janela;
+    }
+
     std::unique_ptr<TfImportarEmpregadoLarivesco> f;
     bool habilitados = true;
 };
@@ -260,31 +285,12 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
 
-    auto digita = [](QLineEdit* e, const QString& texto) {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::keyClick(e, Qt::Key_Tab);
-    };
-    auto corrige = [&](TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto) {
-        janela->Show();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
-        QTest::mouseClick(janela->btnAlterar, Qt::LeftButton);
-        ASSERT_EQ(janela->DataSet()->State(), dsEdit);
-        digita(edit, texto);
-        QTest::mouseClick(janela->btnSalvar, Qt::LeftButton);
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
-        EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
-        delete janela;
-    };
     // April's credit of employee 101 gets another history in "Registrar Movimento
     // Financeiro"; the voucher of 05/02 another amount.
     auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
-    corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
+    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
     auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
-    corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
+    Corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
     ASSERT_EQ(Valor("select trim(HISTORICO) from ANALITICO where MATRICULA = 101 and ID_MOVIMENTO = 1"),
               "Gratificação de Páscoa");
 
@@ -307,6 +313,45 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
               "1;Gratificação de Páscoa;150.00");
 }
 
+// A date or pay item the user changed does not make the row another one: the
+// line of the file it came from stays with it, and importing the file again adds
+// no second row for that line.
+TEST_F(ImportarEmpregadoLarivesco, DataOuRubricaCorrigidaNaoDobraALinhaNaReimportacao)
+{
+    QFile::remove(PastaWorkspace + "larivesco.txt");
+    ASSERT_TRUE(QFile::copy(PastaFontes() + "tests/import/dados/exportacao_completa.txt", PastaWorkspace + "larivesco.txt"));
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    const QString movimentos = "select count(*) || ';' || list(DT_PRIMEIRO_MOVIMENTO || ' ' || trim(ID_RUBRICA), ', ') "
+                               "from (select * from MOVIMENTO where MATRICULA = 101 order by ID_MOVIMENTO)";
+    const QString vales = "select count(*) || ';' || list(DATA, ', ') from (select * from VALE_TRANSPORTE "
+                          "where MATRICULA = 101 order by ID_MOVIMENTO)";
+    ASSERT_EQ(Valor(movimentos), "2;2024-04-05 3.094, 2024-04-10 4.099");
+    ASSERT_EQ(Valor(vales), "2;2024-02-05, 2024-02-06");
+
+    // April's debit of 10/04 moved to 12/04 in "Registrar Movimento Financeiro",
+    // the voucher of 05/02 to 07/02 in "Registrar Vale-Transporte".
+    auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
+    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "12/04/2024");
+    auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
+    Corrige(vale, {101, 1}, vale->edData, "07/02/2024");
+    ASSERT_EQ(Valor(movimentos), "2;2024-04-05 3.094, 2024-04-12 4.099");
+    ASSERT_EQ(Valor(vales), "2;2024-02-07, 2024-02-06");
+    // And the credit's pay item, as only the database lets it change.
+    SQL("update MOVIMENTO set ID_RUBRICA = '3.099' where MATRICULA = 101 and ID_MOVIMENTO = 1");
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor(movimentos), "2;2024-04-05 3.099, 2024-04-12 4.099");
+    EXPECT_EQ(Valor(vales), "2;2024-02-07, 2024-02-06");
+    EXPECT_EQ(Valor("select count(*) from VALE_TRANSPORTE"), "3");
+    EXPECT_EQ(Valor("select count(*) from ANALITICO where MATRICULA = 101"), "2");
+    // April's payslip, rebuilt from the movements of the month, discounts the debit once.
+    EXPECT_EQ(Valor("select count(*) || ';' || cast(sum(VR_RUBRICA) as numeric(18, 2)) from CONTRACHEQUE_SALARIO "
+                    "where MATRICULA = 101 and ANO = 2024 and MES = 4 and ID_RUBRICA = '4.099'"),
+              "1;50.00");
+}
+
 TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarNada)
 {
     QFile modelo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
@@ -325,4 +370,92 @@ TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarN
     EXPECT_EQ(Valor("select count(*) from EMPREGADO where MATRICULA in (101, 102, 201)"), "0");
     EXPECT_EQ(Valor("select count(*) from ALTERACAO_SALARIAL where SALARIO < 0"), "0");
     EXPECT_TRUE(f->btnImportar->isEnabled());
+}
+
+namespace {
+
+// The complete export with line `numero` (from 1) written as `texto`.
+void GravaExportacaoCom(int numero, const QString& texto)
+{
+    QStringList linhas =
+        QString::fromUtf8(LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt")).split(u'\n');
+    ASSERT_LT(numero - 1, linhas.size());
+    linhas[numero - 1] = texto;
+    GravaArquivo(PastaWorkspace + "larivesco.txt", linhas.join(u'\n').toUtf8());
+}
+
+} // namespace
+
+// Text where the file should hold an amount, hours or a count, and a number below
+// zero where none can be, stop the whole import at that line: nothing is kept, not
+// even the rows read before it, and the message names line, field and what it holds.
+TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportacao)
+{
+    struct Caso {
+        int linha;
+        const char* texto;
+        const char* secao;
+        const char* causa;
+    };
+    const Caso casos[] = {
+        // Text: the salary of 02/2022 would be stored as 0 and the payroll would pay the current one.
+        {11, "101|01/02/2022|2022|2|mil reais", "HISTÓRICO", "o campo 5 (\"mil reais\") não é um número."},
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/02/2022|um|1518,00||6|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 16 (\"um\") não é um número inteiro."},
+        {36, "101|2024|3|1|84,72|105,90|15/04/2024|15/04/2024|0|190,62|zero", "PAGAMENTO GPS",
+         "o campo 11 (\"zero\") não é um número."},
+        {48, "101|05/03/2024|D|N|Terça|2024|3|5|1|25|6,90|50|0|duas|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 14 (\"duas\") não é um número."},
+        // Below zero: the past guides and payslips, and the month's holidays that
+        // enter the paid rest.
+        {33, "101|2024|3|1|||-84,72|105,90", "GPS", "o campo 7 (INSS do empregador) não pode ser negativo (\"-84,72\")."},
+        {36, "101|2024|3|1|-84,72|105,90|15/04/2024|15/04/2024|0|190,62|0", "PAGAMENTO GPS",
+         "o campo 5 (INSS do empregador) não pode ser negativo (\"-84,72\")."},
+        {61, "101|2024|3|1|-1518,00|1518,00|1518,00|0|113,85|121,44|12,14|121,44|48,58|0|07/04/2024|07/04/2024|"
+             "07/04/2024|15/04/2024|0",
+         "SIMPLES", "o campo 5 (VR_BASE_INSS) não pode ser negativo (\"-1518,00\")."},
+        {40, "101|2024|4|-1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|1668,00|"
+             "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 4 não pode ser negativo (\"-1518,00\")."},
+        {40, "101|2024|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|-1554,15|1668,00|"
+             "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 29 não pode ser negativo (\"-1554,15\")."},
+        {38, "101|2024|1|1|20/01/2024|08/02/2024|01/02/2022|31/01/2023|-1000,00|333,33|0|0|25,00|0|0|110,00|80,00|0|0|"
+             "0|0|0|0|0|0|0|0|0|1333,33|1223,33|1333,33|0|0|0|0|0||||1|106,67|8|0|0|0|44",
+         "PAGAMENTO FÉRIAS", "o campo 9 não pode ser negativo (\"-1000,00\")."},
+        {43, "101|2023|11|12|-606,00|1212,00|0|7,5|8|90,90|97,36|||||||||||8|1", "PAGAMENTO DÉCIMO",
+         "o campo 5 não pode ser negativo (\"-606,00\")."},
+        {46, "201|02Dispensa sem justa causa|14/02/2024|15/03/2024|0|-353,00|0|0|235,33|78,44|706,00|0|0|26,47|52,95|0|"
+             "0|0|80,00|0|0|0|0|63,68|112,96|0|0|0|1412,00|0|0|3|9|30|15|SJ2|0|0|0||0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
+             "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|8|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|Empregador",
+         "RESCISÃO", "o campo 6 não pode ser negativo (\"-353,00\")."},
+        {48, "101|05/03/2024|D|N|Terça|2024|3|5|-1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 9 (QT_FERIADOS_MES) não pode ser negativo (\"-1\")."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        SeamTeste().chamadas.clear();
+        GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
+        f->btnImportarClick();
+        const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
+        const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
+        EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
+        EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) "
+                        "|| ';' || (select count(*) from GPS) || ';' || (select count(*) from SALARIO) from RDB$DATABASE"),
+                  "0;0;0;0");
+    }
+
+    // Empty amounts read as 0 where the file leaves them so, and a balance of hours
+    // below zero is a balance: the file as it is imports whole.
+    SeamTeste().chamadas.clear();
+    GravaArquivo(PastaWorkspace + "larivesco.txt",
+                 LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt"));
+    f->btnImportarClick();
+    EXPECT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+    EXPECT_EQ(Valor("select SALARIO from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.02.2022'"),
+              "1212");
+    EXPECT_EQ(Valor("select SALDO_HORAS_1 from PONTO where MATRICULA = 101"), "-0,08");
 }

@@ -170,13 +170,18 @@ TEST_F(SecoesCopiaBanco, AvisoGuiaDependenteLicencaEPeriodoGravamSuasColunas)
 
 TEST_F(SecoesCopiaBanco, HorasComVirgulaOuPontoEValorQueNaoENumero)
 {
-    // Hours "1,5" and "1.5" are the same 1.50; an amount "abc" is 0.00.
+    // An amount "abc" is no 0.00: the file is refused, nothing written.
     GravaExportacao({"[HORA_EXTRA]", "7|05/03/2024|D|N|Terça|2024|3|5|1|25|abc|50|0|1,5|0|19,26|4,62|1",
+                     "7|06/03/2024|D|N|Quarta|2024|3|5|1|25|6.42|50|0|1.5|0|19.26|4.62|0"});
+    EXPECT_EQ(Importa(), "Erro ao importar HORA EXTRA!\nLinha 3: o campo 11 (\"abc\") não é um número.");
+    EXPECT_EQ(Valor("select count(*) from HORA_EXTRA"), "0");
+    // Hours "1,5" and "1.5" are the same 1.50.
+    GravaExportacao({"[HORA_EXTRA]", "7|05/03/2024|D|N|Terça|2024|3|5|1|25|6,42|50|0|1,5|0|19,26|4,62|1",
                      "7|06/03/2024|D|N|Quarta|2024|3|5|1|25|6.42|50|0|1.5|0|19.26|4.62|0"});
     EXPECT_EQ(Importa(), "");
     EXPECT_EQ(Sel("select DATA, " + C("SALARIO_HORA") + ", " + C("QT_HORAS") + ", " + C("VR_HORAS") +
                   " from HORA_EXTRA order by DATA"),
-              QStringList({"05/03/2024|0.00|1.50|19.26", "06/03/2024|6.42|1.50|19.26"}));
+              QStringList({"05/03/2024|6.42|1.50|19.26", "06/03/2024|6.42|1.50|19.26"}));
 }
 
 TEST_F(SecoesCopiaBanco, ChaveRepetidaAtualizaALinhaDeJornada)

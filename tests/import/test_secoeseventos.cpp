@@ -191,6 +191,33 @@ TEST_F(SecoesEventosBanco, ValesEMovimentosJaImportadosFicamComoOUsuarioDeixou)
     EXPECT_EQ(Sel(analiticos).size(), 4);
 }
 
+// Rows an earlier release imported keep no line of the file: they are found by
+// date and pay item as then, and keep their line from that import on, so a date
+// the user changes afterwards does not bring the line back as a second row.
+TEST_F(SecoesEventosBanco, LinhaDoArquivoFicaComOValeEOMovimento)
+{
+    SQL("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, QUANTIDADE, VR_UNITARIO, ID_RUBRICA, "
+        "DC, TRIBUTACAO) values (7, 1, '05.02.2024', 2024, 2, 1, 4.40, '1.008', 'C', 'NNN')");
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, QT_MOVIMENTOS, VR_MOVIMENTO, "
+        "ID_RUBRICA, DC, TRIBUTACAO) values (7, 1, '10.04.2024', 1, 50, '4.099', 'D', 'NNN')");
+    const QStringList arquivo = {"[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x", "7|05/02/2024|4,40|x",
+                                 "[REGISTRO_FINANCEIRO]", "10/04/2024||7|50,00|D|Desconto|N|N|N"};
+    const QString vales = "select ID_MOVIMENTO, DATA, LINHA_IMPORTADA from VALE_TRANSPORTE order by 1";
+    const QString movimentos = "select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, LINHA_IMPORTADA from MOVIMENTO order by 1";
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel(vales), QStringList({"1|05/02/2024|2024-02-05 1.008 1", "2|05/02/2024|2024-02-05 1.008 2"}));
+    EXPECT_EQ(Sel(movimentos), QStringList{"1|10/04/2024|2024-04-10 4.099 1"});
+
+    SQL("update VALE_TRANSPORTE set DATA = '09.02.2024' where ID_MOVIMENTO = 2");
+    SQL("update MOVIMENTO set DT_PRIMEIRO_MOVIMENTO = '11.04.2024', ID_RUBRICA = '4.050' where ID_MOVIMENTO = 1");
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Passos(), QStringList({"Importando VALE-TRANSPORTE...", "=> Registros importados: 0",
+                                     "Importando REGISTRO FINANCEIRO...", "=> Registros importados: 0",
+                                     "Importação concluída!"}));
+    EXPECT_EQ(Sel(vales), QStringList({"1|05/02/2024|2024-02-05 1.008 1", "2|09/02/2024|2024-02-05 1.008 2"}));
+    EXPECT_EQ(Sel(movimentos), QStringList{"1|11/04/2024|2024-04-10 4.099 1"});
+}
+
 TEST_F(SecoesEventosBanco, ColunasDoValeTransporte)
 {
     EXPECT_EQ(Importa({"[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x"}), "");

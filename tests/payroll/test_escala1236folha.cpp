@@ -200,3 +200,66 @@ TEST_F(Escala1236Folha, OpcaoAutomaticaContaOsTurnosDoMes)
     ProcessaSalario(true);
     EXPECT_EQ(LinhaDoItem("1.017"), QString("1.017|293.28|120.00"));
 }
+
+// The option counts only the days Lúcia is due to work in December: from the
+// admission, less vacation, leave and suspension. Without a card the scale starts
+// on the first day due and a day off takes no turn, as on the card, so the shifts
+// are half the days due rounded up: admitted on 16/12, 16 days, 8 shifts, 56 clock
+// hours, 64 hours, 64 x 20 % x 12,22 = 156,42. The weekly schedule (22:00-02:00
+// Monday to Friday, 100 monthly hours, 92 planned on December's 23 weekdays) loses
+// the night hours planned on the days off as it loses an absence's: from 16/12, 12
+// weekdays, 48 hours, round2(48/92) = 0,52, round2(52 x 8/7) = 59,43 hours,
+// 59,43 x 20 % x 12,22 = 145,25.
+TEST_F(Escala1236Folha, OpcaoAutomaticaContaSoOsDiasDevidos)
+{
+    const QStringList ferias{
+        // 30 days from 16/12/2025: 16 in December.
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, "
+        "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, VR_BASE_INSS, "
+        "ANO_SEGUINTE, MES_SEGUINTE, QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_BASE_INSS_MES_SEGUINTE, "
+        "VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, IC_PROCESSAMENTO) values (9, 2025, 12, 1, '01.02.2024', "
+        "'31.01.2025', '16.12.2025', '14.01.2026', 30, 30, 0, 2933.33, 2026, 1, 14, 1368.89, 0, 0, 1)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (9, 2025, 12, 1, 1, '1.002', 2200)",
+        "insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA) "
+        "values (9, 2025, 12, 1, 2, '1.003', 733.33)"};
+    QStringList semanal;
+    for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+        semanal << QStringLiteral("insert into JORNADA values (9, '%1', '22:00', '02:00', '', '')")
+                       .arg(QString::fromUtf8(dia));
+    const QString admitida16 = "update EMPREGADO set DT_ADMISSAO = '16.12.2025', DT_OPCAO_FGTS = '16.12.2025' "
+                               "where MATRICULA = 9";
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        const char* linha;
+    };
+    const QString turno = "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (9, 'Domingo', "
+                          "'19:00', '07:00')";
+    const Caso casos[] = {
+        {"12x36 admitida em 16/12", {turno, admitida16}, "1.017|156.42|64.00"},
+        // 01 to 15/12: 8 shifts.
+        {"12x36 férias de 16/12", QStringList{turno} + ferias, "1.017|156.42|64.00"},
+        // Sick pay 01 to 10/12: 21 days, 11 shifts, 88 hours.
+        {"12x36 auxílio-doença 01 a 10/12",
+         {turno, "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (9, '01.12.2025', '10.12.2025')"},
+         "1.017|215.07|88.00"},
+        // Unpaid leave 27 to 31/12: 26 days, 13 shifts, 104 hours.
+        {"12x36 licença não remunerada 27 a 31/12",
+         {turno, "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) "
+                 "values (9, '21', '27.12.2025', '31.12.2025', 'Particular')"},
+         "1.017|254.18|104.00"},
+        {"semanal admitida em 16/12", semanal + QStringList{admitida16}, "1.017|145.25|59.43"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa({"delete from JORNADA", "delete from FERIAS_X", "delete from CONTRACHEQUE_FERIAS_X",
+                 "delete from AUXILIO_DOENCA", "delete from LICENCA",
+                 "update EMPREGADO set DT_ADMISSAO = '01.02.2024', DT_OPCAO_FGTS = '01.02.2024' "
+                 "where MATRICULA = 9"});
+        Executa(c.sql);
+        ProcessaSalario(true);
+        EXPECT_EQ(SeamTeste().Mensagens().filter("Erro"), QStringList{});
+        EXPECT_EQ(LinhaDoItem("1.017"), QString(c.linha));
+    }
+}

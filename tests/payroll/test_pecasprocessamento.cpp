@@ -1,4 +1,6 @@
 #include "bancofolha.h"
+#include "core/base/global.h"
+#include "core/base/ini.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "payroll/processamento/listaempregados.h"
@@ -57,7 +59,7 @@ TEST(PeriodoReferencia, SalarioOMesDecimoDesdeJaneiro)
 // (employee 1 is "MARIA DA SILVA", 5 "DAVI MELO", terminated).
 TEST_F(BancoFolha, NomeDoDocumentoDeCadaEmpregado)
 {
-    PastaWork = "/trabalho/Work/";
+    GravaIni(ArquivoUxPreferences, "Interface", "Work Folder", "/trabalho/Work/");
     struct Caso {
         const char* matricula;
         const char* nome;

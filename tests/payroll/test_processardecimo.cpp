@@ -520,3 +520,29 @@ TEST_F(ProcessarDecimo, PensaoAlimenticiaNaSegundaParcela)
                                               "Valor Líquido :             892,05"}));
     delete f;
 }
+
+// A share of the net income ("RL") on the 13th is solved with the 13th's own tax,
+// in the band the base lands in once the alimony leaves it: 6.000,00 with one
+// dependant, 20 % of 6.000,00 - 649,60 - 256,46.
+TEST_F(ProcessarDecimo, PensaoSobreRendimentoLiquidoNaFaixaDoImposto)
+{
+    Executa(EmpregadoComPensao());
+    Executa({"update PENSAO_ALIMENTICIA set INCIDENCIA = 'RL' where MATRICULA = 9",
+             "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, IC_IR, IC_SF) values "
+             "(9, 1, 'Filho', 'Caio', 'S', 'N')"});
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2025);
+    f->edMes->setValue(12);
+    Processa();
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Segunda, {"Luís"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_DECIMO", " where MATRICULA = 9 and ID_PARCELA = 2 and ANO = 2025"),
+              "1.007:6000.00:C,2.010:649.60:D,2.011:256.46:D,2.013:1018.79:D,8.001:6000.00:C,8.002:1924.85:D,"
+              "8.003:4075.15:C");
+    const QString referencia = " where MATRICULA = 9 and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 12 and "
+                               "ID_REFERENCIA = 3";
+    EXPECT_EQ(PensoesGravadas(*dac, referencia), "1:Lucas:12345678909:1018.79:S");
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF" + referencia, "Default"), 256.46);
+    delete f;
+}

@@ -7,6 +7,7 @@
 #include "reports/centro/ucentraldocumentos.h"
 #include "reports/ureports.h"
 #include "registers/janelas/editbotao.h"
+#include "shell/dialogos/upreferencias.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -332,6 +334,50 @@ TEST_F(ProcessarSalario, HomonimosTemCadaUmSeusArquivos)
     Processa();
 }
 
+// The Work folder changed twice in Preferences, "Aplicar" each time, while
+// "Processar Salários" and the document centre stay open: the run writes its
+// documents to the folder applied last, and the centre lists them there.
+TEST_F(ProcessarSalario, DocumentosVaoParaAPastaDeTrabalhoAplicadaNasPreferencias)
+{
+    AreaMdiTeste area;
+    TfReports modulo;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    auto* central = TfzForm::Cria<TfCentralDocumentos>();
+    central->Show();
+    Processa();
+    const QString inicial = PastaWork;
+    const QString primeira = PastaTeste() + "Documentos A/", segunda = PastaTeste() + "Documentos B/";
+    {
+        std::unique_ptr<TfPreferences> p(TfzForm::Cria<TfPreferences>());
+        p->show();
+        for (const QString& pasta : {primeira, segunda}) {
+            p->edWorkFolder->setText(pasta);
+            QTest::mouseClick(p->btnAplicar, Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(PastaWork, segunda);
+
+    // Back on the salary window (its activation reads the list again), Joana ticked.
+    area.area->setActiveSubWindow(f->SubJanela());
+    Processa();
+    Marca(f, "Joana");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    const QStringList esperados{"2025_03_Contracheque_Salarios_Joana.pdf", "2025_03_Espelho_DAE_Salario_Joana.pdf"};
+    EXPECT_EQ(QDir(segunda).entryList({"2025_03_*"}, QDir::Files, QDir::Name), esperados);
+    for (const QString& outra : {inicial, primeira})
+        EXPECT_TRUE(QDir(outra).entryList({"2025_03_*"}, QDir::Files).isEmpty()) << outra.toStdString();
+    EXPECT_EQ(Itens(f->listContracheque), QStringList{segunda + esperados[0]});
+    delete f;
+
+    central->btnAtualizarClick();
+    EXPECT_EQ(central->btnLocal->text(), segunda);
+    EXPECT_EQ(Itens(central->ListDocsFiltrados).filter("2025_03_"), esperados);
+    central->Close();
+    Processa();
+}
+
 // An employer with 150 employees, 20 of them namesakes: "Selecionar todos" ticks
 // them all, and the run saves and documents each one once.
 TEST_F(ProcessarSalario, CentoECinquentaComHomonimosProcessadosUmaVezCada)
@@ -597,5 +643,65 @@ TEST_F(ProcessarSalario, PensaoAlimenticiaDescontadaEForaDaBaseDoImposto)
     EXPECT_EQ(Memo(f).mid(3, 3), (QStringList{"Total Créditos:           6.000,00",
                                               "Total Débitos :           2.107,95",
                                               "Valor Líquido :           3.892,05"}));
+    delete f;
+}
+
+// A share of the net income ("RL") is the share of what is left once the INSS and
+// the income tax the payslip really withholds are paid: the alimony lowers the base
+// into another band, and the tax of that band is the one withheld. 6.000,00 with
+// one dependant: 20 % of 6.000,00 - 649,60 - 256,46 (22,5 % on 4.142,02, no longer
+// 27,5 %); 4.000,00 without: 20 % of 4.000,00 - 373,41 - 42,30 (15 % on 2.909,73).
+TEST_F(ProcessarSalario, PensaoSobreRendimentoLiquidoNaFaixaDoImposto)
+{
+    Executa(EmpregadoComPensao());
+    Executa({"update PENSAO_ALIMENTICIA set INCIDENCIA = 'RL' where MATRICULA = 9",
+             "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, IC_IR, IC_SF) values "
+             "(9, 1, 'Filho', 'Caio', 'S', 'N')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+             "CARGA_HORARIA_SEMANAL, SITUACAO) values (10, 'Mauro', 1, 1, '01.01.2024', '01.01.2024', 4000, 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (10, '01.01.2024', 2024, 1, 4000)",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (10, 1, "
+             "'Nina', '98765432100', 20, 'RL', 0, 2025, 1, 'Registrada', '01.01.2025', 'S', 'S', 'N')"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 11, 2025);
+    ASSERT_EQ(f->edMes->value(), 10);
+    Marca(f, "Luís");
+    Marca(f, "Mauro");
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    struct Caso {
+        int matricula;
+        const char *linhas, *pensao;
+        double irrf;
+    };
+    const Caso casos[] = {
+        {9,
+         "1.001:6000.00:C,2.001:649.60:D,2.002:256.46:D,2.013:1018.79:D,8.001:6000.00:C,8.002:1924.85:D,"
+         "8.003:4075.15:C",
+         "1:Lucas:12345678909:1018.79:S", 256.46},
+        {10,
+         "1.001:4000.00:C,2.001:373.41:D,2.002:42.30:D,2.013:716.86:D,8.001:4000.00:C,8.002:1132.57:D,"
+         "8.003:2867.43:C",
+         "1:Nina:98765432100:716.86:S", 42.30},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString matricula = QString::number(c.matricula);
+        EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO",
+                                 " where MATRICULA = " + matricula + " and ANO = 2025 and MES = 10"),
+                  c.linhas);
+        const QString referencia = " where MATRICULA = " + matricula +
+                                   " and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 10 and ID_REFERENCIA = 1";
+        EXPECT_EQ(PensoesGravadas(*dac, referencia), c.pensao);
+        EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF" + referencia, "Default"), c.irrf);
+        EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_IRRF from SIMPLES where MATRICULA = " + matricula +
+                                                   " and ANO = 2025 and MES = 10 and ID_REFERENCIA = 10",
+                                               "Default"),
+                         c.irrf);
+    }
     delete f;
 }

@@ -241,7 +241,7 @@ TEST_F(Cadastros, FolhaDePontoMarcaOsDias)
          "'Fixo', 'Dia do Trabalho', '01.05.4000') matching (ID_MUNICIPIO, ANO, MES, DIA)");
     TfReports m;
     const QString pdf = m.FolhaPonto("9", "2024", "5", "", "pdf", false, 0, true);
-    EXPECT_EQ(pdf, PastaWork + "Folha_Ponto_AnaLima.pdf");
+    EXPECT_EQ(pdf, PastaWork + "2024_05_Folha_Ponto_AnaLima.pdf");
     EXPECT_EQ(Var(m, "Titulo"), "FOLHA DE PONTO  -  05/2024");
     EXPECT_EQ(Var(m, "Cpf_Empregador"), "529.982.247-25");
     EXPECT_EQ(Dia(m, "D", 1), "01 Qua Feriado");
@@ -346,7 +346,7 @@ TEST_F(Cadastros, HistoricoDeFaltasDoAno)
     TfReports m;
     // The rows as the template sees them, read while the document is prepared.
     const QString pdf = m.HistoricoFaltas("", "1", "Maria D'Ávila", "2024", "", "pdf", false, 0);
-    EXPECT_EQ(pdf, PastaWork + "Historico_Faltas_" + CompactaNome("Maria D'Ávila") + ".pdf");
+    EXPECT_EQ(pdf, PastaWork + "2024_Historico_Faltas_" + CompactaNome("Maria D'Ávila") + ".pdf");
     EXPECT_EQ(m.frxReport.variable("Ano"), "2024");
     EXPECT_EQ(m.frxReport.variable("No_Empregador"), "'Maria D''Ávila'");
     const QString texto = TextoPdf(pdf);
@@ -386,7 +386,7 @@ TEST_F(Cadastros, ResumoDeHorasExtrasDoMes)
     });
     TfReports m;
     const QString pdf = m.ResumoHorasExtras("1", "Maria D'Ávila", "2024", "5", "52998224725", "9", "", "pdf", false, 0);
-    EXPECT_EQ(pdf, PastaWork + "Resumo_Horas_Extras_AnaLima.pdf");
+    EXPECT_EQ(pdf, PastaWork + "2024_05_Resumo_Horas_Extras_AnaLima.pdf");
     EXPECT_EQ(Var(m, "No_Empregado"), "Ana Lima");
     EXPECT_EQ(Var(m, "Mes_Ref"), "Maio");
     EXPECT_EQ(Var(m, "Cpf_Empregador"), "CPF Empregador:  529.982.247-25");

@@ -1,5 +1,6 @@
 #include "reports/centro/ucentraldocumentos.h"
 #include "reports/janelasrelatorios.h"
+#include "core/base/arquivos.h"
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "shell/principal/registrojanelas.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -19,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -280,6 +284,44 @@ TEST_F(CentralDocumentos, ModosDeSegurancaEmPortuguesGravadosComoAntes)
     for (const auto& [alias, modo] : {std::pair{"A", "NoTLS"}, {"B", "ExplicitTLS"}, {"C", "RequireTLS"},
                                       {"D", "ImplicitTLS"}, {"E", "RequireTLS"}})
         EXPECT_EQ(ini.Le(alias, "TLS"), modo) << alias;
+}
+
+// Every cell and title of the accounts list is as wide as its text, so that no
+// mode reads "STARTTLS se dis…", whatever the window's width.
+TEST_F(CentralDocumentos, ListaDeContasMostraCadaTextoInteiro)
+{
+    GravaArquivo(Ini(), "[Emails]\n0=A\n1=B\n2=C\n3=D\n"
+                        "[A]\nSMTP=smtp.provedor-de-email.com.br\nConta=departamento.pessoal@provedor.com.br\n"
+                        "Porta=25\nAutenticacao=N\nTLS=NoTLS\n"
+                        "[B]\nSMTP=b\nConta=b@b.com\nPorta=587\nTLS=ExplicitTLS\n"
+                        "[C]\nSMTP=c\nConta=c@c.com\nPorta=587\nTLS=RequireTLS\n"
+                        "[D]\nSMTP=d\nConta=d@d.com\nPorta=465\nTLS=ImplicitTLS\n");
+    // Widths an earlier session kept, when the last column took what was left.
+    GravaArquivo(IncluiBarra(PastaPerfis) + "fCentralDocumentosListEmails.txt", "140;200;220;60;100;116\n");
+    Abre();
+    f->PageControlCentral->setCurrentWidget(f->tabEmails);
+    QTreeWidget* l = f->ListEmails;
+    const QFontMetrics letras(l->font());
+    const int margem = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    const QHeaderView* h = l->header();
+    const QFontMetrics letrasTitulo(h->font());
+    const int margemTitulo = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    // As the window opens, then wider and narrower.
+    for (const QSize tamanho : {QSize(), QSize(1000, 600), QSize(700, 500)}) {
+        SCOPED_TRACE(tamanho.isValid() ? std::to_string(tamanho.width()) : std::string("ao abrir"));
+        if (tamanho.isValid()) f->SubJanela()->resize(tamanho);
+        Processa();
+        for (int c = 0; c < l->columnCount(); ++c) {
+            const QString titulo = l->headerItem()->text(c);
+            EXPECT_LE(letrasTitulo.horizontalAdvance(titulo) + margemTitulo, h->sectionSize(c))
+                << titulo.toStdString();
+            for (int i = 0; i < l->topLevelItemCount(); ++i) {
+                const QString texto = l->topLevelItem(i)->text(c);
+                EXPECT_LE(letras.horizontalAdvance(texto) + margem, h->sectionSize(c))
+                    << texto.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(CentralDocumentos, FalhaAoSalvarMostraSoOErroENaoRecarrega)

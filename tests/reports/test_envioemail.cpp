@@ -8,6 +8,7 @@
 #include "testutil.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -475,6 +476,50 @@ TEST(EnvioPelaCentral, AnexosNaOrdemCopiaRemetenteEPrioridade)
     EXPECT_EQ(mime::Cabecalho(dois, "X-Priority"), "3 (Normal)");
     EXPECT_EQ(mime::Partes(dois).size(), 1);
     EXPECT_NE(mime::Cabecalho(um, "Message-ID"), mime::Cabecalho(dois, "Message-ID"));
+    delete f;
+}
+
+// An account that needs no login sends with the password left blank; the one
+// that logs in still asks for it, and nothing goes out.
+TEST(EnvioPelaCentral, SenhaSoParaContaQueRequerAutenticacao)
+{
+    InicializaPastas();
+    DefineRzPreferences();
+    DefineUxPreferences();
+    ServidorSmtpTeste servidor(ServidorSmtpTeste::Simples);
+    ASSERT_TRUE(servidor.Falha().isEmpty()) << servidor.Falha().toStdString();
+    GravaArquivo(PastaTeste() + "emails.ini",
+                 QStringLiteral("[Emails]\n0=Casa\n1=Escritorio\n"
+                                "[Casa]\nSMTP=127.0.0.1\nConta=%1\nPorta=%2\nAutenticacao=N\nTLS=NoTLS\n"
+                                "[Escritorio]\nSMTP=127.0.0.1\nConta=%1\nPorta=%2\nAutenticacao=S\nTLS=NoTLS\n")
+                     .arg(QString::fromLatin1(kContaTeste))
+                     .arg(servidor.Porta())
+                     .toUtf8());
+    QPointer<TfCentralDocumentos> f = TfzForm::Cria<TfCentralDocumentos>();
+    f->pubTempoConexao = f->pubTempoResposta = 60000;
+    f->show();
+    QApplication::processEvents();
+    f->edEmailDestino->setText("quem@exemplo.com.br");
+    struct Caso {
+        int conta;
+        const char* painel;
+        QStringList mensagens;
+        int recebidas;
+    } const casos[] = {
+        {0, "Mensagem enviada!", {}, 1},
+        {1, "", {"Digite a senha!"}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conta);
+        f->cbAliases->setCurrentIndex(c.conta);
+        ASSERT_TRUE(f->edSenha->text().isEmpty());
+        SeamTeste().chamadas.clear();
+        QTest::mouseClick(f->btnEnviarEmail, Qt::LeftButton);
+        EXPECT_EQ(f->pnlLogMensagem->text(), QString::fromLatin1(c.painel));
+        EXPECT_EQ(SeamTeste().Mensagens(), c.mensagens);
+        EXPECT_EQ(servidor.Recebidas().size(), c.recebidas);
+    }
+    EXPECT_FALSE(servidor.Recebidas().at(0).autenticada);
     delete f;
 }
 

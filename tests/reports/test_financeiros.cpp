@@ -256,7 +256,7 @@ TEST_F(Financeiros, GuiasDoAnoPeloVencimento)
     EXPECT_EQ(m.ResumoPagamentoGPS("", "1", "X", "", "2016", "", "frx", false, 0), "vazio");
 
     const QString pdf = m.ResumoPagamentoGPS("", "1", "Maria D'Ávila", "52998224725", "2015", "", "pdf", false, 0);
-    EXPECT_EQ(pdf, PastaWork + "Resumo_Pagamento_GPS_" + Token() + ".pdf");
+    EXPECT_EQ(pdf, PastaWork + "2015_Resumo_Pagamento_GPS_" + Token() + ".pdf");
     const QString texto = TextoPdf(pdf);
     EXPECT_TRUE(texto.contains("540,00")) << qPrintable(texto);   // 150 + 120 + 130 + 140
     EXPECT_FALSE(texto.contains("999"));
@@ -336,7 +336,7 @@ TEST_F(DeducaoPatronal, GuiasGPSComParteDoSeguroAcidente)
     // Written under its default name; a year without guides still prints.
     const QString pdf =
         m.DeducaoIRRFPatronalGPS("7", "", "Maria D'Ávila", "52998224725", "2015", "N", "", "pdf", false, 0);
-    EXPECT_EQ(pdf, PastaWork + "Deducao_IRRF_Patronal_" + Token() + ".pdf");
+    EXPECT_EQ(pdf, PastaWork + "2015_Deducao_IRRF_Patronal_" + Token() + ".pdf");
     EXPECT_TRUE(TextoPdf(pdf).contains("258,46"));   // 94,56 + 94,56 + 69,34 deducted
     GravaImagens(pdf, "DeducaoIRRFPatronal");
     EXPECT_TRUE(m.cdsDeducaoIRRFPatronal->IsEmpty());

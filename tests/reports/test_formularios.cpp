@@ -399,6 +399,45 @@ TEST_F(Formularios, OperacionaisFolhaDePontoEscolheAEscalaPeloEmpregado)
     delete f;
 }
 
+// Sheets of two months, the 12x36 sheet and a namesake's, each saved as PDF from
+// the page: every one keeps a file of its own.
+TEST_F(Formularios, OperacionaisFolhaDePontoDeCadaMesNumArquivoProprio)
+{
+    Executa({"insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (8, 'Domingo', '07:00', '19:00')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, SALARIO, "
+             "CARGA_HORARIA_SEMANAL) values (10, 'Ana Lima', 1, 1, '01.03.2021', 'A', 1412, 44)"});
+    TfReports m;
+    auto* f = Abre<TfFormulariosOperacionais>();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(3));
+    Processa();
+    f->rbPDF->setChecked(true);
+    struct Caso {
+        const char* matricula;
+        int mes;
+        const char* arquivo;
+    } const casos[] = {
+        {"7", 5, "2025_05_Folha_Ponto_JoseSilva.pdf"},
+        {"7", 6, "2025_06_Folha_Ponto_JoseSilva.pdf"},
+        {"8", 6, "2025_06_Folha_Ponto_12x36_AnaLima_8.pdf"},
+        {"10", 6, "2025_06_Folha_Ponto_AnaLima_10.pdf"},
+    };
+    QStringList esperados;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Digita(f, f->edMatricula, QString::fromLatin1(c.matricula));
+        f->edMes4->setValue(c.mes);
+        f->edAno4->setValue(2025);
+        QTest::mouseClick(f->btnVisualizar(4), Qt::LeftButton);
+        const QString pdf = PastaWork + QString::fromLatin1(c.arquivo);
+        EXPECT_TRUE(PdfLegivelCom(pdf, QStringLiteral("%1/2025").arg(c.mes, 2, 10, QChar(u'0'))));
+        esperados << QString::fromLatin1(c.arquivo);
+    }
+    esperados.sort();
+    EXPECT_EQ(Escritos().filter(QStringLiteral("Folha_Ponto")), esperados);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
 TEST_F(Formularios, ItemFolhaDePontoDoMenuAbreOperacionaisNaAba)
 {
     LeInformacoesVersao();

@@ -470,6 +470,42 @@ TEST_F(FormulariosII, FinanceirosVisualizarSemDadosEExigencias)
     delete f;
 }
 
+// Three namesakes' annual statements saved as PDF from the page: each says whose
+// it is by the registration beside the name.
+TEST_F(FormulariosII, FinanceirosExtratoAnualDeHomonimosMostraAMatricula)
+{
+    QStringList sqls{"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, "
+                     "SALARIO) values (13, 'Rita Souza', 3, 1, '01.02.2023', 'A', 1518)",
+                     "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, "
+                     "SALARIO) values (14, 'Rita Souza', 3, 1, '01.02.2024', 'A', 1518)"};
+    for (int matricula : {10, 13, 14}) {
+        sqls << QStringLiteral("insert into SALARIO (MATRICULA, ANO, MES) values (%1, 2025, 3)").arg(matricula);
+        sqls << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                               "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (%1, 2025, 3, 1, '1.001', "
+                               "'Salário', 1518, 30, 'C', 'SSS')")
+                    .arg(matricula);
+    }
+    Executa(sqls);
+    TfReports m;
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(2));
+    Processa();
+    f->rbPDF->setChecked(true);
+    f->edAno3->setValue(2025);
+    for (const char* matricula : {"10", "13", "14"}) {
+        SCOPED_TRACE(matricula);
+        Digita(f, f->edMatricula, QString::fromLatin1(matricula));
+        QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+        const QString pdf =
+            PastaWork + QStringLiteral("2025_eSocial_Extrato_Anual_Salarios_RitaSouza_%1.pdf").arg(matricula);
+        EXPECT_TRUE(PdfLegivelCom(pdf, QStringLiteral("Empregado: Rita Souza")));
+        EXPECT_TRUE(PdfLegivelCom(pdf, QStringLiteral("Matrícula: %1").arg(matricula)))
+            << TextoPdf(pdf, 1, 1).left(600).toStdString();
+    }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
 TEST_F(FormulariosII, FinanceirosReciboEmPdfGravaOArquivoSemMensagem)
 {
     TfReports m;

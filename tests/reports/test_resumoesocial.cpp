@@ -333,7 +333,7 @@ TEST_F(GuiaGFIP, TotaisDaPrevidenciaEArquivo)
     EXPECT_EQ(s.T("campo_03_1"), " ");
 
     const QString pdf = Guia(m, "4", "pdf");
-    EXPECT_EQ(pdf, PastaWork + "GFIPMariaDavila.pdf");
+    EXPECT_EQ(pdf, PastaWork + "2024_04_GFIP_MariaDavila.pdf");
     EXPECT_TRUE(PdfLegivelCom(pdf, "404,86"));
     EXPECT_EQ(m.cdsGuiaEspecifica->RecordCount(), 0);
     GravaImagens(pdf, "GFIP2");

@@ -195,7 +195,7 @@ TEST(SaidaRelatorios, DialogoDeSalvarCanceladoDevolveONome)
 }
 
 // The export opened for the user, on a machine with no PDF reader: written, and
-// the user told which file could not be shown and where it is.
+// the user told that it was saved and where, then that nothing opens it.
 TEST(SaidaRelatorios, AbrirSemLeitorDizQualArquivoEOnde)
 {
     Modulo md;
@@ -204,8 +204,9 @@ TEST(SaidaRelatorios, AbrirSemLeitorDizQualArquivoEOnde)
     SeamTeste().resultadoShell = true;
     EXPECT_EQ(r, md.Arquivo() + QStringLiteral(".pdf"));
     EXPECT_TRUE(PdfLegivelCom(r, QStringLiteral("MARCADOR-D2")));
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Não foi possível abrir o arquivo!\n" + r +
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Documento gravado em:\n" + r +
                                                    "\nNenhum programa deste sistema abre arquivos deste tipo."});
+    EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Aviso);
 }
 
 TEST(SaidaRelatorios, AbrirDepoisDeExportarSoNaExportacaoSemDialogoQueOPede)

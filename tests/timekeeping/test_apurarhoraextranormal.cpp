@@ -438,12 +438,14 @@ TEST_F(JanelaPonto, DiasDigitadosNaoSaoPerdidosSemPergunta)
     EXPECT_EQ(Campo("DATA"), "01/07/2024");
     EXPECT_EQ(Le("select count(*) from PONTO"), "0");
 
-    // Sim: July saved as July, then August shown.
+    // Sim: July saved as July, then August shown. The day set aside is among the
+    // month's first 40 overtime hours: the save says it is paid.
     digita(D(2, 7, 2024));
+    f->btnBancoHorasClick();
     SeamTeste().chamadas.clear();
     SeamTeste().respostas = {plat::mrYes};
     QTest::keyClick(f->edMes, Qt::Key_Up);
-    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(Mensagens(), (QStringList{pergunta, "Operação concluída!\n\n" + MensagemHorasExtrasPagas(1)}));
     EXPECT_EQ(Campo("DATA"), "01/08/2024");
     EXPECT_EQ(Le("select count(*) from PONTO where MES = 7"), "31");
     EXPECT_EQ(Le("select SAI_REG_2 from PONTO where MATRICULA = 10 and DATA = '02.07.2024'"), "19:00");

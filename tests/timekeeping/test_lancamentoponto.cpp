@@ -2,6 +2,7 @@
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeapuracao.h"
 #include "timekeeping/cartao/gradeponto.h"
+#include "registers/dados/bancohoras_banco.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
@@ -75,6 +76,14 @@ protected:
         ASSERT_TRUE(cartao->cdsData->Locate(QStringLiteral("DATA"), dia));
         ASSERT_EQ(cartao->AlternaBancoHorasDiaAtual(), "");
         ASSERT_EQ(cartao->DiaAtual().Situacao, "Bco Horas");
+    }
+
+    // The month's first 42 overtime hours, none set aside: 01/06 to 09/06/2023 worked
+    // 06:00-12:00 and 14:00-22:00, 6 hours a day. The law pays the month's first 40,
+    // so the days set aside after them go to the bank whole.
+    void PagaPrimeirasHoras()
+    {
+        for (int dia : {1, 2, 5, 6, 7, 8, 9}) Digita(D(dia, 6, 2023), "06:00", "12:00", "14:00", "22:00");
     }
 
     QString Grava() { return cartao->GravaApuracao("10", prvMes, prvAno); }
@@ -234,12 +243,13 @@ TEST_F(LancamentoPontoBanco, FaltaNoUltimoDiaBloqueiaOAtraso)
     EXPECT_EQ(Faltas(), QStringList{falta});
 }
 
-// A day set aside for the hour bank is saved as a pending credit due a year later;
-// posting pays the other days and leaves the bank row; a balance no longer
-// positive takes it away at the next save.
+// A day set aside for the hour bank after the month's first 40 overtime hours is
+// saved as a pending credit due a year later; posting pays the other days and
+// leaves the bank row; a balance no longer positive takes it away at the next save.
 TEST_F(LancamentoPontoBanco, DiaNoBancoDeHoras)
 {
     Carrega(6, 2023);
+    PagaPrimeirasHoras();
     Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");
     Digita(D(15, 6, 2023), "08:00", "12:00", "14:00", "19:00");
     Marca(D(14, 6, 2023));
@@ -250,10 +260,11 @@ TEST_F(LancamentoPontoBanco, DiaNoBancoDeHoras)
                   .trimmed(),
               "Bco Horas");
 
-    EXPECT_EQ(LancaHE(), "Dias lançados: 1!");
+    EXPECT_EQ(LancaHE(), "Dias lançados: 8!");
     const QStringList he = HorasExtras();
-    ASSERT_EQ(he.size(), 1);
-    EXPECT_TRUE(he[0].startsWith("10|15/06/2023|D|"));
+    ASSERT_EQ(he.size(), 8);
+    EXPECT_TRUE(he.last().startsWith("10|15/06/2023|D|"));
+    for (const QString& l : he) EXPECT_FALSE(l.contains("14/06/2023")) << l.toStdString();
     EXPECT_EQ(Banco(), QStringList{"14/06/2023|Pendente|14/06/2024"});
 
     Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "17:00");
@@ -271,7 +282,9 @@ TEST_F(LancamentoPontoBanco, GravaEExcluiApuracao)
     Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");
     Digita(D(13, 6, 2023), "08:00", "12:00", "14:00", "16:00");
     Marca(D(14, 6, 2023));
-    EXPECT_EQ(Grava(), "Operação concluída!");
+    // The month's first overtime hours: paid, set aside or not.
+    EXPECT_EQ(Grava(), "Operação concluída!\n\n" + MensagemHorasExtrasPagas(2));
+    EXPECT_TRUE(Banco().isEmpty());
     // the apuração ran again with the box's 60 %: 1,6 x 2 x 10
     ASSERT_EQ(cartao->cdsData2->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(LeDiaApuracao(*cartao->cdsData2).VrHeDiurnas, 32);
@@ -285,7 +298,9 @@ TEST_F(LancamentoPontoBanco, GravaEExcluiApuracao)
 
     Executa({"insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, QT_HORAS) values (10, '12.06.2023', 'D', 1)",
              "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_MINUTOS, QT_HORAS) values "
-             "(10, '30.06.2023', 'N', 'N', 30, 0.5)"});
+             "(10, '30.06.2023', 'N', 'N', 30, 0.5)",
+             "insert into BANCO_HORAS (MATRICULA, DATA, HE_DIURNAS, SITUACAO) values (10, '14.06.2023', 2, "
+             "'Pendente')"});
     EXPECT_EQ(cartao->ExcluiApuracao("10", 6, 2023), "Operação concluída!");
     EXPECT_EQ(dac->ComandoSelectInt("select count(*) from PONTO where MATRICULA = 10", "Default"), 0);
     EXPECT_TRUE(Banco().isEmpty());
@@ -372,6 +387,7 @@ TEST_F(LancamentoPontoBanco, FalhaNoLancamentoDesfazTudo)
 TEST_F(LancamentoPontoBanco, FalhaNoBancoDeHorasDesfazAGravacao)
 {
     Carrega(6, 2023);
+    PagaPrimeirasHoras();
     Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");
     Marca(D(14, 6, 2023));
     Executa({"create exception E_FALHA_TESTE 'falha de teste'"});
@@ -417,18 +433,21 @@ TEST_F(LancamentoPontoBanco, FalhaDepoisDoBancoDeHorasDesfazTudo)
     }
 
     Carrega(6, 2023);
+    PagaPrimeirasHoras();                                         // +42 h, posted
     Digita(D(12, 6, 2023), "08:00", "12:30", "14:00", "18:00");   // +0,5 h, posted
     Digita(D(13, 6, 2023), "08:00", "12:00");                     // 4 h short
     Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");   // +2 h, bank
     Digita(D(15, 6, 2023), "08:00", "12:00", "14:00", "19:00");   // +1 h, bank
+    // 7 h short a day, so that the month's net balance stays short.
+    for (int dia : {19, 20, 21, 22, 23, 26, 27}) Digita(D(dia, 6, 2023), "08:00", "09:00");
     Marca(D(14, 6, 2023));
     Marca(D(15, 6, 2023));
     ASSERT_EQ(Grava(), "Operação concluída!");
-    ASSERT_EQ(LancaHE(), "Dias lançados: 1!");
+    ASSERT_EQ(LancaHE(), "Dias lançados: 8!");
     const auto ponto = [&] { return Linhas("select * from PONTO where MATRICULA = 10 order by DATA"); };
     const QStringList antesPonto = ponto(), antesBanco = Banco(), antesHE = HorasExtras(), antesFaltas = Faltas();
     ASSERT_EQ(antesBanco, (QStringList{"14/06/2023|Pendente|14/06/2024", "15/06/2023|Pendente|15/06/2024"}));
-    ASSERT_EQ(antesHE.size(), 1);
+    ASSERT_EQ(antesHE.size(), 8);
     ASSERT_EQ(antesFaltas.size(), 1);
     ASSERT_GT(cartao->HorasAtrasoRegistro(), 0);
     // The 15th no longer in the bank: a save would take its row away.
@@ -475,6 +494,81 @@ TEST_F(LancamentoPontoBanco, FalhaDepoisDoBancoDeHorasDesfazTudo)
     // Nothing was left behind: the save goes through whole now.
     EXPECT_EQ(Grava(), "Operação concluída!");
     EXPECT_EQ(Banco(), QStringList{"14/06/2023|Pendente|14/06/2024"});
+}
+
+// The day where the month's first 40 overtime hours end, set aside: 36 hours on
+// six days, then 09/06 with 6 hours pays 4 and banks 2, 12/06 banks its 2. Posted:
+// 4 x 15,00 = 60,00, reflex 5 x 60 / 25 = 12,00. The bank row of 09/06 holds the
+// day's last 2 hours, and a termination values both rows: 4 x 15,00 = 60,00 with
+// 12,00 of reflex. Saving again, or after "Excluir Apuração", changes nothing.
+TEST_F(LancamentoPontoBanco, DiaEmQueTerminamAsQuarentaHoras)
+{
+    Carrega(6, 2023);
+    for (int dia : {1, 2, 5, 6, 7, 8, 9}) Digita(D(dia, 6, 2023), "06:00", "12:00", "14:00", "22:00");
+    Digita(D(12, 6, 2023), "08:00", "12:00", "14:00", "20:00");
+    Marca(D(9, 6, 2023));
+    Marca(D(12, 6, 2023));
+    const QString pagas = "Operação concluída!\n\n" + MensagemHorasExtrasPagas(4);
+    const auto banco = [&] {
+        return Linhas("select DATA, SALDO_HORAS_1, SALDO_HORAS_2, HE_DIURNAS, SITUACAO from BANCO_HORAS "
+                      "where MATRICULA = 10 order by DATA");
+    };
+    const QStringList noBanco = {"09/06/2023|0.00|2.00|2.00|Pendente", "12/06/2023|0.00|2.00|2.00|Pendente"};
+    const QString nove = "10|09/06/2023|D|N|Sexta|2023|6|4|1|25|10.00|50.00|0.00|4.00|0.00|60.00|12.00|0";
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(Grava(), pagas);
+        EXPECT_EQ(banco(), noBanco);
+        EXPECT_EQ(LancaHE(), "Dias lançados: 7!");
+        const QStringList he = HorasExtras();
+        ASSERT_EQ(he.size(), 7);
+        EXPECT_EQ(he.last(), nove);
+    }
+    TRegBancoHoras r;
+    CalculaBancoHorasRescisao("10", "30/06/2023", r, 10);
+    EXPECT_DOUBLE_EQ(r.VrHorasExtras, 60);
+    EXPECT_DOUBLE_EQ(r.VrDSRHorasExtras, 12);
+
+    EXPECT_EQ(cartao->ExcluiApuracao("10", 6, 2023), "Operação concluída!");
+    EXPECT_TRUE(banco().isEmpty());
+    Carrega(6, 2023);
+    for (int dia : {1, 2, 5, 6, 7, 8, 9}) Digita(D(dia, 6, 2023), "06:00", "12:00", "14:00", "22:00");
+    Digita(D(12, 6, 2023), "08:00", "12:00", "14:00", "20:00");
+    Marca(D(9, 6, 2023));
+    Marca(D(12, 6, 2023));
+    EXPECT_EQ(Grava(), pagas);
+    EXPECT_EQ(banco(), noBanco);
+    EXPECT_EQ(LancaHE(), "Dias lançados: 7!");
+    EXPECT_EQ(HorasExtras().last(), nove);
+}
+
+// Rows the bank already holds: a month stored before the rule, its first hours
+// banked whole, posts nothing of them until it is saved again; a compensated row
+// stays banked through every save, its day counted among the month's hours.
+TEST_F(LancamentoPontoBanco, LinhasJaGuardadasNoBanco)
+{
+    Carrega(6, 2023);
+    Digita(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");
+    Digita(D(15, 6, 2023), "08:00", "12:00", "14:00", "19:00");
+    Marca(D(14, 6, 2023));
+    Marca(D(15, 6, 2023));
+    ASSERT_EQ(Grava(), "Operação concluída!\n\n" + MensagemHorasExtrasPagas(3));
+    ASSERT_TRUE(Banco().isEmpty());
+    // As the save wrote them before the rule.
+    Executa({"insert into BANCO_HORAS (MATRICULA, DATA, HE_DIURNAS, SITUACAO) values (10, '14.06.2023', 2, "
+             "'Pendente')",
+             "insert into BANCO_HORAS (MATRICULA, DATA, HE_DIURNAS, SITUACAO, DT_REFERENCIA) values "
+             "(10, '15.06.2023', 1, 'Compensado', '21.06.2023')"});
+    EXPECT_EQ(LancaHE(), "Dias lançados: 0!");
+    EXPECT_TRUE(HorasExtras().isEmpty());
+
+    // Saved again: the pending day follows the rule, the compensated one stays.
+    EXPECT_EQ(Grava(), "Operação concluída!\n\n" + MensagemHorasExtrasPagas(2));
+    EXPECT_EQ(Banco(), QStringList{"15/06/2023|Compensado|null"});
+    EXPECT_EQ(LancaHE(), "Dias lançados: 1!");
+    const QStringList he = HorasExtras();
+    ASSERT_EQ(he.size(), 1);
+    EXPECT_TRUE(he[0].startsWith("10|14/06/2023|D|N|Quarta|2023|6|4|1|25|10.00|50.00|0.00|2.00|")) << he[0].toStdString();
 }
 
 // ---------------------------------------------------------------- the window

@@ -130,6 +130,49 @@ TEST_F(PlanilhaPonto, ArquivoQueNaoPodeSerTrocadoNaoAbre)
     QDir(arquivo).removeRecursively();
 }
 
+// On a machine where no program opens spreadsheets the sheet is still written, and
+// the user is told where, then that nothing opens it.
+TEST_F(PlanilhaPonto, SemProgramaQueAbraDizOndeAPlanilhaFoiGravada)
+{
+    DefineDataAtual(D(10, 7, 2023));
+    struct Caso {
+        std::function<TfCartaoPonto*()> cria;
+        const char* matricula;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {[] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "Apuracao_HoraExtra_2023_06_Ana.xlsx"},
+        {[] { return TfzForm::Cria<TfApurarHorasAtraso1236>(); }, "12", "Apuracao_Horas_Atraso_2023_06_Carla.xlsx"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        std::unique_ptr<TfCartaoPonto> janela(c.cria());
+        janela->Show();
+        QCoreApplication::processEvents();
+        janela->edMatricula->setText(c.matricula);
+        janela->edMatriculaExit();
+        janela->edMes->setValue(6);
+        janela->edAno->setValue(2023);
+        if (auto* e = dynamic_cast<TfApurarHorasAtraso1236*>(janela.get())) {
+            e->edPrimeiroDiaTrabalho->setText("01/06/2023");
+            e->edPrimeiroDiaTrabalhoExit();
+        }
+        const QString arquivo = PastaWork + c.arquivo;
+        QFile::remove(arquivo);
+        SeamTeste().chamadas.clear();
+        SeamTeste().resultadoShell = false;
+        QTest::mouseClick(janela->btnPlanilha, Qt::LeftButton);
+        SeamTeste().resultadoShell = true;
+        EXPECT_TRUE(LePlanilha(arquivo).Ok);
+        EXPECT_EQ(SeamTeste().Mensagens(),
+                  QStringList{"Planilha gravada em:\n" + QDir::toNativeSeparators(arquivo) +
+                              "\nNenhum programa deste sistema abre arquivos deste tipo."});
+        // Not an error: the sheet is there.
+        ASSERT_FALSE(SeamTeste().chamadas.empty());
+        EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Aviso);
+    }
+}
+
 // A cleared "Work Folder" setting is the program's work folder for every card.
 TEST_F(PlanilhaPonto, PreferenciaVaziaGravaNaPastaDoPrograma)
 {

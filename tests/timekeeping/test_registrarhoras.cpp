@@ -386,3 +386,35 @@ TEST_F(JanelaRegistroHoras, AdicionalNoturnoPropostoPelosTurnosDaEscala12x36)
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     EXPECT_EQ(LinhaAdicional(12, 2023, 6), "4/1/25;10.00;98.00;112.00;224.00;0.00;0");
 }
+
+// The proposal counts only the days due in June 2023 to an employee admitted on
+// 16/06: Carla on the 12x36 shift has 15 days, 8 shifts, 56 hours; Dora, 20:00-00:00
+// Monday to Friday (2 night hours, 50 a month, 44 planned in June), has 11
+// weekdays, 22 hours: round2(22/44) = 0,50 of 50.
+TEST_F(JanelaRegistroHoras, AdicionalNoturnoPropostoSoNosDiasDevidos)
+{
+    QStringList sqls = {
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, CARGA_HORARIA_SEMANAL, "
+        "SITUACAO) values (13, 'Dora', 1, 1, '16.06.2023', 44, 'A')",
+        "insert into ALTERACAO_SALARIAL values (13, '16.06.2023', 2023, 6, 2200)",
+        "update EMPREGADO set DT_ADMISSAO = '16.06.2023' where MATRICULA = 12",
+    };
+    for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+        sqls << QStringLiteral("insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (13, '%1', "
+                               "'20:00', '00:00')")
+                    .arg(QString::fromUtf8(dia));
+    Executa(sqls);
+    DefineDataAtual(EncodeDate(2023, 7, 5));
+    an = Abre<TfRegistrarAdicionalNoturno>();
+    for (const auto& [matricula, horas] : {std::pair{"12", 56.0}, std::pair{"13", 25.0}}) {
+        SCOPED_TRACE(matricula);
+        Clica(an->btnIncluir);
+        Digita(an->edMatricula, matricula);
+        Sai(an->edMatricula);
+        Digita(an->edMes, "6");
+        Digita(an->edAno, "2023");
+        Sai(an->edAno);
+        EXPECT_DOUBLE_EQ(an->DataSet()->FieldByName("QT_HORAS")->AsFloat(), horas);
+        Clica(an->btnCancelar);
+    }
+}

@@ -321,9 +321,9 @@ TEST_F(GravaRescisao, PensaoPorBeneficiario)
 }
 
 // Alimony in a termination of 2025: 20 % of the gross, on the month's salary
-// (725,81 for 15 days: 145,16) and on the proportional 13th (5/12 of 1.500,00:
-// 125,00), each out of its income-tax base: 725,81 - 54,44 - 145,16 = 526,21 and
-// 750,00 (with the projected avo) - 56,25 - 125,00 = 568,75.
+// (725,81 for 15 days: 145,16) and on the 13th the statement pays (5/12 and the
+// projected avo, 750,00: 150,00), each out of its income-tax base: 725,81 - 54,44
+// - 145,16 = 526,21 and 750,00 - 56,25 - 150,00 = 543,75.
 TEST_F(GravaRescisao, PensaoAlimenticiaDoSalarioEDoDecimo)
 {
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
@@ -334,18 +334,18 @@ TEST_F(GravaRescisao, PensaoAlimenticiaDoSalarioEDoDecimo)
     EXPECT_EQ(Texto("select list(ID_RUBRICA || ':' || DESCRICAO || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') "
                     "from (select * from VERBA_RESCISORIA where MATRICULA = 20 and ID_RUBRICA in ('2.100', '2.122') "
                     "order by ID_ITEM)"),
-              QStringLiteral("2.100:Pensão Alimentícia - Lucas:145.16,2.122:Pensão Alimentícia - Décimo - Lucas:125.00"));
+              QStringLiteral("2.100:Pensão Alimentícia - Lucas:145.16,2.122:Pensão Alimentícia - Décimo - Lucas:150.00"));
     EXPECT_EQ(Texto("select list(ID_REFERENCIA || ':' || BENEFICIARIO || ':' || CPF || ':' || "
                     "cast(VR_PENSAO as numeric(18, 2)), ',') from (select * from PENSAO where MATRICULA = 20 and "
                     "ANO_REFERENCIA = 2025 and MES_REFERENCIA = 5 order by ID_REFERENCIA)"),
-              QStringLiteral("1:Lucas:12345678909:145.16,3:Lucas:12345678909:125.00"));
+              QStringLiteral("1:Lucas:12345678909:145.16,3:Lucas:12345678909:150.00"));
     const auto baseIRRF = [&](int ref) {
         return Dbl(QStringLiteral("select VR_BASE_IRRF from SIMPLES where MATRICULA = 20 and ANO = 2025 and MES = 5 "
                                   "and ID_REFERENCIA = %1")
                        .arg(ref));
     };
     EXPECT_DOUBLE_EQ(baseIRRF(32), 526.21);
-    EXPECT_DOUBLE_EQ(baseIRRF(34), 568.75);
+    EXPECT_DOUBLE_EQ(baseIRRF(34), 543.75);
 }
 
 // A failing step leaves nothing of the employee, and says which step failed.

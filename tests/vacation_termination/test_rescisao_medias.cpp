@@ -536,17 +536,58 @@ TEST_F(RescisaoMedias, PensaoAlimenticia)
     EXPECT_DOUBLE_EQ(c.prvRegArrayPensaoDecimo.PercentualRB[0], 540);
     EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticiaDecimo, 840);
 
-    // Vacation paid in the month already carried the fixed amount; the 13th's stays.
+    // A vacation paid in the month that started in June withheld June's fixed
+    // amount, not July's; one that starts in July withheld July's (the order covers
+    // vacations). The 13th's stays.
+    const auto ferias = [&](int mes, const char* inicio, const char* fim) {
+        Executa({QStringLiteral("insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
+                                "DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, "
+                                "QT_DIAS_CONCEDIDOS, QT_DIAS_CONVERTIDOS, IC_PROCESSAMENTO) values (8, 2018, %1, 1, "
+                                "'01.02.2017', '31.01.2018', '%2', '%3', 30, 10, 0, 1)")
+                     .arg(mes)
+                     .arg(QString::fromLatin1(inicio), QString::fromLatin1(fim))});
+    };
+    ferias(6, "25.06.2018", "04.07.2018");
+    TCalculoRescisao& junho = calcula("15/07/2018", 2000);
+    EXPECT_DOUBLE_EQ(junho.prvRegArrayPensao.ValorFixo[1], 300);
+    EXPECT_DOUBLE_EQ(junho.prvPensaoAlimenticia, 756);
+    ferias(7, "05.07.2018", "14.07.2018");
     TCalculoRescisao& f = calcula("15/07/2018", 2000);
     EXPECT_DOUBLE_EQ(f.prvRegArrayPensao.ValorFixo[1], 0);
     EXPECT_DOUBLE_EQ(f.prvPensaoAlimenticia, 456);
     EXPECT_DOUBLE_EQ(f.prvPensaoAlimenticiaDecimo, 840);
+    Executa({"delete from FERIAS_X where MATRICULA = 8"});
 
     // No date stops the deduction.
     TCalculoRescisao& a = calcula("15/08/2018", 0);
     ASSERT_EQ(a.prvRegArrayPensao.Quantidade, 2);
     EXPECT_DOUBLE_EQ(a.prvPensaoAlimenticia, 756);
     EXPECT_DOUBLE_EQ(a.prvPensaoAlimenticiaDecimo, 840);
+}
+
+// A share of the net income on the balance of a month with vacation: the balance
+// less the INSS the statement withholds on it (the month's less the vacation's),
+// never below 0. One day, 193,55, with 951,63 of INSS of which the vacation
+// withheld 929,60, and no tax: 20 % of 193,55 - 22,03.
+TEST_F(RescisaoMedias, PensaoDoSaldoSobreSeuProprioLiquido)
+{
+    Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values "
+             "(8, 1, 'Lucas', 20, 'RL', 0, 2015, 2, 'Registrada', '01.02.2015', 'S', 'S', 'S')"});
+    TCalculoRescisao& c = Prepara(8, kEmpregador, kMotivo02, kIndenizado, "31/07/2018");
+    c.prvVrSalarioMesRescisao = 193.55;
+    c.prvSaldoFeriasParaINSS = 8000;
+    c.prvVrINSSEmpregadoSalario = 951.63;
+    c.prvINSSEmpregadoFerias = 929.60;
+    c.CalculaPensaoSalario();
+    ASSERT_EQ(c.prvRegArrayPensao.Quantidade, 1);
+    EXPECT_DOUBLE_EQ(c.prvRegArrayPensao.PercentualRL[0], 34.30);
+    EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 34.30);
+
+    // A balance below the INSS it bears withholds nothing.
+    c.prvINSSEmpregadoFerias = 0;
+    c.CalculaPensaoSalario();
+    EXPECT_DOUBLE_EQ(c.prvPensaoAlimenticia, 0);
 }
 
 // ---------------------------------------------------------------- indemnities

@@ -1,6 +1,8 @@
 #include "timekeeping/calculos/apuracaoponto.h"
 #include "core/base/numeros.h"
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -118,6 +120,74 @@ TCoresDia CoresDiaApuracao(const QString& ocorrencia, const QString& situacao)
     if (ocorrencia.trimmed() == Ocorrencia::Repouso) pinta(QColor(0xFF, 0xFF, 0x00));
     if (situacao.trimmed() == SituacaoDia::BancoHoras) pinta(QColor(0xFF, 0x00, 0xFF));
     return c;
+}
+
+// ---------------------------------------------------------------- the hour bank
+
+namespace {
+
+bool NoBanco(const TDiaApuracao& d) { return d.Situacao.trimmed() == SituacaoDia::BancoHoras; }
+
+void PoeHoras(TDiaApuracao& d, const THorasExtrasDia& h)
+{
+    d.HeDiurnas = h.Diurnas;
+    d.HeNoturnas = h.Noturnas;
+    d.HeDiurnasDobradas = h.DiurnasDobradas;
+    d.HeNoturnasDobradas = h.NoturnasDobradas;
+}
+
+} // namespace
+
+TDivisaoHorasExtrasMes DivideApuracaoMes(const QList<TDiaApuracao>& dias,
+                                         const QMap<TDateTime, THorasExtrasDia>& guardadas)
+{
+    QList<TDiaHorasExtrasMes> mes;
+    for (const TDiaApuracao& d : dias) {
+        TDiaHorasExtrasMes m;
+        m.Data = d.Data;
+        m.Horas = {d.HeDiurnas, d.HeNoturnas, d.HeDiurnasDobradas, d.HeNoturnasDobradas};
+        m.BancoHoras = NoBanco(d);
+        const auto g = guardadas.constFind(std::trunc(d.Data));
+        if (g != guardadas.constEnd()) m.Guardadas = *g;
+        mes << m;
+    }
+    return DivideHorasExtrasMes(mes);
+}
+
+std::optional<TDiaApuracao> DiaPagoApuracao(const TDiaApuracao& dia, const TDivisaoDia& divisao)
+{
+    if (!NoBanco(dia)) return dia;
+    if (divisao.Pagas.Total() <= 0) return std::nullopt;
+    TDiaApuracao d = dia;
+    d.Situacao.clear();
+    // A day paid whole keeps its hours as the apuração valued them.
+    if (divisao.Banco.Total() > 0) PoeHoras(d, divisao.Pagas);
+    return d;
+}
+
+TDiaApuracao DiaNoBancoApuracao(const TDiaApuracao& dia, const TDivisaoDia& divisao)
+{
+    TDiaApuracao d = dia;
+    if (!NoBanco(dia)) return d;
+    const double banco = divisao.Banco.Total();
+    if (banco <= 0) {
+        d.Situacao.clear();
+        return d;
+    }
+    if (divisao.Pagas.Total() <= 0) return d;
+    PoeHoras(d, divisao.Banco);
+    // The banked hours are the day's last ones: the second period's first.
+    d.SaldoHoras2 = std::min(std::max(0.0, dia.SaldoHoras2), banco);
+    d.SaldoHoras1 = R2(banco - d.SaldoHoras2);
+    return d;
+}
+
+QString MensagemHorasExtrasPagas(double horas)
+{
+    return QStringLiteral("As primeiras 40 horas extras do mês são pagas (LC 150/2015, art. 2º, § 5º, I): ") +
+           FormatFloat(QStringLiteral("#,##0.00"), horas) +
+           QStringLiteral(" das horas marcadas \"Bco Horas\" não vão para o banco de horas e serão pagas como "
+                          "horas extras em \"Lançar Horas Extras\".");
 }
 
 // ---------------------------------------------------------------- rows written

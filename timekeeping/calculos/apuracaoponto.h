@@ -1,7 +1,9 @@
 #pragma once
 #include "timekeeping/calculos/diaponto.h"
+#include "registers/calculos/bancohoras.h"
 #include "registers/calculos/reflexodsr.h"
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
@@ -100,6 +102,22 @@ struct THoraExtraLancada {
     double VrReflexoDSR = 0;
     QString OJ394;   // "1" or "0"
 };
+
+// ---------------------------------------------------------------- the hour bank
+
+// The per-day table split into paid and banked hours (DivideHorasExtrasMes):
+// `guardadas` is what the bank holds of days set aside and stays as it is.
+TDivisaoHorasExtrasMes DivideApuracaoMes(const QList<TDiaApuracao>& dias,
+                                         const QMap<TDateTime, THorasExtrasDia>& guardadas);
+// What a day set aside posts as overtime: the whole day when it banks nothing, its
+// paid hours when it banks part of them, nothing when all of them are banked. A day
+// not set aside posts as it is.
+std::optional<TDiaApuracao> DiaPagoApuracao(const TDiaApuracao& dia, const TDivisaoDia& divisao);
+// What a day set aside puts in the bank: its banked hours, the balances cut to
+// them from the day's last hours; no longer set aside when all of them are paid.
+TDiaApuracao DiaNoBancoApuracao(const TDiaApuracao& dia, const TDivisaoDia& divisao);
+// What "Gravar Apuração" says of hours set aside that the month pays instead.
+QString MensagemHorasExtrasPagas(double horas);
 
 // The day's rows of HORA_EXTRA: at most one per period, the doubled kind taking
 // the period when the day has it. A day set aside for the hour bank is not paid

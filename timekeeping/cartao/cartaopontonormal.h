@@ -97,7 +97,9 @@ public:
     // commits once; the hour-bank routines commit on their own, before it. A failure
     // rolls back and raises the step's message. They answer the message to show.
 
-    // The month into PONTO, then the apuração again and the hour bank of the flagged days.
+    // The month into PONTO, then the apuração again and the hour bank of the flagged
+    // days: only their hours beyond the month's first 40 overtime hours, counted in
+    // date order; the message says how many flagged hours are paid instead.
     QString GravaApuracao(const QString& matricula, int mes, int ano);
     // The saved month, its pending bank rows, its posted overtime and lateness; the
     // month grid, the per-day table and the board are emptied.
@@ -105,7 +107,8 @@ public:
     // Whether "Lançar Horas Extras" has anything to post: days with overtime.
     virtual bool TemLancamento() const;
     // The month's overtime from the per-day table into HORA_EXTRA, replacing what
-    // the month had, and its shortfall as the lateness row.
+    // the month had, and its shortfall as the lateness row. A flagged day posts the
+    // hours its bank row does not hold.
     QString LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394);
     QString ExcluiHorasExtras(const QString& matricula, int mes, int ano);
     // Hours short in the month's net balance (0: none to post).

@@ -9,6 +9,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/dados/dataset.h"
 #include "platform/excecao.h"
 #include <cmath>
 #include <memory>
@@ -89,6 +90,7 @@ QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int
     if (cdsData->IsEmpty()) return {};
     const QString m = matricula.trimmed();
     const TMes periodo = Mes(mes, ano);
+    double pagas = 0;
     EmTransacao(fdm, [&] {
         Passo(QStringLiteral("Erro ao gravar a apuração!"), [&] {
             fdm.ComandoExecute(DoMes(QStringLiteral("PONTO"), m, periodo), kUpdate);
@@ -97,11 +99,23 @@ QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int
         });
         ApuraDiasMes(mes, ano);
         ApuraHorasExtras();
+        // The bank takes only the hours beyond the month's first 40; a compensated
+        // row stays as it is, a pending one is the save's to write again.
+        const QList<TDiaApuracao> dias = DiasGradeApuracao(*cdsData2);
+        const TDivisaoHorasExtrasMes divisao =
+            DivideApuracaoMes(dias, LeHorasBancoHoras(fdm, m, periodo.Primeiro, periodo.Ultimo, true));
+        TADMemTable banco;
+        CriaGradeApuracao(&banco);
+        QList<TDiaApuracao> noBanco;
+        for (qsizetype i = 0; i < dias.size(); ++i) noBanco << DiaNoBancoApuracao(dias[i], divisao.Dias[i]);
+        PreencheGradeApuracao(banco, noBanco);
         // A day no longer flagged, or edited since, keeps no pending row of an
         // earlier save.
         ExcluiBancoHorasPendente(fdm, m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
-        GravaBancoHoras(fdm, cdsData2);
+        GravaBancoHoras(fdm, &banco);
+        pagas = divisao.HorasMarcadasPagas;
     });
+    if (pagas > 0) return kConcluida + QStringLiteral("\n\n") + MensagemHorasExtrasPagas(pagas);
     return kConcluida;
 }
 
@@ -178,11 +192,17 @@ QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, 
     EmTransacao(fdm, [&] {
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
-        for (const TDiaApuracao& dia : DiasGradeApuracao(*cdsData2)) {
-            // A day set aside for the hour bank is paid by the bank, not here.
-            if (dia.Situacao == SituacaoDia::BancoHoras) continue;
+        // A day set aside for the hour bank pays the hours its bank row does not hold
+        // (a row stored before the rule holds them all); without a row, its hours
+        // within the month's first 40.
+        const QList<TDiaApuracao> dias = DiasGradeApuracao(*cdsData2);
+        const TDivisaoHorasExtrasMes divisao =
+            DivideApuracaoMes(dias, LeHorasBancoHoras(fdm, m, periodo.Primeiro, periodo.Ultimo, false));
+        for (qsizetype i = 0; i < dias.size(); ++i) {
+            const std::optional<TDiaApuracao> dia = DiaPagoApuracao(dias[i], divisao.Dias[i]);
+            if (!dia) continue;
             ++lancados;
-            for (const THoraExtraLancada& l : HorasExtrasLancadasDia(dia, lancamento)) {
+            for (const THoraExtraLancada& l : HorasExtrasLancadasDia(*dia, lancamento)) {
                 const QString erro = l.Periodo == QLatin1String("D")
                                          ? QStringLiteral("Erro ao inserir registro (horas diurnas)!")
                                          : QStringLiteral("Erro ao inserir registro (horas noturnas)!");

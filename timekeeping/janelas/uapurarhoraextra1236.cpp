@@ -33,5 +33,5 @@ void TfApurarHoraExtra1236::btnPlanilhaClick()
     const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), arquivo);
     const QList<TDiaPonto> dias = DiasGradePonto(*Cartao()->cdsData);
     MontaPlanilha1236(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
-    AbreDocumento(caminho);
+    AbreArquivoGravado(caminho, QStringLiteral("Planilha gravada"));
 }

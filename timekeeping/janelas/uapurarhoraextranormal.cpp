@@ -455,5 +455,5 @@ void TfApurarHoraExtraNormal::btnPlanilhaClick()
     const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
     prvCartao->cdsData->First();
     MontaPlanilhaPonto(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
-    AbreDocumento(caminho);
+    AbreArquivoGravado(caminho, QStringLiteral("Planilha gravada"));
 }

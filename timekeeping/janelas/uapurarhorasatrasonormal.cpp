@@ -166,7 +166,7 @@ void TfApurarHorasAtrasoNormal::btnPlanilhaClick()
     const QString arquivo = NomeArquivoEmpregado(*fdm, edMatricula->text(), nome);
     const QString caminho = RecuperaPastaWork() + NomePlanilhaAtraso(edAno->value(), edMes->value(), arquivo);
     PlanilhaMes(DiasGradePonto(*prvCartao->cdsData), prvCartao->TotaisAtraso(), nome).Grava(caminho);
-    AbreDocumento(caminho);
+    AbreArquivoGravado(caminho, QStringLiteral("Planilha gravada"));
 }
 
 TPlanilha TfApurarHorasAtrasoNormal::PlanilhaMes(const QList<TDiaPonto>& dias, const TTotaisAtraso& t,

@@ -454,8 +454,11 @@ bool TfCartaoPonto::LiberaMesMostrado()
     if (r == plat::mrYes) {
         // The day open goes into the month before it is saved.
         if (DiaAbertoAlterado()) btnRegistrarClick();
-        if (!Executa([this] { GravaMesMostrado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado); }))
+        QString mensagem;
+        if (!Executa([&] { mensagem = GravaMesMostrado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado); }))
             return false;
+        // Only what the save tells besides its success is shown: the switch goes on.
+        if (mensagem != QStringLiteral("Operação concluída!")) ExibeResultado(mensagem);
     }
     prvDigitacaoPendente = false;
     FechaDia();

@@ -243,7 +243,7 @@ bool TfRegistrarAdicionalNoturno::edAnoExit()
     const QString ano = Campo("ANO")->AsString(), mes = Campo("MES")->AsString();
     if (EhInteiro(matricula)) {
         prvHoNoturnasRealizaveis = CalculaHorasNoturnasPrevistasMes(matricula, ano, mes);
-        prvHoNoturnasNaoRealizadas = CalculaHorasNoturnasFaltasMes(matricula, ano, mes);
+        prvHoNoturnasNaoRealizadas = CalculaHorasNoturnasNaoTrabalhadasMes(matricula, ano, mes);
     }
     Campo("QT_HORAS")->SetAsFloat(HorasNoturnasPropostas(prvHoNoturnasContratuais, prvHoNoturnasRealizaveis,
                                                          prvHoNoturnasNaoRealizadas, Numero("QT_HORAS")));

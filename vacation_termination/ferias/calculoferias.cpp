@@ -388,39 +388,25 @@ void TCalculoFerias::ApuraPensaoAlimenticia()
     prvBaseCalculoPensao = R2(prvSalarioFerias + Medias() + prvAdicionalFerias);
     prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, prvAnoRef, prvMesRef, QStringLiteral("IC_FERIAS"),
                                                    kPadrao);
-    TRegArrayPensao& p = prvRegArrayPensao;
-    double salarioMinimo = -1;   // read once, when a slot needs it
-    for (int i = 0; i < p.Quantidade; ++i) {
-        if (p.PercentualRL[i] != 0) {
-            p.PercentualRL[i] = R2(fdm.CalculaPensaoAlimenticia(prvMatricula, prvAnoRef, prvMesRef, prvQtDependentes,
-                                                                 prvBaseCalculoPensao, prvINSSFeriasEmpregado,
-                                                                 p.PercentualRL[i], kPadrao));
-            prvPensaoAlimenticia += p.PercentualRL[i];
-        }
-        if (p.PercentualRB[i] != 0) {
-            p.PercentualRB[i] = R2(p.PercentualRB[i] / 100 * prvTotalCreditos);
-            prvPensaoAlimenticia += p.PercentualRB[i];
-        }
-        if (p.PercentualSM[i] != 0) {
-            if (salarioMinimo < 0) salarioMinimo = fdm.RecuperaSalarioMinimo(prvAnoRef, prvMesRef, prvUF, kPadrao).Valor;
-            p.PercentualSM[i] = R2(salarioMinimo * p.PercentualSM[i] / 100);
-            prvPensaoAlimenticia += p.PercentualSM[i];
-        }
-        if (p.ValorFixo[i] != 0) {
-            p.ValorFixo[i] = R2(p.ValorFixo[i]);
-            prvPensaoAlimenticia += p.ValorFixo[i];
-        }
-    }
-    prvPensaoAlimenticia = R2(prvPensaoAlimenticia);
+    if (prvRegArrayPensao.Quantidade == 0) return;
+    calculo::TBasesPensao bases;
+    bases.RendaBruta = prvTotalCreditos;
+    bases.RendaLiquida = prvBaseCalculoPensao - prvINSSFeriasEmpregado;
+    // A fraction of the same month already processed withheld the month's fixed amount.
+    bases.FixoDescontadoEmOutroPagamento = fdm.RecuperaPensoesFixasFerias(prvMatricula, prvAnoRef, prvMesRef, kPadrao);
+    prvPensaoAlimenticia =
+        fdm.CalculaPensoes(prvRegArrayPensao, prvAnoRef, prvMesRef, prvUF, bases,
+                           [this](double pensao) { return ImpostoRendaComPensao(pensao); }, kPadrao);
 }
 
-void TCalculoFerias::CalculaImpostoRenda()
+double TCalculoFerias::ImpostoRendaComPensao(double pensao, double* baseIRRF)
 {
     // The sold days are never taxable income; their third is from May 2022.
-    double base = prvTotalCreditos - prvAbonoPecuniario - prvINSSFeriasEmpregado - prvPensaoAlimenticia;
+    double base = prvTotalCreditos - prvAbonoPecuniario - prvINSSFeriasEmpregado - pensao;
     if (DiaInteiro(prvDtIniFerias) < DiaInteiro(InicioTercoAbonoTributavel())) base -= prvAdicionalFeriasAbono;
-    prvBaseCalculoIRRF = std::max(0.0, R2(base));
-    prvImpostoRenda = R2(fdm.CalculaImpostoRenda(prvBaseCalculoIRRF, prvQtDependentes, prvAnoRef, prvMesRef, kPadrao));
+    base = std::max(0.0, R2(base));
+    if (baseIRRF) *baseIRRF = base;
+    double imposto = R2(fdm.CalculaImpostoRenda(base, prvQtDependentes, prvAnoRef, prvMesRef, kPadrao));
 
     // The simplified discount replaces every deduction, so it is on the gross
     // taxable income.
@@ -429,12 +415,17 @@ void TCalculoFerias::CalculaImpostoRenda()
         const double simplificado =
             R2(fdm.CalculaImpostoRendaSimplificado(rendimento, prvAnoRef, prvMesRef, kPadrao));
         if (simplificado == 0)
-            prvImpostoRenda = 0;
-        else if (simplificado < prvImpostoRenda)
-            prvImpostoRenda = simplificado;
+            imposto = 0;
+        else if (simplificado < imposto)
+            imposto = simplificado;
     }
-    prvImpostoRenda = R2(fdm.CalculaImpostoRendaReduzido(prvAnoRef, prvMesRef, rendimento, prvImpostoRenda));
-    if (!(prvImpostoRenda > ValorMinimoIR())) prvImpostoRenda = 0;
+    imposto = R2(fdm.CalculaImpostoRendaReduzido(prvAnoRef, prvMesRef, rendimento, imposto));
+    return imposto > ValorMinimoIR() ? imposto : 0;
+}
+
+void TCalculoFerias::CalculaImpostoRenda()
+{
+    prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
 }
 
 void TCalculoFerias::CalculaFGTS()

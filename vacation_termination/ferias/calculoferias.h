@@ -164,6 +164,9 @@ public:
     void CalculaINSS();
     void ApuraPensaoAlimenticia();
     void CalculaImpostoRenda();
+    // The income tax of the receipt once `pensao` (all its alimony) leaves the
+    // base; the base itself into `baseIRRF`.
+    double ImpostoRendaComPensao(double pensao, double* baseIRRF = nullptr);
     void CalculaFGTS();
 
     // The payslip lines of the last run: credits from 100, debits from 300, the

@@ -260,6 +260,12 @@ public:
     void CalculaPensaoSalario();
     void CalculaPensaoDecimo();
     void CalculaIRRFRescisao();
+    // The income tax of the salary part and of the 13th part once `pensao` (all the
+    // part's alimony) leaves its base; the base itself into `base`.
+    double ImpostoSalarioComPensao(double pensao, double* base = nullptr);
+    double ImpostoDecimoComPensao(double pensao, double* base = nullptr);
+    // The 13th the income tax is taken on: the projected avo only when it is taxed.
+    double DecimoTributavel() const;
     void RecuperaDebitosMes();
     void RecuperaAdiantamentoSalarial();
     void CalculaTotaisRescisao();

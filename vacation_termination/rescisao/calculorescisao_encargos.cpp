@@ -94,46 +94,59 @@ void TCalculoRescisao::CalculaINSSRescisao()
     prvValorGPS = prvVrINSSRescisao;
 }
 
-void TCalculoRescisao::CalculaIRRFRescisao()
+double TCalculoRescisao::ImpostoSalarioComPensao(double pensao, double* base)
 {
     const TDateTime rescisao = DataRescisao();
     const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
-    const double minimo = ValorMinimoIR();
-    const bool simplificado = DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado());
-
-    // Salary part. The simplified discount replaces the INSS only: absences and
-    // lateness were never paid, so they are not income under either form.
+    // The simplified discount replaces the INSS only: absences and lateness were
+    // never paid, so they are not income under either form.
     const double rendimento =
         std::max(0.0, Arredonda(prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao +
                                 prvCreditosComIRRFRescisao + prvRegBanco.VrHorasExtras +
                                 prvRegBanco.VrDSRHorasExtras - prvVrFaltas - prvVrAtrasos));
     // Alimony paid is not the employee's income: deducted as the salary payroll does.
-    prvBaseCalculoIRRFRescisao = std::max(
-        0.0, Arredonda(rendimento - (prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias) - prvPensaoAlimenticia));
-    prvIRSalario = fdm.CalculaImpostoRenda(prvBaseCalculoIRRFRescisao, prvQtDependentes, ano, mes, kPadrao);
-    if (simplificado) {
+    const double baseIRRF =
+        std::max(0.0, Arredonda(rendimento - (prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias) - pensao));
+    if (base) *base = baseIRRF;
+    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
+    if (DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado())) {
         const double s = fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao);
-        if (s == 0 || s < prvIRSalario) prvIRSalario = s;
+        if (s == 0 || s < imposto) imposto = s;
     }
-    prvIRSalario = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, prvIRSalario));
+    imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, imposto));
+    return imposto > ValorMinimoIR() ? imposto : 0;
+}
 
-    // 13th part: the whole contribution on its base is deducted, also what the 13th
+double TCalculoRescisao::ImpostoDecimoComPensao(double pensao, double* base)
+{
+    const TDateTime rescisao = DataRescisao();
+    const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
+    // The whole contribution on the 13th's base is deducted, also what the 13th
     // payroll already withheld.
+    const double decimo = DecimoTributavel();
+    const double baseIRRF = std::max(0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor) - pensao));
+    if (base) *base = baseIRRF;
+    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
+    if (DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado())) {
+        const double s = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
+        if (s == 0 || s < imposto) imposto = s;
+    }
+    imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, decimo, imposto));
+    imposto = Arredonda(imposto - prvVrIRRFPagoDecimo);
+    return imposto > ValorMinimoIR() ? imposto : 0;
+}
+
+double TCalculoRescisao::DecimoTributavel() const
+{
     double decimo = prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo;
     if (prvNaoTributarAvisoIndenizadoDecimo != u"S") decimo += prvVrDecimoIndenizadoProjecao;
-    decimo = std::max(0.0, Arredonda(decimo));
-    prvBaseCalculoIRRFDecimo = std::max(
-        0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor) - prvPensaoAlimenticiaDecimo));
-    prvIRDecimo = fdm.CalculaImpostoRenda(prvBaseCalculoIRRFDecimo, prvQtDependentes, ano, mes, kPadrao);
-    if (simplificado) {
-        const double s = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
-        if (s == 0 || s < prvIRDecimo) prvIRDecimo = s;
-    }
-    prvIRDecimo = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, decimo, prvIRDecimo));
+    return std::max(0.0, Arredonda(decimo));
+}
 
-    if (!(prvIRSalario > minimo)) prvIRSalario = 0;
-    prvIRDecimo = Arredonda(prvIRDecimo - prvVrIRRFPagoDecimo);
-    if (!(prvIRDecimo > minimo)) prvIRDecimo = 0;
+void TCalculoRescisao::CalculaIRRFRescisao()
+{
+    prvIRSalario = ImpostoSalarioComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRFRescisao);
+    prvIRDecimo = ImpostoDecimoComPensao(prvPensaoAlimenticiaDecimo, &prvBaseCalculoIRRFDecimo);
 }
 
 void TCalculoRescisao::CalculaTotaisRescisao()

@@ -492,44 +492,6 @@ void TCalculoRescisao::CalculaSalarioFamiliaRescisao()
     prvVrSalarioFamilia = Arredonda(valor);
 }
 
-namespace {
-
-// The alimony of one kind of payment, slot by slot: each slot's percentage is
-// replaced by the amount it gives, and the amounts summed. A fixed amount is
-// charged unless `cobraFixo` is false, when the slot drops it.
-double CalculaPensoes(TfDAC& fdm, TRegArrayPensao& p, const QString& matricula, const QString& ano,
-                      const QString& mes, const QString& uf, int dependentes, double base, double inss,
-                      bool cobraFixo)
-{
-    double total = 0;
-    double salarioMinimo = -1;   // read once, when a slot needs it
-    for (int i = 0; i < p.Quantidade; ++i) {
-        if (p.PercentualRL[i] > 0) {
-            p.PercentualRL[i] = Arredonda(
-                fdm.CalculaPensaoAlimenticia(matricula, ano, mes, dependentes, base, inss, p.PercentualRL[i], kPadrao));
-            total += p.PercentualRL[i];
-        }
-        if (p.PercentualRB[i] > 0) {
-            p.PercentualRB[i] = Arredonda(p.PercentualRB[i] / 100 * base);
-            total += p.PercentualRB[i];
-        }
-        if (p.PercentualSM[i] > 0) {
-            if (salarioMinimo < 0) salarioMinimo = fdm.RecuperaSalarioMinimo(ano, mes, uf, kPadrao).Valor;
-            p.PercentualSM[i] = Arredonda(salarioMinimo * p.PercentualSM[i] / 100);
-            total += p.PercentualSM[i];
-        }
-        if (!cobraFixo) {
-            p.ValorFixo[i] = 0;
-        } else if (p.ValorFixo[i] > 0) {
-            p.ValorFixo[i] = Arredonda(p.ValorFixo[i]);
-            total += p.ValorFixo[i];
-        }
-    }
-    return Arredonda(total);
-}
-
-} // namespace
-
 void TCalculoRescisao::CalculaPensaoSalario()
 {
     prvRegArrayPensao = {};
@@ -540,10 +502,17 @@ void TCalculoRescisao::CalculaPensaoSalario()
         Arredonda(prvVrSalarioMesRescisao + prvVrHERescisao + prvVrAdicionalNoturnoRescisao + prvRegBanco.VrHorasExtras +
                   prvRegBanco.VrDSRHorasExtras + prvCreditosComINSSRescisao - prvVrFaltas - prvVrAtrasos);
     prvRegArrayPensao = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_SALARIO"), kPadrao);
-    // The vacation paid in the month already carried the fixed amount.
+    if (prvRegArrayPensao.Quantidade == 0) return;
+    // The balance less the INSS the statement withholds on it: the vacation paid in
+    // the month withheld its own, and its own alimony.
+    calculo::TBasesPensao bases;
+    bases.RendaBruta = prvBasePensaoAlimenticia;
+    bases.RendaLiquida =
+        prvBasePensaoAlimenticia - std::max(0.0, Arredonda(prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias));
+    bases.FixoDescontadoEmOutroPagamento = fdm.RecuperaPensoesFixasFerias(prvMatricula, ano, mes, kPadrao);
     prvPensaoAlimenticia =
-        CalculaPensoes(fdm, prvRegArrayPensao, prvMatricula, ano, mes, prvUF, prvQtDependentes,
-                       prvBasePensaoAlimenticia, prvVrINSSEmpregadoSalario, !(prvSaldoFeriasParaINSS > 0));
+        fdm.CalculaPensoes(prvRegArrayPensao, ano, mes, prvUF, bases,
+                           [this](double pensao) { return ImpostoSalarioComPensao(pensao); }, kPadrao);
 }
 
 void TCalculoRescisao::CalculaPensaoDecimo()
@@ -552,10 +521,16 @@ void TCalculoRescisao::CalculaPensaoDecimo()
     prvBasePensaoAlimenticiaDecimo = prvPensaoAlimenticiaDecimo = 0;
     const TDateTime rescisao = DataRescisao();
     const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
-    prvBasePensaoAlimenticiaDecimo =
-        Arredonda(prvVrDecimoProporcional + prvVrMediaHEDecimo + prvVrMediaAdicionalNoturnoDecimo);
+    // The 13th the statement pays, the avo projected over the notice included.
+    prvBasePensaoAlimenticiaDecimo = Arredonda(prvVrDecimoProporcional + prvVrMediaHEDecimo +
+                                               prvVrMediaAdicionalNoturnoDecimo + prvVrDecimoIndenizadoProjecao);
     prvRegArrayPensaoDecimo = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_DECIMO"), kPadrao);
+    if (prvRegArrayPensaoDecimo.Quantidade == 0) return;
+    // Less the whole contribution on the 13th, as its income tax deducts it.
+    calculo::TBasesPensao bases;
+    bases.RendaBruta = prvBasePensaoAlimenticiaDecimo;
+    bases.RendaLiquida = prvBasePensaoAlimenticiaDecimo - std::max(0.0, Arredonda(prvRegINSSEmpregado.Valor));
     prvPensaoAlimenticiaDecimo =
-        CalculaPensoes(fdm, prvRegArrayPensaoDecimo, prvMatricula, ano, mes, prvUF, prvQtDependentes,
-                       prvBasePensaoAlimenticiaDecimo, prvVrINSSEmpregadoDecimo, true);
+        fdm.CalculaPensoes(prvRegArrayPensaoDecimo, ano, mes, prvUF, bases,
+                           [this](double pensao) { return ImpostoDecimoComPensao(pensao); }, kPadrao);
 }

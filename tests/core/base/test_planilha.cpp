@@ -3,6 +3,8 @@
 #include "platform/excecao.h"
 #include "testutil.h"
 #include <QDir>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 // The spreadsheet writer replaces a file whole or not at all.
@@ -61,7 +63,9 @@ TEST(Planilha, DiscoCheioDeixaAAnteriorIntacta)
             erro = e.Message();
         }
     }
-    EXPECT_EQ(erro, QStringLiteral("Não foi possível gravar a planilha \"%1\".").arg(QDir::toNativeSeparators(arquivo)));
+    EXPECT_EQ(erro, QStringLiteral("Não foi possível gravar a planilha \"%1\": o arquivo excede o tamanho máximo "
+                                   "permitido.")
+                        .arg(QDir::toNativeSeparators(arquivo)));
     EXPECT_EQ(LeArquivo(arquivo), antes);
     EXPECT_EQ(ArquivosDaPasta(Pasta()), QStringList{"saida.xlsx"});
 }
@@ -72,4 +76,46 @@ TEST(Planilha, PastaNoLugarDoArquivoRecusa)
     QDir().mkpath(pasta);
     EXPECT_THROW(Planilha(1).Grava(pasta), Exception);
     EXPECT_TRUE(QFileInfo(pasta).isDir());
+}
+
+// A spreadsheet that cannot be written says why, as the documents do: the time
+// cards, the salary changes and the vacation survey all write through here.
+TEST(Planilha, GravacaoQueFalhaDizPorque)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString()> prepara;   // the path to write
+        qint64 limite;                      // bytes a file may take; 0 no limit
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"disco cheio", [] { return Pasta() + QStringLiteral("cheia.xlsx"); }, 2048,
+         "o arquivo excede o tamanho máximo permitido"},
+        {"pasta que não existe", [] { return Pasta() + QStringLiteral("sumiu/planilha.xlsx"); }, 0,
+         "a pasta não existe"},
+        {"pasta no lugar do arquivo",
+         [] {
+             const QString p = Pasta() + QStringLiteral("pasta.xlsx");
+             QDir().mkpath(p);
+             return p;
+         },
+         0, "há uma pasta com esse nome"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = c.prepara();
+        QString erro;
+        {
+            std::unique_ptr<LimiteTamanhoArquivo> limite;
+            if (c.limite) limite = std::make_unique<LimiteTamanhoArquivo>(c.limite);
+            try {
+                Planilha(4000).Grava(arquivo);
+            } catch (const Exception& e) {
+                erro = e.Message();
+            }
+        }
+        EXPECT_EQ(erro, QStringLiteral("Não foi possível gravar a planilha \"%1\": %2.")
+                            .arg(QDir::toNativeSeparators(arquivo), QString::fromUtf8(c.motivo)));
+    }
+    QDir(Pasta() + QStringLiteral("pasta.xlsx")).removeRecursively();
 }

@@ -269,27 +269,103 @@ TEST(DeducaoIR, TetoPatronal)
     EXPECT_DOUBLE_EQ(DeducaoIR(2024, 7, 8, 1412, 30, 150.00), 150.00);
 }
 
-TEST(PensaoAlimenticia, PercentualDaRendaLiquida)
+namespace {
+
+// The income tax of a payment of 2025 as the processings withhold it: the normal
+// form on the gross less INSS, dependants and alimony, the simplified form on the
+// gross when lower, nothing up to 10,00.
+TImpostoComPensao Imposto2025(double bruto, double inss, int dependentes)
 {
-    const TRegIRRF faixa{7.5, 169.44, 189.59};
-    EXPECT_DOUBLE_EQ(PensaoAlimenticiaRendaLiquida(0, 3000.00, 300.00, 20, faixa), 541.51);
-    EXPECT_EQ(PensaoAlimenticiaRendaLiquida(0, 0, 0, 20, faixa), 0);
-    EXPECT_EQ(PensaoAlimenticiaRendaLiquida(0, -1, 0, 20, faixa), 0);
+    return [=](double pensao) {
+        const double ir =
+            std::min(ImpostoRenda(std::max(0.0, ArredondaValor(bruto - inss - pensao, 2)), dependentes, kIR2025),
+                     ImpostoRendaSimplificado(bruto, kIR2025));
+        return ir > 10 ? ir : 0.0;
+    };
 }
 
-TEST(PensaoAlimenticia, ValorEhOPercentualDoLiquidoDepoisDoImposto)
+} // namespace
+
+// A share of the net income is the share of what is left once the tax the payment
+// really withholds is paid: the alimony lowers the base into another band (6.000,00
+// from 27,5 % to 22,5 %, 4.000,00 from 22,5 % to 15 %), or below the minimum tax
+// (3.400,00), or keeps it in the top band (12.000,00).
+TEST(PensaoAlimenticia, PercentualDaRendaLiquidaNaFaixaOndeABaseCai)
 {
-    // Within the top bracket the amount is its own fixed point: p of (gross less
-    // INSS less the tax on the base reduced by the dependants and the amount).
-    const TRegIRRF faixa{27.5, 896.00, 189.59};
-    struct Caso { int dependentes; double bruto, inss, percentual; };
-    const Caso casos[] = {{0, 12000, 951.63, 30}, {1, 10000, 951.63, 20}, {3, 15000, 951.63, 33.33}};
-    for (const auto& c : casos) {
-        const double p = PensaoAlimenticiaRendaLiquida(c.dependentes, c.bruto, c.inss, c.percentual, faixa);
-        const double base = c.bruto - c.inss;
-        const double ir = (base - c.dependentes * 189.59 - p) * 0.275 - 896.00;
-        EXPECT_NEAR(p, c.percentual / 100 * (base - ir), 0.02) << c.bruto;
+    struct Caso {
+        double bruto, inss;
+        int dependentes;
+        double percentual, pensao, imposto;
+    };
+    const Caso casos[] = {
+        {6000.00, 649.60, 1, 20, 1018.79, 256.46}, {4000.00, 373.41, 0, 20, 716.86, 42.30},
+        {3666.66, 333.41, 0, 20, 663.03, 18.11},   {3400.00, 301.41, 0, 20, 619.72, 0},
+        {12000.00, 951.63, 0, 30, 2916.23, 1327.61}, {2000.00, 157.23, 0, 20, 368.55, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bruto);
+        const TImpostoComPensao imposto = Imposto2025(c.bruto, c.inss, c.dependentes);
+        const std::vector<double> p = PensoesRendaLiquida({c.percentual}, c.bruto - c.inss, 0, imposto);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_DOUBLE_EQ(p[0], c.pensao);
+        EXPECT_DOUBLE_EQ(imposto(p[0]), c.imposto);
+        EXPECT_DOUBLE_EQ(p[0], ArredondaValor(c.percentual / 100 * (c.bruto - c.inss - imposto(p[0])), 2));
     }
+}
+
+// Several orders on one payment share one tax: the one left once all of them are
+// deducted. 6.000,00 with one dependant, 5 % of the gross (300,00) and 15 % and
+// 10 % of the net: IRRF 139,56 on 6.000,00 - 649,60 - 1.602,71, so 15 % and 10 % of
+// 5.210,84. (Each solved alone would take 755,19 and 497,67.)
+TEST(PensaoAlimenticia, VariasPensoesSobreOMesmoImposto)
+{
+    const TImpostoComPensao imposto = Imposto2025(6000.00, 649.60, 1);
+    const std::vector<double> p = PensoesRendaLiquida({15, 0, 10}, 6000.00 - 649.60, 300.00, imposto);
+    EXPECT_EQ(p, (std::vector<double>{781.63, 0, 521.08}));
+    EXPECT_DOUBLE_EQ(imposto(300.00 + 781.63 + 521.08), 139.56);
+}
+
+// Every basis in its slot; the fixed amount another payment of the month withheld
+// is dropped; nothing is ever below 0, even on a pay below its INSS.
+TEST(PensaoAlimenticia, CalculaPensoesPorBase)
+{
+    TRegArrayPensao p;
+    p.Quantidade = 4;
+    p.IdBeneficiario = {1, 2, 3, 4};
+    p.NoBeneficiario = {"Ana", "Bia", "Caio", "Davi"};
+    p.PercentualRL = {15, 0, 10, 0};
+    p.PercentualRB = {0, 5, 0, 0};
+    p.PercentualSM = {0, 0, 0, 0};
+    p.ValorFixo = {0, 0, 0, 500};
+    TBasesPensao bases;
+    bases.RendaBruta = 6000.00;
+    bases.RendaLiquida = 6000.00 - 649.60;
+    bases.SalarioMinimo = 1518.00;
+    bases.FixoDescontadoEmOutroPagamento = {4};
+    TRegArrayPensao q = p;
+    EXPECT_DOUBLE_EQ(CalculaPensoes(q, bases, Imposto2025(6000.00, 649.60, 1)), 1602.71);
+    EXPECT_EQ(q.PercentualRL, (std::vector<double>{781.63, 0, 521.08, 0}));
+    EXPECT_EQ(q.PercentualRB, (std::vector<double>{0, 300.00, 0, 0}));
+    EXPECT_EQ(q.ValorFixo, (std::vector<double>{0, 0, 0, 0}));
+
+    // Charged when no other payment withheld it; a share of the minimum wage.
+    q = p;
+    q.PercentualSM = {0, 0, 0, 30};
+    bases.FixoDescontadoEmOutroPagamento.clear();
+    CalculaPensoes(q, bases, Imposto2025(6000.00, 649.60, 1));
+    EXPECT_DOUBLE_EQ(q.ValorFixo[3], 500.00);
+    EXPECT_DOUBLE_EQ(q.PercentualSM[3], 455.40);
+
+    // A pay below the INSS it bears.
+    q = p;
+    bases.RendaBruta = 193.55;
+    bases.RendaLiquida = 193.55 - 951.63;
+    EXPECT_DOUBLE_EQ(CalculaPensoes(q, bases, [](double) { return 0.0; }), 500.00 + 9.68);
+    EXPECT_EQ(q.PercentualRL, (std::vector<double>{0, 0, 0, 0}));
+    bases.RendaBruta = -100;
+    q = p;
+    CalculaPensoes(q, bases, [](double) { return 0.0; });
+    EXPECT_DOUBLE_EQ(q.PercentualRB[1], 0);
 }
 
 namespace {

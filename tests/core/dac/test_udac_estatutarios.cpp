@@ -458,8 +458,9 @@ TEST_F(Pensao, MaisDeDezEntradasEInicioInvalido)
 TEST_F(Pensao, PercentualDaRendaLiquida)
 {
     Executa({IR("01.01.2024", 1, "2259.21, 7.5, 169.44, 189.59, 564.80")});
-    // Gross 3000,00 less 300,00 of INSS, no dependants, 20 %: R(533,39 / 0,985).
-    EXPECT_DOUBLE_EQ(dac->CalculaPensaoAlimenticia("10", "2024", "5", 0, 3000.00, 300.00, 20, "Update"), 541.51);
+    // Gross 3000,00 less 300,00 of INSS, no dependants, 20 %: the alimony takes the
+    // base, 2.700,00, below the taxed band, so it is 20 % of 2.700,00.
+    EXPECT_DOUBLE_EQ(dac->CalculaPensaoAlimenticia("10", "2024", "5", 0, 3000.00, 300.00, 20, "Update"), 540.00);
     EXPECT_DOUBLE_EQ(dac->CalculaPensaoAlimenticia("10", "2024", "5", 0, 0, 300.00, 20, "Default"), 0);
     // Below the first bracket there is no tax to share.
     EXPECT_DOUBLE_EQ(dac->CalculaPensaoAlimenticia("10", "2024", "5", 0, 2000.00, 150.00, 20, "Default"), 370.00);

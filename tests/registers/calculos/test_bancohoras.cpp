@@ -76,3 +76,87 @@ TEST(ReflexoDSR, ContagemDoMesEMesSemDiasUteis)
     EXPECT_THROW(DomingosFeriadosMes(2024, 2, "quatro;2"), Exception);
     EXPECT_THROW(ReflexoDSR(10, TRegDomingosFeriados{}), Exception);
 }
+
+// ---------------------------------------------------------------- the month's split
+
+namespace {
+
+// A day of August 2025 with its day and night overtime; "B" when set aside.
+TDiaHorasExtrasMes DiaMes(int dia, double diurnas, double noturnas, bool banco,
+                          std::optional<THorasExtrasDia> guardadas = std::nullopt)
+{
+    TDiaHorasExtrasMes d;
+    d.Data = EncodeDate(2025, 8, dia);
+    d.Horas.Diurnas = diurnas;
+    d.Horas.Noturnas = noturnas;
+    d.BancoHoras = banco;
+    d.Guardadas = guardadas;
+    return d;
+}
+
+// "paid day/night > banked day/night" of each day, in the order given.
+QStringList Divisao(const TDivisaoHorasExtrasMes& r)
+{
+    QStringList s;
+    for (const TDivisaoDia& d : r.Dias)
+        s << QStringLiteral("%1/%2>%3/%4").arg(d.Pagas.Diurnas).arg(d.Pagas.Noturnas).arg(d.Banco.Diurnas).arg(
+                 d.Banco.Noturnas);
+    return s;
+}
+
+} // namespace
+
+TEST(BancoHoras, PrimeirasQuarentaHorasDoMesPagas)
+{
+    struct Caso {
+        const char* nome;
+        QList<TDiaHorasExtrasMes> dias;
+        QStringList divisao;
+        double marcadasPagas;
+    };
+    QList<TDiaHorasExtrasMes> dezDias;
+    for (int dia : {4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) dezDias << DiaMes(dia, 5, 0, true);
+    const Caso casos[] = {
+        // Every day set aside: the first 40 hours in date order are paid.
+        {"dez dias de 5 h", dezDias,
+         {"5/0>0/0", "5/0>0/0", "5/0>0/0", "5/0>0/0", "5/0>0/0", "5/0>0/0", "5/0>0/0", "5/0>0/0", "0/0>5/0",
+          "0/0>5/0"},
+         40},
+        // Days not set aside count too, whatever the order they come in.
+        {"dias não marcados contam", {DiaMes(20, 6, 0, true), DiaMes(2, 38, 0, false), DiaMes(9, 3, 0, true)},
+         {"0/0>6/0", "38/0>0/0", "2/0>1/0"}, 2},
+        {"além das 40 sem marcar", {DiaMes(2, 45, 0, false), DiaMes(3, 2, 0, true)}, {"45/0>0/0", "0/0>2/0"}, 0},
+        // The day where the 40 hours end: its day hours are counted before its night ones.
+        {"dia da virada com noite", {DiaMes(1, 37.5, 0, false), DiaMes(4, 2, 1.5, true)}, {"37.5/0>0/0", "2/0.5>0/1"},
+         2.5},
+        // Hours to hundredths, as stored: 0,3333 h is 0,33.
+        {"centésimos", {DiaMes(1, 39.9, 0, false), DiaMes(4, 0.3333, 0, true)}, {"39.9/0>0/0", "0.1/0>0.23/0"},
+         0.1},
+        // What the bank already holds and cannot change stays banked, its day counted.
+        {"linha guardada", {DiaMes(1, 5, 0, true, THorasExtrasDia{5, 0, 0, 0}), DiaMes(2, 40, 0, false),
+                            DiaMes(3, 4, 0, true, THorasExtrasDia{1, 0, 0, 0}), DiaMes(4, 1, 0, true)},
+         {"0/0>5/0", "40/0>0/0", "3/0>1/0", "0/0>1/0"}, 3},
+        {"mês vazio", {}, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TDivisaoHorasExtrasMes r = DivideHorasExtrasMes(c.dias);
+        EXPECT_EQ(Divisao(r), c.divisao);
+        EXPECT_DOUBLE_EQ(r.HorasMarcadasPagas, c.marcadasPagas);
+    }
+    EXPECT_EQ(kHorasExtrasPagasMes, 40);
+}
+
+TEST(BancoHoras, LinhaDoBancoJaPagaComoHoraExtra)
+{
+    struct Caso { double banco, pagas; std::optional<double> dia; bool paga; };
+    const Caso casos[] = {
+        {5, 5, std::nullopt, true},   // the month not saved: the posting pays the day
+        {5, 5, 5, true},              // the day paid and banked
+        {2, 3, 5, false},             // the day the 40 hours end: 3 paid, 2 banked
+        {0.33, 4.67, 5.0, false},
+        {2, 3.01, 5, true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(BancoPagoEmHoraExtra(c.banco, c.pagas, c.dia), c.paga) << c.banco << " " << c.pagas;
+}

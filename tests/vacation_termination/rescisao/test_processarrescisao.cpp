@@ -2,6 +2,7 @@
 #include "vidalaboral.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
+#include "tests/reports/linhacapturada.h"
 #include "testutil.h"
 #include "core/base/datas.h"
 #include "core/base/formata.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -677,6 +679,52 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
     delete f;
 }
 
+// A share of the net income ("RL") on a termination: 4.000,00 admitted 01/01/2024,
+// dismissed without cause on 31/10/2025, notice indemnified, 20 % to "Lia" on the
+// salary and the 13th. Each part on its own pay, less its own INSS and the tax it
+// withholds once the alimony leaves its base: the balance 4.000,00 - 373,41 -
+// 42,30; the 13th the statement pays, 11/12 with the projected avo, 3.666,66 -
+// 333,41 - 18,11 (no longer 10/12 against the INSS of 11/12).
+TEST_F(ExecutarRescisao, PensaoSobreSaldoEDecimoPagos)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+             "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (35, 'Sara', 1, 1, '01.01.2024', '01.01.2024', 4000, "
+             "44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (35, '01.01.2024', 2024, 1, 4000)",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (35, 1, "
+             "'Lia', '12345678909', 20, 'RL', 0, 2024, 1, 'Registrada', '01.01.2024', 'S', 'S', 'N')"});
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 35, "31/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    const auto texto = [&](const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); };
+    EXPECT_EQ(texto("select list(ID_RUBRICA || ':' || DESCRICAO || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') "
+                    "from (select * from VERBA_RESCISORIA where MATRICULA = 35 and ID_RUBRICA in ('1.069', '1.070', "
+                    "'2.010', '2.100', '2.113', '2.116', '2.117', '2.122') order by ID_RUBRICA)"),
+              "1.069:Aviso-Prévio Indenizado (33 dias):4400.00,1.070:Décimo Terceiro Indenizado - Projeção "
+              "Aviso-Prévio:333.33,2.100:Pensão Alimentícia - Lia:716.86,2.113:Previdência Social:373.41,"
+              "2.116:IRRF:42.30,2.117:IRRF sobre Décimo Terceiro Salário:18.11,2.122:Pensão Alimentícia - Décimo - "
+              "Lia:663.03");
+    EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || BENEFICIARIO || ':' || cast(VR_PENSAO as numeric(18, 2)), "
+                    "',') from (select * from PENSAO where MATRICULA = 35 and ANO_REFERENCIA = 2025 and "
+                    "MES_REFERENCIA = 10 order by ID_REFERENCIA)"),
+              "1:Lia:716.86,3:Lia:663.03");
+    EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_BASE_IRRF as numeric(18, 2)) || ':' || "
+                    "cast(VR_IRRF as numeric(18, 2)), ',') from (select * from SIMPLES where MATRICULA = 35 and "
+                    "ANO = 2025 and MES = 10 and ID_REFERENCIA in (32, 34) order by ID_REFERENCIA)"),
+              "32:2909.73:42.30,34:2670.22:18.11");
+    EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF where MATRICULA = 35 and ANO_REFERENCIA = "
+                                           "2025 and MES_REFERENCIA = 10 and ID_REFERENCIA = 4",
+                                           "Default"),
+                     60.41);
+    delete f;
+}
+
 // A termination in a month without INSS table (the fixture's start in 2020) is not
 // paid without its contributions: the preview names the table and month and shows
 // nothing, the run leaves the employee out with the same text, writes nothing of
@@ -1057,6 +1105,108 @@ TEST_F(ExecutarRescisao, MotivoSemAvisoNaoTemDiasDeAviso)
 
 namespace {
 
+QStringList ItensCombo(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+// Opens the combo's list with a click and clicks the item, as the mouse does.
+void EscolheComOMouse(QComboBox* c, const QString& texto)
+{
+    QTest::mouseClick(c, Qt::LeftButton);
+    Processa();
+    QAbstractItemView* lista = c->view();
+    ASSERT_TRUE(lista->isVisible());
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    // The list takes a release soon after it opened as the end of the opening
+    // click, as it does for the hand: on a busy machine the click is given again.
+    const QPoint item = lista->visualRect(lista->model()->index(i, 0)).center();
+    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(lista->viewport(), item);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, item);
+        Processa();
+    }
+    ASSERT_FALSE(lista->isVisible());
+}
+
+} // namespace
+
+// The reasons follow the initiative as soon as it changes, by mouse or by an
+// arrow key, before the focus leaves it; a reason of another initiative is
+// refused; the agreement chosen with the mouse is the one stored.
+TEST_F(ExecutarRescisao, MotivosSeguemAIniciativaEscolhidaComOMouse)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    f->edMatricula->setText("21");
+    f->edMatriculaExit();
+    EXPECT_TRUE(f->edIniciativa->hasFocus());
+    EXPECT_EQ(ItensCombo(f->edMotivo), MotivosIniciativa(kEmpregador));
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo02);
+
+    QTest::keyClick(f->edIniciativa, Qt::Key_Down);
+    EXPECT_EQ(f->edIniciativa->currentText(), kEmpregado);
+    EXPECT_EQ(ItensCombo(f->edMotivo), MotivosIniciativa(kEmpregado));
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo07);
+
+    EscolheComOMouse(f->edIniciativa, kAmbos);
+    EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo33);
+    // Clicking "Motivo" offers the agreement only.
+    QTest::mouseClick(f->edMotivo, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(f->edMotivo->view()->isVisible());
+    EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    f->edMotivo->hidePopup();
+    Processa();
+
+    // A dismissal's reason beside "Ambos" (as the list held it before) never reaches the list.
+    f->edMotivo->addItem(kMotivo02);
+    f->edMotivo->setCurrentIndex(1);
+    f->edDtRescisao->setText("15/05/2024");
+    f->edDtRescisaoExit();
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{"O motivo \"" + kMotivo02 + "\" não pertence à iniciativa \"Ambos\"! "
+                                       "Escolha o motivo de novo."});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    // Chosen again with the mouse, the reason list is the agreement's once more.
+    EscolheComOMouse(f->edIniciativa, kEmpregador);
+    EscolheComOMouse(f->edIniciativa, kAmbos);
+    EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    EscolheComOMouse(f->edTipo, kIndenizado);
+    f->edDtRescisao->setText("15/05/2024");
+    f->edDtRescisaoExit();
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 21));
+    EXPECT_EQ(f->cdsLista()->FieldByName("INICIATIVA")->AsString(), kAmbos);
+    EXPECT_EQ(f->cdsLista()->FieldByName("MOTIVO")->AsString(), kMotivo33);
+
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(dac->ComandoSelect("select trim(INICIATIVA) || '|' || trim(MOTIVO) || '|' || trim(TIPO) from RESCISAO "
+                                 "where MATRICULA = 21",
+                                 "Default"),
+              "Ambos|" + kMotivo33 + "|Indenizado");
+    // The notice of an agreement: half of 30 days of 1.500,00 / 30, not a dismissal's 1.500,00.
+    EXPECT_EQ(dac->ComandoSelect("select cast(VR_RUBRICA as numeric(18, 2)) || '' from VERBA_RESCISORIA "
+                                 "where MATRICULA = 21 and ID_RUBRICA = '1.069'",
+                                 "Default"),
+              "750.00");
+    EXPECT_EQ(Documentos(relatorios, "21"), (QStringList{"TermoRescisao", "eSocial_DAE_Rescisao",
+                                                         "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}));
+    delete f;
+}
+
+namespace {
+
 // Four employees of employer 2 in Rio Branco (no city holiday in June 2025: 25
 // working days, 5 Sundays), alike: admitted 01/01/2024 on 2.200,00 (hourly 10,00 by
 // 220 hours), 44 weekly hours by day, 10 h of overtime at 50 % on 15/01, 14/02,
@@ -1265,5 +1415,169 @@ TEST_F(ProcessarRescisao, VisaoPreviaMostraCabecalhosInteiros)
     for (int c = 0; c < cabecalho->count(); ++c)
         EXPECT_GE(cabecalho->sectionSize(c), cabecalho->sectionSizeHint(c))
             << f->listVisaoPrevia->headerItem()->text(c).toStdString();
+    delete f;
+}
+
+// ---------------------------------------------------------------- the month's FGTS on one mirror
+
+// Five employees of 2.000,00 admitted 01/01/2024, terminated in July 2025 through
+// the window, one per reason. The FGTS 8 % and 3,2 % the termination stores are
+// owed whatever the reason; each reaches exactly one mirror: the termination guide
+// for 02 and 33, the termination's DAE mirror (due with the month's DAE) for the
+// reasons whose guide stays zero. The month's salary mirrors, whose salary the
+// termination removes, show none of it. The figures: a 15-day balance of 967,74
+// (14 days, 903,23, for the worked notice of 07), 7/12 of the 13th (6/12 for 07,
+// none for 01), the notice of 33 days in lieu for 02 (half of it for 33).
+TEST_F(ExecutarRescisao, FGTSDoMesEmUmSoEspelhoPorMotivo)
+{
+    QStringList sql;
+    for (int m = 30; m <= 34; ++m)
+        sql << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                              "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, 'Pessoa %1', 1, "
+                              "1, '01.01.2024', '01.01.2024', 2000, 44, 'A')")
+                   .arg(m)
+            << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 2000)").arg(m);
+    Executa(sql);
+
+    struct Caso {
+        int matricula;
+        const QString& iniciativa;
+        const QString& motivo;
+        const QString& tipo;
+        const char* aviso;
+        const char* rescisao;
+        double guia;                 // FGTS and 3,2 % on the termination guide
+        double fgts, icFGTS, total;  // on the termination's DAE mirror (total: -1 unchecked)
+    };
+    const Caso casos[] = {
+        {30, kEmpregador, kMotivo01, kIndenizado, "", "15/07/2025", 0, 77.42, 30.97, 266.13},
+        {31, kEmpregador, kMotivo02, kIndenizado, "", "15/07/2025", 504.13, 0, 0, -1},
+        {32, kEmpregado, kMotivo07, kTrabalhado, "15/06/2025", "", 0, 152.26, 60.90, 523.39},
+        {33, kEmpregador, kMotivo10, kIndenizado, "", "15/07/2025", 0, 170.75, 68.30, 586.95},
+        {34, kAmbos, kMotivo33, kIndenizado, "", "15/07/2025", 371.59, 0, 0, -1},
+    };
+
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    // The window's calls are recorded; each mirror is then shown by the report
+    // module with the window's arguments, and its row kept.
+    TGravadorRelatorios relatorios;
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
+        linha.tabela = tabela;
+        linha.linhas.clear();
+        gera();
+        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
+    };
+    QHash<QString, QMap<QString, QVariant>> dae, guia;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
+        const QString m = c.Argumento("AMatricula"), d = c.Argumento("ADtRescisao");
+        if (c.metodo == "eSocial_DAE_Rescisao")
+            dae[m] = mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Rescisao(m, d, "", false, false, true, false, false, 1, false);
+            });
+        else if (c.metodo == "eSocial_DAE_GuiaRescisoria")
+            guia[m] = mostra(modulo.cdsDAEGuiaRescisoria, [&] {
+                modulo.eSocial_DAE_GuiaRescisoria(m, d, "", false, false, true, false, false, 1, false);
+            });
+    };
+
+    for (const Caso& k : casos) {
+        Entra(f, k.matricula, k.iniciativa, k.motivo, k.tipo, k.aviso, k.rescisao);
+        f->btnIncluirListaClick();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    const auto v = [](const QMap<QString, QVariant>& l, const char* campo) {
+        return l.value(QString::fromLatin1(campo)).toDouble();
+    };
+    const auto soma = [&](int matricula, const char* colunas, const char* referencias) {
+        return ArredondaValor(dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(%1), 0) from SIMPLES where "
+                                                                   "MATRICULA = %2 and ANO = 2025 and MES = 7 and "
+                                                                   "ID_REFERENCIA in (%3)")
+                                                        .arg(QString::fromLatin1(colunas))
+                                                        .arg(matricula)
+                                                        .arg(QString::fromLatin1(referencias)),
+                                                    "Default"),
+                              2);
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.motivo.toStdString());
+        const QString m = QString::number(k.matricula);
+        ASSERT_TRUE(dae.contains(m) && guia.contains(m));
+        const auto& d = dae[m];
+        const auto& g = guia[m];
+        const double guardado = soma(k.matricula, "VR_FGTS + VR_IC_FGTS", "31,32,33,34");
+        EXPECT_DOUBLE_EQ(guardado, ArredondaValor(k.guia + k.fgts + k.icFGTS, 2));
+
+        EXPECT_DOUBLE_EQ(v(g, "vr_recolher"), k.guia);
+        EXPECT_DOUBLE_EQ(v(d, "vr_fgts"), k.fgts);
+        EXPECT_DOUBLE_EQ(v(d, "vr_ic_fgts"), k.icFGTS);
+        if (k.total >= 0) EXPECT_DOUBLE_EQ(v(d, "vr_total"), k.total);
+        // On the DAE mirror with their bases and the month's due date (Thursday 07/08).
+        if (k.fgts > 0) {
+            EXPECT_DOUBLE_EQ(v(d, "vr_base_fgts"), soma(k.matricula, "VR_BASE_FGTS", "31,32,33"));
+            EXPECT_DOUBLE_EQ(v(d, "vr_base_fgts_decimo"), soma(k.matricula, "VR_BASE_FGTS", "34"));
+            EXPECT_EQ(d.value("dt_vencimento_fgts").toString().trimmed(), "07/08/2025");
+        }
+
+        // The month's salary mirrors (July and August) show none of it again.
+        double mensal = 0;
+        for (const char* mes : {"7", "8"}) {
+            const auto s = mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
+            });
+            mensal += v(s, "vr_fgts") + v(s, "vr_ic_fgts");
+        }
+        EXPECT_DOUBLE_EQ(ArredondaValor(v(g, "vr_recolher") + v(d, "vr_fgts") + v(d, "vr_ic_fgts") + mensal, 2),
+                         guardado);
+    }
+    delete f;
+}
+
+// "Calcular adicional noturno" on the 12x36 shift 19:00-07:00 (7 night clock hours)
+// counts the shifts of the days due from the 1st up to the day before the
+// termination on 20/12/2025, at 1.500,00 for 44 hours (6,82 an hour): a day before
+// the admission or of a leave is no day of the contract's work. Ursula, on sick pay
+// from 01 to 10/12, has 9 days due: 5 shifts, 35 clock hours, 40 hours, 54,56 (the
+// 19 days gave 10 shifts and 109,12). Alice, admitted on 05/12, has 15: 8 shifts,
+// 64 hours, 87,30.
+TEST_F(ExecutarRescisao, AdicionalNoturnoDaEscala12x36SoNosDiasDevidos)
+{
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+             "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (28, 'Alice', 1, 1, '05.12.2025', '05.12.2025', "
+             "1500, 44, 'A')",
+             "insert into ALTERACAO_SALARIAL values (28, '05.12.2025', 2025, 12, 1500)",
+             "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (21, '01.12.2025', '10.12.2025')",
+             "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (21, 'Domingo', '19:00', '07:00')",
+             "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (28, 'Domingo', '19:00', '07:00')"});
+    struct Caso {
+        int matricula;
+        const char* linha;
+    };
+    const Caso casos[] = {{21, "1.080|54.56|40.00"}, {28, "1.080|87.30|64.00"}};
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        f->chkCalcularAdicionalNoturno->setChecked(true);
+        Lista(f, c.matricula, "20/12/2025");
+    }
+    f->btnProcessarClick();
+    Processa();
+    EXPECT_EQ(Mensagens().filter("Erro"), QStringList{});
+    for (const Caso& c : casos)
+        EXPECT_EQ(dac->ComandoSelect(QStringLiteral("select trim(ID_RUBRICA) || '|' || cast(VR_RUBRICA as "
+                                                    "numeric(15, 2)) || '|' || cast(QUANTIDADE as numeric(15, 2)) "
+                                                    "from VERBA_RESCISORIA where MATRICULA = %1 and ID_RUBRICA = "
+                                                    "'1.080'")
+                                         .arg(c.matricula),
+                                     "Default"),
+                  QString::fromLatin1(c.linha))
+            << c.matricula;
     delete f;
 }

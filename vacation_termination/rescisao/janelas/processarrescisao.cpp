@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,10 @@ const QString kRescisaoAntesAdmissao = QStringLiteral("Data Rescisão menor que 
 const QString kPreviaIniciada = QStringLiteral("Visão prévia iniciada. Pode demorar um pouco. Aguarde!");
 const QString kPreviaConcluida = QStringLiteral("Visão prévia concluída!");
 const QString kPreviaVazia = QStringLiteral("Visão Prévia vazia!");
+const QString kMotivoForaDaIniciativa =
+    QStringLiteral("O motivo \"%s\" não pertence à iniciativa \"%s\"! Escolha o motivo de novo.");
+const QString kAvisoForaDaIniciativa = QStringLiteral(
+    "O motivo \"%s\" do aviso prévio registrado não pertence à iniciativa \"%s\"! Corrija o aviso prévio.");
 
 void Mensagem(const QString& texto)
 {
@@ -154,6 +159,16 @@ void TfProcessarRescisao::MontaEntrada()
     edTipo = combo("edTipo", QStringLiteral("Tipo;Obrigatório"));
     edTipo->addItems({rescisao::kTrabalhado, rescisao::kIndenizado});
     PreencheIniciativas(edIniciativa);
+    // What depends on a choice follows it as soon as it is made, by mouse, wheel or
+    // keyboard, not only when the focus leaves the combo.
+    const auto aoMudar = [this](QComboBox* combo, void (TfProcessarRescisao::*reage)()) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, reage] {
+            if (!prvCarregando && !prvReabrindo && !Processando()) (this->*reage)();
+        });
+    };
+    aoMudar(edIniciativa, &TfProcessarRescisao::edIniciativaChange);
+    aoMudar(edMotivo, &TfProcessarRescisao::edMotivoChange);
+    aoMudar(edTipo, &TfProcessarRescisao::edTipoChange);
     grade->addWidget(rotulo(QStringLiteral("Iniciativa")), 1, 0);
     grade->addWidget(edIniciativa, 1, 1);
     grade->addWidget(rotulo(QStringLiteral("Motivo")), 1, 2);
@@ -373,7 +388,11 @@ void TfProcessarRescisao::HabilitaEntrada(bool sim)
 
 void TfProcessarRescisao::DefineTipo(const QString& tipo)
 {
+    // The program's own choice: the caller does what follows from it.
+    const bool carregando = prvCarregando;
+    prvCarregando = true;
     PoeTexto(edTipo, tipo);
+    prvCarregando = carregando;
     Rescisao().prvTipoAviso = tipo;
 }
 
@@ -492,6 +511,8 @@ void TfProcessarRescisao::edMatriculaExit()
     c.CarregaParametrosRescisao();
     MostraInformacoesEmpregado();
     HabilitaEntrada(true);
+    // The reasons of the initiative shown, before any control is left.
+    edIniciativaChange();
     edIniciativa->setFocus();
 }
 
@@ -507,17 +528,25 @@ void TfProcessarRescisao::MostraInformacoesEmpregado()
     chkIcCargaHorariaPadrao->setChecked(c.IcCargaHorariaPadrao == u"S");
 }
 
-void TfProcessarRescisao::edIniciativaExit()
+void TfProcessarRescisao::edIniciativaChange()
 {
     TCalculoRescisao& c = Rescisao();
     c.prvIniciativaAviso = edIniciativa->currentText();
     if (c.prvExisteAviso) return;
+    prvCarregando = true;
     PreencheMotivos(edMotivo, c.prvIniciativaAviso);
+    prvCarregando = false;
     DefineTipo(rescisao::kTrabalhado);
-    edMotivo->setFocus();
+    edMotivoChange();
 }
 
-void TfProcessarRescisao::edMotivoExit()
+void TfProcessarRescisao::edIniciativaExit()
+{
+    edIniciativaChange();
+    if (!Rescisao().prvExisteAviso) edMotivo->setFocus();
+}
+
+void TfProcessarRescisao::edMotivoChange()
 {
     TCalculoRescisao& c = Rescisao();
     c.prvMotivoAviso = edMotivo->currentText();
@@ -526,21 +555,24 @@ void TfProcessarRescisao::edMotivoExit()
         edMultaFGTS->setText(QStringLiteral("0,00"));
         edVrSaldoFGTS->setEnabled(kMotivosSaldoFGTS.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)));
     }
+}
+
+void TfProcessarRescisao::edMotivoExit()
+{
+    edMotivoChange();
     edTipo->setFocus();
 }
 
-void TfProcessarRescisao::edTipoExit()
+void TfProcessarRescisao::edTipoChange()
 {
     TCalculoRescisao& c = Rescisao();
     if (c.prvExisteAviso) return;
     c.prvTipoAviso = edTipo->currentText();
     c.prvMotivoAviso = edMotivo->currentText();
-    if (edTipo->currentText().toUpper() == u"TRABALHADO") {
-        if (!QStringList{"02", "07", "14"}.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)))
-            DefineTipo(rescisao::kIndenizado);
-        else
-            edDtAvisoPrevio->setFocus();
-    }
+    // A worked notice exists only for reasons 02, 07 and 14.
+    if (edTipo->currentText().toUpper() == u"TRABALHADO" &&
+        !QStringList{"02", "07", "14"}.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)))
+        DefineTipo(rescisao::kIndenizado);
     if (edTipo->currentText().toUpper() == u"INDENIZADO") {
         prvCarregando = true;
         edDtAvisoPrevio->clear();
@@ -550,8 +582,15 @@ void TfProcessarRescisao::edTipoExit()
         c.prvDtAvisoPrevio.clear();
         c.prvDtProjetada.clear();
         edDtRescisao->setEnabled(true);
-        edDtRescisao->setFocus();
     }
+}
+
+void TfProcessarRescisao::edTipoExit()
+{
+    if (Rescisao().prvExisteAviso) return;
+    edTipoChange();
+    if (edTipo->currentText().toUpper() == u"INDENIZADO") edDtRescisao->setFocus();
+    else edDtAvisoPrevio->setFocus();
 }
 
 void TfProcessarRescisao::edDtAvisoPrevioExit()
@@ -710,6 +749,14 @@ void TfProcessarRescisao::btnIncluirListaClick()
     c.prvNoEmpregado = edNoEmpregado->text().trimmed();
     c.prvIniciativaAviso = edIniciativa->currentText();
     c.prvMotivoAviso = edMotivo->currentText();
+    // A reason of another initiative would be calculated as that one's (a
+    // dismissal's notice beside "Ambos"): it never reaches the list.
+    if (!rescisao::MotivosIniciativa(c.prvIniciativaAviso).contains(c.prvMotivoAviso)) {
+        ExibeMensagem(c.prvExisteAviso ? kAvisoForaDaIniciativa : kMotivoForaDaIniciativa,
+                      {c.prvMotivoAviso, c.prvIniciativaAviso});
+        if (!c.prvExisteAviso) edMotivo->setFocus();
+        return;
+    }
     c.prvTipoAviso = edTipo->currentText();
     c.prvDtAvisoPrevio = TextoData(DataLida(edDtAvisoPrevio->text()));
     c.prvQtDiasAviso = InteiroLido(edQtDiasAviso->text());
@@ -985,7 +1032,14 @@ void TfProcessarRescisao::grdListaDblClick()
 
 bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && !prvCarregando && !prvReabrindo && !Processando()) {
+    // A combo's own list opening, or another window taking the activation, is
+    // not leaving the combo.
+    const auto saiu = [e] {
+        if (e->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+        return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason;
+    };
+    if (saiu() && !prvCarregando && !prvReabrindo && !Processando()) {
         if (o == edIniciativa) edIniciativaExit();
         else if (o == edMotivo) edMotivoExit();
         else if (o == edTipo) edTipoExit();

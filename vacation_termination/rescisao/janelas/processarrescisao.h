@@ -82,6 +82,11 @@ public:
     void edIniciativaExit();
     void edMotivoExit();
     void edTipoExit();
+    // What follows a choice in the combo, however it was made; the exits above
+    // apply it too and then move the focus on.
+    void edIniciativaChange();
+    void edMotivoChange();
+    void edTipoChange();
     void edDtAvisoPrevioExit();
     void edDtRescisaoExit();
     void btnIncluirListaClick();
