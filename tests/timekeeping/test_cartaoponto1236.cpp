@@ -169,6 +169,15 @@ TEST_F(CartaoPonto1236, FolgaTrabalhadaLancadaEmDobro)
     ASSERT_TRUE(cartao->cdsData->Locate("DATA", D(3, 6, 2023)));
     EXPECT_EQ(cartao->AlternaBancoHorasDiaAtual(), "");
     EXPECT_EQ(cartao->DiaAtual().Situacao, "");
+
+    // Set aside, its 12 hours are still among the month's first 40: the save banks
+    // nothing and says so, and the posting pays the day as before.
+    const QStringList pagas = Linhas("select * from HORA_EXTRA where MATRICULA = 12 order by DATA, PERIODO");
+    EXPECT_EQ(cartao->GravaApuracao("12", 6, 2023), "Operação concluída!\n\n" + MensagemHorasExtrasPagas(12));
+    EXPECT_EQ(dac->ComandoSelectInt("select count(*) from BANCO_HORAS where MATRICULA = 12", "Default"), 0);
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false),
+              "Dias lançados: 1!\r\nAdicional noturno lançado: 120,00 horas noturnas (105,00 horas do relógio).");
+    EXPECT_EQ(Linhas("select * from HORA_EXTRA where MATRICULA = 12 order by DATA, PERIODO"), pagas);
 }
 
 TEST_F(CartaoPonto1236, AgostoContinuaJulhoDoMesmoEmpregado)
