@@ -2,7 +2,9 @@
 #include "textosframework.h"
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 namespace plat {
@@ -193,11 +196,45 @@ QString SeamDesktop::CaixaEntrada(const QString& titulo, const QString& rotulo, 
     return d.exec() == QDialog::Accepted ? d.textValue() : padrao;
 }
 
-bool SeamDesktop::EnviaLixeira(const QString& caminho)
+namespace {
+
+// Creates the missing folders of the path one by one, for the user alone.
+bool CriaPastaDoUsuario(const QString& pasta)
 {
+    const QString absoluta = QDir::cleanPath(pasta);
+    if (QFileInfo(absoluta).isDir()) return true;
+    const QString acima = QFileInfo(absoluta).path();
+    if (acima == absoluta || !CriaPastaDoUsuario(acima)) return false;
+    QDir().mkdir(absoluta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFileInfo(absoluta).isDir();
+}
+
+} // namespace
+
+QString PastaLixeira()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The folder Qt's trash uses. Qt does not create it when the data folder is
+    // missing, and then puts "files" and "info" in the working folder instead.
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dados.isEmpty() || QDir::isRelativePath(dados)) return {};
+    const QString lixeira = QDir::cleanPath(dados + QStringLiteral("/Trash"));
+    for (const QString& pasta : {lixeira + QStringLiteral("/files"), lixeira + QStringLiteral("/info")})
+        if (!CriaPastaDoUsuario(pasta)) return {};
+    return lixeira;
+#else
+    return QStringLiteral("*");   // the system's recycle bin
+#endif
+}
+
+bool MoveParaLixeira(const QString& caminho)
+{
+    if (!QFileInfo(caminho).exists() || PastaLixeira().isEmpty()) return false;
     QString c = caminho;
     return QFile::moveToTrash(c);
 }
+
+bool SeamDesktop::EnviaLixeira(const QString& caminho) { return MoveParaLixeira(caminho); }
 
 void SeamDesktop::Bipe() { QApplication::beep(); }
 
@@ -307,7 +344,7 @@ QString SeamRoteirizada::CaixaEntrada(const QString& titulo, const QString& rotu
 bool SeamRoteirizada::EnviaLixeira(const QString& caminho)
 {
     chamadas.push_back({QStringLiteral("lixeira"), caminho, {}, {}, 0, mbOK, {}});
-    return QFile::remove(caminho);
+    return lixeiraDoSistema ? MoveParaLixeira(caminho) : QFile::remove(caminho);
 }
 
 void SeamRoteirizada::Bipe()

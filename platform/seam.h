@@ -85,6 +85,14 @@ std::unique_ptr<QMessageBox> CriaCaixaMensagem(const PedidoMensagem& p, QWidget*
 // names without an extension are listed too.
 QString FiltroQt(const QString& filtro);
 
+// The user's own trash of the desktop convention, $XDG_DATA_HOME/Trash or else
+// ~/.local/share/Trash, with its "files" and "info" folders, created (for the user
+// alone) when missing. Empty when it cannot be had.
+QString PastaLixeira();
+// Moves a file into the desktop's trash, which it can be restored from. False,
+// the file left where it was, when there is no trash to take it.
+bool MoveParaLixeira(const QString& caminho);
+
 Seam& seam();
 // Installs a seam (null restores the desktop one). The caller keeps ownership.
 void DefineSeam(Seam* s);
@@ -125,6 +133,10 @@ public:
     std::deque<QString> caminhos;       // answers for the pickers
     std::deque<QString> entradas;       // answers for CaixaEntrada (none left: its default)
     bool resultadoShell = true;
+    // EnviaLixeira deletes the file, unless this is set: then the file goes to the
+    // desktop's trash as the program sends it (with XDG_DATA_HOME pointing at the
+    // test's folder).
+    bool lixeiraDoSistema = false;
     // Called on each message before answering; a test may inspect the screen.
     std::function<void(const PedidoMensagem&)> aoMostrar;
 

@@ -262,10 +262,19 @@ bool ApagaArquivo(const QString& caminho)
     return true;
 }
 
-bool EnviaLixeira(const QString& caminho)
+bool EnviaLixeira(const QString& caminho) { return plat::seam().EnviaLixeira(caminho); }
+
+QString TextoFalhaLixeira(const QStringList& caminhos)
 {
-    plat::seam().EnviaLixeira(caminho);
-    return true;
+    if (caminhos.isEmpty()) return {};
+    if (caminhos.size() == 1)
+        return QStringLiteral("O documento \"%1\" não pôde ser enviado para a lixeira e continua na pasta de trabalho.")
+            .arg(QFileInfo(caminhos.first()).fileName());
+    QStringList nomes;
+    for (const QString& c : caminhos) nomes << QFileInfo(c).fileName();
+    return QStringLiteral("Estes documentos não puderam ser enviados para a lixeira e continuam na pasta de "
+                          "trabalho:\r\n") +
+           nomes.join(QStringLiteral("\r\n"));
 }
 
 bool ApagaArquivos(const QString& pasta, const QString& mascara)

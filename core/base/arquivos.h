@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QListWidget;
@@ -55,7 +56,12 @@ bool GravaArquivoInteiro(const QString& arquivo, const QByteArray& conteudo, boo
 // False when writing an entry failed; a damaged stream throws Exception.
 bool DescompactaArquivo(const QString& pacote, const QString& destino, bool apagaPacote);
 bool ApagaArquivo(const QString& caminho);
+// Moves the file to the recycle bin; false when it could not go (it stays where it was).
 bool EnviaLixeira(const QString& caminho);
+// The files that stayed where they were, named by their file names, for a message:
+// "O documento "a.pdf" não pôde ser enviado para a lixeira e continua na pasta de
+// trabalho." Empty for none.
+QString TextoFalhaLixeira(const QStringList& caminhos);
 bool ApagaArquivos(const QString& pasta, const QString& mascara);
 qint64 TamanhoArquivo(const QString& arquivo, bool emBytes, bool limita);
 QString GeraNomeArquivo(const QString& pasta, const QString& extensao);

@@ -87,6 +87,24 @@ QString GrauInstrucao(const QString& campo)
 
 namespace {
 
+QString ChaveAdmissao(qint64 matricula) { return QStringLiteral("admissão %1").arg(matricula); }
+
+} // namespace
+
+QString CausaSemAdmissao(TImportacaoLarivesco& imp, qint64 matricula)
+{
+    const QString semData = QStringLiteral("o empregado %1 não tem data de admissão").arg(matricula);
+    const QVariantList linha = imp.Estado().value(ChaveAdmissao(matricula)).toList();
+    if (linha.size() != 2) return semData + u'.';
+    const QString texto = linha.at(1).toString();
+    if (texto.isEmpty())
+        return semData + QStringLiteral(": o campo 15 da linha %1 está vazio.").arg(linha.at(0).toLongLong());
+    return semData +
+           QStringLiteral(": o campo 15 da linha %1 (\"%2\") não é uma data.").arg(linha.at(0).toLongLong()).arg(texto);
+}
+
+namespace {
+
 bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     if (imp.Filtrado(l.Campo(1))) return false;
@@ -129,6 +147,9 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                             .arg(l.Campo(4), l.Campo(15)));
 
     ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADO where MATRICULA = ?"), matricula);
+    // Imported without it; a later row that needs it names this line.
+    if (admissao.isNull()) imp.Estado()[ChaveAdmissao(matricula)] = QVariantList{l.Numero(), l.Campo(15)};
+    else imp.Estado().remove(ChaveAdmissao(matricula));
     const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
     const bool demitido = !l.Campo(18).isEmpty();
 

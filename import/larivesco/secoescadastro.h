@@ -13,5 +13,12 @@ CarteiraTrabalho LeCarteiraTrabalho(const QString& campo);
 // The education level written for the code in the field's first two characters.
 QString GrauInstrucao(const QString& campo);
 
+class TImportacaoLarivesco;
+
+// Why the employee has no admission date, for a later row that needs one: the line
+// of this run's employees' section whose field 15 was empty or no date, or else
+// the employee alone ("o empregado 102 não tem data de admissão.").
+QString CausaSemAdmissao(TImportacaoLarivesco& imp, qint64 matricula);
+
 // Registers "[EMPREGADOR]" and "[EMPREGADO]".
 void RegistraSecoesCadastro();

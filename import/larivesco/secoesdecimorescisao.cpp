@@ -6,6 +6,7 @@
 #include "import/larivesco/contrachequelarivesco.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
+#include "import/larivesco/secoescadastro.h"
 #include "import/larivesco/secoeslarivesco.h"
 #include "platform/excecao.h"
 #include <QDate>
@@ -101,7 +102,7 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     QVector<QVariant> empregado;
     imp.PrimeiraLinha(QStringLiteral("select DT_ADMISSAO from EMPREGADO where MATRICULA = ?"), {matricula}, empregado);
     if (empregado.isEmpty() || empregado.value(0).isNull())
-        throw Exception(QStringLiteral("o empregado %1 não tem data de admissão.").arg(matricula));
+        throw Exception(CausaSemAdmissao(imp, matricula));
     const TDateTime admissao = empregado.value(0).toDouble();
     // A rate written with a point (8.5) is still 8,5%.
     const double percentualFGTS = l.Valor(22);

@@ -691,8 +691,12 @@ void TfHistoricoFolha::btnExcluirClick()
         ExcluiRescisao(*fdm, matricula, dtRescisao, avisoPrevio);
         // The undone termination's documents would still be listed and sent from
         // the document centre: they go to the recycle bin with it.
+        QStringList ficaram;
         for (const QString& arquivo : ArquivosRescisao(*fdm, matricula, NomeEmpregado(), dtRescisao))
-            EnviaLixeira(arquivo);
+            if (!EnviaLixeira(arquivo)) ficaram << arquivo;
+        if (!ficaram.isEmpty())
+            ExibeDialogo(QStringLiteral("A rescisão foi excluída. ") + TextoFalhaLixeira(ficaram),
+                         plat::TipoDialogo::Aviso, plat::mbOK, 0, plat::mrOk);
     } else if (Ferias())
         ExcluiFerias(*fdm, LinhaFeriasAtual());
     else

@@ -9,6 +9,7 @@
 #include "core/base/global.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
 #include "platform/seam.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -267,6 +268,10 @@ void TfProcessamento::MontaTela()
     for (int c = 0; c < 8; ++c)
         listVisaoPrevia->setColumnWidth(
             c, std::max(listVisaoPrevia->columnWidth(c), listVisaoPrevia->header()->sectionSizeHint(c)));
+    // The description takes the width the other columns leave, so that the
+    // amounts and the incidences stay in view in a narrower window too.
+    listVisaoPrevia->header()->setStretchLastSection(false);
+    listVisaoPrevia->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     previa->addWidget(listVisaoPrevia);
     pgcPrincipal->addTab(tabVisaoPrevia, QStringLiteral("Visão Prévia"));
 
@@ -417,6 +422,15 @@ void TfProcessamento::FormCreate()
 void TfProcessamento::FormShow()
 {
     TfzFormBar::FormShow();
+    // The window's parameters are built after the frame's option boxes, so these
+    // come first in the tab order: the window opens on its first field instead.
+    for (QWidget* w = pnlParametros->nextInFocusChain(); w && w != pnlParametros; w = w->nextInFocusChain()) {
+        if (!pnlParametros->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+            !w->isVisibleTo(this))
+            continue;
+        w->setFocus();
+        break;
+    }
     QWidget* janela = window();
     if (janela != prvJanelaObservada) {
         if (prvJanelaObservada) prvJanelaObservada->removeEventFilter(this);
@@ -727,6 +741,12 @@ void TfProcessamento::btnProcessarClick()
         } catch (const ETabelaAusente& e) {
             // Never paid without its contributions: left out until the table is in.
             processado = NaoProcessado(e.Message());
+        } catch (const std::exception& e) {
+            // The run stops at this employee: the step's message alone does not say whose.
+            throw Exception(TextoErroUsuario(e) +
+                            QStringLiteral("\r\n\r\nProcessamento interrompido no empregado %1 - %2; os seguintes "
+                                           "não foram processados.")
+                                .arg(m.Matricula, m.Nome));
         }
         if (processado) ++processados;
         else naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};

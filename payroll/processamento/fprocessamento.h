@@ -88,8 +88,9 @@ protected:
 // ProcessaEmpregado for every row ticked when it starts, in list order, unticks
 // "Selecionar todos" and writes how many were processed, each ticked employee left
 // out with its reason (ResumoExecucao) and the last lines; an exception ends it
-// where it is, except a missing rate table (ETabelaAusente): that employee is left
-// out with its text, and a preview shows the text and no lines.
+// where it is, its message naming the employee it stopped at, except a missing
+// rate table (ETabelaAusente): that employee is left out with its text, and a
+// preview shows the text and no lines.
 //
 // While a preview or a run goes on the window repaints but takes no input (clicks
 // and keys to it are dropped), a second "Processar" does nothing, closing is

@@ -155,12 +155,24 @@ TfParametrizarEmpregador::TfParametrizarEmpregador(QWidget* dono) : TfzFormBar(d
     baixo->addLayout(mensagem, 1);
     corpo->addLayout(baixo);
 
+    connect(edTpInscricao, &QComboBox::currentIndexChanged, this, [this] { MascaraInscricao(); });
+    MascaraInscricao();
     connect(btnImportar, &QPushButton::clicked, this, [this] { btnImportarClick(); });
     connect(btnLimparResponsavel, &QPushButton::clicked, this, [this] { btnLimparResponsavelClick(); });
     connect(btnLimparMensagem, &QPushButton::clicked, this, [this] { btnLimparMensagemClick(); });
     connect(btnMarcarTodos, &QPushButton::clicked, this, [this] { btnMarcarTodosClick(); });
     connect(btnDesmarcarTodos, &QPushButton::clicked, this, [this] { btnDesmarcarTodosClick(); });
     resize(760, 520);
+}
+
+void TfParametrizarEmpregador::MascaraInscricao()
+{
+    const QString tipo = edTpInscricao->currentText();
+    const QString mascara = tipo == QLatin1String("3 - CPF")    ? QStringLiteral("cpf")
+                            : tipo == QLatin1String("1 - CNPJ") ? QStringLiteral("cnpj")
+                                                                : QString();
+    DefineMascara(edNuInscricao, mascara);
+    if (mascara.isEmpty()) edNuInscricao->setMaxLength(18);
 }
 
 void TfParametrizarEmpregador::FormCreate()
@@ -270,7 +282,7 @@ void TfParametrizarEmpregador::btnGravarClick()
     }
     // The responsible's number is a CPF or a CNPJ of its kind, or nothing.
     const QString tipo = edTpInscricao->currentText();
-    const QString numero = edNuInscricao->text();
+    const QString numero = TextoEdicao(edNuInscricao);
     if ((tipo == QLatin1String("3 - CPF") && !ValidaCPF(numero)) ||
         (tipo == QLatin1String("1 - CNPJ") && !ValidaCNPJ(numero))) {
         ExibeMensagem(QStringLiteral("O campo \"%s\" não contém valor válido!"), {tipo.mid(4)});
@@ -280,7 +292,7 @@ void TfParametrizarEmpregador::btnGravarClick()
     if (!DataValidate(edEmail)) return;
     TParametroEmpregador p;
     p.TpInscricao = edTpInscricao->currentText();
-    p.NuInscricao = edNuInscricao->text();
+    p.NuInscricao = TextoEdicao(edNuInscricao);
     p.RazaoSocial = edRazaoSocial->text();
     p.NomeContato = edNoContato->text();
     p.DDD = edDDD->text();

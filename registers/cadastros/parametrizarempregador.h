@@ -65,6 +65,9 @@ protected:
 
 private:
     void Carrega();
+    // The number shown as its kind is written: a CPF or a CNPJ through its mask
+    // (stored as its digits), a CEI as typed.
+    void MascaraInscricao();
 
     TfDAC* fdm = nullptr;
 };

@@ -519,13 +519,16 @@ void TfzCentralDocumentos::EnviaParaLixeira()
     if (!Confirma(QStringLiteral("Confirma envio do(s) documento(s) selecionado(s) para a lixeira?"),
                   QStringLiteral("YES")))
         return;
+    QStringList ficaram;
     for (int i = ListDocsFiltrados->count() - 1; i >= 0; --i) {
         QListWidgetItem* it = ListDocsFiltrados->item(i);
         if (!it->isSelected()) continue;
-        EnviaLixeira(PastaWork + it->text());
+        if (!EnviaLixeira(PastaWork + it->text())) ficaram.prepend(PastaWork + it->text());
         delete ListDocsFiltrados->takeItem(i);
     }
     ListaDocumentos(cbFiltros->currentText());
+    if (!ficaram.isEmpty())
+        ExibeDialogo(TextoFalhaLixeira(ficaram), plat::TipoDialogo::Aviso, plat::mbOK, 0, plat::mrOk);
 }
 
 bool TfzCentralDocumentos::btnLixeiraDragOver(QObject* Source) const { return Source == ListDocsFiltrados; }

@@ -1,6 +1,7 @@
 #include "uzform.h"
 #include "shell/janelas/validacaojanela.h"
 #include "shell/controles/bsedit.h"
+#include "shell/controles/listasinteiras.h"
 #include "shell/principal/inicializacao.h"
 #include "shell/dialogos/preferenciasinterface.h"
 #include "core/base/arquivos.h"
@@ -347,6 +348,8 @@ void TfzForm::showEvent(QShowEvent* e)
     Inicializa();
     Adota(SubJanela());
     FormShow();
+    MostraListasInteiras(this);
+    GaranteTamanhoMinimo();
     prvMostrado = true;
     GuardaRetanguloNormal();
 }
@@ -422,6 +425,11 @@ bool TfzForm::eventFilter(QObject* o, QEvent* e)
     case QEvent::Move:
     case QEvent::Resize:
         if (o == prvSub) NotaGeometria(e->type() == QEvent::Resize);
+        break;
+    case QEvent::LayoutRequest:
+        // What the controls need is known for certain only once their styles
+        // have reached the layouts, after the show.
+        if (o == prvSub && prvMostrado) GaranteTamanhoMinimo();
         break;
     default:
         break;
@@ -519,6 +527,21 @@ QString TfzForm::SecaoPosicao() const
 }
 
 bool TfzForm::EhMaximizada() const { return Alvo()->windowState() & Qt::WindowMaximized; }
+
+void TfzForm::GaranteTamanhoMinimo()
+{
+    // Qt keeps a window of its own no smaller than its controls need, but not a
+    // window inside the main one: a designed or saved size below that would
+    // squeeze rows below their letters (the tail of a "J") and cut captions. The
+    // window opens that much larger instead; the area scrolls to what it leaves
+    // out.
+    QWidget* a = Alvo();
+    if (!SubJanela() || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QSize minimo = a->minimumSizeHint();
+    if (minimo.isValid() && (a->width() < minimo.width() || a->height() < minimo.height()))
+        a->resize(a->size().expandedTo(minimo));
+}
 
 void TfzForm::GuardaRetanguloNormal()
 {

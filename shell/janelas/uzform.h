@@ -158,6 +158,7 @@ private:
     QList<ValorIni> ValoresEstadoMdi() const;
     void GravaPosicao(const QList<ValorIni>& valores);
     bool EhMaximizada() const;
+    void GaranteTamanhoMinimo();
     QString SecaoPosicao() const;
     bool PreviaTecla(QObject* receptor, QKeyEvent* e);
 

@@ -69,6 +69,29 @@ LimiteTamanhoArquivo::~LimiteTamanhoArquivo()
     std::signal(SIGXFSZ, prvSinal);
 }
 
+LixeiraDoTeste::LixeiraDoTeste()
+    : prvCasa(qgetenv("HOME")), prvDados(qgetenv("XDG_DATA_HOME")),
+      prvTinhaDados(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    SeamTeste().lixeiraDoSistema = true;
+}
+
+LixeiraDoTeste::~LixeiraDoTeste()
+{
+    qputenv("HOME", prvCasa);
+    if (prvTinhaDados) qputenv("XDG_DATA_HOME", prvDados);
+    else qunsetenv("XDG_DATA_HOME");
+    SeamTeste().lixeiraDoSistema = false;
+}
+
+void LixeiraDoTeste::Define(const QString& casa, const QString& dados)
+{
+    QDir().mkpath(casa);
+    qputenv("HOME", QFile::encodeName(casa));
+    if (!dados.isEmpty()) qputenv("XDG_DATA_HOME", QFile::encodeName(dados));
+    else qunsetenv("XDG_DATA_HOME");
+}
+
 QStringList ArquivosDaPasta(const QString& pasta)
 {
     return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

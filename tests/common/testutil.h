@@ -36,5 +36,22 @@ private:
     void (*prvSinal)(int) = nullptr;
 };
 
+// While it lives, the desktop's trash of this process is the test's: the scripted
+// seam sends files to the trash as the program does instead of deleting them, and
+// Define puts the user's home folder and XDG_DATA_HOME (empty: not set) where the
+// test says. Both variables are restored afterwards.
+class LixeiraDoTeste {
+public:
+    LixeiraDoTeste();
+    ~LixeiraDoTeste();
+    LixeiraDoTeste(const LixeiraDoTeste&) = delete;
+    LixeiraDoTeste& operator=(const LixeiraDoTeste&) = delete;
+    void Define(const QString& casa, const QString& dados);
+
+private:
+    QByteArray prvCasa, prvDados;
+    bool prvTinhaDados = false;
+};
+
 // Names of the files in a folder (no sub-folders), sorted.
 QStringList ArquivosDaPasta(const QString& pasta);

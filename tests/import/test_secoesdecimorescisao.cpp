@@ -246,6 +246,42 @@ TEST_F(SecoesDecimoRescisaoBanco, ErrosDoDecimoNaoGravamNada)
     EXPECT_EQ(Valor("select (select count(*) from DECIMO) + (select count(*) from FGTS) from RDB$DATABASE"), "0");
 }
 
+// An admission date the file cannot hold (31 February) leaves its employee without
+// one; the 13th-salary row that needs it names the line that holds the date, not
+// only its own.
+TEST_F(SecoesDecimoRescisaoBanco, SemAdmissaoNomeiaALinhaDaData)
+{
+    // Employee 8 of the file, its admission date (field 15) as given.
+    const auto empregado = [](const char* admissao) {
+        QStringList f(44);
+        const QMap<int, QString> campos = {{1, "8"},   {2, "1"},  {3, "Lia"},  {15, admissao}, {17, "1.518,00"},
+                                           {23, "90"}, {33, "40"}, {34, "3"}, {36, "2"}};
+        for (auto it = campos.begin(); it != campos.end(); ++it) f[it.key() - 1] = it.value();
+        return f.join(u'|');
+    };
+    struct Caso {
+        QStringList arquivo;   // from line 2, after the version line
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {{"[EMPREGADO]", empregado("31/02/2019"), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})},
+         "Linha 5: o empregado 8 não tem data de admissão: o campo 15 da linha 3 (\"31/02/2019\") não é uma data."},
+        {{"[EMPREGADO]", empregado(""), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})},
+         "Linha 5: o empregado 8 não tem data de admissão: o campo 15 da linha 3 está vazio."},
+        // Given again, right, further down: the earlier line no longer counts.
+        {{"[EMPREGADO]", empregado("31/02/2019"), empregado("10/03/2019"), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})},
+         ""},
+        // Stored so before this run: no line of the file to name.
+        {{"[PAGAMENTO_DECIMO]", Decimo()}, "Linha 3: o empregado 7 não tem data de admissão."},
+    };
+    SQL("update EMPREGADO set DT_ADMISSAO = null where MATRICULA = 7");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.join(" / ").toStdString());
+        const QString esperada = *c.mensagem ? "Erro ao importar PAGAMENTO DÉCIMO!\n" + QString::fromUtf8(c.mensagem) : "";
+        EXPECT_EQ(Importa(c.arquivo), esperada);
+    }
+}
+
 TEST_F(SecoesDecimoRescisaoBanco, RescisaoDoExemplo)
 {
     EXPECT_EQ(Importa({"[RESCISAO]", Rescisao()}), "");

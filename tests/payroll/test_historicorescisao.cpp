@@ -13,10 +13,13 @@
 #include "platform/excecao.h"
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <memory>
 
 // Employee 7 "Rosa"'s termination of 20/06/2025 (tests/common/vidalaboral.h,
@@ -398,4 +401,69 @@ TEST_F(HistoricoRescisao, RegistradaNoLugarDaSubstituta)
     EXPECT_STREQ(w->metaObject()->className(), "TfHistoricoRescisoes");
     EXPECT_EQ(w->windowTitle(), "Histórico Rescisões");
     EXPECT_EQ(static_cast<TfzForm*>(w.get())->HelpContext, 610);
+}
+
+// The documents of an undone termination go to the user's trash where the desktop
+// convention puts it ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash), created
+// when the account has none yet, and can be restored from it; never into "files"
+// and "info" made in the working folder. When no trash can be made there (its
+// place is taken by a file), the documents stay where they are and the user is
+// told which.
+TEST_F(HistoricoRescisao, DocumentosDaDesfeitaVaoParaALixeiraDoUsuario)
+{
+    const QString pasta = PastaTeste();
+    LixeiraDoTeste lixeiraDoTeste;
+    GravaArquivo(pasta + "ocupada", "não é uma pasta");
+
+    const QString mes = PastaWork + "2025_06_";
+    const QStringList documentos{mes + "Espelho_DAE_Rescisao_Rosa.pdf", mes + "TermoRescisao_Rosa.pdf"};
+    struct Caso {
+        const char* casa;      // HOME, in the test's folder
+        const char* dados;     // XDG_DATA_HOME, in the test's folder; null: not set
+        const char* lixeira;   // the trash then; null: none can be made
+    };
+    const Caso casos[] = {
+        {"casa1", nullptr, "casa1/.local/share/Trash"},
+        {"casa2", "dados/meus", "dados/meus/Trash"},
+        {"casa3", "ocupada/share", nullptr},
+    };
+    auto* f = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.casa);
+        lixeiraDoTeste.Define(pasta + c.casa, c.dados ? pasta + c.dados : QString());
+        for (const QString& d : documentos) GravaArquivo(d, "documento");
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes, plat::mrNo};
+        ASSERT_EQ(Listadas(), QStringList{"7"});
+        QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+        EXPECT_EQ(Conta("select count(*) from RESCISAO"), 0);
+
+        for (const QString& trabalho : {QDir::currentPath(), PastaWork})
+            for (const char* sub : {"/files", "/info"})
+                EXPECT_FALSE(QFileInfo::exists(trabalho + sub)) << (trabalho + sub).toStdString();
+        if (c.lixeira) {
+            EXPECT_EQ(SeamTeste().Mensagens(),
+                      (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?"}));
+            const QString lixeira = pasta + c.lixeira;
+            for (const QString& d : documentos) {
+                const QString nome = QFileInfo(d).fileName();
+                EXPECT_FALSE(QFile::exists(d)) << nome.toStdString();
+                EXPECT_EQ(LeArquivo(lixeira + "/files/" + nome), "documento") << nome.toStdString();
+                // Where it came from, so that it can be restored.
+                EXPECT_TRUE(LeArquivo(lixeira + "/info/" + nome + ".trashinfo")
+                                .contains("\nPath=" + QUrl::toPercentEncoding(d, "/") + "\n"))
+                    << nome.toStdString();
+            }
+        } else {
+            EXPECT_EQ(SeamTeste().Mensagens(),
+                      (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
+                                   "A rescisão foi excluída. Estes documentos não puderam ser enviados para a "
+                                   "lixeira e continuam na pasta de trabalho:\r\n2025_06_Espelho_DAE_Rescisao_Rosa.pdf"
+                                   "\r\n2025_06_TermoRescisao_Rosa.pdf"}));
+            for (const QString& d : documentos) EXPECT_EQ(LeArquivo(d), "documento") << d.toStdString();
+        }
+        // Stored again for the next case.
+        Executa({"insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '20.06.2025')"});
+        f->edDataFExit();
+    }
 }

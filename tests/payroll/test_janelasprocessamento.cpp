@@ -42,7 +42,8 @@ public:
     int Montagens = 0;
     QStringList Previas;
     QStringList Processados;
-    QString FalhaEm;   // registration whose step fails
+    QString FalhaEm;   // registration whose step fails, as `Falha` says
+    std::function<void()> Falha = [] { throw Exception("Erro ao atualizar Salário!"); };
     QString PulaEm;    // registration left out, with a reason
     bool LinhaLonga = false;   // the preview also has a line with a long description
 
@@ -66,7 +67,7 @@ protected:
     bool ProcessaEmpregado() override
     {
         const QString matricula = Calculo().prvMatricula;
-        if (matricula == FalhaEm) throw Exception("Erro ao atualizar Salário!");
+        if (matricula == FalhaEm) Falha();
         if (matricula == PulaEm) return NaoProcessado("sem dados do mês");
         Processados << matricula;
         const TPeriodoReferencia p = Periodo();
@@ -571,7 +572,8 @@ TEST_F(JanelasProcessamento, FalhaNoMeioParaAExecucaoEMantemOsAnteriores)
     TGravadorRelatorios relatorios;
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
     Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao atualizar Salário!"});
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao atualizar Salário!\r\n\r\nProcessamento interrompido no "
+                                                   "empregado 7 - FÁBIO LUZ; os seguintes não foram processados."});
     EXPECT_EQ(f->Processados, QStringList{"2"});
     EXPECT_EQ(relatorios.chamadas.size(), 1u);
     EXPECT_EQ(Memo(f), (QStringList{"Processamento iniciado...", "", "2 - ANA SOUZA"}));
@@ -581,6 +583,46 @@ TEST_F(JanelasProcessamento, FalhaNoMeioParaAExecucaoEMantemOsAnteriores)
     f->close();
     Processa();
     EXPECT_TRUE(f.isNull());
+}
+
+// Whatever stops a run, its message names the employee it stopped at, after
+// what failed and why.
+TEST_F(JanelasProcessamento, FalhaNomeiaOEmpregadoEmQueParou)
+{
+    const QString parou =
+        "\r\n\r\nProcessamento interrompido no empregado 7 - FÁBIO LUZ; os seguintes não foram processados.";
+    struct Caso {
+        const char* descricao;
+        std::function<void()> falha;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"passo que não gravou",
+         [] {
+             throw Exception("Erro ao atualizar Salário!\r\n\r\nO arquivo do banco de dados não pôde ser gravado: "
+                             "não há espaço livre no disco.");
+         },
+         "Erro ao atualizar Salário!\r\n\r\nO arquivo do banco de dados não pôde ser gravado: não há espaço livre "
+         "no disco." +
+             parou},
+        {"memória", [] { throw std::bad_alloc(); }, "Memória insuficiente para concluir a operação!" + parou},
+        {"falha de biblioteca", [] { throw std::runtime_error("zlib: stream error"); },
+         "Erro inesperado!\r\n\r\nzlib: stream error" + parou},
+    };
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    auto* f = Abre<TfProcessamentoTeste>();
+    f->FalhaEm = "7";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        SeamTeste().chamadas.clear();
+        f->Falha = c.falha;
+        if (!f->chkSelecionar->isChecked()) Marca(f->chkSelecionar);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem});
+    }
+    delete f;
 }
 
 TEST_F(JanelasProcessamento, DocumentosListadosAbertosPeloShellEPaineisEmTercos)

@@ -347,7 +347,8 @@ TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
     ASSERT_EQ(Conta("select count(*) from GPS where MATRICULA = 9"), 1);
     const int itens = Conta("select count(*) from CONTRACHEQUE_DECIMO where MATRICULA = 9");
     Executa(f, TParcelaDecimo::Segunda, {"Joana", "José da Silva", "Rosa"});
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao registrar DARF"});
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao registrar DARF\r\n\r\nProcessamento interrompido no "
+                                                   "empregado 9 - José da Silva; os seguintes não foram processados."});
     QStringList documentados;
     for (const auto& c : relatorios.chamadas) documentados << c.Argumento("AMatricula");
     documentados.removeDuplicates();

@@ -438,7 +438,8 @@ TEST_F(ProcessarSalario, FalhaNoTerceiroDeCincoGuardaOsDoisPrimeiros)
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
     Processa();
 
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao atualizar Salário!"});
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Erro ao atualizar Salário!\r\n\r\nProcessamento interrompido no "
+                                                   "empregado 11 - Caio; os seguintes não foram processados."});
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (9, 10)"), 2);
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (11, 8, 7)"), 0);
     EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 11"), 0);
@@ -463,8 +464,8 @@ TEST_F(ProcessarSalario, FalhaNoTerceiroDeCincoGuardaOsDoisPrimeiros)
 }
 
 // The database file refuses the pages written while an employee is saved, as a
-// full disk refuses them: the failed step's message says why, and nothing of that
-// employee stays.
+// full disk refuses them: the failed step's message says why and at whom the run
+// stopped (the first in the list), and nothing of that employee stays.
 TEST_F(ProcessarSalario, BancoQueNaoGravaDizPorque)
 {
     AreaMdiTeste area;
@@ -483,7 +484,8 @@ TEST_F(ProcessarSalario, BancoQueNaoGravaDizPorque)
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens.first().startsWith("Erro ao atualizar ")) << mensagens.first().toStdString();
     EXPECT_TRUE(mensagens.first().endsWith("!\r\n\r\nO arquivo do banco de dados não pôde ser gravado: o arquivo "
-                                           "excede o tamanho máximo permitido."))
+                                           "excede o tamanho máximo permitido.\r\n\r\nProcessamento interrompido no "
+                                           "empregado 8 - Joana; os seguintes não foram processados."))
         << mensagens.first().toStdString();
     EXPECT_EQ(Conta("select count(*) from SALARIO where ANO = 2025 and MES = 3"), 0);
     EXPECT_EQ(relatorios.Contagem("ContrachequeSalarios"), 0);

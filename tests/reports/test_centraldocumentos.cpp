@@ -384,6 +384,26 @@ TEST_F(CentralDocumentos, FiltrosListamPelaExtensaoSemDistinguirCaixa)
     EXPECT_EQ(f->ListDocsFiltrados->count(), 8);
 }
 
+// A document the user's trash cannot take (none can be made where it belongs: a
+// file is in its place) stays in the folder and in the list, and the user is told.
+TEST_F(CentralDocumentos, DocumentoQueALixeiraNaoAceitaFicaEDizQual)
+{
+    LixeiraDoTeste lixeira;
+    GravaArquivo(PastaTeste() + "ocupada", "não é uma pasta");
+    lixeira.Define(PastaTeste() + "casa", PastaTeste() + "ocupada/share");
+    for (const char* n : {"a.pdf", "b.pdf"}) Documento(n);
+    Abre();
+    Destaca(f->ListDocsFiltrados, {"a.pdf"});
+    SeamTeste().respostas = {plat::mrYes};
+    f->btnLixeiraDragDrop(f->ListDocsFiltrados);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              (QStringList{"Confirma envio do(s) documento(s) selecionado(s) para a lixeira?",
+                           "O documento \"a.pdf\" não pôde ser enviado para a lixeira e continua na pasta de "
+                           "trabalho."}));
+    EXPECT_TRUE(QFile::exists(PastaWork + "a.pdf"));
+    EXPECT_EQ(Itens(f->ListDocsFiltrados), (QStringList{"a.pdf", "b.pdf"}));
+}
+
 TEST_F(CentralDocumentos, LixeiraPerguntaEMoveOsDestacados)
 {
     for (const char* n : {"a.pdf", "b.pdf", "c.pdf", "x.xls"}) Documento(n);

@@ -875,15 +875,25 @@ TEST_F(Principal, JanelaLadoALadoFechadaReabreComOProprioTamanho)
     Processa();
     EXPECT_EQ(m->SubJanela(Janela("fCadastrarEmpregador"))->size(), proprio);
 
-    // A size the user gives a tiled window is its own from then on.
+    // A size the user gives a tiled window is its own from then on, as far as its
+    // controls fit in it: a smaller one reopens at the size they need.
     m->Acao("WindowTileVertical1")->trigger();
     QMdiSubWindow* outra = m->SubJanela(Janela("fCadastrarEmpregado"));
-    outra->resize(300, 200);
+    const QSize precisa = outra->minimumSizeHint();
+    const QSize dado = precisa.expandedTo(QSize(300, 200)) + QSize(7, 5);
+    outra->resize(dado);
     Janela("fCadastrarEmpregado")->close();
     Processa();
     m->Acao("acCadastrarEmpregado")->trigger();
     Processa();
-    EXPECT_EQ(m->SubJanela(Janela("fCadastrarEmpregado"))->size(), QSize(300, 200));
+    outra = m->SubJanela(Janela("fCadastrarEmpregado"));
+    EXPECT_EQ(outra->size(), dado);
+    outra->resize(precisa - QSize(40, 40));
+    Janela("fCadastrarEmpregado")->close();
+    Processa();
+    m->Acao("acCadastrarEmpregado")->trigger();
+    Processa();
+    EXPECT_EQ(m->SubJanela(Janela("fCadastrarEmpregado"))->size(), precisa);
 }
 
 TEST_F(Principal, FecharSemMudarOLugarNaoRegravaAsPosicoes)

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -349,4 +351,52 @@ TEST_F(JanelaPonto1236, CaixasInteirasNaAreaDaJanelaPrincipal)
     ASSERT_NE(f->SubJanela(), nullptr);
     EXPECT_EQ(CaixasEspremidasNasAbas(*f), QStringList());
     f.reset();
+}
+
+// "Lançar Horas Extras" says what it posted: the days of overtime and the month's
+// night premium, which it posts with no overtime too. Employee 12's June 2023 from
+// the 1st: 15 shifts of 19:00-07:00, 7 clock hours each from 22:00 to 05:00, 105
+// hours that make 120 night hours (7 clock hours make 8).
+TEST_F(JanelaPonto1236, LancarHorasExtrasDizOQueLancou)
+{
+    Junho();
+    const auto digita = [&](int dia, const char* ent, const char* sai) {
+        VaiPara(D(dia, 6, 2023));
+        f->grdDataDblClick();
+        f->edEntReg1->setText(QString::fromLatin1(ent));
+        f->edSaiReg1->setText(QString::fromLatin1(sai));
+        f->btnRegistrarClick();
+    };
+    struct Caso {
+        const char* descricao;
+        std::function<void()> digitacao;
+        const char* mensagem;
+        const char* adicional;   // QT_HORAS and QT_HORAS_NOTURNAS posted; empty: no row
+    };
+    const Caso casos[] = {
+        {"turnos como previstos, sem hora extra", [] {},
+         "Dias lançados: 0!\r\nAdicional noturno lançado: 120,00 horas noturnas (105,00 horas do relógio).",
+         "105|120"},
+        // The rest day worked is overtime, doubled, and no shift of the premium.
+        {"folga do dia 2 trabalhada", [&] { digita(2, "19:00", "07:00"); },
+         "Dias lançados: 1!\r\nAdicional noturno lançado: 120,00 horas noturnas (105,00 horas do relógio).",
+         "105|120"},
+        {"turnos sem horários", [&] {
+             for (int dia = 1; dia <= 29; dia += 2) digita(dia, "", "");
+         },
+         "Dias lançados: 1!\r\nAdicional noturno: nenhuma hora noturna a lançar no mês.", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        c.digitacao();
+        f->RzPageControl->setCurrentWidget(f->tabApuracao);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes};
+        QTest::mouseClick(f->btnLancarHorasExtras, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), (QStringList{"Confirma a operação?", QString::fromUtf8(c.mensagem)}));
+        EXPECT_EQ(Le("select cast(QT_HORAS as integer) || '|' || cast(QT_HORAS_NOTURNAS as integer) "
+                     "from ADICIONAL_NOTURNO where MATRICULA = 12 and ANO = 2023 and MES = 6"),
+                  QString::fromUtf8(c.adicional));
+    }
 }

@@ -269,7 +269,7 @@ TEST_F(JanelaPonto, BandeiraDoBancoDeHorasSoComLei150ESaldoPositivo)
     Mes(5, 2015);
     VaiPara(D(31, 5, 2015));
     f->btnBancoHorasClick();
-    EXPECT_EQ(Mensagens(), QStringList{"Data incompatível com a Lei 150/2015 (Lei das Larivescas)"});
+    EXPECT_EQ(Mensagens(), QStringList{"Data incompatível com a Lei Complementar nº 150/2015"});
     EXPECT_EQ(Campo("SITUACAO"), "");
 
     Mes(6, 2015);

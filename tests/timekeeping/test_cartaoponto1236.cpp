@@ -153,7 +153,9 @@ TEST_F(CartaoPonto1236, FolgaTrabalhadaLancadaEmDobro)
     EXPECT_DOUBLE_EQ(cartao->prvSalarioHora, 10);
     EXPECT_DOUBLE_EQ(cartao->Quadro.TotalGeral, 60 + 12 + 246.96 + 49.39);
 
-    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), "Dias lançados: 1!");
+    // The month's 15 shifts as planned are its night premium: 105 clock hours.
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false),
+              "Dias lançados: 1!\r\nAdicional noturno lançado: 120,00 horas noturnas (105,00 horas do relógio).");
     EXPECT_EQ(Linhas("select * from HORA_EXTRA where MATRICULA = 12 order by DATA, PERIODO"),
               QStringList({
                   "12|02/06/2023|D|N|Sexta|2023|6|4|1|25|10.00|100.00|0.00|3.00|0.00|60.00|12.00|0",
@@ -173,7 +175,8 @@ TEST_F(CartaoPonto1236, FolgaTrabalhadaLancadaEmDobro)
     const QStringList pagas = Linhas("select * from HORA_EXTRA where MATRICULA = 12 order by DATA, PERIODO");
     EXPECT_EQ(cartao->GravaApuracao("12", 6, 2023), "Operação concluída!\n\n" + MensagemHorasExtrasPagas(12));
     EXPECT_EQ(dac->ComandoSelectInt("select count(*) from BANCO_HORAS where MATRICULA = 12", "Default"), 0);
-    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), "Dias lançados: 1!");
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false),
+              "Dias lançados: 1!\r\nAdicional noturno lançado: 120,00 horas noturnas (105,00 horas do relógio).");
     EXPECT_EQ(Linhas("select * from HORA_EXTRA where MATRICULA = 12 order by DATA, PERIODO"), pagas);
 }
 
@@ -307,16 +310,18 @@ TEST_F(CartaoPonto1236, LancamentoGravaOAdicionalNoturnoDoMes)
     cartao->GeraGradeMes1236("12", 6, 2023, D(1, 6, 2023));
     Digita(12, D(3, 6, 2023), "23:00", "07:00");
     Apura(6, 2023);
-    // No day has overtime: the month is posted all the same.
+    // No day has overtime: the month is posted all the same, and said so.
     EXPECT_TRUE(cartao->cdsData2->IsEmpty());
     EXPECT_TRUE(cartao->TemLancamento());
-    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), "Dias lançados: 0!");
+    const QString lancado =
+        "Dias lançados: 0!\r\nAdicional noturno lançado: 118,86 horas noturnas (104,00 horas do relógio).";
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), lancado);
     EXPECT_EQ(Linhas(adicional), QStringList({outros[0], junho, outros[1]}));
     // The four hours short of the 3rd are the month's lateness.
     EXPECT_EQ(Linhas("select QT_HORAS from FALTA where MATRICULA = 12 and DATA = '30.06.2023'"),
               QStringList{"4.00"});
     // Posted again: the same row.
-    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), "Dias lançados: 0!");
+    EXPECT_EQ(cartao->LancaHorasExtras("12", 6, 2023, false), lancado);
     EXPECT_EQ(Linhas(adicional), QStringList({outros[0], junho, outros[1]}));
 
     EXPECT_EQ(cartao->ExcluiHorasExtras("12", 6, 2023), "Operação concluída!");

@@ -226,7 +226,7 @@ TEST(DiaPonto, BandeiraDoBancoDeHoras)
         const TAlternanciaBanco r = AlternaBancoHoras(d);
         SCOPED_TRACE(DateToStr(c.data).toStdString() + " " + std::to_string(c.saldo1));
         EXPECT_EQ(r.Mensagem.isEmpty(), !c.recusada);
-        if (c.recusada) EXPECT_EQ(r.Mensagem, "Data incompatível com a Lei 150/2015 (Lei das Larivescas)");
+        if (c.recusada) EXPECT_EQ(r.Mensagem, "Data incompatível com a Lei Complementar nº 150/2015");
         else EXPECT_EQ(r.Situacao, QString::fromUtf8(c.depois));
     }
     TDiaPonto lancado;

@@ -217,7 +217,7 @@ TAlternanciaBanco AlternaBancoHoras(const TDiaPonto& dia)
     TAlternanciaBanco r;
     r.Situacao = dia.Situacao;
     if (DiaInteiro(dia.Data) < DiaInteiro(InicioBancoHoras())) {
-        r.Mensagem = QStringLiteral("Data incompatível com a Lei 150/2015 (Lei das Larivescas)");
+        r.Mensagem = QStringLiteral("Data incompatível com a Lei Complementar nº 150/2015");
         return r;
     }
     r.Situacao = dia.Situacao.trimmed() == SituacaoDia::BancoHoras ? QString() : SituacaoDia::BancoHoras;

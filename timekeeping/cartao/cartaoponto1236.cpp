@@ -181,13 +181,13 @@ void TCartaoPonto1236::EliminaAdicionalNoturnoMes(const QString& matricula, int 
     });
 }
 
-void TCartaoPonto1236::LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano)
+QString TCartaoPonto1236::LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano)
 {
     EliminaAdicionalNoturnoMes(matricula, mes, ano);
     const TBookmark b = cdsData->GetBookmark();
     const double horas = HorasAdicionalNoturno1236(DiasGradePonto(*cdsData));
     if (cdsData->BookmarkValid(b)) cdsData->GotoBookmark(b);
-    if (horas <= 0) return;
+    if (horas <= 0) return QStringLiteral("Adicional noturno: nenhuma hora noturna a lançar no mês.");
     const double salarioHora =
         fdm.CalculaSalarioHora(matricula.trimmed(), DateToStr(EncodeDate(ano, mes, 1)), kLeitura);
     const TRegDomingosFeriados contagens = MesDasContagens(prvQtDomingos, prvQtFeriados, prvQtDiasUteis);
@@ -214,4 +214,8 @@ void TCartaoPonto1236::LancaAdicionalNoturnoMes(const QString& matricula, int me
                                valores + u')',
                            ponto::kUpdate);
     });
+    // The night hours as the salary run pays them, and the clock hours they came from.
+    return QStringLiteral("Adicional noturno lançado: %1 horas noturnas (%2 horas do relógio).")
+        .arg(FormatFloat(QStringLiteral("#,##0.00"), ArredondaValor(v.QtHorasNoturnas, 2)),
+             FormatFloat(QStringLiteral("#,##0.00"), ArredondaValor(horas, 2)));
 }

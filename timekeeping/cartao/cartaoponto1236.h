@@ -44,8 +44,8 @@ protected:
     // night hours of the shifts worked at the night percentage of the Apuração tab,
     // no reflex on the paid rest (the night is part of the shift), the hourly wage
     // of the month's first day. The card owns the month's row: posting replaces it,
-    // and a month without night hours leaves none.
-    void LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano) override;
+    // and a month without night hours leaves none. Answers the hours posted.
+    QString LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano) override;
     void EliminaAdicionalNoturnoMes(const QString& matricula, int mes, int ano) override;
 
 private:

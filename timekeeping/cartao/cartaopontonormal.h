@@ -149,8 +149,9 @@ protected:
     virtual void AjustaDiaGravado(const QString& matricula, TDiaPonto& dia);
 
     // What the posting writes besides the overtime, and deletes with it, in the
-    // card's open update transaction; nothing on a normal card.
-    virtual void LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano);
+    // card's open update transaction; nothing on a normal card. Answers the line
+    // that tells the user what it wrote (empty: nothing to tell).
+    virtual QString LancaAdicionalNoturnoMes(const QString& matricula, int mes, int ano);
     virtual void EliminaAdicionalNoturnoMes(const QString& matricula, int mes, int ano);
 
     bool ExisteFaltaNoUltimoDia(const QString& matricula, TDateTime ultimo);

@@ -169,7 +169,7 @@ bool TCartaoPontoNormal::ExisteFaltaNoUltimoDia(const QString& matricula, TDateT
 
 bool TCartaoPontoNormal::TemLancamento() const { return !cdsData2->IsEmpty(); }
 
-void TCartaoPontoNormal::LancaAdicionalNoturnoMes(const QString&, int, int) {}
+QString TCartaoPontoNormal::LancaAdicionalNoturnoMes(const QString&, int, int) { return {}; }
 
 void TCartaoPontoNormal::EliminaAdicionalNoturnoMes(const QString&, int, int) {}
 
@@ -188,6 +188,7 @@ QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, 
     lancamento.SalarioHora = prvSalarioHora;
     lancamento.OJ394 = oj394;
     int lancados = 0;
+    QString adicional;
     EmTransacao(fdm, [&] {
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
@@ -209,9 +210,10 @@ QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, 
             }
         }
         if (atraso > 0) LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso);
-        LancaAdicionalNoturnoMes(m, mes, ano);
+        adicional = LancaAdicionalNoturnoMes(m, mes, ano);
     });
-    return QStringLiteral("Dias lançados: ") + QString::number(lancados) + u'!';
+    const QString dias = QStringLiteral("Dias lançados: ") + QString::number(lancados) + u'!';
+    return adicional.isEmpty() ? dias : dias + QStringLiteral("\r\n") + adicional;
 }
 
 QString TCartaoPontoNormal::ExcluiHorasExtras(const QString& matricula, int mes, int ano)

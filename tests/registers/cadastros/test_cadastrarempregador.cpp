@@ -285,3 +285,47 @@ TEST_F(ParametrosEmpregador, GravacaoRecusadaPeloBancoDizPorque)
     EXPECT_EQ(Le("select count(*) from PARAMETRO_EMPREGADOR"), "0");
     EXPECT_TRUE(d->isVisible());
 }
+
+// The responsible's number is shown as its kind is written, from the stored row
+// and as it is imported from the employer, and stored as its digits.
+TEST_F(ParametrosEmpregador, NumeroDoResponsavelApareceNaMascaraDoTipo)
+{
+    struct Caso {
+        const char* tipo;
+        const char* guardado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"3 - CPF", "52998224725", "529.982.247-25"},
+        {"1 - CNPJ", "11222333000181", "11.222.333/0001-81"},
+        {"2 - CEI", "123456789012", "123456789012"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Executa({"delete from PARAMETRO_EMPREGADOR",
+                 QStringLiteral("insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, TP_INSCRICAO, NU_INSCRICAO) "
+                                "values (1, '%1', '%2')")
+                     .arg(QString::fromUtf8(c.tipo), QString::fromUtf8(c.guardado))});
+        auto d = Abre();
+        EXPECT_EQ(d->edTpInscricao->currentText(), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(d->edNuInscricao->displayText(), QString::fromUtf8(c.mostrado));
+        SeamTeste().chamadas.clear();
+        QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), "Operação concluída!");
+        EXPECT_EQ(Le("select NU_INSCRICAO from PARAMETRO_EMPREGADOR"), QString::fromUtf8(c.guardado));
+        EXPECT_EQ(d->edNuInscricao->displayText(), QString::fromUtf8(c.mostrado));
+    }
+
+    // An employer with a CPF and no CEI: the CPF is imported, in its mask.
+    Executa({"delete from PARAMETRO_EMPREGADOR",
+             "update EMPREGADOR set CPF = '52998224725', CEI = null where ID_EMPREGADOR = 1"});
+    auto d = Abre();
+    d->edTpInscricao->setCurrentIndex(d->edTpInscricao->findText("2 - CEI"));
+    QTest::mouseClick(d->btnImportar, Qt::LeftButton);
+    EXPECT_EQ(d->edTpInscricao->currentText(), "3 - CPF");
+    EXPECT_EQ(d->edNuInscricao->displayText(), "529.982.247-25");
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(d->btnGravar, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), "Operação concluída!");
+    EXPECT_EQ(Le("select NU_INSCRICAO from PARAMETRO_EMPREGADOR"), "52998224725");
+}

@@ -9,20 +9,29 @@
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
 #include "shell/janelas/uzform.h"
+#include "shell/janelas/uzregistro.h"
+#include "core/dados/dataset.h"
 #include "testutil.h"
 #include "vidalaboral.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -300,4 +309,170 @@ TEST_F(ProgramaInteiro, F1DeCadaJanelaAbreAPaginaDela)
     m.Acao("acCadastrarEmpregado")->trigger();
     Processa();
     GravaFigura(&m, PastaFiguras() + "janela-principal.png");
+}
+
+namespace {
+
+// The part of a control its window shows: its rectangle as far as every panel
+// that holds it, and the window itself, let it show.
+QRect PartVisivel(const QWidget* w, QRect r)
+{
+    for (const QWidget* p = w; !p->isWindow() && !qobject_cast<const TfzForm*>(p); p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+    }
+    return r;
+}
+
+// Brings forward the tabs that hold a control.
+void MostraAbas(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(p->parentWidget());
+            pilha && qobject_cast<QTabWidget*>(pilha->parentWidget()))
+            static_cast<QTabWidget*>(pilha->parentWidget())->setCurrentWidget(p);
+    Processa();
+}
+
+} // namespace
+
+// Every text of the windows is read whole as they open from the main window: the
+// room a control shows is measured against what its text takes in its own font.
+TEST_F(ProgramaInteiro, TextosDasJanelasInteirosAoAbrir)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+
+    enum class Medida {
+        Caixas,   // every check box and radio button shown: its caption
+        Colunas,  // every heading of a list: in view, and not cut
+        Lista,    // the items of a combo's list, as it opens
+        Altura,   // a single line box: its letters' height, below the line too
+    };
+    struct Caso {
+        const char* acao;
+        const char* janela;
+        const char* controle;   // the control measured; the whole window for Caixas
+        Medida medida;
+        int matricula = 0;      // a register's row to stand on first
+    };
+    const Caso casos[] = {
+        {"acProcessarSalarios", "fProcessarSalario", "listVisaoPrevia", Medida::Colunas},
+        {"acProcessarSalarios", "fProcessarSalario", "", Medida::Caixas},
+        {"acProcessarDecimo", "fProcessarDecimo", "listVisaoPrevia", Medida::Colunas},
+        {"acProcessarDecimo", "fProcessarDecimo", "", Medida::Caixas},
+        {"acProcessarFerias", "fProcessarFerias", "listVisaoPrevia", Medida::Colunas},
+        {"acProcessarFerias", "fProcessarFerias", "", Medida::Caixas},
+        {"acProcessarRescisoes", "fProcessarRescisao", "listVisaoPrevia", Medida::Colunas},
+        {"acProcessarRescisoes", "fProcessarRescisao", "", Medida::Caixas},
+        {"acProcessarRescisoes", "fProcessarRescisao", "edIniciativa", Medida::Lista},
+        {"acProcessarRescisoes", "fProcessarRescisao", "edTipo", Medida::Lista},
+        {"acCadastrarEmpregado", "fCadastrarEmpregado", "edNomeContrato", Medida::Altura, 8},
+        {"acCadastrarEmpregado", "fCadastrarEmpregado", "edMatriculaContrato", Medida::Altura, 8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + " " + c.controle);
+        m.Acao(QLatin1String(c.acao))->trigger();
+        Processa();
+        QPointer<QWidget> janela = Janela(QLatin1String(c.janela));
+        ASSERT_TRUE(janela);
+        if (c.matricula) {
+            auto* registro = qobject_cast<TfzRegistro*>(janela);
+            ASSERT_NE(registro, nullptr);
+            ASSERT_TRUE(registro->DataSet()->Locate("MATRICULA", c.matricula));
+        }
+        auto* controle = *c.controle ? janela->findChild<QWidget*>(QLatin1String(c.controle)) : janela.data();
+        ASSERT_NE(controle, nullptr);
+        MostraAbas(controle);
+        switch (c.medida) {
+        case Medida::Caixas: {
+            int medidas = 0;
+            for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+                if (!(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) || !b->isVisibleTo(janela))
+                    continue;
+                ++medidas;
+                // The box, the gap before the caption and the caption itself.
+                const int precisa = b->sizeHint().width();
+                EXPECT_GT(precisa, b->fontMetrics().horizontalAdvance(b->text()));
+                EXPECT_GE(PartVisivel(b, b->rect()).width(), precisa) << b->text().toStdString();
+            }
+            EXPECT_GT(medidas, 0);
+            break;
+        }
+        case Medida::Colunas: {
+            auto* lista = qobject_cast<QTreeView*>(controle);
+            ASSERT_NE(lista, nullptr);
+            const QHeaderView* h = lista->header();
+            const QAbstractItemModel* modelo = lista->model();
+            for (int i = 0; i < h->count(); ++i) {
+                const QString titulo = modelo->headerData(i, Qt::Horizontal).toString();
+                if (titulo.isEmpty() || h->isSectionHidden(i)) continue;
+                // The heading's room inside the list's visible part.
+                const QRect secao(h->sectionViewportPosition(i), 0, h->sectionSize(i), h->height());
+                const int visivel = PartVisivel(h->viewport(), secao).width();
+                EXPECT_GE(visivel, h->fontMetrics().horizontalAdvance(titulo) + 2 * h->style()->pixelMetric(
+                                                                                       QStyle::PM_HeaderMargin))
+                    << titulo.toStdString();
+            }
+            break;
+        }
+        case Medida::Lista: {
+            auto* combo = qobject_cast<QComboBox*>(controle);
+            ASSERT_NE(combo, nullptr);
+            ASSERT_GT(combo->count(), 0);
+            combo->showPopup();
+            Processa();
+            QAbstractItemView* v = combo->view();
+            for (int i = 0; i < combo->count(); ++i) {
+                // What the list's own item drawing takes: the text, the mark beside
+                // the current item, the margins.
+                const int precisa = v->sizeHintForIndex(combo->model()->index(i, combo->modelColumn())).width();
+                EXPECT_GE(v->viewport()->width(), precisa) << combo->itemText(i).toStdString();
+                EXPECT_GE(precisa, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            }
+            combo->hidePopup();
+            Processa();
+            break;
+        }
+        case Medida::Altura: {
+            auto* e = qobject_cast<QLineEdit*>(controle);
+            ASSERT_NE(e, nullptr);
+            ASSERT_FALSE(e->text().isEmpty());
+            EXPECT_GE(PartVisivel(e, e->rect()).height(), e->minimumSizeHint().height()) << e->text().toStdString();
+            EXPECT_GE(e->minimumSizeHint().height(), e->fontMetrics().height());
+            break;
+        }
+        }
+        if (janela) janela->close();
+        Processa();
+    }
+}
+
+// Each processing window opens with the cursor in its first field, not on one of
+// the options the frame lays out before it.
+TEST_F(ProgramaInteiro, JanelasDeProcessamentoAbremNoPrimeiroCampo)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"acProcessarSalarios", "fProcessarSalario", "edIdEmpregador"},
+        {"acProcessarDecimo", "fProcessarDecimo", "edIdEmpregador"},
+        {"acProcessarFerias", "fProcessarFerias", "edMatricula"},
+        {"acProcessarRescisoes", "fProcessarRescisao", "edMatricula"},
+    };
+    for (const auto& [acao, nome, campo] : casos) {
+        SCOPED_TRACE(nome);
+        m.Acao(QLatin1String(acao))->trigger();
+        Processa();
+        QPointer<QWidget> janela = Janela(QLatin1String(nome));
+        ASSERT_TRUE(janela);
+        const QWidget* foco = QApplication::focusWidget();
+        EXPECT_EQ(foco ? foco->objectName().toStdString() : std::string("(nenhum)"), campo);
+        janela->close();
+        Processa();
+    }
 }

@@ -849,7 +849,8 @@ TEST_F(ProcessarFerias, FalhaNoSegundoMantemOPrimeiro)
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
     Processa();
     Executa({"alter table FGTS drop constraint CK_TESTE"});
-    EXPECT_EQ(Mensagens(), QStringList{"Erro ao registrar FGTS sobre férias!"});
+    EXPECT_EQ(Mensagens(), QStringList{"Erro ao registrar FGTS sobre férias!\r\n\r\nProcessamento interrompido no "
+                                       "empregado 31 - Empregado 31; os seguintes não foram processados."});
     QStringList documentados;
     for (const auto& c : relatorios.chamadas) documentados << c.Argumento("AMatricula");
     EXPECT_EQ(documentados, (QStringList{"30", "30"}));

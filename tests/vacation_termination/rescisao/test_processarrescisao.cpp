@@ -771,7 +771,8 @@ TEST_F(ExecutarRescisao, FalhaNoSegundoParaOProcessamento)
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
     Processa();
     Executa({"alter table FGTS drop constraint CK_TESTE"});
-    EXPECT_EQ(Mensagens(), QStringList{"Erro ao atualizar FGTS"});
+    EXPECT_EQ(Mensagens(), QStringList{"Erro ao atualizar FGTS\r\n\r\nProcessamento interrompido no empregado 21 - "
+                                       "Ursula; os seguintes não foram processados."});
     QStringList documentados;
     for (const auto& c : relatorios.chamadas) documentados << c.Argumento("AMatricula");
     EXPECT_EQ(documentados, QStringList(4, "20"));
@@ -1018,6 +1019,8 @@ TEST_F(ExecutarRescisao, ListasDeDocumentos)
     TfProcessarRescisao* f = Abre();
     f->SubJanela()->resize(1240, 760);
     f->pgcPrincipal->setCurrentWidget(f->tabDocumentos);
+    // As after a run: the cursor has left the registration, whose exit clears the lists.
+    f->btnProcessar->setFocus();
     Processa();
     auto abertos = [] {
         QStringList r;
