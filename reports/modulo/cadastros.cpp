@@ -302,9 +302,11 @@ QString TfReports::HistoricoFaltas(const QString& AMatricula, const QString& AId
         QStringLiteral("   and A.DATA >= ") + DataSQL(PrimeiroDiaAno(ano)) + QStringLiteral("   and A.DATA <= ") +
         DataSQL(UltimoDiaAno(ano)) + QStringLiteral(" group by ") + colunas +
         QStringLiteral(" order by NO_EMPREGADO, A.DATA");
+    QString noEmpregado;
     {
         std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, Default);
         for (q->First(); !q->Eof(); q->Next()) {
+            if (noEmpregado.isEmpty()) noEmpregado = Campo(q.get(), QStringLiteral("NO_EMPREGADO"));
             cdsHistoricoFaltas->Append();
             auto copia = [&](const char* destino, const QString& valor) {
                 cdsHistoricoFaltas->FieldByName(QString::fromLatin1(destino))->SetAsString(valor);
@@ -329,9 +331,13 @@ QString TfReports::HistoricoFaltas(const QString& AMatricula, const QString& AId
     cdsHistoricoFaltas->First();
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineSimples(QStringLiteral("Ano"), QString::number(ano));
-    const QString r =
-        SaidaFormato(Caminho(AArquivo, QString::number(ano) + QStringLiteral("_Historico_Faltas_"), ANoEmpregador),
-                     AFormato, ADialogar, ACopias);
+    // One employee's history is that employee's file: printed for each employee in
+    // turn, the employer's name would have each one overwrite the last.
+    const QString prefixo = QString::number(ano) + QStringLiteral("_Historico_Faltas_");
+    const QString r = SaidaFormato(AMatricula.trimmed().isEmpty()
+                                       ? Caminho(AArquivo, prefixo, ANoEmpregador)
+                                       : CaminhoEmpregado(AArquivo, prefixo, AMatricula, noEmpregado),
+                                   AFormato, ADialogar, ACopias);
     cdsHistoricoFaltas->EmptyDataSet();
     return r;
 }

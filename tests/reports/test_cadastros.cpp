@@ -362,6 +362,13 @@ TEST_F(Cadastros, HistoricoDeFaltasDoAno)
     // Emptied once printed.
     EXPECT_TRUE(m.cdsHistoricoFaltas->IsEmpty());
 
+    // One employee's history is named after the employee, so that printing each
+    // employee's in turn keeps them all beside the employer's.
+    for (const auto& [matricula, nome] : {std::pair{"7", "José da Silva"}, std::pair{"9", "Ana Lima"}})
+        EXPECT_EQ(m.HistoricoFaltas(matricula, "1", "Maria D'Ávila", "2024", "", "pdf", false, 0),
+                  PastaWork + "2024_Historico_Faltas_" + CompactaNome(nome) + ".pdf")
+            << matricula;
+
     ASSERT_EQ(m.HistoricoFaltas("7", "1", "Maria D'Ávila", "2024", "", "frx", false, 0), "frx");
     EXPECT_TRUE(seam.chamadas.back().texto.contains("10/01/2024"));
     EXPECT_FALSE(seam.chamadas.back().texto.contains("02/03/2024"));
