@@ -327,6 +327,12 @@ protected:
                              const QString& ANome);
     QString CaminhoMesEmpregado(const QString& AArquivo, const QString& AAno, const QString& AMes,
                                 const QString& APrefixo, const QString& AMatricula, const QString& ANome);
+    //    A document of the employer's employees, or of one of them when a
+    //    registration is given: then it is that employee's file, so that printing
+    //    each employee in turn keeps every one.
+    QString CaminhoEmpregadorOuEmpregado(const QString& AArquivo, const QString& APrefixo,
+                                         const QString& ANoEmpregador, const QString& AMatricula,
+                                         const QString& ANoEmpregado);
     // 7. The three output families.
     QString SaidaFlags(const QString& ACaminho, bool AGerarPDF, bool AGerarHTML, bool AVisualizar, bool AImprimir,
                        bool ADialogar, int ACopias, bool ALiberaPDF);

@@ -331,12 +331,9 @@ QString TfReports::HistoricoFaltas(const QString& AMatricula, const QString& AId
     cdsHistoricoFaltas->First();
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineSimples(QStringLiteral("Ano"), QString::number(ano));
-    // One employee's history is that employee's file: printed for each employee in
-    // turn, the employer's name would have each one overwrite the last.
-    const QString prefixo = QString::number(ano) + QStringLiteral("_Historico_Faltas_");
-    const QString r = SaidaFormato(AMatricula.trimmed().isEmpty()
-                                       ? Caminho(AArquivo, prefixo, ANoEmpregador)
-                                       : CaminhoEmpregado(AArquivo, prefixo, AMatricula, noEmpregado),
+    const QString r = SaidaFormato(CaminhoEmpregadorOuEmpregado(AArquivo,
+                                                                QString::number(ano) + QStringLiteral("_Historico_Faltas_"),
+                                                                ANoEmpregador, AMatricula, noEmpregado),
                                    AFormato, ADialogar, ACopias);
     cdsHistoricoFaltas->EmptyDataSet();
     return r;

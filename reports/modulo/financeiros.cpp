@@ -262,9 +262,11 @@ QString TfReports::ResumoPagamentoGPS(const QString& AMatricula, const QString& 
                        " group by A.MATRICULA, A.ID_REFERENCIA, A.ANO_REFERENCIA, A.MES_REFERENCIA, "
                        "A.DT_VENCIMENTO, A.DT_PAGAMENTO, B.NOME, B.CPF, B.NIT"
                        " order by NO_EMPREGADO, A.MATRICULA, A.ANO_REFERENCIA, A.MES_REFERENCIA, REFERENCIA ");
+    QString noEmpregado;
     {
         std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, Default);
         for (q->First(); !q->Eof(); q->Next()) {
+            if (noEmpregado.isEmpty()) noEmpregado = Coluna(q.get(), "NO_EMPREGADO");
             cdsResumoGPS->Append();
             PoeInteiro(cdsResumoGPS, "MATRICULA", q->FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
             PoeTexto(cdsResumoGPS, "REFERENCIA", Coluna(q.get(), "REFERENCIA"));
@@ -288,9 +290,10 @@ QString TfReports::ResumoPagamentoGPS(const QString& AMatricula, const QString& 
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineTexto(QStringLiteral("Cpf_Empregador"), RotuloCpfEmpregador + MascaraCPF(ACpfEmpregador));
     DefineSimples(QStringLiteral("Ano"), QString::number(ano));
-    const QString r = SaidaFormato(
-        Caminho(AArquivo, QString::number(ano) + QStringLiteral("_Resumo_Pagamento_GPS_"), ANoEmpregador), AFormato,
-        ADialogar, ACopias);
+    const QString r = SaidaFormato(CaminhoEmpregadorOuEmpregado(
+                                       AArquivo, QString::number(ano) + QStringLiteral("_Resumo_Pagamento_GPS_"),
+                                       ANoEmpregador, AMatricula, noEmpregado),
+                                   AFormato, ADialogar, ACopias);
     cdsResumoGPS->EmptyDataSet();
     return r;
 }

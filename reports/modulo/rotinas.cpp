@@ -81,6 +81,14 @@ QString TfReports::CaminhoMesEmpregado(const QString& AArquivo, const QString& A
     return RecuperaPastaWork() + AAno + u'_' + Mes2(AMes) + APrefixo + NomeArquivoEmpregado(*fdm, AMatricula, ANome);
 }
 
+QString TfReports::CaminhoEmpregadorOuEmpregado(const QString& AArquivo, const QString& APrefixo,
+                                                const QString& ANoEmpregador, const QString& AMatricula,
+                                                const QString& ANoEmpregado)
+{
+    if (AMatricula.trimmed().isEmpty()) return Caminho(AArquivo, APrefixo, ANoEmpregador);
+    return CaminhoEmpregado(AArquivo, APrefixo, AMatricula, ANoEmpregado);
+}
+
 void TfReports::AplicaProgresso()
 {
     frxPDFExport.ShowProgress = pubProgressoExportacao;

@@ -262,6 +262,9 @@ TEST_F(Financeiros, GuiasDoAnoPeloVencimento)
     EXPECT_FALSE(texto.contains("999"));
     EXPECT_TRUE(m.cdsResumoGPS->IsEmpty());
     GravaImagens(pdf, "ResumoPagamentoGPS");
+    // One employee's summary is that employee's file, beside the employer's.
+    EXPECT_EQ(m.ResumoPagamentoGPS("8", "1", "Maria D'Ávila", "52998224725", "2015", "", "pdf", false, 0),
+              PastaWork + "2015_Resumo_Pagamento_GPS_" + CompactaNome("Ana Lima") + ".pdf");
 }
 
 // ---- employer's INSS deductible from income tax
