@@ -307,6 +307,7 @@ bool ImportaPagamentoGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 mes = l.ComoEsta(3);
     const int referencia = ReferenciaGPS(l.Campo(4));
     const double abatimento = l.Valor(11, QStringLiteral("abatimento de IR"));
+    // Checked even when no guide row is written: a damaged amount refuses the file.
     l.Valor(9, QStringLiteral("multa"));
     l.Valor(10, QStringLiteral("total pago"));
     if (TemValorGPS(l, 5, 6)) {
