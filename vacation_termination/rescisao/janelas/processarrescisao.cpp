@@ -182,7 +182,8 @@ void TfProcessarRescisao::MontaEntrada()
     // How the focus leaves the notice date is seen here, before the edit's own exit.
     edDtAvisoPrevio->installEventFilter(this);
     connect(edDtAvisoPrevio, &TbsEdit::OnExit, this, [this] {
-        if (!prvCarregando) Sai(&TfProcessarRescisao::edDtAvisoPrevioExit, std::exchange(prvSaidaAviso, TSaida::Adiante));
+        const TSaida como = std::exchange(prvSaidaAviso, TSaida::Adiante);
+        if (!prvCarregando) Sai(&TfProcessarRescisao::edDtAvisoPrevioExit, como);
     });
     connect(edDtRescisao, &TbsEdit::OnExit, this, [this] {
         if (!prvCarregando) edDtRescisaoExit();
