@@ -625,9 +625,9 @@ void TfzForm::RestauraPosicao()
     // A child must start inside the main window's area, where the user can reach
     // it; a window of its own on a monitor.
     QWidget* area = sub ? sub->parentWidget() : nullptr;
-    const bool alcancavel = area && !area->rect().isEmpty()
-                                ? area->rect().contains(r.topLeft())
-                                : QGuiApplication::screenAt(area ? area->mapToGlobal(r.topLeft()) : r.topLeft()) != nullptr;
+    const QPoint global = area ? area->mapToGlobal(r.topLeft()) : r.topLeft();
+    const bool alcancavel = area && !area->rect().isEmpty() ? area->rect().contains(r.topLeft())
+                                                            : QGuiApplication::screenAt(global) != nullptr;
     if (!alcancavel) r.moveTopLeft(QPoint(0, 0));
 
     a->move(r.topLeft());

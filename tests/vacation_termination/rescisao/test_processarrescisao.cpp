@@ -1403,6 +1403,26 @@ TEST_F(ProcessarRescisao, TecladoSegueOsCamposSemDesfazerEscolhas)
     delete f;
 }
 
+// Maximising the window and restoring it is not opening it again: the employee
+// entered and the options chosen stay.
+TEST_F(ProcessarRescisao, MaximizarNaoLimpaAEntrada)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 21, kEmpregador, kMotivo02, kTrabalhado, "01/03/2024", "");
+    f->chkIndenizarContrato->setChecked(false);
+    for (const bool maximiza : {true, false}) {
+        if (maximiza) f->SubJanela()->showMaximized();
+        else f->SubJanela()->showNormal();
+        Processa();
+        EXPECT_EQ(f->SubJanela()->isMaximized(), maximiza);
+        EXPECT_EQ(f->edNoEmpregado->text(), "Ursula");
+        EXPECT_EQ(f->edDtRescisao->text(), "30/03/2024");
+        EXPECT_FALSE(f->chkIndenizarContrato->isChecked());
+    }
+    delete f;
+}
+
 namespace {
 
 // Four employees of employer 2 in Rio Branco (no city holiday in June 2025: 25
