@@ -7,12 +7,10 @@
 #include "shell/controles/bsedit.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/dados/dataset.h"
-#include <QAbstractItemView>
+#include "combomouse.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -237,35 +235,6 @@ TEST_F(ProcessarAvisoPrevio, RecusasDoInicioEDaIniciativa)
     EXPECT_EQ(Le("select count(*) from AVISO_PREVIO"), "0");
 }
 
-namespace {
-
-// Opens the combo's list with a click on its arrow and clicks the item, as the
-// mouse does (a release soon after the opening click counts as part of it: the
-// item is clicked again on a busy machine).
-void EscolheComOMouse(QComboBox* c, const QString& texto)
-{
-    QStyleOptionComboBox o;
-    o.initFrom(c);
-    o.editable = c->isEditable();
-    o.subControls = QStyle::SC_All;
-    QTest::mouseClick(c, Qt::LeftButton, {},
-                      c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c).center());
-    Processa();
-    QAbstractItemView* lista = c->view();
-    ASSERT_TRUE(lista->isVisible());
-    const QPoint item = lista->visualRect(lista->model()->index(c->findText(texto), 0)).center();
-    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseMove(lista->viewport(), item);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, item);
-        Processa();
-    }
-    ASSERT_FALSE(lista->isVisible());
-    ASSERT_EQ(c->currentText(), texto);
-}
-
-} // namespace
-
 // With the mouse: the type chosen after the initiative stays when the user goes
 // back to the initiative and on to the start date, and the date typed there
 // reaches it (the focus is not taken to the reason).
@@ -277,9 +246,11 @@ TEST_F(ProcessarAvisoPrevio, IniciativaDeixadaNaoDesfazOTipoEscolhido)
     Digita(f->edMatricula, "40");
     Sai(f->edMatricula);
     EscolheComOMouse(f->edIniciativa, "Empregado");
+    EXPECT_EQ(f->edIniciativa->currentText(), "Empregado");
     EXPECT_EQ(f->edMotivo->currentText(), "A pedido");
     EXPECT_TRUE(f->edMotivo->hasFocus());
     EscolheComOMouse(f->edTipo, "Indenizado");
+    EXPECT_EQ(f->edTipo->currentText(), "Indenizado");
     QTest::mouseClick(f->edIniciativa->lineEdit(), Qt::LeftButton);
     QTest::mouseClick(f->edDtInicio, Qt::LeftButton);
     Processa();

@@ -4,6 +4,7 @@
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "platform/excecao.h"
+#include "posicaogravada.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>
@@ -876,19 +877,12 @@ TEST_F(JanelaBase, QualquerPosicaoGravadaAbreUsavelEVoltaIgual)
                 for (const char* maximizada : maximizadas) {
                     SCOPED_TRACE(std::string(mdi ? "MDI " : "comum ") + r.nome + " WindowState=" + estado +
                                  " Maximized=" + maximizada);
-                    QFile::remove(ArquivoRzPreferences);
                     const QString secao = QStringLiteral("fDemoFormState");
-                    const auto grava = [](const QString& s, const char* chave, const QString& valor) {
-                        GravaIni(ArquivoRzPreferences, s, QString::fromLatin1(chave), valor);
-                    };
-                    if (r.left >= 0 || r.right >= 0) {
-                        grava(secao, "Left", QString::number(r.left));
-                        grava(secao, "Top", QString::number(r.top));
-                        grava(secao, "Right", QString::number(r.right));
-                        grava(secao, "Bottom", QString::number(r.bottom));
-                    }
-                    if (*estado) grava(QStringLiteral("FormPadraoState"), "WindowState", QString::fromLatin1(estado));
-                    if (*maximizada) grava(secao, "Maximized", QString::fromLatin1(maximizada));
+                    posicao::Grava(secao,
+                                   r.left >= 0 || r.right >= 0
+                                       ? std::optional(posicao::Lados{r.left, r.top, r.right, r.bottom})
+                                       : std::nullopt,
+                                   estado, maximizada);
                     // An MDI child opens maximised when either key says so; a window
                     // of its own only by its own key.
                     const bool abreMaximizada = QLatin1String(maximizada) == QLatin1String("1") ||
@@ -943,15 +937,7 @@ TEST_F(JanelaBase, QualquerPosicaoGravadaAbreUsavelEVoltaIgual)
                         // maximised child does the same).
                         moldura->close();
                         Descarta();
-                        EXPECT_EQ(Rz(secao, QStringLiteral("Maximized")),
-                                  abreMaximizada ? QStringLiteral("1") : QStringLiteral("0"));
-                        if (mdi)
-                            EXPECT_EQ(Rz(QStringLiteral("FormPadraoState"), QStringLiteral("WindowState")),
-                                      abreMaximizada ? QStringLiteral("wsMaximized") : QStringLiteral("wsNormal"));
-                        EXPECT_EQ(Rz(secao, QStringLiteral("Left")), QString::number(normal.left()));
-                        EXPECT_EQ(Rz(secao, QStringLiteral("Top")), QString::number(normal.top()));
-                        EXPECT_EQ(Rz(secao, QStringLiteral("Right")), QString::number(normal.left() + normal.width()));
-                        EXPECT_EQ(Rz(secao, QStringLiteral("Bottom")), QString::number(normal.top() + normal.height()));
+                        posicao::Confere(secao, abreMaximizada, normal, mdi);
                         delete f.data();
                     }
                 }

@@ -1,14 +1,13 @@
 #include "app/janelasprograma.h"
 #include "core/base/global.h"
-#include "core/base/ini.h"
 #include "shell/janelas/uzform.h"
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
+#include "posicaogravada.h"
 #include "testutil.h"
 #include "vidalaboral.h"
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -25,13 +24,6 @@ void Processa()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
-}
-
-QString Rz(const QString& secao, const char* chave)
-{
-    QString v;
-    LeIni(ArquivoRzPreferences, secao, QString::fromLatin1(chave), v, QStringLiteral("<ausente>"));
-    return v;
 }
 
 class PosicaoJanelas : public VidaLaboral {
@@ -95,19 +87,11 @@ TEST_F(PosicaoJanelas, CadaCombinacaoDeChavesAbreUsavelEVoltaIgual)
                 for (const char* maximizada : maximizadas) {
                     SCOPED_TRACE(std::string(j.nome) + " " + r.nome + " WindowState=" + estado +
                                  " Maximized=" + maximizada);
-                    QFile::remove(ArquivoRzPreferences);
                     const QString secao = QString::fromLatin1(j.nome) + QStringLiteral("FormState");
-                    const auto grava = [](const QString& s, const char* chave, const QString& valor) {
-                        GravaIni(ArquivoRzPreferences, s, QString::fromLatin1(chave), valor);
-                    };
-                    if (r.left >= 0) {
-                        grava(secao, "Left", QString::number(r.left));
-                        grava(secao, "Top", QString::number(r.top));
-                        grava(secao, "Right", QString::number(r.right));
-                        grava(secao, "Bottom", QString::number(r.bottom));
-                    }
-                    if (*estado) grava(QStringLiteral("FormPadraoState"), "WindowState", QString::fromLatin1(estado));
-                    if (*maximizada) grava(secao, "Maximized", QString::fromLatin1(maximizada));
+                    posicao::Grava(secao,
+                                   r.left >= 0 ? std::optional(posicao::Lados{r.left, r.top, r.right, r.bottom})
+                                               : std::nullopt,
+                                   estado, maximizada);
                     const bool maximizadaEsperada = QLatin1String(maximizada) == QLatin1String("1") ||
                                                     QLatin1String(estado) == QLatin1String("wsMaximized");
 
@@ -159,13 +143,7 @@ TEST_F(PosicaoJanelas, CadaCombinacaoDeChavesAbreUsavelEVoltaIgual)
                         Processa();
                         ASSERT_FALSE(f) << "a janela continua aberta";
 
-                        EXPECT_EQ(Rz(secao, "Maximized"), maximizadaEsperada ? "1" : "0");
-                        EXPECT_EQ(Rz(QStringLiteral("FormPadraoState"), "WindowState"),
-                                  maximizadaEsperada ? "wsMaximized" : "wsNormal");
-                        EXPECT_EQ(Rz(secao, "Left"), QString::number(normal.left()));
-                        EXPECT_EQ(Rz(secao, "Top"), QString::number(normal.top()));
-                        EXPECT_EQ(Rz(secao, "Right"), QString::number(normal.left() + normal.width()));
-                        EXPECT_EQ(Rz(secao, "Bottom"), QString::number(normal.top() + normal.height()));
+                        posicao::Confere(secao, maximizadaEsperada, normal, true);
                     }
                 }
 }

@@ -1,4 +1,5 @@
 #include "areamdi.h"
+#include "combomouse.h"
 #include "vidalaboral.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
@@ -1111,29 +1112,6 @@ QStringList ItensCombo(const QComboBox* c)
     QStringList r;
     for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
     return r;
-}
-
-// Opens the combo's list with a click and clicks the item, as the mouse does;
-// aberta looks at the window while the list shows.
-void EscolheComOMouse(QComboBox* c, const QString& texto, const std::function<void()>& aberta = {})
-{
-    QTest::mouseClick(c, Qt::LeftButton);
-    Processa();
-    QAbstractItemView* lista = c->view();
-    ASSERT_TRUE(lista->isVisible());
-    if (aberta) aberta();
-    const int i = c->findText(texto);
-    ASSERT_GE(i, 0) << texto.toStdString();
-    // The list takes a release soon after it opened as the end of the opening
-    // click, as it does for the hand: on a busy machine the click is given again.
-    const QPoint item = lista->visualRect(lista->model()->index(i, 0)).center();
-    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseMove(lista->viewport(), item);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, item);
-        Processa();
-    }
-    ASSERT_FALSE(lista->isVisible());
 }
 
 } // namespace
