@@ -108,7 +108,9 @@ TfProcessarAvisoPrevio::TfProcessarAvisoPrevio(QWidget* parent) : TfRegistroEven
     edFocoAlteracao = edIniciativa;
 
     connect(edIniciativa, &QComboBox::activated, this, [this] { edIniciativaExit(); });
-    connect(edIniciativa->lineEdit(), &QLineEdit::editingFinished, this, [this] { edIniciativaExit(); });
+    // Enter goes on to the reason; a click elsewhere leaves the focus there.
+    connect(edIniciativa->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { edIniciativaExit(edIniciativa->hasFocus()); });
     connect(edTipo, &QComboBox::activated, this, [this] { edTipoChange(); });
     connect(edDtInicio, &TbsEdit::OnExit, this, [this] { edDtInicioExit(); });
     connect(edQtDiasCumpridos, &TbsEdit::OnExit, this, [this] { edQtDiasCumpridosExit(); });
@@ -194,6 +196,7 @@ void TfProcessarAvisoPrevio::PreencheMotivos(const QString& iniciativa)
     edMotivo->setCurrentIndex(motivo.isEmpty() ? -1 : 0);
     if (motivo.isEmpty()) Campo(QStringLiteral("MOTIVO"))->Clear();
     else Campo(QStringLiteral("MOTIVO"))->SetAsString(motivo);
+    prvIniciativaMotivo = iniciativa;
 }
 
 bool TfProcessarAvisoPrevio::edMatriculaExit()
@@ -242,14 +245,19 @@ void TfProcessarAvisoPrevio::btnAlterarClick()
     edIniciativa->setFocus();
 }
 
-void TfProcessarAvisoPrevio::edIniciativaExit()
+void TfProcessarAvisoPrevio::edIniciativaExit(bool avanca)
 {
     if (!Editando()) return;
     const QString iniciativa = edIniciativa->currentText();
     Campo(QStringLiteral("INICIATIVA"))->SetAsString(iniciativa);
-    PreencheMotivos(iniciativa);
-    if (CurrentOperation == QLatin1String("I")) Campo(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("Trabalhado"));
-    edMotivo->setFocus();
+    // Another initiative brings its reason and, in a new notice, the worked type;
+    // the combo left with the same one keeps the type chosen after it.
+    if (iniciativa != prvIniciativaMotivo) {
+        PreencheMotivos(iniciativa);
+        if (CurrentOperation == QLatin1String("I"))
+            Campo(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("Trabalhado"));
+    }
+    if (avanca) edMotivo->setFocus();
 }
 
 void TfProcessarAvisoPrevio::edTipoChange()

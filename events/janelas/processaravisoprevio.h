@@ -27,7 +27,8 @@ public:
     QLineEdit* edLocalData;
     TbsEdit* edQtDiasCorridos;
 
-    void edIniciativaExit();
+    // A choice of the initiative, or leaving it; avanca: on to the reason.
+    void edIniciativaExit(bool avanca = true);
     void edTipoChange();
     void edDtInicioExit();
     void edQtDiasCumpridosExit();
@@ -57,6 +58,7 @@ private:
     TDateTime prvDtFimContrato = 0;
     QString prvMunicipio;
     QString prvLocalData;
+    QString prvIniciativaMotivo;   // the initiative whose reason is listed
 };
 
 // The notice letter: the row's values shown, the letter produced on screen, in a

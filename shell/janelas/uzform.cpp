@@ -275,17 +275,7 @@ void TfzForm::FormShow()
     RzFrameController->FrameHotTrack = hot;
     RzFrameControllerRequired->FrameHotTrack = hot;
     AplicaMolduras();
-
-    QString estado;
-    LeIni(ArquivoPosicoes(), kEstadoPadrao, QStringLiteral("WindowState"), estado, QStringLiteral("wsNormal"));
-    if (estado == QLatin1String("wsMaximized") && EhMdiChild()) {
-        SubJanela()->showMaximized();
-        SalvaEstadoMdi();
-        return;
-    }
-    if (EhMaximizada()) Alvo()->showNormal();
     RestauraPosicao();
-    AplicaPreferenciaPosicao();
 }
 
 void TfzForm::FormActivate()
@@ -344,7 +334,12 @@ void TfzForm::FormResize() { SalvaEstadoMdi(); }
 void TfzForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (e->spontaneous()) return;
+    // The frame of an MDI child hides and shows its contents again each time its
+    // state changes (maximised, restored, another child activated), also while
+    // the window opens: that is no new opening, and running the show again there
+    // would restore the placement over the change in course.
+    if (e->spontaneous() || prvAberta) return;
+    prvAberta = true;
     Inicializa();
     Adota(SubJanela());
     FormShow();
@@ -369,6 +364,7 @@ void TfzForm::closeEvent(QCloseEvent* e)
     }
     if (sub) {
         // The frame goes with the window; hidden, the window waits inside it.
+        prvAberta = false;
         sub->hide();
         if (acao == caFree) {
             e->accept();
@@ -382,6 +378,13 @@ void TfzForm::closeEvent(QCloseEvent* e)
     QDialog::done(result() == 0 && testAttribute(Qt::WA_ShowModal) ? int(plat::mrCancel) : result());
     prvFechando = false;
     if (acao == caFree) deleteLater();
+}
+
+void TfzForm::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    // Hidden itself, not only with its frame: the next show opens it again.
+    if (!e->spontaneous() && isHidden()) prvAberta = false;
 }
 
 void TfzForm::resizeEvent(QResizeEvent* e)
@@ -591,6 +594,18 @@ void TfzForm::RestauraPosicao()
 {
     QWidget* a = Alvo();
     const QString arq = ArquivoPosicoes(), secao = SecaoPosicao();
+    QMdiSubWindow* sub = SubJanela();
+    // Either key may say maximised, the state all MDI children share or the
+    // window's own: a window maximised and closed one way writes only one of them.
+    QString estado, maximizada;
+    LeIni(arq, kEstadoPadrao, QStringLiteral("WindowState"), estado, QStringLiteral("wsNormal"));
+    LeIni(arq, secao, QStringLiteral("Maximized"), maximizada, QStringLiteral("0"));
+    const bool maximiza = (sub && estado == QLatin1String("wsMaximized")) || maximizada == QLatin1String("1") ||
+                          maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+
+    // The normal rectangle first, then the state: a maximised window goes back to
+    // that rectangle when the user restores it.
+    if (EhMaximizada()) a->showNormal();
     const QRect atual = prvNormal.isValid() ? prvNormal : QRect(a->pos(), a->size());
     auto le = [&](const char* chave, int padrao) {
         QString v;
@@ -604,21 +619,26 @@ void TfzForm::RestauraPosicao()
         right = le("Right", right);
         bottom = le("Bottom", bottom);
     }
-    QRect r(QPoint(left, top), QSize(qMax(0, right - left), qMax(0, bottom - top)));
+    // A rectangle without area keeps the window's own size.
+    QRect r(QPoint(left, top), right > left && bottom > top ? QSize(right - left, bottom - top) : atual.size());
 
-    QPoint global = r.topLeft();
-    if (QMdiSubWindow* sub = SubJanela())
-        if (QWidget* area = sub->parentWidget()) global = area->mapToGlobal(global);
-    if (!QGuiApplication::screenAt(global)) r.moveTopLeft(QPoint(0, 0));
+    // A child must start inside the main window's area, where the user can reach
+    // it; a window of its own on a monitor.
+    QWidget* area = sub ? sub->parentWidget() : nullptr;
+    const QPoint global = area ? area->mapToGlobal(r.topLeft()) : r.topLeft();
+    const bool alcancavel = area && !area->rect().isEmpty() ? area->rect().contains(r.topLeft())
+                                                            : QGuiApplication::screenAt(global) != nullptr;
+    if (!alcancavel) r.moveTopLeft(QPoint(0, 0));
 
     a->move(r.topLeft());
     a->resize(r.size());
     prvNormal = r;
+    AplicaPreferenciaPosicao();
 
-    QString maximizada;
-    LeIni(arq, secao, QStringLiteral("Maximized"), maximizada, QStringLiteral("0"));
-    if (maximizada == QLatin1String("1") || maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        a->showMaximized();
+    if (!maximiza) return;
+    a->showMaximized();
+    // Both keys agree again from here on.
+    SalvaEstadoMdi();
 }
 
 void TfzForm::AplicaPreferenciaPosicao()

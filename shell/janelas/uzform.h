@@ -132,6 +132,7 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -164,6 +165,9 @@ private:
 
     bool prvCriado = false;
     bool prvMostrado = false;
+    // Shown by the program and not hidden since (the frame's own hide and show
+    // while its state changes leave it open).
+    bool prvAberta = false;
     bool prvFechando = false;
     bool prvFechamentoRecusado = false;
     // Held as a plain object: the frame is still compared while it is being

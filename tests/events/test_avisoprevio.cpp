@@ -7,6 +7,8 @@
 #include "shell/controles/bsedit.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/dados/dataset.h"
+#include "combomouse.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -231,4 +233,36 @@ TEST_F(ProcessarAvisoPrevio, RecusasDoInicioEDaIniciativa)
     EXPECT_TRUE(Mensagens().contains("O campo \"Iniciativa\" não contém valor válido!"))
         << Mensagens().join("|").toStdString();
     EXPECT_EQ(Le("select count(*) from AVISO_PREVIO"), "0");
+}
+
+// With the mouse: the type chosen after the initiative stays when the user goes
+// back to the initiative and on to the start date, and the date typed there
+// reaches it (the focus is not taken to the reason).
+TEST_F(ProcessarAvisoPrevio, IniciativaDeixadaNaoDesfazOTipoEscolhido)
+{
+    auto* f = Abre<TfProcessarAvisoPrevio>();
+    QApplication::setActiveWindow(f);
+    Clica(f->btnIncluir);
+    Digita(f->edMatricula, "40");
+    Sai(f->edMatricula);
+    EscolheComOMouse(f->edIniciativa, "Empregado");
+    EXPECT_EQ(f->edIniciativa->currentText(), "Empregado");
+    EXPECT_EQ(f->edMotivo->currentText(), "A pedido");
+    EXPECT_TRUE(f->edMotivo->hasFocus());
+    EscolheComOMouse(f->edTipo, "Indenizado");
+    EXPECT_EQ(f->edTipo->currentText(), "Indenizado");
+    QTest::mouseClick(f->edIniciativa->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(f->edDtInicio, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(f->edDtInicio->hasFocus());
+    EXPECT_EQ(f->edTipo->currentText(), "Indenizado");
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "02092024");
+    EXPECT_EQ(f->edDtInicio->text(), "02092024");
+    Sai(f->edDtInicio);
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    // A resignation paid in lieu: no days to serve.
+    EXPECT_EQ(Le("select trim(INICIATIVA) || ';' || trim(TIPO) || ';' || trim(MOTIVO) || ';' || QT_DIAS_AVISO || ';' "
+                 "|| DT_FIM from AVISO_PREVIO where MATRICULA = 40"),
+              "Empregado;Indenizado;A pedido;0;2024-09-02");
 }

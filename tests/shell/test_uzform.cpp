@@ -4,6 +4,7 @@
 #include "core/base/global.h"
 #include "core/base/ini.h"
 #include "platform/excecao.h"
+#include "posicaogravada.h"
 #include "testutil.h"
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
@@ -841,4 +843,102 @@ TEST_F(JanelaBase, ItemRealcadoDaListaObrigatoriaLegivel)
     EXPECT_GT(claro - escuro, 120);
     c->hidePopup();
     delete f;
+}
+
+// Whatever placement the settings hold, a window opens, can be typed into and
+// saves back a placement that reopens it the same way. The rectangle keys are
+// those of the window's own section; the MDI state is shared by all windows.
+TEST_F(JanelaBase, QualquerPosicaoGravadaAbreUsavelEVoltaIgual)
+{
+    PosicaoJanela(QStringLiteral("NoPosition"));
+    struct Retangulo {
+        const char* nome;
+        int left, top, right, bottom;   // -1: no key
+        QRect esperado;                 // of the window's frame, when not maximised
+    };
+    const QSize projeto(400, 300);
+    // Each rectangle a settings file can hold: none, a proper one, one on no
+    // monitor (moved to the origin), an empty one and an inverted one (both
+    // leave the designed size where they were).
+    const Retangulo retangulos[] = {
+        {"nenhum", -1, -1, -1, -1, QRect()},
+        {"comum", 20, 30, 470, 330, QRect(20, 30, 450, 300)},
+        {"fora da tela", 5000, 4000, 5450, 4250, QRect(0, 0, 450, 250)},
+        {"vazio", 0, 0, 0, 0, QRect()},
+        {"invertido", 300, 200, 100, 50, QRect()},
+    };
+    // The shared MDI state, and the window's own "Maximized"; "" is no key.
+    const char* estados[] = {"", "wsNormal", "wsMaximized"};
+    const char* maximizadas[] = {"", "0", "1"};
+
+    for (const bool mdi : {true, false})
+        for (const Retangulo& r : retangulos)
+            for (const char* estado : estados)
+                for (const char* maximizada : maximizadas) {
+                    SCOPED_TRACE(std::string(mdi ? "MDI " : "comum ") + r.nome + " WindowState=" + estado +
+                                 " Maximized=" + maximizada);
+                    const QString secao = QStringLiteral("fDemoFormState");
+                    posicao::Grava(secao,
+                                   r.left >= 0 || r.right >= 0
+                                       ? std::optional(posicao::Lados{r.left, r.top, r.right, r.bottom})
+                                       : std::nullopt,
+                                   estado, maximizada);
+                    // An MDI child opens maximised when either key says so; a window
+                    // of its own only by its own key.
+                    const bool abreMaximizada = QLatin1String(maximizada) == QLatin1String("1") ||
+                                                (mdi && QLatin1String(estado) == QLatin1String("wsMaximized"));
+
+                    std::optional<Principal> p;
+                    if (mdi) p.emplace();
+                    QRect normal;
+                    for (int vez = 0; vez < 2; ++vez) {
+                        SCOPED_TRACE(vez == 0 ? "aberta" : "reaberta");
+                        QPointer<TfDemo> f = TfzForm::Cria<TfDemo>();
+                        if (mdi) f->FormStyle = fsMDIChild;
+                        f->Show();
+                        Descarta();
+                        ASSERT_TRUE(f);
+                        ASSERT_EQ(f->EhMdiChild(), mdi);
+                        QWidget* moldura = mdi ? static_cast<QWidget*>(f->SubJanela()) : f.data();
+                        EXPECT_TRUE(f->isVisible());
+                        EXPECT_TRUE(moldura->isVisible());
+                        EXPECT_EQ(moldura->isMaximized(), abreMaximizada);
+                        if (mdi) EXPECT_TRUE(p->area->viewport()->rect().intersects(moldura->geometry()));
+                        if (!abreMaximizada) {
+                            if (r.esperado.isValid()) EXPECT_EQ(QRect(moldura->pos(), moldura->size()), r.esperado);
+                            else EXPECT_EQ(f->size(), projeto);
+                        } else {
+                            EXPECT_GT(f->width(), projeto.width());
+                        }
+                        if (vez == 1) EXPECT_EQ(f->RetanguloNormal(), normal);
+                        normal = f->RetanguloNormal();
+                        EXPECT_GT(normal.width(), 0);
+                        EXPECT_GT(normal.height(), 0);
+
+                        // Usable: what is typed reaches the field.
+                        if (!mdi) QApplication::setActiveWindow(f);
+                        f->edNome->setFocus();
+                        QTest::keyClicks(f->edNome, QStringLiteral("Ana"));
+                        EXPECT_EQ(f->edNome->text(), QStringLiteral("Ana"));
+                        EXPECT_EQ(f->exibicoes, 1);
+
+                        // Maximised and restored by the user, and back: the window
+                        // is not opened again (a window's show would clear its entry).
+                        for (int troca = 0; troca < 2; ++troca) {
+                            if (moldura->isMaximized()) moldura->showNormal();
+                            else moldura->showMaximized();
+                            Descarta();
+                        }
+                        EXPECT_EQ(moldura->isMaximized(), abreMaximizada);
+                        EXPECT_EQ(f->exibicoes, 1);
+                        EXPECT_EQ(f->RetanguloNormal(), normal);
+
+                        // Closed by its frame (the menu bar's close button of a
+                        // maximised child does the same).
+                        moldura->close();
+                        Descarta();
+                        posicao::Confere(secao, abreMaximizada, normal, mdi);
+                        delete f.data();
+                    }
+                }
 }

@@ -1,4 +1,5 @@
 #include "areamdi.h"
+#include "combomouse.h"
 #include "vidalaboral.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
@@ -25,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
+#include <functional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -1112,27 +1114,6 @@ QStringList ItensCombo(const QComboBox* c)
     return r;
 }
 
-// Opens the combo's list with a click and clicks the item, as the mouse does.
-void EscolheComOMouse(QComboBox* c, const QString& texto)
-{
-    QTest::mouseClick(c, Qt::LeftButton);
-    Processa();
-    QAbstractItemView* lista = c->view();
-    ASSERT_TRUE(lista->isVisible());
-    const int i = c->findText(texto);
-    ASSERT_GE(i, 0) << texto.toStdString();
-    // The list takes a release soon after it opened as the end of the opening
-    // click, as it does for the hand: on a busy machine the click is given again.
-    const QPoint item = lista->visualRect(lista->model()->index(i, 0)).center();
-    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseMove(lista->viewport(), item);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, item);
-        Processa();
-    }
-    ASSERT_FALSE(lista->isVisible());
-}
-
 } // namespace
 
 // The reasons follow the initiative as soon as it changes, by mouse or by an
@@ -1202,6 +1183,221 @@ TEST_F(ExecutarRescisao, MotivosSeguemAIniciativaEscolhidaComOMouse)
               "750.00");
     EXPECT_EQ(Documentos(relatorios, "21"), (QStringList{"TermoRescisao", "eSocial_DAE_Rescisao",
                                                          "eSocial_DAE_GuiaRescisoria", "eSocial_Verbas_Rescisorias"}));
+    delete f;
+}
+
+// A resignation with a worked notice entered with the mouse, its fields in the
+// orders a user takes: the type is the one chosen, never turned "Indenizado" by a
+// field left or while a list shows; the notice date typed after a click reaches
+// its field and gives the termination date. Processed, none pays 2.103 (the
+// notice the employee owes when not working it). Chosen by the user, "Indenizado"
+// does charge it: a month of the 2.000,00 salary.
+TEST_F(ExecutarRescisao, AvisoTrabalhadoEntradoComOMouseEmQualquerOrdem)
+{
+    enum Passo { Iniciativa, Motivo, Tipo, Aviso, Rescisao };
+    struct Caso {
+        int matricula;
+        std::vector<Passo> passos;
+        QString tipo;
+    };
+    const Caso casos[] = {
+        {40, {Iniciativa, Motivo, Tipo, Aviso}, kTrabalhado},
+        {41, {Iniciativa, Tipo, Motivo, Aviso}, kTrabalhado},
+        {42, {Iniciativa, Motivo, Aviso}, kTrabalhado},
+        {43, {Iniciativa, Aviso, Motivo, Tipo}, kTrabalhado},
+        {44, {Iniciativa, Tipo, Aviso, Motivo}, kTrabalhado},
+        // The notice paid in lieu, by the user's own choice.
+        {45, {Iniciativa, Motivo, Tipo, Rescisao}, kIndenizado},
+    };
+    QStringList sql;
+    for (const Caso& k : casos)
+        sql << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                              "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, 'Beatriz %1', 1, "
+                              "1, '01.03.2023', '01.03.2023', 2000, 44, 'A')")
+                   .arg(k.matricula)
+            << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.03.2023', 2023, 3, 2000)")
+                   .arg(k.matricula);
+    Executa(sql);
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    QApplication::setActiveWindow(&area.janela);
+
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+        f->edMatricula->selectAll();
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::number(k.matricula));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        Processa();
+        ASSERT_EQ(f->edNoEmpregado->text(), QStringLiteral("Beatriz %1").arg(k.matricula));
+        // What the user chose or typed so far stands after each step, and while a
+        // list shows.
+        QString tipo = kTrabalhado, aviso;
+        const auto confere = [&] {
+            EXPECT_EQ(f->edTipo->currentText(), tipo);
+            // The field takes digits, and shows the slashes once left.
+            EXPECT_EQ(f->edDtAvisoPrevio->text().remove(u'/'), aviso);
+        };
+        for (const Passo p : k.passos) {
+            switch (p) {
+            case Iniciativa:
+                EscolheComOMouse(f->edIniciativa, kEmpregado, confere);
+                break;
+            case Motivo:
+                EscolheComOMouse(f->edMotivo, kMotivo07, confere);
+                break;
+            case Tipo:
+                EscolheComOMouse(f->edTipo, k.tipo, confere);
+                tipo = k.tipo;
+                break;
+            case Aviso:
+                QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
+                Processa();
+                aviso = QStringLiteral("01042024");
+                // Typed where the focus is, as the keyboard does.
+                QTest::keyClicks(static_cast<QWidget*>(nullptr), aviso);
+                Processa();
+                break;
+            case Rescisao:
+                QTest::mouseClick(f->edDtRescisao, Qt::LeftButton);
+                Processa();
+                QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("01042024"));
+                Processa();
+                break;
+            }
+            confere();
+        }
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        Processa();
+        EXPECT_TRUE(Mensagens().isEmpty());
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", k.matricula));
+        TDataSet* d = f->cdsLista();
+        EXPECT_EQ(d->FieldByName("MOTIVO")->AsString(), kMotivo07);
+        EXPECT_EQ(d->FieldByName("TIPO")->AsString(), k.tipo);
+        if (k.tipo == kTrabalhado) {
+            // The employee's notice: 30 days from 01/04.
+            EXPECT_EQ(DateToStr(d->FieldByName("DT_AVISO")->AsDateTime()), "01/04/2024");
+            EXPECT_EQ(DateToStr(d->FieldByName("DT_RESCISAO")->AsDateTime()), "30/04/2024");
+        } else {
+            EXPECT_TRUE(d->FieldByName("DT_AVISO")->IsNull());
+            EXPECT_EQ(DateToStr(d->FieldByName("DT_RESCISAO")->AsDateTime()), "01/04/2024");
+        }
+    }
+
+    f->chkSelecionar->click();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        const QString verba = QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where "
+                                             "MATRICULA = %1 and ID_RUBRICA = '%2'");
+        EXPECT_EQ(dac->ComandoSelect(QStringLiteral("select trim(TIPO) from RESCISAO where MATRICULA = %1")
+                                         .arg(k.matricula),
+                                     "Default"),
+                  k.tipo);
+        EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl(verba.arg(k.matricula).arg("2.103"), "Default"),
+                         k.tipo == kTrabalhado ? 0.0 : 2000.0);
+        // April worked to its last day: the whole salary.
+        if (k.tipo == kTrabalhado)
+            EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl(verba.arg(k.matricula).arg("1.050"), "Default"), 2000.0);
+    }
+    delete f;
+}
+
+// With the keyboard the fields still lead on: Tab from a choice goes to the next
+// field, and a notice date left empty on the way on makes the notice paid in lieu
+// (the termination date is next). Going back leaves the worked notice, and so does
+// a click on the reason list: while it shows nothing changes. Leaving a combo
+// undoes nothing typed after it (the FGTS balance).
+TEST_F(ProcessarRescisao, TecladoSegueOsCamposSemDesfazerEscolhas)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;   // keys go where the focus is
+    const auto tecla = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(teclado, k, m);
+        Processa();
+    };
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    QTest::keyClicks(teclado, "21");
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(f->edIniciativa->hasFocus());
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(f->edIniciativa->currentText(), kEmpregado);
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(f->edMotivo->hasFocus());
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(f->edTipo->hasFocus());
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(f->edDtAvisoPrevio->hasFocus());
+
+    // Back to the type: the notice is still to be dated.
+    tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(f->edTipo->hasFocus());
+    EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(f->edDtAvisoPrevio->hasFocus());
+    // A click on the reason list from the empty notice date.
+    EscolheComOMouse(f->edMotivo, kMotivo07, [&] {
+        EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+        EXPECT_TRUE(f->edDtAvisoPrevio->isEnabled());
+    });
+    EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+
+    // On past the empty notice date: paid in lieu, the termination date next.
+    QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->edTipo->currentText(), kIndenizado);
+    EXPECT_TRUE(f->edDtRescisao->hasFocus());
+    EXPECT_FALSE(f->edDtAvisoPrevio->isEnabled());
+
+    // The worked notice chosen again takes its date.
+    EscolheComOMouse(f->edTipo, kTrabalhado);
+    ASSERT_TRUE(f->edDtAvisoPrevio->isEnabled());
+    QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
+    QTest::keyClicks(teclado, "01042024");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+    EXPECT_EQ(f->edDtAvisoPrevio->text(), "01/04/2024");
+    EXPECT_EQ(f->edDtRescisao->text(), "30/04/2024");
+
+    // A dismissal: the FGTS balance typed stays when the reason is left again.
+    EscolheComOMouse(f->edIniciativa, kEmpregador);
+    QTest::mouseClick(f->edVrSaldoFGTS, Qt::LeftButton);
+    f->edVrSaldoFGTS->selectAll();
+    QTest::keyClicks(teclado, "1234,56");
+    QTest::mouseClick(f->edMotivo, Qt::LeftButton);
+    Processa();
+    f->edMotivo->hidePopup();
+    Processa();
+    QTest::mouseClick(f->edVrSaldoFGTS, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo02);
+    EXPECT_EQ(f->edVrSaldoFGTS->text(), "1.234,56");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
+// Maximising the window and restoring it is not opening it again: the employee
+// entered and the options chosen stay.
+TEST_F(ProcessarRescisao, MaximizarNaoLimpaAEntrada)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 21, kEmpregador, kMotivo02, kTrabalhado, "01/03/2024", "");
+    f->chkIndenizarContrato->setChecked(false);
+    for (const bool maximiza : {true, false}) {
+        if (maximiza) f->SubJanela()->showMaximized();
+        else f->SubJanela()->showNormal();
+        Processa();
+        EXPECT_EQ(f->SubJanela()->isMaximized(), maximiza);
+        EXPECT_EQ(f->edNoEmpregado->text(), "Ursula");
+        EXPECT_EQ(f->edDtRescisao->text(), "30/03/2024");
+        EXPECT_FALSE(f->chkIndenizarContrato->isChecked());
+    }
     delete f;
 }
 

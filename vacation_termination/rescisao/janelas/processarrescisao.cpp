@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -178,8 +179,11 @@ void TfProcessarRescisao::MontaEntrada()
 
     edDtAvisoPrevio = data("edDtAvisoPrevio", QString());
     edDtRescisao = data("edDtRescisao", QStringLiteral("Data Rescisão;Obrigatório"));
+    // How the focus leaves the notice date is seen here, before the edit's own exit.
+    edDtAvisoPrevio->installEventFilter(this);
     connect(edDtAvisoPrevio, &TbsEdit::OnExit, this, [this] {
-        if (!prvCarregando) edDtAvisoPrevioExit();
+        const TSaida como = std::exchange(prvSaidaAviso, TSaida::Adiante);
+        if (!prvCarregando) Sai(&TfProcessarRescisao::edDtAvisoPrevioExit, como);
     });
     connect(edDtRescisao, &TbsEdit::OnExit, this, [this] {
         if (!prvCarregando) edDtRescisaoExit();
@@ -394,6 +398,43 @@ void TfProcessarRescisao::DefineTipo(const QString& tipo)
     PoeTexto(edTipo, tipo);
     prvCarregando = carregando;
     Rescisao().prvTipoAviso = tipo;
+    HabilitaDataAviso();
+}
+
+void TfProcessarRescisao::HabilitaDataAviso()
+{
+    // A notice date is the start of a worked notice (the calculation tells the two
+    // kinds apart by it): beside "Indenizado" it would be dropped, so it is not
+    // typed there.
+    edDtAvisoPrevio->setEnabled(!Rescisao().prvExisteAviso && edTipo->isEnabled() &&
+                                edTipo->currentText().toUpper() == u"TRABALHADO");
+}
+
+TfProcessarRescisao::TSaida TfProcessarRescisao::SaidaDoFoco(const QFocusEvent* e) const
+{
+    if (e->reason() == Qt::TabFocusReason) return TSaida::Adiante;
+    if (e->reason() == Qt::BacktabFocusReason) return TSaida::Volta;
+    // The user put the focus on another control (a click, a shortcut): back when
+    // it is one of the fields before the notice date.
+    const QWidget* novo = QApplication::focusWidget();
+    for (const QWidget* antes : std::initializer_list<const QWidget*>{edMatricula, edIniciativa, edMotivo, edTipo})
+        if (novo && (novo == antes || antes->isAncestorOf(novo))) return TSaida::Volta;
+    return TSaida::Escolhida;
+}
+
+void TfProcessarRescisao::Sai(void (TfProcessarRescisao::*saida)(), TSaida como)
+{
+    const TSaida antes = std::exchange(prvSaida, como);
+    const auto fim = qScopeGuard([this, antes] { prvSaida = antes; });
+    (this->*saida)();
+}
+
+void TfProcessarRescisao::AvancaFoco(QWidget* proximo)
+{
+    // Along the keyboard's way only: never away from the control the user
+    // clicked, where the next keys go, nor under a list the user opened.
+    if (prvSaida != TSaida::Adiante || QApplication::activePopupWidget()) return;
+    proximo->setFocus();
 }
 
 QString TfProcessarRescisao::Chave() const
@@ -501,7 +542,7 @@ void TfProcessarRescisao::edMatriculaExit()
         MostraInformacoesEmpregado();
         HabilitaEntrada(false);
         edIniciativaExit();
-        edMotivoExit();
+        edMotivoChange();
         edTipoExit();
         edDtAvisoPrevioExit();
         edDtRescisaoExit();
@@ -540,10 +581,13 @@ void TfProcessarRescisao::edIniciativaChange()
     edMotivoChange();
 }
 
+// The exits of the three combos only go on to the next field: what a choice
+// changes followed the choice itself, and leaving the combo undoes no reason, type
+// or amount chosen or typed after it.
 void TfProcessarRescisao::edIniciativaExit()
 {
-    edIniciativaChange();
-    if (!Rescisao().prvExisteAviso) edMotivo->setFocus();
+    Rescisao().prvIniciativaAviso = edIniciativa->currentText();
+    if (!Rescisao().prvExisteAviso) AvancaFoco(edMotivo);
 }
 
 void TfProcessarRescisao::edMotivoChange()
@@ -555,12 +599,15 @@ void TfProcessarRescisao::edMotivoChange()
         edMultaFGTS->setText(QStringLiteral("0,00"));
         edVrSaldoFGTS->setEnabled(kMotivosSaldoFGTS.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)));
     }
+    // A reason without a worked notice turns the notice paid in lieu as it is
+    // chosen, also when the type combo is never visited.
+    if (!c.prvExisteAviso && edTipo->currentText().toUpper() == u"TRABALHADO") edTipoChange();
 }
 
 void TfProcessarRescisao::edMotivoExit()
 {
-    edMotivoChange();
-    edTipo->setFocus();
+    Rescisao().prvMotivoAviso = edMotivo->currentText();
+    AvancaFoco(edTipo);
 }
 
 void TfProcessarRescisao::edTipoChange()
@@ -583,14 +630,17 @@ void TfProcessarRescisao::edTipoChange()
         c.prvDtProjetada.clear();
         edDtRescisao->setEnabled(true);
     }
+    HabilitaDataAviso();
 }
 
 void TfProcessarRescisao::edTipoExit()
 {
-    if (Rescisao().prvExisteAviso) return;
-    edTipoChange();
-    if (edTipo->currentText().toUpper() == u"INDENIZADO") edDtRescisao->setFocus();
-    else edDtAvisoPrevio->setFocus();
+    TCalculoRescisao& c = Rescisao();
+    if (c.prvExisteAviso) return;
+    c.prvTipoAviso = edTipo->currentText();
+    c.prvMotivoAviso = edMotivo->currentText();
+    AvancaFoco(edTipo->currentText().toUpper() == u"INDENIZADO" ? static_cast<QWidget*>(edDtRescisao)
+                                                                 : edDtAvisoPrevio);
 }
 
 void TfProcessarRescisao::edDtAvisoPrevioExit()
@@ -601,14 +651,17 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
         edDtAvisoPrevio->clear();
         prvCarregando = false;
         c.prvDtAvisoPrevio.clear();
-        if (edDtRescisao->isEnabled()) edDtRescisao->setFocus();
+        if (edDtRescisao->isEnabled()) AvancaFoco(edDtRescisao);
         return;
     }
     const TDateTime aviso = DataLida(edDtAvisoPrevio->text());
     if (aviso <= 0) {
+        // Left empty on the way on, the notice is paid in lieu; going back to an
+        // earlier field leaves the worked notice to be dated.
+        if (prvSaida == TSaida::Volta) return;
         DefineTipo(rescisao::kIndenizado);
         edDtRescisao->setEnabled(true);
-        if (!c.prvExisteAviso) edDtRescisao->setFocus();
+        if (!c.prvExisteAviso) AvancaFoco(edDtRescisao);
         return;
     }
     c.prvDtAvisoPrevio = DateToStr(aviso);
@@ -989,7 +1042,7 @@ void TfProcessarRescisao::grdListaDblClick()
     PoeTexto(edIniciativa, texto("INICIATIVA"));
     prvCarregando = false;
     // The initiative refills the reasons: the row's reason and type go back after it.
-    edIniciativaExit();
+    edIniciativaChange();
     prvCarregando = true;
     PoeTexto(edMotivo, texto("MOTIVO"));
     PoeTexto(edTipo, texto("TIPO"));
@@ -1002,6 +1055,7 @@ void TfProcessarRescisao::grdListaDblClick()
     c.prvTipoAviso = edTipo->currentText();
     c.prvQtDiasIndenizados = inteiro("DIAS_INDENIZADOS");
     c.prvExisteAviso = existe;
+    HabilitaDataAviso();
     edDtAvisoPrevioExit();
     edDtRescisaoExit();
 
@@ -1040,9 +1094,11 @@ bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
         return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason;
     };
     if (saiu() && !prvCarregando && !prvReabrindo && !Processando()) {
-        if (o == edIniciativa) edIniciativaExit();
-        else if (o == edMotivo) edMotivoExit();
-        else if (o == edTipo) edTipoExit();
+        const TSaida como = SaidaDoFoco(static_cast<QFocusEvent*>(e));
+        if (o == edIniciativa) Sai(&TfProcessarRescisao::edIniciativaExit, como);
+        else if (o == edMotivo) Sai(&TfProcessarRescisao::edMotivoExit, como);
+        else if (o == edTipo) Sai(&TfProcessarRescisao::edTipoExit, como);
+        else if (o == edDtAvisoPrevio) prvSaidaAviso = como;
     }
     // The list's double click is handled by the entry frame.
     return TfProcessamentoEntrada::eventFilter(o, e);

@@ -3,6 +3,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -125,7 +126,15 @@ private:
     void MostraPrazoAviso();
     void MostraInformacoesEmpregado();
     void DefineTipo(const QString& tipo);
+    void HabilitaDataAviso();
     void HabilitaEntrada(bool sim);
+    // How the focus leaves an entry field: on with the keyboard (or the program's
+    // own chain), to a control the user chose, or back to a field before the
+    // notice date. The exits move the focus on only in the first case.
+    enum class TSaida { Adiante, Escolhida, Volta };
+    TSaida SaidaDoFoco(const QFocusEvent* e) const;
+    void Sai(void (TfProcessarRescisao::*saida)(), TSaida como);
+    void AvancaFoco(QWidget* proximo);
     QString Chave() const;
     // Documents of the saved termination, each listed as the report answers it.
     void GeraTermoRescisao();
@@ -136,4 +145,6 @@ private:
     void GeraVerbasRescisoriasESocial();
     bool prvCarregando = false;
     bool prvReabrindo = false;          // a row being put back by a double click
+    TSaida prvSaida = TSaida::Adiante;      // of the exit running
+    TSaida prvSaidaAviso = TSaida::Adiante; // of the notice date, for its exit
 };
