@@ -705,3 +705,43 @@ TEST_F(ProcessarSalario, PensaoSobreRendimentoLiquidoNaFaixaDoImposto)
     }
     delete f;
 }
+
+// A child turning 14 on 01/07/2025, whose limit the register stored as the day
+// before (30/06/2025), still gives July's quota: the allowance stops only from the
+// month after the birthday's. 1.518,00 is within the 2025 limit (1.906,04), 65,00 a
+// quota: three in July, two in August.
+TEST_F(ProcessarSalario, SalarioFamiliaNoMesEmQueOFilhoFaz14Anos)
+{
+    Empregado(15, "Dora");
+    QStringList filhos;
+    const char* const nascimentos[][3] = {
+        {"Ana", "01.07.2011", "30.06.2025"}, {"Bia", "10.03.2015", "09.03.2029"}, {"Caio", "20.09.2018", "19.09.2032"}};
+    for (int i = 0; i < 3; ++i)
+        filhos << QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
+                                 "IC_SF, IDADE_LIMITE_IR, IDADE_LIMITE_SF, DT_LIMITE_SF) values (15, %1, "
+                                 "'03 - Filho(a) ou enteado(a) até 21 (vinte e um) anos', '%2', '%3', 'N', 'S', 21, 14, "
+                                 "'%4')")
+                      .arg(i + 1)
+                      .arg(QLatin1String(nascimentos[i][0]), QLatin1String(nascimentos[i][1]),
+                           QLatin1String(nascimentos[i][2]));
+    Executa(filhos);
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    for (int mes : {7, 8}) {
+        TfProcessarSalario* f = Abre(10, mes + 1, 2025);
+        ASSERT_EQ(f->edMes->value(), mes);
+        Marca(f, "Dora");
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        delete f;
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    const auto cotas = [&](int mes) {
+        return Texto(QStringLiteral("select cast(QUANTIDADE as integer) || ':' || cast(VR_RUBRICA as numeric(18, 2)) "
+                                    "from CONTRACHEQUE_SALARIO where MATRICULA = 15 and ANO = 2025 and MES = %1 and "
+                                    "ID_RUBRICA = '1.012'")
+                         .arg(mes));
+    };
+    EXPECT_EQ(cotas(7), "3:195.00");
+    EXPECT_EQ(cotas(8), "2:130.00");
+}
