@@ -1,6 +1,7 @@
 #include "calculosestatutarios.h"
 #include "core/base/numeros.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace calculo {
@@ -202,11 +203,22 @@ double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo
     return std::min(inssPatronal, teto);
 }
 
+namespace {
+
+// The four bases of slot i, in slot order.
+std::array<double*, 4> BasesPensao(TRegArrayPensao& p, int i)
+{
+    return {&p.PercentualRL[i], &p.PercentualRB[i], &p.PercentualSM[i], &p.ValorFixo[i]};
+}
+
+long long Centavos(double v) { return std::llround(ArredondaValor(v, 2) * 100); }
+
+} // namespace
+
 std::vector<double> PensoesRendaLiquida(const std::vector<double>& percentuais, double rendaLiquida,
                                         double outras, const TImpostoComPensao& imposto)
 {
     std::vector<double> valores(percentuais.size(), 0.0);
-    const auto centavos = [](double v) { return std::llround(ArredondaValor(v, 2) * 100); };
     double deduzida = ArredondaValor(outras, 2);
     // Each round can only raise the amounts by whole cents up to p x rendaLiquida;
     // the bound only guards against a tax that does not fall with the alimony.
@@ -217,7 +229,7 @@ std::vector<double> PensoesRendaLiquida(const std::vector<double>& percentuais, 
             valores[i] = percentuais[i] > 0 ? std::max(0.0, ArredondaValor(percentuais[i] / 100 * liquido, 2)) : 0;
             soma += valores[i];
         }
-        if (centavos(soma) == centavos(deduzida)) break;
+        if (Centavos(soma) == Centavos(deduzida)) break;
         deduzida = ArredondaValor(soma, 2);
     }
     return valores;
@@ -244,6 +256,23 @@ double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpo
     for (int i = 0; i < p.Quantidade; ++i) {
         if (p.PercentualRL[i] > 0) p.PercentualRL[i] = rl[i];
         total += std::max(0.0, p.PercentualRL[i]);
+    }
+    return ArredondaValor(total, 2);
+}
+
+double DescontaPensoesPagas(TRegArrayPensao& p, const std::map<int, double>& pagas)
+{
+    double total = 0;
+    for (int i = 0; i < p.Quantidade; ++i) {
+        const auto paga = pagas.find(p.IdBeneficiario[i]);
+        double resta = paga == pagas.end() ? 0 : std::max(0.0, ArredondaValor(paga->second, 2));
+        for (double* v : BasesPensao(p, i)) {
+            *v = std::max(0.0, ArredondaValor(*v, 2));
+            const double tirado = std::min(*v, resta);
+            *v = ArredondaValor(*v - tirado, 2);
+            resta = ArredondaValor(resta - tirado, 2);
+            total += *v;
+        }
     }
     return ArredondaValor(total, 2);
 }

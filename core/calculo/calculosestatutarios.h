@@ -3,6 +3,7 @@
 #include "core/dac/registros.h"
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 // The statutory rate tables applied to an amount. Each function works on the
@@ -114,6 +115,13 @@ struct TBasesPensao {
 // the payment and returns their total, rounded. A fixed amount withheld by another
 // payment becomes 0 here.
 double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpostoComPensao& imposto);
+
+// Takes from each slot what earlier payments of the same pay (the 13th payroll,
+// for a termination's 13th) already withheld from its beneficiary, `pagas` by
+// beneficiary: the slot keeps the rest, its bases in slot order, none below 0. A
+// fixed amount already withheld is thus not withheld again. The total left, rounded.
+double DescontaPensoesPagas(TRegArrayPensao& p, const std::map<int, double>& pagas);
+
 
 // One alimony row as registered.
 struct TLinhaPensao {

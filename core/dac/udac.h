@@ -275,6 +275,10 @@ public:
     // month, by that vacation or else by the month's salary.
     std::vector<int> RecuperaPensoesFixasFerias(const QString& AMatricula, const QString& AAno,
                                                 const QString& AMes, const QString& ATrans);
+    // What the 13th payroll of AAno withheld as alimony from each beneficiary of the
+    // employee (its PENSAO rows of the year), by beneficiary.
+    std::map<int, double> RecuperaPensoesDecimoPagas(const QString& AMatricula, const QString& AAno,
+                                                     const QString& ATrans);
 
     // ---- vacation entitlement, proportional vacation and avos
     //

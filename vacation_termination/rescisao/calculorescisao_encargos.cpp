@@ -146,7 +146,9 @@ double TCalculoRescisao::DecimoTributavel() const
 void TCalculoRescisao::CalculaIRRFRescisao()
 {
     prvIRSalario = ImpostoSalarioComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRFRescisao);
-    prvIRDecimo = ImpostoDecimoComPensao(prvPensaoAlimenticiaDecimo, &prvBaseCalculoIRRFDecimo);
+    // The 13th's base loses all the alimony withheld on it, the 13th payroll's too.
+    prvIRDecimo =
+        ImpostoDecimoComPensao(Arredonda(prvPensaoPagaDecimo + prvPensaoAlimenticiaDecimo), &prvBaseCalculoIRRFDecimo);
 }
 
 void TCalculoRescisao::CalculaTotaisRescisao()

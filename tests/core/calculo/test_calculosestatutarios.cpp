@@ -370,6 +370,62 @@ TEST(PensaoAlimenticia, CalculaPensoesPorBase)
 
 namespace {
 
+// Slots of one basis each (RL, RB, SM or a fixed amount), as CalculaPensoes leaves
+// them: the amounts in place of the percentages.
+TRegArrayPensao Slots(const std::vector<std::pair<char, double>>& valores)
+{
+    TRegArrayPensao p;
+    p.Quantidade = int(valores.size());
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const auto [base, valor] = valores[i];
+        p.IdBeneficiario.push_back(int(i) + 1);
+        p.NoBeneficiario.push_back(QStringLiteral("B%1").arg(i + 1));
+        p.PercentualRL.push_back(base == 'L' ? valor : 0);
+        p.PercentualRB.push_back(base == 'B' ? valor : 0);
+        p.PercentualSM.push_back(base == 'S' ? valor : 0);
+        p.ValorFixo.push_back(base == 'F' ? valor : 0);
+    }
+    return p;
+}
+
+std::vector<double> Valores(const TRegArrayPensao& p)
+{
+    std::vector<double> r;
+    for (int i = 0; i < p.Quantidade; ++i)
+        r.push_back(p.PercentualRL[i] + p.PercentualRB[i] + p.PercentualSM[i] + p.ValorFixo[i]);
+    return r;
+}
+
+} // namespace
+
+// A termination's 13th withholds what the 13th payroll has not, per beneficiary:
+// 20 % of the whole 13th's net (3.250,00 - 283,40) less the 549,32 of the second
+// instalment; a fixed amount already withheld, nothing; never below 0.
+TEST(PensaoAlimenticia, DescontaPensoesPagasPorBeneficiario)
+{
+    struct Caso {
+        std::vector<std::pair<char, double>> entradas;
+        std::map<int, double> pagas;
+        std::vector<double> resto;
+        double total;
+    };
+    const Caso casos[] = {
+        {{{'L', 593.32}}, {{1, 549.32}}, {44.00}, 44.00},
+        {{{'F', 400.00}}, {{1, 400.00}}, {0}, 0},
+        {{{'B', 650.00}}, {}, {650.00}, 650.00},
+        {{{'L', 593.32}}, {{1, 600.00}}, {0}, 0},
+        // Only the beneficiary already paid loses; another's payment is not taken.
+        {{{'L', 300.00}, {'F', 200.00}}, {{2, 150.00}, {7, 80.00}}, {300.00, 50.00}, 350.00},
+    };
+    for (const Caso& c : casos) {
+        TRegArrayPensao p = Slots(c.entradas);
+        EXPECT_DOUBLE_EQ(DescontaPensoesPagas(p, c.pagas), c.total);
+        EXPECT_EQ(Valores(p), c.resto);
+    }
+}
+
+namespace {
+
 TLinhaPensao Linha(int id, const char* situacao, TDateTime dtRef, int anoIni, int mesIni,
                    double percentual = 10, const char* incidencia = "RL", double valor = 0)
 {
