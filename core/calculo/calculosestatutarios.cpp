@@ -277,6 +277,42 @@ double DescontaPensoesPagas(TRegArrayPensao& p, const std::map<int, double>& pag
     return ArredondaValor(total, 2);
 }
 
+TPensoesLimitadas LimitaPensoes(TRegArrayPensao& p, double disponivel, const TImpostoComPensao& imposto)
+{
+    std::vector<double*> valores;
+    long long total = 0;
+    for (int i = 0; i < p.Quantidade; ++i)
+        for (double* v : BasesPensao(p, i))
+            if (Centavos(*v) > 0) {
+                valores.push_back(v);
+                total += Centavos(*v);
+            }
+    TPensoesLimitadas r;
+    r.Descontada = total / 100.0;
+    const long long limite = Centavos(disponivel);
+    const auto resto = [&](long long pensao) { return limite - Centavos(imposto(pensao / 100.0)); };
+    if (total == 0 || total <= resto(total)) return r;
+
+    // The tax only rises as the alimony falls, so each round stays on or above the
+    // largest total that fits and the first that fits is that one.
+    long long pensao = total;
+    while (pensao > 0 && pensao > resto(pensao)) pensao = std::max(0LL, std::min(pensao - 1, resto(pensao)));
+
+    // Each amount's share: the share up to it less the share before it.
+    const double descontada = pensao / 100.0;
+    long long ate = 0;
+    double anterior = 0;
+    for (double* v : valores) {
+        ate += Centavos(*v);
+        const double acumulada = ArredondaValor(descontada * double(ate) / double(total), 2);
+        *v = ArredondaValor(acumulada - anterior, 2);
+        anterior = acumulada;
+    }
+    r.Descontada = descontada;
+    r.NaoDescontada = ArredondaValor((total - pensao) / 100.0, 2);
+    return r;
+}
+
 TRegArrayPensao PensoesDevidas(const std::vector<TLinhaPensao>& linhas, int ano, int mes,
                                const QString& indicador)
 {

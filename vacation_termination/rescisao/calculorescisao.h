@@ -272,6 +272,14 @@ public:
     double DecimoTributavel() const;
     void RecuperaDebitosMes();
     void RecuperaAdiantamentoSalarial();
+    // The statement's credits, and its debits that come before the alimony (all
+    // but the income tax and the month's registered debits).
+    double CreditosRescisao() const;
+    double DescontosAntesDaPensao() const;
+    // The alimony never takes more than the statement leaves once those debits and
+    // the income tax are made: the 13th's gives way first; what was not withheld
+    // goes to prvPensaoNaoDescontada.
+    void LimitaPensoesRescisao();
     void CalculaTotaisRescisao();
     void CalculaCodigoAfastamento();
     void CalculaFGTSRescisao();

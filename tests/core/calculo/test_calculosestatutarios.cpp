@@ -424,6 +424,49 @@ TEST(PensaoAlimenticia, DescontaPensoesPagasPorBeneficiario)
     }
 }
 
+// The alimony never takes more than the payment leaves; it is cut, in proportion
+// with the cents shared so that they add up, to the largest total that fits once
+// its income tax is paid too.
+TEST(PensaoAlimenticia, LimitaPensoesAoQueOPagamentoDeixa)
+{
+    const TImpostoComPensao semImposto = [](double) { return 0.0; };
+    struct Caso {
+        std::vector<std::pair<char, double>> entradas;
+        double disponivel;
+        std::vector<double> valores;
+        double descontada, naoDescontada;
+    };
+    const Caso casos[] = {
+        // Fits: untouched.
+        {{{'F', 500.00}}, 600.00, {500.00}, 500.00, 0},
+        // 7 days of 1.518,00 (342,77) less INSS 25,71 leave 317,06 of a fixed 500,00.
+        {{{'F', 500.00}}, 317.06, {317.06}, 317.06, 182.94},
+        {{{'B', 300.00}, {'F', 100.00}}, 200.00, {150.00, 50.00}, 200.00, 200.00},
+        {{{'F', 100.00}, {'F', 100.00}, {'F', 100.00}}, 100.00, {33.33, 33.34, 33.33}, 100.00, 200.00},
+        // Nothing left (other deductions took it all): nothing withheld.
+        {{{'L', 80.00}}, -20.00, {0}, 0, 80.00},
+    };
+    for (const Caso& c : casos) {
+        TRegArrayPensao p = Slots(c.entradas);
+        const TPensoesLimitadas r = LimitaPensoes(p, c.disponivel, semImposto);
+        EXPECT_DOUBLE_EQ(r.Descontada, c.descontada);
+        EXPECT_DOUBLE_EQ(r.NaoDescontada, c.naoDescontada);
+        EXPECT_EQ(Valores(p), c.valores);
+    }
+
+    // 100 % of a second 13th instalment of 6.000,00 (INSS 649,60, advance 3.000,00):
+    // 2.350,40 left for the alimony and the tax it leaves. With 2.284,71 the base is
+    // 6.000,00 - 649,60 - 2.284,71 = 3.065,69, taxed 15 % less 394,16 = 65,69, and
+    // 2.284,71 + 65,69 = 2.350,40; one cent more does not fit.
+    const TImpostoComPensao imposto = Imposto2025(6000.00, 649.60, 0);
+    TRegArrayPensao p = Slots({{'B', 6000.00}});
+    const TPensoesLimitadas r = LimitaPensoes(p, 2350.40, imposto);
+    EXPECT_DOUBLE_EQ(r.Descontada, 2284.71);
+    EXPECT_DOUBLE_EQ(r.NaoDescontada, 3715.29);
+    EXPECT_DOUBLE_EQ(imposto(r.Descontada), 65.69);
+    EXPECT_GT(2284.72 + imposto(2284.72), 2350.40);
+}
+
 namespace {
 
 TLinhaPensao Linha(int id, const char* situacao, TDateTime dtRef, int anoIni, int mesIni,

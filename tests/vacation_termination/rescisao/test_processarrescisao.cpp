@@ -834,6 +834,46 @@ TEST_F(ExecutarRescisao, PensaoDoDecimoDepoisDoAdiantamento)
     delete f;
 }
 
+// An order larger than the statement never makes its net negative, nor makes the
+// employer top it up (1.115): a fixed 20.000,00 on the salary and the 13th, 3.000,00
+// dismissed without cause on 15/10/2025. The 13th's alimony gives way first, all of
+// it; the salary's takes what the statement leaves; the run says how much of the
+// 40.000,00 was not withheld.
+TEST_F(ExecutarRescisao, PensaoMaiorQueARescisaoDescontaSoOQueSobra)
+{
+    Executa(EmpregadoComOrdem(38, "Wilma", "01.01.2024", 3000, "0, 'RL', 20000"));
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 38, "15/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    const auto valor = [&](const char* rubrica) {
+        return dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where "
+                                                    "MATRICULA = 38 and ID_RUBRICA = '%1'")
+                                         .arg(QLatin1String(rubrica)),
+                                     "Default");
+    };
+    const double pensao = valor("2.100");
+    EXPECT_GT(pensao, 0);
+    EXPECT_DOUBLE_EQ(valor("2.122"), 0);
+    EXPECT_DOUBLE_EQ(valor("1.115"), 0);
+    EXPECT_DOUBLE_EQ(valor("8.003"), 0);
+    EXPECT_DOUBLE_EQ(valor("8.001"), valor("8.002"));
+    EXPECT_EQ(dac->ComandoSelect("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from "
+                                 "(select * from PENSAO where MATRICULA = 38 order by ID_REFERENCIA)",
+                                 "Default")
+                  .trimmed(),
+              QStringLiteral("1:%1,4:0.00").arg(pensao, 0, 'f', 2));
+    const QStringList memo = Memo(f);
+    EXPECT_TRUE(memo.contains("  38 - Wilma: " + FormatFloat("#,##0.00", ArredondaValor(40000 - pensao, 2)) +
+                              " da pensão não descontados"))
+        << memo.join('|').toStdString();
+    delete f;
+}
+
 // A termination in a month without INSS table (the fixture's start in 2020) is not
 // paid without its contributions: the preview names the table and month and shows
 // nothing, the run leaves the employee out with the same text, writes nothing of
