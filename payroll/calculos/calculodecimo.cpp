@@ -302,6 +302,15 @@ void TCalculoDecimo::CalculaDecimo()
 
         ApuraPensaoAlimenticia();
         prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
+
+        RecuperaPrimeiraParcelaPaga();
+        // The alimony takes at most what the instalment leaves once the INSS (given
+        // back or not), the income tax and the advance already paid are deducted.
+        const double reposicao = prvIcReposicaoINSSDecimo == u"S" ? prvINSSEmpregado : 0;
+        if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
+                                     prvTotalCreditos + reposicao - prvINSSEmpregado - prvDescPrimeiraParcela,
+                                     [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
+            prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     }
 
     // Added after the income tax, so the reimbursement is not taxed.
@@ -309,8 +318,6 @@ void TCalculoDecimo::CalculaDecimo()
         prvReposicaoINSSDecimo = prvINSSEmpregado;
         prvTotalCreditos = Arredonda(prvTotalCreditos + prvReposicaoINSSDecimo);
     }
-
-    if (!primeira) RecuperaPrimeiraParcelaPaga();
 
     prvTotalDebitos = primeira ? 0 : prvINSSEmpregado + prvImpostoRenda + prvDescPrimeiraParcela;
     prvTotalDebitos = Arredonda(prvTotalDebitos + prvPensaoAlimenticia);

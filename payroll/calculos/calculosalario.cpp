@@ -611,6 +611,14 @@ void TCalculoSalario::CalculaEncargos()
         Arredonda(prvVrSalarioFamilia) + prvDifSalarioFerias + prvDifTercoFerias + prvDifAbonoPecuniario +
         prvDifTercoAbono + prvDifDobraFerias + prvDifTercoDobraFerias + prvBaseINSSFerias + prvINSSEmpregadoFerias +
         prvVrAjudaSuspensao + prvVrAjudaReducao + prvVrHorasExtras + prvVrAdicionalNoturno + diferencasMedias);
+    // The alimony takes at most what the payslip leaves once the deductions before
+    // it are made (the vacation paid in advance among them); the user's debits come
+    // after it.
+    if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
+                                 prvTotalCreditos - prvINSSEmpregado - prvValeTransporte - prvMoradia - descontos -
+                                     prvBaseINSSFerias,
+                                 [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
+        prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     prvTotalDebitos = Arredonda(prvTotalDebitos + prvINSSEmpregado + prvImpostoRenda + prvValeTransporte +
                                 prvMoradia + descontos + prvBaseINSSFerias + prvPensaoAlimenticia);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);

@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "core/dac/referenciaspensao.h"
 #include "core/base/datas.h"
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
@@ -468,7 +469,7 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                 cpfAnterior = cpf;
                 primeiro = false;
             }
-            pensoes += q->FieldByName(QStringLiteral("ID_REFERENCIA"))->AsInteger() == 3
+            pensoes += PensaoSobreDecimo(q->FieldByName(QStringLiteral("ID_REFERENCIA"))->AsInteger())
                            ? QStringLiteral(" - Sobre Décimo: ")
                            : QStringLiteral(" - Sobre Rendimentos: ");
             pensoes += Valor(q->FieldByName(QStringLiteral("VR_PENSAO"))->AsFloat()).trimmed();

@@ -198,6 +198,11 @@ void TCalculoFerias::CalculaFerias()
                           Medias() + prvReposicaoINSSFerias + prvVrDobraFerias + prvVrTercoDobraFerias);
     ApuraPensaoAlimenticia();
     CalculaImpostoRenda();
+    // The alimony takes at most what the receipt leaves once its INSS and income
+    // tax are deducted.
+    if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia, prvTotalCreditos - prvINSSFeriasEmpregado,
+                                 [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
+        CalculaImpostoRenda();
     CalculaFGTS();
 
     // No family allowance is paid on vacation.

@@ -40,6 +40,7 @@ bool Em(const QString& codigo, std::initializer_list<const char*> codigos)
 void TCalculoRescisao::LimpaVariaveis()
 {
     static_cast<TResultadosRescisao&>(*this) = TResultadosRescisao{};
+    prvPensaoNaoDescontada = 0;
 }
 
 void TCalculoRescisao::IniciaOpcoesRescisao()
@@ -252,6 +253,7 @@ void TCalculoRescisao::CalculaRescisao()
     if (!prvDtRescisao.trimmed().isEmpty()) RecuperaAdiantamentoSalarial();
     if (prvDispensarAvisoPrevio == u"S") prvVrAvisoPrevioEmpregado = 0;
 
+    LimitaPensoesRescisao();
     CalculaTotaisRescisao();
     CalculaCodigoAfastamento();
     CalculaFGTSRescisao();

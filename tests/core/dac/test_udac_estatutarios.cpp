@@ -326,7 +326,10 @@ TEST_F(Estatutarios, DependentesQueContamNoMes)
         int ir, sf;
     } casos[] = {
         {"10", "2", 2, 2},
-        {"10", "3", 2, 1},   // the limit of 31/03 still counts in March
+        // The income-tax limit of 31/03 still counts in March; so does the family-
+        // allowance limit of 29/02, the day before a 14th birthday on 01/03: the
+        // quota is paid in the birthday's month.
+        {"10", "3", 2, 2},
         {"10", "4", 1, 1},
         {"11", "4", 1, 1},
         {"12", "4", 0, 0},

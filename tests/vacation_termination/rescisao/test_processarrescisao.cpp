@@ -1,5 +1,6 @@
 #include "areamdi.h"
 #include "vidalaboral.h"
+#include "tests/payroll/empregadocompensao.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "tests/reports/linhacapturada.h"
@@ -21,6 +22,7 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "payroll/janelas/uhistoricofolha.h"
+#include "payroll/janelas/uprocessardecimo.h"
 #include "reports/ureports.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -611,6 +614,28 @@ protected:
                 empregado(26, "Zélia", "01.02.2014", 800) + empregado(27, "Olga", "01.02.2014", 800));
     }
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+    // The 13th of `ano` through its window: the first or the second instalment paid
+    // in `mes`, for the named employees.
+    void ProcessaDecimo(int ano, int mes, bool segunda, const QStringList& nomes)
+    {
+        DefineDataAtual(EncodeDate(ano, 12, 31));
+        const auto hoje = qScopeGuard([] { DefineDataAtual(0); });
+        std::unique_ptr<TfProcessarDecimo> d(TfzForm::Cria<TfProcessarDecimo>());
+        d->Show();
+        Processa();
+        d->edAno->setValue(ano);
+        d->edMes->setValue(mes);
+        Processa();
+        (segunda ? d->rbSegundaParcela : d->rbPrimeiraParcela)->setChecked(true);
+        for (const QString& nome : nomes) {
+            ASSERT_TRUE(d->Lista().Localiza(nome)) << nome.toStdString();
+            d->cdsLista()->Edit();
+            d->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+            d->cdsLista()->Post();
+        }
+        QTest::mouseClick(d->btnProcessar, Qt::LeftButton);
+        Processa();
+    }
     // Entered with notice indemnified and dismissed without cause, and ticked.
     void Lista(TfProcessarRescisao* f, int matricula, const char* rescisao)
     {
@@ -713,7 +738,7 @@ TEST_F(ExecutarRescisao, PensaoSobreSaldoEDecimoPagos)
     EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || BENEFICIARIO || ':' || cast(VR_PENSAO as numeric(18, 2)), "
                     "',') from (select * from PENSAO where MATRICULA = 35 and ANO_REFERENCIA = 2025 and "
                     "MES_REFERENCIA = 10 order by ID_REFERENCIA)"),
-              "1:Lia:716.86,3:Lia:663.03");
+              "1:Lia:716.86,4:Lia:663.03");
     EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_BASE_IRRF as numeric(18, 2)) || ':' || "
                     "cast(VR_IRRF as numeric(18, 2)), ',') from (select * from SIMPLES where MATRICULA = 35 and "
                     "ANO = 2025 and MES = 10 and ID_REFERENCIA in (32, 34) order by ID_REFERENCIA)"),
@@ -722,6 +747,130 @@ TEST_F(ExecutarRescisao, PensaoSobreSaldoEDecimoPagos)
                                            "2025 and MES_REFERENCIA = 10 and ID_REFERENCIA = 4",
                                            "Default"),
                      60.41);
+    delete f;
+}
+
+// The 13th of 2025 paid through its window before the termination: the advance in
+// November (no alimony), the second instalment in December. Then dismissed without
+// cause on 31/12/2025, notice indemnified (33 days, one avo projected): the
+// statement pays the whole 13th, 3.000,00 and 250,00, and repays the 3.000,00
+// already paid. Its alimony of the 13th is that of the whole 13th less what the
+// second instalment withheld, in a row of its own beside the 13th payroll's:
+// - 20 % of the net ("RL"): 20 % of 3.250,00 - 283,40 = 593,32, less 549,32
+//   (20 % of 3.000,00 - 253,40) = 44,00;
+// - a fixed 400,00 on the 13th: withheld once, by the second instalment.
+// The balance of December (3.000,00) withholds the month's alimony as a salary.
+TEST_F(ExecutarRescisao, PensaoDoDecimoJaPagoPelaFolhaDoDecimo)
+{
+    Executa(EmpregadoComOrdem(36, "Tânia", "01.01.2024", 3000, "20, 'RL', 0") +
+            EmpregadoComOrdem(37, "Vera", "01.01.2024", 3000, "0, 'RL', 400"));
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    ProcessaDecimo(2025, 11, false, {"Tânia", "Vera"});
+    ProcessaDecimo(2025, 12, true, {"Tânia", "Vera"});
+    TfProcessarRescisao* f = Abre();
+    Lista(f, 36, "31/12/2025");
+    Lista(f, 37, "31/12/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    const auto texto = [&](const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); };
+    struct Caso {
+        int matricula;
+        const char *decimo, *verbas, *pensoes;
+    };
+    const Caso casos[] = {
+        {36, "549.32", "1.063:3000.00,1.070:250.00,2.100:549.32,2.102:3000.00,2.122:44.00",
+         "1:549.32,3:549.32,4:44.00"},
+        {37, "400.00", "1.063:3000.00,1.070:250.00,2.100:400.00,2.102:3000.00", "1:400.00,3:400.00,4:0.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString m = QString::number(c.matricula);
+        EXPECT_EQ(texto("select cast(cast(VR_RUBRICA as numeric(18, 2)) as varchar(20)) from CONTRACHEQUE_DECIMO "
+                        "where MATRICULA = " + m +
+                        " and ID_PARCELA = 2 and ANO = 2025 and ID_RUBRICA = '2.013'"),
+                  c.decimo);
+        EXPECT_EQ(texto("select list(ID_RUBRICA || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') from (select * "
+                        "from VERBA_RESCISORIA where MATRICULA = " + m +
+                        " and ID_RUBRICA in ('1.063', '1.070', '2.100', '2.102', '2.122') order by ID_RUBRICA)"),
+                  c.verbas);
+        EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from (select * "
+                        "from PENSAO where MATRICULA = " + m +
+                        " and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 12 order by ID_REFERENCIA)"),
+                  c.pensoes);
+    }
+    delete f;
+}
+
+// The advance (the first instalment) withholds no alimony, so a termination after
+// it withholds the whole 13th's: 6.000,00 with one dependant, 20 % of the net, the
+// 3.000,00 advance paid in September 2025, dismissed without cause on 31/10/2025;
+// the 13th the statement pays (5.000,00 and one projected avo, 500,00) withholds
+// 949,00, as it would with no advance, in the termination's own row.
+TEST_F(ExecutarRescisao, PensaoDoDecimoDepoisDoAdiantamento)
+{
+    Executa(EmpregadoComPensao());
+    Executa({"update PENSAO_ALIMENTICIA set INCIDENCIA = 'RL' where MATRICULA = 9",
+             "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, IC_IR, IC_SF) values "
+             "(9, 1, 'Filho', 'Caio', 'S', 'N')"});
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    ProcessaDecimo(2025, 9, false, {"Luís"});
+    TfProcessarRescisao* f = Abre();
+    Lista(f, 9, "31/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    const auto texto = [&](const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); };
+    EXPECT_EQ(texto("select list(ID_RUBRICA || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') from (select * from "
+                    "VERBA_RESCISORIA where MATRICULA = 9 and ID_RUBRICA in ('1.063', '1.070', '2.102', '2.122') "
+                    "order by ID_RUBRICA)"),
+              "1.063:5000.00,1.070:500.00,2.102:3000.00,2.122:949.00");
+    EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from (select * from "
+                    "PENSAO where MATRICULA = 9 order by ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
+              "1:1018.79,4:949.00");
+    delete f;
+}
+
+// An order larger than the statement never makes its net negative, nor makes the
+// employer top it up (1.115): a fixed 20.000,00 on the salary and the 13th, 3.000,00
+// dismissed without cause on 15/10/2025. The 13th's alimony gives way first, all of
+// it; the salary's takes what the statement leaves; the run says how much of the
+// 40.000,00 was not withheld.
+TEST_F(ExecutarRescisao, PensaoMaiorQueARescisaoDescontaSoOQueSobra)
+{
+    Executa(EmpregadoComOrdem(38, "Wilma", "01.01.2024", 3000, "0, 'RL', 20000"));
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 38, "15/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    const auto valor = [&](const char* rubrica) {
+        return dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where "
+                                                    "MATRICULA = 38 and ID_RUBRICA = '%1'")
+                                         .arg(QLatin1String(rubrica)),
+                                     "Default");
+    };
+    const double pensao = valor("2.100");
+    EXPECT_GT(pensao, 0);
+    EXPECT_DOUBLE_EQ(valor("2.122"), 0);
+    EXPECT_DOUBLE_EQ(valor("1.115"), 0);
+    EXPECT_DOUBLE_EQ(valor("8.003"), 0);
+    EXPECT_DOUBLE_EQ(valor("8.001"), valor("8.002"));
+    EXPECT_EQ(dac->ComandoSelect("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from "
+                                 "(select * from PENSAO where MATRICULA = 38 order by ID_REFERENCIA)",
+                                 "Default")
+                  .trimmed(),
+              QStringLiteral("1:%1,4:0.00").arg(pensao, 0, 'f', 2));
+    const QStringList memo = Memo(f);
+    EXPECT_TRUE(memo.contains("  38 - Wilma: " + FormatFloat("#,##0.00", ArredondaValor(40000 - pensao, 2)) +
+                              " da pensão não descontados"))
+        << memo.join('|').toStdString();
     delete f;
 }
 
