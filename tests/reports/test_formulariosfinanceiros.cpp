@@ -10,6 +10,7 @@
 #include "core/base/datas.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -369,11 +370,11 @@ TEST_F(FormulariosII, FinanceirosDocumentoDeUmaPessoaSoComEmpregador)
     f->btnImprimirClick(7);
     EXPECT_TRUE(relatorios.chamadas.empty());
     EXPECT_EQ(Mensagens(), QStringList{"Sem dados para visualizar!"});
-    // Visualizar asks for the one person it shows.
+    // Visualizar writes a file per person working there: none.
     SeamTeste().chamadas.clear();
     f->btnVisualizarClick(7);
     EXPECT_TRUE(relatorios.chamadas.empty());
-    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Empregado\" deve conter valor!"});
+    EXPECT_EQ(Mensagens(), QStringList{"Sem dados para visualizar!"});
     delete f;
 }
 
@@ -440,14 +441,15 @@ TEST_F(FormulariosII, FinanceirosVisualizarSemDadosEExigencias)
     relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) { relatorios.respostas[c.metodo] = "vazio"; };
     const QString semEmpregador = "O campo \"Empregador\" deve conter valor!";
     const QString semEmpregado = "O campo \"Empregado\" deve conter valor!";
-    // Tab, message without employer, with the employer only.
+    // Tab, message without employer, with the employer only (the statements of one
+    // person then write a file per active employee: none here).
+    const QString semDados = "Sem dados para visualizar!";
     const struct {
         int aba;
         QString semNada, soEmpregador;
-    } casos[] = {{1, semEmpregador, "Sem dados para visualizar!"}, {2, semEmpregador, "Sem dados para visualizar!"},
-                 {3, semEmpregador, semEmpregado},                 {4, semEmpregador, "Sem dados para visualizar!"},
-                 {6, semEmpregador, "Sem dados para visualizar!"}, {7, semEmpregador, semEmpregado},
-                 {8, semEmpregador, semEmpregado},                 {9, semEmpregador, semEmpregado}};
+    } casos[] = {{1, semEmpregador, semDados}, {2, semEmpregador, semDados}, {3, semEmpregador, semDados},
+                 {4, semEmpregador, semDados}, {6, semEmpregador, semDados}, {7, semEmpregador, semDados},
+                 {8, semEmpregador, semDados}, {9, semEmpregador, semEmpregado}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aba);
         Digita(f, f->edMatricula, "");
@@ -504,6 +506,73 @@ TEST_F(FormulariosII, FinanceirosExtratoAnualDeHomonimosMostraAMatricula)
     }
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
     delete f;
+}
+
+// Without a printer, the year's statements of every active employee of an
+// employer: Visualizar with the employer alone writes one file per active
+// employee (a PDF where the preview is chosen), named after each one, opens none
+// and says which were written. Vera, dismissed, gets none; the eSocial window's
+// annual statement does the same.
+TEST_F(FormulariosII, VisualizarSoComEmpregadorGravaUmArquivoPorAtivo)
+{
+    QStringList sqls;
+    for (int matricula : {10, 11, 12}) {
+        sqls << QStringLiteral("insert into SALARIO (MATRICULA, ANO, MES) values (%1, 2025, 3)").arg(matricula);
+        sqls << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                               "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (%1, 2025, 3, 1, '1.001', "
+                               "'Salário', 1518, 30, 'C', 'SSS')")
+                    .arg(matricula);
+        sqls << QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, DIA_SEMANA, ANO, MES, QT_HORAS, "
+                               "VR_HORAS) values (%1, '11.03.2025', 'D', 'Terça', 2025, 3, 2, 20.70)")
+                    .arg(matricula);
+    }
+    Executa(sqls);
+    TfReports m;
+    auto* fin = Abre<TfFormulariosFinanceiros>();
+    auto* es = Abre<TfFormularios_eSocial>();
+    for (TfFormularios* f : {static_cast<TfFormularios*>(fin), static_cast<TfFormularios*>(es)})
+        Digita(f, f->edIdEmpregador, "3");
+    fin->edAno3->setValue(2025);
+    fin->edAno7->setValue(2025);
+    fin->edAno8->setValue(2025);
+    fin->edMes8->setValue(3);
+    es->edAno8->setValue(2025);
+    const struct {
+        TfFormularios* janela;
+        int aba;
+        QRadioButton* formato;
+        const char *prefixo, *extensao;
+    } casos[] = {
+        {fin, 3, fin->rbFRX, "2025_eSocial_Extrato_Anual_Salarios_", ".pdf"},
+        {fin, 7, fin->rbHTML, "2025__Comprovante_Rendimentos_", ".html"},
+        {fin, 8, fin->rbPDF, "2025_03_Resumo_Horas_Extras_", ".pdf"},
+        {es, 8, es->rbXLS, "2025_eSocial_Extrato_Anual_Salarios_", ".xls"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.janela->objectName()).arg(c.aba).toStdString());
+        for (const QString& velho : Escritos()) QFile::remove(PastaWork + velho);
+        SeamTeste().chamadas.clear();
+        c.formato->setChecked(true);
+        QTest::mouseClick(c.janela->btnVisualizar(c.aba), Qt::LeftButton);
+        QStringList esperados;
+        for (const char* nome : {"RitaSouza", "LucasDias"})
+            esperados << c.prefixo + QString::fromLatin1(nome) + c.extensao;
+        QStringList escritos = Escritos(), ordenados = esperados;
+        ordenados.sort();
+        EXPECT_EQ(escritos, ordenados);
+        EXPECT_EQ(SeamTeste().Contagem("documento"), 0);  // nothing opened
+        EXPECT_EQ(seam.chamadas.size(), 0u);               // nothing previewed
+        const QStringList mensagens = Mensagens();
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens[0].startsWith("Documentos gravados, um por empregado, em:\n"))
+            << mensagens[0].toStdString();
+        for (const QString& e : esperados)
+            EXPECT_TRUE(mensagens[0].contains(QDir::toNativeSeparators(PastaWork + e))) << e.toStdString();
+    }
+    // The next export alone is opened for the user again.
+    EXPECT_TRUE(Relatorios().pubAbrirExportacao);
+    delete fin;
+    delete es;
 }
 
 TEST_F(FormulariosII, FinanceirosReciboEmPdfGravaOArquivoSemMensagem)
