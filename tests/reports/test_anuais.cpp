@@ -194,52 +194,6 @@ TEST_F(Anuais, TotaisDoDecimoSeguemNosMesesSeguintes)
     EXPECT_DOUBLE_EQ(V(captura.linhas[11], "CREDITOS_DECIMO"), 0);
 }
 
-// The year's 13th block is its own credits less its own debits: what the employee
-// got in the year, the advance of November and December's net together. The INSS
-// replacement stays in the net when the box leaves it out of the credits, as in
-// every net of the statement.
-TEST_F(Anuais, LiquidoDoAnoDoDecimoEOsCreditosMenosOsDebitos)
-{
-    Executa({
-        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2025, 11)",
-        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2025, 12)",
-    });
-    Executa({
-        Decimo(2025, 11, 1, 1, "1.006", 900), Decimo(2025, 12, 2, 1, "1.007", 1800),
-        Decimo(2025, 12, 2, 2, "2.010", 135.03), Decimo(2025, 12, 2, 3, "2.011", 4.20),
-        Decimo(2025, 12, 2, 4, "2.015", 900),
-    });
-    TfReports m;
-    struct Caso {
-        const char* reposicao;
-        double reposicaoINSS, creditos, liquidoMes, liquidoAno;
-    } const casos[] = {
-        // 1.800,00 - 139,23 = 1.660,77, though December's net is 760,77.
-        {"True", 0, 1800, 760.77, 1660.77},
-        {"False", 0, 1800, 760.77, 1660.77},
-        // With a replacement of 30,00: in the credits and the net when considered,
-        // in the net alone when not.
-        {"True", 30, 1830, 790.77, 1690.77},
-        {"False", 30, 1800, 790.77, 1690.77},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.reposicao)).arg(c.reposicaoINSS).toStdString());
-        Executa({"delete from CONTRACHEQUE_DECIMO where ID_RUBRICA = '1.011'"});
-        if (c.reposicaoINSS != 0) Executa({Decimo(2025, 12, 2, 5, "1.011", c.reposicaoINSS)});
-        ASSERT_EQ(Extrato(m, c.reposicao, "frx", "2025"), "frx");
-        ASSERT_EQ(captura.linhas.size(), 12u);
-        const QVariantMap& dezembro = captura.linhas[11];
-        EXPECT_DOUBLE_EQ(V(dezembro, "CREDITOS_DECIMO_TOTAL"), c.creditos);
-        EXPECT_DOUBLE_EQ(V(dezembro, "DEBITOS_DECIMO_TOTAL"), 139.23);
-        EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO_TOTAL"), c.liquidoAno);
-        EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO"), c.liquidoMes);
-    }
-    // Printed as the block shows it.
-    const QString texto = TextoPdf(Extrato(m, "True", "pdf", "2025"));
-    for (const char* valor : {"1.830,00", "139,23", "1.690,77"})
-        EXPECT_TRUE(texto.contains(QString::fromLatin1(valor))) << valor;
-}
-
 // A vacation filed under March runs into April where the next one starts: each
 // month takes its share of each payslip, and the year adds up to both.
 TEST_F(Anuais, FeriasRepartidasPelosMeses)

@@ -1,5 +1,6 @@
 #include "bancodocumentos.h"
 #include "gravadorrelatorios.h"
+#include "linhacapturada.h"
 #include "reports/janelas/formulariosesocial.h"
 #include "reports/janelas/formulariosfinanceiros.h"
 #include "reports/janelasrelatorios.h"
@@ -573,6 +574,67 @@ TEST_F(FormulariosII, VisualizarSoComEmpregadorGravaUmArquivoPorAtivo)
     EXPECT_TRUE(Relatorios().pubAbrirExportacao);
     delete fin;
     delete es;
+}
+
+// The annual statement's 13th block, printed from the page: the year's net is the
+// block's own credits less its own debits, what the employee got in the year (the
+// advance of November and December's net together), 1.800,00 - 139,23 = 1.660,77
+// where December's net is 760,77. The INSS replacement stays in the net when the
+// box leaves it out of the credits, as in every net of the statement.
+TEST_F(FormulariosII, FinanceirosExtratoAnualLiquidoDoDecimoNoAno)
+{
+    const auto linha = [](int mes, int parcela, int item, const char* rubrica, double valor) {
+        return QStringLiteral("insert into CONTRACHEQUE_DECIMO (MATRICULA, ANO, MES, ID_PARCELA, ID_ITEM, ID_RUBRICA, "
+                              "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (10, 2025, %1, %2, %3, '%4', "
+                              "'x', %5, 0, 'C', 'SSS')")
+            .arg(mes)
+            .arg(parcela)
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2);
+    };
+    Executa({"insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 1, 2025, 11)",
+             "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 2, 2025, 12)"});
+    Executa({linha(11, 1, 1, "1.006", 900), linha(12, 2, 1, "1.007", 1800), linha(12, 2, 2, "2.010", 135.03),
+             linha(12, 2, 3, "2.011", 4.20), linha(12, 2, 4, "2.015", 900)});
+    TfReports m;
+    SeamLinhas captura(m.cdsESExtratoAnual);
+    rk::SeamRelatorioGuard guarda(&captura);
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    f->edAno3->setValue(2025);
+    struct Caso {
+        bool considerar;
+        double reposicao, creditos, liquidoMes, liquidoAno;
+    } const casos[] = {
+        {true, 0, 1800, 760.77, 1660.77},
+        {false, 0, 1800, 760.77, 1660.77},
+        // A replacement of 30,00: in the credits and the net when considered, in the
+        // net alone when not.
+        {true, 30, 1830, 790.77, 1690.77},
+        {false, 30, 1800, 790.77, 1690.77},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.considerar).arg(c.reposicao).toStdString());
+        Executa({"delete from CONTRACHEQUE_DECIMO where ID_RUBRICA = '1.011'"});
+        if (c.reposicao != 0) Executa({linha(12, 2, 5, "1.011", c.reposicao)});
+        f->chkReposicaoINSS3->setChecked(c.considerar);
+        QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const auto& dezembro = captura.linhas[11];
+        EXPECT_DOUBLE_EQ(dezembro.value("CREDITOS_DECIMO_TOTAL").toDouble(), c.creditos);
+        EXPECT_DOUBLE_EQ(dezembro.value("DEBITOS_DECIMO_TOTAL").toDouble(), 139.23);
+        EXPECT_DOUBLE_EQ(dezembro.value("LIQUIDO_DECIMO_TOTAL").toDouble(), c.liquidoAno);
+        EXPECT_DOUBLE_EQ(dezembro.value("LIQUIDO_DECIMO").toDouble(), c.liquidoMes);
+    }
+    // Written as the block shows it.
+    f->rbPDF->setChecked(true);
+    QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+    const QString texto = TextoPdf(PastaWork + "2025_eSocial_Extrato_Anual_Salarios_RitaSouza.pdf");
+    for (const char* valor : {"1.800,00", "139,23", "1.690,77"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(valor))) << valor;
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
 }
 
 TEST_F(FormulariosII, FinanceirosReciboEmPdfGravaOArquivoSemMensagem)

@@ -9,17 +9,21 @@
 #include "payroll/janelas/uprocessarsalario.h"
 #include "payroll/processamento/listaempregados.h"
 #include "registers/janelas/editbotao.h"
+#include "shell/controles/bsedit.h"
 #include "reports/janelas/formulariosfinanceiros.h"
 #include "reports/ureports.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <QApplication>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 
 // The income statement of 2025 as the runs leave the year, printed through
 // "Formulários Financeiros": two employees of 6.000,00 with one dependant typed in
@@ -107,14 +111,13 @@ protected:
         ::Processa();
         f->edMatricula->setText(QString::number(matricula));
         f->edMatriculaExit();
-        for (const auto& [combo, texto] : {std::pair{f->edIniciativa, rescisao::kEmpregador},
-                                           std::pair{f->edMotivo, rescisao::kMotivo02},
-                                           std::pair{f->edTipo, rescisao::kIndenizado}}) {
-            combo->setCurrentIndex(combo->findText(texto));
-            if (combo == f->edIniciativa) f->edIniciativaExit();
-            else if (combo == f->edMotivo) f->edMotivoExit();
-            else f->edTipoExit();
-        }
+        const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
+        escolhe(f->edIniciativa, rescisao::kEmpregador);
+        f->edIniciativaExit();
+        escolhe(f->edMotivo, rescisao::kMotivo02);
+        f->edMotivoExit();
+        escolhe(f->edTipo, rescisao::kIndenizado);
+        f->edTipoExit();
         f->edDtAvisoPrevioExit();
         f->edDtRescisao->setText(QString::fromLatin1(data));
         f->edDtRescisaoExit();
