@@ -87,10 +87,20 @@ protected:
         if (prepara) prepara(f);
         for (const QString& nome : nomes) {
             ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
-            f->cdsLista()->Edit();
-            f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
-            f->cdsLista()->Post();
+            Marca(f);
         }
+        ProcessaEFecha(f);
+    }
+    // Ticks the list's current row.
+    static void Marca(TfProcessamento* f)
+    {
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    }
+    // Runs the ticked rows, which says nothing, and closes the window.
+    static void ProcessaEFecha(TfProcessamento* f)
+    {
         QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
         ::Processa();
         EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
@@ -123,13 +133,8 @@ protected:
         f->edDtRescisaoExit();
         f->btnIncluirListaClick();
         ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula));
-        f->cdsLista()->Edit();
-        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
-        f->cdsLista()->Post();
-        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
-        ::Processa();
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-        delete f;
+        Marca(f);
+        ProcessaEFecha(f);
     }
 
     double Soma(const QString& tabela, int matricula, const char* rubricas)
