@@ -40,6 +40,10 @@ public:
     // PDF and HTML exports show their progress window while true; the processing
     // windows turn it off before their documents and nothing turns it on again.
     bool pubProgressoExportacao = true;
+    // A format-word export written without a save dialog is opened for the user
+    // while true; a window writing one file per employee turns it off meanwhile and
+    // says where the files went.
+    bool pubAbrirExportacao = true;
 
     // ---- payment guides
     // AValor the INSS before the family allowance ASFamilia, which the guide deducts.

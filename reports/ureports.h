@@ -432,7 +432,7 @@ private:
     void IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, int AAno, int AMes, const QString& AOrigem,
                           QString& ANoEmpregado);
     void DataModuleCreate();
-    void AplicaProgresso();
+    void AplicaOpcoesExportacao();
     QString CaminhoSaida(const QString& ACaminho) const;
 };
 

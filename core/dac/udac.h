@@ -245,6 +245,11 @@ public:
     // birthday, whatever its day.
     int RecuperaDependentesSF(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                               const QString& ATrans);
+    // The dependants a payment's income tax deducts: those registered for the month;
+    // for an employee with no dependant registered for income tax, the number typed
+    // in the employee's "Dependentes IR" (0 when it is no number).
+    int RecuperaQtDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                                const QString& ATrans);
     // Cap of the employer's income-tax deduction for the month: the smaller of
     // INSSPat and the employer rate (plus 0,8 from 10/2015) on one national minimum
     // wage, plus its share of the vacation bonus. Reg is not used.

@@ -207,6 +207,25 @@ int TfDAC::RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoR
                             QStringLiteral("DT_LIMITE_IR"), ATrans);
 }
 
+int TfDAC::RecuperaQtDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                                   const QString& ATrans)
+{
+    const int registrados = RecuperaDependentesIR(AMatricula, AAnoRef, AMesRef, ATrans);
+    if (registrados > 0) return registrados;
+    QString k;
+    if (!Chave(AMatricula, k)) return 0;
+    // One registered dependant past its limit date no longer counts: the typed
+    // number stands in only where none is registered.
+    if (ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and IC_IR = 'S' "),
+                         {k.toInt()}, ATrans) > 0)
+        return 0;
+    int digitado = 0;
+    return TryStrToInt(RecuperaEmpregado(k, QStringLiteral("DEPENDENTES_IR"), ATrans).trimmed(), digitado) &&
+                   digitado > 0
+               ? digitado
+               : 0;
+}
+
 int TfDAC::RecuperaDependentesSF(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                                  const QString& ATrans)
 {

@@ -113,14 +113,7 @@ void TCalculoDecimo::RecuperaDadosEmpregado()
     const QString demissao = fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DT_DEMISSAO"), kPadrao).trimmed();
     if (!demissao.isEmpty()) prvDtRescisao = demissao;
 
-    prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, Texto(Ano), Texto(Mes), kPadrao);
-    if (prvQtDependentes == 0) {
-        int n = 0;
-        prvQtDependentes =
-            TryStrToInt(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_IR"), kPadrao).trimmed(), n)
-                ? n
-                : 0;
-    }
+    prvQtDependentes = fdm.RecuperaQtDependentesIR(prvMatricula, Texto(Ano), Texto(Mes), kPadrao);
 
     // Instalment 1 pays on the salary of the month before; instalment 2 on the
     // year's last salary.

@@ -143,13 +143,7 @@ void TCalculoSalario::CarregaEmpregado()
     if (prvNoEmpregado.isEmpty()) prvNoEmpregado = empregado("NOME");
     prvTempoServico = TempoServico(DataAdmissao(), Referencia.Fim);
 
-    // The typed number stands in only for an employee whose dependants are not
-    // registered: one registered dependant past its limit date no longer counts.
-    prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, Ano(), Mes(), kPadrao);
-    if (prvQtDependentes == 0 &&
-        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and IC_IR = 'S' "),
-                             {ChaveSQL(prvMatricula).toLongLong()}, kPadrao) == 0)
-        prvQtDependentes = InteiroLido(empregado("DEPENDENTES_IR"));
+    prvQtDependentes = fdm.RecuperaQtDependentesIR(prvMatricula, Ano(), Mes(), kPadrao);
 
     SalarioAtual = NumeroLido(empregado("SALARIO"));
     SalarioMes = fdm.RecuperaSalario(prvMatricula, DateToStr(Referencia.Fim), kPadrao);

@@ -133,14 +133,7 @@ void TCalculoFerias::RecuperaDadosEmpregado()
     if (prvNoEmpregado.isEmpty()) prvNoEmpregado = empregado("NOME");
     prvUF = QStringLiteral("BR");
 
-    // The typed number stands in only for an employee whose dependants are not
-    // registered: one registered dependant past its limit date no longer counts.
-    prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, prvAnoRef, prvMesRef, kPadrao);
-    if (prvQtDependentes == 0 &&
-        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
-                                 ChaveSQL(prvMatricula) + QStringLiteral("    and IC_IR = 'S' "),
-                             kPadrao) == 0)
-        prvQtDependentes = InteiroLido(empregado("DEPENDENTES_IR"));
+    prvQtDependentes = fdm.RecuperaQtDependentesIR(prvMatricula, prvAnoRef, prvMesRef, kPadrao);
 
     prvDtAdmissao = DataLida(empregado("DT_ADMISSAO"));
     prvDtRescisao = DataLida(empregado("DT_DEMISSAO"));

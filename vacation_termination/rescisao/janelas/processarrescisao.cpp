@@ -664,10 +664,8 @@ void TfProcessarRescisao::RecuperaDependentes()
     const TDateTime rescisao = DataLida(c.prvDtRescisao);
     const QString chave = Chave();
     if (rescisao <= 0 || chave.isEmpty()) return;
-    int n = fdm->RecuperaDependentesIR(chave, QString::number(RetornaAno(rescisao)),
-                                       QString::number(RetornaMes(rescisao)), kPadrao);
-    if (n == 0) n = InteiroLido(fdm->RecuperaEmpregado(chave, QStringLiteral("DEPENDENTES_IR"), kPadrao));
-    c.prvQtDependentes = n;
+    c.prvQtDependentes = fdm->RecuperaQtDependentesIR(chave, QString::number(RetornaAno(rescisao)),
+                                                      QString::number(RetornaMes(rescisao)), kPadrao);
 }
 
 void TfProcessarRescisao::edDtRescisaoExit()
