@@ -780,3 +780,46 @@ TEST_F(ProcessarSalario, SalarioFamiliaNoMesEmQueOFilhoFaz14Anos)
     EXPECT_EQ(cotas(7), "3:195.00");
     EXPECT_EQ(cotas(8), "2:130.00");
 }
+
+// Housing is deducted at most at 25 % of the salary: 2.000,00 in 07/2025 at 25 %
+// pays 2.000,00 - 157,23 of INSS (7,5 % of 1.518,00 and 9 % of the rest) - 500,00.
+// A rate above the limit, stored as old data could leave it (the register and the
+// import refuse it), leaves the employee out with the reason: at 100 % the payslip
+// would deduct the whole salary and end at -157,23.
+TEST_F(ProcessarSalario, MoradiaAte25PorCentoDoSalario)
+{
+    const struct {
+        int matricula;
+        const char* nome;
+        int moradia;   // PC_MORADIA
+    } empregados[] = {{30, "Nina", 25}, {31, "Olívia", 100}};
+    QStringList sqls;
+    for (const auto& [matricula, nome, moradia] : empregados)
+        sqls << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, PC_MORADIA) values (%1, '%2', "
+                               "1, 1, '01.02.2024', '01.02.2024', 2000, 44, 'A', %3)")
+                    .arg(matricula)
+                    .arg(QString::fromUtf8(nome))
+                    .arg(moradia);
+    Executa(sqls);
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 8, 2025);
+    ASSERT_EQ(f->edMes->value(), 7);
+    for (const char* nome : {"Nina", "Olívia"}) Marca(f, QString::fromUtf8(nome));
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO", " where MATRICULA = 30 and ANO = 2025 and MES = 7"),
+              "1.001:2000.00:C,2.001:157.23:D,2.004:500.00:D,8.001:2000.00:C,8.002:657.23:D,8.003:1342.77:C");
+    for (const char* tabela : {"SALARIO", "CONTRACHEQUE_SALARIO", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 31").arg(tabela)), 0) << tabela;
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "30") << c.metodo.toStdString();
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  31 - Olívia: alíquota de moradia de 100,00% acima do limite de 25% do salário",
+                           "Processamento concluído..."}));
+    delete f;
+}

@@ -216,8 +216,8 @@ void TCalculoFerias::CalculaDataFimFerias()
 void TCalculoFerias::CalculaSalarioFerias()
 {
     prvSalarioFerias = 0;
-    const int dias = prvDiasFracionados > 0 ? prvDiasFracionados : prvQtDiasFerias;
-    if (dias <= 0) return;
+    // Only the days granted are paid: none granted, nothing paid.
+    if (prvDiasFracionados <= 0) return;
     ferias::ApuraDiasPorMes(prvDtIniFerias, prvDtFimFerias, prvDiasInicio, prvDiasFim);
     if (prvObservarESocial)
         prvSalarioFerias = R2(prvSalarioMes / 30 * (prvDiasInicio + prvDiasFim));
@@ -285,8 +285,7 @@ void TCalculoFerias::CalculaAdicionalFerias()
 {
     if (Modo(prvPagarAbono, ferias::kAbonoSalarioFerias) || Modo(prvPagarAbono, ferias::kAbonoSalarioBase)) {
         // On the salary of the granted days, sold days included.
-        const int dias = prvDiasFracionados > 0 ? prvDiasFracionados : prvQtDiasFerias;
-        prvAdicionalFerias = R2((R2(prvSalarioMes / 30 * dias) + Medias()) / 3);
+        prvAdicionalFerias = R2((R2(prvSalarioMes / 30 * prvDiasFracionados) + Medias()) / 3);
     } else {
         prvAdicionalFerias = R2((prvSalarioFerias + Medias()) / 3);
     }

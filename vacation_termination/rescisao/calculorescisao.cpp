@@ -71,6 +71,15 @@ TDateTime TCalculoRescisao::DataAdmissao() const
     return d;
 }
 
+TCalculoRescisao::TDataAntesAdmissao TCalculoRescisao::DataAntesAdmissao() const
+{
+    TDateTime admissao = 0, data = 0;
+    if (!LeData(prvDtAdmissao, admissao)) return TDataAntesAdmissao::Nenhuma;
+    if (LeData(prvDtAvisoPrevio, data) && data < admissao) return TDataAntesAdmissao::Aviso;
+    if (LeData(prvDtRescisao, data) && data < admissao) return TDataAntesAdmissao::Rescisao;
+    return TDataAntesAdmissao::Nenhuma;
+}
+
 bool TCalculoRescisao::IniciativaEmpregador() const { return Maiusculas(prvIniciativaAviso) == u"EMPREGADOR"; }
 bool TCalculoRescisao::IniciativaEmpregado() const { return Maiusculas(prvIniciativaAviso) == u"EMPREGADO"; }
 bool TCalculoRescisao::TipoIndenizado() const { return Maiusculas(prvTipoAviso) == u"INDENIZADO"; }

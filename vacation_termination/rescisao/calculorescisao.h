@@ -318,6 +318,11 @@ public:
     QString CodigoMotivo() const;
     TDateTime DataRescisao() const;    // throws when it does not read
     TDateTime DataAdmissao() const;    // throws when it does not read
+    // A notice or a termination dated before the admission ends no contract: the
+    // first of the two dates held (notice, then termination) that falls before the
+    // admission loaded, Nenhuma when neither does or a date does not read.
+    enum class TDataAntesAdmissao { Nenhuma, Aviso, Rescisao };
+    TDataAntesAdmissao DataAntesAdmissao() const;
     bool IniciativaEmpregador() const;
     bool IniciativaEmpregado() const;
     bool TipoIndenizado() const;

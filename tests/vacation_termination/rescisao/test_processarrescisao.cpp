@@ -1094,6 +1094,90 @@ TEST_F(ExecutarRescisao, SalarioNaoPositivoPuladoComMotivo)
     delete f;
 }
 
+// Teresa, admitted 01/03/2023, with the year mistyped (01/01/2020): leaving the
+// date says so, and each click on "Incluir na Lista" leaves the field, which says
+// it once more (once per click, not once for the press and again for the click),
+// and lists nothing; so with a registered notice that brings such a date. Dates fine as entered whose admission changed in the register
+// since are refused by the click itself, the notice date's first. A row listed
+// before such a change is left out by the run, with the reason; nothing of it is
+// saved, and the employee stays on the payroll.
+TEST_F(ExecutarRescisao, DataAntesDaAdmissaoNaoEListadaNemProcessada)
+{
+    const QString rescisao = "Data Rescisão menor que Data Admissão! Verifique.";
+    const QString aviso = "Data Início Aviso menor que Data Admissão! Verifique.";
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    // Yara's registered notice, ending before her admission: entering her says it
+    // once (not again as the focus then moves on), and so does the click.
+    Executa({"update AVISO_PREVIO set DT_FIM = '15.02.2023', DT_FIM_AJUSTADA = '15.02.2023' where MATRICULA = 23"});
+    f->edMatricula->setFocus();
+    f->edMatricula->setText("23");
+    QTest::keyClick(f->edMatricula, Qt::Key_Tab);
+    EXPECT_EQ(Mensagens(), QStringList{rescisao});
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{rescisao});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "01/01/2020");
+    EXPECT_EQ(Mensagens(), QStringList{rescisao});
+    ASSERT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+    for (int clique = 0; clique < 2; ++clique) {
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{rescisao});
+        EXPECT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    }
+    f->btnProcessarClick();
+    EXPECT_TRUE(Memo(f).contains("Nenhum empregado marcado para processar."));
+
+    struct Caso {
+        const QString& tipo;
+        const char* aviso;
+        const char* rescisao;
+        const char* admissao;   // the register's, once the dates are entered
+        const QString& mensagem;
+        TbsEdit* campo;
+    };
+    const Caso casos[] = {
+        {kIndenizado, "", "15/05/2024", "01.06.2024", rescisao, f->edDtRescisao},
+        // A worked notice from 01/04/2024 ends the contract on 30/04/2024 (the
+        // termination date, computed, is not typed).
+        {kTrabalhado, "01/04/2024", "", "01.05.2024", aviso, f->edDtAvisoPrevio},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.admissao);
+        Executa({"update EMPREGADO set DT_ADMISSAO = '01.03.2023' where MATRICULA = 20"});
+        Entra(f, 20, kEmpregador, kMotivo02, c.tipo, c.aviso, c.rescisao);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        Executa({QStringLiteral("update EMPREGADO set DT_ADMISSAO = '%1' where MATRICULA = 20")
+                     .arg(QString::fromLatin1(c.admissao))});
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{c.mensagem});
+        EXPECT_EQ(QApplication::focusWidget(), c.campo);
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    }
+
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.03.2023' where MATRICULA = 20"});
+    Lista(f, 20, "15/05/2024");
+    Lista(f, 21, "15/05/2024");
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.06.2024' where MATRICULA = 20"});
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  20 - Teresa: data da rescisão (15/05/2024) anterior à admissão (01/06/2024)",
+                           "Processamento concluído!"}));
+    EXPECT_TRUE(Documentos(relatorios, "20").isEmpty());
+    for (const char* tabela : {"RESCISAO", "VERBA_RESCISORIA", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 20").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 20 and SITUACAO = 'A' and DT_DEMISSAO is null"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 21"), 1);
+    delete f;
+}
+
 // The statement and the eSocial documents of a termination are named after its
 // month, as its guides are. Undone in "Histórico Rescisões", they go to the
 // recycle bin with it, and nothing else does: not the employee's salary payslip of
