@@ -149,11 +149,13 @@ public:
     virtual QString DesistenciaValeTransporte(const QString& AMatricula, const QString& AMotivo,
                                               const QString& ALocalData, const QString& AArquivo,
                                               const QString& AFormato, bool ADialogar, int ACopias);
-    // AIniciativa "Empregador", "Empregado" or "Ambos"; ATipo "Trabalhado" or "Indenizado".
+    // AIniciativa "Empregador", "Empregado" or "Ambos"; ATipo "Trabalhado" or "Indenizado";
+    // ALocalData the place-and-date line the notice window shows.
     virtual QString AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
                                 const QString& ADtInicio, const QString& ADtFim, const QString& ADtPagamento,
                                 const QString& AQtDiasAviso, const QString& AQtDiasCorridos,
-                                const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias);
+                                const QString& ALocalData, const QString& AArquivo, const QString& AFormato,
+                                bool ADialogar, int ACopias);
     // Both families: the format word when one is given, the flags otherwise.
     virtual QString NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias,
                                       const QString& ADtFimFerias, const QString& ADtIniPeriodo,

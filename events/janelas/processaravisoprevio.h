@@ -78,6 +78,7 @@ public:
     QLineEdit* edDiasCorridos;
     QLineEdit* edDtFimAjustada;
     QLineEdit* edDtPagamento;
+    QLineEdit* edLocalData;
 
     void btnVisualizarClick() override;
     void btnImprimirClick() override;

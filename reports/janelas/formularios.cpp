@@ -2,6 +2,7 @@
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
 #include "registers/pesquisas/pesquisarempregador.h"
+#include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
@@ -96,6 +97,8 @@ TfFormularios::TfFormularios(const QString& nome, int contextoAjuda, const TOpco
         edIdEmpregador = EditChave(pnlParametros, "edIdEmpregador", QStringLiteral("Empregador;Obrigatório"));
         edNoEmpregador = EditLeitura(pnlParametros, "edNoEmpregador", 0);
         edCpfEmpregador = EditLeitura(pnlParametros, "edCpfEmpregador", 110);
+        // Shown as the employer settings show it; the calls take the digits.
+        DefineMascara(edCpfEmpregador, QStringLiteral("cpf"));
         connect(edIdEmpregador, &TEditBotao::OnButtonClick, this, [this] { edIdEmpregadorButtonClick(); });
         connect(edIdEmpregador, &TEditBotao::OnExit, this, [this] {
             QWidget* foco = QApplication::focusWidget();
@@ -369,7 +372,7 @@ TfFormularios::TChamada TfFormularios::Valores(bool imprimindo) const
     if (edIdEmpregador) {
         c.IdEmpregador = edIdEmpregador->text().trimmed();
         c.NoEmpregador = edNoEmpregador->text();
-        c.CpfEmpregador = edCpfEmpregador->text();
+        c.CpfEmpregador = TextoEdicao(edCpfEmpregador);
     }
     c.Matricula = edMatricula->text().trimmed();
     return c;

@@ -158,7 +158,7 @@ TEST_F(FormulariosII, FinanceirosEmpregadoDeOutroEmpregadorTrazEmpregadorReciboE
     EXPECT_EQ(f->edNoEmpregado->text(), "Rita Souza");
     EXPECT_EQ(f->edIdEmpregador->text(), "3");
     EXPECT_EQ(f->edNoEmpregador->text(), "Paulo Mendes");
-    EXPECT_EQ(f->edCpfEmpregador->text(), "12345678909");
+    EXPECT_EQ(f->edCpfEmpregador->text(), "123.456.789-09");
     EXPECT_EQ(f->edEmissor5->text(), "Paulo Mendes");
     EXPECT_EQ(f->edFavorecido5->text(), "Rita Souza");
     EXPECT_EQ(f->edLocalData5->text(), "Campinas, SP, 13 de Dezembro de 2026");

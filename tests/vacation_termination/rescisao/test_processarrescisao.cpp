@@ -4,6 +4,7 @@
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "tests/reports/linhacapturada.h"
+#include "tests/reports/poppler.h"
 #include "testutil.h"
 #include "core/base/datas.h"
 #include "core/base/formata.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -1333,6 +1335,102 @@ TEST_F(ExecutarRescisao, MotivoSemAvisoNaoTemDiasDeAviso)
         EXPECT_EQ(Conta(QStringLiteral("select QT_DIAS_AVISO from RESCISAO where MATRICULA = %1").arg(k.matricula)),
                   QString::fromLatin1(k.dias).toInt())
             << k.matricula;
+    delete f;
+}
+
+namespace {
+
+// The dates of the first line below the label's that holds any, as pdftotext lays
+// the page out: the values of that row of boxes, left to right.
+QStringList DatasAbaixo(const QString& texto, const QString& rotulo)
+{
+    static const QRegularExpression data(QStringLiteral("\\d{2}/\\d{2}/\\d{4}"));
+    const QStringList linhas = texto.split(u'\n');
+    qsizetype i = 0;
+    while (i < linhas.size() && !linhas[i].contains(rotulo)) ++i;
+    while (++i < linhas.size()) {
+        QStringList datas;
+        for (auto it = data.globalMatch(linhas[i]); it.hasNext();) datas << it.next().captured();
+        if (!datas.isEmpty()) return datas;
+    }
+    return {};
+}
+
+} // namespace
+
+// A just cause and a death go without notice: their eSocial items name no notice
+// type and no projected date, and the statement's field 25 stays blank. A
+// dismissal without cause keeps its notice in lieu: "Aviso: Indenizado", the
+// contract projected by its 36 days (two full years of service), and the
+// termination date as the notice's.
+TEST_F(ExecutarRescisao, DocumentosSemAvisoNaJustaCausaENoFalecimento)
+{
+    Executa({Empregado(35, "Vera", "01.03.2023"), Salario(35, "01.03.2023")});
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    struct Caso {
+        int matricula;
+        const char* nome;
+        const QString& motivo;
+        QStringList verbas;  // admission, termination, payment, projected
+        QStringList termo;   // admission, notice, termination
+    };
+    const Caso casos[] = {
+        {20, "Teresa", kMotivo01, {"01/03/2023", "15/07/2025", "25/07/2025"}, {"01/03/2023", "15/07/2025"}},
+        {21, "Ursula", kMotivo10, {"01/06/2023", "15/07/2025", "25/07/2025"}, {"01/06/2023", "15/07/2025"}},
+        {35, "Vera", kMotivo02, {"01/03/2023", "15/07/2025", "25/07/2025", "20/08/2025"},
+         {"01/03/2023", "15/07/2025", "15/07/2025"}},
+    };
+    for (const Caso& k : casos) {
+        Entra(f, k.matricula, kEmpregador, k.motivo, kIndenizado, "", "15/07/2025");
+        f->btnIncluirListaClick();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString nome = QString::fromLatin1(k.nome);
+        const QString verbas = TextoPdf(PastaWork + "2025_07_Espelho_Verbas_Rescisorias_" + nome + ".pdf");
+        EXPECT_EQ(verbas.contains("Aviso:"), k.motivo == kMotivo02) << verbas.toStdString();
+        EXPECT_EQ(verbas.contains("Aviso: Indenizado"), k.motivo == kMotivo02) << verbas.toStdString();
+        EXPECT_EQ(DatasAbaixo(verbas, "DATA PROJETADA"), k.verbas) << verbas.toStdString();
+        const QString termo = TextoPdf(PastaWork + "2025_07_TermoRescisao_" + nome + ".pdf");
+        EXPECT_EQ(DatasAbaixo(termo, "DATA DO AVISO"), k.termo) << termo.toStdString();
+    }
+    delete f;
+}
+
+// A dismissal whose registered notice is worked for 30 of its 33 days and paid in
+// lieu for the other 3: the eSocial items project the contract by those 3 days
+// past its last day, 30/06/2025, to 03/07/2025; the statement dates the notice
+// on its start.
+TEST_F(ExecutarRescisao, AvisoTrabalhadoComDiasIndenizadosProjetaOContrato)
+{
+    Executa({Empregado(36, "Wilma", "01.06.2024"), Salario(36, "01.06.2024"),
+             "insert into AVISO_PREVIO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_INICIO, QT_DIAS_AVISO, DT_FIM, "
+             "QT_DIAS_CUMPRIDOS, QT_DIAS_INDENIZADOS, DT_FIM_AJUSTADA, TEMPO_SERVICO, DT_PAGAMENTO) values (36, "
+             "'Empregador', 'Trabalhado', 'SEM JUSTA CAUSA', '01.06.2025', 33, '03.07.2025', 30, 3, '30.06.2025', 366, "
+             "'10.07.2025')"});
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    f->edMatricula->setText("36");
+    f->edMatriculaExit();
+    EXPECT_EQ(f->edDtRescisao->text(), "30/06/2025");
+    f->btnIncluirListaClick();
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    const QString verbas = TextoPdf(PastaWork + "2025_06_Espelho_Verbas_Rescisorias_Wilma.pdf");
+    EXPECT_TRUE(verbas.contains("Aviso: Trabalhado")) << verbas.toStdString();
+    EXPECT_EQ(DatasAbaixo(verbas, "DATA PROJETADA"),
+              (QStringList{"01/06/2024", "30/06/2025", "10/07/2025", "03/07/2025"}))
+        << verbas.toStdString();
+    const QString termo = TextoPdf(PastaWork + "2025_06_TermoRescisao_Wilma.pdf");
+    EXPECT_EQ(DatasAbaixo(termo, "DATA DO AVISO"), (QStringList{"01/06/2024", "01/06/2025", "30/06/2025"}))
+        << termo.toStdString();
     delete f;
 }
 
