@@ -27,6 +27,10 @@ struct TPensaoNormalizada {
 };
 TPensaoNormalizada NormalizaPensao(const TPensaoInformada& informada);
 
+// The largest percentage an order may take of its base: more would withhold more
+// than the pay it is taken from.
+inline constexpr double kPercentualMaximoPensao = 100;
+
 // The month and year an event (a suspension) is proposed for: the month before
 // today's, December of the previous year in January.
 std::pair<int, int> MesEventoProposto(TDateTime hoje);

@@ -243,10 +243,11 @@ QString TRelatorios::DesistenciaValeTransporte(const QString& AMatricula, const 
 QString TRelatorios::AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
                                  const QString& ADtInicio, const QString& ADtFim, const QString& ADtPagamento,
                                  const QString& AQtDiasAviso, const QString& AQtDiasCorridos,
-                                 const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias)
+                                 const QString& ALocalData, const QString& AArquivo, const QString& AFormato,
+                                 bool ADialogar, int ACopias)
 {
     RELATORIO(ARG(AIniciativa), ARG(ATipo), ARG(AMatricula), ARG(ADtInicio), ARG(ADtFim), ARG(ADtPagamento),
-              ARG(AQtDiasAviso), ARG(AQtDiasCorridos), SAIDA_FORMATO);
+              ARG(AQtDiasAviso), ARG(AQtDiasCorridos), ARG(ALocalData), SAIDA_FORMATO);
 }
 
 QString TRelatorios::NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias,

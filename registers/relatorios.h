@@ -40,6 +40,10 @@ public:
     // PDF and HTML exports show their progress window while true; the processing
     // windows turn it off before their documents and nothing turns it on again.
     bool pubProgressoExportacao = true;
+    // A format-word export written without a save dialog is opened for the user
+    // while true; a window writing one file per employee turns it off meanwhile and
+    // says where the files went.
+    bool pubAbrirExportacao = true;
 
     // ---- payment guides
     // AValor the INSS before the family allowance ASFamilia, which the guide deducts.
@@ -145,11 +149,13 @@ public:
     virtual QString DesistenciaValeTransporte(const QString& AMatricula, const QString& AMotivo,
                                               const QString& ALocalData, const QString& AArquivo,
                                               const QString& AFormato, bool ADialogar, int ACopias);
-    // AIniciativa "Empregador", "Empregado" or "Ambos"; ATipo "Trabalhado" or "Indenizado".
+    // AIniciativa "Empregador", "Empregado" or "Ambos"; ATipo "Trabalhado" or "Indenizado";
+    // ALocalData the place-and-date line the notice window shows.
     virtual QString AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
                                 const QString& ADtInicio, const QString& ADtFim, const QString& ADtPagamento,
                                 const QString& AQtDiasAviso, const QString& AQtDiasCorridos,
-                                const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias);
+                                const QString& ALocalData, const QString& AArquivo, const QString& AFormato,
+                                bool ADialogar, int ACopias);
     // Both families: the format word when one is given, the flags otherwise.
     virtual QString NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias,
                                       const QString& ADtFimFerias, const QString& ADtIniPeriodo,

@@ -166,12 +166,13 @@ public:
     QString DesistenciaValeTransporte(const QString& AMatricula, const QString& AMotivo, const QString& ALocalData,
                                       const QString& AArquivo, const QString& AFormato, bool ADialogar,
                                       int ACopias) override;
-    // Dated with the start (the end when there is none) in words; a date that does
-    // not read raises.
+    // Dated with ALocalData as given; without it, with the employer's place and the
+    // start (the end when there is none) in words, and a date that does not read
+    // raises. The file is named after the notice's month.
     QString AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
                         const QString& ADtInicio, const QString& ADtFim, const QString& ADtPagamento,
-                        const QString& AQtDiasAviso, const QString& AQtDiasCorridos, const QString& AArquivo,
-                        const QString& AFormato, bool ADialogar, int ACopias) override;
+                        const QString& AQtDiasAviso, const QString& AQtDiasCorridos, const QString& ALocalData,
+                        const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias) override;
     QString NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias, const QString& ADtFimFerias,
                               const QString& ADtIniPeriodo, const QString& ADtFimPeriodo, const QString& AArquivo,
                               const QString& AFormato, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
@@ -408,8 +409,8 @@ private:
     // The weekly schedule as the record sheet prints it, one line per working day
     // (cadastros.cpp); empty when none is recorded.
     QString TextoJornada(const QString& AMatricula);
-    // Both time sheets: the 12x36 one marks no rest day, has no lunch-break columns
-    // and no employer's CPF.
+    // Both time sheets: the 12x36 one marks no rest day and has no lunch-break
+    // columns.
     QString EmiteFolhaPonto(const QString& AMatricula, const QString& AAno, const QString& AMes,
                             const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias,
                             bool AIntervalos, bool A1236);
@@ -432,7 +433,7 @@ private:
     void IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, int AAno, int AMes, const QString& AOrigem,
                           QString& ANoEmpregado);
     void DataModuleCreate();
-    void AplicaProgresso();
+    void AplicaOpcoesExportacao();
     QString CaminhoSaida(const QString& ACaminho) const;
 };
 

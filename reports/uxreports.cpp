@@ -131,8 +131,9 @@ QString TfxReports::PrintPreview2(const QString& Formato, bool Dialogar, const Q
     else if (f == QLatin1String("xls")) filtro = &frxXLSExport;
     else if (f == QLatin1String("rtf")) filtro = &frxRTFExport;
     if (!filtro) return {};
-    // Without a dialog the user did not see where the file went: it is opened.
-    const QString escrito = Exporta(*filtro, Dialogar, !Dialogar, Arquivo);
+    // Without a dialog the user did not see where the file went: it is opened,
+    // unless the caller says where the files went.
+    const QString escrito = Exporta(*filtro, Dialogar, !Dialogar && AbreExportacao, Arquivo);
     // A save dialog the user cancelled wrote nothing, and that is no lack of data:
     // the file name is the answer all the same.
     return escrito.isEmpty() ? Arquivo + filtro->Extensao() : escrito;

@@ -45,6 +45,9 @@ public:
     // Close-preview event of the report.
     void frxReportClosePreview();
 
+    // PrintPreview2 opens what it exported without a dialog while true.
+    bool AbreExportacao = true;
+
 protected:
     // One line per query of the module, in creation order: its name, ";" and its
     // SQL as it stands when this runs (the design-time text).

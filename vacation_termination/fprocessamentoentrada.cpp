@@ -1,7 +1,10 @@
 #include "vacation_termination/fprocessamentoentrada.h"
 #include "shell/controles/bzdbgrid.h"
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeWidget>
+#include <utility>
 
 TfProcessamentoEntrada::TfProcessamentoEntrada(const TDescricaoProcessamento& descricao, QWidget* dono)
     : TfProcessamento(descricao, dono)
@@ -45,4 +48,29 @@ void TfProcessamentoEntrada::RemoveItemLista(const QString& matricula)
     TDataSet* d = cdsLista();
     d->CheckBrowseMode();
     if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
+}
+
+void TfProcessamentoEntrada::PreparaIncluirNaLista(QPushButton* incluir)
+{
+    prvIncluir = incluir;
+    connect(incluir, &QPushButton::pressed, this, [this] { prvIncluirPressionado = true; });
+    // A field left for the button whose exit refuses takes the focus back before
+    // the button ever has it; an exit that moves it on sends it elsewhere.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
+        if (!prvIncluir) return;
+        if (novo == prvIncluir) prvSaidaRecusada = false;
+        else if (antigo == prvIncluir && novo) prvSaidaRecusada = novo == prvUltimoCampo;
+        if (novo && novo != prvIncluir && isAncestorOf(novo)) prvUltimoCampo = novo;
+    });
+}
+
+bool TfProcessamentoEntrada::SaiDoControle(QPushButton* incluir)
+{
+    if (!std::exchange(prvIncluirPressionado, false)) {
+        QWidget* antes = QApplication::focusWidget();
+        if (!antes || antes == incluir || !isAncestorOf(antes)) return true;
+        prvSaidaRecusada = false;
+        incluir->setFocus(Qt::OtherFocusReason);
+    }
+    return !std::exchange(prvSaidaRecusada, false);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "payroll/processamento/fprocessamento.h"
+#include <QPointer>
 
+class QPushButton;
 class QWidget;
 
 // The frame of the vacation and termination windows, whose employees are entered
@@ -28,4 +30,18 @@ protected:
     void RetiraItemReaberto(QWidget* foco);
     // An employee is listed once: the row of `matricula`, when there is one, goes.
     void RemoveItemLista(const QString& matricula);
+    // "Incluir na Lista" leaves the control being typed in, whose exit runs: a click
+    // leaves it as its press gives the button the focus; a call without a click
+    // (the keyboard on the button finds it left already, code) leaves it here.
+    // False when that exit refused what was typed and took the focus back: it has
+    // said why, once, and the click goes no further. PreparaIncluirNaLista, called
+    // once for the button, follows its presses and the focus.
+    void PreparaIncluirNaLista(QPushButton* incluir);
+    bool SaiDoControle(QPushButton* incluir);
+
+private:
+    QPointer<QPushButton> prvIncluir;
+    QPointer<QWidget> prvUltimoCampo;     // the last control of the window with the focus, but the button
+    bool prvIncluirPressionado = false;
+    bool prvSaidaRecusada = false;        // the focus went from the button straight back to that control
 };

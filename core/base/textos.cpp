@@ -131,6 +131,15 @@ QString SoNumeros(const QString& texto)
     return r;
 }
 
+QString TextoCTPS(const QString& numero, const QString& serie, const QString& uf, bool rotulos)
+{
+    const QString n = numero.trimmed(), s = serie.trimmed(), u = uf.trimmed();
+    if (n.isEmpty() && s.isEmpty()) return CTPSNaoInformada;
+    QString r = n + (rotulos ? QStringLiteral(" Série: ") : QStringLiteral(" Série ")) + s;
+    if (!u.isEmpty()) r += (rotulos ? QStringLiteral(" UF: ") : QStringLiteral(" ")) + u;
+    return r;
+}
+
 QString RetornaUF(const QString& texto)
 {
     const QString uf = texto.toUpper();

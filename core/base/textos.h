@@ -21,3 +21,10 @@ QString ZerosEsquerda(const QString& texto, int largura);
 QString SoNumeros(const QString& texto);
 // The federative-unit code upper-cased, empty when it is none of the 27.
 QString RetornaUF(const QString& texto);
+
+// How every document prints a work booklet with neither number nor series.
+inline const QString CTPSNaoInformada = QStringLiteral("não informada");
+// The work booklet as the documents print it: "12345 Série 1 SP", or with the
+// receipts' labels "12345 Série: 1 UF: SP"; the state only when one is recorded;
+// CTPSNaoInformada when neither number nor series is.
+QString TextoCTPS(const QString& numero, const QString& serie, const QString& uf = QString(), bool rotulos = false);

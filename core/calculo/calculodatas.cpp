@@ -1,6 +1,7 @@
 #include "calculodatas.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include <QStringList>
 
 namespace calculo {
 
@@ -99,6 +100,13 @@ QString CodigoAfastamento(const QString& motivo, TDateTime dataRescisao, TDateTi
     if (motivo == QLatin1String("Fim de contrato")) return QStringLiteral("PD0");
     if (motivo == QStringLiteral("Culpa recíproca")) return QStringLiteral("CR0");
     return {};
+}
+
+bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14)
+{
+    static const QStringList semAviso = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
+                                         QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10")};
+    return semAviso.contains(codigo) || (codigo == u"14" && !permitirMotivo14);
 }
 
 double ContribuicaoSindical(int ano, int mes, TDateTime admissao, double salario)

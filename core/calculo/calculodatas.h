@@ -23,6 +23,12 @@ std::vector<std::pair<int, int>> MesesEntre(int anoIni, int mesIni, int anoFim, 
 // does not convert throws.
 int PrazoAvisoPrevio(double tempoServico, const QString& iniciativa, const QString& dataAviso);
 
+// The termination reason (its two-digit eSocial code) gives no notice: just cause
+// (01), a fixed term ended early or on its end (03, 04, 06), the employer's death
+// by the employee's choice (09), the employee's death (10), and the employer's
+// death (14) unless a notice is allowed for it.
+bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14);
+
 // Whole days from admission to the reference date, both included.
 int TempoServico(TDateTime referencia, TDateTime admissao);
 // The same less the unpaid leaves ended by the reference date (whole) and the

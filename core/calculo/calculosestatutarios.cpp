@@ -1,6 +1,7 @@
 #include "calculosestatutarios.h"
 #include "core/base/numeros.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace calculo {
@@ -202,11 +203,22 @@ double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo
     return std::min(inssPatronal, teto);
 }
 
+namespace {
+
+// The four bases of slot i, in slot order.
+std::array<double*, 4> BasesPensao(TRegArrayPensao& p, int i)
+{
+    return {&p.PercentualRL[i], &p.PercentualRB[i], &p.PercentualSM[i], &p.ValorFixo[i]};
+}
+
+long long Centavos(double v) { return std::llround(ArredondaValor(v, 2) * 100); }
+
+} // namespace
+
 std::vector<double> PensoesRendaLiquida(const std::vector<double>& percentuais, double rendaLiquida,
                                         double outras, const TImpostoComPensao& imposto)
 {
     std::vector<double> valores(percentuais.size(), 0.0);
-    const auto centavos = [](double v) { return std::llround(ArredondaValor(v, 2) * 100); };
     double deduzida = ArredondaValor(outras, 2);
     // Each round can only raise the amounts by whole cents up to p x rendaLiquida;
     // the bound only guards against a tax that does not fall with the alimony.
@@ -217,7 +229,7 @@ std::vector<double> PensoesRendaLiquida(const std::vector<double>& percentuais, 
             valores[i] = percentuais[i] > 0 ? std::max(0.0, ArredondaValor(percentuais[i] / 100 * liquido, 2)) : 0;
             soma += valores[i];
         }
-        if (centavos(soma) == centavos(deduzida)) break;
+        if (Centavos(soma) == Centavos(deduzida)) break;
         deduzida = ArredondaValor(soma, 2);
     }
     return valores;
@@ -246,6 +258,59 @@ double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpo
         total += std::max(0.0, p.PercentualRL[i]);
     }
     return ArredondaValor(total, 2);
+}
+
+double DescontaPensoesPagas(TRegArrayPensao& p, const std::map<int, double>& pagas)
+{
+    double total = 0;
+    for (int i = 0; i < p.Quantidade; ++i) {
+        const auto paga = pagas.find(p.IdBeneficiario[i]);
+        double resta = paga == pagas.end() ? 0 : std::max(0.0, ArredondaValor(paga->second, 2));
+        for (double* v : BasesPensao(p, i)) {
+            *v = std::max(0.0, ArredondaValor(*v, 2));
+            const double tirado = std::min(*v, resta);
+            *v = ArredondaValor(*v - tirado, 2);
+            resta = ArredondaValor(resta - tirado, 2);
+            total += *v;
+        }
+    }
+    return ArredondaValor(total, 2);
+}
+
+TPensoesLimitadas LimitaPensoes(TRegArrayPensao& p, double disponivel, const TImpostoComPensao& imposto)
+{
+    std::vector<double*> valores;
+    long long total = 0;
+    for (int i = 0; i < p.Quantidade; ++i)
+        for (double* v : BasesPensao(p, i))
+            if (Centavos(*v) > 0) {
+                valores.push_back(v);
+                total += Centavos(*v);
+            }
+    TPensoesLimitadas r;
+    r.Descontada = total / 100.0;
+    const long long limite = Centavos(disponivel);
+    const auto resto = [&](long long pensao) { return limite - Centavos(imposto(pensao / 100.0)); };
+    if (total == 0 || total <= resto(total)) return r;
+
+    // The tax only rises as the alimony falls, so each round stays on or above the
+    // largest total that fits and the first that fits is that one.
+    long long pensao = total;
+    while (pensao > 0 && pensao > resto(pensao)) pensao = std::max(0LL, std::min(pensao - 1, resto(pensao)));
+
+    // Each amount's share: the share up to it less the share before it.
+    const double descontada = pensao / 100.0;
+    long long ate = 0;
+    double anterior = 0;
+    for (double* v : valores) {
+        ate += Centavos(*v);
+        const double acumulada = ArredondaValor(descontada * double(ate) / double(total), 2);
+        *v = ArredondaValor(acumulada - anterior, 2);
+        anterior = acumulada;
+    }
+    r.Descontada = descontada;
+    r.NaoDescontada = ArredondaValor((total - pensao) / 100.0, 2);
+    return r;
 }
 
 TRegArrayPensao PensoesDevidas(const std::vector<TLinhaPensao>& linhas, int ano, int mes,

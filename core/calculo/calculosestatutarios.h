@@ -3,6 +3,7 @@
 #include "core/dac/registros.h"
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 // The statutory rate tables applied to an amount. Each function works on the
@@ -114,6 +115,23 @@ struct TBasesPensao {
 // the payment and returns their total, rounded. A fixed amount withheld by another
 // payment becomes 0 here.
 double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpostoComPensao& imposto);
+
+// Takes from each slot what earlier payments of the same pay (the 13th payroll,
+// for a termination's 13th) already withheld from its beneficiary, `pagas` by
+// beneficiary: the slot keeps the rest, its bases in slot order, none below 0. A
+// fixed amount already withheld is thus not withheld again. The total left, rounded.
+double DescontaPensoesPagas(TRegArrayPensao& p, const std::map<int, double>& pagas);
+
+// Alimony never withheld beyond what the payment leaves: `disponivel` is its pay
+// less every deduction that comes before the alimony but the income tax, which
+// `imposto` gives for each total of alimony withheld. When the slots' amounts and
+// their tax do not fit, they are cut in proportion (the cents shared so that they
+// add up) to the largest total that does, 0 at least.
+struct TPensoesLimitadas {
+    double Descontada = 0;      // the slots' total now
+    double NaoDescontada = 0;   // what the orders asked beyond it
+};
+TPensoesLimitadas LimitaPensoes(TRegArrayPensao& p, double disponivel, const TImpostoComPensao& imposto);
 
 // One alimony row as registered.
 struct TLinhaPensao {

@@ -235,12 +235,21 @@ public:
     // Family allowance per child.
     double RecuperaSalarioFamilia(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
                                   const QString& ATrans);
-    // Dependants flagged for income tax (family allowance) whose limit date is empty
-    // or not before the month's first day.
+    // Dependants flagged for income tax whose limit date is empty or not before the
+    // month's first day.
     int RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                               const QString& ATrans);
+    // Dependants flagged for the family allowance whose limit date is empty or whose
+    // day after (the 14th birthday, the register storing the day before it) is not
+    // before the month's first day: the quota is paid up to the month of the
+    // birthday, whatever its day.
     int RecuperaDependentesSF(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                               const QString& ATrans);
+    // The dependants a payment's income tax deducts: those registered for the month;
+    // for an employee with no dependant registered for income tax, the number typed
+    // in the employee's "Dependentes IR" (0 when it is no number).
+    int RecuperaQtDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                                const QString& ATrans);
     // Cap of the employer's income-tax deduction for the month: the smaller of
     // INSSPat and the employer rate (plus 0,8 from 10/2015) on one national minimum
     // wage, plus its share of the vacation bonus. Reg is not used.
@@ -271,6 +280,10 @@ public:
     // month, by that vacation or else by the month's salary.
     std::vector<int> RecuperaPensoesFixasFerias(const QString& AMatricula, const QString& AAno,
                                                 const QString& AMes, const QString& ATrans);
+    // What the 13th payroll of AAno withheld as alimony from each beneficiary of the
+    // employee (its PENSAO rows of the year), by beneficiary.
+    std::map<int, double> RecuperaPensoesDecimoPagas(const QString& AMatricula, const QString& AAno,
+                                                     const QString& ATrans);
 
     // ---- vacation entitlement, proportional vacation and avos
     //
@@ -413,8 +426,10 @@ private:
     calculo::TTabelaSF TabelaSF(int AAno, int AMes, const QString& ATrans);
     double PisoINSS(double AVrBase, bool APiso, const QString& AAnoRef, const QString& AMesRef, const QString& UF,
                     const QString& ATrans);
-    int ContaDependentes(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
-                         const QString& AIndicador, const QString& ALimite, const QString& ATrans);
+    // The employee's dependants flagged in AIndicador whose ALimite is empty or not
+    // before ADesde.
+    int ContaDependentes(const QString& AMatricula, TDateTime ADesde, const QString& AIndicador,
+                         const QString& ALimite, const QString& ATrans);
     std::vector<calculo::TPeriodo> LePeriodos(const QString& ATabela, const QString& ACondicao,
                                               const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                               const QString& ATrans);

@@ -189,30 +189,50 @@ double TfDAC::RecuperaSalarioFamilia(double AVrBase, const QString& AAnoRef, con
     return calculo::SalarioFamilia(AVrBase, TabelaSF(ano, mes, ATrans));
 }
 
-int TfDAC::ContaDependentes(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
-                            const QString& AIndicador, const QString& ALimite, const QString& ATrans)
+int TfDAC::ContaDependentes(const QString& AMatricula, TDateTime ADesde, const QString& AIndicador,
+                            const QString& ALimite, const QString& ATrans)
 {
-    const TDateTime primeiro = EncodeDate(Numero(AAnoRef), Numero(AMesRef), 1);
     QString k;
     if (!Chave(AMatricula, k)) return 0;
     return ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and ") +
                                 AIndicador + QStringLiteral(" = 'S'    and (") + ALimite + QStringLiteral(" is null or ") +
                                 ALimite + QStringLiteral(" >= ?)"),
-                            {k.toInt(), udac::DataValor(primeiro)}, ATrans);
+                            {k.toInt(), udac::DataValor(ADesde)}, ATrans);
 }
 
 int TfDAC::RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                                  const QString& ATrans)
 {
-    return ContaDependentes(AMatricula, AAnoRef, AMesRef, QStringLiteral("IC_IR"), QStringLiteral("DT_LIMITE_IR"),
-                            ATrans);
+    return ContaDependentes(AMatricula, EncodeDate(Numero(AAnoRef), Numero(AMesRef), 1), QStringLiteral("IC_IR"),
+                            QStringLiteral("DT_LIMITE_IR"), ATrans);
+}
+
+int TfDAC::RecuperaQtDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
+                                   const QString& ATrans)
+{
+    const int registrados = RecuperaDependentesIR(AMatricula, AAnoRef, AMesRef, ATrans);
+    if (registrados > 0) return registrados;
+    QString k;
+    if (!Chave(AMatricula, k)) return 0;
+    // One registered dependant past its limit date no longer counts: the typed
+    // number stands in only where none is registered.
+    if (ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and IC_IR = 'S' "),
+                         {k.toInt()}, ATrans) > 0)
+        return 0;
+    int digitado = 0;
+    return TryStrToInt(RecuperaEmpregado(k, QStringLiteral("DEPENDENTES_IR"), ATrans).trimmed(), digitado) &&
+                   digitado > 0
+               ? digitado
+               : 0;
 }
 
 int TfDAC::RecuperaDependentesSF(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                                  const QString& ATrans)
 {
-    return ContaDependentes(AMatricula, AAnoRef, AMesRef, QStringLiteral("IC_SF"), QStringLiteral("DT_LIMITE_SF"),
-                            ATrans);
+    // The stored limit is the day before the birthday, so a child turning 14 on the
+    // 1st still counts in that month: the limit may be the previous month's last day.
+    return ContaDependentes(AMatricula, EncodeDate(Numero(AAnoRef), Numero(AMesRef), 1) - 1, QStringLiteral("IC_SF"),
+                            QStringLiteral("DT_LIMITE_SF"), ATrans);
 }
 
 double TfDAC::CalculaDeducaoIR(const QString& AMatricula, int AAnoRef, int AMesRef, int, double INSSPat)

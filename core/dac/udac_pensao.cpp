@@ -1,6 +1,7 @@
 #include "udac.h"
 #include "core/dac/udac_interno.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "core/dac/referenciaspensao.h"
 #include <algorithm>
 
 using udac::Chave;
@@ -90,5 +91,24 @@ std::vector<int> TfDAC::RecuperaPensoesFixasFerias(const QString& AMatricula, co
     const TRegArrayPensao p = RecuperaRegArrayPensao(AMatricula, AAno, AMes, QStringLiteral("IC_FERIAS"), ATrans);
     for (int i = 0; i < p.Quantidade; ++i)
         if (p.ValorFixo[i] > 0) r.push_back(p.IdBeneficiario[i]);
+    return r;
+}
+
+std::map<int, double> TfDAC::RecuperaPensoesDecimoPagas(const QString& AMatricula, const QString& AAno,
+                                                        const QString& ATrans)
+{
+    QString k;
+    int ano = 0;
+    if (!Chave(AMatricula, k) || !TryStrToInt(AAno.trimmed(), ano)) return {};
+    std::unique_ptr<TADQuery> q;
+    InstanciaQuery(q, ATrans, true);
+    q->SetSQLText(QStringLiteral(" select ID_BENEFICIARIO, sum(VR_PENSAO) from PENSAO "
+                                 "  where MATRICULA = ?    and ANO_REFERENCIA = ?    and ID_REFERENCIA = ? "
+                                 "  group by ID_BENEFICIARIO "));
+    q->Parametros = {k.toLongLong(), ano, kReferenciaPensaoDecimo};
+    q->Open();
+    std::map<int, double> r;
+    for (q->First(); !q->Eof(); q->Next())
+        r[q->Fields(0)->AsInteger()] = ArredondaValor(q->Fields(1)->IsNull() ? 0 : q->Fields(1)->AsFloat(), 2);
     return r;
 }

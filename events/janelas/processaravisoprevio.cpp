@@ -393,6 +393,7 @@ void TfProcessarAvisoPrevio::btnReportClick()
     f->edDiasIndenizados->setText(texto("QT_DIAS_INDENIZADOS"));
     f->edDiasCorridos->setText(texto("QT_DIAS_CORRIDOS"));
     f->edDtPagamento->setText(texto("DT_PAGAMENTO"));
+    f->edLocalData->setText(texto("LOCAL_DATA"));
     ExibeModal(f.get());
     f.reset();
     HelpContextPadrao = HelpContext;
@@ -427,6 +428,7 @@ TfRptAvisoPrevio::TfRptAvisoPrevio(QWidget* dono) : TfzRptForm(dono)
     edDiasIndenizados = campo("edDiasIndenizados", QStringLiteral("Dias Indenizados"));
     edDtFimAjustada = campo("edDtFimAjustada", QStringLiteral("Data Fim Ajustada"));
     edDtPagamento = campo("edDtPagamento", QStringLiteral("Data Pagamento"));
+    edLocalData = campo("edLocalData", QStringLiteral("Local e Data"));
     edDiasCorridos = new QLineEdit(pnlCampos);
     edDiasCorridos->setObjectName(QStringLiteral("edDiasCorridos"));
     edDiasCorridos->hide();
@@ -449,5 +451,5 @@ void TfRptAvisoPrevio::Emite(int copias)
 {
     Relatorios().AvisoPrevio(edIniciativa->text(), edTipo->text(), edMatricula->text(), edDtInicio->text(),
                              edDtFimAjustada->text(), edDtPagamento->text(), edDiasAviso->text(),
-                             edDiasCorridos->text(), QString(), FFormato, FDialogar, copias);
+                             edDiasCorridos->text(), edLocalData->text(), QString(), FFormato, FDialogar, copias);
 }

@@ -80,6 +80,7 @@ public:
     QLineEdit* edDiasCorridos;
     QLineEdit* edDtFimAjustada;
     QLineEdit* edDtPagamento;
+    QLineEdit* edLocalData;
 
     void btnVisualizarClick() override;
     void btnImprimirClick() override;

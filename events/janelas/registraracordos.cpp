@@ -7,6 +7,7 @@
 #include "shell/controles/propriedades.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/base/datas.h"
+#include "core/base/dialogos.h"
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
@@ -173,6 +174,22 @@ void TfRegistrarAcordo::edDtFimExit()
     Campo(QStringLiteral("DT_FIM"))->SetAsDateTime(fim);
     Campo(QStringLiteral("PRAZO"))->SetAsInteger(int(fim - inicio + 1));
     if (prvReducao) CalculaValores();
+}
+
+bool TfRegistrarAcordo::VerificaRegistro()
+{
+    // The period as it is saved: the start and the term give the end.
+    const TField* inicio = Campo(QStringLiteral("DT_INICIO"));
+    const TField* prazo = Campo(QStringLiteral("PRAZO"));
+    if (inicio->IsNull() || prazo->IsNull() || prazo->AsInteger() <= 0) return true;
+    const TDateTime de = std::floor(inicio->AsDateTime()), ate = de + prazo->AsInteger() - 1;
+    // Outside the emergency programmes the whole salary is due; a later programme
+    // may still allow it, so the user decides.
+    if (calculo::AcordoDentroDeUmPrograma(de, ate) ||
+        Confirma(calculo::PerguntaAcordoForaDosProgramas(prvReducao, de, ate), QStringLiteral("No")))
+        return true;
+    edDtInicio->setFocus();
+    return false;
 }
 
 void TfRegistrarAcordo::CalculaColunas()

@@ -24,6 +24,7 @@ protected:
     TfRegistrarAcordo(bool reducao, QWidget* parent);
     void FormCreate() override;
     void DefineValoresPadrao() override;
+    bool VerificaRegistro() override;
     void CalculaColunas() override;
     void btnReportClick() override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -351,8 +351,8 @@ void TfRegistrarValeTransporte::btnReportClick()
     const TField* data = Campo(QStringLiteral("DATA"));
     const QString localData = empregado("CIDADE") + QStringLiteral(" / ") + empregado("ESTADO") + QStringLiteral(", ") +
                               (data->IsNull() ? QString() : DataPorExtenso(data->AsDateTime()));
-    const QString documento = QStringLiteral("CTPS: ") + empregado("CTPS_NUMERO") + QStringLiteral(" Série: ") +
-                              empregado("CTPS_SERIE") + QStringLiteral(" UF: ") + empregado("CTPS_UF");
+    const QString documento = QStringLiteral("CTPS: ") +
+                              TextoCTPS(empregado("CTPS_NUMERO"), empregado("CTPS_SERIE"), empregado("CTPS_UF"), true);
     const TField* qt = Campo(QStringLiteral("QUANTIDADE"));
     const double unitario = Campo(QStringLiteral("VR_UNITARIO"))->AsFloat();
     // No quantity means one voucher.

@@ -11,6 +11,7 @@
 #include "core/base/datas.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "platform/excecao.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -505,8 +506,8 @@ void TfRegistrarMovimentoFinanceiro::btnReportClick()
     const TField* primeira = Campo(QStringLiteral("DT_PRIMEIRO_MOVIMENTO"));
     const QString localData = empregado("CIDADE") + QStringLiteral(" / ") + empregado("ESTADO") +
                               QStringLiteral(", ") + (primeira->IsNull() ? QString() : DataPorExtenso(primeira->AsDateTime()));
-    const QString documento = QStringLiteral("CTPS: ") + empregado("CTPS_NUMERO") + QStringLiteral(" Série: ") +
-                              empregado("CTPS_SERIE") + QStringLiteral(" UF: ") + empregado("CTPS_UF");
+    const QString documento = QStringLiteral("CTPS: ") +
+                              TextoCTPS(empregado("CTPS_NUMERO"), empregado("CTPS_SERIE"), empregado("CTPS_UF"), true);
     auto data = [this](const char* campo) {
         const TField* f = Campo(QString::fromLatin1(campo));
         return f->IsNull() ? QString() : DateToStr(f->AsDateTime());

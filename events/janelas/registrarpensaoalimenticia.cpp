@@ -215,6 +215,13 @@ bool TfRegistrarPensaoAlimenticia::VerificaRegistro()
         edPercentual->setFocus();
         return false;
     }
+    if (p.Percentual > calculo::kPercentualMaximoPensao) {
+        Aviso(QStringLiteral("O Percentual não pode ser maior que %1: a pensão não pode levar mais do que a base "
+                             "sobre a qual é calculada.")
+                  .arg(calculo::kPercentualMaximoPensao));
+        edPercentual->setFocus();
+        return false;
+    }
     return true;
 }
 

@@ -137,6 +137,10 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const double pcValeTransporte = l.Valor(19, QStringLiteral("alíquota de vale-transporte"));
     const double pcAlimentacao = l.Valor(20, QStringLiteral("alíquota de alimentação"));
     const double pcMoradia = l.Valor(21, QStringLiteral("alíquota de moradia"));
+    if (AliquotaMoradiaExcedida(pcMoradia))
+        throw Exception(QStringLiteral("o campo 21 (alíquota de moradia, \"%1\") passa de 25: o desconto de moradia "
+                                       "é de no máximo 25% do salário (CLT, art. 458, § 3º, e LC 150/2015, art. 19).")
+                            .arg(l.Campo(21)));
     l.NaoNegativo(23, prazoContrato, QStringLiteral("prazo do contrato"));
     const qint64 dependentesSF = l.Contagem(36, QStringLiteral("dependentes de salário-família"), QStringLiteral("0"));
     const QVariant nascimento = l.Data(4), admissao = l.Data(15);

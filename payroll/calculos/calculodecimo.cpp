@@ -113,14 +113,7 @@ void TCalculoDecimo::RecuperaDadosEmpregado()
     const QString demissao = fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DT_DEMISSAO"), kPadrao).trimmed();
     if (!demissao.isEmpty()) prvDtRescisao = demissao;
 
-    prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, Texto(Ano), Texto(Mes), kPadrao);
-    if (prvQtDependentes == 0) {
-        int n = 0;
-        prvQtDependentes =
-            TryStrToInt(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_IR"), kPadrao).trimmed(), n)
-                ? n
-                : 0;
-    }
+    prvQtDependentes = fdm.RecuperaQtDependentesIR(prvMatricula, Texto(Ano), Texto(Mes), kPadrao);
 
     // Instalment 1 pays on the salary of the month before; instalment 2 on the
     // year's last salary.
@@ -302,6 +295,15 @@ void TCalculoDecimo::CalculaDecimo()
 
         ApuraPensaoAlimenticia();
         prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
+
+        RecuperaPrimeiraParcelaPaga();
+        // The alimony takes at most what the instalment leaves once the INSS (given
+        // back or not), the income tax and the advance already paid are deducted.
+        const double reposicao = prvIcReposicaoINSSDecimo == u"S" ? prvINSSEmpregado : 0;
+        if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
+                                     prvTotalCreditos + reposicao - prvINSSEmpregado - prvDescPrimeiraParcela,
+                                     [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
+            prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     }
 
     // Added after the income tax, so the reimbursement is not taxed.
@@ -309,8 +311,6 @@ void TCalculoDecimo::CalculaDecimo()
         prvReposicaoINSSDecimo = prvINSSEmpregado;
         prvTotalCreditos = Arredonda(prvTotalCreditos + prvReposicaoINSSDecimo);
     }
-
-    if (!primeira) RecuperaPrimeiraParcelaPaga();
 
     prvTotalDebitos = primeira ? 0 : prvINSSEmpregado + prvImpostoRenda + prvDescPrimeiraParcela;
     prvTotalDebitos = Arredonda(prvTotalDebitos + prvPensaoAlimenticia);

@@ -143,13 +143,7 @@ void TCalculoSalario::CarregaEmpregado()
     if (prvNoEmpregado.isEmpty()) prvNoEmpregado = empregado("NOME");
     prvTempoServico = TempoServico(DataAdmissao(), Referencia.Fim);
 
-    // The typed number stands in only for an employee whose dependants are not
-    // registered: one registered dependant past its limit date no longer counts.
-    prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, Ano(), Mes(), kPadrao);
-    if (prvQtDependentes == 0 &&
-        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ?    and IC_IR = 'S' "),
-                             {ChaveSQL(prvMatricula).toLongLong()}, kPadrao) == 0)
-        prvQtDependentes = InteiroLido(empregado("DEPENDENTES_IR"));
+    prvQtDependentes = fdm.RecuperaQtDependentesIR(prvMatricula, Ano(), Mes(), kPadrao);
 
     SalarioAtual = NumeroLido(empregado("SALARIO"));
     SalarioMes = fdm.RecuperaSalario(prvMatricula, DateToStr(Referencia.Fim), kPadrao);
@@ -611,6 +605,14 @@ void TCalculoSalario::CalculaEncargos()
         Arredonda(prvVrSalarioFamilia) + prvDifSalarioFerias + prvDifTercoFerias + prvDifAbonoPecuniario +
         prvDifTercoAbono + prvDifDobraFerias + prvDifTercoDobraFerias + prvBaseINSSFerias + prvINSSEmpregadoFerias +
         prvVrAjudaSuspensao + prvVrAjudaReducao + prvVrHorasExtras + prvVrAdicionalNoturno + diferencasMedias);
+    // The alimony takes at most what the payslip leaves once the deductions before
+    // it are made (the vacation paid in advance among them); the user's debits come
+    // after it.
+    if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
+                                 prvTotalCreditos - prvINSSEmpregado - prvValeTransporte - prvMoradia - descontos -
+                                     prvBaseINSSFerias,
+                                 [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
+        prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     prvTotalDebitos = Arredonda(prvTotalDebitos + prvINSSEmpregado + prvImpostoRenda + prvValeTransporte +
                                 prvMoradia + descontos + prvBaseINSSFerias + prvPensaoAlimenticia);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);

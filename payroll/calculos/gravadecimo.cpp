@@ -1,5 +1,6 @@
 #include "core/base/formata.h"
 #include "core/base/numeros.h"
+#include "core/dac/referenciaspensao.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/calculos/gravacaofolha.h"
@@ -160,7 +161,8 @@ void TCalculoDecimo::GravaDecimo()
         // Only the second instalment deducts alimony: the rows it wrote earlier in
         // the year go first, so a beneficiary cancelled since, or a month chosen
         // differently, leaves nothing behind.
-        if (!primeira) ExcluiPensoesSistemaAno(fdm, chave);
-        GravaPensoesContracheque(fdm, chave, prvRegArrayPensao);
+        const TChaveGuia chavePensao{prvMatricula, Ano, Mes, kReferenciaPensaoDecimo};
+        if (!primeira) ExcluiPensoesSistemaAno(fdm, chavePensao);
+        GravaPensoesContracheque(fdm, chavePensao, prvRegArrayPensao);
     }, prvMatricula, prvNoEmpregado);
 }

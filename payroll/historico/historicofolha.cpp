@@ -1,4 +1,5 @@
 #include "payroll/historico/historicofolha.h"
+#include "core/dac/referenciaspensao.h"
 #include "core/base/datahora.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
@@ -178,7 +179,7 @@ QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistoric
     if (segunda)
         for (const char* tabela : {"GPS", "DARF"}) r << guia(tabela, QStringLiteral("= 3 "));
     r << guia("FGTS", segunda ? QStringLiteral("= 7 ") : QStringLiteral("= 3 "));
-    if (segunda) r << guia("PENSAO", QStringLiteral("= 3 "));
+    if (segunda) r << guia("PENSAO", QStringLiteral("= %1 ").arg(kReferenciaPensaoDecimo));
     r << QStringLiteral(" delete from SIMPLES   where MATRICULA      = ") + m +
              QStringLiteral("    and ANO            = ") + y + QStringLiteral("    and ID_REFERENCIA  = ") +
              (segunda ? QStringLiteral("22") : QStringLiteral("21")) + QStringLiteral(" ;");

@@ -2,6 +2,7 @@
 #include "payroll/historico/historicofolha.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "core/dac/referenciaspensao.h"
 #include "core/dac/udac.h"
 #include "core/base/global.h"
 #include "platform/excecao.h"
@@ -30,20 +31,23 @@ QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtResci
     const QString m = ChaveSQL(matricula);
     const QString y = QString::number(RetornaAno(dtRescisao));
     const QString mo = QString::number(RetornaMes(dtRescisao));
-    auto guia = [&](const char* tabela, const char* referencia) {
+    auto guia = [&](const char* tabela, const QString& referencia) {
         return QStringLiteral(" delete from ") + QString::fromLatin1(tabela) +
                QStringLiteral("   where MATRICULA      = ") + m + QStringLiteral("    and ANO_REFERENCIA = ") + y +
                QStringLiteral("    and MES_REFERENCIA = ") + mo + QStringLiteral("    and ID_REFERENCIA  ") +
-               QString::fromLatin1(referencia) + u';';
+               referencia + u';';
     };
     QStringList r{QStringLiteral(" update EMPREGADO     set DT_DEMISSAO = null       , SITUACAO    = 'A'"
                                  "   where MATRICULA   = ") +
                       m + u';',
                   QStringLiteral(" delete from RESCISAO   where MATRICULA = ") + m + u';',
-                  guia("GPS", "= 4 "),
-                  guia("DARF", "= 4 "),
-                  guia("FGTS", "in (4,5,6) "),
-                  guia("PENSAO", "in (1,3) "),
+                  guia("GPS", QStringLiteral("= 4 ")),
+                  guia("DARF", QStringLiteral("= 4 ")),
+                  guia("FGTS", QStringLiteral("in (4,5,6) ")),
+                  // The termination's own alimony rows; the 13th payroll's stay.
+                  guia("PENSAO", QStringLiteral("in (%1,%2) ")
+                                     .arg(kReferenciaPensaoSalario)
+                                     .arg(kReferenciaPensaoDecimoRescisao)),
                   QStringLiteral(" delete from SIMPLES   where MATRICULA      = ") + m +
                       QStringLiteral("    and ID_REFERENCIA in (31,32,33,34,35) ;")};
     if (avisoPrevio) r << QStringLiteral(" delete from AVISO_PREVIO   where MATRICULA = ") + m + u';';

@@ -15,9 +15,9 @@ std::vector<TLinhaContracheque> VerbasRescisaoHistorico(TfDAC& dac, const QStrin
 
 // The statements that undo a stored termination: the employee active again with
 // no termination date, the RESCISAO row (its items go by cascade), the GPS and
-// DARF of reference 4, FGTS 4 to 6 and PENSAO 1 and 3 of the termination's month,
-// SIMPLES 31 to 35 of every month and, when asked, the notice-period register.
-// One per line, each ending with ";".
+// DARF of reference 4, FGTS 4 to 6 and its own PENSAO rows (salary 1, 13th 4) of
+// the termination's month, SIMPLES 31 to 35 of every month and, when asked, the
+// notice-period register. One per line, each ending with ";".
 QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
 
 // Runs them in one update transaction; a failure rolls every one back and raises

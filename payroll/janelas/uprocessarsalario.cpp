@@ -5,6 +5,7 @@
 #include "payroll/calculos/calculosalario.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/documentosprocessamento.h"
+#include "registers/calculos/regrascadastro.h"
 #include "registers/relatorios.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -117,6 +118,11 @@ bool TfProcessarSalario::ProcessaEmpregado()
         return NaoProcessado(QStringLiteral("contrato rescindido em ") + Salario().prvDtRescisao);
     if (const QString motivo = MotivoSalarioNaoPositivo(Salario().SalarioMes); !motivo.isEmpty())
         return NaoProcessado(motivo);
+    // A housing rate the register no longer takes (old data, an import) would deduct
+    // beyond the legal share: left out until the register holds a lawful one.
+    if (AliquotaMoradiaExcedida(Salario().prvAliqMoradia))
+        return NaoProcessado(QStringLiteral("alíquota de moradia de %1% acima do limite de 25% do salário")
+                                 .arg(FormatFloat(QStringLiteral("#,##0.00"), Salario().prvAliqMoradia)));
     Calcula();
 
     TCalculoSalario& c = Salario();

@@ -8,6 +8,19 @@ void TCalculoProcessamento::LimpaVariaveis()
 {
     prvMatricula.clear();
     prvNoEmpregado.clear();
+    prvPensaoNaoDescontada = 0;
+}
+
+bool TCalculoProcessamento::LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,
+                                                     const calculo::TImpostoComPensao& imposto)
+{
+    prvPensaoNaoDescontada = 0;
+    if (total <= 0) return false;
+    const calculo::TPensoesLimitadas r = calculo::LimitaPensoes(pensoes, disponivel, imposto);
+    if (r.NaoDescontada <= 0) return false;
+    prvPensaoNaoDescontada = r.NaoDescontada;
+    total = r.Descontada;
+    return true;
 }
 
 int TempoServico(TDateTime admissao, TDateTime fimPeriodo)

@@ -2,6 +2,7 @@
 #include "core/base/datahora.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "core/calculo/calculosestatutarios.h"
 #include <QString>
 
 class TfDAC;
@@ -29,9 +30,20 @@ public:
     // The employee being previewed or processed.
     QString prvMatricula;
     QString prvNoEmpregado;
+    // What the employee's alimony orders asked beyond what the payment left, and
+    // so was not withheld (the run names the employee).
+    double prvPensaoNaoDescontada = 0;
 
     // Zeroes or empties every per-employee field; run before each employee.
     virtual void LimpaVariaveis();
+
+protected:
+    // The payment's alimony `pensoes` (its total in `total`) cut to `disponivel`,
+    // the pay less the deductions before the alimony but the income tax, which
+    // `imposto` gives; what was not withheld goes to prvPensaoNaoDescontada. True
+    // when it was cut: the payment's income tax is then taken again.
+    bool LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,
+                                  const calculo::TImpostoComPensao& imposto);
 };
 
 // Days of service up to the end of the reference period: both dates as whole days,

@@ -724,6 +724,7 @@ void TfProcessamento::btnProcessarClick()
 
     int processados = 0;
     QList<TEmpregadoNaoProcessado> naoProcessados;
+    QList<TPensaoNaoDescontada> pensoes;
     for (const Marcada& m : marcadas) {
         if (!lista->BookmarkValid(m.Linha)) {
             naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, QStringLiteral("retirado da lista")};
@@ -748,14 +749,19 @@ void TfProcessamento::btnProcessarClick()
                                            "não foram processados.")
                                 .arg(m.Matricula, m.Nome));
         }
-        if (processado) ++processados;
-        else naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};
+        if (!processado) {
+            naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, prvMotivoNaoProcessado};
+            continue;
+        }
+        ++processados;
+        if (prvCalculo->prvPensaoNaoDescontada > 0)
+            pensoes << TPensaoNaoDescontada{m.Matricula, m.Nome, prvCalculo->prvPensaoNaoDescontada};
     }
 
     chkSelecionar->setChecked(false);
     const QStringList finais = prvDescricao.LinhasFinais;
     for (int i = 0; i + 1 < finais.size(); ++i) EscreveProcessamento(finais.at(i));
-    for (const QString& linha : ResumoExecucao(processados, naoProcessados)) EscreveProcessamento(linha);
+    for (const QString& linha : ResumoExecucao(processados, naoProcessados, pensoes)) EscreveProcessamento(linha);
     if (!finais.isEmpty()) EscreveProcessamento(finais.last());
 }
 
@@ -773,7 +779,8 @@ QString MotivoSalarioNaoPositivo(double salario)
         .arg(FormatFloat(QStringLiteral("#,##0.00"), s));
 }
 
-QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados)
+QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados,
+                           const QList<TPensaoNaoDescontada>& pensoes)
 {
     QStringList r;
     if (processados == 0 && naoProcessados.isEmpty()) {
@@ -783,6 +790,17 @@ QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>
     if (processados == 0) r << QStringLiteral("Nenhum empregado processado.");
     else if (processados == 1) r << QStringLiteral("1 empregado processado.");
     else r << QStringLiteral("%1 empregados processados.").arg(processados);
+    if (!pensoes.isEmpty()) {
+        r << (pensoes.size() == 1
+                  ? QStringLiteral("1 empregado com pensão alimentícia maior que o pagamento; o que faltou não foi "
+                                   "descontado:")
+                  : QStringLiteral("%1 empregados com pensão alimentícia maior que o pagamento; o que faltou não foi "
+                                   "descontado:")
+                        .arg(pensoes.size()));
+        for (const TPensaoNaoDescontada& p : pensoes)
+            r << QStringLiteral("  %1 - %2: %3 da pensão não descontados")
+                     .arg(p.Matricula, p.Nome, FormatFloat(QStringLiteral("#,##0.00"), ArredondaValor(p.Valor, 2)));
+    }
     if (naoProcessados.isEmpty()) return r;
     r << (naoProcessados.size() == 1
               ? QStringLiteral("1 empregado marcado não foi processado:")

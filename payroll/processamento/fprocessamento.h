@@ -36,9 +36,19 @@ struct TEmpregadoNaoProcessado {
     QString Motivo;
 };
 
+// A processed employee whose alimony order asked more than the payment left, and
+// what was not withheld.
+struct TPensaoNaoDescontada {
+    QString Matricula;
+    QString Nome;
+    double Valor = 0;
+};
+
 // The lines a complete run writes before its closing line: how many ticked
-// employees were processed, then each one left out with its reason.
-QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados);
+// employees were processed, each one whose alimony was not withheld in full, then
+// each one left out with its reason.
+QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados,
+                           const QList<TPensaoNaoDescontada>& pensoes = {});
 
 // The last guard of every run: a salary for the period that is not above 0 (old
 // data, an import) pays nothing sensible. Empty when the salary is above 0,

@@ -43,6 +43,14 @@ namespace {
 const QString kDefault = QStringLiteral("Default");
 const QString kUpdate = QStringLiteral("Update");
 const QStringList kSimNao = {QStringLiteral("S"), QStringLiteral("N")};
+const QString kMoradiaAcimaDoLimite =
+    QStringLiteral("Alíquota Moradia superior a 25%! O desconto de moradia é de no máximo 25% do salário "
+                   "(CLT, art. 458, § 3º, e LC 150/2015, art. 19).");
+const QString kMoradiaAcordada = QStringLiteral(
+    "O desconto de moradia só é permitido quando a moradia fica em local diferente daquele em que o trabalho é "
+    "prestado e foi acordada por escrito entre as partes (LC 150/2015, art. 18, § 2º).\r\n\r\nA moradia do "
+    "empregado fica em outro local e foi acordada por escrito?\r\n\r\nRespondendo Não, a Alíquota Moradia é "
+    "gravada como 0.");
 } // namespace
 
 TfCadastrarEmpregado::TfCadastrarEmpregado(QWidget* parent)
@@ -459,6 +467,14 @@ void TfCadastrarEmpregado::btnSalvarClick()
         return;
     }
 
+    TField* moradia = Campo("PC_MORADIA");
+    if (AliquotaMoradiaExcedida(moradia->AsFloat())) {
+        ExibeMensagem(QStringLiteral("%s"), {kMoradiaAcimaDoLimite});   // the text holds "%"
+        PageDetalhe->setCurrentWidget(tabContrato);
+        edPcMoradia->setFocus();
+        return;
+    }
+
     DefineData("DT_OPCAO_FGTS", DataOpcaoFGTS(admissao, DataCampo("DT_OPCAO_FGTS")));
 
     TField* carga = Campo("CARGA_HORARIA_SEMANAL");
@@ -489,6 +505,13 @@ void TfCadastrarEmpregado::btnSalvarClick()
             return;
         }
     }
+
+    // Asked last, once the row is about to be written, and only for a rate that this
+    // edit gives: a later refusal would ask it again.
+    const double taxaMoradia = ArredondaValor(moradia->AsFloat(), 2);
+    if (taxaMoradia > 0 && taxaMoradia != ArredondaValor(moradia->OldValue().toDouble(), 2) &&
+        !Confirma(kMoradiaAcordada, QStringLiteral("NO")))
+        moradia->SetAsFloat(0);
 
     if (CurrentOperation == QLatin1String("I")) {
         Campo("MATRICULA")

@@ -22,6 +22,8 @@ QDate FimPrazo(const QDate& admissao, int dias)
 
 bool PrazoExperienciaExcedido(int prazo, int prorrogacao) { return prazo + prorrogacao >= 91; }
 
+bool AliquotaMoradiaExcedida(double aliquota) { return ArredondaValor(aliquota, 2) > kAliquotaMoradiaMaxima; }
+
 bool NascimentoAposAdmissao(const QDate& nascimento, const QDate& admissao)
 {
     return nascimento.isValid() && admissao.isValid() && nascimento > admissao;

@@ -40,6 +40,13 @@ bool ChaveDigitadaValida(const QString& texto);
 // Weekly hours above the legal 44 are asked about before a save.
 constexpr double kCargaHorariaLegal = 44;
 
+// A household employer may deduct housing only for a dwelling other than the
+// workplace, agreed in writing (LC 150/2015 art. 18 § 2), and at most 25 % of the
+// salary (CLT art. 458 § 3, applied by LC 150/2015 art. 19).
+constexpr double kAliquotaMoradiaMaxima = 25;
+// A housing rate (percent of the salary) above that maximum.
+bool AliquotaMoradiaExcedida(double aliquota);
+
 // The fixed item lists of the employee register.
 QStringList ListaGrauInstrucao();
 QStringList ListaRaca();

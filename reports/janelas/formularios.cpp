@@ -2,13 +2,18 @@
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
 #include "registers/pesquisas/pesquisarempregador.h"
+#include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "registers/relatorios.h"
 #include "platform/excecao.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +97,8 @@ TfFormularios::TfFormularios(const QString& nome, int contextoAjuda, const TOpco
         edIdEmpregador = EditChave(pnlParametros, "edIdEmpregador", QStringLiteral("Empregador;Obrigatório"));
         edNoEmpregador = EditLeitura(pnlParametros, "edNoEmpregador", 0);
         edCpfEmpregador = EditLeitura(pnlParametros, "edCpfEmpregador", 110);
+        // Shown as the employer settings show it; the calls take the digits.
+        DefineMascara(edCpfEmpregador, QStringLiteral("cpf"));
         connect(edIdEmpregador, &TEditBotao::OnButtonClick, this, [this] { edIdEmpregadorButtonClick(); });
         connect(edIdEmpregador, &TEditBotao::OnExit, this, [this] {
             QWidget* foco = QApplication::focusWidget();
@@ -365,7 +372,7 @@ TfFormularios::TChamada TfFormularios::Valores(bool imprimindo) const
     if (edIdEmpregador) {
         c.IdEmpregador = edIdEmpregador->text().trimmed();
         c.NoEmpregador = edNoEmpregador->text();
-        c.CpfEmpregador = edCpfEmpregador->text();
+        c.CpfEmpregador = TextoEdicao(edCpfEmpregador);
     }
     c.Matricula = edMatricula->text().trimmed();
     return c;
@@ -416,7 +423,14 @@ void TfFormularios::btnVisualizarClick(int n)
     const TDocumento& d = prvDocumentos.at(n - 1);
     try {
         SaiDoControle();
-        if (!ChavesValidas() || !Valida(d.ValidaVisualizar)) return;
+        if (!ChavesValidas()) return;
+        if (VisualizaEmArquivos(d)) {
+            QList<QWidget*> exigidos = d.ValidaVisualizar;
+            exigidos.removeAll(edMatricula);
+            if (Valida(exigidos)) GravaArquivosDosEmpregados(d);
+            return;
+        }
+        if (!Valida(d.ValidaVisualizar)) return;
         const QString r = d.Chama(Valores(false));
         // A preview answers "frx" and an export its file: only an empty report says nothing.
         if (d.AvisaVazio && (r.isEmpty() || r == QLatin1String("vazio")))
@@ -493,6 +507,50 @@ bool TfFormularios::ImprimeEmpregadosDeCadaEmpregador(const TDocumento& d)
     return impresso;
 }
 
+void TfFormularios::EmpregadosAtivos(const std::function<void(const QString& AMatricula)>& porEmpregado)
+{
+    Linhas(fdm,
+           QStringLiteral(" select MATRICULA    from EMPREGADO   where ID_EMPREGADOR = ") +
+               ChaveSQL(edIdEmpregador->text().trimmed()) + QStringLiteral("    and DT_DEMISSAO is null "),
+           [&](const TDataSet& q) { porEmpregado(Texto(q, "MATRICULA")); });
+}
+
+bool TfFormularios::VisualizaEmArquivos(const TDocumento& d) const
+{
+    return d.Lote == TLote::PorEmpregado && edIdEmpregador && !edIdEmpregador->text().trimmed().isEmpty() &&
+           edMatricula->text().trimmed().isEmpty();
+}
+
+// A file for each active employee of the employer, in the format chosen (a PDF
+// where a preview is chosen: one window per employee would bury the rest), each
+// under its employee's name in the Work folder. None is opened: the message says
+// which were written and where.
+void TfFormularios::GravaArquivosDosEmpregados(const TDocumento& d)
+{
+    const QString formato = FormatoVisualizar() == rbFRX->text() ? rbPDF->text() : FormatoVisualizar();
+    TRelatorios& relatorios = Relatorios();
+    const bool abrir = relatorios.pubAbrirExportacao;
+    relatorios.pubAbrirExportacao = false;
+    const auto restaura = qScopeGuard([&] { relatorios.pubAbrirExportacao = abrir; });
+    QStringList arquivos;
+    EmpregadosAtivos([&](const QString& matricula) {
+        TChamada c = Valores(false);
+        c.Formato = formato;
+        c.Matricula = matricula;
+        const QString escrito = d.Chama(c);
+        // A save dialog the user cancelled answers the name it proposed, unwritten.
+        if (escrito != QLatin1String("vazio") && QFileInfo(escrito).isFile())
+            arquivos << QDir::toNativeSeparators(escrito);
+    });
+    if (arquivos.isEmpty()) {
+        ExibeMensagem(QStringLiteral("Sem dados para visualizar!"));
+        return;
+    }
+    ExibeMensagem(arquivos.size() == 1 ? QStringLiteral("Documento gravado em:\n%s")
+                                       : QStringLiteral("Documentos gravados, um por empregado, em:\n%s"),
+                  {arquivos.join(u'\n')});
+}
+
 // Each call reads the window again: only the keys of the row replace its values.
 bool TfFormularios::ImprimeLote(const TDocumento& d)
 {
@@ -501,14 +559,11 @@ bool TfFormularios::ImprimeLote(const TDocumento& d)
         if (d.Chama(c) != QLatin1String("vazio")) impresso = true;
     };
     auto empregadosAtivos = [&] {
-        Linhas(fdm,
-               QStringLiteral(" select MATRICULA    from EMPREGADO   where ID_EMPREGADOR = ") +
-                   ChaveSQL(edIdEmpregador->text().trimmed()) + QStringLiteral("    and DT_DEMISSAO is null "),
-               [&](const TDataSet& q) {
-                   TChamada c = Valores(true);
-                   c.Matricula = Texto(q, "MATRICULA");
-                   chama(c);
-               });
+        EmpregadosAtivos([&](const QString& matricula) {
+            TChamada c = Valores(true);
+            c.Matricula = matricula;
+            chama(c);
+        });
     };
     switch (d.Lote) {
     case TLote::Nenhum:

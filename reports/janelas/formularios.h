@@ -32,7 +32,8 @@ public:
         PorEmpregadoDoEmpregador,  // each active employee of the chosen employer
         // A document of one person: the chosen employee (under its own employer when
         // none is chosen), each active employee of the chosen employer, or with
-        // neither each employee of each employer.
+        // neither each employee of each employer. Visualizar with the employer alone
+        // writes a file per active employee of it.
         PorEmpregado,
     };
 
@@ -136,6 +137,12 @@ private:
     // Each call's answer; whether any printed something.
     bool ImprimeLote(const TDocumento& d);
     bool ImprimeEmpregadosDeCadaEmpregador(const TDocumento& d);
+    // Each active employee of the chosen employer.
+    void EmpregadosAtivos(const std::function<void(const QString& AMatricula)>& porEmpregado);
+    // One person's document asked of an employer alone: Visualizar writes a file per
+    // active employee.
+    bool VisualizaEmArquivos(const TDocumento& d) const;
+    void GravaArquivosDosEmpregados(const TDocumento& d);
 
     TOpcoes prvOpcoes;
     std::vector<TDocumento> prvDocumentos;

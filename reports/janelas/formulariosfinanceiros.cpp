@@ -2,10 +2,12 @@
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
 #include "shell/controles/bsedit.h"
+#include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "core/dac/udac.h"
 #include <QCheckBox>
 #include <QGridLayout>
@@ -223,7 +225,7 @@ void TfFormulariosFinanceiros::EmpregadorLido(const QString& AIdEmpregador)
 {
     edEmissor5->setText(edNoEmpregador->text());
     edLocalData5->setText(LocalData(AIdEmpregador));
-    prvCPF = QStringLiteral("CPF: ") + AplicaMascara(edCpfEmpregador->text(), QStringLiteral("CPF"));
+    prvCPF = QStringLiteral("CPF: ") + AplicaMascara(TextoEdicao(edCpfEmpregador), QStringLiteral("CPF"));
 }
 
 void TfFormulariosFinanceiros::EmpregadoLido(const QString& AMatricula)
@@ -231,8 +233,8 @@ void TfFormulariosFinanceiros::EmpregadoLido(const QString& AMatricula)
     auto empregado = [&](const char* coluna) {
         return fdm->RecuperaEmpregado(AMatricula, QString::fromLatin1(coluna), kDefault);
     };
-    prvCTPS = QStringLiteral("CTPS: ") + empregado("CTPS_NUMERO") + QStringLiteral(" Série: ") +
-              empregado("CTPS_SERIE") + QStringLiteral(" UF: ") + empregado("CTPS_UF");
+    prvCTPS = QStringLiteral("CTPS: ") +
+              TextoCTPS(empregado("CTPS_NUMERO"), empregado("CTPS_SERIE"), empregado("CTPS_UF"), true);
     edFavorecido5->setText(edNoEmpregado->text());
 }
 

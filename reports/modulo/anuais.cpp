@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "core/dac/referenciaspensao.h"
 #include "core/base/datas.h"
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
@@ -253,6 +254,15 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
     return L;
 }
 
+// The termination items of its 13th salary: the proportional 13th, its projection
+// over the notice and the averages paid on it.
+const QString RubricasDecimoRescisao =
+    QStringLiteral("'1.063','1.070','1.076','1.077','1.078','1.079','1.088','1.089'");
+
+// Whether a PENSAO row holds alimony withheld from a 13th salary, by the 13th run
+// or at termination: that alimony lowers only the 13th's own tax.
+QString PensaoDoDecimo() { return CondicaoPensaoSobreDecimo(); }
+
 void AcrescentaLinha(TDataSet* ATabela, int AMatricula, int AMes, const LinhaExtrato& L)
 {
     ATabela->Append();
@@ -293,11 +303,14 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
         RecuperaValoresContrachequeFerias(chave, anoTexto, mesTexto, ferias);
         LinhaExtrato linha = LinhaESocial(salario, decimo, ferias, reposicao);
         PoeRescisao(linha, LeRescisaoMes(fdm, chave, ano, mes, false));
-        // The 13th totals are those of the second instalment, from its month on.
+        // The 13th totals are those of the second instalment, from its month on. The
+        // year's net is the block's credits less its debits: the month's net is after
+        // the advance repaid, which the first instalment had paid. Like every net it
+        // keeps the INSS replacement that an unticked box leaves out of the credits.
         if (decimo.Parcela == 2) {
             creditosTotal = linha["CREDITOS_DECIMO"];
             debitosTotal = decimo.Vr2010 + decimo.Vr2011;
-            liquidoTotal = linha["LIQUIDO_DECIMO"];
+            liquidoTotal = Centavos(creditosTotal + (reposicao ? 0 : decimo.Vr1011)) - Centavos(debitosTotal);
         }
         linha["CREDITOS_DECIMO_TOTAL"] = creditosTotal;
         linha["DEBITOS_DECIMO_TOTAL"] = debitosTotal;
@@ -399,9 +412,10 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                              grupo('1') + tributavel + QStringLiteral(" and id_rubrica not in ('1.023','1.024')")) +
                 contracheque("contracheque_salario", mes, grupo('3') + tributavel);
         r302 += contracheque("contracheque_salario", mes, QStringLiteral(" and id_rubrica = '2.001'"));
+        // The 13th's alimony is left to Quadro 5, which subtracts it.
         r304 += soma(QStringLiteral(" select coalesce(sum(vr_pensao), 0) from pensao where matricula = ") + chave +
                      QStringLiteral(" and ano_referencia = ") + anoTexto + QStringLiteral(" and mes_referencia = ") +
-                     QString::number(mes));
+                     QString::number(mes) + QStringLiteral(" and not (") + PensaoDoDecimo() + QStringLiteral(")"));
         r305 += contracheque("contracheque_ferias_x", mes, QStringLiteral(" and id_rubrica = '2.009'")) +
                 contracheque("contracheque_salario", mes, QStringLiteral(" and id_rubrica in ('2.002','2.009')"));
         r407 += contracheque("contracheque_ferias_x", mes, QStringLiteral(" and id_rubrica in ('1.012','1.005')")) +
@@ -417,7 +431,12 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                     QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(DiaInteiro(UltimoDiaAno(ano))) + AFiltro);
     };
     const QString grupos13 = QStringLiteral(" and substring(a.id_rubrica from 1 for 1) in ('1','3')");
-    r301 += rescisao(grupos13 + QStringLiteral(" and substring(a.tributacao from 2 for 1) = 'S'"));
+    const QString tributavelRescisao = QStringLiteral(" and substring(a.tributacao from 2 for 1) = 'S'");
+    const QString decimoRescisao = QStringLiteral(" and a.id_rubrica in (") + RubricasDecimoRescisao +
+                                   QStringLiteral(")");
+    // The 13th paid at termination is taxed apart, in Quadro 5, not with the year's income.
+    r301 += rescisao(grupos13 + tributavelRescisao + QStringLiteral(" and a.id_rubrica not in (") +
+                     RubricasDecimoRescisao + QStringLiteral(")"));
     r302 += rescisao(QStringLiteral(" and a.id_rubrica = '2.113'")) -
             rescisao(QStringLiteral(" and a.id_rubrica = '1.114'"));
     r305 += rescisao(QStringLiteral(" and a.id_rubrica in ('2.110','2.116')"));
@@ -425,37 +444,67 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                                                " and a.id_rubrica <> '1.062'"));
     r407 += rescisao(QStringLiteral(" and a.id_rubrica = '1.062'"));
 
-    // The 13th salary, taxed apart: the second instalment's total with the
-    // dependants' deduction, else the first instalment's without it.
-    auto decimo = [&](int AParcela, const QString& ARubricas) {
+    // The 13th salary, taxed apart from the other income: the year's gross 13th less
+    // every INSS, IRRF and alimony withheld from a 13th and the dependants its tax
+    // deducted. A termination that paid the 13th holds it whole (what the 13th run
+    // paid before is repaid there); otherwise the second instalment's total, or
+    // without one the first's, which deducts nothing.
+    auto decimo = [&](const QString& AFiltro) {
         return soma(QStringLiteral(" select coalesce(sum(vr_rubrica), 0) from contracheque_decimo where matricula = ") +
-                    chave + QStringLiteral(" and ano = ") + anoTexto + QStringLiteral(" and id_parcela = ") +
-                    QString::number(AParcela) + QStringLiteral(" and id_rubrica in (") + ARubricas +
-                    QStringLiteral(")"));
+                    chave + QStringLiteral(" and ano = ") + anoTexto + AFiltro);
     };
-    double total13 = decimo(2, QStringLiteral("'8.001'"));
-    int dependentes = 0;
-    double porDependente = 0;
+    auto parcela = [](int AParcela, const char* ARubrica) -> QString {
+        return QStringLiteral(" and id_parcela = ") + QString::number(AParcela) + QStringLiteral(" and id_rubrica = '") +
+               QLatin1String(ARubrica) + QStringLiteral("'");
+    };
+    double total13 = rescisao(decimoRescisao + tributavelRescisao);
+    // The dependants counted in the month the 13th's tax was computed.
+    int mesDependentes = 0;
     if (total13 != 0) {
-        dependentes = fdm->RecuperaDependentesIR(chave, anoTexto, QStringLiteral("12"), Default);
-        porDependente = fdm->RecuperaValorDependente(anoTexto, QStringLiteral("12"), Default);
+        mesDependentes = fdm->ComandoSelectInt(
+            QStringLiteral(" select extract(month from max(dt_rescisao)) from rescisao where matricula = ") + chave +
+                QStringLiteral("   and dt_rescisao >= ") + DataSQL(PrimeiroDiaAno(ano)) +
+                QStringLiteral("   and dt_rescisao <= ") + DataSQL(DiaInteiro(UltimoDiaAno(ano))),
+            Default);
+    } else if ((total13 = decimo(parcela(2, "8.001"))) != 0) {
+        total13 -= decimo(parcela(2, "1.011"));
+        mesDependentes = fdm->ComandoSelectInt(QStringLiteral(" select coalesce(max(mes), 12) from decimo where "
+                                                              "matricula = ") +
+                                                   chave + QStringLiteral(" and ano = ") + anoTexto +
+                                                   QStringLiteral(" and id_parcela = 2"),
+                                               Default);
     } else {
-        total13 = decimo(1, QStringLiteral("'8.001'"));
+        total13 = decimo(parcela(1, "8.001"));
     }
-    const double irrf13 = decimo(2, QStringLiteral("'2.011'"));
-    const double r501 =
-        Centavos(total13 - decimo(2, QStringLiteral("'1.011'")) - decimo(2, QStringLiteral("'2.010'")) - irrf13 -
-                 decimo(2, QStringLiteral("'2.013'")) - dependentes * porDependente);
-    const double r502 = irrf13, r503 = 0;
+    double deducaoDependentes = 0;
+    if (mesDependentes > 0) {
+        const QString mes = QString::number(mesDependentes);
+        deducaoDependentes = fdm->RecuperaQtDependentesIR(chave, anoTexto, mes, Default) *
+                             fdm->RecuperaValorDependente(anoTexto, mes, Default);
+    }
+    const double irrf13 = decimo(QStringLiteral(" and id_rubrica = '2.011'")) +
+                          rescisao(QStringLiteral(" and a.id_rubrica = '2.117'"));
+    const double retido13 = decimo(QStringLiteral(" and id_rubrica in ('2.010','2.013')")) +
+                            rescisao(QStringLiteral(" and a.id_rubrica in ('2.114','2.122')")) + irrf13;
+    const double r501 = Centavos(total13 - retido13 - deducaoDependentes);
+    const double r502 = Centavos(irrf13), r503 = 0;
 
-    // Each beneficiary of alimony on one line, its amounts in a fixed order.
+    // Each beneficiary of alimony on one line, its amounts in a fixed order; the
+    // 13th's alimony is listed too, though 3.04 leaves it out.
+    const double pensaoDecimo =
+        soma(QStringLiteral(" select coalesce(sum(vr_pensao), 0) from pensao where matricula = ") + chave +
+             QStringLiteral(" and ano_referencia = ") + anoTexto + QStringLiteral(" and ") + PensaoDoDecimo());
     QString pensoes;
-    if (Centavos(r304) != 0) {
+    if (Centavos(r304 + pensaoDecimo) != 0) {
         std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(
-            QStringLiteral(" select CPF,         BENEFICIARIO,         ID_REFERENCIA,         coalesce(sum(VR_PENSAO), "
-                           "0) as VR_PENSAO    from PENSAO   where MATRICULA      = ") +
-                chave + QStringLiteral("    and ANO_REFERENCIA = ") + anoTexto +
-                QStringLiteral("  group by CPF, BENEFICIARIO, ID_REFERENCIA   order by CPF, ID_REFERENCIA "),
+            // The 13th run's and the termination's 13th alimony are one amount on the statement.
+            QStringLiteral(" select CPF, BENEFICIARIO, REFERENCIA, coalesce(sum(VR_PENSAO), 0) as VR_PENSAO "
+                           "   from (select CPF, BENEFICIARIO, VR_PENSAO, case when ") +
+                PensaoDoDecimo() + QStringLiteral(" then ") + QString::number(kReferenciaPensaoDecimo) +
+                QStringLiteral(" else ID_REFERENCIA end as REFERENCIA "
+                               "           from PENSAO where MATRICULA = ") +
+                chave + QStringLiteral(" and ANO_REFERENCIA = ") + anoTexto +
+                QStringLiteral(") group by CPF, BENEFICIARIO, REFERENCIA order by CPF, REFERENCIA "),
             Default);
         QString cpfAnterior;
         bool primeiro = true;
@@ -468,7 +517,7 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                 cpfAnterior = cpf;
                 primeiro = false;
             }
-            pensoes += q->FieldByName(QStringLiteral("ID_REFERENCIA"))->AsInteger() == 3
+            pensoes += PensaoSobreDecimo(q->FieldByName(QStringLiteral("REFERENCIA"))->AsInteger())
                            ? QStringLiteral(" - Sobre Décimo: ")
                            : QStringLiteral(" - Sobre Rendimentos: ");
             pensoes += Valor(q->FieldByName(QStringLiteral("VR_PENSAO"))->AsFloat()).trimmed();

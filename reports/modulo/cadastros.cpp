@@ -265,8 +265,7 @@ QString TfReports::EmiteFolhaPonto(const QString& AMatricula, const QString& AAn
             DefineTexto(u'E' + Dois(d), fdm->RecuperaJornada(AMatricula, semana, QStringLiteral("ENT_2"), Default));
         }
     }
-    if (!A1236)
-        DefineTexto(QStringLiteral("Cpf_Empregador"), MascaraCPF(Campo(DSEmpregado, QStringLiteral("CPF_EMPREGADOR"))));
+    DefineTexto(QStringLiteral("Cpf_Empregador"), MascaraCPF(Campo(DSEmpregado, QStringLiteral("CPF_EMPREGADOR"))));
     // Each month's sheet keeps its own file, and the 12x36 sheet is not taken for
     // the weekly one of the same month.
     return SaidaFormato(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),

@@ -1,6 +1,7 @@
 #include "reports/modulo/calculos.h"
 #include "core/base/extenso.h"
 #include "core/base/numeros.h"
+#include "core/calculo/calculodatas.h"
 #include <QDate>
 #include <QStringList>
 
@@ -121,6 +122,11 @@ void MesAnterior(TDateTime AData, int& AAno, int& AMes)
     const QDate d = ParaQDate(AData).addMonths(-1);
     AAno = d.year();
     AMes = d.month();
+}
+
+bool RescisaoSemAviso(const QString& ACodigoMotivo, bool AComDataAviso, int AQtDiasAviso)
+{
+    return !AComDataAviso && calculo::MotivoSemAviso(ACodigoMotivo, AQtDiasAviso > 0);
 }
 
 bool FGTSSemGuiaRescisoria(const QString& ACodigoMotivo)

@@ -64,6 +64,14 @@ bool RemuneracaoPelaBaseINSS(TDateTime ADtRescisao);
 // The month before the date's (January goes to December of the year before).
 void MesAnterior(TDateTime AData, int& AAno, int& AMes);
 
+// ---- termination notice
+
+// A saved termination went without notice: no notice date was kept with it and
+// its reason (the two-digit code) gives none. The employer's death (14) gives one
+// when notice days were kept with it, as the termination window keeps them only
+// when a notice is allowed for that reason.
+bool RescisaoSemAviso(const QString& ACodigoMotivo, bool AComDataAviso, int AQtDiasAviso);
+
 // ---- termination FGTS
 
 // The reasons that have no termination guide (just cause, the employee's own

@@ -78,11 +78,13 @@ bool TfReports::LeEmpregadoDocumento(const QString& AMatricula, TEmpregadoDocume
 
 namespace {
 
-// The booklet as the letters print it: "CTPS Número 00123 Série 00007 SP".
-QString TextoCTPS(const QString& ANumero, const QString& ASerie, const QString& AUF)
+// The booklet as the letters print it: "CTPS Número 00123 Série 00007 SP", padded
+// or as stored; "CTPS não informada" when neither number nor series is recorded.
+QString CTPSCarta(const QString& ANumero, const QString& ASerie, const QString& AUF, bool APreenche = true)
 {
-    return QStringLiteral("CTPS Número ") + CincoDigitos(ANumero) + QStringLiteral(" Série ") + CincoDigitos(ASerie) +
-           u' ' + AUF;
+    const QString ctps = TextoCTPS(APreenche ? CincoDigitos(ANumero) : ANumero,
+                                   APreenche ? CincoDigitos(ASerie) : ASerie, AUF);
+    return ctps == CTPSNaoInformada ? QStringLiteral("CTPS ") + ctps : QStringLiteral("CTPS Número ") + ctps;
 }
 
 QString TextoCPF(const QString& ACPF)
@@ -118,8 +120,8 @@ QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADe
     // The booklet unpadded here, as stored.
     DefineTexto(QStringLiteral("Texto"),
                 QStringLiteral("Declaro que ") + e.Nome.toUpper() + QStringLiteral(", ") + Portador(e.Sexo) + u' ' +
-                    QStringLiteral("da CTPS Número ") + e.CTPSNumero + QStringLiteral(" Série ") + e.CTPSSerie + u' ' +
-                    e.CTPSUF + QStringLiteral(", trabalhou ") + QStringLiteral("em minha residência no período de ") +
+                    QStringLiteral("da ") + CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF, false) +
+                    QStringLiteral(", trabalhou ") + QStringLiteral("em minha residência no período de ") +
                     TextoPeriodo(e.DtAdmissao, e.DtDemissao) +
                     QStringLiteral(", tendo revelado, durante esse período, ") +
                     QStringLiteral("bons hábitos e boas maneiras no desempenho de suas funções."));
@@ -148,7 +150,7 @@ QString TfReports::CartaAdvertencia(const QString& AMatricula, const QString& AM
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Carta_Advertencia_"), e.Matricula, e.Nome),
                         AFormato, ADialogar, ACopias);
 }
@@ -173,7 +175,7 @@ QString TfReports::CartaSuspensao(const QString& AMatricula, const QString& AMot
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Carta_Suspensao_"), e.Matricula, e.Nome),
                         AFormato, ADialogar, ACopias);
 }
@@ -215,7 +217,7 @@ QString TfReports::SolicitacaoAbono(const QString& AMatricula, const QString& AL
                                  "aquisitivo de férias ") +
                       Quebra + QStringLiteral("em abono pecuniário."));
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Solicitacao_Abono_"), e.Matricula, e.Nome),
                         AFormato, ADialogar, ACopias);
@@ -234,7 +236,7 @@ QString TfReports::DeclaracaoQuitacao(const QString& AMatricula, const QString& 
                       QStringLiteral(", ") + QStringLiteral("gozei de todos os repousos semanais remunerados.") +
                       Quebras(2) + QStringLiteral("Outrossim, declaro que, recebi todos os valores previstos em lei."));
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Declaracao_Quitacao_"), e.Matricula, e.Nome),
                         AFormato, ADialogar, ACopias);
@@ -248,7 +250,7 @@ QString TfReports::EntregaCTPS(const QString& AMatricula, const QString& ALocalD
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
     DefineSimples(QStringLiteral("Texto"),
                   QStringLiteral("Declaro haver recebido de ") + e.Nome.toUpper() + QStringLiteral(", a ") +
-                      TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
+                      CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
                       QStringLiteral(", para fazer as anotações determinadas pela legislação em vigor.") + Quebra);
     DefineTexto(QStringLiteral("No_Empregador"), e.NoEmpregador);
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
@@ -265,10 +267,10 @@ QString TfReports::RestituicaoCTPS(const QString& AMatricula, const QString& ALo
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
     DefineSimples(QStringLiteral("Texto"),
                   QStringLiteral("Recebi de ") + e.NoEmpregador.toUpper() + QStringLiteral(", a ") +
-                      TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
+                      CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
                       QStringLiteral(", com as devidas anotações legais.") + Quebra);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Restituicao_CTPS_"), e.Matricula, e.Nome),
                         AFormato, ADialogar, ACopias);
@@ -297,7 +299,7 @@ QString TfReports::SolicitacaoValeTransporte(const QString& AMatricula, const QS
             QStringLiteral("c) Devo informar ao empregador qualquer alteração que ocorra na ") +
             QStringLiteral("informação acima.") + Quebras(2) + QStringLiteral("Por ser verdade, firmo a presente declaração."));
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     return SaidaFormato(
         CaminhoEmpregado(AArquivo, QStringLiteral("Solicitacao_Vale_Transporte_"), e.Matricula, e.Nome), AFormato,
@@ -334,7 +336,7 @@ QString TfReports::DesistenciaValeTransporte(const QString& AMatricula, const QS
                                "expressão da minha livre e espontânea vontade.");
     DefineSimples(QStringLiteral("Texto"), texto);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), TextoCTPS(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
+    DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));
     DefineTexto(QStringLiteral("Local_Data"), ALocalData);
     return SaidaFormato(
         CaminhoEmpregado(AArquivo, QStringLiteral("Desistencia_Vale_Transporte_"), e.Matricula, e.Nome), AFormato,
@@ -344,14 +346,18 @@ QString TfReports::DesistenciaValeTransporte(const QString& AMatricula, const QS
 QString TfReports::AvisoPrevio(const QString& AIniciativa, const QString& ATipo, const QString& AMatricula,
                                const QString& ADtInicio, const QString& ADtFim, const QString& ADtPagamento,
                                const QString& /*AQtDiasAviso*/, const QString& AQtDiasCorridos,
-                               const QString& AArquivo, const QString& AFormato, bool ADialogar, int ACopias)
+                               const QString& ALocalData, const QString& AArquivo, const QString& AFormato,
+                               bool ADialogar, int ACopias)
 {
     CarregaModelo(QStringLiteral("AvisoPrevio.fr3"));
     const QString dtInicio = ADtInicio.trimmed().isEmpty() ? ADtFim : ADtInicio;
     TEmpregadoDocumento e;
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
 
-    const QString localData = LocalDataEmpregador(e, StrToDate(dtInicio.trimmed()));
+    // The line the notice window shows, as the user may have changed it.
+    const QString localData = !ALocalData.trimmed().isEmpty()
+                                  ? ALocalData
+                                  : LocalDataEmpregador(e, StrToDate(dtInicio.trimmed()));
     const QString cpfEmpregado = TextoCPF(e.CPF);
     const QString cpfEmpregador = TextoCPF(e.CPFEmpregador);
 
@@ -436,8 +442,15 @@ QString TfReports::AvisoPrevio(const QString& AIniciativa, const QString& ATipo,
     DefineTexto(QStringLiteral("Receptor"), empregado ? e.NoEmpregador : e.Nome);
     DefineTexto(QStringLiteral("CPF_Receptor"), empregado ? cpfEmpregador : cpfEmpregado);
     DefineTexto(QStringLiteral("Local_Data"), localData);
-    return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Aviso_Previo_"), e.Matricula, e.Nome),
-                        AFormato, ADialogar, ACopias);
+    // Named after the notice's month, as the runs name their documents: a later
+    // notice for the same person does not take the place of an earlier one.
+    TDateTime data = 0;
+    const QString caminho =
+        TryStrToDate(dtInicio.trimmed(), data)
+            ? CaminhoMesEmpregado(AArquivo, QString::number(RetornaAno(data)), QString::number(RetornaMes(data)),
+                                  QStringLiteral("_Aviso_Previo_"), e.Matricula, e.Nome)
+            : CaminhoEmpregado(AArquivo, QStringLiteral("Aviso_Previo_"), e.Matricula, e.Nome);
+    return SaidaFormato(caminho, AFormato, ADialogar, ACopias);
 }
 
 QString TfReports::NotificacaoFerias(const QString& AMatricula, const QString& ADtIniFerias,
@@ -456,8 +469,8 @@ QString TfReports::NotificacaoFerias(const QString& AMatricula, const QString& A
     DefineTexto(QStringLiteral("Dt_Inicio"), ADtIniFerias);
     DefineTexto(QStringLiteral("Dt_Fim"), ADtFimFerias);
     DefineTexto(QStringLiteral("Empregado"), e.Nome);
-    DefineTexto(QStringLiteral("CTPS_Empregado"), QStringLiteral("CTPS: ") + e.CTPSNumero + QStringLiteral(" Série ") +
-                                                      e.CTPSSerie);
+    DefineTexto(QStringLiteral("CTPS_Empregado"),
+                QStringLiteral("CTPS: ") + TextoCTPS(e.CTPSNumero, e.CTPSSerie));
     // Where and when the notice is handed over: the date the employee signs under
     // proves the 30 days' notice.
     DefineTexto(QStringLiteral("Local_Data"), LocalDataEmpregador(e, Date()));

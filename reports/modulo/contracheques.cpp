@@ -3,6 +3,7 @@
 #include "core/base/datas.h"
 #include "core/base/extenso.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
 
@@ -39,8 +40,7 @@ bool TfReports::LeContracheque(TADQuery* AQuery, const QString& ADocumento, cons
     CarregaModelo(relatorios::ModeloContracheque(ADocumento, AQuery->RecordCount(), pubFolhaUnica));
 
     for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-        c.CTPS = Campo(AQuery, QStringLiteral("CTPS_NUMERO")) + QStringLiteral(" Série ") +
-                 Campo(AQuery, QStringLiteral("CTPS_SERIE"));
+        c.CTPS = TextoCTPS(Campo(AQuery, QStringLiteral("CTPS_NUMERO")), Campo(AQuery, QStringLiteral("CTPS_SERIE")));
         // No salary change registered: the salary of the employee's register.
         if (c.SalarioContratual == 0) c.SalarioContratual = AQuery->FieldByName(QStringLiteral("SALARIO"))->AsFloat();
         if (AQuery->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed() == QLatin1String("8.003"))
@@ -52,6 +52,7 @@ bool TfReports::LeContracheque(TADQuery* AQuery, const QString& ADocumento, cons
     AQuery->First();
 
     DefineTexto(QStringLiteral("Referencia"), c.Referencia);
+    DefineTexto(QStringLiteral("CTPS"), c.CTPS);
     DefineTexto(QStringLiteral("SalarioContratual"), Valor(c.SalarioContratual));
     DefineSimples(QStringLiteral("TextoRecibo"), c.TextoRecibo);
     return true;
@@ -93,8 +94,6 @@ QString TfReports::ContrachequeSalarios(const QString& AMatricula, const QString
     const double vrVale = vale->IsEmpty() ? 0 : ArredondaValor(vale->Fields(0)->AsFloat(), 2);
     const qint64 qtVale = vale->IsEmpty() ? 0 : vale->Fields(1)->AsLargeInt();
 
-    // A booklet with neither number nor series keeps the template's own text.
-    if (c.CTPS.trimmed() != QStringLiteral("Série")) DefineTexto(QStringLiteral("CTPS"), c.CTPS);
     DefineTexto(QStringLiteral("VrValeTransporte"), Valor(vrVale));
     DefineTexto(QStringLiteral("QtValeTransporte"), QString::number(qtVale));
     DefineTexto(QStringLiteral("TextoVale"),
@@ -119,7 +118,6 @@ QString TfReports::ContrachequeDecimo(const QString& AMatricula, const QString& 
                             E(QStringLiteral("A.MES"), AMes),
                         c))
         return Vazio;
-    DefineTexto(QStringLiteral("CTPS"), c.CTPS);
     return SaidaFlags(
         CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeDecimo_"), AMatricula, c.NoEmpregado),
         AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
@@ -137,7 +135,6 @@ QString TfReports::ContrachequeFerias(const QString& AMatricula, const QString& 
                             E(QStringLiteral("A.FRACAO"), AFracao),
                         c))
         return Vazio;
-    DefineTexto(QStringLiteral("CTPS"), c.CTPS);
     return SaidaFlags(
         CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeFerias_"), AMatricula, c.NoEmpregado),
         AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);

@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "reports/modulo/calculos.h"
 #include "reports/modulo/verbasrescisorias.h"
 #include "core/dados/dataset.h"
 #include "core/base/datas.h"
@@ -117,6 +118,8 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
     }
 
     QString iniciativa, tipo, motivo, dtRescisaoTexto;
+    bool comDataAviso = false;
+    int diasAviso = 0;
     {
         const auto q = fdm->GetSelectDataSet(QStringLiteral(" select * from RESCISAO   where MATRICULA = ") + matricula,
                                              Default);
@@ -126,6 +129,8 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
             tipo = Texto(q.get(), "TIPO");
             motivo = Texto(q.get(), "MOTIVO");
             dtRescisaoTexto = Texto(q.get(), "DT_RESCISAO");
+            comDataAviso = DataCampo(q.get(), "DT_AVISO_PREVIO") != 0;
+            diasAviso = Texto(q.get(), "QT_DIAS_AVISO").toInt();
         }
     }
     // Without a termination there is no date to read: that raises, nothing is produced.
@@ -154,9 +159,13 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
                                                      DateToStr(dtRescisao), QStringLiteral("FGTS"), Default));
     v.Fecha();
 
-    // Payment and projected dates.
+    // Payment and projected dates. A termination without notice has neither a
+    // notice type nor a projection.
     TDateTime pagamento = 0, projetada = 0;
     const QString codigo = motivo.left(2);
+    const bool semAviso = relatorios::RescisaoSemAviso(codigo, comDataAviso, diasAviso);
+    // An indirect termination is the employer's fault: the notice counts as his.
+    const QString quem = codigo == u"17" ? QStringLiteral("Empregador") : iniciativa;
     const auto diaUtil = [&](TDateTime d) {
         TDateTime r = 0;
         TryStrToDate(fdm->CalculaPrazos(municipio, d, QStringLiteral("-"), true), r);
@@ -168,24 +177,33 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
         aviso->First();
         pagamento = DataCampo(aviso.get(), "DT_PAGAMENTO");
         const TDateTime fim = DataCampo(aviso.get(), "DT_FIM");
-        if (Texto(aviso.get(), "TIPO").compare(QStringLiteral("Indenizado"), Qt::CaseInsensitive) == 0 && fim != 0)
+        // The days of a worked notice that the employer pays in lieu project the
+        // contract past its last day, as a notice paid whole does; those the
+        // employee owes do not.
+        const bool indenizado =
+            Texto(aviso.get(), "TIPO").compare(QStringLiteral("Indenizado"), Qt::CaseInsensitive) == 0;
+        const int indenizados = Texto(aviso.get(), "QT_DIAS_INDENIZADOS").toInt();
+        if (!semAviso && indenizado && fim != 0)
             projetada = fim + Texto(aviso.get(), "QT_DIAS_AVISO").toInt();
+        else if (!semAviso && !indenizado && indenizados > 0 &&
+                 quem.compare(QStringLiteral("Empregado"), Qt::CaseInsensitive) != 0)
+            projetada = dtRescisao + indenizados;
     } else if (codigo == u"03" || codigo == u"04" || codigo == u"06" ||
                tipo.compare(QStringLiteral("Trabalhado"), Qt::CaseInsensitive) == 0) {
         pagamento = diaUtil(dtRescisao + 1);
     } else {
         pagamento = diaUtil(dtRescisao + 10);
-        // An indirect termination is the employer's fault: the notice counts as his.
-        const QString quem = codigo == u"17" ? QStringLiteral("Empregador") : iniciativa;
-        const int dias = TfDAC::CalculaPrazoAvisoPrevio(fdm->CalculaTempoServicoX(AMatricula, dtRescisao, admissao),
-                                                        quem, DateToStr(dtRescisao));
-        projetada = dtRescisao + dias;
+        if (!semAviso) {
+            const int dias = TfDAC::CalculaPrazoAvisoPrevio(
+                fdm->CalculaTempoServicoX(AMatricula, dtRescisao, admissao), quem, DateToStr(dtRescisao));
+            projetada = dtRescisao + dias;
+        }
     }
 
     cdsVerbas->Append();
     const auto campo = [&](const QString& nome) { return cdsVerbas->FieldByName(nome); };
     campo(QStringLiteral("matricula"))->SetAsInteger(matricula.toInt());
-    campo(QStringLiteral("tipo"))->SetAsString(QStringLiteral("Aviso: ") + tipo);
+    campo(QStringLiteral("tipo"))->SetAsString(semAviso ? QString() : QStringLiteral("Aviso: ") + tipo);
     campo(QStringLiteral("motivo"))->SetAsString(QStringLiteral("Motivo: ") + motivo);
     campo(QStringLiteral("no_empregador"))->SetAsString(noEmpregador);
     campo(QStringLiteral("cpf_empregador"))->SetAsString(AplicaMascara(cpfEmpregador, QStringLiteral("CPF")));

@@ -89,10 +89,11 @@ QString TfReports::CaminhoEmpregadorOuEmpregado(const QString& AArquivo, const Q
     return CaminhoEmpregado(AArquivo, APrefixo, AMatricula, ANoEmpregado);
 }
 
-void TfReports::AplicaProgresso()
+void TfReports::AplicaOpcoesExportacao()
 {
     frxPDFExport.ShowProgress = pubProgressoExportacao;
     frxHTMLExport.ShowProgress = pubProgressoExportacao;
+    AbreExportacao = pubAbrirExportacao;
 }
 
 QString TfReports::CaminhoSaida(const QString& ACaminho) const
@@ -106,21 +107,21 @@ QString TfReports::CaminhoSaida(const QString& ACaminho) const
 QString TfReports::SaidaFlags(const QString& ACaminho, bool AGerarPDF, bool AGerarHTML, bool AVisualizar,
                               bool AImprimir, bool ADialogar, int ACopias, bool ALiberaPDF)
 {
-    AplicaProgresso();
+    AplicaOpcoesExportacao();
     return PrintPreview(AGerarPDF, AGerarHTML, false, false, AVisualizar, AImprimir, ADialogar,
                         CaminhoSaida(ACaminho), ACopias, ALiberaPDF);
 }
 
 QString TfReports::SaidaFormato(const QString& ACaminho, const QString& AFormato, bool ADialogar, int ACopias)
 {
-    AplicaProgresso();
+    AplicaOpcoesExportacao();
     return PrintPreview2(AFormato, ADialogar, CaminhoSaida(ACaminho), ACopias);
 }
 
 QString TfReports::SaidaPrevia(const QString& ACaminho, bool AVisualizar, bool AImprimir, bool ADialogar,
                                int ACopias)
 {
-    AplicaProgresso();
+    AplicaOpcoesExportacao();
     return PrintPreview3(AVisualizar, AImprimir, ADialogar, CaminhoSaida(ACaminho), ACopias);
 }
 

@@ -10,6 +10,28 @@
 // The termination statement: the stored termination items summed into the
 // statement's boxes and listed in the order they were stored.
 
+namespace {
+
+// Field 25: the date the notice was given, the termination date for a notice paid
+// in lieu; blank when the termination went without notice.
+QString DataAvisoPrevioTermo(TfDAC& AFdm, const QString& AMatricula, TDateTime ADtRescisao)
+{
+    const auto q = AFdm.GetSelectDataSet(
+        QStringLiteral(" select MOTIVO, DT_AVISO_PREVIO, QT_DIAS_AVISO from RESCISAO  where MATRICULA = ") +
+            ChaveSQL(AMatricula),
+        QStringLiteral("Default"));
+    if (q->IsEmpty()) return {};
+    const TField* aviso = q->FieldByName(QStringLiteral("DT_AVISO_PREVIO"));
+    const TField* dias = q->FieldByName(QStringLiteral("QT_DIAS_AVISO"));
+    if (relatorios::RescisaoSemAviso(q->FieldByName(QStringLiteral("MOTIVO"))->AsString().left(2), !aviso->IsNull(),
+                                     dias->IsNull() ? 0 : dias->AsInteger()))
+        return {};
+    if (!aviso->IsNull()) return DateToStr(aviso->AsDateTime());
+    return ADtRescisao != 0 ? DateToStr(ADtRescisao) : QString();
+}
+
+} // namespace
+
 QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATempoServico,
                                  const QString& /*ADtEmissao*/, const QString& AArquivo, const QString& ACoSindical,
                                  const QString& AEntidadeSindical, bool AHomologacao, bool AGerarPDF,
@@ -25,8 +47,8 @@ QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATemp
     if (!AbreConsultaChave(DSRescisao, QStringLiteral("A.MATRICULA"), AMatricula, QStringLiteral(" order by B.ID_ITEM")))
         return Vazio;
     for (DSRescisao->First(); !DSRescisao->Eof(); DSRescisao->Next()) {
-        ctps = Campo(DSRescisao, QStringLiteral("CTPS_NUMERO")) + QStringLiteral(" Série ") +
-               Campo(DSRescisao, QStringLiteral("CTPS_SERIE")) + u' ' + Campo(DSRescisao, QStringLiteral("CTPS_UF"));
+        ctps = TextoCTPS(Campo(DSRescisao, QStringLiteral("CTPS_NUMERO")), Campo(DSRescisao, QStringLiteral("CTPS_SERIE")),
+                         Campo(DSRescisao, QStringLiteral("CTPS_UF")));
         pisPasep =
             MascaraNIS(Campo(DSRescisao, QStringLiteral("PIS_PASEP")), Campo(DSRescisao, QStringLiteral("NIT")));
         somas.Acumula(DSRescisao->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString(),
@@ -58,6 +80,7 @@ QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATemp
                                                                       : QStringLiteral("Quitação"));
 
     DefineTexto(QStringLiteral("CTPS"), ctps);
+    DefineTexto(QStringLiteral("Data_Aviso_Previo"), DataAvisoPrevioTermo(*fdm, AMatricula, dtRescisao));
     DefineTexto(QStringLiteral("PIS_PASEP"), pisPasep);
     DefineTexto(QStringLiteral("CoSindical"), ACoSindical);
     DefineTexto(QStringLiteral("EntidadeSindical"), AEntidadeSindical);

@@ -78,9 +78,11 @@ public:
                 }
             }
             if (ce.linhas > 1 || ce.colunas > 1) {
-                const QByteArray u = texto.trimmed().toUtf8();
+                // A merged cell keeps its amount a number: the range is merged empty
+                // and its first cell written as any other.
                 worksheet_merge_range(prvWs, lxw_row_t(linha), lxw_col_t(ce.coluna), lxw_row_t(linha + ce.linhas - 1),
-                                      lxw_col_t(ce.coluna + ce.colunas - 1), u.constData(), negrito ? prvNegrito : nullptr);
+                                      lxw_col_t(ce.coluna + ce.colunas - 1), "", Formato(Texto(texto), negrito));
+                if (!texto.trimmed().isEmpty()) Escreve(linha, ce.coluna, texto, negrito);
             } else if (!texto.trimmed().isEmpty()) {
                 Escreve(linha, ce.coluna, texto, negrito);
             }
@@ -89,18 +91,33 @@ public:
     }
 
 private:
+    // A cell's text: a single line is trimmed, lines keep their layout.
+    static QString Texto(const QString& bruto) { return bruto.contains(u'\n') ? bruto : bruto.trimmed(); }
+
     // Amounts as the reports print them ("1.234,50") go in as numbers.
-    void Escreve(int linha, int coluna, const QString& bruto, bool negrito)
+    static bool Valor(const QString& texto, double& x)
     {
         static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
-        const QString texto = bruto.contains(u'\n') ? bruto : bruto.trimmed();
+        return valor.match(texto).hasMatch() && LeNumero(texto, x);
+    }
+
+    lxw_format* Formato(const QString& texto, bool negrito) const
+    {
         double x = 0;
-        if (valor.match(texto).hasMatch() && LeNumero(texto, x)) {
-            worksheet_write_number(prvWs, lxw_row_t(linha), lxw_col_t(coluna), x, negrito ? prvValorNegrito : prvValor);
+        if (Valor(texto, x)) return negrito ? prvValorNegrito : prvValor;
+        return negrito ? prvNegrito : texto.contains(u'\n') ? prvQuebra : nullptr;
+    }
+
+    void Escreve(int linha, int coluna, const QString& bruto, bool negrito)
+    {
+        const QString texto = Texto(bruto);
+        lxw_format* f = Formato(texto, negrito);
+        double x = 0;
+        if (Valor(texto, x)) {
+            worksheet_write_number(prvWs, lxw_row_t(linha), lxw_col_t(coluna), x, f);
             return;
         }
         const QByteArray u = texto.toUtf8();
-        lxw_format* f = negrito ? prvNegrito : texto.contains(u'\n') ? prvQuebra : nullptr;
         worksheet_write_string(prvWs, lxw_row_t(linha), lxw_col_t(coluna), u.constData(), f);
     }
 

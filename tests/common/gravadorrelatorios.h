@@ -21,6 +21,7 @@ public:
         QStringList argumentos;   // their values as texts (see TArgumentoRelatorio)
         bool folhaUnica = false;  // pubFolhaUnica when called
         bool progressoExportacao = true;
+        bool abrirExportacao = true;  // pubAbrirExportacao when called
 
         // The value of a parameter by name; empty when the method has none.
         QString Argumento(const QString& nome) const
@@ -87,6 +88,7 @@ protected:
         }
         c.folhaUnica = pubFolhaUnica;
         c.progressoExportacao = pubProgressoExportacao;
+        c.abrirExportacao = pubAbrirExportacao;
         chamadas.push_back(c);
         // A copy: the callback may cause further calls.
         if (aoChamar) aoChamar(c);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -12,6 +13,7 @@
 struct TPlanilhaLida {
     QString Aba;                       // the first sheet's name
     QHash<QString, QString> Celulas;   // "A1" -> text (a shared string or the value)
+    QSet<QString> Numeros;             // the cells that hold a number, not a text
     QString operator()(const QString& ref) const { return Celulas.value(ref); }
     bool Ok = false;
 };
@@ -77,6 +79,7 @@ inline TPlanilhaLida LePlanilha(const QString& arquivo)
         } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
             const QString v = x.readElementText();
             p.Celulas[ref] = tipo == QLatin1String("s") ? compartilhadas.value(v.toInt()) : v;
+            if (tipo.isEmpty() || tipo == QLatin1String("n")) p.Numeros.insert(ref);
         }
     }
     return p;

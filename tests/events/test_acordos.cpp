@@ -191,3 +191,54 @@ TEST_F(Acordos, PrazoDaSuspensaoAbaixoDeZeroNaoGrava)
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     EXPECT_EQ(Linha("SUSPENSAO_CONTRATO", 1), "30;2020-06-30;1045.00");
 }
+
+// Outside the two emergency programmes the whole salary is due: saving such an
+// agreement asks first, naming them; No keeps it unsaved and being edited, Yes
+// saves it as typed. Agreements inside a programme are saved without a question,
+// one running past its end is asked about.
+TEST_F(Acordos, ForaDosProgramasEmergenciaisPerguntaAntesDeGravar)
+{
+    const QString programas = "Lei nº 14.020/2020 (01/04/2020 a 31/12/2020) e MP nº 1.045/2021 (28/04/2021 a "
+                              "25/08/2021)";
+    auto* f = Abre<TfRegistrarReducaoJornada>();
+    Inicia(f, "01072025");
+    Digita(f->edPcReducao->lineEdit(), "50");
+    Sai(f->edPcReducao);
+    SeamTeste().respostas = {plat::mrNo};
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{"O acordo de 01/07/2025 a 28/09/2025 fica fora dos programas emergenciais de "
+                                       "suspensão de contrato e redução de jornada: " +
+                                       programas +
+                                       ". Fora deles o salário é devido por inteiro, e este acordo reduzirá o salário "
+                                       "pago na folha. Grave-o só se um novo programa (Lei nº 14.437/2022) o "
+                                       "permitir.\n\nGravar o acordo?"});
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(Le("select count(*) from REDUCAO_JORNADA"), "0");
+
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Le("select PRAZO || ';' || DT_FIM || ';' || cast(PC_REDUCAO as integer) from REDUCAO_JORNADA where "
+                 "MATRICULA = 50"),
+              "90;2025-09-28;50");
+    delete f;
+
+    auto* s = Abre<TfRegistrarSuspensaoContrato>();
+    struct Caso {
+        const char* inicio;
+        bool pergunta;
+    };
+    // 60 days each: inside the first programme, inside the second, across the first's end.
+    for (const Caso& c : {Caso{"01102020", false}, Caso{"01052021", false}, Caso{"01122020", true}}) {
+        SCOPED_TRACE(c.inicio);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes};
+        Inicia(s, c.inicio);
+        Clica(s->btnSalvar);
+        EXPECT_EQ(Mensagens().size(), c.pergunta ? 1 : 0) << Mensagens().join("|").toStdString();
+        if (c.pergunta) EXPECT_TRUE(Mensagens().value(0).contains("suspenderá o salário desses dias na folha"));
+    }
+    EXPECT_EQ(Le("select count(*) from SUSPENSAO_CONTRATO"), "3");
+    delete s;
+}

@@ -1,16 +1,21 @@
 #include "vidaeventos.h"
 #include "testutil.h"
 #include "gravadorrelatorios.h"
+#include "tests/reports/poppler.h"
 #include "events/avisoprevio.h"
 #include "events/janelas/processaravisoprevio.h"
 #include "registers/janelas/editbotao.h"
+#include "reports/ureports.h"
 #include "shell/controles/bsedit.h"
 #include "shell/principal/registrojanelas.h"
+#include "core/base/global.h"
 #include "core/dados/dataset.h"
 #include "combomouse.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -169,7 +174,8 @@ TEST_F(ProcessarAvisoPrevio, AvisoTrabalhadoComDiasIndenizadosESuaCarta)
     Clica(f->btnReport);
     ASSERT_EQ(r.chamadas.size(), 2u);
     EXPECT_EQ(r.chamadas[0].argumentos.join('|'),
-              "Empregador|Trabalhado|40|01/03/2024|20/03/2024|28/03/2024|33|7||frx|False|0");
+              "Empregador|Trabalhado|40|01/03/2024|20/03/2024|28/03/2024|33|7|São Paulo, 29 de Fevereiro de "
+              "2024||frx|False|0");
     EXPECT_EQ(r.chamadas[1].Argumento("AFormato"), "prn");
 
     // One notice per employee.
@@ -178,6 +184,60 @@ TEST_F(ProcessarAvisoPrevio, AvisoTrabalhadoComDiasIndenizadosESuaCarta)
     Clica(f->btnSalvar);
     EXPECT_TRUE(Mensagens().contains("Registro duplicado!")) << Mensagens().join("|").toStdString();
     Clica(f->btnCancelar);
+}
+
+// The letter is dated with the place and date the window shows, as the user left
+// it, and named after the notice's month: the notice given again a year later is
+// a file of its own, the first one stays.
+TEST_F(ProcessarAvisoPrevio, CartaDatadaComoAJanelaMostraENomeadaPeloMes)
+{
+    TfReports modulo;
+    auto* f = Abre<TfProcessarAvisoPrevio>();
+    Inclui(f, "40", "Empregador", "Trabalhado", "01032024");
+    Digita(f->edQtDiasCumpridos, "33");
+    Sai(f->edQtDiasCumpridos);
+    EXPECT_EQ(f->edLocalData->text(), "São Paulo, 29 de Fevereiro de 2024");
+    Digita(f->edLocalData, "Campinas, 28 de Fevereiro de 2024");
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+
+    DefineExibidorModal([](QWidget* w) {
+        if (auto* carta = qobject_cast<TfRptAvisoPrevio*>(w)) {
+            carta->rbPDF->setChecked(true);
+            carta->btnVisualizarClick();
+        }
+        return 0;
+    });
+    const auto carta = [&] {
+        EXPECT_TRUE(f->DataSet()->Locate("MATRICULA", 40));
+        Clica(f->btnReport);
+    };
+    carta();
+    const QString primeira = PastaWork + "2024_03_Aviso_Previo_Ana.pdf";
+    ASSERT_TRUE(QFile::exists(primeira));
+    const QString texto = TextoPdf(primeira);
+    EXPECT_TRUE(texto.contains("Campinas, 28 de Fevereiro de 2024")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("São Paulo")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Data Início: 01/03/2024")) << texto.toStdString();
+
+    // The same employee's notice of the next year: the first is deleted, the new
+    // one registered.
+    f->activateWindow();
+    Processa();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnExcluir);
+    EXPECT_EQ(Mensagens(), QStringList{"Eliminar o registro?"});
+    SeamTeste().chamadas.clear();
+    Inclui(f, "40", "Empregador", "Trabalhado", "03032025");
+    Digita(f->edQtDiasCumpridos, "36");
+    Sai(f->edQtDiasCumpridos);
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    carta();
+    const QString segunda = PastaWork + "2025_03_Aviso_Previo_Ana.pdf";
+    ASSERT_TRUE(QFile::exists(segunda));
+    EXPECT_TRUE(TextoPdf(segunda).contains("São Paulo, 2 de Março de 2025")) << TextoPdf(segunda).toStdString();
+    EXPECT_TRUE(TextoPdf(primeira).contains("Campinas, 28 de Fevereiro de 2024"));
 }
 
 TEST_F(ProcessarAvisoPrevio, AvisoIndenizadoGuardaSemInicio)

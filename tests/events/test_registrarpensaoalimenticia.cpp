@@ -141,6 +141,28 @@ TEST_F(PensaoAlimenticia, GravacaoNormalizaValoresENumeraBeneficiarios)
     delete f;
 }
 
+// A percentage above 100 would withhold more than the base it is taken from: the
+// save is refused and nothing is stored; 100 is taken.
+TEST_F(PensaoAlimenticia, PercentualAcimaDeCemRecusado)
+{
+    auto* f = Abre<TfPensao>();
+    Inclui(f, "Ana", "150", "0", "SSS");
+    SeamTeste().chamadas.clear();
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{"O Percentual não pode ser maior que 100: a pensão não pode levar mais do que a "
+                                       "base sobre a qual é calculada."});
+    EXPECT_EQ(QApplication::focusWidget(), f->edPercentual);
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(Le("select count(*) from PENSAO_ALIMENTICIA"), "0");
+    Digita(f->edPercentual, "100");
+    Sai(f->edPercentual);
+    SeamTeste().chamadas.clear();
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Linha(1), "1;100.00;0.00;SSS;Registrada;2024-01-01");
+    delete f;
+}
+
 TEST_F(PensaoAlimenticia, SuspenderReativarECancelarComoAFolhaOsLe)
 {
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, "

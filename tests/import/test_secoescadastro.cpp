@@ -190,6 +190,10 @@ TEST_F(SecoesCadastroBanco, ValorQueNaoPodeSerVerdadeParaAImportacaoSemGravarNad
         // The sign after the number is a sign too.
         {{"[EMPREGADO]", Empregado({{21, "20-"}})},
          "Erro ao importar EMPREGADO!\nLinha 5: o campo 21 (alíquota de moradia) não pode ser negativo (\"20-\")."},
+        // Housing is at most 25 % of the salary.
+        {{"[EMPREGADO]", Empregado({{21, "25,01"}})},
+         "Erro ao importar EMPREGADO!\nLinha 5: o campo 21 (alíquota de moradia, \"25,01\") passa de 25: o desconto "
+         "de moradia é de no máximo 25% do salário (CLT, art. 458, § 3º, e LC 150/2015, art. 19)."},
         {{"[EMPREGADO]", Empregado({{16, "-3"}})},
          "Erro ao importar EMPREGADO!\nLinha 5: o campo 16 (dependentes de IR) não pode ser negativo (\"-3\")."},
         {{"[EMPREGADO]", Empregado({{34, "-3"}})},

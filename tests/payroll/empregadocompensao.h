@@ -18,6 +18,32 @@ inline QStringList EmpregadoComPensao()
     };
 }
 
+// Employee `matricula` of employer 1, admitted on `admissao` (dd.mm.yyyy) with the
+// FGTS option, `salario` from then on, 44 weekly hours, and one order to "Lia" from
+// 01/2025 on the salary, the 13th and vacations; `pensao` holds its PERCENTUAL,
+// INCIDENCIA and VALOR as SQL values ("20, 'RL', 0", or "0, 'RL', 400" for a fixed
+// amount).
+inline QStringList EmpregadoComOrdem(int matricula, const char* nome, const char* admissao, int salario,
+                                     const char* pensao)
+{
+    const QString m = QString::number(matricula), d = QString::fromLatin1(admissao);
+    return {
+        QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                       "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, '%3', '%3', %4, 44, 'A')")
+            .arg(m, QString::fromUtf8(nome), d)
+            .arg(salario),
+        QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '%2', %3, %4, %5)")
+            .arg(m, d)
+            .arg(d.mid(6, 4).toInt())
+            .arg(d.mid(3, 2).toInt())
+            .arg(salario),
+        QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
+                       "INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) "
+                       "values (%1, 1, 'Lia', '12345678909', %2, 2025, 1, 'Registrada', '01.01.2025', 'S', 'S', 'S')")
+            .arg(m, QString::fromLatin1(pensao)),
+    };
+}
+
 // The stored payslip lines of `tabela` selected by `condicao` (" where ..."), as
 // "pay item:amount:D or C" in item order.
 inline QString LinhasGravadas(TfDAC& dac, const QString& tabela, const QString& condicao)

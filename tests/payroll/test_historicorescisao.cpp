@@ -57,7 +57,7 @@ protected:
             s << QStringLiteral("insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, "
                                 "VR_FGTS) values (7, 2025, 6, %1, 1)")
                      .arg(ref);
-        for (int ref : {1, 2, 3})
+        for (int ref : {1, 2, 3, 4})
             s << QStringLiteral("insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, "
                                 "ID_REFERENCIA, VR_PENSAO) values (7, 1, 2025, 6, %1, 1)")
                      .arg(ref);
@@ -147,7 +147,8 @@ TEST_F(HistoricoRescisao, ExcluirReativaEmpregadoELevaSuasGuias)
     EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 7 and DT_DEMISSAO is null"), 1);
     EXPECT_EQ(Conta("select count(*) from RESCISAO"), 0);
     EXPECT_EQ(Conta("select count(*) from VERBA_RESCISORIA"), 0);
-    EXPECT_EQ(Guias(), (QStringList{"DARF 1", "FGTS 1", "GPS 1", "PENSAO 2", "SIMPLES 10"}));
+    // The 13th payroll's alimony of the month (3) stays; the termination's own (1, 4) go.
+    EXPECT_EQ(Guias(), (QStringList{"DARF 1", "FGTS 1", "GPS 1", "PENSAO 2", "PENSAO 3", "SIMPLES 10"}));
     EXPECT_EQ(Conta("select count(*) from AVISO_PREVIO"), 1);
 }
 

@@ -546,3 +546,28 @@ TEST_F(ProcessarDecimo, PensaoSobreRendimentoLiquidoNaFaixaDoImposto)
     EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_PRINCIPAL from DARF" + referencia, "Default"), 256.46);
     delete f;
 }
+
+// An order of 100 % of the gross takes from the second instalment only what it
+// leaves: 6.000,00 less INSS 649,60 and the 3.000,00 advance leave 2.350,40 for the
+// alimony and the tax it leaves, 2.284,71 and 65,69 (15 % of 6.000,00 - 649,60 -
+// 2.284,71 less 394,16); the net is 0,00 and the run says what was not withheld.
+TEST_F(ProcessarDecimo, PensaoMaiorQueASegundaParcelaDescontaSoOQueSobra)
+{
+    Executa(EmpregadoComPensao());
+    Executa({"update PENSAO_ALIMENTICIA set PERCENTUAL = 100 where MATRICULA = 9"});
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 12, 2025);
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Luís"});
+    f->edMes->setValue(12);
+    Processa();
+    Executa(f, TParcelaDecimo::Segunda, {"Luís"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_DECIMO", " where MATRICULA = 9 and ID_PARCELA = 2 and ANO = 2025"),
+              "1.007:6000.00:C,2.010:649.60:D,2.011:65.69:D,2.015:3000.00:D,2.013:2284.71:D,8.001:6000.00:C,"
+              "8.002:6000.00:D,8.003:0.00:C");
+    EXPECT_EQ(PensoesGravadas(*dac, " where MATRICULA = 9 and ID_REFERENCIA = 3"), "1:Lucas:12345678909:2284.71:S");
+    const QStringList memo = Memo(f);
+    EXPECT_TRUE(memo.contains("  9 - Luís: 3.715,29 da pensão não descontados")) << memo.join('|').toStdString();
+    delete f;
+}

@@ -705,3 +705,121 @@ TEST_F(ProcessarSalario, PensaoSobreRendimentoLiquidoNaFaixaDoImposto)
     }
     delete f;
 }
+
+// An order larger than the pay never makes the net negative. Admitted 25/03/2025,
+// March pays 7 days of 1.518,00 (342,77) less INSS 25,71 (7,5 %): the order takes
+// what is left, 317,06, be it a fixed 500,00 or 100 % of the gross;
+// the run names each employee and what was not withheld.
+TEST_F(ProcessarSalario, PensaoMaiorQueOPagamentoDescontaSoOQueSobra)
+{
+    Executa(EmpregadoComOrdem(13, "Élia", "25.03.2025", 1518, "0, 'RL', 500") +
+            EmpregadoComOrdem(14, "Íris", "25.03.2025", 1518, "100, 'RB', 0"));
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    ASSERT_EQ(f->edMes->value(), 3);
+    Marca(f, "Élia");
+    Marca(f, "Íris");
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    for (const char* matricula : {"13", "14"}) {
+        SCOPED_TRACE(matricula);
+        const QString m = QString::fromLatin1(matricula);
+        EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO", " where MATRICULA = " + m + " and ANO = 2025 and MES = 3"),
+                  "1.001:342.77:C,2.001:25.71:D,2.013:317.06:D,8.001:342.77:C,8.002:342.77:D,8.003:0.00:C");
+        EXPECT_EQ(PensoesGravadas(*dac, " where MATRICULA = " + m), "1:Lia:12345678909:317.06:S");
+    }
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.indexOf("2 empregados processados."), 4),
+              (QStringList{"2 empregados processados.",
+                           "2 empregados com pensão alimentícia maior que o pagamento; o que faltou não foi "
+                           "descontado:",
+                           "  13 - Élia: 182,94 da pensão não descontados",
+                           "  14 - Íris: 25,71 da pensão não descontados"}));
+    delete f;
+}
+
+// A child turning 14 on 01/07/2025, whose limit the register stored as the day
+// before (30/06/2025), still gives July's quota: the allowance stops only from the
+// month after the birthday's. 1.518,00 is within the 2025 limit (1.906,04), 65,00 a
+// quota: three in July, two in August.
+TEST_F(ProcessarSalario, SalarioFamiliaNoMesEmQueOFilhoFaz14Anos)
+{
+    Empregado(15, "Dora");
+    QStringList filhos;
+    const char* const nascimentos[][3] = {
+        {"Ana", "01.07.2011", "30.06.2025"}, {"Bia", "10.03.2015", "09.03.2029"}, {"Caio", "20.09.2018", "19.09.2032"}};
+    for (int i = 0; i < 3; ++i)
+        filhos << QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
+                                 "IC_SF, IDADE_LIMITE_IR, IDADE_LIMITE_SF, DT_LIMITE_SF) values (15, %1, "
+                                 "'03 - Filho(a) ou enteado(a) até 21 (vinte e um) anos', '%2', '%3', 'N', 'S', 21, 14, "
+                                 "'%4')")
+                      .arg(i + 1)
+                      .arg(QLatin1String(nascimentos[i][0]), QLatin1String(nascimentos[i][1]),
+                           QLatin1String(nascimentos[i][2]));
+    Executa(filhos);
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    for (int mes : {7, 8}) {
+        TfProcessarSalario* f = Abre(10, mes + 1, 2025);
+        ASSERT_EQ(f->edMes->value(), mes);
+        Marca(f, "Dora");
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        delete f;
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    const auto cotas = [&](int mes) {
+        return Texto(QStringLiteral("select cast(QUANTIDADE as integer) || ':' || cast(VR_RUBRICA as numeric(18, 2)) "
+                                    "from CONTRACHEQUE_SALARIO where MATRICULA = 15 and ANO = 2025 and MES = %1 and "
+                                    "ID_RUBRICA = '1.012'")
+                         .arg(mes));
+    };
+    EXPECT_EQ(cotas(7), "3:195.00");
+    EXPECT_EQ(cotas(8), "2:130.00");
+}
+
+// Housing is deducted at most at 25 % of the salary: 2.000,00 in 07/2025 at 25 %
+// pays 2.000,00 - 157,23 of INSS (7,5 % of 1.518,00 and 9 % of the rest) - 500,00.
+// A rate above the limit, stored as old data could leave it (the register and the
+// import refuse it), leaves the employee out with the reason: at 100 % the payslip
+// would deduct the whole salary and end at -157,23.
+TEST_F(ProcessarSalario, MoradiaAte25PorCentoDoSalario)
+{
+    const struct {
+        int matricula;
+        const char* nome;
+        int moradia;   // PC_MORADIA
+    } empregados[] = {{30, "Nina", 25}, {31, "Olívia", 100}};
+    QStringList sqls;
+    for (const auto& [matricula, nome, moradia] : empregados)
+        sqls << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, PC_MORADIA) values (%1, '%2', "
+                               "1, 1, '01.02.2024', '01.02.2024', 2000, 44, 'A', %3)")
+                    .arg(matricula)
+                    .arg(QString::fromUtf8(nome))
+                    .arg(moradia);
+    Executa(sqls);
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 8, 2025);
+    ASSERT_EQ(f->edMes->value(), 7);
+    for (const char* nome : {"Nina", "Olívia"}) Marca(f, QString::fromUtf8(nome));
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_SALARIO", " where MATRICULA = 30 and ANO = 2025 and MES = 7"),
+              "1.001:2000.00:C,2.001:157.23:D,2.004:500.00:D,8.001:2000.00:C,8.002:657.23:D,8.003:1342.77:C");
+    for (const char* tabela : {"SALARIO", "CONTRACHEQUE_SALARIO", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 31").arg(tabela)), 0) << tabela;
+    for (const auto& c : relatorios.chamadas) EXPECT_EQ(c.Argumento("AMatricula"), "30") << c.metodo.toStdString();
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  31 - Olívia: alíquota de moradia de 100,00% acima do limite de 25% do salário",
+                           "Processamento concluído..."}));
+    delete f;
+}

@@ -140,7 +140,7 @@ TEST_F(Anuais, ExtratoUmaLinhaPorMesComOsTotaisDoDecimo)
         EXPECT_EQ(V(novembro, c), 0) << c;
 
     // The second instalment in December: the year's totals only there; the
-    // advance repaid lowers the net but not the totals' debits.
+    // advance repaid lowers the month's net, not the year's.
     const QVariantMap& dezembro = captura.linhas[11];
     EXPECT_DOUBLE_EQ(V(dezembro, "DEC_SEGUNDA_PARCELA"), 2000);
     EXPECT_DOUBLE_EQ(V(dezembro, "DEC_REPOSICAO_INSS"), 30);
@@ -149,7 +149,7 @@ TEST_F(Anuais, ExtratoUmaLinhaPorMesComOsTotaisDoDecimo)
     EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO"), 860);
     EXPECT_DOUBLE_EQ(V(dezembro, "CREDITOS_DECIMO_TOTAL"), 2030);
     EXPECT_DOUBLE_EQ(V(dezembro, "DEBITOS_DECIMO_TOTAL"), 170);
-    EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO_TOTAL"), 860);
+    EXPECT_DOUBLE_EQ(V(dezembro, "LIQUIDO_DECIMO_TOTAL"), 1860);
 
     EXPECT_EQ(Var(m, "Cpf_Empregador"), QStringLiteral("CPF Empregador:  123.456.789-09"));
     EXPECT_EQ(Var(m, "No_Empregador"), QStringLiteral("Maria D'Ávila"));
@@ -331,7 +331,8 @@ TEST_F(Anuais, ComprovanteDeRendimentos)
         // the vacation enjoyed in the month (1.023) is left out.
         {"RUBRICA_3_01", 1412 + 100 + 800},
         {"RUBRICA_3_02", 105.90 + 90 - 10},
-        {"RUBRICA_3_04", 450},
+        // The salary's alimony; the 13th's 150,00 belongs to the 13th alone.
+        {"RUBRICA_3_04", 300},
         {"RUBRICA_3_05", 12.34 + 5},
         // 1.114 is no income-tax item: an indemnity like the others.
         {"RUBRICA_4_06", 1000 + 50 + 10},
@@ -377,4 +378,56 @@ TEST_F(Anuais, ComprovanteSoComPrimeiraParcela)
     // Nothing in another year; a blank employee.
     EXPECT_EQ(m.ComprovanteRendimentos("X", "2023", "52998224725", "7", "", "frx", false, 0), TfReports::Vazio);
     EXPECT_EQ(m.ComprovanteRendimentos("X", "2024", "52998224725", " ", "", "frx", false, 0), TfReports::Vazio);
+}
+
+// A 13th paid at termination is taxed apart like the 13th run's: its items (the
+// averages on it too) leave 3.01 for 5.01, with every INSS, IRRF and alimony
+// withheld from it and the dependant its tax deducted, typed in "Dependentes IR"
+// as the termination reads it. A projection the termination did not tax is an
+// indemnity (4.06), no 13th income. The advance paid in July is repaid there.
+TEST_F(Anuais, ComprovanteDecimoPagoNaRescisao)
+{
+    ImportaTabelasDoPrograma();
+    Executa({
+        "update EMPREGADO set DEPENDENTES_IR = 1 where MATRICULA = 7",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2025, 7)",
+        "insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '31.10.2025')",
+        "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO) values (7, 1)",
+    });
+    const auto pensao = [](int referencia, double valor) {
+        return QStringLiteral("insert into PENSAO (MATRICULA, ID_BENEFICIARIO, ANO_REFERENCIA, MES_REFERENCIA, "
+                              "ID_REFERENCIA, BENEFICIARIO, CPF, VR_PENSAO) values (7, 1, 2025, 10, %1, 'Lucas', "
+                              "'12345678909', %2)")
+            .arg(referencia)
+            .arg(valor, 0, 'f', 2);
+    };
+    Executa({
+        Decimo(2025, 7, 1, 1, "1.006", 3000), Decimo(2025, 7, 1, 2, "8.001", 3000),
+        Verba(1, "1.050", 6000, "SSS"), Verba(2, "1.063", 5000, "SSS"), Verba(3, "1.076", 100, "SSS"),
+        Verba(4, "1.070", 500, "NNS"), Verba(5, "2.102", 3000, "NNS"), Verba(6, "2.113", 600, "NNN"),
+        Verba(7, "2.114", 590.60, "NNN"), Verba(8, "2.116", 300, "NNN"), Verba(9, "2.117", 170, "NNN"),
+        Verba(10, "2.100", 1000, "NNN"), Verba(11, "2.122", 950, "NNN"),
+        pensao(1, 1000), pensao(3, 950),
+    });
+    TfReports m;
+    captura.tabela = m.cdsCompRendimentos;
+    ASSERT_EQ(m.ComprovanteRendimentos("X", "2025", "52998224725", "7", "", "frx", false, 0), "frx");
+    ASSERT_EQ(captura.linhas.size(), 1u);
+    const struct {
+        const char* campo;
+        double valor;
+    } casos[] = {
+        {"RUBRICA_3_01", 6000},
+        {"RUBRICA_3_02", 600},
+        {"RUBRICA_3_04", 1000},
+        {"RUBRICA_3_05", 300},
+        {"RUBRICA_4_06", 500},
+        // 5.000,00 + 100,00 - 590,60 - 170,00 - 950,00 - one dependant of 189,59.
+        {"RUBRICA_5_01", 3199.81},
+        {"RUBRICA_5_02", 170},
+    };
+    for (const auto& c : casos) EXPECT_NEAR(V(captura.linhas[0], c.campo), c.valor, 1e-9) << c.campo;
+    EXPECT_EQ(captura.linhas[0].value("RUBRICA_7_00").toString(),
+              QStringLiteral("PENSÃO ALIMENTÍCIA \r\nLucas - CPF: 123.456.789-09 - Sobre Rendimentos: 1.000,00 - "
+                             "Sobre Décimo: 950,00"));
 }

@@ -263,8 +263,8 @@ TEST_F(Cadastros, FolhaDePontoMarcaOsDias)
     ASSERT_EQ(m.FolhaPonto("9", "2024", "05", "", "frx", false, 0, false), "frx");
     EXPECT_EQ(Dia(m, "S", 2), "");
 
-    // The rest day on a holiday is a rest day; the 12x36 sheet has no rest day and
-    // no employer's CPF.
+    // The rest day on a holiday is a rest day; the 12x36 sheet has no rest day, and
+    // the employer's CPF as the weekly sheet has it.
     Muda(QStringLiteral("update EMPREGADO set DIA_REPOUSO_REMUNERADO = 'Quarta' where MATRICULA = 9"));
     ASSERT_EQ(m.FolhaPonto("9", "2024", "5", "", "frx", false, 0, true), "frx");
     EXPECT_EQ(Dia(m, "D", 1), "01 Qua Repouso");
@@ -273,7 +273,7 @@ TEST_F(Cadastros, FolhaDePontoMarcaOsDias)
     EXPECT_EQ(Dia(m, "D", 1), "01 Qua Feriado");
     EXPECT_EQ(Dia(m, "D", 8), "08 Qua ");
     EXPECT_EQ(Dia(m, "S", 2), "");
-    EXPECT_EQ(Var(m, "Cpf_Empregador"), "");
+    EXPECT_EQ(Var(m, "Cpf_Empregador"), "529.982.247-25");
 
     // A vacation day on a holiday is vacation; sick pay and maternity leave mark
     // their days, the later check winning.

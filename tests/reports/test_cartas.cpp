@@ -84,7 +84,7 @@ TEST_F(Cartas, SaudacaoEPortadorPeloSexo)
         EXPECT_TRUE(Var(m, "Texto").contains(QStringLiteral(", %1 da CTPS").arg(QString::fromUtf8(c.portador))))
             << c.matricula;
         ASSERT_EQ(m.AvisoPrevio("Empregador", "Indenizado", c.matricula, "01/04/2024", "30/04/2024", "10/05/2024",
-                                "30", "7", "", "frx", false, 0),
+                                "30", "7", "", "", "frx", false, 0),
                   "frx");
         EXPECT_EQ(Var(m, "Vocativo"), QString::fromUtf8(c.vocativo));
     }
@@ -102,15 +102,15 @@ TEST_F(Cartas, CarteiraNasCartasENaReferencia)
     EXPECT_EQ(m.frxReport.variable("Texto").left(13), "'Declaro que ");
     EXPECT_EQ(Var(m, "Destinatario"), "Sr. Pedro");
 
-    // The booklet text pads number and series; an employee without one prints the
-    // letter with the blanks.
+    // The booklet text pads number and series; an employee without one has it
+    // "não informada", as every document says.
     struct Caso {
         const char* matricula;
         const char* ctps;
     } const casos[] = {
         {"9", "CTPS Número 00123 Série 00007 SP"},
         {"10", "CTPS Número 45678 Série 00012 RJ"},
-        {"7", "CTPS Número  Série  "},
+        {"7", "CTPS não informada"},
     };
     for (const Caso& c : casos) {
         ASSERT_EQ(m.EntregaCTPS(c.matricula, "", "", "frx", false, 0), "frx");
@@ -203,7 +203,8 @@ TEST_F(Cartas, AvisoPrevioPorIniciativaETipo)
 {
     TfReports m;
     auto aviso = [&](const char* iniciativa, const char* tipo, const char* inicio = "01/04/2024") {
-        return m.AvisoPrevio(iniciativa, tipo, "9", inicio, "30/04/2024", "10/05/2024", "30", "7", "", "frx", false, 0);
+        return m.AvisoPrevio(iniciativa, tipo, "9", inicio, "30/04/2024", "10/05/2024", "30", "7", "", "", "frx", false,
+                             0);
     };
     ASSERT_EQ(aviso("Empregador", "Trabalhado"), "frx");
     EXPECT_EQ(Var(m, "Titulo"), QStringLiteral("NOTIFICAÇÃO DE AVISO PRÉVIO - Empregador"));
@@ -259,7 +260,13 @@ TEST_F(Cartas, AvisoPrevioPorIniciativaETipo)
                                          "- As demais verbas serão pagas integralmente."));
 
     // Without any date the letter cannot be dated.
-    EXPECT_THROW(m.AvisoPrevio("Empregador", "Trabalhado", "9", "", "", "", "30", "7", "", "frx", false, 0), Exception);
+    EXPECT_THROW(m.AvisoPrevio("Empregador", "Trabalhado", "9", "", "", "", "30", "7", "", "", "frx", false, 0),
+                 Exception);
+    // The line the notice window shows is printed as it is.
+    ASSERT_EQ(m.AvisoPrevio("Empregador", "Trabalhado", "9", "01/04/2024", "30/04/2024", "10/05/2024", "30", "7",
+                            "Campinas, 31 de Março de 2024", "", "frx", false, 0),
+              "frx");
+    EXPECT_EQ(Var(m, "Local_Data"), "Campinas, 31 de Março de 2024");
 }
 
 TEST_F(Cartas, NotificacaoFeriasPelasDuasFamilias)
@@ -449,7 +456,7 @@ TEST_F(Cartas, ArquivosPadraoEVazio)
         {"Restituicao_CTPS_", [](TfReports& m, const QString& k, const QString& f) { return m.RestituicaoCTPS(k, "", "", f, false, 0); }},
         {"Solicitacao_Vale_Transporte_", [](TfReports& m, const QString& k, const QString& f) { return m.SolicitacaoValeTransporte(k, "2", "", "", f, false, 0); }},
         {"Desistencia_Vale_Transporte_", [](TfReports& m, const QString& k, const QString& f) { return m.DesistenciaValeTransporte(k, "Dorme", "", "", f, false, 0); }},
-        {"Aviso_Previo_", [](TfReports& m, const QString& k, const QString& f) { return m.AvisoPrevio("Empregador", "Trabalhado", k, "01/04/2024", "30/04/2024", "", "30", "7", "", f, false, 0); }},
+        {"2024_04_Aviso_Previo_", [](TfReports& m, const QString& k, const QString& f) { return m.AvisoPrevio("Empregador", "Trabalhado", k, "01/04/2024", "30/04/2024", "", "30", "7", "", "", f, false, 0); }},
         {"Notificacao_Ferias_", [](TfReports& m, const QString& k, const QString& f) { return m.NotificacaoFerias(k, "02/12/2024", "31/12/2024", "", "", "", f, false, false, false, false, false, 1, false); }},
         {"eSocial_Acordo_Compensacao_Jornada_", [](TfReports& m, const QString& k, const QString& f) { return m.eSocial_AcordoCompensacaoJornada(k, "", "", f, false, 0); }},
         {"eSocial_Acordo_Prorrogacao_Jornada_", [](TfReports& m, const QString& k, const QString& f) { return m.eSocial_AcordoProrrogacaoJornada(k, "", "", f, false, 0); }},
@@ -478,7 +485,7 @@ TEST_F(Cartas, ArquivosPadraoEVazio)
     // The lateness and the extension agreements of one employee are two files.
     EXPECT_EQ(esperados.filter("eSocial_Acordo_Apuracao_Horas_Atraso_CarlosSouza.pdf").size(), 1);
     EXPECT_EQ(esperados.filter("eSocial_Acordo_Prorrogacao_Jornada_CarlosSouza.pdf").size(), 1);
-    GravaImagens(PastaWork + "Aviso_Previo_CarlosSouza.pdf", "AvisoPrevio");
+    GravaImagens(PastaWork + "2024_04_Aviso_Previo_CarlosSouza.pdf", "AvisoPrevio");
     GravaImagens(PastaWork + "Carta_Advertencia_CarlosSouza.pdf", "CartaAdvertencia");
     GravaImagens(PastaWork + "Covid_Acordo_Reducao_Jornada_CarlosSouza.pdf", "Covid_AcordoReducaoSalarial");
 }

@@ -1,4 +1,5 @@
 #include "bancodocumentos.h"
+#include "leplanilha.h"
 #include "reports/modulo/calculos.h"
 #include "core/base/numeros.h"
 #include "platform/excecao.h"
@@ -239,11 +240,8 @@ TEST_F(Contracheques, ReferenciaSalarioEReciboDoMes)
               "(mil duzentos e trinta e quatro reais e cinquenta e seis centavos)");
     // No salary change registered: the employee's registered salary.
     EXPECT_EQ(Var(m, "SalarioContratual"), "  1.412,00");
-    // No booklet data: the monthly payslip keeps the template's own text.
-    const rk::Variavel* ctps = m.frxReport.modelo().AchaVariavel("CTPS");
-    ASSERT_TRUE(ctps);
-    EXPECT_EQ(Var(m, "CTPS"), ctps->padrao);
-    EXPECT_NE(Var(m, "CTPS").trimmed(), "Série");
+    // No booklet data: said as every document says it.
+    EXPECT_EQ(Var(m, "CTPS"), "não informada");
     ASSERT_EQ(Mensal(m, "2024", "4"), "");
     EXPECT_EQ(Var(m, "Referencia"), "Abril / 2024");
     EXPECT_EQ(Var(m, "TextoRecibo"), "Recebi a importância discriminada neste recibo.\r\n(um real)");
@@ -260,20 +258,50 @@ TEST_F(Contracheques, ReferenciaSalarioEReciboDoMes)
     EXPECT_EQ(Var(m, "CTPS"), "12345 Série 1");
 }
 
-TEST_F(Contracheques, DecimoEFeriasSemCarteiraMostramSerie)
+// No booklet data: the 13th and vacation payslips say it as the monthly one does,
+// not a lone "Série".
+TEST_F(Contracheques, DecimoEFeriasSemCarteiraDizemNaoInformada)
 {
     Decimo(6);
     Ferias(6);
     TfReports m;
     ASSERT_EQ(DoDecimo(m), "");
-    EXPECT_EQ(Var(m, "CTPS"), " Série ");
+    EXPECT_EQ(Var(m, "CTPS"), "não informada");
     EXPECT_EQ(Var(m, "Referencia"), "Dezembro / 2024");
     EXPECT_EQ(Var(m, "TextoRecibo"),
               "Recebi a importância discriminada neste recibo.\r\n(seiscentos e cinquenta reais e dez centavos)");
     ASSERT_EQ(DasFerias(m), "");
-    EXPECT_EQ(Var(m, "CTPS"), " Série ");
+    EXPECT_EQ(Var(m, "CTPS"), "não informada");
     EXPECT_EQ(Var(m, "Referencia"), "Janeiro / 2025");
     EXPECT_EQ(Var(m, "SalarioContratual"), "  1.412,00");
+}
+
+// A payslip written as a spreadsheet keeps every amount a number, the net pay in
+// its merged cell too, so that a sheet can add them up.
+TEST_F(Contracheques, PlanilhaGuardaOsValoresComoNumeros)
+{
+    Salario("2024", "3", 6, 1234.56);
+    TfReports m;
+    ASSERT_EQ(Mensal(m, "2024", "3"), "");
+    const QString xls = m.PrintPreview2(QStringLiteral("xls"), false, PastaWork + "Contracheque", 0);
+    ASSERT_EQ(xls, PastaWork + "Contracheque.xls");
+    const TPlanilhaLida p = LePlanilha(xls);
+    ASSERT_TRUE(p.Ok);
+    static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    QString liquido;
+    for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it) {
+        EXPECT_FALSE(valor.match(it.value().trimmed()).hasMatch()) << it.key().toStdString() << " "
+                                                                   << it.value().toStdString();
+        if (it.value() == QStringLiteral("VALOR LÍQUIDO")) liquido = it.key();
+    }
+    // The net pay: the first number to the right of its label.
+    ASSERT_FALSE(liquido.isEmpty());
+    const QString linha = liquido.mid(liquido.indexOf(QRegularExpression(QStringLiteral("\\d"))));
+    QStringList numeros;
+    for (const QString& ref : p.Numeros)
+        if (ref.endsWith(linha) && ref.left(ref.size() - linha.size()) > liquido.left(liquido.size() - linha.size()))
+            numeros << p(ref);
+    EXPECT_EQ(numeros, QStringList{"1234.56"});
 }
 
 TEST_F(Contracheques, NomePadraoETextoDoPDF)

@@ -284,7 +284,7 @@ TEST_F(Formularios, OperacionaisImprimirSemEmpregadoImprimeCadaAtivoDeTodosOsEmp
     EXPECT_EQ(f->edAno4->value(), 2026);
     Digita(f, f->edIdEmpregador, "1");
     EXPECT_EQ(f->edNoEmpregador->text(), "Maria D'Ávila");
-    EXPECT_EQ(f->edCpfEmpregador->text(), "52998224725");
+    EXPECT_EQ(f->edCpfEmpregador->text(), "529.982.247-25");
     TGravadorRelatorios relatorios;
     // Employer 1 in the edit does not limit the batch; the dismissed 9 is left out.
     f->btnImprimirClick(2);
@@ -333,7 +333,7 @@ TEST_F(Formularios, OperacionaisEmpregadoTrazSeuEmpregadorEChaveInvalidaNaoImpri
     EXPECT_EQ(f->edNoEmpregado->text(), "Ana Lima");
     EXPECT_EQ(f->edIdEmpregador->text(), "2");
     EXPECT_EQ(f->edNoEmpregador->text(), "Carlos Prado");
-    EXPECT_EQ(f->edCpfEmpregador->text(), "11144477735");
+    EXPECT_EQ(f->edCpfEmpregador->text(), "111.444.777-35");
 
     TGravadorRelatorios relatorios;
     SeamTeste().chamadas.clear();

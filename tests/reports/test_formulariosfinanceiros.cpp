@@ -1,5 +1,6 @@
 #include "bancodocumentos.h"
 #include "gravadorrelatorios.h"
+#include "linhacapturada.h"
 #include "reports/janelas/formulariosesocial.h"
 #include "reports/janelas/formulariosfinanceiros.h"
 #include "reports/janelasrelatorios.h"
@@ -10,6 +11,7 @@
 #include "core/base/datas.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,7 +158,7 @@ TEST_F(FormulariosII, FinanceirosEmpregadoDeOutroEmpregadorTrazEmpregadorReciboE
     EXPECT_EQ(f->edNoEmpregado->text(), "Rita Souza");
     EXPECT_EQ(f->edIdEmpregador->text(), "3");
     EXPECT_EQ(f->edNoEmpregador->text(), "Paulo Mendes");
-    EXPECT_EQ(f->edCpfEmpregador->text(), "12345678909");
+    EXPECT_EQ(f->edCpfEmpregador->text(), "123.456.789-09");
     EXPECT_EQ(f->edEmissor5->text(), "Paulo Mendes");
     EXPECT_EQ(f->edFavorecido5->text(), "Rita Souza");
     EXPECT_EQ(f->edLocalData5->text(), "Campinas, SP, 13 de Dezembro de 2026");
@@ -369,11 +371,11 @@ TEST_F(FormulariosII, FinanceirosDocumentoDeUmaPessoaSoComEmpregador)
     f->btnImprimirClick(7);
     EXPECT_TRUE(relatorios.chamadas.empty());
     EXPECT_EQ(Mensagens(), QStringList{"Sem dados para visualizar!"});
-    // Visualizar asks for the one person it shows.
+    // Visualizar writes a file per person working there: none.
     SeamTeste().chamadas.clear();
     f->btnVisualizarClick(7);
     EXPECT_TRUE(relatorios.chamadas.empty());
-    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Empregado\" deve conter valor!"});
+    EXPECT_EQ(Mensagens(), QStringList{"Sem dados para visualizar!"});
     delete f;
 }
 
@@ -440,14 +442,15 @@ TEST_F(FormulariosII, FinanceirosVisualizarSemDadosEExigencias)
     relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) { relatorios.respostas[c.metodo] = "vazio"; };
     const QString semEmpregador = "O campo \"Empregador\" deve conter valor!";
     const QString semEmpregado = "O campo \"Empregado\" deve conter valor!";
-    // Tab, message without employer, with the employer only.
+    // Tab, message without employer, with the employer only (the statements of one
+    // person then write a file per active employee: none here).
+    const QString semDados = "Sem dados para visualizar!";
     const struct {
         int aba;
         QString semNada, soEmpregador;
-    } casos[] = {{1, semEmpregador, "Sem dados para visualizar!"}, {2, semEmpregador, "Sem dados para visualizar!"},
-                 {3, semEmpregador, semEmpregado},                 {4, semEmpregador, "Sem dados para visualizar!"},
-                 {6, semEmpregador, "Sem dados para visualizar!"}, {7, semEmpregador, semEmpregado},
-                 {8, semEmpregador, semEmpregado},                 {9, semEmpregador, semEmpregado}};
+    } casos[] = {{1, semEmpregador, semDados}, {2, semEmpregador, semDados}, {3, semEmpregador, semDados},
+                 {4, semEmpregador, semDados}, {6, semEmpregador, semDados}, {7, semEmpregador, semDados},
+                 {8, semEmpregador, semDados}, {9, semEmpregador, semEmpregado}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aba);
         Digita(f, f->edMatricula, "");
@@ -502,6 +505,134 @@ TEST_F(FormulariosII, FinanceirosExtratoAnualDeHomonimosMostraAMatricula)
         EXPECT_TRUE(PdfLegivelCom(pdf, QStringLiteral("Matrícula: %1").arg(matricula)))
             << TextoPdf(pdf, 1, 1).left(600).toStdString();
     }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
+}
+
+// Without a printer, the year's statements of every active employee of an
+// employer: Visualizar with the employer alone writes one file per active
+// employee (a PDF where the preview is chosen), named after each one, opens none
+// and says which were written. Vera, dismissed, gets none; the eSocial window's
+// annual statement does the same.
+TEST_F(FormulariosII, VisualizarSoComEmpregadorGravaUmArquivoPorAtivo)
+{
+    QStringList sqls;
+    for (int matricula : {10, 11, 12}) {
+        sqls << QStringLiteral("insert into SALARIO (MATRICULA, ANO, MES) values (%1, 2025, 3)").arg(matricula);
+        sqls << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                               "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (%1, 2025, 3, 1, '1.001', "
+                               "'Salário', 1518, 30, 'C', 'SSS')")
+                    .arg(matricula);
+        sqls << QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, DIA_SEMANA, ANO, MES, QT_HORAS, "
+                               "VR_HORAS) values (%1, '11.03.2025', 'D', 'Terça', 2025, 3, 2, 20.70)")
+                    .arg(matricula);
+    }
+    Executa(sqls);
+    TfReports m;
+    auto* fin = Abre<TfFormulariosFinanceiros>();
+    auto* es = Abre<TfFormularios_eSocial>();
+    for (TfFormularios* f : {static_cast<TfFormularios*>(fin), static_cast<TfFormularios*>(es)})
+        Digita(f, f->edIdEmpregador, "3");
+    fin->edAno3->setValue(2025);
+    fin->edAno7->setValue(2025);
+    fin->edAno8->setValue(2025);
+    fin->edMes8->setValue(3);
+    es->edAno8->setValue(2025);
+    const struct {
+        TfFormularios* janela;
+        int aba;
+        QRadioButton* formato;
+        const char *prefixo, *extensao;
+    } casos[] = {
+        {fin, 3, fin->rbFRX, "2025_eSocial_Extrato_Anual_Salarios_", ".pdf"},
+        {fin, 7, fin->rbHTML, "2025__Comprovante_Rendimentos_", ".html"},
+        {fin, 8, fin->rbPDF, "2025_03_Resumo_Horas_Extras_", ".pdf"},
+        {es, 8, es->rbXLS, "2025_eSocial_Extrato_Anual_Salarios_", ".xls"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.janela->objectName()).arg(c.aba).toStdString());
+        for (const QString& velho : Escritos()) QFile::remove(PastaWork + velho);
+        SeamTeste().chamadas.clear();
+        c.formato->setChecked(true);
+        QTest::mouseClick(c.janela->btnVisualizar(c.aba), Qt::LeftButton);
+        QStringList esperados;
+        for (const char* nome : {"RitaSouza", "LucasDias"})
+            esperados << c.prefixo + QString::fromLatin1(nome) + c.extensao;
+        QStringList escritos = Escritos(), ordenados = esperados;
+        ordenados.sort();
+        EXPECT_EQ(escritos, ordenados);
+        EXPECT_EQ(SeamTeste().Contagem("documento"), 0);  // nothing opened
+        EXPECT_EQ(seam.chamadas.size(), 0u);               // nothing previewed
+        const QStringList mensagens = Mensagens();
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens[0].startsWith("Documentos gravados, um por empregado, em:\n"))
+            << mensagens[0].toStdString();
+        for (const QString& e : esperados)
+            EXPECT_TRUE(mensagens[0].contains(QDir::toNativeSeparators(PastaWork + e))) << e.toStdString();
+    }
+    // The next export alone is opened for the user again.
+    EXPECT_TRUE(Relatorios().pubAbrirExportacao);
+    delete fin;
+    delete es;
+}
+
+// The annual statement's 13th block, printed from the page: the year's net is the
+// block's own credits less its own debits, what the employee got in the year (the
+// advance of November and December's net together), 1.800,00 - 139,23 = 1.660,77
+// where December's net is 760,77. The INSS replacement stays in the net when the
+// box leaves it out of the credits, as in every net of the statement.
+TEST_F(FormulariosII, FinanceirosExtratoAnualLiquidoDoDecimoNoAno)
+{
+    const auto linha = [](int mes, int parcela, int item, const char* rubrica, double valor) {
+        return QStringLiteral("insert into CONTRACHEQUE_DECIMO (MATRICULA, ANO, MES, ID_PARCELA, ID_ITEM, ID_RUBRICA, "
+                              "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (10, 2025, %1, %2, %3, '%4', "
+                              "'x', %5, 0, 'C', 'SSS')")
+            .arg(mes)
+            .arg(parcela)
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2);
+    };
+    Executa({"insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 1, 2025, 11)",
+             "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (10, 2, 2025, 12)"});
+    Executa({linha(11, 1, 1, "1.006", 900), linha(12, 2, 1, "1.007", 1800), linha(12, 2, 2, "2.010", 135.03),
+             linha(12, 2, 3, "2.011", 4.20), linha(12, 2, 4, "2.015", 900)});
+    TfReports m;
+    SeamLinhas captura(m.cdsESExtratoAnual);
+    rk::SeamRelatorioGuard guarda(&captura);
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edMatricula, "10");
+    f->edAno3->setValue(2025);
+    struct Caso {
+        bool considerar;
+        double reposicao, creditos, liquidoMes, liquidoAno;
+    } const casos[] = {
+        {true, 0, 1800, 760.77, 1660.77},
+        {false, 0, 1800, 760.77, 1660.77},
+        // A replacement of 30,00: in the credits and the net when considered, in the
+        // net alone when not.
+        {true, 30, 1830, 790.77, 1690.77},
+        {false, 30, 1800, 790.77, 1690.77},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.considerar).arg(c.reposicao).toStdString());
+        Executa({"delete from CONTRACHEQUE_DECIMO where ID_RUBRICA = '1.011'"});
+        if (c.reposicao != 0) Executa({linha(12, 2, 5, "1.011", c.reposicao)});
+        f->chkReposicaoINSS3->setChecked(c.considerar);
+        QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const auto& dezembro = captura.linhas[11];
+        EXPECT_DOUBLE_EQ(dezembro.value("CREDITOS_DECIMO_TOTAL").toDouble(), c.creditos);
+        EXPECT_DOUBLE_EQ(dezembro.value("DEBITOS_DECIMO_TOTAL").toDouble(), 139.23);
+        EXPECT_DOUBLE_EQ(dezembro.value("LIQUIDO_DECIMO_TOTAL").toDouble(), c.liquidoAno);
+        EXPECT_DOUBLE_EQ(dezembro.value("LIQUIDO_DECIMO").toDouble(), c.liquidoMes);
+    }
+    // Written as the block shows it.
+    f->rbPDF->setChecked(true);
+    QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+    const QString texto = TextoPdf(PastaWork + "2025_eSocial_Extrato_Anual_Salarios_RitaSouza.pdf");
+    for (const char* valor : {"1.800,00", "139,23", "1.690,77"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(valor))) << valor;
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
     delete f;
 }

@@ -183,6 +183,81 @@ TEST_F(VerbasRescisoriasBanco, LinhaComItensEDatas)
     EXPECT_EQ(linha.T("dt_pagamento"), "17/04/2020");
 }
 
+// A reason without notice names no notice type and projects nothing; 14 has a
+// notice only when notice days were kept with the termination.
+TEST_F(VerbasRescisoriasBanco, SemAvisoSemTipoNemProjecao)
+{
+    TfReports m;
+    SeamLinhas linha(m.cdsVerbas);
+    rk::DefineSeamRelatorio(&linha);
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.02.2014' where MATRICULA = 7"});
+    struct Caso {
+        const char* motivo;
+        int dias;
+        const char* tipo;
+        const char* projetada;
+    };
+    const Caso casos[] = {
+        {"01 Despedida por justa causa, pelo empregador", 0, "", ""},
+        {"09 Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado", 0, "",
+         ""},
+        {"10 Rescisão do contrato de trabalho por falecimento do empregado", 0, "", ""},
+        {"14 Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da atividade",
+         0, "", ""},
+        // 769 days of service: 36 days of notice.
+        {"14 Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da atividade",
+         36, "Aviso: Indenizado", "15/04/2016"},
+        {"02 Despedida sem justa causa, pelo empregador", 36, "Aviso: Indenizado", "15/04/2016"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        Rescisao("10.03.2016", c.motivo, "Empregador", "Indenizado");
+        Executa({QStringLiteral("update RESCISAO set QT_DIAS_AVISO = %1 where MATRICULA = 7").arg(c.dias)});
+        Verbas(m);
+        EXPECT_EQ(linha.T("tipo"), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(linha.T("dt_projetada"), QString::fromLatin1(c.projetada));
+        // Paid ten days on, moved back from Sunday 20/03/2016 to Friday.
+        EXPECT_EQ(linha.T("dt_pagamento"), "18/03/2016");
+    }
+}
+
+// A worked notice with days paid in lieu projects the contract by those days past
+// the termination when the employer pays them; days the employee owes project
+// nothing.
+TEST_F(VerbasRescisoriasBanco, AvisoTrabalhadoComDiasIndenizadosProjeta)
+{
+    TfReports m;
+    SeamLinhas linha(m.cdsVerbas);
+    rk::DefineSeamRelatorio(&linha);
+    struct Caso {
+        const char* iniciativa;
+        const char* motivo;
+        int indenizados;
+        const char* projetada;
+    };
+    const Caso casos[] = {
+        {"Empregador", "02 Despedida sem justa causa, pelo empregador", 3, "03/07/2025"},
+        {"Empregador", "02 Despedida sem justa causa, pelo empregador", 0, ""},
+        {"Empregado", "07 Rescisão contratual a pedido do empregado", 3, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.iniciativa);
+        Rescisao("30.06.2025", c.motivo, c.iniciativa, "Trabalhado");
+        Executa({"update RESCISAO set DT_AVISO_PREVIO = '01.06.2025', QT_DIAS_AVISO = 33 where MATRICULA = 7",
+                 "delete from AVISO_PREVIO",
+                 QStringLiteral("insert into AVISO_PREVIO (MATRICULA, INICIATIVA, TIPO, DT_INICIO, QT_DIAS_AVISO, DT_FIM, "
+                                "QT_DIAS_CUMPRIDOS, QT_DIAS_INDENIZADOS, DT_FIM_AJUSTADA, DT_PAGAMENTO) values (7, '%1', "
+                                "'Trabalhado', '01.06.2025', 33, '03.07.2025', %2, %3, '30.06.2025', '10.07.2025')")
+                     .arg(QLatin1String(c.iniciativa))
+                     .arg(33 - c.indenizados)
+                     .arg(c.indenizados)});
+        Verbas(m);
+        EXPECT_EQ(linha.T("tipo"), "Aviso: Trabalhado");
+        EXPECT_EQ(linha.T("dt_projetada"), QString::fromLatin1(c.projetada));
+        EXPECT_EQ(linha.T("dt_pagamento"), "10/07/2025");
+    }
+}
+
 TEST_F(VerbasRescisoriasBanco, VisaoPrevia)
 {
     TfReports m;

@@ -36,6 +36,45 @@ protected:
 
 } // namespace
 
+// Field 25: the worked notice's start, the termination date for a notice in lieu,
+// nothing for a reason without notice (14 gives one when notice days were kept).
+TEST_F(Termo, DataDoAvisoPrevioSoComAviso)
+{
+    Rescisao("20.06.2024", {{"1.050", 1000, 'C'}, {"8.001", 1000, 'C'}, {"8.003", 1000, 'C'}});
+    struct Caso {
+        const char* motivo;
+        const char* aviso;  // DT_AVISO_PREVIO, or null
+        int dias;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"02 Despedida sem justa causa, pelo empregador", "null", 33, "20/06/2024"},
+        {"02 Despedida sem justa causa, pelo empregador", "'21.05.2024'", 30, "21/05/2024"},
+        {"07 Rescisão contratual a pedido do empregado", "null", 30, "20/06/2024"},
+        {"01 Despedida por justa causa, pelo empregador", "null", 0, ""},
+        {"03 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado", "null", 0, ""},
+        {"10 Rescisão do contrato de trabalho por falecimento do empregado", "null", 0, ""},
+        {"09 Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado",
+         "null", 0, ""},
+        {"14 Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da atividade",
+         "null", 0, ""},
+        {"14 Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da atividade",
+         "null", 33, "20/06/2024"},
+        // A just cause while a worked notice ran: the notice was given.
+        {"01 Despedida por justa causa, pelo empregador", "'21.05.2024'", 0, "21/05/2024"},
+    };
+    TfReports m;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        Executa({QStringLiteral("update RESCISAO set MOTIVO = '%1', DT_AVISO_PREVIO = %2, QT_DIAS_AVISO = %3 where "
+                                "MATRICULA = 7")
+                     .arg(QString::fromUtf8(c.motivo), QLatin1String(c.aviso))
+                     .arg(c.dias)});
+        ASSERT_EQ(Emite(m), "");
+        EXPECT_EQ(Var(m, "Data_Aviso_Previo"), QString::fromLatin1(c.esperado));
+    }
+}
+
 TEST_F(Termo, QuitacaoOuHomologacaoPeloTempoDeServico)
 {
     Rescisao("20.06.2024", {{"1.050", 1000, 'C'}, {"8.001", 1000, 'C'}, {"8.002", 0, 'D'}, {"8.003", 1000, 'C'}});
@@ -177,7 +216,7 @@ TEST_F(Termo, CarteiraEIdentificacaoSocial)
     Rescisao("20.06.2024", {{"1.050", 500, 'C'}, {"8.001", 500, 'C'}, {"8.003", 500, 'C'}});
     TfReports m;
     ASSERT_EQ(Emite(m), "");
-    EXPECT_EQ(Var(m, "CTPS"), " Série  ");
+    EXPECT_EQ(Var(m, "CTPS"), "não informada");
     EXPECT_EQ(Var(m, "PIS_PASEP"), "120.54789.01-2");
     Executa({"update EMPREGADO set CTPS_NUMERO = '12345', CTPS_SERIE = '001', CTPS_UF = 'SP', PIS_PASEP = null, "
              "NIT = '17033259504' where MATRICULA = 7"});

@@ -310,12 +310,13 @@ TEST_F(GravaRescisao, PensaoPorBeneficiario)
                        .arg(id));
     };
     EXPECT_EQ(Conta("PENSAO where MATRICULA = 20 and ID_REFERENCIA = 1"), 3);
-    EXPECT_EQ(Conta("PENSAO where MATRICULA = 20 and ID_REFERENCIA = 3"), 3);
+    // The 13th's rows are the termination's own (4), beside the 13th payroll's (3).
+    EXPECT_EQ(Conta("PENSAO where MATRICULA = 20 and ID_REFERENCIA = 4"), 3);
     EXPECT_DOUBLE_EQ(vr(1, 1), 100.00);
     EXPECT_DOUBLE_EQ(vr(1, 2), 225.50);
     EXPECT_DOUBLE_EQ(vr(1, 3), 0.00);
-    EXPECT_DOUBLE_EQ(vr(3, 1), 0.00);
-    EXPECT_DOUBLE_EQ(vr(3, 2), 30.00);
+    EXPECT_DOUBLE_EQ(vr(4, 1), 0.00);
+    EXPECT_DOUBLE_EQ(vr(4, 2), 30.00);
     EXPECT_EQ(Texto("select CPF from PENSAO where MATRICULA = 20 and ID_BENEFICIARIO = 2 and ID_REFERENCIA = 1"),
               QStringLiteral("22222222222"));
 }
@@ -338,7 +339,7 @@ TEST_F(GravaRescisao, PensaoAlimenticiaDoSalarioEDoDecimo)
     EXPECT_EQ(Texto("select list(ID_REFERENCIA || ':' || BENEFICIARIO || ':' || CPF || ':' || "
                     "cast(VR_PENSAO as numeric(18, 2)), ',') from (select * from PENSAO where MATRICULA = 20 and "
                     "ANO_REFERENCIA = 2025 and MES_REFERENCIA = 5 order by ID_REFERENCIA)"),
-              QStringLiteral("1:Lucas:12345678909:145.16,3:Lucas:12345678909:150.00"));
+              QStringLiteral("1:Lucas:12345678909:145.16,4:Lucas:12345678909:150.00"));
     const auto baseIRRF = [&](int ref) {
         return Dbl(QStringLiteral("select VR_BASE_IRRF from SIMPLES where MATRICULA = 20 and ANO = 2025 and MES = 5 "
                                   "and ID_REFERENCIA = %1")

@@ -133,14 +133,7 @@ void TCalculoFerias::RecuperaDadosEmpregado()
     if (prvNoEmpregado.isEmpty()) prvNoEmpregado = empregado("NOME");
     prvUF = QStringLiteral("BR");
 
-    // The typed number stands in only for an employee whose dependants are not
-    // registered: one registered dependant past its limit date no longer counts.
-    prvQtDependentes = fdm.RecuperaDependentesIR(prvMatricula, prvAnoRef, prvMesRef, kPadrao);
-    if (prvQtDependentes == 0 &&
-        fdm.ComandoSelectInt(QStringLiteral(" select count(*)   from DEPENDENTE  where MATRICULA = ") +
-                                 ChaveSQL(prvMatricula) + QStringLiteral("    and IC_IR = 'S' "),
-                             kPadrao) == 0)
-        prvQtDependentes = InteiroLido(empregado("DEPENDENTES_IR"));
+    prvQtDependentes = fdm.RecuperaQtDependentesIR(prvMatricula, prvAnoRef, prvMesRef, kPadrao);
 
     prvDtAdmissao = DataLida(empregado("DT_ADMISSAO"));
     prvDtRescisao = DataLida(empregado("DT_DEMISSAO"));
@@ -198,6 +191,11 @@ void TCalculoFerias::CalculaFerias()
                           Medias() + prvReposicaoINSSFerias + prvVrDobraFerias + prvVrTercoDobraFerias);
     ApuraPensaoAlimenticia();
     CalculaImpostoRenda();
+    // The alimony takes at most what the receipt leaves once its INSS and income
+    // tax are deducted.
+    if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia, prvTotalCreditos - prvINSSFeriasEmpregado,
+                                 [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
+        CalculaImpostoRenda();
     CalculaFGTS();
 
     // No family allowance is paid on vacation.
@@ -218,8 +216,8 @@ void TCalculoFerias::CalculaDataFimFerias()
 void TCalculoFerias::CalculaSalarioFerias()
 {
     prvSalarioFerias = 0;
-    const int dias = prvDiasFracionados > 0 ? prvDiasFracionados : prvQtDiasFerias;
-    if (dias <= 0) return;
+    // Only the days granted are paid: none granted, nothing paid.
+    if (prvDiasFracionados <= 0) return;
     ferias::ApuraDiasPorMes(prvDtIniFerias, prvDtFimFerias, prvDiasInicio, prvDiasFim);
     if (prvObservarESocial)
         prvSalarioFerias = R2(prvSalarioMes / 30 * (prvDiasInicio + prvDiasFim));
@@ -287,8 +285,7 @@ void TCalculoFerias::CalculaAdicionalFerias()
 {
     if (Modo(prvPagarAbono, ferias::kAbonoSalarioFerias) || Modo(prvPagarAbono, ferias::kAbonoSalarioBase)) {
         // On the salary of the granted days, sold days included.
-        const int dias = prvDiasFracionados > 0 ? prvDiasFracionados : prvQtDiasFerias;
-        prvAdicionalFerias = R2((R2(prvSalarioMes / 30 * dias) + Medias()) / 3);
+        prvAdicionalFerias = R2((R2(prvSalarioMes / 30 * prvDiasFracionados) + Medias()) / 3);
     } else {
         prvAdicionalFerias = R2((prvSalarioFerias + Medias()) / 3);
     }

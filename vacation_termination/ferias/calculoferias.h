@@ -51,7 +51,6 @@ struct TEntradasFerias {
     TDateTime prvDtFimFerias = 0;     // recomputed by CalculaFerias
     int prvDiasFracionados = 0;       // granted days, allowance days included
     int prvQtDiasAbono = 0;           // recomputed by CalculaFerias
-    int prvQtDiasFerias = 0;          // the period's vacation days (only when no day is granted)
     QString prvPagarAbono = ferias::kAbonoNulo;
     QString prvDobraFerias = QStringLiteral("N");
     // "Usar as mesmas alíquotas (mês corrente e mês seguinte)": the following

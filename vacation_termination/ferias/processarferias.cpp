@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,8 @@ const QString kNaoRegistrado = QStringLiteral("Empregado \"%s\" não registrado!
 const QString kRescindido = QStringLiteral("Empregado com contrato rescindido!");
 const QString kDesativado = QStringLiteral("Empregado desativado no momento!");
 const QString kJaGozadas = QStringLiteral("As férias do período aquisitivo informado já foram gozadas!");
+const QString kDiasZero =
+    QStringLiteral("Dias de Férias igual a 0! Informe quantos dias de férias são concedidos nesta fração.");
 const QString kRepouso = QStringLiteral("A data de início das férias não coincidir com o dia do repouso remunerado!");
 const QString kFeriado = QStringLiteral("A data de início das férias não coincidir com feriado!");
 const QString kCoincidem = QStringLiteral("As férias informadas coincidem com férias já processadas do empregado!");
@@ -205,6 +208,7 @@ void TfProcessarFerias::MontaEntrada()
     btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
     btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
     btnIncluirLista->setAutoDefault(false);
+    PreparaIncluirNaLista(btnIncluirLista);
     connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
     grade->addWidget(btnIncluirLista, 6, 1, 1, 2, Qt::AlignLeft);
     grade->setColumnStretch(6, 1);
@@ -268,6 +272,8 @@ void TfProcessarFerias::LimpaVariaveis()
     prvDiaRepouso.clear();
     prvMunicipio.clear();
     prvDoubleClick = false;
+    prvPeriodoCalculado = 0;
+    prvDiasMudadosNoClique = false;
 }
 
 void TfProcessarFerias::OpcoesPadrao()
@@ -404,7 +410,7 @@ void TfProcessarFerias::CalculaDiasFeriasPeriodo()
     prvQtDiasLicencaNRem = r.Qt_Dias_Licenca_Nao_Remunerada;
     prvQtDiasAuxilio = r.Qt_Dias_Auxilio_Doenca;
     prvQtDiasLicencaRem = r.Qt_Dias_Licenca_Remunerada;
-    c.prvQtDiasFerias = prvQtDiasPrevistos = r.Qt_Dias_Ferias;
+    prvQtDiasPrevistos = r.Qt_Dias_Ferias;
     prvDiasLegaisFerias = r.Qt_Dias_Legais_Ferias;
     prvSaldoFerias = r.Saldo_Ferias;
     MostraInformacao(edQtFaltasPeriodo, prvQtFaltasPeriodo);
@@ -423,11 +429,20 @@ void TfProcessarFerias::edDtIniPeriodoExit()
         edMatricula->setFocus();
         return;
     }
+    // Left again unchanged, the period keeps the days the user gave it: only a new
+    // period brings its balance.
+    if (inicio == prvPeriodoCalculado) return;
     c.prvDtIniPeriodo = inicio;
     CalculaFimPeriodoAquisitivo();
     CalculaDiasFeriasPeriodo();
+    prvPeriodoCalculado = inicio;
 
     const int saldo = std::max(0, prvSaldoFerias);
+    // Left by a click on "Incluir na Lista": the days change under the click, which
+    // then lists nothing; the next click lists the days now shown.
+    if (QApplication::focusWidget() == btnIncluirLista && QApplication::mouseButtons() != Qt::NoButton &&
+        edDiasFracionados->value() != saldo)
+        prvDiasMudadosNoClique = true;
     edDiasFracionados->setMaximum(saldo);
     edDiasFracionados->setValue(saldo);
     c.prvDiasFracionados = saldo;
@@ -560,19 +575,26 @@ void TfProcessarFerias::rbSalarioFeriasClick() { chkAbonoPecuniarioClick(); }
 void TfProcessarFerias::btnIncluirListaClick()
 {
     if (Processando()) return;
-    // The field being typed in is left first: its exit runs.
-    btnIncluirLista->setFocus(Qt::OtherFocusReason);
+    // The days the box shows, before anything else: no exit run by leaving a field
+    // may put others in the row unseen (a new period start gives its balance).
+    const int dias = edDiasFracionados->value();
+    if (dias <= 0) {
+        Mensagem(kDiasZero);
+        edDiasFracionados->setFocus();
+        return;
+    }
+    // The field being typed in is left: its exit runs.
+    if (!SaiDoControle(btnIncluirLista)) return;
+    // Its exit changed the days: the box shows the new ones, listed by the next click.
+    if (std::exchange(prvDiasMudadosNoClique, false) || edDiasFracionados->value() != dias) return;
     for (QWidget* w : std::initializer_list<QWidget*>{edMatricula, edDtIniPeriodo, edDtFimPeriodo, edDtIniFerias,
                                                       edDtFimFerias})
         if (!DataValidate(w)) return;
 
     TCalculoFerias& c = Ferias();
-    // A period with nothing left to grant adds no row.
-    if (c.prvDiasFracionados <= 0) {
-        Mensagem(kJaGozadas);
-        edDtIniPeriodo->setFocus();
-        return;
-    }
+    // The row holds the days shown, and the allowance and the end that follow from them.
+    c.prvDiasFracionados = dias;
+    CalculaDataFimFerias();
     const QString chave = Chave(c.prvMatricula);
     if (chave.isEmpty()) {
         ExibeMensagem(kNaoRegistrado, {edMatricula->text().trimmed()});
@@ -727,6 +749,9 @@ bool TfProcessarFerias::ProcessaEmpregado()
     TCalculoFerias& c = Ferias();
     RecuperaItemLista();
     if (c.prvMatricula.isEmpty()) return NaoProcessado(QStringLiteral("sem matrícula"));
+    // The days listed are the days paid; a row of none (not listed by "Incluir na
+    // Lista") pays nothing rather than a default.
+    if (c.prvDiasFracionados <= 0) return NaoProcessado(QStringLiteral("Dias de Férias igual a 0"));
     c.prvIgualarAliquotas = chkIgualarAliquotas->isChecked();
     c.RecuperaDadosEmpregado();
     MostraInformacoesEmpregado();

@@ -115,4 +115,6 @@ private:
     void GeraDARFFerias();
     void GeraNotificacaoFerias();
     bool prvCarregando = false;         // a list row being shown in the entry
+    TDateTime prvPeriodoCalculado = 0;  // the period start whose balance the days box took
+    bool prvDiasMudadosNoClique = false; // a click's press left the period start, which changed the days
 };

@@ -40,6 +40,7 @@ bool Em(const QString& codigo, std::initializer_list<const char*> codigos)
 void TCalculoRescisao::LimpaVariaveis()
 {
     static_cast<TResultadosRescisao&>(*this) = TResultadosRescisao{};
+    prvPensaoNaoDescontada = 0;
 }
 
 void TCalculoRescisao::IniciaOpcoesRescisao()
@@ -68,6 +69,15 @@ TDateTime TCalculoRescisao::DataAdmissao() const
                                        "válida: corrija o cadastro do empregado.")
                             .arg(prvMatricula, prvNoEmpregado));
     return d;
+}
+
+TCalculoRescisao::TDataAntesAdmissao TCalculoRescisao::DataAntesAdmissao() const
+{
+    TDateTime admissao = 0, data = 0;
+    if (!LeData(prvDtAdmissao, admissao)) return TDataAntesAdmissao::Nenhuma;
+    if (LeData(prvDtAvisoPrevio, data) && data < admissao) return TDataAntesAdmissao::Aviso;
+    if (LeData(prvDtRescisao, data) && data < admissao) return TDataAntesAdmissao::Rescisao;
+    return TDataAntesAdmissao::Nenhuma;
 }
 
 bool TCalculoRescisao::IniciativaEmpregador() const { return Maiusculas(prvIniciativaAviso) == u"EMPREGADOR"; }
@@ -252,6 +262,7 @@ void TCalculoRescisao::CalculaRescisao()
     if (!prvDtRescisao.trimmed().isEmpty()) RecuperaAdiantamentoSalarial();
     if (prvDispensarAvisoPrevio == u"S") prvVrAvisoPrevioEmpregado = 0;
 
+    LimitaPensoesRescisao();
     CalculaTotaisRescisao();
     CalculaCodigoAfastamento();
     CalculaFGTSRescisao();

@@ -167,6 +167,9 @@ struct TResultadosRescisao {
     TRegArrayPensao prvRegArrayPensaoDecimo;
     double prvBasePensaoAlimenticiaDecimo = 0;
     double prvPensaoAlimenticiaDecimo = 0;
+    // What the 13th payroll of the year already withheld as alimony: the statement
+    // withholds the rest of the whole 13th's.
+    double prvPensaoPagaDecimo = 0;
     int prvQtDiasExperiencia = 0;
     double prvContratoIndenizadoEmpregador = 0;
     double prvContratoIndenizadoEmpregado = 0;
@@ -261,13 +264,22 @@ public:
     void CalculaPensaoDecimo();
     void CalculaIRRFRescisao();
     // The income tax of the salary part and of the 13th part once `pensao` (all the
-    // part's alimony) leaves its base; the base itself into `base`.
+    // part's alimony; for the 13th, what the 13th payroll withheld too) leaves its
+    // base; the base itself into `base`.
     double ImpostoSalarioComPensao(double pensao, double* base = nullptr);
     double ImpostoDecimoComPensao(double pensao, double* base = nullptr);
     // The 13th the income tax is taken on: the projected avo only when it is taxed.
     double DecimoTributavel() const;
     void RecuperaDebitosMes();
     void RecuperaAdiantamentoSalarial();
+    // The statement's credits, and its debits that come before the alimony (all
+    // but the income tax and the month's registered debits).
+    double CreditosRescisao() const;
+    double DescontosAntesDaPensao() const;
+    // The alimony never takes more than the statement leaves once those debits and
+    // the income tax are made: the 13th's gives way first; what was not withheld
+    // goes to prvPensaoNaoDescontada.
+    void LimitaPensoesRescisao();
     void CalculaTotaisRescisao();
     void CalculaCodigoAfastamento();
     void CalculaFGTSRescisao();
@@ -306,6 +318,11 @@ public:
     QString CodigoMotivo() const;
     TDateTime DataRescisao() const;    // throws when it does not read
     TDateTime DataAdmissao() const;    // throws when it does not read
+    // A notice or a termination dated before the admission ends no contract: the
+    // first of the two dates held (notice, then termination) that falls before the
+    // admission loaded, Nenhuma when neither does or a date does not read.
+    enum class TDataAntesAdmissao { Nenhuma, Aviso, Rescisao };
+    TDataAntesAdmissao DataAntesAdmissao() const;
     bool IniciativaEmpregador() const;
     bool IniciativaEmpregado() const;
     bool TipoIndenizado() const;

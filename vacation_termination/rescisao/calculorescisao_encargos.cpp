@@ -146,12 +146,14 @@ double TCalculoRescisao::DecimoTributavel() const
 void TCalculoRescisao::CalculaIRRFRescisao()
 {
     prvIRSalario = ImpostoSalarioComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRFRescisao);
-    prvIRDecimo = ImpostoDecimoComPensao(prvPensaoAlimenticiaDecimo, &prvBaseCalculoIRRFDecimo);
+    // The 13th's base loses all the alimony withheld on it, the 13th payroll's too.
+    prvIRDecimo =
+        ImpostoDecimoComPensao(Arredonda(prvPensaoPagaDecimo + prvPensaoAlimenticiaDecimo), &prvBaseCalculoIRRFDecimo);
 }
 
-void TCalculoRescisao::CalculaTotaisRescisao()
+double TCalculoRescisao::CreditosRescisao() const
 {
-    prvTotalCreditos = Arredonda(
+    return Arredonda(
         prvVrAvisoPrevioEmpregador + prvVrDecimoProporcional + prvVrDecimoIndenizadoProjecao + prvVrFeriasVencidas +
         prvVrAdicionalFeriasVencidas + prvVrFeriasProporcionais + prvVrAdicionalFeriasProporcionais +
         prvVrFeriasIndenizadasProjecao + prvVrAdicionalFeriasIndenizadasProjecao + prvVrSalarioMesRescisao +
@@ -162,12 +164,43 @@ void TCalculoRescisao::CalculaTotaisRescisao()
         prvVrSalarioFamilia + prvRegBanco.VrHorasExtras + prvRegBanco.VrDSRHorasExtras + prvVrDobrasFerias +
         prvVrTercoDobrasFerias + prvSaldoFeriasParaINSS + prvINSSEmpregadoFerias + prvVrQuebraEstabilidade +
         prvVrIndenizacaoCOVIDSuspensao + prvVrIndenizacaoCOVIDReducao);
+}
+
+double TCalculoRescisao::DescontosAntesDaPensao() const
+{
     // The vacation already paid in the month stands on both sides.
-    prvTotalDebitos = Arredonda(prvSaldoFeriasParaINSS + prvVrAdiantSalarialMesRescisao + prvVrAdiantamentoDecimo +
-                                prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
-                                prvIRSalario + prvIRDecimo + prvDebitosApurados + prvContratoIndenizadoEmpregado +
-                                prvVrFaltas + prvVrAtrasos + prvValeTransporte + prvPensaoAlimenticia +
-                                prvPensaoAlimenticiaDecimo);
+    return prvSaldoFeriasParaINSS + prvVrAdiantSalarialMesRescisao + prvVrAdiantamentoDecimo +
+           prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
+           prvContratoIndenizadoEmpregado + prvVrFaltas + prvVrAtrasos + prvValeTransporte;
+}
+
+void TCalculoRescisao::LimitaPensoesRescisao()
+{
+    prvPensaoNaoDescontada = 0;
+    if (prvPensaoAlimenticia <= 0 && prvPensaoAlimenticiaDecimo <= 0) return;
+    const double disponivel = CreditosRescisao() - DescontosAntesDaPensao();
+    const auto impostoSalario = [this](double pensao) { return ImpostoSalarioComPensao(pensao); };
+    const auto impostoDecimo = [this](double pensao) {
+        return ImpostoDecimoComPensao(Arredonda(prvPensaoPagaDecimo + pensao));
+    };
+    // The 13th's alimony gives way first, the salary's only once that is gone.
+    const calculo::TPensoesLimitadas decimo = calculo::LimitaPensoes(
+        prvRegArrayPensaoDecimo, disponivel - prvPensaoAlimenticia - impostoSalario(prvPensaoAlimenticia),
+        impostoDecimo);
+    prvPensaoAlimenticiaDecimo = decimo.Descontada;
+    const calculo::TPensoesLimitadas salario = calculo::LimitaPensoes(
+        prvRegArrayPensao, disponivel - prvPensaoAlimenticiaDecimo - impostoDecimo(prvPensaoAlimenticiaDecimo),
+        impostoSalario);
+    prvPensaoAlimenticia = salario.Descontada;
+    prvPensaoNaoDescontada = Arredonda(decimo.NaoDescontada + salario.NaoDescontada);
+    if (prvPensaoNaoDescontada > 0) CalculaIRRFRescisao();
+}
+
+void TCalculoRescisao::CalculaTotaisRescisao()
+{
+    prvTotalCreditos = CreditosRescisao();
+    prvTotalDebitos = Arredonda(DescontosAntesDaPensao() + prvIRSalario + prvIRDecimo + prvDebitosApurados +
+                                prvPensaoAlimenticia + prvPensaoAlimenticiaDecimo);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
     prvInsuficienciaSaldo = 0;
     if (prvTotalDebitos >= prvTotalCreditos) {

@@ -518,19 +518,28 @@ void TCalculoRescisao::CalculaPensaoSalario()
 void TCalculoRescisao::CalculaPensaoDecimo()
 {
     prvRegArrayPensaoDecimo = {};
-    prvBasePensaoAlimenticiaDecimo = prvPensaoAlimenticiaDecimo = 0;
+    prvBasePensaoAlimenticiaDecimo = prvPensaoAlimenticiaDecimo = prvPensaoPagaDecimo = 0;
     const TDateTime rescisao = DataRescisao();
     const QString ano = QString::number(RetornaAno(rescisao)), mes = QString::number(RetornaMes(rescisao));
     // The 13th the statement pays, the avo projected over the notice included.
     prvBasePensaoAlimenticiaDecimo = Arredonda(prvVrDecimoProporcional + prvVrMediaHEDecimo +
                                                prvVrMediaAdicionalNoturnoDecimo + prvVrDecimoIndenizadoProjecao);
+    // What the 13th payroll of the year withheld: the statement withholds the rest
+    // (an advance withholds none, a second instalment its own share, a fixed amount
+    // once per 13th), and the 13th's income tax deducts both.
+    const std::map<int, double> pagas = fdm.RecuperaPensoesDecimoPagas(prvMatricula, ano, kPadrao);
+    for (const auto& [beneficiario, valor] : pagas) prvPensaoPagaDecimo += valor;
+    prvPensaoPagaDecimo = Arredonda(prvPensaoPagaDecimo);
     prvRegArrayPensaoDecimo = fdm.RecuperaRegArrayPensao(prvMatricula, ano, mes, QStringLiteral("IC_DECIMO"), kPadrao);
     if (prvRegArrayPensaoDecimo.Quantidade == 0) return;
-    // Less the whole contribution on the 13th, as its income tax deducts it.
+    // The alimony of the whole 13th, less the whole contribution on it, as its
+    // income tax deducts it; the tax is all the 13th bears, what the 13th payroll
+    // withheld included.
     calculo::TBasesPensao bases;
     bases.RendaBruta = prvBasePensaoAlimenticiaDecimo;
     bases.RendaLiquida = prvBasePensaoAlimenticiaDecimo - std::max(0.0, Arredonda(prvRegINSSEmpregado.Valor));
-    prvPensaoAlimenticiaDecimo =
-        fdm.CalculaPensoes(prvRegArrayPensaoDecimo, ano, mes, prvUF, bases,
-                           [this](double pensao) { return ImpostoDecimoComPensao(pensao); }, kPadrao);
+    fdm.CalculaPensoes(prvRegArrayPensaoDecimo, ano, mes, prvUF, bases,
+                       [this](double pensao) { return prvVrIRRFPagoDecimo + ImpostoDecimoComPensao(pensao); },
+                       kPadrao);
+    prvPensaoAlimenticiaDecimo = calculo::DescontaPensoesPagas(prvRegArrayPensaoDecimo, pagas);
 }

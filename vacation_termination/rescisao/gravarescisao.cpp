@@ -2,6 +2,7 @@
 #include "core/base/datas.h"
 #include "core/base/formata.h"
 #include "core/base/numeros.h"
+#include "core/dac/referenciaspensao.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/gravacaofolha.h"
 #include "payroll/guias/guiasfolha.h"
@@ -49,7 +50,7 @@ auto Passo(const QString& mensagem, Acao&& passo)
 }
 
 // The termination's guide rows of one month: GPS and DARF 4, FGTS 4 to 6,
-// SIMPLES 31 to 35.
+// SIMPLES 31 to 35, and the alimony it withheld.
 void ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int ano, int mes)
 {
     const TChaveGuia chave{matricula, ano, mes, kReferenciaRescisao};
@@ -64,6 +65,9 @@ void ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int ano, int mes
     for (int referencia = 31; referencia <= 35; ++referencia)
         Passo(QStringLiteral("Erro ao eliminar SIMPLES!"),
               [&] { ExcluiSimples(dac, TChaveGuia{matricula, ano, mes, referencia}); });
+    for (int referencia : {kReferenciaPensaoSalario, kReferenciaPensaoDecimoRescisao})
+        Passo(QStringLiteral("Erro ao eliminar PENSAO!"),
+              [&] { ExcluiPensoesSistema(dac, TChaveGuia{matricula, ano, mes, referencia}); });
 }
 
 } // namespace
@@ -349,9 +353,12 @@ void TCalculoRescisao::GravaRescisao()
                 });
             }
         };
-        pensoes(prvRegArrayPensao, 1, "2.100", QStringLiteral("Erro ao eliminar PENSAO - Salários!"),
-                QStringLiteral("Erro ao atualizar PENSAO"));
-        pensoes(prvRegArrayPensaoDecimo, 3, "2.122", QStringLiteral("Erro ao eliminar PENSAO - Décimo Terceiro!"),
+        // The 13th's row is the termination's own: the 13th payroll's row of the same
+        // month stays beside it.
+        pensoes(prvRegArrayPensao, kReferenciaPensaoSalario, "2.100",
+                QStringLiteral("Erro ao eliminar PENSAO - Salários!"), QStringLiteral("Erro ao atualizar PENSAO"));
+        pensoes(prvRegArrayPensaoDecimo, kReferenciaPensaoDecimoRescisao, "2.122",
+                QStringLiteral("Erro ao eliminar PENSAO - Décimo Terceiro!"),
                 QStringLiteral("Erro ao atualizar PENSAO - Décimo Terceiro!"));
 
         // In the same transaction: no later rollback can lose it, and the run's

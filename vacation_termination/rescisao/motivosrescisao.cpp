@@ -1,5 +1,6 @@
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "core/base/datahora.h"
+#include "core/calculo/calculodatas.h"
 #include "core/base/numeros.h"
 #include <algorithm>
 
@@ -94,9 +95,7 @@ void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, co
 
 bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14)
 {
-    static const QStringList semAviso = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
-                                         QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10")};
-    return semAviso.contains(codigo) || (codigo == u"14" && !permitirMotivo14);
+    return calculo::MotivoSemAviso(codigo, permitirMotivo14);
 }
 
 TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int prazo, int diasIndenizados,

@@ -78,6 +78,31 @@ TEST(Textos, CortesEPreenchimentos)
     EXPECT_EQ(RetornaUF(T("")), "");
 }
 
+TEST(Textos, CarteiraDeTrabalho)
+{
+    struct Caso {
+        const char *numero, *serie, *uf;
+        bool rotulos;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        // as the payslips, the statement and the letters print it
+        {"12345", "1", "SP", false, "12345 Série 1 SP"},
+        {"12345", "1", "", false, "12345 Série 1"},
+        {"12345", "", "", false, "12345 Série "},
+        {"", "7", "SP", false, " Série 7 SP"},
+        // the receipts' document line
+        {"12345", "1", "SP", true, "12345 Série: 1 UF: SP"},
+        // nothing recorded: said the same way on every document, with or without a state
+        {"", "", "", false, "não informada"},
+        {" ", " ", "SP", false, "não informada"},
+        {"", "", "SP", true, "não informada"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoCTPS(T(c.numero), T(c.serie), T(c.uf), c.rotulos), T(c.esperado))
+            << c.numero << "/" << c.serie << "/" << c.uf;
+}
+
 TEST(Mascaras, TextosDasMascaras)
 {
     EXPECT_EQ(RetornaMascara(T("data")), "!99/99/9999;1; ");

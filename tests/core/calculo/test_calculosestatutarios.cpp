@@ -370,6 +370,105 @@ TEST(PensaoAlimenticia, CalculaPensoesPorBase)
 
 namespace {
 
+// Slots of one basis each (RL, RB, SM or a fixed amount), as CalculaPensoes leaves
+// them: the amounts in place of the percentages.
+TRegArrayPensao Slots(const std::vector<std::pair<char, double>>& valores)
+{
+    TRegArrayPensao p;
+    p.Quantidade = int(valores.size());
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const auto [base, valor] = valores[i];
+        p.IdBeneficiario.push_back(int(i) + 1);
+        p.NoBeneficiario.push_back(QStringLiteral("B%1").arg(i + 1));
+        p.PercentualRL.push_back(base == 'L' ? valor : 0);
+        p.PercentualRB.push_back(base == 'B' ? valor : 0);
+        p.PercentualSM.push_back(base == 'S' ? valor : 0);
+        p.ValorFixo.push_back(base == 'F' ? valor : 0);
+    }
+    return p;
+}
+
+std::vector<double> Valores(const TRegArrayPensao& p)
+{
+    std::vector<double> r;
+    for (int i = 0; i < p.Quantidade; ++i)
+        r.push_back(p.PercentualRL[i] + p.PercentualRB[i] + p.PercentualSM[i] + p.ValorFixo[i]);
+    return r;
+}
+
+} // namespace
+
+// A termination's 13th withholds what the 13th payroll has not, per beneficiary:
+// 20 % of the whole 13th's net (3.250,00 - 283,40) less the 549,32 of the second
+// instalment; a fixed amount already withheld, nothing; never below 0.
+TEST(PensaoAlimenticia, DescontaPensoesPagasPorBeneficiario)
+{
+    struct Caso {
+        std::vector<std::pair<char, double>> entradas;
+        std::map<int, double> pagas;
+        std::vector<double> resto;
+        double total;
+    };
+    const Caso casos[] = {
+        {{{'L', 593.32}}, {{1, 549.32}}, {44.00}, 44.00},
+        {{{'F', 400.00}}, {{1, 400.00}}, {0}, 0},
+        {{{'B', 650.00}}, {}, {650.00}, 650.00},
+        {{{'L', 593.32}}, {{1, 600.00}}, {0}, 0},
+        // Only the beneficiary already paid loses; another's payment is not taken.
+        {{{'L', 300.00}, {'F', 200.00}}, {{2, 150.00}, {7, 80.00}}, {300.00, 50.00}, 350.00},
+    };
+    for (const Caso& c : casos) {
+        TRegArrayPensao p = Slots(c.entradas);
+        EXPECT_DOUBLE_EQ(DescontaPensoesPagas(p, c.pagas), c.total);
+        EXPECT_EQ(Valores(p), c.resto);
+    }
+}
+
+// The alimony never takes more than the payment leaves; it is cut, in proportion
+// with the cents shared so that they add up, to the largest total that fits once
+// its income tax is paid too.
+TEST(PensaoAlimenticia, LimitaPensoesAoQueOPagamentoDeixa)
+{
+    const TImpostoComPensao semImposto = [](double) { return 0.0; };
+    struct Caso {
+        std::vector<std::pair<char, double>> entradas;
+        double disponivel;
+        std::vector<double> valores;
+        double descontada, naoDescontada;
+    };
+    const Caso casos[] = {
+        // Fits: untouched.
+        {{{'F', 500.00}}, 600.00, {500.00}, 500.00, 0},
+        // 7 days of 1.518,00 (342,77) less INSS 25,71 leave 317,06 of a fixed 500,00.
+        {{{'F', 500.00}}, 317.06, {317.06}, 317.06, 182.94},
+        {{{'B', 300.00}, {'F', 100.00}}, 200.00, {150.00, 50.00}, 200.00, 200.00},
+        {{{'F', 100.00}, {'F', 100.00}, {'F', 100.00}}, 100.00, {33.33, 33.34, 33.33}, 100.00, 200.00},
+        // Nothing left (other deductions took it all): nothing withheld.
+        {{{'L', 80.00}}, -20.00, {0}, 0, 80.00},
+    };
+    for (const Caso& c : casos) {
+        TRegArrayPensao p = Slots(c.entradas);
+        const TPensoesLimitadas r = LimitaPensoes(p, c.disponivel, semImposto);
+        EXPECT_DOUBLE_EQ(r.Descontada, c.descontada);
+        EXPECT_DOUBLE_EQ(r.NaoDescontada, c.naoDescontada);
+        EXPECT_EQ(Valores(p), c.valores);
+    }
+
+    // 100 % of a second 13th instalment of 6.000,00 (INSS 649,60, advance 3.000,00):
+    // 2.350,40 left for the alimony and the tax it leaves. With 2.284,71 the base is
+    // 6.000,00 - 649,60 - 2.284,71 = 3.065,69, taxed 15 % less 394,16 = 65,69, and
+    // 2.284,71 + 65,69 = 2.350,40; one cent more does not fit.
+    const TImpostoComPensao imposto = Imposto2025(6000.00, 649.60, 0);
+    TRegArrayPensao p = Slots({{'B', 6000.00}});
+    const TPensoesLimitadas r = LimitaPensoes(p, 2350.40, imposto);
+    EXPECT_DOUBLE_EQ(r.Descontada, 2284.71);
+    EXPECT_DOUBLE_EQ(r.NaoDescontada, 3715.29);
+    EXPECT_DOUBLE_EQ(imposto(r.Descontada), 65.69);
+    EXPECT_GT(2284.72 + imposto(2284.72), 2350.40);
+}
+
+namespace {
+
 TLinhaPensao Linha(int id, const char* situacao, TDateTime dtRef, int anoIni, int mesIni,
                    double percentual = 10, const char* incidencia = "RL", double valor = 0)
 {

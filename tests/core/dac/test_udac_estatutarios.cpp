@@ -326,7 +326,10 @@ TEST_F(Estatutarios, DependentesQueContamNoMes)
         int ir, sf;
     } casos[] = {
         {"10", "2", 2, 2},
-        {"10", "3", 2, 1},   // the limit of 31/03 still counts in March
+        // The income-tax limit of 31/03 still counts in March; so does the family-
+        // allowance limit of 29/02, the day before a 14th birthday on 01/03: the
+        // quota is paid in the birthday's month.
+        {"10", "3", 2, 2},
         {"10", "4", 1, 1},
         {"11", "4", 1, 1},
         {"12", "4", 0, 0},
@@ -338,6 +341,36 @@ TEST_F(Estatutarios, DependentesQueContamNoMes)
         EXPECT_EQ(dac->RecuperaDependentesSF(c.matricula, "2024", c.mes, "Update"), c.sf);
     }
     EXPECT_THROW(dac->RecuperaDependentesIR("10", "2024", "treze", "Default"), Exception);
+}
+
+// The dependants a payment's tax deducts: the registered ones of the month; the
+// number typed in "Dependentes IR" only for whom none is registered for income tax.
+TEST_F(Estatutarios, DependentesQueOImpostoDeduz)
+{
+    Executa(kEmpregados);
+    Executa({
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DEPENDENTES_IR) "
+        "values (12, 'Carla', 1, 1, '01.02.2015', 2)",
+        "update EMPREGADO set DEPENDENTES_IR = 3 where MATRICULA in (10, 11)",
+        "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, IC_IR, DT_LIMITE_IR, IC_SF) "
+        "values (10, 1, 'Um', 'S', '31.03.2024', 'N')",
+        "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, IC_IR, IC_SF) values (11, 1, 'Outro', 'N', 'S')",
+    });
+    struct Caso {
+        const char* matricula;
+        const char* mes;
+        int dependentes;
+    } casos[] = {
+        {"10", "3", 1},  // the registered one, not the typed 3
+        {"10", "4", 0},  // past its limit: it no longer counts, nor does the typed number
+        {"11", "4", 3},  // registered only for the family allowance: the typed number
+        {"12", "4", 2},
+        {"13", "4", 0},
+        {"10 or 1=1", "4", 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(dac->RecuperaQtDependentesIR(c.matricula, "2024", c.mes, "Default"), c.dependentes)
+            << c.matricula << " " << c.mes;
 }
 
 TEST_F(Estatutarios, TetoDaDeducaoDoEmpregador)

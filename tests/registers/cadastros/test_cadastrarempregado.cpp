@@ -221,6 +221,58 @@ TEST_F(CadastroEmpregados, OpcaoFGTSECargaHorariaAcimaDe44)
     EXPECT_EQ(Empregado("DT_OPCAO_FGTS || ';' || CARGA_HORARIA_SEMANAL", 2), "2015-10-01;44.00000000000000");
 }
 
+// Housing is deducted at most at 25 % of the salary, and only for a dwelling other
+// than the workplace agreed in writing. Above 25 the save is refused naming the
+// limit, nothing stored. A rate the edit gives is asked about once, No focused;
+// answered No it is stored as 0, Yes as typed. A save that does not change it asks
+// nothing.
+TEST_F(CadastroEmpregados, MoradiaAte25PorCentoSoComAcordoEscrito)
+{
+    const QString limite = QString::fromUtf8(
+        "Alíquota Moradia superior a 25%! O desconto de moradia é de no máximo 25% do salário (CLT, art. 458, § 3º, "
+        "e LC 150/2015, art. 19).");
+    const QString pergunta = QString::fromUtf8(
+        "O desconto de moradia só é permitido quando a moradia fica em local diferente daquele em que o trabalho é "
+        "prestado e foi acordada por escrito entre as partes (LC 150/2015, art. 18, § 2º).\r\n\r\nA moradia do "
+        "empregado fica em outro local e foi acordada por escrito?\r\n\r\nRespondendo Não, a Alíquota Moradia é "
+        "gravada como 0.");
+    Preenche("Ana Lima", "01072025", "2000,00");
+    for (const char* acima : {"100", "25,01"}) {
+        SCOPED_TRACE(acima);
+        SeamTeste().chamadas.clear();
+        DigitaESai(f->edPcMoradia, QString::fromLatin1(acima));
+        Salva();
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{limite});
+        EXPECT_EQ(QApplication::focusWidget(), f->edPcMoradia);
+        EXPECT_EQ(f->DataSet()->State(), dsInsert);
+        EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+    }
+
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edPcMoradia, "25");
+    SeamTeste().respostas = {plat::mrNo};
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(SeamTeste().chamadas.back().padrao, plat::mbNo);
+    EXPECT_EQ(Empregado("PC_MORADIA"), "0");
+
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    Contrato();
+    DigitaESai(f->edPcMoradia, "25");
+    SeamTeste().respostas = {plat::mrYes};
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(Empregado("PC_MORADIA"), "25");
+
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    Digita(f->edNome, "Ana Lima Reis");
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("NOME || ';' || PC_MORADIA"), "Ana Lima Reis;25.00000000000000");
+}
+
 TEST_F(CadastroEmpregados, TelefonesGuardamOsDigitosECpfInvalidoERecusado)
 {
     Preenche("Ana Lima", "15032024");

@@ -9,6 +9,7 @@
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/processarferias.h"
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -83,7 +84,8 @@ protected:
 
     // The vacation of `dias` days from `inicio` of each employee, listed with the
     // acquisition period from `periodo` and processed in one run.
-    void ProcessaFerias(const QList<int>& matriculas, const char* periodo, const char* inicio, int dias)
+    // The run's memo is answered.
+    QStringList ProcessaFerias(const QList<int>& matriculas, const char* periodo, const char* inicio, int dias)
     {
         TfProcessarFerias* f = TfzForm::Cria<TfProcessarFerias>();
         f->Show();
@@ -112,7 +114,9 @@ protected:
         QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
         Processa();
         EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        const QStringList memo = f->memProcessamento->toPlainText().split('\n');
         delete f;
+        return memo;
     }
 
     // The salary of `mes`/`ano` of the named employees, processed in one run.
@@ -247,4 +251,21 @@ TEST_F(PensaoNoMesDeFerias, ValorFixoUmaVezComDuasFracoesNoMes)
     EXPECT_EQ(LinhasPensao("CONTRACHEQUE_FERIAS_X", 11, 2024, 7), "500.00");
     EXPECT_EQ(Pensoes(11, 2024, 7, 2), "1:Lia:12345678909:500.00:S");
     EXPECT_EQ(LinhasPensao("CONTRACHEQUE_SALARIO", 11, 2024, 7), "");
+}
+
+// A fixed order larger than the vacation receipt takes only what it leaves: 10 days
+// of 3.000,00 from 01/07/2024, 1.000,00 and the third 333,33, less INSS 100,00
+// (7,5 %) leave 1.233,33; the net is 0,00 and the run says 3.766,67 of the
+// 5.000,00 were not withheld.
+TEST_F(PensaoNoMesDeFerias, PensaoMaiorQueAsFeriasDescontaSoOQueSobra)
+{
+    Executa({Empregado(11, "Olga", "01.07.2023", 3000), Salario(11, "01.07.2023", 3000),
+             Pensao(11, "Lia", 0, "", 5000, "S")});
+    AreaMdiTeste area;
+    const QStringList memo = ProcessaFerias({11}, "01/07/2023", "01/07/2024", 10);
+    EXPECT_EQ(LinhasGravadas(*dac, "CONTRACHEQUE_FERIAS_X", " where MATRICULA = 11 and ANO = 2024 and MES = 7"),
+              "1.002:1000.00:C,1.003:333.33:C,2.008:100.00:D,2.013:1233.33:D,8.001:1333.33:C,8.002:1333.33:D,"
+              "8.003:0.00:C");
+    EXPECT_EQ(Pensoes(11, 2024, 7, 2), "1:Lia:12345678909:1233.33:S");
+    EXPECT_TRUE(memo.contains("  11 - Empregado 11: 3.766,67 da pensão não descontados")) << memo.join('|').toStdString();
 }

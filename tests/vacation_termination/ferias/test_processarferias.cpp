@@ -335,18 +335,16 @@ TEST_F(ProcessarFerias, PeriodoAquisitivoESaldo)
     f->edDtIniFerias->setText("01/04/2025");
     f->edDtIniFeriasExit();
     EXPECT_EQ(f->edDtFimFerias->text(), "");
-    // The focus was put back on the period: leaving it for the button says it
-    // again, then the missing end stops the row.
+    // No day to grant: the click is refused for its 0 days before the period is
+    // left, which would only say again that it is taken; an end typed in anyway
+    // changes nothing.
+    const QStringList zero{"Dias de Férias igual a 0! Informe quantos dias de férias são concedidos nesta fração."};
     ASSERT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
     f->btnIncluirListaClick();
-    EXPECT_EQ(Mensagens(), (QStringList{"As férias do período aquisitivo informado já foram gozadas!",
-                                        "O campo \"Dt Fim Férias\" deve conter valor!"}));
-    // An end typed in anyway: the row is refused for its 0 days.
+    EXPECT_EQ(Mensagens(), zero);
     f->edDtFimFerias->setText("30/04/2025");
     f->btnIncluirListaClick();
-    const QStringList m = Mensagens();
-    ASSERT_FALSE(m.isEmpty());
-    EXPECT_EQ(m.last(), "As férias do período aquisitivo informado já foram gozadas!");
+    EXPECT_EQ(Mensagens(), zero);
     EXPECT_TRUE(f->cdsLista()->IsEmpty());
     delete f;
 }
@@ -384,13 +382,14 @@ TEST_F(ProcessarFerias, InicioNoRepousoOuEmFeriado)
         }
     }
     // A start refused after a good one does not keep the good one's end: leaving
-    // it for the button refuses it again, and the missing end stops the row.
+    // it for the button refuses it again, and that is all the click says.
     f->edDtIniFerias->setText("07/04/2024");
     f->edDtIniFeriasExit();
     Mensagens();
     f->btnIncluirListaClick();
-    EXPECT_EQ(Mensagens(), (QStringList{"A data de início das férias não coincidir com o dia do repouso remunerado!",
-                                        "O campo \"Dt Fim Férias\" deve conter valor!"}));
+    EXPECT_EQ(Mensagens(),
+              QStringList{"A data de início das férias não coincidir com o dia do repouso remunerado!"});
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtIniFerias);
     EXPECT_TRUE(f->cdsLista()->IsEmpty());
     delete f;
 }
@@ -1013,5 +1012,65 @@ TEST_F(ProcessarFerias, SelecionarTodosMarcaCadaLinhaComHomonimos)
                               i % 7 == 0 && i < 140 ? QString("Maria Silva") : QString("Pessoa %1").arg(i, 3, 10, QChar('0')),
                               QString());
     ConfereSelecionarTodos(f, "Maria Silva", 150, 20, [f] { f->chkSelecionar->click(); });
+    delete f;
+}
+
+// 0 granted days list nothing, whatever else the entry holds, and the message
+// names the days field. Once 30 days were paid with the box at 0: refused for a
+// period "already taken", the focus went back to the period start, and the click
+// that left it again gave the days the period's balance under the click, listed
+// unseen (the entry is cleared at once). Left unchanged, the period now keeps the
+// days: that click is refused too. A new period start left by the click brings its
+// balance, which that click does not list: the next one lists the days shown. A row
+// of 0 days put in the list otherwise is left out by the run, nothing paid.
+TEST_F(ProcessarFerias, ZeroDiaNaoEListadoNemPago)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    const QString zero = "Dias de Férias igual a 0! Informe quantos dias de férias são concedidos nesta fração.";
+    Entra(f, 42, "", "08/04/2024");
+    ASSERT_EQ(f->edDtFimFerias->text(), "07/05/2024");
+    f->edDiasFracionados->setFocus();
+    f->edDiasFracionados->selectAll();
+    QTest::keyClick(f->edDiasFracionados, Qt::Key_0);
+    ASSERT_EQ(f->edDiasFracionados->value(), 0);
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{zero});
+    EXPECT_EQ(QApplication::focusWidget(), f->edDiasFracionados);
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    f->edDtIniPeriodo->setFocus();
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{zero});
+    EXPECT_EQ(f->edDiasFracionados->value(), 0);
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    f->edDiasFracionados->setValue(15);
+    ASSERT_EQ(f->edDtFimFerias->text(), "22/04/2024");
+    f->edDtIniPeriodo->setFocus();
+    f->edDtIniPeriodo->setText("01/03/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    EXPECT_EQ(f->edDiasFracionados->value(), 30);
+    EXPECT_EQ(f->edDtFimFerias->text(), "07/05/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), QStringList{"42 Vera 08/04/2024 07/05/2024 30 0 NUL N "});
+
+    f->Lista().Limpa();
+    Lista(f, 30, "01/07/2023", "01/07/2024", 0);
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_TRUE(relatorios.chamadas.empty());
+    for (const char* tabela : {"FERIAS_X", "CONTRACHEQUE_FERIAS_X", "GPS", "FGTS"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 30").arg(tabela)), 0) << tabela;
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"Nenhum empregado processado.", "1 empregado marcado não foi processado:",
+                           "  30 - Empregado 30: Dias de Férias igual a 0", "Processamento concluído..."}));
     delete f;
 }

@@ -1,9 +1,11 @@
 #include "areamdi.h"
 #include "combomouse.h"
 #include "vidalaboral.h"
+#include "tests/payroll/empregadocompensao.h"
 #include "tests/payroll/selecionartodos.h"
 #include "gravadorrelatorios.h"
 #include "tests/reports/linhacapturada.h"
+#include "tests/reports/poppler.h"
 #include "testutil.h"
 #include "core/base/datas.h"
 #include "core/base/formata.h"
@@ -22,6 +24,7 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "payroll/janelas/uhistoricofolha.h"
+#include "payroll/janelas/uprocessardecimo.h"
 #include "reports/ureports.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,6 +44,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -613,6 +618,28 @@ protected:
                 empregado(26, "Zélia", "01.02.2014", 800) + empregado(27, "Olga", "01.02.2014", 800));
     }
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
+    // The 13th of `ano` through its window: the first or the second instalment paid
+    // in `mes`, for the named employees.
+    void ProcessaDecimo(int ano, int mes, bool segunda, const QStringList& nomes)
+    {
+        DefineDataAtual(EncodeDate(ano, 12, 31));
+        const auto hoje = qScopeGuard([] { DefineDataAtual(0); });
+        std::unique_ptr<TfProcessarDecimo> d(TfzForm::Cria<TfProcessarDecimo>());
+        d->Show();
+        Processa();
+        d->edAno->setValue(ano);
+        d->edMes->setValue(mes);
+        Processa();
+        (segunda ? d->rbSegundaParcela : d->rbPrimeiraParcela)->setChecked(true);
+        for (const QString& nome : nomes) {
+            ASSERT_TRUE(d->Lista().Localiza(nome)) << nome.toStdString();
+            d->cdsLista()->Edit();
+            d->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+            d->cdsLista()->Post();
+        }
+        QTest::mouseClick(d->btnProcessar, Qt::LeftButton);
+        Processa();
+    }
     // Entered with notice indemnified and dismissed without cause, and ticked.
     void Lista(TfProcessarRescisao* f, int matricula, const char* rescisao)
     {
@@ -715,7 +742,7 @@ TEST_F(ExecutarRescisao, PensaoSobreSaldoEDecimoPagos)
     EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || BENEFICIARIO || ':' || cast(VR_PENSAO as numeric(18, 2)), "
                     "',') from (select * from PENSAO where MATRICULA = 35 and ANO_REFERENCIA = 2025 and "
                     "MES_REFERENCIA = 10 order by ID_REFERENCIA)"),
-              "1:Lia:716.86,3:Lia:663.03");
+              "1:Lia:716.86,4:Lia:663.03");
     EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_BASE_IRRF as numeric(18, 2)) || ':' || "
                     "cast(VR_IRRF as numeric(18, 2)), ',') from (select * from SIMPLES where MATRICULA = 35 and "
                     "ANO = 2025 and MES = 10 and ID_REFERENCIA in (32, 34) order by ID_REFERENCIA)"),
@@ -724,6 +751,130 @@ TEST_F(ExecutarRescisao, PensaoSobreSaldoEDecimoPagos)
                                            "2025 and MES_REFERENCIA = 10 and ID_REFERENCIA = 4",
                                            "Default"),
                      60.41);
+    delete f;
+}
+
+// The 13th of 2025 paid through its window before the termination: the advance in
+// November (no alimony), the second instalment in December. Then dismissed without
+// cause on 31/12/2025, notice indemnified (33 days, one avo projected): the
+// statement pays the whole 13th, 3.000,00 and 250,00, and repays the 3.000,00
+// already paid. Its alimony of the 13th is that of the whole 13th less what the
+// second instalment withheld, in a row of its own beside the 13th payroll's:
+// - 20 % of the net ("RL"): 20 % of 3.250,00 - 283,40 = 593,32, less 549,32
+//   (20 % of 3.000,00 - 253,40) = 44,00;
+// - a fixed 400,00 on the 13th: withheld once, by the second instalment.
+// The balance of December (3.000,00) withholds the month's alimony as a salary.
+TEST_F(ExecutarRescisao, PensaoDoDecimoJaPagoPelaFolhaDoDecimo)
+{
+    Executa(EmpregadoComOrdem(36, "Tânia", "01.01.2024", 3000, "20, 'RL', 0") +
+            EmpregadoComOrdem(37, "Vera", "01.01.2024", 3000, "0, 'RL', 400"));
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    ProcessaDecimo(2025, 11, false, {"Tânia", "Vera"});
+    ProcessaDecimo(2025, 12, true, {"Tânia", "Vera"});
+    TfProcessarRescisao* f = Abre();
+    Lista(f, 36, "31/12/2025");
+    Lista(f, 37, "31/12/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    const auto texto = [&](const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); };
+    struct Caso {
+        int matricula;
+        const char *decimo, *verbas, *pensoes;
+    };
+    const Caso casos[] = {
+        {36, "549.32", "1.063:3000.00,1.070:250.00,2.100:549.32,2.102:3000.00,2.122:44.00",
+         "1:549.32,3:549.32,4:44.00"},
+        {37, "400.00", "1.063:3000.00,1.070:250.00,2.100:400.00,2.102:3000.00", "1:400.00,3:400.00,4:0.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString m = QString::number(c.matricula);
+        EXPECT_EQ(texto("select cast(cast(VR_RUBRICA as numeric(18, 2)) as varchar(20)) from CONTRACHEQUE_DECIMO "
+                        "where MATRICULA = " + m +
+                        " and ID_PARCELA = 2 and ANO = 2025 and ID_RUBRICA = '2.013'"),
+                  c.decimo);
+        EXPECT_EQ(texto("select list(ID_RUBRICA || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') from (select * "
+                        "from VERBA_RESCISORIA where MATRICULA = " + m +
+                        " and ID_RUBRICA in ('1.063', '1.070', '2.100', '2.102', '2.122') order by ID_RUBRICA)"),
+                  c.verbas);
+        EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from (select * "
+                        "from PENSAO where MATRICULA = " + m +
+                        " and ANO_REFERENCIA = 2025 and MES_REFERENCIA = 12 order by ID_REFERENCIA)"),
+                  c.pensoes);
+    }
+    delete f;
+}
+
+// The advance (the first instalment) withholds no alimony, so a termination after
+// it withholds the whole 13th's: 6.000,00 with one dependant, 20 % of the net, the
+// 3.000,00 advance paid in September 2025, dismissed without cause on 31/10/2025;
+// the 13th the statement pays (5.000,00 and one projected avo, 500,00) withholds
+// 949,00, as it would with no advance, in the termination's own row.
+TEST_F(ExecutarRescisao, PensaoDoDecimoDepoisDoAdiantamento)
+{
+    Executa(EmpregadoComPensao());
+    Executa({"update PENSAO_ALIMENTICIA set INCIDENCIA = 'RL' where MATRICULA = 9",
+             "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, IC_IR, IC_SF) values "
+             "(9, 1, 'Filho', 'Caio', 'S', 'N')"});
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    ProcessaDecimo(2025, 9, false, {"Luís"});
+    TfProcessarRescisao* f = Abre();
+    Lista(f, 9, "31/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    const auto texto = [&](const QString& sql) { return dac->ComandoSelect(sql, "Default").trimmed(); };
+    EXPECT_EQ(texto("select list(ID_RUBRICA || ':' || cast(VR_RUBRICA as numeric(18, 2)), ',') from (select * from "
+                    "VERBA_RESCISORIA where MATRICULA = 9 and ID_RUBRICA in ('1.063', '1.070', '2.102', '2.122') "
+                    "order by ID_RUBRICA)"),
+              "1.063:5000.00,1.070:500.00,2.102:3000.00,2.122:949.00");
+    EXPECT_EQ(texto("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from (select * from "
+                    "PENSAO where MATRICULA = 9 order by ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
+              "1:1018.79,4:949.00");
+    delete f;
+}
+
+// An order larger than the statement never makes its net negative, nor makes the
+// employer top it up (1.115): a fixed 20.000,00 on the salary and the 13th, 3.000,00
+// dismissed without cause on 15/10/2025. The 13th's alimony gives way first, all of
+// it; the salary's takes what the statement leaves; the run says how much of the
+// 40.000,00 was not withheld.
+TEST_F(ExecutarRescisao, PensaoMaiorQueARescisaoDescontaSoOQueSobra)
+{
+    Executa(EmpregadoComOrdem(38, "Wilma", "01.01.2024", 3000, "0, 'RL', 20000"));
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Lista(f, 38, "15/10/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    const auto valor = [&](const char* rubrica) {
+        return dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where "
+                                                    "MATRICULA = 38 and ID_RUBRICA = '%1'")
+                                         .arg(QLatin1String(rubrica)),
+                                     "Default");
+    };
+    const double pensao = valor("2.100");
+    EXPECT_GT(pensao, 0);
+    EXPECT_DOUBLE_EQ(valor("2.122"), 0);
+    EXPECT_DOUBLE_EQ(valor("1.115"), 0);
+    EXPECT_DOUBLE_EQ(valor("8.003"), 0);
+    EXPECT_DOUBLE_EQ(valor("8.001"), valor("8.002"));
+    EXPECT_EQ(dac->ComandoSelect("select list(ID_REFERENCIA || ':' || cast(VR_PENSAO as numeric(18, 2)), ',') from "
+                                 "(select * from PENSAO where MATRICULA = 38 order by ID_REFERENCIA)",
+                                 "Default")
+                  .trimmed(),
+              QStringLiteral("1:%1,4:0.00").arg(pensao, 0, 'f', 2));
+    const QStringList memo = Memo(f);
+    EXPECT_TRUE(memo.contains("  38 - Wilma: " + FormatFloat("#,##0.00", ArredondaValor(40000 - pensao, 2)) +
+                              " da pensão não descontados"))
+        << memo.join('|').toStdString();
     delete f;
 }
 
@@ -947,6 +1098,90 @@ TEST_F(ExecutarRescisao, SalarioNaoPositivoPuladoComMotivo)
     delete f;
 }
 
+// Teresa, admitted 01/03/2023, with the year mistyped (01/01/2020): leaving the
+// date says so, and each click on "Incluir na Lista" leaves the field, which says
+// it once more (once per click, not once for the press and again for the click),
+// and lists nothing; so with a registered notice that brings such a date. Dates fine as entered whose admission changed in the register
+// since are refused by the click itself, the notice date's first. A row listed
+// before such a change is left out by the run, with the reason; nothing of it is
+// saved, and the employee stays on the payroll.
+TEST_F(ExecutarRescisao, DataAntesDaAdmissaoNaoEListadaNemProcessada)
+{
+    const QString rescisao = "Data Rescisão menor que Data Admissão! Verifique.";
+    const QString aviso = "Data Início Aviso menor que Data Admissão! Verifique.";
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    // Yara's registered notice, ending before her admission: entering her says it
+    // once (not again as the focus then moves on), and so does the click.
+    Executa({"update AVISO_PREVIO set DT_FIM = '15.02.2023', DT_FIM_AJUSTADA = '15.02.2023' where MATRICULA = 23"});
+    f->edMatricula->setFocus();
+    f->edMatricula->setText("23");
+    QTest::keyClick(f->edMatricula, Qt::Key_Tab);
+    EXPECT_EQ(Mensagens(), QStringList{rescisao});
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{rescisao});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "01/01/2020");
+    EXPECT_EQ(Mensagens(), QStringList{rescisao});
+    ASSERT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+    for (int clique = 0; clique < 2; ++clique) {
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{rescisao});
+        EXPECT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    }
+    f->btnProcessarClick();
+    EXPECT_TRUE(Memo(f).contains("Nenhum empregado marcado para processar."));
+
+    struct Caso {
+        const QString& tipo;
+        const char* aviso;
+        const char* rescisao;
+        const char* admissao;   // the register's, once the dates are entered
+        const QString& mensagem;
+        TbsEdit* campo;
+    };
+    const Caso casos[] = {
+        {kIndenizado, "", "15/05/2024", "01.06.2024", rescisao, f->edDtRescisao},
+        // A worked notice from 01/04/2024 ends the contract on 30/04/2024 (the
+        // termination date, computed, is not typed).
+        {kTrabalhado, "01/04/2024", "", "01.05.2024", aviso, f->edDtAvisoPrevio},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.admissao);
+        Executa({"update EMPREGADO set DT_ADMISSAO = '01.03.2023' where MATRICULA = 20"});
+        Entra(f, 20, kEmpregador, kMotivo02, c.tipo, c.aviso, c.rescisao);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        Executa({QStringLiteral("update EMPREGADO set DT_ADMISSAO = '%1' where MATRICULA = 20")
+                     .arg(QString::fromLatin1(c.admissao))});
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{c.mensagem});
+        EXPECT_EQ(QApplication::focusWidget(), c.campo);
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    }
+
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.03.2023' where MATRICULA = 20"});
+    Lista(f, 20, "15/05/2024");
+    Lista(f, 21, "15/05/2024");
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.06.2024' where MATRICULA = 20"});
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    const QStringList memo = Memo(f);
+    EXPECT_EQ(memo.mid(memo.size() - 4),
+              (QStringList{"1 empregado processado.", "1 empregado marcado não foi processado:",
+                           "  20 - Teresa: data da rescisão (15/05/2024) anterior à admissão (01/06/2024)",
+                           "Processamento concluído!"}));
+    EXPECT_TRUE(Documentos(relatorios, "20").isEmpty());
+    for (const char* tabela : {"RESCISAO", "VERBA_RESCISORIA", "GPS", "FGTS", "SIMPLES"})
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from %1 where MATRICULA = 20").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 20 and SITUACAO = 'A' and DT_DEMISSAO is null"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 21"), 1);
+    delete f;
+}
+
 // The statement and the eSocial documents of a termination are named after its
 // month, as its guides are. Undone in "Histórico Rescisões", they go to the
 // recycle bin with it, and nothing else does: not the employee's salary payslip of
@@ -1102,6 +1337,102 @@ TEST_F(ExecutarRescisao, MotivoSemAvisoNaoTemDiasDeAviso)
         EXPECT_EQ(Conta(QStringLiteral("select QT_DIAS_AVISO from RESCISAO where MATRICULA = %1").arg(k.matricula)),
                   QString::fromLatin1(k.dias).toInt())
             << k.matricula;
+    delete f;
+}
+
+namespace {
+
+// The dates of the first line below the label's that holds any, as pdftotext lays
+// the page out: the values of that row of boxes, left to right.
+QStringList DatasAbaixo(const QString& texto, const QString& rotulo)
+{
+    static const QRegularExpression data(QStringLiteral("\\d{2}/\\d{2}/\\d{4}"));
+    const QStringList linhas = texto.split(u'\n');
+    qsizetype i = 0;
+    while (i < linhas.size() && !linhas[i].contains(rotulo)) ++i;
+    while (++i < linhas.size()) {
+        QStringList datas;
+        for (auto it = data.globalMatch(linhas[i]); it.hasNext();) datas << it.next().captured();
+        if (!datas.isEmpty()) return datas;
+    }
+    return {};
+}
+
+} // namespace
+
+// A just cause and a death go without notice: their eSocial items name no notice
+// type and no projected date, and the statement's field 25 stays blank. A
+// dismissal without cause keeps its notice in lieu: "Aviso: Indenizado", the
+// contract projected by its 36 days (two full years of service), and the
+// termination date as the notice's.
+TEST_F(ExecutarRescisao, DocumentosSemAvisoNaJustaCausaENoFalecimento)
+{
+    Executa({Empregado(35, "Vera", "01.03.2023"), Salario(35, "01.03.2023")});
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    struct Caso {
+        int matricula;
+        const char* nome;
+        const QString& motivo;
+        QStringList verbas;  // admission, termination, payment, projected
+        QStringList termo;   // admission, notice, termination
+    };
+    const Caso casos[] = {
+        {20, "Teresa", kMotivo01, {"01/03/2023", "15/07/2025", "25/07/2025"}, {"01/03/2023", "15/07/2025"}},
+        {21, "Ursula", kMotivo10, {"01/06/2023", "15/07/2025", "25/07/2025"}, {"01/06/2023", "15/07/2025"}},
+        {35, "Vera", kMotivo02, {"01/03/2023", "15/07/2025", "25/07/2025", "20/08/2025"},
+         {"01/03/2023", "15/07/2025", "15/07/2025"}},
+    };
+    for (const Caso& k : casos) {
+        Entra(f, k.matricula, kEmpregador, k.motivo, kIndenizado, "", "15/07/2025");
+        f->btnIncluirListaClick();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString nome = QString::fromLatin1(k.nome);
+        const QString verbas = TextoPdf(PastaWork + "2025_07_Espelho_Verbas_Rescisorias_" + nome + ".pdf");
+        EXPECT_EQ(verbas.contains("Aviso:"), k.motivo == kMotivo02) << verbas.toStdString();
+        EXPECT_EQ(verbas.contains("Aviso: Indenizado"), k.motivo == kMotivo02) << verbas.toStdString();
+        EXPECT_EQ(DatasAbaixo(verbas, "DATA PROJETADA"), k.verbas) << verbas.toStdString();
+        const QString termo = TextoPdf(PastaWork + "2025_07_TermoRescisao_" + nome + ".pdf");
+        EXPECT_EQ(DatasAbaixo(termo, "DATA DO AVISO"), k.termo) << termo.toStdString();
+    }
+    delete f;
+}
+
+// A dismissal whose registered notice is worked for 30 of its 33 days and paid in
+// lieu for the other 3: the eSocial items project the contract by those 3 days
+// past its last day, 30/06/2025, to 03/07/2025; the statement dates the notice
+// on its start.
+TEST_F(ExecutarRescisao, AvisoTrabalhadoComDiasIndenizadosProjetaOContrato)
+{
+    Executa({Empregado(36, "Wilma", "01.06.2024"), Salario(36, "01.06.2024"),
+             "insert into AVISO_PREVIO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_INICIO, QT_DIAS_AVISO, DT_FIM, "
+             "QT_DIAS_CUMPRIDOS, QT_DIAS_INDENIZADOS, DT_FIM_AJUSTADA, TEMPO_SERVICO, DT_PAGAMENTO) values (36, "
+             "'Empregador', 'Trabalhado', 'SEM JUSTA CAUSA', '01.06.2025', 33, '03.07.2025', 30, 3, '30.06.2025', 366, "
+             "'10.07.2025')"});
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    f->edMatricula->setText("36");
+    f->edMatriculaExit();
+    EXPECT_EQ(f->edDtRescisao->text(), "30/06/2025");
+    f->btnIncluirListaClick();
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    const QString verbas = TextoPdf(PastaWork + "2025_06_Espelho_Verbas_Rescisorias_Wilma.pdf");
+    EXPECT_TRUE(verbas.contains("Aviso: Trabalhado")) << verbas.toStdString();
+    EXPECT_EQ(DatasAbaixo(verbas, "DATA PROJETADA"),
+              (QStringList{"01/06/2024", "30/06/2025", "10/07/2025", "03/07/2025"}))
+        << verbas.toStdString();
+    const QString termo = TextoPdf(PastaWork + "2025_06_TermoRescisao_Wilma.pdf");
+    EXPECT_EQ(DatasAbaixo(termo, "DATA DO AVISO"), (QStringList{"01/06/2024", "01/06/2025", "30/06/2025"}))
+        << termo.toStdString();
     delete f;
 }
 

@@ -78,6 +78,18 @@ QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : Q
 
 const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27", "33"};
 
+// A listed row whose date falls before the admission (the admission changed in the
+// register after the row was listed) ends no contract: the run leaves it out.
+QString MotivoDataAntesAdmissao(const TCalculoRescisao& c)
+{
+    using T = TCalculoRescisao::TDataAntesAdmissao;
+    const T antes = c.DataAntesAdmissao();
+    if (antes == T::Nenhuma) return {};
+    return QStringLiteral("data %1 (%2) anterior à admissão (%3)")
+        .arg(antes == T::Aviso ? QStringLiteral("do aviso prévio") : QStringLiteral("da rescisão"),
+             antes == T::Aviso ? c.prvDtAvisoPrevio : c.prvDtRescisao, c.prvDtAdmissao);
+}
+
 } // namespace
 
 TfProcessarRescisao::TfProcessarRescisao(QWidget* dono)
@@ -211,6 +223,7 @@ void TfProcessarRescisao::MontaEntrada()
     btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
     btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
     btnIncluirLista->setAutoDefault(false);
+    PreparaIncluirNaLista(btnIncluirLista);
     connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
     grade->addWidget(btnIncluirLista, 4, 1, 1, 2, Qt::AlignLeft);
     grade->setColumnStretch(5, 1);
@@ -546,7 +559,9 @@ void TfProcessarRescisao::edMatriculaExit()
         edTipoExit();
         edDtAvisoPrevioExit();
         edDtRescisaoExit();
-        btnIncluirLista->setFocus();
+        // A date refused just now keeps the focus: moving it on would leave the date
+        // again and say the same message twice.
+        if (!edDtRescisao->hasFocus()) btnIncluirLista->setFocus();
         return;
     }
     c.CarregaParametrosRescisao();
@@ -717,10 +732,8 @@ void TfProcessarRescisao::RecuperaDependentes()
     const TDateTime rescisao = DataLida(c.prvDtRescisao);
     const QString chave = Chave();
     if (rescisao <= 0 || chave.isEmpty()) return;
-    int n = fdm->RecuperaDependentesIR(chave, QString::number(RetornaAno(rescisao)),
-                                       QString::number(RetornaMes(rescisao)), kPadrao);
-    if (n == 0) n = InteiroLido(fdm->RecuperaEmpregado(chave, QStringLiteral("DEPENDENTES_IR"), kPadrao));
-    c.prvQtDependentes = n;
+    c.prvQtDependentes = fdm->RecuperaQtDependentesIR(chave, QString::number(RetornaAno(rescisao)),
+                                                      QString::number(RetornaMes(rescisao)), kPadrao);
 }
 
 void TfProcessarRescisao::edDtRescisaoExit()
@@ -785,7 +798,7 @@ void TfProcessarRescisao::edQtFeriasVencidasChange()
 void TfProcessarRescisao::btnIncluirListaClick()
 {
     if (Processando()) return;
-    btnIncluirLista->setFocus(Qt::OtherFocusReason);
+    if (!SaiDoControle(btnIncluirLista)) return;
     for (QWidget* w :
          std::initializer_list<QWidget*>{edMatricula, edIniciativa, edTipo, edDtRescisao, edIcReposicaoVaga})
         if (!DataValidate(w)) return;
@@ -845,6 +858,14 @@ void TfProcessarRescisao::btnIncluirListaClick()
 
     // The parameters are loaded first: loading clears the notice period the list keeps.
     c.CarregaParametrosRescisao();
+    // Nothing dated before the admission is listed, however the date came in (past
+    // its field's message, or with an admission changed in the register since).
+    if (const auto antes = c.DataAntesAdmissao(); antes != TCalculoRescisao::TDataAntesAdmissao::Nenhuma) {
+        const bool aviso = antes == TCalculoRescisao::TDataAntesAdmissao::Aviso;
+        Mensagem(aviso ? kAvisoAntesAdmissao : kRescisaoAntesAdmissao);
+        (aviso ? edDtAvisoPrevio : edDtRescisao)->setFocus();
+        return;
+    }
     try {
         c.AjustaMotivoPrazoDeterminado();
         c.CalculaPrazoAviso();
@@ -1126,6 +1147,7 @@ bool TfProcessarRescisao::ProcessaEmpregado()
 {
     if (!CarregaEmpregado()) return NaoProcessado(QStringLiteral("sem matrícula"));
     TCalculoRescisao& c = Rescisao();
+    if (const QString motivo = MotivoDataAntesAdmissao(c); !motivo.isEmpty()) return NaoProcessado(motivo);
     if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioBaseRescisao); !motivo.isEmpty())
         return NaoProcessado(motivo);
     CalculaEmpregado();

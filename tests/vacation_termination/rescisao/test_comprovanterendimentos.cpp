@@ -1,0 +1,227 @@
+#include "areamdi.h"
+#include "gravadorrelatorios.h"
+#include "tests/reports/linhacapturada.h"
+#include "vidalaboral.h"
+#include "testutil.h"
+#include "core/base/datas.h"
+#include "core/base/global.h"
+#include "payroll/janelas/uprocessardecimo.h"
+#include "payroll/janelas/uprocessarsalario.h"
+#include "payroll/processamento/listaempregados.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/controles/bsedit.h"
+#include "reports/janelas/formulariosfinanceiros.h"
+#include "reports/ureports.h"
+#include "vacation_termination/rescisao/janelas/processarrescisao.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include <QApplication>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+
+// The income statement of 2025 as the runs leave the year, printed through
+// "Formulários Financeiros": two employees of 6.000,00 with one dependant typed in
+// "Dependentes IR" (none registered) and a court order of 20 % of the net income
+// ("RL") on the salary and the 13th, both paid the salary of 09/2025. "Bia" got
+// the 13th's advance in 07/2025 and was dismissed without cause on 31/10/2025, the
+// notice indemnified; "Clara" got both instalments from the 13th run. Each 13th is
+// taxed apart: Quadro 5 holds it once, whoever paid it, and Quadro 3 none of it.
+
+namespace {
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+QStringList Empregado(int matricula, const char* nome)
+{
+    return {
+        QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                       "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (%1, '%2', 1, 1, "
+                       "'01.01.2024', '01.01.2024', 6000, 44, 'A', 1)")
+            .arg(matricula)
+            .arg(QLatin1String(nome)),
+        QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 6000)").arg(matricula),
+        QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
+                       "INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) "
+                       "values (%1, 1, 'Lucas', '12345678909', 20, 'RL', 0, 2025, 1, 'Registrada', '01.01.2025', "
+                       "'S', 'S', 'N')")
+            .arg(matricula),
+    };
+}
+
+class ComprovanteRendimentos : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+        Executa(Empregado(40, "Bia") + Empregado(41, "Clara"));
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A processing window opened on the month before `hoje`, `nomes` ticked and run.
+    template <class Janela>
+    void Processa(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
+    {
+        DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
+        Janela* f = TfzForm::Cria<Janela>();
+        f->Show();
+        ::Processa();
+        if (prepara) prepara(f);
+        for (const QString& nome : nomes) {
+            ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
+            Marca(f);
+        }
+        ProcessaEFecha(f);
+    }
+    // Ticks the list's current row.
+    static void Marca(TfProcessamento* f)
+    {
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    }
+    // Runs the ticked rows, which says nothing, and closes the window.
+    static void ProcessaEFecha(TfProcessamento* f)
+    {
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        ::Processa();
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        delete f;
+    }
+    void Decimo(int mes, bool segunda, const QString& nome)
+    {
+        Processa<TfProcessarDecimo>(mes, 2025, {nome}, [&](TfProcessarDecimo* f) {
+            (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
+        });
+    }
+    // Dismissed without cause, the notice indemnified, through the termination window.
+    void Rescinde(int matricula, const char* data)
+    {
+        DefineDataAtual(EncodeDate(2025, 11, 5));
+        auto* f = TfzForm::Cria<TfProcessarRescisao>();
+        f->Show();
+        ::Processa();
+        f->edMatricula->setText(QString::number(matricula));
+        f->edMatriculaExit();
+        const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
+        escolhe(f->edIniciativa, rescisao::kEmpregador);
+        f->edIniciativaExit();
+        escolhe(f->edMotivo, rescisao::kMotivo02);
+        f->edMotivoExit();
+        escolhe(f->edTipo, rescisao::kIndenizado);
+        f->edTipoExit();
+        f->edDtAvisoPrevioExit();
+        f->edDtRescisao->setText(QString::fromLatin1(data));
+        f->edDtRescisaoExit();
+        f->btnIncluirListaClick();
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula));
+        Marca(f);
+        ProcessaEFecha(f);
+    }
+
+    double Soma(const QString& tabela, int matricula, const char* rubricas)
+    {
+        return dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from %1 where MATRICULA = %2 "
+                                                    "and ID_RUBRICA in (%3)")
+                                         .arg(tabela)
+                                         .arg(matricula)
+                                         .arg(QLatin1String(rubricas)),
+                                     "Default");
+    }
+};
+
+} // namespace
+
+TEST_F(ComprovanteRendimentos, DecimoSoNoQuadro5QuemQuerQueOPague)
+{
+    {
+        TGravadorRelatorios documentos;
+        Decimo(7, false, "Bia");
+        Processa<TfProcessarSalario>(9, 2025, {"Bia", "Clara"});
+        Rescinde(40, "31/10/2025");
+        Decimo(11, false, "Clara");
+        Decimo(12, true, "Clara");
+    }
+    // The rows the statement reads. Bia's termination pays the 13th whole, 10/12 and
+    // the notice's projected avo, less the advance, with its own INSS, tax and
+    // alimony: 20 % of 5.500,00 - 579,60 - 175,42, the tax on 5.500,00 - 579,60 -
+    // 949,00 - 189,59 = 3.781,81 at 22,5 %. Clara's second instalment: 6.000,00 -
+    // 649,60 - 1.018,79 - 189,59 = 4.142,02 at 22,5 %.
+    const struct {
+        int matricula;
+        const char* rubricas;
+        double valor;
+    } linhas[] = {
+        {40, "'1.063'", 5000},   {40, "'1.070'", 500},    {40, "'2.102'", 3000},  {40, "'2.114'", 579.60},
+        {40, "'2.117'", 175.42}, {40, "'2.122'", 949.00},
+    };
+    for (const auto& l : linhas)
+        EXPECT_NEAR(Soma("VERBA_RESCISORIA", l.matricula, l.rubricas), l.valor, 0.001) << l.rubricas;
+    EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 41, "'2.010', '2.011', '2.013'"), 649.60 + 256.46 + 1018.79, 0.001);
+
+    TfReports m;
+    SeamLinhas captura(m.cdsCompRendimentos);
+    rk::SeamRelatorioGuard guarda(&captura);
+    AreaMdiTeste area;
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->Show();
+    ::Processa();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(6));
+
+    // September's salary is the same for both: 6.000,00, INSS 649,60, IRRF 256,46
+    // and alimony 1.018,79.
+    const double salario = 6000, inss = 649.60, irrf = 256.46, pensao = 1018.79;
+    const double rescisao301 = Soma("VERBA_RESCISORIA", 40, "'1.050'");
+    struct Caso {
+        const char* quem;
+        int matricula;
+        double r301, r302, r304, r305, r501, r502;
+    } const casos[] = {
+        // The termination's balance (1.050) is the year's income; its 13th, its
+        // 13th's INSS, tax and alimony are not. 5.01: 5.500,00 - 579,60 - 175,42 -
+        // 949,00 - the dependant's 189,59.
+        {"rescindida com adiantamento", 40, salario + rescisao301,
+         inss + Soma("VERBA_RESCISORIA", 40, "'2.113'"), pensao + Soma("VERBA_RESCISORIA", 40, "'2.100'"),
+         irrf + Soma("VERBA_RESCISORIA", 40, "'2.116'"), 3606.39, 175.42},
+        // The 13th run's alimony is left to 5.01: 6.000,00 - 649,60 - 256,46 -
+        // 1.018,79 - 189,59 (the dependant typed in "Dependentes IR", as its tax took it).
+        {"décimo pela folha", 41, salario, inss, pensao, irrf, 3885.56, 256.46},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quem);
+        f->edMatricula->setText(QString::number(c.matricula));
+        f->edMatriculaExit();
+        f->edAno7->setValue(2025);
+        captura.linhas.clear();
+        QTest::mouseClick(f->btnVisualizar(7), Qt::LeftButton);
+        ASSERT_EQ(captura.linhas.size(), 1u);
+        EXPECT_NEAR(captura.V("RUBRICA_3_01"), c.r301, 0.001);
+        EXPECT_NEAR(captura.V("RUBRICA_3_02"), c.r302, 0.001);
+        EXPECT_NEAR(captura.V("RUBRICA_3_04"), c.r304, 0.001);
+        EXPECT_NEAR(captura.V("RUBRICA_3_05"), c.r305, 0.001);
+        EXPECT_NEAR(captura.V("RUBRICA_5_01"), c.r501, 0.001);
+        EXPECT_NEAR(captura.V("RUBRICA_5_02"), c.r502, 0.001);
+        // Quadro 7 still names the 13th's alimony apart.
+        EXPECT_TRUE(captura.T("RUBRICA_7_00").contains(" - Sobre Décimo: ")) << captura.T("RUBRICA_7_00").toStdString();
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete f;
+}
