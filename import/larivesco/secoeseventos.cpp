@@ -102,6 +102,20 @@ bool GravaNaData(TImportacaoLarivesco& imp, const QString& tabela, qint64 matric
     return imp.GravaLinhaChaveada(tabela, matricula, {{coluna, data, true}}, [&] { imp.ExecutaSQL(sql, valores); });
 }
 
+// Fields 1 to 7 of a maternity-leave or sick-pay row: employee, first and last
+// day, and the year and month of each.
+struct Afastamento {
+    qint64 Matricula;
+    TDateTime Inicio;
+    QVariant Fim;
+    qint64 AnoInicio, MesInicio, AnoFim, MesFim;
+};
+
+Afastamento LeAfastamento(const TLinhaLarivesco& l)
+{
+    return {l.ComoEsta(1), l.DataObrigatoria(2), l.Data(3), l.Ano(4), l.Mes(5), l.Ano(6), l.Mes(7)};
+}
+
 bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
@@ -118,18 +132,13 @@ bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
 bool ImportaLicencaMaternidade(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
-    const qint64 matricula = l.ComoEsta(1);
-    const TDateTime inicio = l.DataObrigatoria(2);
-    const qint64 anoInicio = l.Ano(4);
-    const qint64 mesInicio = l.Mes(5);
-    const qint64 anoFim = l.Ano(6);
-    const qint64 mesFim = l.Mes(7);
+    const Afastamento a = LeAfastamento(l);
     const qint64 prazo = l.Contagem(8, QStringLiteral("prazo da licença"));
-    return GravaNaData(imp, QStringLiteral("LICENCA_MATERNIDADE"), matricula, QStringLiteral("DT_INICIO"), inicio,
+    return GravaNaData(imp, QStringLiteral("LICENCA_MATERNIDADE"), a.Matricula, QStringLiteral("DT_INICIO"), a.Inicio,
                        QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, "
                                       "ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
                                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
-                       {matricula, inicio, l.Data(3), anoInicio, mesInicio, anoFim, mesFim, prazo, l.Data(9),
+                       {a.Matricula, a.Inicio, a.Fim, a.AnoInicio, a.MesInicio, a.AnoFim, a.MesFim, prazo, l.Data(9),
                         l.Data(10)});
 }
 
@@ -157,17 +166,12 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
 bool ImportaAuxilioDoenca(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
-    const qint64 matricula = l.ComoEsta(1);
-    const TDateTime inicio = l.DataObrigatoria(2);
-    const qint64 anoInicio = l.Ano(4);
-    const qint64 mesInicio = l.Mes(5);
-    const qint64 anoFim = l.Ano(6);
-    const qint64 mesFim = l.Mes(7);
-    return GravaNaData(imp, QStringLiteral("AUXILIO_DOENCA"), matricula, QStringLiteral("DT_INICIO"), inicio,
+    const Afastamento a = LeAfastamento(l);
+    return GravaNaData(imp, QStringLiteral("AUXILIO_DOENCA"), a.Matricula, QStringLiteral("DT_INICIO"), a.Inicio,
                        QStringLiteral("update or insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
                                       "MES_INICIO, ANO_FIM, MES_FIM) values (?, ?, ?, ?, ?, ?, ?) "
                                       "matching (MATRICULA, DT_INICIO)"),
-                       {matricula, inicio, l.Data(3), anoInicio, mesInicio, anoFim, mesFim});
+                       {a.Matricula, a.Inicio, a.Fim, a.AnoInicio, a.MesInicio, a.AnoFim, a.MesFim});
 }
 
 // The payroll and the 13th salary read the flags as 'S' or 'N': an empty one

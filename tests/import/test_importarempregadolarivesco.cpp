@@ -32,6 +32,8 @@
 
 namespace {
 
+struct LinhaRecusada;
+
 class ImportarEmpregadoLarivesco : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,6 +82,8 @@ protected:
         EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
         delete janela;
     }
+
+    void ConfereRecusa(const LinhaRecusada& c);
 
     std::unique_ptr<TfImportarEmpregadoLarivesco> f;
     bool habilitados = true;
@@ -587,20 +591,41 @@ void GravaExportacaoCom(int numero, const QString& texto)
     GravaArquivo(PastaWorkspace + "larivesco.txt", linhas.join(u'\n').toUtf8());
 }
 
+// A line of the complete export written otherwise, and why the import refuses it.
+struct LinhaRecusada {
+    int linha;
+    const char* texto;
+    const char* secao;
+    const char* causa;
+};
+
 } // namespace
+
+// Imports the complete export with the line written as `c` says: the import is
+// cancelled with the section's message, the line, field and text, and nothing is
+// kept, not even the rows read before it.
+void ImportarEmpregadoLarivesco::ConfereRecusa(const LinhaRecusada& c)
+{
+    SCOPED_TRACE(c.texto);
+    SeamTeste().chamadas.clear();
+    GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
+    f->btnImportarClick();
+    const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
+    const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
+    EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
+    EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) || "
+                    "';' || (select count(*) from FALTA) || ';' || (select count(*) from GPS) || ';' || "
+                    "(select count(*) from SALARIO) || ';' || (select count(*) from LINHA_IMPORTACAO) from RDB$DATABASE"),
+              "0;0;0;0;0;0");
+}
 
 // Text where the file should hold an amount, hours or a count, and a number below
 // zero where none can be, stop the whole import at that line: nothing is kept, not
 // even the rows read before it, and the message names line, field and what it holds.
 TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportacao)
 {
-    struct Caso {
-        int linha;
-        const char* texto;
-        const char* secao;
-        const char* causa;
-    };
-    const Caso casos[] = {
+    const LinhaRecusada casos[] = {
         // Text: the salary of 02/2022 would be stored as 0 and the payroll would pay the current one.
         {11, "101|01/02/2022|2022|2|mil reais", "HISTÓRICO", "o campo 5 (\"mil reais\") não é um número."},
         {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
@@ -636,19 +661,7 @@ TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportaca
         {48, "101|05/03/2024|D|N|Terça|2024|3|5|-1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
          "o campo 9 (QT_FERIADOS_MES) não pode ser negativo (\"-1\")."},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        SeamTeste().chamadas.clear();
-        GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
-        f->btnImportarClick();
-        const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
-        const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
-        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
-        EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
-        EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) "
-                        "|| ';' || (select count(*) from GPS) || ';' || (select count(*) from SALARIO) from RDB$DATABASE"),
-                  "0;0;0;0");
-    }
+    for (const LinhaRecusada& c : casos) ConfereRecusa(c);
 
     // Empty amounts read as 0 where the file leaves them so, and a balance of hours
     // below zero is a balance: the file as it is imports whole.
@@ -668,13 +681,7 @@ TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportaca
 // line: the message names line, field and what it holds, and nothing is written.
 TEST_F(ImportarEmpregadoLarivesco, DataAnoMesOuSalarioQueNaoSeLeCancelaAImportacao)
 {
-    struct Caso {
-        int linha;
-        const char* texto;
-        const char* secao;
-        const char* causa;
-    };
-    const Caso casos[] = {
+    const LinhaRecusada casos[] = {
         // A date that is no date, where the row may leave the field empty: it was stored empty.
         {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
              "111.444.777-35|01/02/2022|1|1518,00||6|||12345678901|45||31/02/2022|||Ana Silva||||07|44|||1||||||||",
@@ -736,18 +743,5 @@ TEST_F(ImportarEmpregadoLarivesco, DataAnoMesOuSalarioQueNaoSeLeCancelaAImportac
         {12, "101|15/01/2024|2024|1|0,00",
          "HISTÓRICO", "o campo 5 (salário) não pode ser zero (\"0,00\")."},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        SeamTeste().chamadas.clear();
-        GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
-        f->btnImportarClick();
-        const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
-        const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
-        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
-        EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
-        EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) "
-                        "|| ';' || (select count(*) from FALTA) || ';' || (select count(*) from GPS) || ';' || "
-                        "(select count(*) from LINHA_IMPORTACAO) from RDB$DATABASE"),
-                  "0;0;0;0;0");
-    }
+    for (const LinhaRecusada& c : casos) ConfereRecusa(c);
 }
