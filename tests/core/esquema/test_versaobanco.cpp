@@ -242,7 +242,7 @@ TEST(VersaoBanco, CriacaoQueFalhaNoCommitEConcluidaNoInicioSeguinte)
          "Erro ao criar as tabelas do banco de dados!", "0"},
         // Rows of the seed pending in the committing transaction.
         {"dados", "begin execute statement 'select count(*) from RUBRICA' into n; when any do n = 0; end",
-         "Erro ao gravar os dados iniciais do banco de dados!", "48"},
+         "Erro ao gravar os dados iniciais do banco de dados!", "49"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
