@@ -373,7 +373,8 @@ void TImportacaoLarivesco::LimpaTabelasImportadas()
         // An employer with employees entered here stays: deleting it would take them along.
         if (linha.value(0).toLongLong() == 0) apaga.Executa({chave});
     }
+    // Their imported lines go with them (LINHA_IMPORTACAO cascades). An employee
+    // entered here keeps both rows and lines: forgetting the lines would bring back
+    // beside the user's correction a row the clean-up did not take.
     Preparada(QStringLiteral("delete from EMPREGADO where IC_IMPORTACAO = 'S'")).Executa();
-    // The lines imported for employees entered here are forgotten too: the file comes back whole.
-    Preparada(QStringLiteral("delete from LINHA_IMPORTACAO")).Executa();
 }

@@ -237,6 +237,12 @@ TEST_F(SecoesEventosBanco, LinhaJaImportadaNaoVoltaDepoisDeExcluida)
     EXPECT_EQ(Passos(), QStringList({"Importando REGISTRO FALTAS...", "=> Registros importados: 1",
                                      "Importação concluída!"}));
     EXPECT_EQ(Sel("select DATA from FALTA"), QStringList{"13/03/2024"});
+    // The clean-up takes only the employees imported, with their rows and lines:
+    // one entered here keeps both, and the deleted day stays deleted.
+    imp->LimparTabelas = true;
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel("select DATA from FALTA"), QStringList{"13/03/2024"});
+    imp->LimparTabelas = false;
     // A day the file gains later is a new line.
     EXPECT_EQ(Importa(QStringList(arquivo) << "7|15/03/2024||||||0|"), "");
     EXPECT_EQ(Sel("select DATA from FALTA order by DATA"), QStringList({"13/03/2024", "15/03/2024"}));
