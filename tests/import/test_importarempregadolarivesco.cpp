@@ -535,6 +535,7 @@ TEST_F(ImportarEmpregadoLarivesco, SalarioDoMesDepoisDeDataCorrigidaEReimportaca
     // Two overtime hours at 6,90 plus 50 %, and their paid rest; one day of
     // 1.518,00 / 31 discounted.
     EXPECT_EQ(ItemSalario(3, "1.013"), "1;20.70");
+    EXPECT_EQ(ItemSalario(3, "1.014"), "1;4.97");
     EXPECT_EQ(ItemSalario(3, "2.005"), "1;48.97");
     EXPECT_EQ(ItemSalario(3, "8.003"), "1;1443.40");
 }
