@@ -552,6 +552,10 @@ TEST_F(ImportarEmpregadoLarivesco, OpcaoFGTSVaziaSegueARegraDoCadastro)
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
     EXPECT_EQ(Valor("select DT_OPCAO_FGTS from EMPREGADO where MATRICULA = 101"), "01/02/2022");
+    // The FGTS of the 13th's first instalment of 2023 (8 % of 606,00) stays after the import.
+    EXPECT_EQ(Valor("select list(MES_REFERENCIA || ':' || cast(VR_FGTS as numeric(18, 2))) from FGTS "
+                    "where MATRICULA = 101 and ANO_REFERENCIA = 2023 and ID_REFERENCIA = 3"),
+              "11:48.48");
 
     ProcessaSalarioDaRosa(EncodeDate(2024, 6, 10));
     // 8 % of 1.518,00.
