@@ -86,8 +86,14 @@ QVariant TLinhaLarivesco::Digitos(int n) const { return SoNumeros(Campo(n)); }
 
 QVariant TLinhaLarivesco::Data(int n) const
 {
+    if (Campo(n).isEmpty()) return QVariant();
+    return DataObrigatoria(n);
+}
+
+TDateTime TLinhaLarivesco::DataObrigatoria(int n) const
+{
     TDateTime d;
-    if (!TryStrToDate(Campo(n), d)) return QVariant();
+    if (!TryStrToDate(Campo(n), d)) Recusa(n, Campo(n), QStringLiteral("uma data"));
     return d;
 }
 
@@ -140,6 +146,38 @@ qint64 TLinhaLarivesco::ComoEsta(int n, const QString& padrao) const
 qint64 TLinhaLarivesco::Contagem(int n, const QString& significado, const QString& padrao) const
 {
     return NaoNegativo(n, ComoEsta(n, padrao), significado);
+}
+
+qint64 TLinhaLarivesco::NaFaixa(int n, const QString& padrao, qint64 minimo, qint64 maximo,
+                                const QString& esperado) const
+{
+    QString t = Campo(n);
+    if (t.isEmpty()) t = padrao;
+    qint64 v = 0;
+    if (!larivesco::LeInteiro(t, v) || v < minimo || v > maximo) Recusa(n, t, esperado);
+    return v;
+}
+
+qint64 TLinhaLarivesco::Ano(int n, const QString& padrao) const
+{
+    return NaFaixa(n, padrao, AnoMinimo, AnoMaximo,
+                   QStringLiteral("um ano (de %1 a %2)").arg(AnoMinimo).arg(AnoMaximo));
+}
+
+qint64 TLinhaLarivesco::Mes(int n, const QString& padrao) const
+{
+    return NaFaixa(n, padrao, 1, 12, QStringLiteral("um mês (de 1 a 12)"));
+}
+
+qint64 TLinhaLarivesco::Dia(int n) const { return NaFaixa(n, {}, 1, 31, QStringLiteral("um dia do mês (de 1 a 31)")); }
+
+double TLinhaLarivesco::ValorPositivo(int n, const QString& significado) const
+{
+    if (Campo(n).isEmpty()) throw Exception(QStringLiteral("o campo %1 (%2) está vazio.").arg(n).arg(significado));
+    const double v = NaoNegativo(n, Saldo(n), significado);
+    if (v == 0)
+        throw Exception(QStringLiteral("o campo %1 (%2) não pode ser zero (\"%3\").").arg(n).arg(significado, Campo(n)));
+    return v;
 }
 
 void TLinhaLarivesco::RecusaNegativo(int n, const QString& significado) const

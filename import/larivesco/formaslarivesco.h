@@ -1,4 +1,5 @@
 #pragma once
+#include "core/base/datahora.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,8 +38,12 @@ public:
     QVariant LetrasSimples(int n) const;
     // digits only.
     QVariant Digitos(int n) const;
-    // date dd/MM/yyyy; null when empty or not a date.
+    // date dd/MM/yyyy; null when empty. Any other text that is no date of the
+    // calendar ("31/02/2024", "abc") refuses the row.
     QVariant Data(int n) const;
+    // date, required: a key or a month the row cannot do without; empty refuses
+    // the row too.
+    TDateTime DataObrigatoria(int n) const;
     // amount: 0 when empty. Any other text that is no number refuses the row, and so
     // does a number below zero: an amount, a base, a rate, hours or a count cannot be
     // one. `significado` names in the message what the field holds.
@@ -58,6 +63,14 @@ public:
     // A count as is (days, absences, dependants, 13th-salary twelfths): ComoEsta,
     // and not below zero.
     qint64 Contagem(int n, const QString& significado = {}, const QString& padrao = {}) const;
+    // A year, a month or a day of the month as is (the field, or `padrao` when it
+    // is empty): a whole number within its range, or the row is refused.
+    qint64 Ano(int n, const QString& padrao = {}) const;
+    qint64 Mes(int n, const QString& padrao = {}) const;
+    qint64 Dia(int n) const;
+    // An amount that is never true as zero (a salary): empty, zero or below zero
+    // refuses the row.
+    double ValorPositivo(int n, const QString& significado) const;
 
     // A value read from field n that cannot be true below zero (an amount, a
     // percentage, a count, a term): `valor` itself, or the row is refused naming
@@ -69,8 +82,13 @@ public:
         return valor;
     }
 
+    // Years the import takes in a year field.
+    static constexpr int AnoMinimo = 1900;
+    static constexpr int AnoMaximo = 2999;
+
 private:
     [[noreturn]] void RecusaNegativo(int n, const QString& significado) const;
+    qint64 NaFaixa(int n, const QString& padrao, qint64 minimo, qint64 maximo, const QString& esperado) const;
 
     QString prvTexto;
     QStringList prvCampos;

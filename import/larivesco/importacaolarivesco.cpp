@@ -1,10 +1,12 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "core/dados/fbcliente.h"
 #include "core/base/numeros.h"
+#include "core/base/datahora.h"
 #include "core/esquema/uajustesrelease.h"
 #include "core/dac/udac.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/leitorlarivesco.h"
+#include <QDate>
 #include <QFileInfo>
 #include <limits>
 
@@ -110,6 +112,7 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
     Adiciona(QStringLiteral("Importação iniciada. Poderá durar alguns minutos. Aguarde..."));
     Encerra();
     prvEstado.clear();
+    prvLinhasGravadas.clear();
     prvVersao = 1;
     prvIgnoradas = 0;
     prvFimArquivo = false;
@@ -303,6 +306,44 @@ QList<QVector<QVariant>> TImportacaoLarivesco::Linhas(const QString& sql, const 
     return Preparada(sql).Linhas(valores);
 }
 
+bool TImportacaoLarivesco::GravaLinhaChaveada(const QString& tabela, qint64 matricula,
+                                              const QList<ParteChaveLarivesco>& chave, const std::function<void()>& grava)
+{
+    QStringList textos, condicoes{QStringLiteral("MATRICULA = ?")};
+    QVariantList valores{matricula};
+    for (const ParteChaveLarivesco& p : chave) {
+        textos << (p.Data ? ParaQDate(p.Valor.toDouble()).toString(Qt::ISODate) : p.Valor.toString().trimmed());
+        condicoes << p.Coluna + QStringLiteral(" = ?");
+        valores << p.Valor;
+    }
+    // The key columns compare without case, as the line's key does.
+    const QString linha = textos.join(u' ').toUpper();
+    const QString qual = tabela + u' ' + QString::number(matricula);
+    auto gravadas = prvLinhasGravadas.find(qual);
+    if (gravadas == prvLinhasGravadas.end()) {
+        QSet<QString> lidas;
+        for (const QVector<QVariant>& l :
+             Linhas(QStringLiteral("select CHAVE from LINHA_IMPORTACAO where MATRICULA = ? and TABELA = ?"),
+                    {matricula, tabela}))
+            lidas.insert(l.value(0).toString().trimmed().toUpper());
+        gravadas = prvLinhasGravadas.insert(qual, lidas);
+    }
+    if (gravadas->contains(linha)) {
+        QVector<QVariant> achada;
+        if (!PrimeiraLinha(QStringLiteral("select 1 from %1 where %2").arg(tabela, condicoes.join(QStringLiteral(" and "))),
+                           valores, achada))
+            return false;
+        grava();
+        return true;
+    }
+    grava();
+    ExecutaSQL(QStringLiteral("update or insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?) "
+                              "matching (MATRICULA, TABELA, CHAVE)"),
+               {matricula, tabela, linha});
+    gravadas->insert(linha);
+    return true;
+}
+
 QString TImportacaoLarivesco::DescricaoRubrica(const QString& idRubrica)
 {
     if (!prvRubricasLidas) {
@@ -332,5 +373,8 @@ void TImportacaoLarivesco::LimpaTabelasImportadas()
         // An employer with employees entered here stays: deleting it would take them along.
         if (linha.value(0).toLongLong() == 0) apaga.Executa({chave});
     }
+    // Their imported lines go with them (LINHA_IMPORTACAO cascades). An employee
+    // entered here keeps both rows and lines: forgetting the lines would bring back
+    // beside the user's correction a row the clean-up did not take.
     Preparada(QStringLiteral("delete from EMPREGADO where IC_IMPORTACAO = 'S'")).Executa();
 }

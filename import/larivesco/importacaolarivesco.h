@@ -25,6 +25,14 @@ public:
     QString Causa;
 };
 
+// One column of the key of a row after the employee, with the value a line of
+// the file gives it.
+struct ParteChaveLarivesco {
+    QString Coluna;
+    QVariant Valor;
+    bool Data = false;   // a TDateTime
+};
+
 // The import of the older product's export ("larivesco.txt") without a window:
 // framing, dispatch of the sections, clean-up of an earlier import and the
 // adjustments after it. Everything a run writes goes into one update transaction
@@ -82,6 +90,14 @@ public:
     bool PrimeiraLinha(const QString& sql, const QVariantList& valores, QVector<QVariant>& linha);
     // Every row of a select on the update transaction, prepared once per run.
     QList<QVector<QVariant>> Linhas(const QString& sql, const QVariantList& valores);
+    // The keyed write of a line whose row is keyed by the employee and what the
+    // line gives (a day, a month, a kind and a first day). The keys of the lines
+    // written are kept per employee and table (LINHA_IMPORTACAO): a line written
+    // by an earlier import whose row is no longer at its key (the user deleted it,
+    // or replaced it by one on the corrected date) is not written again, and false
+    // is returned. Otherwise `grava` runs, the key is kept, and true is returned.
+    bool GravaLinhaChaveada(const QString& tabela, qint64 matricula, const QList<ParteChaveLarivesco>& chave,
+                            const std::function<void()>& grava);
     // Description of a pay item ("1.002"), read once per run; empty when unknown.
     QString DescricaoRubrica(const QString& idRubrica);
     // Values a section keeps for the rest of the run (emptied at each run).
@@ -109,4 +125,5 @@ private:
     QHash<QString, QString> prvRubricas;
     bool prvRubricasLidas = false;
     QHash<QString, QVariant> prvEstado;
+    QHash<QString, QSet<QString>> prvLinhasGravadas;   // by table and employee, read once per run
 };

@@ -94,13 +94,9 @@ QString ChaveAdmissao(qint64 matricula) { return QStringLiteral("admissão %1").
 QString CausaSemAdmissao(TImportacaoLarivesco& imp, qint64 matricula)
 {
     const QString semData = QStringLiteral("o empregado %1 não tem data de admissão").arg(matricula);
-    const QVariantList linha = imp.Estado().value(ChaveAdmissao(matricula)).toList();
-    if (linha.size() != 2) return semData + u'.';
-    const QString texto = linha.at(1).toString();
-    if (texto.isEmpty())
-        return semData + QStringLiteral(": o campo 15 da linha %1 está vazio.").arg(linha.at(0).toLongLong());
-    return semData +
-           QStringLiteral(": o campo 15 da linha %1 (\"%2\") não é uma data.").arg(linha.at(0).toLongLong()).arg(texto);
+    const QVariant linha = imp.Estado().value(ChaveAdmissao(matricula));
+    if (!linha.isValid()) return semData + u'.';
+    return semData + QStringLiteral(": o campo 15 da linha %1 está vazio.").arg(linha.toLongLong());
 }
 
 namespace {
@@ -149,10 +145,19 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         throw Exception(QStringLiteral("o campo 4 (data de nascimento, \"%1\") é posterior ao campo 15 "
                                        "(data de admissão, \"%2\").")
                             .arg(l.Campo(4), l.Campo(15)));
+    // Every date is read, and a text that is no date refuses the row, before anything is asked or written.
+    const QVariant demissao = l.Data(18), fimContrato = l.Data(26), fimProrrogacao = l.Data(35);
+    // Without an option date the payroll would pay no FGTS: an empty one is what
+    // the employee register stores for that admission.
+    QVariant opcaoFGTS = l.Data(25);
+    if (opcaoFGTS.isNull() && !admissao.isNull()) {
+        const QDate regra = DataOpcaoFGTS(ParaQDate(admissao.toDouble()), QDate());
+        if (regra.isValid()) opcaoFGTS = DeQDate(regra);
+    }
 
     ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADO where MATRICULA = ?"), matricula);
     // Imported without it; a later row that needs it names this line.
-    if (admissao.isNull()) imp.Estado()[ChaveAdmissao(matricula)] = QVariantList{l.Numero(), l.Campo(15)};
+    if (admissao.isNull()) imp.Estado()[ChaveAdmissao(matricula)] = l.Numero();
     else imp.Estado().remove(ChaveAdmissao(matricula));
     const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
     const bool demitido = !l.Campo(18).isEmpty();
@@ -170,11 +175,11 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null, null, null, null, null, null, null, null, 1, 'S', ?) "
             "matching (MATRICULA)"),
-        {matricula, empregador, l.Texto(3), l.Data(4), l.Texto(5), l.Texto(6), l.Texto(7), l.Texto(8), l.Texto(9),
-         l.Texto(10), l.Digitos(11), ctps.Numero, ctps.Serie, ctps.UF, l.Digitos(14), l.Data(15), l.Data(15),
-         dependentesIR, salario, l.Data(18), pcValeTransporte, pcAlimentacao, pcMoradia, l.Digitos(22), prazoContrato,
-         l.Data(25), l.Data(26), l.Texto(28), l.Texto(29), l.Digitos(31), GrauInstrucao(l.Campo(32)), cargaHoraria,
-         prazoProrrogacao, l.Data(35), dependentesSF, repouso, l.Texto(38), l.Texto(39), l.Texto(40),
+        {matricula, empregador, l.Texto(3), nascimento, l.Texto(5), l.Texto(6), l.Texto(7), l.Texto(8), l.Texto(9),
+         l.Texto(10), l.Digitos(11), ctps.Numero, ctps.Serie, ctps.UF, l.Digitos(14), admissao, admissao,
+         dependentesIR, salario, demissao, pcValeTransporte, pcAlimentacao, pcMoradia, l.Digitos(22), prazoContrato,
+         opcaoFGTS, fimContrato, l.Texto(28), l.Texto(29), l.Digitos(31), GrauInstrucao(l.Campo(32)), cargaHoraria,
+         prazoProrrogacao, fimProrrogacao, dependentesSF, repouso, l.Texto(38), l.Texto(39), l.Texto(40),
          l.Texto(41), municipio, paisNascimento, paisNacionalidade,
          demitido ? QStringLiteral("R") : QStringLiteral("A")});
     return true;

@@ -16,7 +16,7 @@ QString GrauInstrucao(const QString& campo);
 class TImportacaoLarivesco;
 
 // Why the employee has no admission date, for a later row that needs one: the line
-// of this run's employees' section whose field 15 was empty or no date, or else
+// of this run's employees' section whose field 15 was empty, or else
 // the employee alone ("o empregado 102 não tem data de admissão.").
 QString CausaSemAdmissao(TImportacaoLarivesco& imp, qint64 matricula);
 

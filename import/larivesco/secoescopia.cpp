@@ -15,11 +15,14 @@ ColunaCopia C(int posicao, FormaCampo forma, const char* coluna, int extra = 0)
     return ColunaCopia{posicao, forma, QString::fromLatin1(coluna), extra};
 }
 
-SecaoCopia S(const char* cabecalho, const char* tabela, QStringList chave, QList<ColunaCopia> colunas)
+SecaoCopia S(const char* cabecalho, const char* tabela, QStringList chave, QList<ColunaCopia> colunas,
+             bool lembraLinhas = false)
 {
     return SecaoCopia{QString::fromLatin1(cabecalho), QString::fromLatin1(tabela), std::move(chave),
-                      std::move(colunas)};
+                      std::move(colunas), lembraLinhas};
 }
+
+constexpr bool kLembraLinhas = true;
 
 } // namespace
 
@@ -27,13 +30,14 @@ const QList<SecaoCopia>& SecoesCopia()
 {
     static const QList<SecaoCopia> secoes = {
         S("[HORA_EXTRA]", "HORA_EXTRA", {"MATRICULA", "DATA", "PERIODO"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DATA"), C(3, F::Texto, "PERIODO"),
-           C(4, F::Texto, "IC_FERIADO"), C(5, F::Texto, "DIA_SEMANA"), C(6, F::ComoEsta, "ANO"),
-           C(7, F::ComoEsta, "MES"), C(8, F::Contagem, "QT_DOMINGOS_MES"), C(9, F::Contagem, "QT_FERIADOS_MES"),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::DataChave, "DATA"), C(3, F::Texto, "PERIODO"),
+           C(4, F::Texto, "IC_FERIADO"), C(5, F::Texto, "DIA_SEMANA"), C(6, F::Ano, "ANO"),
+           C(7, F::Mes, "MES"), C(8, F::Contagem, "QT_DOMINGOS_MES"), C(9, F::Contagem, "QT_FERIADOS_MES"),
            C(10, F::Contagem, "QT_DIAS_UTEIS_MES"), C(11, F::Quantia, "SALARIO_HORA"),
            C(12, F::Quantia, "PC_ADICIONAL"), C(13, F::Quantia, "PC_NOTURNO"), C(14, F::Quantia, "QT_HORAS"),
            C(15, F::Quantia, "QT_HORAS_NOTURNAS"), C(16, F::Quantia, "VR_HORAS"),
-           C(17, F::Quantia, "VR_REFLEXO_DSR"), C(18, F::Texto, "OJ394")}),
+           C(17, F::Quantia, "VR_REFLEXO_DSR"), C(18, F::Texto, "OJ394")},
+          kLembraLinhas),
         S("[AVISO_PREVIO]", "AVISO_PREVIO", {"MATRICULA"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "INICIATIVA"), C(3, F::Texto, "TIPO"),
            C(4, F::Texto, "MOTIVO"), C(5, F::Data, "DT_INICIO"), C(6, F::Contagem, "QT_DIAS_AVISO"),
@@ -45,31 +49,34 @@ const QList<SecaoCopia>& SecoesCopia()
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "DIA_SEMANA"), C(3, F::Parte, "ENT_1", 1),
            C(3, F::Parte, "SAI_1", 2), C(3, F::Parte, "ENT_2", 3), C(3, F::Parte, "SAI_2", 4)}),
         S("[ADICIONAL_NOTURNO]", "ADICIONAL_NOTURNO", {"MATRICULA", "ANO", "MES"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::ComoEsta, "ANO"), C(3, F::ComoEsta, "MES"),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Ano, "ANO"), C(3, F::Mes, "MES"),
            C(4, F::Contagem, "QT_DOMINGOS_MES"), C(5, F::Contagem, "QT_FERIADOS_MES"),
            C(6, F::Contagem, "QT_DIAS_UTEIS_MES"), C(7, F::Quantia, "SALARIO_HORA"), C(8, F::Quantia, "PC_NOTURNO"),
            C(9, F::Quantia, "QT_HORAS"), C(10, F::Quantia, "QT_HORAS_NOTURNAS"), C(11, F::Quantia, "VR_ADICIONAL"),
-           C(12, F::Quantia, "VR_REFLEXO_DSR"), C(13, F::Texto, "OJ394")}),
+           C(12, F::Quantia, "VR_REFLEXO_DSR"), C(13, F::Texto, "OJ394")},
+          kLembraLinhas),
         S("[PONTO]", "PONTO", {"MATRICULA", "DATA"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DATA"), C(3, F::Texto, "DIA_SEMANA"),
-           C(4, F::Texto, "OCORRENCIA"), C(5, F::ComoEsta, "ANO"), C(6, F::ComoEsta, "MES"),
-           C(7, F::ComoEsta, "DIA"), C(8, F::Texto, "ENT_NOR_1"), C(9, F::Texto, "SAI_NOR_1"),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::DataChave, "DATA"), C(3, F::Texto, "DIA_SEMANA"),
+           C(4, F::Texto, "OCORRENCIA"), C(5, F::Ano, "ANO"), C(6, F::Mes, "MES"), C(7, F::Dia, "DIA"),
+           C(8, F::Texto, "ENT_NOR_1"), C(9, F::Texto, "SAI_NOR_1"),
            C(10, F::Texto, "ENT_NOR_2"), C(11, F::Texto, "SAI_NOR_2"), C(12, F::Texto, "ENT_REG_1"),
            C(13, F::Texto, "SAI_REG_1"), C(14, F::Texto, "ENT_REG_2"), C(15, F::Texto, "SAI_REG_2"),
            C(16, F::Quantia, "HO_PREVISTAS_1"), C(17, F::Quantia, "HO_PREVISTAS_2"), C(18, F::Quantia, "HO_REALIZADAS_1"),
            C(19, F::Quantia, "HO_REALIZADAS_2"), C(20, F::Saldo, "SALDO_HORAS_1"), C(21, F::Saldo, "SALDO_HORAS_2"),
            C(22, F::Quantia, "HE_DIURNAS"), C(23, F::Quantia, "HE_NOTURNAS"), C(24, F::Quantia, "HE_DIURNAS_DOBRADAS"),
            C(25, F::Quantia, "HE_NOTURNAS_DOBRADAS"), C(26, F::Quantia, "PC_HO_NORMAL"),
-           C(27, F::Quantia, "PC_HO_DOBRADA"), C(28, F::Quantia, "PC_HO_NOTURNA"), C(29, F::Texto, "SITUACAO")}),
+           C(27, F::Quantia, "PC_HO_DOBRADA"), C(28, F::Quantia, "PC_HO_NOTURNA"), C(29, F::Texto, "SITUACAO")},
+          kLembraLinhas),
         S("[BANCO_HORAS]", "BANCO_HORAS", {"MATRICULA", "DATA"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DATA"), C(3, F::Texto, "DIA_SEMANA"),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::DataChave, "DATA"), C(3, F::Texto, "DIA_SEMANA"),
            C(4, F::Texto, "OCORRENCIA"), C(5, F::Saldo, "SALDO_HORAS_1"), C(6, F::Saldo, "SALDO_HORAS_2"),
            C(7, F::Quantia, "HE_DIURNAS"), C(8, F::Quantia, "HE_NOTURNAS"), C(9, F::Quantia, "HE_DIURNAS_DOBRADAS"),
            C(10, F::Quantia, "HE_NOTURNAS_DOBRADAS"), C(11, F::Quantia, "PC_HO_NORMAL"),
            C(12, F::Quantia, "PC_HO_DOBRADA"), C(13, F::Quantia, "PC_HO_NOTURNA"), C(14, F::Data, "DT_VENCIMENTO"),
-           C(15, F::Texto, "SITUACAO"), C(16, F::Data, "DT_REFERENCIA")}),
+           C(15, F::Texto, "SITUACAO"), C(16, F::Data, "DT_REFERENCIA")},
+          kLembraLinhas),
         S("[SIMPLES]", "SIMPLES", {"MATRICULA", "ANO", "MES", "ID_REFERENCIA"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::ComoEsta, "ANO"), C(3, F::ComoEsta, "MES"),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Ano, "ANO"), C(3, F::Mes, "MES"),
            C(4, F::ComoEsta, "ID_REFERENCIA"), C(5, F::Quantia, "VR_BASE_INSS"), C(6, F::Quantia, "VR_BASE_SAT"),
            C(7, F::Quantia, "VR_BASE_FGTS"), C(8, F::Quantia, "VR_BASE_IRRF"), C(9, F::Quantia, "VR_INSS_EMPREGADO"),
            C(10, F::Quantia, "VR_INSS_EMPREGADOR"), C(11, F::Quantia, "VR_SAT"), C(12, F::Quantia, "VR_FGTS"),
@@ -83,11 +90,13 @@ const QList<SecaoCopia>& SecoesCopia()
            C(8, F::Texto, "IC_SF"), C(9, F::Contagem, "IDADE_LIMITE_IR"), C(10, F::Contagem, "IDADE_LIMITE_SF"),
            C(11, F::Data, "DT_LIMITE_IR"), C(12, F::Data, "DT_LIMITE_SF")}),
         S("[LICENCA]", "LICENCA", {"MATRICULA", "TIPO", "DT_INICIO"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "TIPO"), C(3, F::Data, "DT_INICIO"),
-           C(4, F::Data, "DT_FIM"), C(5, F::ComoEsta, "ANO_INICIO"), C(6, F::ComoEsta, "MES_INICIO"),
-           C(7, F::ComoEsta, "ANO_FIM"), C(8, F::ComoEsta, "MES_FIM"), C(9, F::Texto, "OBSERVACAO")}),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "TIPO"), C(3, F::DataChave, "DT_INICIO"),
+           C(4, F::Data, "DT_FIM"), C(5, F::Ano, "ANO_INICIO"), C(6, F::Mes, "MES_INICIO"), C(7, F::Ano, "ANO_FIM"),
+           C(8, F::Mes, "MES_FIM"), C(9, F::Texto, "OBSERVACAO")},
+          kLembraLinhas),
         S("[PERIODO_AQUISITIVO]", "PERIODO_AQUISITIVO", {"MATRICULA", "DT_INICIO"},
-          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Data, "DT_INICIO"), C(3, F::Texto, "MOTIVO")}),
+          {C(1, F::ComoEsta, "MATRICULA"), C(2, F::DataChave, "DT_INICIO"), C(3, F::Texto, "MOTIVO")},
+          kLembraLinhas),
     };
     return secoes;
 }
@@ -110,6 +119,10 @@ QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha)
         switch (c.Forma) {
         case F::Texto: valores << linha.Texto(c.Posicao); break;
         case F::Data: valores << linha.Data(c.Posicao); break;
+        case F::DataChave: valores << linha.DataObrigatoria(c.Posicao); break;
+        case F::Ano: valores << linha.Ano(c.Posicao); break;
+        case F::Mes: valores << linha.Mes(c.Posicao); break;
+        case F::Dia: valores << linha.Dia(c.Posicao); break;
         case F::Saldo: valores << linha.Saldo(c.Posicao); break;
         case F::Quantia: valores << linha.Valor(c.Posicao, c.Coluna); break;
         case F::ComoEsta: valores << linha.ComoEsta(c.Posicao); break;
@@ -131,8 +144,19 @@ void RegistraSecoesCopia()
         s.ImportaLinha = [sql = ComandoCopia(copia), &copia](const TLinhaLarivesco& l, TImportacaoLarivesco& imp) {
             // Every conversion is done, and may fail, before the statement runs.
             const QVariantList valores = ValoresCopia(copia, l);
-            imp.ExecutaSQL(sql, valores);
-            return true;
+            if (!copia.LembraLinhas) {
+                imp.ExecutaSQL(sql, valores);
+                return true;
+            }
+            qint64 matricula = 0;
+            QList<ParteChaveLarivesco> chave;
+            for (int i = 0; i < copia.Colunas.size(); ++i) {
+                const ColunaCopia& c = copia.Colunas[i];
+                if (c.Coluna == QLatin1String("MATRICULA")) matricula = valores[i].toLongLong();
+                else if (copia.Chave.contains(c.Coluna))
+                    chave << ParteChaveLarivesco{c.Coluna, valores[i], c.Forma == F::DataChave};
+            }
+            return imp.GravaLinhaChaveada(copia.Tabela, matricula, chave, [&] { imp.ExecutaSQL(sql, valores); });
         };
         RegistraSecaoLarivesco(s);
     }

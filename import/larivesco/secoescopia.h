@@ -14,7 +14,11 @@ class TLinhaLarivesco;
 // How a field becomes its column's value.
 enum class FormaCampo {
     Texto,      // the field as it is, quotes and accents included
-    Data,       // dd/MM/yyyy; null when empty or no date
+    Data,       // dd/MM/yyyy; null when empty, and text that is no date refuses the row
+    DataChave,  // dd/MM/yyyy of a key: empty refuses the row too
+    Ano,        // a year, a month, a day of the month: whole numbers in their range,
+    Mes,        // or the row is refused
+    Dia,
     Saldo,      // a balance of hours, which may be below zero; 0 when empty, and text
                 // that is no number refuses the row
     Quantia,    // amount, rate or hours: as Saldo, and one below zero refuses the row
@@ -37,6 +41,10 @@ struct SecaoCopia {
     QString Tabela;       // "JORNADA"
     QStringList Chave;    // the table's primary key
     QList<ColunaCopia> Colunas;
+    // The key holds a date or a month the user may correct by deleting the row and
+    // entering another: a line already imported whose row is gone is not written
+    // again (TImportacaoLarivesco::GravaLinhaChaveada).
+    bool LembraLinhas = false;
 };
 
 // The ten sections, in the driver's order.

@@ -110,13 +110,13 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const bool segunda = l.Campo(4) != QLatin1String("0");
     if (!primeira && !segunda) return true;
 
-    const qint64 ano = l.ComoEsta(2);
+    const qint64 ano = l.Ano(2);
     const qint64 dependentes = l.Contagem(23);
     const TRegAvosDecimo avos = AvosDoAno(imp, l.Campo(1), admissao, int(ano));
     const double adiantamento = l.ValorObrigatorio(5);
 
     if (primeira) {
-        const qint64 mes = l.ComoEsta(3);
+        const qint64 mes = l.Mes(3);
         const double fgts = ArredondaValor(percentualFGTS / 100.0 * adiantamento, 2);
         GravaDecimo(imp, {matricula, 1, ano, mes, avos.QtDiasTrabalhados, avos.QtDiasFaltas, avos.QtDiasAuxilioDoenca,
                           avos.QtDiasLicencaMaternidade, avos.QtAvos, dependentes, 0.0, 0.0, percentualFGTS, 0.0,
@@ -128,7 +128,7 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     }
 
     if (segunda) {
-        const qint64 mes = l.ComoEsta(4);
+        const qint64 mes = l.Mes(4);
         const QString zero = QStringLiteral("0");
         const double decimo = l.ValorObrigatorio(6);
         const double irrf = l.ValorObrigatorio(7);
@@ -168,14 +168,6 @@ double Soma(const TLinhaLarivesco& l, std::initializer_list<int> campos)
     double s = 0;
     for (int n : campos) s += l.ValorObrigatorio(n);
     return ArredondaValor(s, 2);
-}
-
-// A date the row cannot do without: a text that is no date stops the import.
-TDateTime DataObrigatoria(const TLinhaLarivesco& l, int n)
-{
-    const QVariant d = l.Data(n);
-    if (d.isNull()) throw Exception(QStringLiteral("o campo %1 (\"%2\") não é uma data.").arg(n).arg(l.Campo(n)));
-    return d.toDouble();
 }
 
 QString Reais(double valor) { return QString::number(valor, 'f', 2).replace(u'.', u','); }
@@ -267,7 +259,7 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const bool guias = baseMesAnterior != 0 || baseMesRescisao != 0 || baseAviso != 0;
     // The termination month, for the guides and the movements copied.
     TDateTime rescisao = 0;
-    if (guias || outrosCreditos) rescisao = DataObrigatoria(l, 4);
+    if (guias || outrosCreditos) rescisao = l.DataObrigatoria(4);
     const QDate dataRescisao = ParaQDate(rescisao);
 
     // What an earlier import of this termination wrote goes first: its lines and

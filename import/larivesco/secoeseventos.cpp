@@ -13,25 +13,15 @@
 
 // Every row here belongs to an employee already in the database. The salary,
 // leave, sick-pay, absence and guide rows are keyed by employee and date (or
-// reference) and update in place when imported again. Vouchers and financial
+// reference) and update in place when imported again; a salary, leave, sick-pay
+// or absence row the user deleted or replaced by one on another date since the
+// line was imported is not brought back. Vouchers and financial
 // rows have no key in the file: a line is told by its employee, date, pay item and
 // its place among the file's lines of the same three, and the row it became keeps
 // that. The stored row that matches it is left as it is, the user may have
 // corrected it; a line with no match becomes a new movement.
 
 namespace {
-
-// A date the row cannot do without (it decides a key or a month).
-TDateTime DataObrigatoria(const TLinhaLarivesco& l, int n)
-{
-    const QVariant d = l.Data(n);
-    if (d.isNull()) {
-        if (l.Campo(n).isEmpty())
-            throw Exception(QStringLiteral("o campo %1 está vazio e devia trazer uma data.").arg(n));
-        throw Exception(QStringLiteral("o campo %1 (\"%2\") não é uma data.").arg(n).arg(l.Campo(n)));
-    }
-    return d.toDouble();
-}
 
 TDateTime PrimeiroDiaDoMes(TDateTime d)
 {
@@ -104,38 +94,58 @@ bool JaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matric
     return true;
 }
 
+// The keyed write of a row whose key is the employee and one date of the line,
+// unless the user has since deleted that row or replaced it by one on another date.
+bool GravaNaData(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& coluna,
+                 TDateTime data, const QString& sql, const QVariantList& valores)
+{
+    return imp.GravaLinhaChaveada(tabela, matricula, {{coluna, data, true}}, [&] { imp.ExecutaSQL(sql, valores); });
+}
+
+// Fields 1 to 7 of a maternity-leave or sick-pay row: employee, first and last
+// day, and the year and month of each.
+struct Afastamento {
+    qint64 Matricula;
+    TDateTime Inicio;
+    QVariant Fim;
+    qint64 AnoInicio, MesInicio, AnoFim, MesFim;
+};
+
+Afastamento LeAfastamento(const TLinhaLarivesco& l)
+{
+    return {l.ComoEsta(1), l.DataObrigatoria(2), l.Data(3), l.Ano(4), l.Mes(5), l.Ano(6), l.Mes(7)};
+}
+
 bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
-    const TDateTime alteracao = PrimeiroDiaDoMes(DataObrigatoria(l, 2));
-    const qint64 ano = l.ComoEsta(3);
-    const qint64 mes = l.ComoEsta(4);
-    imp.ExecutaSQL(QStringLiteral("update or insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO) "
-                                  "values (?, ?, ?, ?, ?) matching (MATRICULA, DT_ALTERACAO)"),
-                   {matricula, alteracao, ano, mes, l.Valor(5, QStringLiteral("salário"))});
-    return true;
+    const TDateTime alteracao = PrimeiroDiaDoMes(l.DataObrigatoria(2));
+    const qint64 ano = l.Ano(3);
+    const qint64 mes = l.Mes(4);
+    // A salary change to nothing is never true: the payroll would pay the current salary instead.
+    const double salario = l.ValorPositivo(5, QStringLiteral("salário"));
+    return GravaNaData(imp, QStringLiteral("ALTERACAO_SALARIAL"), matricula, QStringLiteral("DT_ALTERACAO"), alteracao,
+                       QStringLiteral("update or insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, "
+                                      "SALARIO) values (?, ?, ?, ?, ?) matching (MATRICULA, DT_ALTERACAO)"),
+                       {matricula, alteracao, ano, mes, salario});
 }
 
 bool ImportaLicencaMaternidade(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
-    const qint64 matricula = l.ComoEsta(1);
-    const qint64 anoInicio = l.ComoEsta(4);
-    const qint64 mesInicio = l.ComoEsta(5);
-    const qint64 anoFim = l.ComoEsta(6);
-    const qint64 mesFim = l.ComoEsta(7);
+    const Afastamento a = LeAfastamento(l);
     const qint64 prazo = l.Contagem(8, QStringLiteral("prazo da licença"));
-    imp.ExecutaSQL(QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
-                                  "MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
-                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
-                   {matricula, l.Data(2), l.Data(3), anoInicio, mesInicio, anoFim, mesFim, prazo, l.Data(9),
-                    l.Data(10)});
-    return true;
+    return GravaNaData(imp, QStringLiteral("LICENCA_MATERNIDADE"), a.Matricula, QStringLiteral("DT_INICIO"), a.Inicio,
+                       QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, "
+                                      "ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
+                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
+                       {a.Matricula, a.Inicio, a.Fim, a.AnoInicio, a.MesInicio, a.AnoFim, a.MesFim, prazo, l.Data(9),
+                        l.Data(10)});
 }
 
 bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
-    const TDateTime data = DataObrigatoria(l, 2);
+    const TDateTime data = l.DataObrigatoria(2);
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(data, ano, mes, dia);
     const double valor = l.Valor(3, QStringLiteral("valor do vale-transporte"));
@@ -156,16 +166,12 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
 bool ImportaAuxilioDoenca(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
-    const qint64 matricula = l.ComoEsta(1);
-    const qint64 anoInicio = l.ComoEsta(4);
-    const qint64 mesInicio = l.ComoEsta(5);
-    const qint64 anoFim = l.ComoEsta(6);
-    const qint64 mesFim = l.ComoEsta(7);
-    imp.ExecutaSQL(QStringLiteral("update or insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
-                                  "MES_INICIO, ANO_FIM, MES_FIM) values (?, ?, ?, ?, ?, ?, ?) "
-                                  "matching (MATRICULA, DT_INICIO)"),
-                   {matricula, l.Data(2), l.Data(3), anoInicio, mesInicio, anoFim, mesFim});
-    return true;
+    const Afastamento a = LeAfastamento(l);
+    return GravaNaData(imp, QStringLiteral("AUXILIO_DOENCA"), a.Matricula, QStringLiteral("DT_INICIO"), a.Inicio,
+                       QStringLiteral("update or insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
+                                      "MES_INICIO, ANO_FIM, MES_FIM) values (?, ?, ?, ?, ?, ?, ?) "
+                                      "matching (MATRICULA, DT_INICIO)"),
+                       {a.Matricula, a.Inicio, a.Fim, a.AnoInicio, a.MesInicio, a.AnoFim, a.MesFim});
 }
 
 // The payroll and the 13th salary read the flags as 'S' or 'N': an empty one
@@ -182,13 +188,14 @@ QString TextoNaoNulo(const QString& t) { return t.isNull() ? QStringLiteral("") 
 bool ImportaRegistroFaltas(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
-    imp.ExecutaSQL(QStringLiteral("update or insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, "
-                                  "IC_REPOUSO, DT_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
-                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DATA)"),
-                   {matricula, l.Data(2), l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"),
-                    TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6),
-                    l.Valor(7, QStringLiteral("minutos")), l.Valor(8, QStringLiteral("horas")), SimOuNao(l, 9)});
-    return true;
+    const TDateTime dia = l.DataObrigatoria(2);
+    return GravaNaData(imp, QStringLiteral("FALTA"), matricula, QStringLiteral("DATA"), dia,
+                       QStringLiteral("update or insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, "
+                                      "IC_REPOUSO, DT_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
+                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DATA)"),
+                       {matricula, dia, l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"),
+                        TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6), l.Valor(7, QStringLiteral("minutos")),
+                        l.Valor(8, QStringLiteral("horas")), SimOuNao(l, 9)});
 }
 
 // Termination dates by employee, read once per run on the read transaction:
@@ -221,7 +228,7 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     // The registration is the third field here.
     if (!imp.ConfereEmpregado(l.Campo(3))) return false;
     const qint64 matricula = l.ComoEsta(3);
-    const TDateTime data = DataObrigatoria(l, 1);
+    const TDateTime data = l.DataObrigatoria(1);
     const bool credito = l.Campo(5) == QLatin1String("C");
     bool rescisao = DescricaoDeRescisao(l.Campo(6));
     if (!credito && !rescisao) {
@@ -267,11 +274,11 @@ bool TemValorGPS(const TLinhaLarivesco& l, int empregador, int empregado)
 bool ImportaGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
-    const qint64 ano = l.ComoEsta(2);
-    const qint64 mes = l.ComoEsta(3);
+    const qint64 ano = l.Ano(2);
+    const qint64 mes = l.Mes(3);
     const int referencia = ReferenciaGPS(l.Campo(4));
-    const qint64 anoRecolhimento = l.ComoEsta(5, l.Campo(2));
-    const qint64 mesRecolhimento = l.ComoEsta(6, l.Campo(3));
+    const qint64 anoRecolhimento = l.Ano(5, l.Campo(2));
+    const qint64 mesRecolhimento = l.Mes(6, l.Campo(3));
     if (!TemValorGPS(l, 7, 8)) return true;
 
     const double empregador = l.ValorObrigatorio(7);
@@ -303,8 +310,8 @@ bool ImportaGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 bool ImportaPagamentoGPS(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
-    const qint64 ano = l.ComoEsta(2);
-    const qint64 mes = l.ComoEsta(3);
+    const qint64 ano = l.Ano(2);
+    const qint64 mes = l.Mes(3);
     const int referencia = ReferenciaGPS(l.Campo(4));
     const double abatimento = l.Valor(11, QStringLiteral("abatimento de IR"));
     // Checked even when no guide row is written: a damaged amount refuses the file.

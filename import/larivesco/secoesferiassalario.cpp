@@ -29,14 +29,6 @@ double Soma(const TLinhaLarivesco& l, std::initializer_list<int> campos)
     return ArredondaValor(s, 2);
 }
 
-// A date the row cannot do without: a text that is no date stops the import.
-TDateTime DataObrigatoria(const TLinhaLarivesco& l, int n)
-{
-    const QVariant d = l.Data(n);
-    if (d.isNull()) throw Exception(QStringLiteral("o campo %1 (\"%2\") não é uma data.").arg(n).arg(l.Campo(n)));
-    return d.toDouble();
-}
-
 ItemContracheque Item(const char* rubrica, double valor, bool escreve, const QString& dc, const QString& tributacao,
                       double quantidade = 0)
 {
@@ -133,8 +125,8 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
     // Every field is converted before the first statement.
     const qint64 matricula = l.ComoEsta(1);
-    const qint64 ano = l.ComoEsta(2);
-    const qint64 mes = l.ComoEsta(3);
+    const qint64 ano = l.Ano(2);
+    const qint64 mes = l.Mes(3);
     const qint64 fracao = l.ComoEsta(4);
     const qint64 diasPrevistos = l.Contagem(20);
     const qint64 diasConcedidos = l.Contagem(21);
@@ -160,15 +152,13 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const bool salarioFamilia = CampoDiferenteDeZero(l, 36);
     const double cotas = salarioFamilia ? double(l.Contagem(35)) : 0.0;
     const bool debitosMes = CampoDiferenteDeZero(l, 19);
-    if (debitosMes && (mes < 1 || mes > 12))
-        throw Exception(QStringLiteral("o campo 3 (\"%1\") não é um mês.").arg(l.Campo(3)));
 
     // The share after the start's month comes from the dates whatever the
     // processing mark says: with zeros, the month's readers would put the
     // whole INSS base in the first month.
     RateioMesSeguinte rateio;
     if (!l.Campo(5).isEmpty() && !l.Campo(6).isEmpty())
-        rateio = RateiaFeriasMesSeguinte(DataObrigatoria(l, 5), DataObrigatoria(l, 6), inssEmpregado, inssEmpregador,
+        rateio = RateiaFeriasMesSeguinte(l.DataObrigatoria(5), l.DataObrigatoria(6), inssEmpregado, inssEmpregador,
                                          baseINSS);
 
     imp.ExecutaSQL(
@@ -230,8 +220,8 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     if (!TContrachequeLarivesco::ConfereLinha(imp, kSalario, l)) return false;
 
     const qint64 matricula = l.ComoEsta(1);
-    const qint64 ano = l.ComoEsta(2);
-    const qint64 mes = l.ComoEsta(3);
+    const qint64 ano = l.Ano(2);
+    const qint64 mes = l.Mes(3);
     const qint64 dependentes = l.Contagem(39);
     const qint64 diasFerias = l.Contagem(40);
     const qint64 diasSalario = l.Contagem(44);
@@ -251,8 +241,6 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     const double cotas = salarioFamilia ? double(l.Contagem(36)) : 0.0;
     const bool creditosMes = CampoDiferenteDeZero(l, 5);
     const bool debitosMes = CampoDiferenteDeZero(l, 16);
-    if ((creditosMes || debitosMes) && (mes < 1 || mes > 12))
-        throw Exception(QStringLiteral("o campo 3 (\"%1\") não é um mês.").arg(l.Campo(3)));
 
     imp.ExecutaSQL(
         QStringLiteral("update or insert into SALARIO (MATRICULA, ANO, MES, QT_DIAS_SALARIO, QT_FALTAS, QT_DIAS_FERIAS, "

@@ -66,7 +66,6 @@ TEST(FormasLarivesco, CadaFormaDeCampo)
     EXPECT_EQ(l.Texto(2).toString(), "D'Ávila");
     EXPECT_EQ(l.Digitos(3).toString(), "03145678909");
     EXPECT_EQ(l.LetrasSimples(10).toString(), "acao 7");
-    EXPECT_TRUE(l.Data(4).isNull());
     EXPECT_EQ(FormataData(l.Data(5).toDouble(), "dd/MM/yyyy"), "10/03/2024");
     EXPECT_TRUE(l.Data(8).isNull());
     EXPECT_DOUBLE_EQ(l.Valor(6), 1234.56);
@@ -86,6 +85,10 @@ TEST(FormasLarivesco, CadaFormaDeCampo)
         }
         return "nenhum";
     };
+    // A date of no calendar is never read as an empty one; a key date cannot be empty.
+    EXPECT_EQ(erro([&] { l.Data(4); }), "o campo 4 (\"31/02/2024\") não é uma data.");
+    EXPECT_EQ(erro([&] { l.DataObrigatoria(8); }), "o campo 8 está vazio e devia trazer uma data.");
+    EXPECT_EQ(FormataData(l.DataObrigatoria(5), "dd/MM/yyyy"), "10/03/2024");
     // Text where an amount or a count belongs is never read as 0.
     EXPECT_EQ(erro([&] { l.Valor(7); }), "o campo 7 (\"12,5x\") não é um número.");
     EXPECT_EQ(erro([&] { l.Saldo(7); }), "o campo 7 (\"12,5x\") não é um número.");

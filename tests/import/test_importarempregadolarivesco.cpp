@@ -1,4 +1,6 @@
+#include "areamdi.h"
 #include "banconovo.h"
+#include "gravadorrelatorios.h"
 #include "core/base/global.h"
 #include "core/dac/udac.h"
 #include "events/janelas/registraralteracaosalarial.h"
@@ -8,12 +10,14 @@
 #include "import/janelasimportacao.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
+#include "payroll/janelas/uprocessarsalario.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/ajuda/manualajuda.h"
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
 #include "testutil.h"
+#include "vidalaboral.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -27,6 +31,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+struct LinhaRecusada;
 
 class ImportarEmpregadoLarivesco : public ::testing::Test {
 protected:
@@ -76,6 +82,8 @@ protected:
         EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
         delete janela;
     }
+
+    void ConfereRecusa(const LinhaRecusada& c);
 
     std::unique_ptr<TfImportarEmpregadoLarivesco> f;
     bool habilitados = true;
@@ -352,6 +360,210 @@ TEST_F(ImportarEmpregadoLarivesco, DataOuRubricaCorrigidaNaoDobraALinhaNaReimpor
               "1;50.00");
 }
 
+// The registers never move a key date in place: a wrong day is corrected by
+// deleting the row and entering it again on the right one. The line of the file is
+// known all the same: importing the file again writes no second row beside the
+// corrected one, and the corrected row stays as the user left it.
+TEST_F(ImportarEmpregadoLarivesco, DataCorrigidaNaoVoltaNaReimportacao)
+{
+    struct Caso {
+        const char* tabela;
+        const char* linhas;     // the employee's rows, by key
+        QStringList correcao;   // what the user did
+        const char* antes;
+        const char* depois;
+        const char* valor;      // a value the user set on the corrected row
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {"FALTA",
+         "select count(*) || ';' || list(DATA, ', ') from (select * from FALTA where MATRICULA = 101 order by DATA)",
+         {"delete from FALTA where MATRICULA = 101 and DATA = '12.03.2024'",
+          "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, IC_REPOUSO, QT_MINUTOS, QT_HORAS, "
+          "IC_DSR) values (101, '14.03.2024', 'N', 'Sem Justificativa', 'N', 0, 0, 'S')"},
+         "2;2024-03-12, 2024-03-13", "2;2024-03-13, 2024-03-14",
+         "select IC_DSR from FALTA where MATRICULA = 101 and DATA = '14.03.2024'", "S"},
+        {"ALTERACAO_SALARIAL",
+         "select count(*) || ';' || list(DT_ALTERACAO, ', ') from (select * from ALTERACAO_SALARIAL "
+         "where MATRICULA = 101 order by DT_ALTERACAO)",
+         {"delete from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.01.2024'",
+          "insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, SALARIO) "
+          "values (101, '01.02.2024', 2024, 2, 1518)"},
+         "2;2022-02-01, 2024-01-01", "2;2022-02-01, 2024-02-01",
+         "select MES from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.02.2024'", "2"},
+        {"LICENCA_MATERNIDADE",
+         "select count(*) || ';' || list(DT_INICIO, ', ') from LICENCA_MATERNIDADE where MATRICULA = 102",
+         {"update LICENCA_MATERNIDADE set DT_INICIO = '02.04.2024', DT_FIM = '30.08.2024' where MATRICULA = 102"},
+         "1;2024-04-01", "1;2024-04-02",
+         "select DT_FIM from LICENCA_MATERNIDADE where MATRICULA = 102", "30/08/2024"},
+        {"AUXILIO_DOENCA", "select count(*) || ';' || list(DT_INICIO, ', ') from AUXILIO_DOENCA where MATRICULA = 201",
+         {"update AUXILIO_DOENCA set DT_INICIO = '04.09.2023' where MATRICULA = 201"}, "1;2023-09-02", "1;2023-09-04",
+         "select DT_FIM from AUXILIO_DOENCA where MATRICULA = 201", "20/09/2023"},
+        {"LICENCA", "select count(*) || ';' || list(DT_INICIO, ', ') from LICENCA where MATRICULA = 201",
+         {"update LICENCA set DT_INICIO = '10.04.2023', OBSERVACAO = 'Corrigida' where MATRICULA = 201"},
+         "1;2023-04-03", "1;2023-04-10", "select OBSERVACAO from LICENCA where MATRICULA = 201", "Corrigida"},
+        {"HORA_EXTRA", "select count(*) || ';' || list(DATA, ', ') from HORA_EXTRA where MATRICULA = 101",
+         {"update HORA_EXTRA set DATA = '06.03.2024', DIA_SEMANA = 'Quarta' where MATRICULA = 101"},
+         "1;2024-03-05", "1;2024-03-06", "select DIA_SEMANA from HORA_EXTRA where MATRICULA = 101", "Quarta"},
+        {"PONTO", "select count(*) || ';' || list(DATA, ', ') from PONTO where MATRICULA = 101",
+         {"update PONTO set DATA = '05.03.2024', DIA = 5, DIA_SEMANA = 'Terça' where MATRICULA = 101"},
+         "1;2024-03-04", "1;2024-03-05", "select DIA from PONTO where MATRICULA = 101", "5"},
+        {"BANCO_HORAS", "select count(*) || ';' || list(DATA, ', ') from BANCO_HORAS where MATRICULA = 101",
+         {"update BANCO_HORAS set DATA = '05.03.2024', DIA_SEMANA = 'Terça' where MATRICULA = 101"},
+         "1;2024-03-04", "1;2024-03-05", "select DIA_SEMANA from BANCO_HORAS where MATRICULA = 101", "Terça"},
+        // Siblings: the acquisition period's restart and the month of the night premium.
+        {"PERIODO_AQUISITIVO",
+         "select count(*) || ';' || list(DT_INICIO, ', ') from PERIODO_AQUISITIVO where MATRICULA = 201",
+         {"update PERIODO_AQUISITIVO set DT_INICIO = '15.06.2023' where MATRICULA = 201"}, "1;2023-06-01",
+         "1;2023-06-15", "select MOTIVO from PERIODO_AQUISITIVO where MATRICULA = 201", "Retorno da licença"},
+        {"ADICIONAL_NOTURNO",
+         "select count(*) || ';' || list(ANO || '/' || MES, ', ') from ADICIONAL_NOTURNO where MATRICULA = 102",
+         {"update ADICIONAL_NOTURNO set MES = 4 where MATRICULA = 102"}, "1;2024/3", "1;2024/4",
+         "select VR_ADICIONAL from ADICIONAL_NOTURNO where MATRICULA = 102", "12,84"},
+    };
+    QFile::remove(PastaWorkspace + "larivesco.txt");
+    ASSERT_TRUE(QFile::copy(PastaFontes() + "tests/import/dados/exportacao_completa.txt", PastaWorkspace + "larivesco.txt"));
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_EQ(Valor(c.linhas), c.antes);
+        for (const QString& sql : c.correcao) SQL(sql);
+        EXPECT_EQ(Valor(c.linhas), c.depois);
+    }
+    // A row left on its date is the file's: the keyed write puts the file's values back.
+    SQL("update FALTA set JUSTIFICATIVA = 'Mudada' where MATRICULA = 101 and DATA = '13.03.2024'");
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_EQ(Valor(c.linhas), c.depois);
+        EXPECT_EQ(Valor(c.valor), c.fica);
+    }
+    EXPECT_EQ(Valor("select JUSTIFICATIVA from FALTA where MATRICULA = 101 and DATA = '13.03.2024'"),
+              "Consulta médica");
+    // The lines that stayed on their keys are counted as imported, the corrected ones not.
+    EXPECT_TRUE(Log().contains("Importando REGISTRO FALTAS...")) << Log().join("|").toStdString();
+    const qsizetype faltas = Log().indexOf("Importando REGISTRO FALTAS...");
+    EXPECT_EQ(Log().value(faltas + 1), "=> Registros importados: 2");
+
+    // Cleaning the imported tables first brings the file back whole.
+    f->chkLimparTabelas->setChecked(true);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_EQ(Valor(c.linhas), c.antes);
+    }
+}
+
+namespace {
+
+void ProcessaEventos()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Runs "Processar Salários" for Rosa Silva (101) on the month it proposes on
+// `hoje`, the one before, with a recorder as the report module.
+void ProcessaSalarioDaRosa(TDateTime hoje)
+{
+    ImportaTabelasDoPrograma();
+    DefineUxPreferences();
+    DefineRzPreferences();
+    AreaMdiTeste area;
+    DefineDataAtual(hoje);
+    TfProcessarSalario* p = TfzForm::Cria<TfProcessarSalario>();
+    p->Show();
+    ProcessaEventos();
+    ASSERT_TRUE(p->Lista().Localiza("Rosa Silva"));
+    TDataSet* lista = p->cdsLista();
+    lista->Edit();
+    lista->FieldByName("PROCESSAR")->SetAsBoolean(true);
+    lista->Post();
+    TGravadorRelatorios relatorios;
+    p->btnProcessarClick();
+    ProcessaEventos();
+    EXPECT_TRUE(p->memProcessamento->toPlainText().contains("1 empregado processado."))
+        << p->memProcessamento->toPlainText().toStdString();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete p;
+    DefineDataAtual(0);
+}
+
+// A payslip line of Rosa's salary: "count;sum".
+QString ItemSalario(int mes, const char* rubrica)
+{
+    return Valor(QStringLiteral("select count(*) || ';' || coalesce(cast(sum(VR_RUBRICA) as numeric(18, 2)), 0) "
+                                "from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = %1 "
+                                "and ID_RUBRICA = '%2'")
+                     .arg(mes)
+                     .arg(QString::fromLatin1(rubrica)));
+}
+
+} // namespace
+
+// The money of a corrected date: March's absence moved from 12/03 to 14/03 and its
+// overtime from 05/03 to 06/03, as the registers do it (deleted and entered again),
+// then the file imported again. The salary of 03/2024 pays the overtime and
+// discounts the absence once.
+TEST_F(ImportarEmpregadoLarivesco, SalarioDoMesDepoisDeDataCorrigidaEReimportacao)
+{
+    QFile::remove(PastaWorkspace + "larivesco.txt");
+    ASSERT_TRUE(QFile::copy(PastaFontes() + "tests/import/dados/exportacao_completa.txt", PastaWorkspace + "larivesco.txt"));
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    SQL("delete from FALTA where MATRICULA = 101 and DATA = '12.03.2024'");
+    SQL("insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, IC_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
+        "values (101, '14.03.2024', 'N', 'Sem Justificativa', 'N', 0, 0, 'S')");
+    SQL("delete from HORA_EXTRA where MATRICULA = 101 and DATA = '05.03.2024'");
+    SQL("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, IC_FERIADO, DIA_SEMANA, ANO, MES, QT_DOMINGOS_MES, "
+        "QT_FERIADOS_MES, QT_DIAS_UTEIS_MES, SALARIO_HORA, PC_ADICIONAL, PC_NOTURNO, QT_HORAS, QT_HORAS_NOTURNAS, "
+        "VR_HORAS, VR_REFLEXO_DSR, OJ394) values (101, '06.03.2024', 'D', 'N', 'Quarta', 2024, 3, 5, 1, 25, 6.90, 50, "
+        "0, 2, 0, 20.70, 4.97, '1')");
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    ASSERT_EQ(Valor("select count(*) from FALTA where MATRICULA = 101 and DATA between '01.03.2024' and '31.03.2024'"),
+              "2");
+    ASSERT_EQ(Valor("select count(*) from HORA_EXTRA where MATRICULA = 101"), "1");
+
+    ProcessaSalarioDaRosa(EncodeDate(2024, 4, 10));
+    // Two overtime hours at 6,90 plus 50 %, and their paid rest; one day of
+    // 1.518,00 / 31 discounted.
+    EXPECT_EQ(ItemSalario(3, "1.013"), "1;20.70");
+    EXPECT_EQ(ItemSalario(3, "1.014"), "1;4.97");
+    EXPECT_EQ(ItemSalario(3, "2.005"), "1;48.97");
+    EXPECT_EQ(ItemSalario(3, "8.003"), "1;1443.40");
+}
+
+// An employee whose FGTS option date the file leaves empty, admitted in 2022,
+// opts on the admission, as the employee register stores it: the payroll then
+// deposits the FGTS of the month.
+TEST_F(ImportarEmpregadoLarivesco, OpcaoFGTSVaziaSegueARegraDoCadastro)
+{
+    QByteArray exportacao = LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
+    ASSERT_TRUE(exportacao.contains("|45||01/02/2022|||Ana Silva|"));
+    exportacao.replace("|45||01/02/2022|||Ana Silva|", "|45|||||Ana Silva|");
+    GravaArquivo(PastaWorkspace + "larivesco.txt", exportacao);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select DT_OPCAO_FGTS from EMPREGADO where MATRICULA = 101"), "01/02/2022");
+    // The FGTS of the 13th's first instalment of 2023 (8 % of 606,00) stays after the import.
+    EXPECT_EQ(Valor("select list(MES_REFERENCIA || ':' || cast(VR_FGTS as numeric(18, 2))) from FGTS "
+                    "where MATRICULA = 101 and ANO_REFERENCIA = 2023 and ID_REFERENCIA = 3"),
+              "11:48.48");
+
+    ProcessaSalarioDaRosa(EncodeDate(2024, 6, 10));
+    // 8 % of 1.518,00.
+    EXPECT_EQ(Valor("select cast(VR_FGTS as numeric(18, 2)) from FGTS where MATRICULA = 101 and ANO_REFERENCIA = 2024 "
+                    "and MES_REFERENCIA = 5 and ID_REFERENCIA = 1"),
+              "121,44");
+}
+
 TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarNada)
 {
     QFile modelo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
@@ -384,20 +596,41 @@ void GravaExportacaoCom(int numero, const QString& texto)
     GravaArquivo(PastaWorkspace + "larivesco.txt", linhas.join(u'\n').toUtf8());
 }
 
+// A line of the complete export written otherwise, and why the import refuses it.
+struct LinhaRecusada {
+    int linha;
+    const char* texto;
+    const char* secao;
+    const char* causa;
+};
+
 } // namespace
+
+// Imports the complete export with the line written as `c` says: the import is
+// cancelled with the section's message, the line, field and text, and nothing is
+// kept, not even the rows read before it.
+void ImportarEmpregadoLarivesco::ConfereRecusa(const LinhaRecusada& c)
+{
+    SCOPED_TRACE(c.texto);
+    SeamTeste().chamadas.clear();
+    GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
+    f->btnImportarClick();
+    const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
+    const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
+    EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
+    EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) || "
+                    "';' || (select count(*) from FALTA) || ';' || (select count(*) from GPS) || ';' || "
+                    "(select count(*) from SALARIO) || ';' || (select count(*) from LINHA_IMPORTACAO) from RDB$DATABASE"),
+              "0;0;0;0;0;0");
+}
 
 // Text where the file should hold an amount, hours or a count, and a number below
 // zero where none can be, stop the whole import at that line: nothing is kept, not
 // even the rows read before it, and the message names line, field and what it holds.
 TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportacao)
 {
-    struct Caso {
-        int linha;
-        const char* texto;
-        const char* secao;
-        const char* causa;
-    };
-    const Caso casos[] = {
+    const LinhaRecusada casos[] = {
         // Text: the salary of 02/2022 would be stored as 0 and the payroll would pay the current one.
         {11, "101|01/02/2022|2022|2|mil reais", "HISTÓRICO", "o campo 5 (\"mil reais\") não é um número."},
         {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
@@ -433,19 +666,7 @@ TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportaca
         {48, "101|05/03/2024|D|N|Terça|2024|3|5|-1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
          "o campo 9 (QT_FERIADOS_MES) não pode ser negativo (\"-1\")."},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        SeamTeste().chamadas.clear();
-        GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
-        f->btnImportarClick();
-        const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromUtf8(c.secao));
-        const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
-        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
-        EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
-        EXPECT_EQ(Valor("select (select count(*) from EMPREGADO) || ';' || (select count(*) from ALTERACAO_SALARIAL) "
-                        "|| ';' || (select count(*) from GPS) || ';' || (select count(*) from SALARIO) from RDB$DATABASE"),
-                  "0;0;0;0");
-    }
+    for (const LinhaRecusada& c : casos) ConfereRecusa(c);
 
     // Empty amounts read as 0 where the file leaves them so, and a balance of hours
     // below zero is a balance: the file as it is imports whole.
@@ -458,4 +679,74 @@ TEST_F(ImportarEmpregadoLarivesco, ValorQueNaoENumeroOuNegativoCancelaAImportaca
     EXPECT_EQ(Valor("select SALARIO from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.02.2022'"),
               "1212");
     EXPECT_EQ(Valor("select SALDO_HORAS_1 from PONTO where MATRICULA = 101"), "-0,08");
+}
+
+// A date that is no date of the calendar, a key date left empty, a year, month or
+// day out of its range and a salary change to nothing stop the whole import at that
+// line: the message names line, field and what it holds, and nothing is written.
+TEST_F(ImportarEmpregadoLarivesco, DataAnoMesOuSalarioQueNaoSeLeCancelaAImportacao)
+{
+    const LinhaRecusada casos[] = {
+        // A date that is no date, where the row may leave the field empty: it was stored empty.
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+             "111.444.777-35|01/02/2022|1|1518,00||6|||12345678901|45||31/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 25 (\"31/02/2022\") não é uma data."},
+        {9, "201|20|Clara Nunes|15/07/1975|Feminino|Viúva|Rua B, 20|Jardim|Campinas|SP|13010-000|||"
+             "333.444.555-60|01/06/2020||1412,00|abc|||||90||01/06/2020|||||||09|||||Sábado|||||||",
+         "EMPREGADO", "o campo 18 (\"abc\") não é uma data."},
+        {8, "102|10|Joana Souza|10/13/1990|Feminino|Solteira|Rua A, 10|Centro|São Paulo|SP|01310-100||"
+             "23456;002;SP|222.333.444-05|01/03/2023||1412,00||6||||90||01/03/2023|||||||05|40|||||||||||",
+         "EMPREGADO", "o campo 4 (\"10/13/1990\") não é uma data."},
+        // An impossible admission left the employee without one, and the 13th salary refused.
+        {8, "102|10|Joana Souza|10/10/1990|Feminino|Solteira|Rua A, 10|Centro|São Paulo|SP|01310-100||"
+             "23456;002;SP|222.333.444-05|31/02/2023||1412,00||6||||90||01/03/2023|||||||05|40|||||||||||",
+         "EMPREGADO", "o campo 15 (\"31/02/2023\") não é uma data."},
+        {17, "102|01/04/2024|31/02/2024|2024|4|2024|8|151|30/03/2024|30/08/2024",
+         "LICENÇA-MATERNIDADE", "o campo 3 (\"31/02/2024\") não é uma data."},
+        {36, "101|2024|3|1|84,72|105,90|abc|15/04/2024|0|190,62|0",
+         "PAGAMENTO GPS", "o campo 7 (\"abc\") não é uma data."},
+        {50, "201|Empregador|Trabalhado|Dispensa sem justa causa|32/01/2024|30|14/03/2024|30|30|14/03/2024|3|"
+             "15/03/2024|Campinas, 14 de fevereiro de 2024",
+         "AVISO PRÉVIO", "o campo 5 (\"32/01/2024\") não é uma data."},
+        {59, "101|04/03/2024|Segunda|Normal|0|1|1|0|0|0|50|100|20|31/02/2025|Pendente|01/03/2024",
+         "BANCO HORAS", "o campo 14 (\"31/02/2025\") não é uma data."},
+        {63, "101|1|Filho(a)|Pedro Silva|10/10/2015|12345678909|S|S|21|14|abc|10/10/2029",
+         "DEPENDENTE", "o campo 11 (\"abc\") não é uma data."},
+        // A date that keys the row, empty or no date: the engine refused it without naming the field.
+        {25, "101|31/02/2024||||||0|",
+         "REGISTRO FALTAS", "o campo 2 (\"31/02/2024\") não é uma data."},
+        {23, "201||20/09/2023|2023|9|2023|9",
+         "AUXÍLIO-DOENÇA", "o campo 2 está vazio e devia trazer uma data."},
+        {48, "101||D|N|Terça|2024|3|5|1|25|6,90|50|0|2|0|20,70|4,97|1",
+         "HORA EXTRA", "o campo 2 está vazio e devia trazer uma data."},
+        {57, "101|abc|Segunda|Normal|2024|3|4|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|-0,08|1|"
+             "1|0|0|0|50|100|20|Pendente",
+         "PONTO", "o campo 2 (\"abc\") não é uma data."},
+        {65, "201|21||28/04/2023|2023|4|2023|4|Licença não remunerada",
+         "LICENÇA", "o campo 3 está vazio e devia trazer uma data."},
+        {67, "201|31/06/2023|Retorno da licença",
+         "PERÍODO AQUISITIVO", "o campo 2 (\"31/06/2023\") não é uma data."},
+        // A year, month or day out of its range: a guide or payslip of year -5.
+        {33, "101|-5|3|1|||84,72|105,90",
+         "GPS", "o campo 2 (\"-5\") não é um ano (de 1900 a 2999)."},
+        {40, "101|-5|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|"
+             "1668,00|0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 2 (\"-5\") não é um ano (de 1900 a 2999)."},
+        {11, "101|01/02/2022|2022|13|1212,00",
+         "HISTÓRICO", "o campo 4 (\"13\") não é um mês (de 1 a 12)."},
+        {61, "101|2024|0|1|1518,00|1518,00|1518,00|0|113,85|121,44|12,14|121,44|48,58|0|07/04/2024|07/04/2024|"
+             "07/04/2024|15/04/2024|0",
+         "SIMPLES", "o campo 3 (\"0\") não é um mês (de 1 a 12)."},
+        {55, "102|24|3|5|1|25|6,42|20|10|10|12,84|2,57|1",
+         "ADICIONAL NOTURNO", "o campo 2 (\"24\") não é um ano (de 1900 a 2999)."},
+        {57, "101|04/03/2024|Segunda|Normal|2024|3|32|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|"
+             "-0,08|1|1|0|0|0|50|100|20|Pendente",
+         "PONTO", "o campo 7 (\"32\") não é um dia do mês (de 1 a 31)."},
+        // A salary change to nothing: the payroll would pay the current salary for that month.
+        {11, "101|01/02/2022|2022|2|",
+         "HISTÓRICO", "o campo 5 (salário) está vazio."},
+        {12, "101|15/01/2024|2024|1|0,00",
+         "HISTÓRICO", "o campo 5 (salário) não pode ser zero (\"0,00\")."},
+    };
+    for (const LinhaRecusada& c : casos) ConfereRecusa(c);
 }

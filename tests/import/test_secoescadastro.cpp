@@ -170,6 +170,33 @@ TEST_F(SecoesCadastroBanco, ColunasDoEmpregado)
               "20/12/2024|44|3|Sábado|25|10|20|R");
 }
 
+// The FGTS option date the file leaves empty is the one the employee register
+// stores: compulsory from the admission since 01/10/2015, that day for an earlier
+// admission. A date the file gives stays as it is.
+TEST_F(SecoesCadastroBanco, OpcaoFGTSVaziaSegueOCadastro)
+{
+    const struct {
+        const char* admissao;
+        const char* opcao;
+        const char* gravada;
+    } casos[] = {
+        {"10/03/2024", "", "10/03/2024"},
+        {"01/10/2015", "", "01/10/2015"},
+        {"30/09/2015", "", "01/10/2015"},
+        {"04/01/2010", "", "01/10/2015"},
+        {"04/01/2010", "02/05/2012", "02/05/2012"},
+        // Without an admission there is nothing to follow.
+        {"", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.admissao);
+        GravaExportacao({"[EMPREGADOR]", "1|||||||||||||", "[EMPREGADO]",
+                         Empregado({{15, c.admissao}, {25, c.opcao}})});
+        EXPECT_EQ(Importa(), "");
+        EXPECT_EQ(Valor("select DT_OPCAO_FGTS from EMPREGADO where MATRICULA = 7"), c.gravada);
+    }
+}
+
 TEST_F(SecoesCadastroBanco, CampoComoEstaVazioFalhaALinha)
 {
     RegistraEscritas();

@@ -77,7 +77,7 @@ TEST_F(SecoesCopiaBanco, SecoesDeJornadaGravamSuasColunas)
         "[PONTO]",
         "7|04/03/2024|Segunda|Normal|2024|3|4|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|-0,08|1|1|0|"
         "0|0|50|100|20|Pendente",
-        "[BANCO_HORAS]", "7|04/03/2024|Segunda|Normal|0|1|1|0|0|0|50|100|20|31/02/2024|Compensado|01/03/2024",
+        "[BANCO_HORAS]", "7|04/03/2024|Segunda|Normal|0|1|1|0|0|0|50|100|20||Compensado|01/03/2024",
     });
     EXPECT_EQ(Importa(), "");
     EXPECT_EQ(Passos(),
@@ -109,7 +109,7 @@ TEST_F(SecoesCopiaBanco, SecoesDeJornadaGravamSuasColunas)
               QStringList{"04/03/2024|[Segunda]|[Normal]|2024|3|4|[08:00]|[12:00]|[13:00]|[17:00]|[08:05]|[12:00]|"
                           "[13:00]|[18:00]|4.00|4.00|3.92|5.00|-0.08|1.00|1.00|0.00|0.00|0.00|50.00|100.00|20.00|"
                           "[Pendente]"});
-    // A due date that is no date is null, without a message; the state is kept.
+    // An empty due date is null; the state is kept.
     EXPECT_EQ(Sel("select DATA, " + T("DIA_SEMANA") + ", " + T("OCORRENCIA") + ", " + C("SALDO_HORAS_1") + ", " +
                   C("SALDO_HORAS_2") + ", " + C("HE_DIURNAS") + ", " + C("HE_NOTURNAS") + ", " +
                   C("HE_DIURNAS_DOBRADAS") + ", " + C("HE_NOTURNAS_DOBRADAS") + ", " + C("PC_HO_NORMAL") + ", " +
@@ -248,14 +248,15 @@ TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
         QStringList secao;
         const char* erro;
     } casos[] = {
-        // Key dates refused by their not-null columns.
+        // Key dates empty or no date: refused before the statement, naming the field.
         {"ponto sem data", {"[PONTO]", "7||Segunda|Normal|2024|3|4||||||||||||||||||||||Pendente"},
-         "Erro ao importar PONTO!\nLinha 5: "},
+         "Erro ao importar PONTO!\nLinha 5: o campo 2 está vazio e devia trazer uma data."},
         {"hora extra sem data", {"[HORA_EXTRA]", "7||D|N|Terça|2024|3|5|1|25|6,42|50|0|2|0|19,26|4,62|1"},
-         "Erro ao importar HORA EXTRA!\nLinha 5: "},
-        {"licença sem início", {"[LICENCA]", "7|21||30/04/2024|2024|4|2024|4|"}, "Erro ao importar LICENÇA!\nLinha 5: "},
+         "Erro ao importar HORA EXTRA!\nLinha 5: o campo 2 está vazio e devia trazer uma data."},
+        {"licença sem início", {"[LICENCA]", "7|21||30/04/2024|2024|4|2024|4|"},
+         "Erro ao importar LICENÇA!\nLinha 5: o campo 3 está vazio e devia trazer uma data."},
         {"período sem início", {"[PERIODO_AQUISITIVO]", "7|31/02/2024|x"},
-         "Erro ao importar PERÍODO AQUISITIVO!\nLinha 5: "},
+         "Erro ao importar PERÍODO AQUISITIVO!\nLinha 5: o campo 2 (\"31/02/2024\") não é uma data."},
         // Days of notice and days served must be whole numbers.
         {"aviso sem dias cumpridos",
          {"[AVISO_PREVIO]", "7|Empregador|Trabalhado|Dispensa|01/11/2024|30|30/11/2024|30||10/12/2024|2|10/12/2024|X"},
@@ -269,7 +270,7 @@ TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
         {"adicional negativo", {"[ADICIONAL_NOTURNO]", "7|2024|3|5|1|25|6,42|20-|10|10|12,84|2,57|1"},
          "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 8 (PC_NOTURNO) não pode ser negativo (\"20-\")."},
         {"ano vazio", {"[ADICIONAL_NOTURNO]", "7||3|5|1|25|6,42|20|10|10|12,84|2,57|1"},
-         "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 2 está vazio e devia trazer um número inteiro."},
+         "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 2 está vazio e devia trazer um ano (de 1900 a 2999)."},
         {"referência que não é número", {"[SIMPLES]", "7|2024|3|1 or 1=1|0|0|0|0|0|0|0|0|0|0||||||0"},
          "Erro ao importar SIMPLES!\nLinha 5: o campo 4 (\"1 or 1=1\") não é um número inteiro."},
         // Texts longer than their columns.
@@ -279,7 +280,7 @@ TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
          "Erro ao importar HORA EXTRA!\nLinha 5: "},
         {"horário longo", {"[JORNADA]", "7|Segunda|08:00:00;12:00"}, "Erro ao importar JORNADA!\nLinha 5: "},
         {"banco sem data", {"[BANCO_HORAS]", "7|x|Segunda|Normal|0|1|1|0|0|0|50|100|20||Pendente|"},
-         "Erro ao importar BANCO HORAS!\nLinha 5: "},
+         "Erro ao importar BANCO HORAS!\nLinha 5: o campo 2 (\"x\") não é uma data."},
     };
     RegistraEscritas();
     for (const Caso& c : casos) {

@@ -264,13 +264,10 @@ TEST_F(SecoesDecimoRescisaoBanco, SemAdmissaoNomeiaALinhaDaData)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {{"[EMPREGADO]", empregado("31/02/2019"), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})},
-         "Linha 5: o empregado 8 não tem data de admissão: o campo 15 da linha 3 (\"31/02/2019\") não é uma data."},
         {{"[EMPREGADO]", empregado(""), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})},
          "Linha 5: o empregado 8 não tem data de admissão: o campo 15 da linha 3 está vazio."},
         // Given again, right, further down: the earlier line no longer counts.
-        {{"[EMPREGADO]", empregado("31/02/2019"), empregado("10/03/2019"), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})},
-         ""},
+        {{"[EMPREGADO]", empregado(""), empregado("10/03/2019"), "[PAGAMENTO_DECIMO]", Decimo({{1, "8"}})}, ""},
         // Stored so before this run: no line of the file to name.
         {{"[PAGAMENTO_DECIMO]", Decimo()}, "Linha 3: o empregado 7 não tem data de admissão."},
     };

@@ -218,6 +218,36 @@ TEST_F(SecoesEventosBanco, LinhaDoArquivoFicaComOValeEOMovimento)
     EXPECT_EQ(Sel(movimentos), QStringList{"1|11/04/2024|2024-04-10 4.099 1"});
 }
 
+// Rows an earlier release imported, with no record of their line, are found on
+// their keys: the file's values are written over them and their lines kept from
+// then on, so that an absence the user then deletes (or enters again on another
+// day) does not come back with the next import.
+TEST_F(SecoesEventosBanco, LinhaJaImportadaNaoVoltaDepoisDeExcluida)
+{
+    SQL("insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, IC_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
+        "values (7, '12.03.2024', 'N', '', 'N', 0, 5, 'S')");
+    const QStringList arquivo = {"[REGISTRO_FALTAS]", "7|12/03/2024||||||0|", "7|13/03/2024||||||0|"};
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel("select DATA, QT_HORAS from FALTA order by DATA"), QStringList({"12/03/2024|0", "13/03/2024|0"}));
+    EXPECT_EQ(Sel("select MATRICULA, TABELA, CHAVE from LINHA_IMPORTACAO order by CHAVE"),
+              QStringList({"7|FALTA|2024-03-12", "7|FALTA|2024-03-13"}));
+
+    SQL("delete from FALTA where DATA = '12.03.2024'");
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Passos(), QStringList({"Importando REGISTRO FALTAS...", "=> Registros importados: 1",
+                                     "Importação concluída!"}));
+    EXPECT_EQ(Sel("select DATA from FALTA"), QStringList{"13/03/2024"});
+    // The clean-up takes only the employees imported, with their rows and lines:
+    // one entered here keeps both, and the deleted day stays deleted.
+    imp->LimparTabelas = true;
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Sel("select DATA from FALTA"), QStringList{"13/03/2024"});
+    imp->LimparTabelas = false;
+    // A day the file gains later is a new line.
+    EXPECT_EQ(Importa(QStringList(arquivo) << "7|15/03/2024||||||0|"), "");
+    EXPECT_EQ(Sel("select DATA from FALTA order by DATA"), QStringList({"13/03/2024", "15/03/2024"}));
+}
+
 TEST_F(SecoesEventosBanco, ColunasDoValeTransporte)
 {
     EXPECT_EQ(Importa({"[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x"}), "");

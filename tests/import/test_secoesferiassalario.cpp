@@ -71,10 +71,11 @@ QString Linha(int total, const QMap<int, QString>& campos)
 // third 333,33, INSS 110,00 and 80,00, FGTS 106,67 at 8% on 1333,33.
 QString Ferias(QMap<int, QString> campos = {})
 {
+    // The acquisition period's dates (7 and 8) left empty.
     const QMap<int, QString> base = {{1, "7"},        {2, "2024"},    {3, "1"},      {4, "1"},   {5, "20/01/2024"},
-                                     {6, "08/02/2024"}, {9, "1000,00"}, {10, "333,33"}, {16, "110,00"}, {17, "80,00"},
-                                     {31, "1333,33"}, {37, ""},       {38, ""},      {39, ""},   {40, "1"},
-                                     {41, "106,67"},  {42, "8"}};
+                                     {6, "08/02/2024"}, {7, ""},        {8, ""},       {9, "1000,00"}, {10, "333,33"},
+                                     {16, "110,00"},  {17, "80,00"},  {31, "1333,33"}, {37, ""}, {38, ""},
+                                     {39, ""},        {40, "1"},      {41, "106,67"}, {42, "8"}};
     QMap<int, QString> todos = base;
     for (auto it = campos.begin(); it != campos.end(); ++it) todos[it.key()] = it.value();
     return Linha(46, todos);

@@ -314,7 +314,7 @@ void ConfereInicio(const Inicio& c)
     EXPECT_EQ(MensagemPendente, "");
     EXPECT_EQ(VersaoBancoInicial, c.versao);
     EXPECT_EQ(ReleaseBanco, 223);
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -337,7 +337,7 @@ TEST(AtualizacaoBanco, PassosDeVersaoLevamAoCatalogoEASementeDoBancoNovo)
     EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), "1");
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 1);
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     ComparaCatalogo();
     TfDAC dac;
     EXPECT_EQ(Semente(dac), SementeEsperada());
@@ -473,7 +473,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Erro ao atualizar Adicional Noturno!");
         }
-        EXPECT_EQ(VersaoRelease(), "19/0");
+        EXPECT_EQ(VersaoRelease(), "20/0");
         EXPECT_EQ(Consulta("select count(*) from ADICIONAL_NOTURNO where OJ394 is not null"), QStringList{"0"});
         EstadoAjustes estado;
         TfDAC dac;
@@ -494,7 +494,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
     ComparaCatalogo();
     RegistraEscritas();
     EXPECT_TRUE(VerificaVersaoBanco());
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     EXPECT_EQ(VersaoBancoInicial, 6);
     const QSet<QString> permitidas{"ADICIONAL_NOTURNO", "HORA_EXTRA", "FERIADO", "CONTROLE_VERSAO"};
     QSet<QString> gravadas;
@@ -542,7 +542,7 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 12);
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     EXPECT_EQ(Consulta("select FRACAO, DT_INI_FERIAS from FERIAS_X"), QStringList{"1|05/01/2015"});
     EXPECT_EQ(Consulta("select CO_AFASTAMENTO from RESCISAO"), QStringList{"JC2"});
     ComparaCatalogo();
@@ -576,7 +576,7 @@ TEST(AtualizacaoBanco, PassoCujosDadosFalharamDepoisDoEsquemaSegueComOsDados)
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -599,12 +599,12 @@ TEST(AtualizacaoBanco, CopiaRestauradaDepoisDeAjusteQueFalhouRodaTodosOsAjustes)
                      "end");
     }
     EXPECT_THROW(VerificaVersaoBanco(), Exception);
-    EXPECT_EQ(VersaoRelease(), "19/0");
+    EXPECT_EQ(VersaoRelease(), "20/0");
 
     PreparaBancoVersao(6, LegadoVersao6());
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -755,7 +755,7 @@ const QSet<QString> kSemRetrato{"RUBRICA", "CONTROLE_VERSAO"};
 
 void ConfereDadosDoUsuario(const QMap<QString, QStringList>& colunas, const QStringList& antes)
 {
-    EXPECT_EQ(VersaoRelease(), "19/223");
+    EXPECT_EQ(VersaoRelease(), "20/223");
     const QStringList depois = Retrato(colunas, kSemRetrato);
     EXPECT_EQ(Menos(antes, depois), kSairam);
     // Besides, the national 20 November of 2024 to 2099 comes in.
@@ -839,7 +839,7 @@ TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_NO_THROW(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "19/223");
+        EXPECT_EQ(VersaoRelease(), "20/223");
         // The fix-ups go by the version found at this start, so the key of the
         // acquisition periods is named only while that version is below 13.
         if (n <= 13) ComparaCatalogo();
@@ -868,7 +868,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaNosDadosDoUsuarioTerminaNoInicioSeguinte)
                                  "end").arg(tabela));
         }
         EXPECT_THROW(VerificaVersaoBanco(), Exception);
-        EXPECT_EQ(VersaoRelease(), "19/0");
+        EXPECT_EQ(VersaoRelease(), "20/0");
         {
             TfDAC dac;
             Executa(dac, "drop trigger T_FALHA_TESTE");

@@ -1,0 +1,12 @@
+/* The keys of the lines of the older product's export written to the tables
+   whose key holds a date or a month: a later import of the same file does not
+   bring back a row the user has since deleted or entered again on another date. */
+CREATE TABLE LINHA_IMPORTACAO (
+  MATRICULA INTEGER NOT NULL,
+  TABELA    VARCHAR(31) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR,
+  CHAVE     VARCHAR(40) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR,
+  CONSTRAINT PK_LINHA_IMPORTACAO PRIMARY KEY (MATRICULA, TABELA, CHAVE)
+);
+
+ALTER TABLE LINHA_IMPORTACAO ADD CONSTRAINT EMPREGADO_LINHA_IMPORTACAO
+  FOREIGN KEY (MATRICULA) REFERENCES EMPREGADO (MATRICULA) ON DELETE CASCADE;
