@@ -352,9 +352,8 @@ void TfProcessarRescisao::MontaInformacoes()
 
 // ---------------------------------------------------------------- life cycle
 
-void TfProcessarRescisao::FormShow()
+void TfProcessarRescisao::AoMostrar()
 {
-    TfProcessamento::FormShow();
     LimpaVariaveis();
     Rescisao().IniciaOpcoesRescisao();
     OpcoesPadrao();
