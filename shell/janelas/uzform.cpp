@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -533,14 +534,23 @@ void TfzForm::GaranteTamanhoMinimo()
     // Qt keeps a window of its own no smaller than its controls need, but not a
     // window inside the main one: a designed or saved size below that would
     // squeeze rows below their letters (the tail of a "J") and cut captions. The
-    // window opens that much larger instead; the area scrolls to what it leaves
-    // out.
+    // window opens that much larger instead, but never past the main window's
+    // area: it is kept inside it, its lists scroll.
     QWidget* a = Alvo();
-    if (!SubJanela() || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        return;
+    QMdiSubWindow* sub = SubJanela();
+    if (!sub || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    QSize tamanho = a->size();
     const QSize minimo = a->minimumSizeHint();
-    if (minimo.isValid() && (a->width() < minimo.width() || a->height() < minimo.height()))
-        a->resize(a->size().expandedTo(minimo));
+    if (minimo.isValid()) tamanho = tamanho.expandedTo(minimo);
+    QRect area;
+    if (QMdiArea* m = sub->mdiArea()) area = m->viewport()->rect();
+    if (area.isValid()) tamanho = tamanho.boundedTo(area.size());
+    if (tamanho != a->size()) a->resize(tamanho);
+    if (!area.isValid()) return;
+    QPoint p = a->pos();
+    if (a->geometry().right() > area.right()) p.setX(std::max(area.left(), area.right() + 1 - a->width()));
+    if (a->geometry().bottom() > area.bottom()) p.setY(std::max(area.top(), area.bottom() + 1 - a->height()));
+    if (p != a->pos()) a->move(p);
 }
 
 void TfzForm::GuardaRetanguloNormal()

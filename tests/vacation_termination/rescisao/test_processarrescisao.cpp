@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -1588,5 +1589,34 @@ TEST_F(ExecutarRescisao, AdicionalNoturnoDaEscala12x36SoNosDiasDevidos)
                                      "Default"),
                   QString::fromLatin1(c.linha))
             << c.matricula;
+    delete f;
+}
+
+// No window grows past the main window's area: in an area narrower than the
+// termination window's controls, with employees of two initiatives in its list
+// (01 and 07) and one of them previewed, the window stays inside the area with
+// its title buttons, "Opções-padrão" and the preview's last column; the lists
+// scroll instead.
+TEST_F(ProcessarRescisao, JanelaCabeNaAreaDaJanelaPrincipal)
+{
+    AreaMdiTeste area(900, 860);
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregador, kMotivo01, kIndenizado, "", "15/05/2024");
+    f->btnIncluirListaClick();
+    Entra(f, 21, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2024");
+    f->btnIncluirListaClick();
+    ASSERT_EQ(f->cdsLista()->RecordCount(), 2);
+    Clica(f, 21);
+    Processa();
+    QWidget* vista = area.area->viewport();
+    ASSERT_GT(f->minimumSizeHint().width(), vista->width());
+    EXPECT_TRUE(vista->rect().contains(f->SubJanela()->geometry())) << f->SubJanela()->geometry().right();
+    const auto direita = [vista](QWidget* w, int x) { return w->mapTo(vista, QPoint(x, 0)).x(); };
+    EXPECT_LE(direita(f->btnOpcoesPadrao, f->btnOpcoesPadrao->width()), vista->width());
+    QHeaderView* cabecalho = f->listVisaoPrevia->header();
+    const int fgts = cabecalho->sectionViewportPosition(7) + cabecalho->sectionSize(7);
+    EXPECT_LE(fgts, f->listVisaoPrevia->viewport()->width());
+    EXPECT_LE(direita(f->listVisaoPrevia->viewport(), fgts), vista->width());
+    EXPECT_TRUE(f->grdLista->horizontalScrollBar()->isVisible());
     delete f;
 }
