@@ -44,6 +44,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QStyleOptionMenuItem>
+#include <QStyleOptionViewItem>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QProxyStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -1618,5 +1623,89 @@ TEST_F(ProcessarRescisao, JanelaCabeNaAreaDaJanelaPrincipal)
     EXPECT_LE(fgts, f->listVisaoPrevia->viewport()->width());
     EXPECT_LE(direita(f->listVisaoPrevia->viewport(), fgts), vista->width());
     EXPECT_TRUE(f->grdLista->horizontalScrollBar()->isVisible());
+    delete f;
+}
+
+namespace {
+
+// A desktop style that draws a combo's list as a menu, the current item with its
+// mark in a wide column of its own that the item's size counts.
+class EstiloListaMenu : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    static constexpr int kColunaMarca = 40;
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        if (h == SH_ComboBox_Popup) return 1;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override
+    {
+        QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        if (t == CT_MenuItem) r.rwidth() += kColunaMarca;
+        return r;
+    }
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        const auto* item = e == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(o) : nullptr;
+        if (!item) return QProxyStyle::drawControl(e, o, p, w);
+        QStyleOptionMenuItem c(*item);
+        if (c.checked) p->drawText(QRect(c.rect.left(), c.rect.top(), kColunaMarca, c.rect.height()), Qt::AlignCenter,
+                                   QStringLiteral("✓"));
+        c.rect.adjust(kColunaMarca, 0, 0, 0);
+        QProxyStyle::drawControl(e, &c, p, w);
+    }
+};
+
+// Where the drawing of a list item ends when it has all the room it wants.
+int FimDoItem(QAbstractItemView* lista, const QModelIndex& indice)
+{
+    const int altura = lista->visualRect(indice).height();
+    QImage imagem(2000, altura, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QStyleOptionViewItem o;
+    o.initFrom(lista);
+    o.rect = QRect(0, 0, imagem.width(), altura);
+    o.state &= ~QStyle::State_Selected;
+    {
+        QPainter p(&imagem);
+        lista->itemDelegateForIndex(indice)->paint(&p, o, indice);
+    }
+    const QRgb fundo = imagem.pixel(imagem.width() - 1, altura / 2);
+    int fim = -1;
+    for (int x = 0; x < imagem.width(); ++x)
+        for (int y = 0; y < altura; ++y)
+            if (imagem.pixel(x, y) != fundo) fim = x;
+    return fim;
+}
+
+} // namespace
+
+// The reason list opens wide enough for its longest reason as the list draws it,
+// the mark beside the current one included: "(art. 484-A da CLT)" whole.
+TEST_F(ProcessarRescisao, ListaDeMotivosInteiraComAMarca)
+{
+    const QString anterior = QApplication::style()->name();
+    QApplication::setStyle(new EstiloListaMenu(QStyleFactory::create(QStringLiteral("Windows"))));
+    const auto restaura = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(anterior)); });
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    for (const QString& iniciativa : {kAmbos, kEmpregado}) {
+        SCOPED_TRACE(iniciativa.toStdString());
+        f->edMatricula->setText("21");
+        f->edMatriculaExit();
+        Escolhe(f->edIniciativa, iniciativa);
+        f->edIniciativaExit();
+        f->edMotivo->showPopup();
+        Processa();
+        QAbstractItemView* lista = f->edMotivo->view();
+        ASSERT_TRUE(lista->isVisible());
+        for (int i = 0; i < f->edMotivo->count(); ++i) {
+            const QModelIndex indice = lista->model()->index(i, f->edMotivo->modelColumn());
+            EXPECT_LT(FimDoItem(lista, indice), lista->viewport()->width()) << f->edMotivo->itemText(i).toStdString();
+        }
+        f->edMotivo->hidePopup();
+        Processa();
+    }
     delete f;
 }
