@@ -350,7 +350,7 @@ void TfzForm::showEvent(QShowEvent* e)
     Adota(SubJanela());
     FormShow();
     MostraListasInteiras(this);
-    GaranteTamanhoMinimo();
+    GaranteTamanhoMinimo(true);
     prvMostrado = true;
     GuardaRetanguloNormal();
 }
@@ -430,7 +430,7 @@ bool TfzForm::eventFilter(QObject* o, QEvent* e)
     case QEvent::LayoutRequest:
         // What the controls need is known for certain only once their styles
         // have reached the layouts, after the show.
-        if (o == prvSub && prvMostrado) GaranteTamanhoMinimo();
+        if (o == prvSub && prvMostrado) GaranteTamanhoMinimo(false);
         break;
     default:
         break;
@@ -529,23 +529,26 @@ QString TfzForm::SecaoPosicao() const
 
 bool TfzForm::EhMaximizada() const { return Alvo()->windowState() & Qt::WindowMaximized; }
 
-void TfzForm::GaranteTamanhoMinimo()
+void TfzForm::GaranteTamanhoMinimo(bool exibicao)
 {
     // Qt keeps a window of its own no smaller than its controls need, but not a
     // window inside the main one: a designed or saved size below that would
     // squeeze rows below their letters (the tail of a "J") and cut captions. The
     // window opens that much larger instead, but never past the main window's
-    // area: it is kept inside it, its lists scroll.
+    // area: its lists scroll instead. Shown, a window larger than the area is
+    // held at it; one that grows is kept inside it.
     QWidget* a = Alvo();
     QMdiSubWindow* sub = SubJanela();
     if (!sub || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
-    QSize tamanho = a->size();
-    const QSize minimo = a->minimumSizeHint();
-    if (minimo.isValid()) tamanho = tamanho.expandedTo(minimo);
     QRect area;
     if (QMdiArea* m = sub->mdiArea()) area = m->viewport()->rect();
-    if (area.isValid()) tamanho = tamanho.boundedTo(area.size());
-    if (tamanho != a->size()) a->resize(tamanho);
+    QSize minimo = a->minimumSizeHint();
+    if (!minimo.isValid()) minimo = QSize(0, 0);
+    if (area.isValid()) minimo = minimo.boundedTo(area.size());
+    QSize tamanho = a->size().expandedTo(minimo);
+    if (exibicao && area.isValid()) tamanho = tamanho.boundedTo(area.size());
+    if (tamanho == a->size()) return;
+    a->resize(tamanho);
     if (!area.isValid()) return;
     QPoint p = a->pos();
     if (a->geometry().right() > area.right()) p.setX(std::max(area.left(), area.right() + 1 - a->width()));
