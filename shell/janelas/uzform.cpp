@@ -534,9 +534,12 @@ void TfzForm::GaranteTamanhoMinimo(bool exibicao)
     // Qt keeps a window of its own no smaller than its controls need, but not a
     // window inside the main one: a designed or saved size below that would
     // squeeze rows below their letters (the tail of a "J") and cut captions. The
-    // window opens that much larger instead, but never past the main window's
-    // area: its lists scroll instead. Shown, a window larger than the area is
-    // held at it; one that grows is kept inside it.
+    // window opens that much larger instead. It never grows past the main
+    // window's area: a saved or designed size larger than the area is held at
+    // it, and once shown inside the area, controls that ask for more room (a
+    // list's long texts) get it only within the area, their lists scroll instead.
+    // Only an area smaller than what the controls need at all leaves the window
+    // larger than it, the area scrolling to the rest, as Qt does.
     QWidget* a = Alvo();
     QMdiSubWindow* sub = SubJanela();
     if (!sub || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
@@ -544,9 +547,11 @@ void TfzForm::GaranteTamanhoMinimo(bool exibicao)
     if (QMdiArea* m = sub->mdiArea()) area = m->viewport()->rect();
     QSize minimo = a->minimumSizeHint();
     if (!minimo.isValid()) minimo = QSize(0, 0);
-    if (area.isValid()) minimo = minimo.boundedTo(area.size());
     QSize tamanho = a->size().expandedTo(minimo);
-    if (exibicao && area.isValid()) tamanho = tamanho.boundedTo(area.size());
+    // Held within the area when it holds the window: at the show, what its
+    // controls need; afterwards, the window as it is.
+    const auto cabe = [&area](QSize s) { return s.boundedTo(area.size()) == s; };
+    if (area.isValid() && cabe(exibicao ? minimo : a->size())) tamanho = tamanho.boundedTo(area.size());
     if (tamanho == a->size()) return;
     a->resize(tamanho);
     if (!area.isValid()) return;
