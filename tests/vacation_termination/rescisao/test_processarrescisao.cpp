@@ -1598,13 +1598,13 @@ TEST_F(ExecutarRescisao, AdicionalNoturnoDaEscala12x36SoNosDiasDevidos)
 }
 
 // No window grows past the main window's area: in an area narrower than the
-// termination window's controls, with employees of two initiatives in its list
-// (01 and 07) and one of them previewed, the window stays inside the area with
-// its title buttons, "Opções-padrão" and the preview's last column; the lists
-// scroll instead.
+// termination window's own size, though wide enough for its controls, with
+// employees of two initiatives in its list (01 and 07) and one of them
+// previewed, the window stays inside the area with its title buttons,
+// "Opções-padrão" and the preview's last column; the lists scroll instead.
 TEST_F(ProcessarRescisao, JanelaCabeNaAreaDaJanelaPrincipal)
 {
-    AreaMdiTeste area(900, 860);
+    AreaMdiTeste area(1020, 860);
     TfProcessarRescisao* f = Abre();
     Entra(f, 20, kEmpregador, kMotivo01, kIndenizado, "", "15/05/2024");
     f->btnIncluirListaClick();
@@ -1614,7 +1614,9 @@ TEST_F(ProcessarRescisao, JanelaCabeNaAreaDaJanelaPrincipal)
     Clica(f, 21);
     Processa();
     QWidget* vista = area.area->viewport();
-    ASSERT_GT(f->minimumSizeHint().width(), vista->width());
+    ASSERT_LE(f->SubJanela()->minimumSizeHint().width(), vista->width());
+    // Its own size is larger: held at the area.
+    EXPECT_EQ(f->SubJanela()->width(), vista->width());
     EXPECT_TRUE(vista->rect().contains(f->SubJanela()->geometry())) << f->SubJanela()->geometry().right();
     const auto direita = [vista](QWidget* w, int x) { return w->mapTo(vista, QPoint(x, 0)).x(); };
     EXPECT_LE(direita(f->btnOpcoesPadrao, f->btnOpcoesPadrao->width()), vista->width());
@@ -1707,5 +1709,30 @@ TEST_F(ProcessarRescisao, ListaDeMotivosInteiraComAMarca)
         f->edMotivo->hidePopup();
         Processa();
     }
+    delete f;
+}
+
+// After "Incluir na Lista" the entry shows the pair just listed, and a row
+// re-opened the pair it was listed with: a resignation (07) beside the
+// employee's initiative, never the employer's.
+TEST_F(ProcessarRescisao, IncluirNaListaMantemAIniciativaDoMotivo)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregador, kMotivo01, kIndenizado, "", "15/05/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Entra(f, 21, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    ASSERT_EQ(Coluna(f, "INICIATIVA"), (QStringList{kEmpregador, kEmpregado}));
+    EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregado + " | " + kMotivo07);
+    QTest::mouseClick(f->btnOpcoesPadrao, Qt::LeftButton);
+    Clica(f, 21);
+    Processa();
+    EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregado + " | " + kMotivo07);
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 20));
+    f->grdListaDblClick();
+    Processa();
+    EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregador + " | " + kMotivo01);
     delete f;
 }
