@@ -1,5 +1,6 @@
 #include "payroll/historico/historicorescisao.h"
 #include "payroll/historico/historicofolha.h"
+#include "core/base/arquivos.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/referenciaspensao.h"
@@ -9,6 +10,7 @@
 #include "core/dac/arquivoempregado.h"
 #include "core/dados/fbcliente.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <memory>
 
@@ -88,5 +90,24 @@ QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString
     const QString pasta = RecuperaPastaWork();
     for (const QString& arquivo : QDir(pasta).entryList({mes + QStringLiteral("_*")}, QDir::Files, QDir::Name))
         if (nomeArquivo.match(arquivo).hasMatch()) r << pasta + arquivo;
+    return r;
+}
+
+QString MensagemRescisaoExcluida(const QString& nome, const QStringList& naLixeira, const QStringList& ficaram)
+{
+    QString r = QStringLiteral("A rescisão de %1 foi excluída: o empregado está ativo de novo, sem data de demissão.")
+                    .arg(nome.trimmed());
+    QStringList nomes;
+    for (const QString& c : naLixeira) nomes << QFileInfo(c).fileName();
+    if (nomes.size() == 1)
+        r += QStringLiteral("\r\nO documento \"%1\" da rescisão foi enviado para a lixeira, de onde pode ser "
+                            "restaurado.")
+                 .arg(nomes.first());
+    else if (nomes.size() > 1)
+        r += QStringLiteral("\r\nOs documentos da rescisão foram enviados para a lixeira, de onde podem ser "
+                            "restaurados:\r\n") +
+             nomes.join(QStringLiteral("\r\n"));
+    if (!ficaram.isEmpty()) r += QStringLiteral("\r\n") + TextoFalhaLixeira(ficaram);
+    else if (nomes.isEmpty()) r += QStringLiteral("\r\nNão havia documentos da rescisão na pasta de trabalho.");
     return r;
 }

@@ -29,3 +29,8 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
 // statement, the guides and the eSocial documents, in every format), and no
 // namesake's.
 QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString& nome, TDateTime dtRescisao);
+
+// What undoing a termination tells the user: the employee is active again, and
+// where the termination's documents went: to the trash (named), none found, or
+// those that stayed in the Work folder.
+QString MensagemRescisaoExcluida(const QString& nome, const QStringList& naLixeira, const QStringList& ficaram);

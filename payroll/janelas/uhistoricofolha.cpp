@@ -128,7 +128,7 @@ TfHistoricoFolha::TfHistoricoFolha(THistoricoFolha tipo, QWidget* parent) : TfzP
     if (rescisao) {
         Le("edMotivo", "MOTIVO", QStringLiteral("Motivo"), -1, linha++, 0, 5);
         Le("edDtAvisoPrevio", "DT_AVISO_PREVIO", QStringLiteral("Data Aviso Prévio"), -1, linha, 0);
-        Le("edDtAdmissao", "DT_ADMISSAO", QStringLiteral("Data Admissao"), -1, linha, 2);
+        Le("edDtAdmissao", "DT_ADMISSAO", QStringLiteral("Data Admissão"), -1, linha, 2);
         Le("edDtRescisao", "DT_RESCISAO", QStringLiteral("Data Rescisão"), -1, linha++, 4);
         Le("edTempoServico", "TEMPO_SERVICO", QStringLiteral("Tempo Serviço (dias)"), 0, linha, 0);
         Le("edIniciativa", "INICIATIVA", QStringLiteral("Iniciativa"), -1, linha, 2);
@@ -688,15 +688,16 @@ void TfHistoricoFolha::btnExcluirClick()
             Confirma(QStringLiteral("Excluir registro de aviso prévio, se houver?"), QStringLiteral("Yes"));
         const QString matricula = CampoAtual("MATRICULA");
         const TDateTime dtRescisao = DataRescisaoAtual();
+        const QString nome = NomeEmpregado();
         ExcluiRescisao(*fdm, matricula, dtRescisao, avisoPrevio);
         // The undone termination's documents would still be listed and sent from
         // the document centre: they go to the recycle bin with it.
-        QStringList ficaram;
-        for (const QString& arquivo : ArquivosRescisao(*fdm, matricula, NomeEmpregado(), dtRescisao))
-            if (!EnviaLixeira(arquivo)) ficaram << arquivo;
-        if (!ficaram.isEmpty())
-            ExibeDialogo(QStringLiteral("A rescisão foi excluída. ") + TextoFalhaLixeira(ficaram),
-                         plat::TipoDialogo::Aviso, plat::mbOK, 0, plat::mrOk);
+        QStringList naLixeira, ficaram;
+        for (const QString& arquivo : ArquivosRescisao(*fdm, matricula, nome, dtRescisao))
+            (EnviaLixeira(arquivo) ? naLixeira : ficaram) << arquivo;
+        ExibeDialogo(MensagemRescisaoExcluida(nome, naLixeira, ficaram),
+                     ficaram.isEmpty() ? plat::TipoDialogo::Informacao : plat::TipoDialogo::Aviso, plat::mbOK, 0,
+                     plat::mrOk);
     } else if (Ferias())
         ExcluiFerias(*fdm, LinhaFeriasAtual());
     else

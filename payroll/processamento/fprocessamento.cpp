@@ -421,6 +421,7 @@ void TfProcessamento::FormCreate()
 
 void TfProcessamento::FormShow()
 {
+    if (prvMostrada) return;
     TfzFormBar::FormShow();
     // The window's parameters are built after the frame's option boxes, so these
     // come first in the tab order: the window opens on its first field instead.
@@ -437,6 +438,7 @@ void TfProcessamento::FormShow()
         prvJanelaObservada = janela;
         janela->installEventFilter(this);
     }
+    AoMostrar();
 }
 
 void TfProcessamento::showEvent(QShowEvent* e)
@@ -547,6 +549,8 @@ void TfProcessamento::LimpaVariaveis() { prvCalculo->LimpaVariaveis(); }
 
 void TfProcessamento::LimpaTela()
 {
+    // The panel names the employee whose preview or run the displays showed.
+    pnlEmpregado->clear();
     listVisaoPrevia->clear();
     for (const Informacao& i : prvInformacoes) {
         if (i.Tipo == TInformacao::Data) i.Edit->clear();
@@ -685,6 +689,7 @@ void TfProcessamento::grdListaCellClick(const QModelIndex& indice)
         // Nothing is shown of a month that cannot be computed.
         prvLinhas->Limpa();
         LimpaTela();
+        MostraEmpregado(prvLista->Nome());
         plat::seam().Mensagem({plat::TipoDialogo::Aviso, {}, e.Message(), plat::mbOK, plat::mbOK});
     }
     pgcPrincipal->setCurrentWidget(tabVisaoPrevia);

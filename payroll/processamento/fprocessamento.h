@@ -176,11 +176,17 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormShow() override;
+    // The frame's show, then the window's AoMostrar: on the first show only. The
+    // main window's area hides a child and shows it again whenever a window is
+    // maximised or restored; the month, the entry and the displays stay as they are.
+    void FormShow() final override;
     void FormActivate() override;
     void FormClose(TCloseAction& Action) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+
+    // What the window does when it is first shown: proposes, resets and clears.
+    virtual void AoMostrar() {}
 
     // What the window does when it is activated: after it has been shown (an
     // activation that comes first waits for the show), and neither during a
@@ -203,8 +209,8 @@ protected:
     // Puts every option box in its "Opções-padrão" state.
     virtual void OpcoesPadrao();
 
-    // Clears every display: preview, "Informações", "Mensagens", "Processamento" and
-    // the document lists.
+    // Clears every display: the employee panel, preview, "Informações", "Mensagens",
+    // "Processamento" and the document lists.
     void LimpaTela();
     void LeOpcoes();
     void GravaOpcoes();

@@ -93,9 +93,8 @@ void TfProcessamentoMensal::MostraPeriodo(int mes, int ano)
 
 // ---------------------------------------------------------------- life cycle
 
-void TfProcessamentoMensal::FormShow()
+void TfProcessamentoMensal::AoMostrar()
 {
-    TfProcessamento::FormShow();
     LimpaVariaveis();
     LimpaTela();
     // The spin edits change before the period is shown, so they build no list here:

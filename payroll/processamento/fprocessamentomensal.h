@@ -38,7 +38,7 @@ public:
     void lbLocalizarClick();
 
 protected:
-    void FormShow() override;
+    void AoMostrar() override;
     void AoAtivar() override;
     virtual void MontaListaEmpregados();
 

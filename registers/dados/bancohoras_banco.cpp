@@ -142,11 +142,11 @@ bool ExcluiBancoHoras(TfDAC& dac, const QString& AMatricula, const QString& ADtI
 }
 
 QMap<TDateTime, THorasExtrasDia> LeHorasBancoHoras(TfDAC& dac, const QString& AMatricula, TDateTime ADtInicio,
-                                                   TDateTime ADtFim, bool AApenasNaoPendentes)
+                                                   TDateTime ADtFim, bool AApenasNaoPendentes, const QString& ATrans)
 {
     QMap<TDateTime, THorasExtrasDia> r;
     std::unique_ptr<TADQuery> q;
-    dac.InstanciaQuery(q, kUpdate, true);
+    dac.InstanciaQuery(q, ATrans, true);
     q->SetSQLText(QStringLiteral("select DATA, HE_DIURNAS, HE_NOTURNAS, HE_DIURNAS_DOBRADAS, HE_NOTURNAS_DOBRADAS "
                                  "from BANCO_HORAS where MATRICULA = ") +
                   ChaveSQL(AMatricula) + QStringLiteral(" and DATA between ") + DataSQL(std::trunc(ADtInicio)) +

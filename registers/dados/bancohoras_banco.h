@@ -30,9 +30,10 @@ bool ExcluiBancoHoras(TfDAC& dac, const QString& AMatricula, const QString& ADtI
 // The overtime hours the bank holds for the employee's days from the first to the
 // last date, by day: every row, or only those no longer pending (compensated),
 // which a new save of the month cannot change. Read in the caller's update
-// transaction.
+// transaction, or in the transaction named ("Default" to show them).
 QMap<TDateTime, THorasExtrasDia> LeHorasBancoHoras(TfDAC& dac, const QString& AMatricula, TDateTime ADtInicio,
-                                                   TDateTime ADtFim, bool AApenasNaoPendentes);
+                                                   TDateTime ADtFim, bool AApenasNaoPendentes,
+                                                   const QString& ATrans = QStringLiteral("Update"));
 
 // SITUACAO of the first row with that reference date; ASituacao is left as it was
 // when there is none.

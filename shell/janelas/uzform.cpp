@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -344,7 +345,7 @@ void TfzForm::showEvent(QShowEvent* e)
     Adota(SubJanela());
     FormShow();
     MostraListasInteiras(this);
-    GaranteTamanhoMinimo();
+    GaranteTamanhoMinimo(true);
     prvMostrado = true;
     GuardaRetanguloNormal();
 }
@@ -432,7 +433,7 @@ bool TfzForm::eventFilter(QObject* o, QEvent* e)
     case QEvent::LayoutRequest:
         // What the controls need is known for certain only once their styles
         // have reached the layouts, after the show.
-        if (o == prvSub && prvMostrado) GaranteTamanhoMinimo();
+        if (o == prvSub && prvMostrado) GaranteTamanhoMinimo(false);
         break;
     default:
         break;
@@ -531,19 +532,36 @@ QString TfzForm::SecaoPosicao() const
 
 bool TfzForm::EhMaximizada() const { return Alvo()->windowState() & Qt::WindowMaximized; }
 
-void TfzForm::GaranteTamanhoMinimo()
+void TfzForm::GaranteTamanhoMinimo(bool exibicao)
 {
     // Qt keeps a window of its own no smaller than its controls need, but not a
     // window inside the main one: a designed or saved size below that would
     // squeeze rows below their letters (the tail of a "J") and cut captions. The
-    // window opens that much larger instead; the area scrolls to what it leaves
-    // out.
+    // window opens that much larger instead. It never grows past the main
+    // window's area: a saved or designed size larger than the area is held at
+    // it, and once shown inside the area, controls that ask for more room (a
+    // list's long texts) get it only within the area, their lists scroll instead.
+    // Only an area smaller than what the controls need at all leaves the window
+    // larger than it, the area scrolling to the rest, as Qt does.
     QWidget* a = Alvo();
-    if (!SubJanela() || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        return;
-    const QSize minimo = a->minimumSizeHint();
-    if (minimo.isValid() && (a->width() < minimo.width() || a->height() < minimo.height()))
-        a->resize(a->size().expandedTo(minimo));
+    QMdiSubWindow* sub = SubJanela();
+    if (!sub || (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    QRect area;
+    if (QMdiArea* m = sub->mdiArea()) area = m->viewport()->rect();
+    QSize minimo = a->minimumSizeHint();
+    if (!minimo.isValid()) minimo = QSize(0, 0);
+    QSize tamanho = a->size().expandedTo(minimo);
+    // Held within the area when it holds the window: at the show, what its
+    // controls need; afterwards, the window as it is.
+    const auto cabe = [&area](QSize s) { return s.boundedTo(area.size()) == s; };
+    if (area.isValid() && cabe(exibicao ? minimo : a->size())) tamanho = tamanho.boundedTo(area.size());
+    if (tamanho == a->size()) return;
+    a->resize(tamanho);
+    if (!area.isValid()) return;
+    QPoint p = a->pos();
+    if (a->geometry().right() > area.right()) p.setX(std::max(area.left(), area.right() + 1 - a->width()));
+    if (a->geometry().bottom() > area.bottom()) p.setY(std::max(area.top(), area.bottom() + 1 - a->height()));
+    if (p != a->pos()) a->move(p);
 }
 
 void TfzForm::GuardaRetanguloNormal()

@@ -159,7 +159,8 @@ private:
     QList<ValorIni> ValoresEstadoMdi() const;
     void GravaPosicao(const QList<ValorIni>& valores);
     bool EhMaximizada() const;
-    void GaranteTamanhoMinimo();
+    // On show (`exibicao`) and when the controls ask for more room.
+    void GaranteTamanhoMinimo(bool exibicao);
     QString SecaoPosicao() const;
     bool PreviaTecla(QObject* receptor, QKeyEvent* e);
 

@@ -5,7 +5,9 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QFont FonteBarra(bool negrito)
@@ -16,6 +18,9 @@ QFont FonteBarra(bool negrito)
     f.setBold(negrito);
     return f;
 }
+// What an item takes beside its caption: the picture and the room around it.
+int FolgaLegenda(const QToolButton* b) { return b->iconSize().width() + 10; }
+
 // An item of the bar: as narrow as its picture allows, so that the bar's width,
 // not the longest caption, decides the column; a caption that does not fit ends
 // in "…" before the scroll bar instead of running under it (the hint has it whole).
@@ -36,8 +41,7 @@ protected:
         QStylePainter p(this);
         QStyleOptionToolButton opt;
         initStyleOption(&opt);
-        const int folga = opt.iconSize.width() + 10;
-        opt.text = fontMetrics().elidedText(opt.text, Qt::ElideRight, qMax(0, width() - folga));
+        opt.text = fontMetrics().elidedText(opt.text, Qt::ElideRight, qMax(0, width() - FolgaLegenda(this)));
         p.drawComplexControl(QStyle::CC_ToolButton, opt);
     }
 };
@@ -101,6 +105,15 @@ bool TGrupoBarra::event(QEvent* e)
     return QWidget::event(e);
 }
 
+int TGrupoBarra::LarguraLegendasInteiras() const
+{
+    int maior = 0;
+    for (const QToolButton* b : prvItens)
+        maior = std::max(maior, b->fontMetrics().horizontalAdvance(b->text()) + FolgaLegenda(b));
+    const QMargins m = prvItensLayout->contentsMargins();
+    return maior + m.left() + m.right();
+}
+
 void TGrupoBarra::DefineAberto(bool aberto)
 {
     const bool mudou = aberto != prvAberto;
@@ -122,6 +135,14 @@ TBarraGrupos::TBarraGrupos(QWidget* pai) : QScrollArea(pai)
     prvLayout->setSpacing(4);
     prvLayout->addStretch(1);
     setWidget(corpo);
+}
+
+int TBarraGrupos::LarguraLegendasInteiras() const
+{
+    int maior = 0;
+    for (const TGrupoBarra* g : prvGrupos) maior = std::max(maior, g->LarguraLegendasInteiras());
+    const QMargins m = prvLayout->contentsMargins();
+    return maior + m.left() + m.right() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 TGrupoBarra* TBarraGrupos::AdicionaGrupo(const QString& nome, const QString& legenda)

@@ -17,6 +17,8 @@ public:
     bool Aberto() const { return prvAberto; }
     void DefineAberto(bool aberto);
     QToolButton* Cabecalho() const { return prvCabecalho; }
+    // The width that shows every item's caption whole, indent included.
+    int LarguraLegendasInteiras() const;
 
 signals:
     void AbertoMudou(bool aberto);
@@ -38,6 +40,8 @@ public:
     explicit TBarraGrupos(QWidget* pai = nullptr);
     TGrupoBarra* AdicionaGrupo(const QString& nome, const QString& legenda);
     QList<TGrupoBarra*> Grupos() const { return prvGrupos; }
+    // The bar's width that shows every caption whole beside the scroll bar.
+    int LarguraLegendasInteiras() const;
 
 private:
     QVBoxLayout* prvLayout;

@@ -39,10 +39,14 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QPointer<TfMain> fMain;
 
 namespace {
+
+// The side bar's width when nothing else is known, and its narrowest widest.
+constexpr int kLarguraBarraLateral = 250;
 
 std::function<void()> gVerificacaoBanco, gImportacoes, gFechamentoConexao;
 std::function<bool()> gBancoNovo;
@@ -219,7 +223,7 @@ void TfMain::CriaComponentes()
 
     RzSizePanel = new QFrame(this);
     RzSizePanel->setObjectName(QStringLiteral("RzSizePanel"));
-    RzSizePanel->setMaximumWidth(250);
+    RzSizePanel->setMaximumWidth(kLarguraBarraLateral);
     RzSizePanel->setFrameShape(QFrame::StyledPanel);
     auto* layPainel = new QVBoxLayout(RzSizePanel);
     layPainel->setContentsMargins(0, 0, 0, 0);
@@ -238,6 +242,9 @@ void TfMain::CriaComponentes()
     setCentralWidget(Divisor);
 
     CriaBarraLateral();
+    // The bar goes as wide as its longest caption needs, 250 at least.
+    RzSizePanel->setMaximumWidth(
+        std::max(kLarguraBarraLateral, RzGroupBar->LarguraLegendasInteiras() + 2 * RzSizePanel->frameWidth()));
     CriaMenus();
     CriaBarraFerramentas();
 
@@ -486,8 +493,11 @@ void TfMain::LeBarraGrupos()
     const QString secao = QStringLiteral("RzGroupBar");
     for (TGrupoBarra* g : RzGroupBar->Grupos())
         g->DefineAberto(LeBool(ArquivoUxPreferences, secao, g->objectName() + QStringLiteral("Opened"), true));
-    const int largura = qBound(0, LeInteiro(ArquivoUxPreferences, secao, QStringLiteral("RzSizePanel"), 250),
-                               RzSizePanel->maximumWidth());
+    // 250 was the bar's widest before it grew to its captions: kept there, it is
+    // as wide as the bar goes now.
+    int largura = LeInteiro(ArquivoUxPreferences, secao, QStringLiteral("RzSizePanel"), RzSizePanel->maximumWidth());
+    if (largura >= kLarguraBarraLateral) largura = RzSizePanel->maximumWidth();
+    largura = qBound(0, largura, RzSizePanel->maximumWidth());
     MainLarguraPainel = largura;
     Divisor->setSizes({largura, qMax(1, width() - largura)});
 }

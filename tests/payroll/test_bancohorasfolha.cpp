@@ -1,14 +1,18 @@
 #include "bancofolha.h"
 #include "gravadorrelatorios.h"
+#include "leplanilha.h"
 #include "vidalaboral.h"
 #include "payroll/janelas/uprocessarsalario.h"
 #include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
+#include "timekeeping/cartao/gradeapuracao.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "core/dados/dataset.h"
+#include "core/base/global.h"
 #include "core/base/numeros.h"
 #include <QLineEdit>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <memory>
@@ -165,7 +169,8 @@ QStringList DiasPagos(std::initializer_list<int> dias)
 // Ten days of 5 overtime hours, all set aside for the bank: the first eight make
 // the month's first 40 hours and are paid, 40 x 15,00 = 600,00 with 8 x 14,42 =
 // 115,36 of reflex; the 14th and 15th, 10 hours, go to the bank. Saving and
-// posting again change nothing.
+// posting again change nothing. The card shows what the payslip pays: its board,
+// the per-day table and its sheet, and "Lançar Horas Extras" says it.
 TEST_F(BancoHorasFolha, PrimeirasQuarentaHorasPagasMesmoMarcadasParaOBanco)
 {
     AbreCartao();
@@ -173,18 +178,49 @@ TEST_F(BancoHorasFolha, PrimeirasQuarentaHorasPagasMesmoMarcadasParaOBanco)
     const QString pagas = "Operação concluída!\n\nAs primeiras 40 horas extras do mês são pagas (LC 150/2015, "
                           "art. 2º, § 5º, I): 40,00 das horas marcadas \"Bco Horas\" não vão para o banco de horas "
                           "e serão pagas como horas extras em \"Lançar Horas Extras\".";
-    EXPECT_EQ(GravaELanca(), (QStringList{pagas, "Dias lançados: 8!"}));
+    const QString lancadas = "Dias lançados: 8!\r\nHoras extras lançadas: 40,00; horas guardadas no banco de horas: "
+                             "10,00.";
+    EXPECT_EQ(GravaELanca(), (QStringList{pagas, lancadas}));
     const QStringList he = DiasPagos({4, 5, 6, 7, 8, 11, 12, 13});
     const QStringList banco = {"14/08/2025|5.00|Pendente", "15/08/2025|5.00|Pendente"};
     EXPECT_EQ(HorasExtras(), he);
     EXPECT_EQ(Banco(), banco);
-    // The flags stay on the days: the law, not the user, pays them.
+
+    // The board: what is paid, 40 hours, and the 10 hours banked.
+    EXPECT_EQ(cartao->edHEDiurnas->text(), "40,00");
+    EXPECT_EQ(cartao->edVrHEDiurnas->text(), "600,00");
+    EXPECT_EQ(cartao->edVrDSRHEDiurnas->text(), "115,36");
+    EXPECT_EQ(cartao->edTTHEDiurnas->text(), "715,36");
+    EXPECT_EQ(cartao->edTotalGeral->text(), "715,36");
+    EXPECT_EQ(cartao->edHorasBanco->text(), "10,00");
+    // The per-day table: the eight days paid, the last two in the bank without value.
+    QStringList tabela;
+    for (const TDiaApuracao& d : DiasGradeApuracao(*cartao->Cartao()->cdsData2))
+        tabela << QStringLiteral("%1|%2|%3|%4|%5")
+                      .arg(DateToStr(d.Data), d.Situacao, FormataNumero(d.HeDiurnas, 2), FormataNumero(d.VrHeDiurnas, 2),
+                           FormataNumero(d.DsrHeDiurnas, 2));
+    QStringList esperada;
+    for (int dia : {4, 5, 6, 7, 8, 11, 12, 13})
+        esperada << QStringLiteral("%1/08/2025||5,00|75,00|14,42").arg(dia, 2, 10, QChar(u'0'));
+    esperada << "14/08/2025|Bco Horas|5,00|0,00|0,00" << "15/08/2025|Bco Horas|5,00|0,00|0,00";
+    EXPECT_EQ(tabela, esperada);
+
+    // The sheet: the hours paid and banked per day and in the totals (row 36).
+    cartao->btnPlanilha->click();
+    const TPlanilhaLida p = LePlanilha(PastaWork + "Apuracao_HoraExtra_2025_08_Marta.xlsx");
+    ASSERT_TRUE(p.Ok);
+    EXPECT_EQ(p("W4"), "HE banco de horas");
+    EXPECT_EQ(p("A8") + "|" + p("D8") + "|" + p("S8") + "|" + p("W8"), "04/08/2025||5,00|0,00");
+    EXPECT_EQ(p("A18") + "|" + p("D18") + "|" + p("S18") + "|" + p("W18"), "14/08/2025|Bco Horas|0,00|5,00");
+    EXPECT_EQ(p("A36") + "|" + p("S36") + "|" + p("W36"), "TOTAIS|40,00|10,00");
+    // The flags stay on the days of the month grid: the law, not the user, pays them.
     EXPECT_EQ(cartao->Cartao()->cdsData->Locate(QStringLiteral("DATA"), D(4, 8, 2025)), true);
     EXPECT_EQ(cartao->Cartao()->DiaAtual().Situacao, "Bco Horas");
 
-    EXPECT_EQ(GravaELanca(), (QStringList{pagas, "Dias lançados: 8!"}));
+    EXPECT_EQ(GravaELanca(), (QStringList{pagas, lancadas}));
     EXPECT_EQ(HorasExtras(), he);
     EXPECT_EQ(Banco(), banco);
+    EXPECT_EQ(cartao->edTotalGeral->text(), "715,36");
 
     ProcessaSalario();
     EXPECT_EQ(SeamTeste().Mensagens().filter("Erro"), QStringList{});
@@ -199,7 +235,10 @@ TEST_F(BancoHorasFolha, SoAsHorasAlemDasQuarentaNoBanco)
     AbreCartao();
     for (int dia : {4, 5, 6, 7, 8, 11, 12, 13}) Trabalha(dia, "13:00", "22:00", false);
     for (int dia : {16, 23}) Trabalha(dia, "13:00", "19:00", true);
-    EXPECT_EQ(GravaELanca(), (QStringList{"Operação concluída!", "Dias lançados: 8!"}));
+    EXPECT_EQ(GravaELanca(), (QStringList{"Operação concluída!", "Dias lançados: 8!\r\nHoras extras lançadas: 40,00; "
+                                                                 "horas guardadas no banco de horas: 12,00."}));
+    EXPECT_EQ(cartao->edTotalGeral->text(), "715,36");
+    EXPECT_EQ(cartao->edHorasBanco->text(), "12,00");
     EXPECT_EQ(HorasExtras(), DiasPagos({4, 5, 6, 7, 8, 11, 12, 13}));
     EXPECT_EQ(Banco(), (QStringList{"16/08/2025|6.00|Pendente", "23/08/2025|6.00|Pendente"}));
 

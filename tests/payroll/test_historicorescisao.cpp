@@ -208,6 +208,12 @@ TEST_F(HistoricoRescisao, ListaVerbasEDetalhe)
     EXPECT_EQ(f->findChild<QLineEdit*>("edDtRescisao")->text(), "20/06/2025");
     EXPECT_EQ(f->findChild<QLineEdit*>("edDtAdmissao")->text(), "15/03/2023");
     EXPECT_EQ(f->findChild<QLineEdit*>("edMotivo")->text(), "02 Despedida sem justa causa, pelo empregador");
+    // The captions of the detail, accents included.
+    QStringList rotulos;
+    for (const char* nome : {"edDtAvisoPrevio", "edDtAdmissao", "edDtRescisao", "edTempoServico"})
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->buddy() == f->findChild<QLineEdit*>(nome)) rotulos << l->text();
+    EXPECT_EQ(rotulos, (QStringList{"Data Aviso Prévio", "Data Admissão", "Data Rescisão", "Tempo Serviço (dias)"}));
 }
 
 TEST_F(HistoricoRescisao, FiltroPelaDataDaRescisao)
@@ -376,9 +382,13 @@ TEST_F(HistoricoRescisao, ExcluirPelaJanelaPerguntaPeloAvisoPrevio)
         SeamTeste().chamadas.clear();
         SeamTeste().respostas = {plat::mrYes, c.resposta};
         QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+        // Said once done: the employee active again, and no document to move.
         EXPECT_EQ(SeamTeste().Mensagens(),
-                  (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?"}));
-        for (const auto& ch : SeamTeste().chamadas) EXPECT_EQ(ch.padrao, plat::mbYes);
+                  (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
+                               "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de "
+                               "demissão.\r\nNão havia documentos da rescisão na pasta de trabalho."}));
+        for (const auto& ch : SeamTeste().chamadas)
+            if (ch.botoes != plat::mbOK) EXPECT_EQ(ch.padrao, plat::mbYes);
         EXPECT_EQ(Conta("select count(*) from RESCISAO"), 0);
         EXPECT_EQ(Conta("select count(*) from AVISO_PREVIO"), c.avisos);
         EXPECT_EQ(dac->ComandoSelect("select SITUACAO from EMPREGADO where MATRICULA = 7", "Default"), "A");
@@ -444,7 +454,11 @@ TEST_F(HistoricoRescisao, DocumentosDaDesfeitaVaoParaALixeiraDoUsuario)
                 EXPECT_FALSE(QFileInfo::exists(trabalho + sub)) << (trabalho + sub).toStdString();
         if (c.lixeira) {
             EXPECT_EQ(SeamTeste().Mensagens(),
-                      (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?"}));
+                      (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
+                                   "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de "
+                                   "demissão.\r\nOs documentos da rescisão foram enviados para a lixeira, de onde "
+                                   "podem ser restaurados:\r\n2025_06_Espelho_DAE_Rescisao_Rosa.pdf\r\n"
+                                   "2025_06_TermoRescisao_Rosa.pdf"}));
             const QString lixeira = pasta + c.lixeira;
             for (const QString& d : documentos) {
                 const QString nome = QFileInfo(d).fileName();
@@ -458,8 +472,9 @@ TEST_F(HistoricoRescisao, DocumentosDaDesfeitaVaoParaALixeiraDoUsuario)
         } else {
             EXPECT_EQ(SeamTeste().Mensagens(),
                       (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
-                                   "A rescisão foi excluída. Estes documentos não puderam ser enviados para a "
-                                   "lixeira e continuam na pasta de trabalho:\r\n2025_06_Espelho_DAE_Rescisao_Rosa.pdf"
+                                   "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de "
+                                   "demissão.\r\nEstes documentos não puderam ser enviados para a lixeira e "
+                                   "continuam na pasta de trabalho:\r\n2025_06_Espelho_DAE_Rescisao_Rosa.pdf"
                                    "\r\n2025_06_TermoRescisao_Rosa.pdf"}));
             for (const QString& d : documentos) EXPECT_EQ(LeArquivo(d), "documento") << d.toStdString();
         }

@@ -673,6 +673,46 @@ TEST_F(JanelasProcessamento, DocumentosListadosAbertosPeloShellEPaineisEmTercos)
     delete f;
 }
 
+// The main window's area hides a child and shows it again whenever a window is
+// maximised or restored: the month chosen, the employer and the list stay. A new
+// employer clears the preview and the panel naming its employee.
+TEST_F(JanelasProcessamento, MaximizarNaoMudaOMesEOutroEmpregadorLimpaOEmpregado)
+{
+    AreaMdiTeste area;
+    auto* f = Abre<TfProcessamentoTeste>();
+    f->edAno->setValue(2024);
+    f->edMes->setValue(8);
+    DefineEmpregador(f, "1");
+    Clica(f, Linha(f, "MARIA DA SILVA"), "NOME");
+    ASSERT_EQ(f->pnlEmpregado->text(), "MARIA DA SILVA");
+    ASSERT_FALSE(f->ItensVisaoPrevia().isEmpty());
+
+    auto* outra = Abre<TfProcessarDecimo>();
+    for (QMdiSubWindow* sub : {outra->SubJanela(), f->SubJanela()}) {
+        sub->showMaximized();
+        Processa();
+        sub->showNormal();
+        Processa();
+    }
+    area.area->setActiveSubWindow(f->SubJanela());
+    Processa();
+    EXPECT_EQ(f->edMes->value(), 8);
+    EXPECT_EQ(f->edAno->value(), 2024);
+    EXPECT_EQ(f->edDtIniRef->text(), "01/08/2024");
+    EXPECT_EQ(f->edDtFimRef->text(), "31/08/2024");
+    EXPECT_EQ(f->edIdEmpregador->text(), "1");
+    EXPECT_EQ(Nomes(f), QStringList{"MARIA DA SILVA"});
+    delete outra;
+
+    Clica(f, Linha(f, "MARIA DA SILVA"), "NOME");
+    ASSERT_EQ(f->pnlEmpregado->text(), "MARIA DA SILVA");
+    DefineEmpregador(f, "2");
+    EXPECT_EQ(Nomes(f), QStringList{"FÁBIO LUZ"});
+    EXPECT_EQ(f->pnlEmpregado->text(), "");
+    EXPECT_TRUE(f->ItensVisaoPrevia().isEmpty());
+    delete f;
+}
+
 TEST_F(JanelasProcessamento, VoltaAFrenteDepoisDeUmDialogoNaoRemontaALista)
 {
     // A window of its own (no MDI area) is activated again whenever a dialog closes.

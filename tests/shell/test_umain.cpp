@@ -274,7 +274,9 @@ TEST_F(Principal, BarraLateralGuardaGruposELarguraEntreExecucoes)
     {
         auto m = Cria();
         for (TGrupoBarra* g : m->RzGroupBar->Grupos()) EXPECT_TRUE(g->Aberto()) << g->objectName().toStdString();
-        EXPECT_EQ(MainLarguraPainel, 250);
+        // As wide as its longest caption needs, 250 at least.
+        EXPECT_GE(MainLarguraPainel, 250);
+        EXPECT_EQ(MainLarguraPainel, m->RzSizePanel->maximumWidth());
         m->show();
         m->RzGroupBar->Grupos()[1]->Cabecalho()->click();
         m->Divisor->setSizes({180, 1000});
@@ -293,11 +295,11 @@ TEST_F(Principal, BarraLateralGuardaGruposELarguraEntreExecucoes)
         m->show();
         EXPECT_EQ(m->RzSizePanel->width(), 180);
     }
-    // A width above the panel's maximum is held at 250.
+    // A width above the panel's maximum is held at it.
     GravaIni(PastaTeste() + "uxPreferences.ini", "RzGroupBar", "RzSizePanel", "400");
     auto m = Cria();
     m->show();
-    EXPECT_EQ(m->RzSizePanel->width(), 250);
+    EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
 }
 
 TEST_F(Principal, VersaoNovaApagaPosicoesELargurasUmaVez)
@@ -855,6 +857,7 @@ TEST_F(Principal, JanelaLadoALadoFechadaReabreComOProprioTamanho)
 {
     auto m = Cria();
     m->show();
+    Processa();   // the main window at its size on the screen, its area with it
     m->FormActivate();   // the welcome window, of fixed size
     QMdiSubWindow* welcome = m->SubJanela(Janela("fWelcome"));
     ASSERT_NE(welcome, nullptr);
@@ -901,6 +904,7 @@ TEST_F(Principal, FecharSemMudarOLugarNaoRegravaAsPosicoes)
     GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
     auto m = Cria();
     m->show();
+    Processa();   // the main window at its size on the screen, its area with it
     m->Acao("acCadastrarFuncao")->trigger();
     Janela("fCadastrarFuncao")->close();
     Processa();
@@ -987,6 +991,32 @@ TEST_F(Principal, BancoExistenteNaoMostraAviso)
     auto m = Cria();
     m->show();
     EXPECT_FALSE(aviso);
+}
+
+// At the side bar's first width every caption is whole, the two longest
+// ("Registrar Auxílio-doença (acidentário)", "Registrar Licença Não Remunerada")
+// too, beside the scroll bar of a window too short for all the items; so is it
+// when the bar was kept at 250, its widest before.
+TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    GravaIni(PastaTeste() + "uxPreferences.ini", "RzGroupBar", "RzSizePanel", "250");
+    auto m = Cria();
+    m->resize(1000, 500);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    Processa();
+    ASSERT_TRUE(m->RzGroupBar->verticalScrollBar()->isVisible());
+    QStringList cortadas;
+    for (TGrupoBarra* g : m->RzGroupBar->Grupos())
+        for (QToolButton* b : g->Itens()) {
+            // The caption as the item draws it (TItemBarra: beside its picture).
+            const int espaco = b->width() - (b->iconSize().width() + 10);
+            if (b->fontMetrics().horizontalAdvance(b->text()) > espaco) cortadas << b->text();
+        }
+    EXPECT_EQ(cortadas, QStringList{}) << m->RzSizePanel->width();
+    EXPECT_GE(m->RzSizePanel->width(), 250);
+    EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
 }
 
 TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)

@@ -811,6 +811,52 @@ TEST_F(JanelaBase, FilhaMdiFechadaPelaMolduraReabreNoMesmoLugarOuNaOrigem)
     Descarta();
 }
 
+// A window inside the main one opens as large as its controls need, but never
+// past the main window's area: a saved size or a control wider than the area is
+// held at it and the window kept inside; what does not fit scrolls in its lists.
+TEST_F(JanelaBase, FilhaMdiNuncaPassaDaAreaDaJanelaPrincipal)
+{
+    Principal p;
+    PosicaoJanela(QStringLiteral("NoPosition"));
+    QWidget* vista = p.area->viewport();
+    QCoreApplication::processEvents();
+    const QSize area = vista->size();
+    ASSERT_LE(area.width(), 1000);
+
+    const auto posicao = [](int esquerda, int direita) {
+        GravaIni(ArquivoRzPreferences, QStringLiteral("fDemoFormState"), QStringLiteral("Left"), QString::number(esquerda));
+        GravaIni(ArquivoRzPreferences, QStringLiteral("fDemoFormState"), QStringLiteral("Top"), QStringLiteral("20"));
+        GravaIni(ArquivoRzPreferences, QStringLiteral("fDemoFormState"), QStringLiteral("Right"), QString::number(direita));
+        GravaIni(ArquivoRzPreferences, QStringLiteral("fDemoFormState"), QStringLiteral("Bottom"), QStringLiteral("420"));
+    };
+    // A saved placement larger than the area, far to the right.
+    posicao(300, 1900);
+    auto* f = TfzForm::Cria<TfDemo>();
+    f->FormStyle = fsMDIChild;
+    f->Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vista->rect().contains(f->SubJanela()->geometry())) << f->SubJanela()->geometry().right();
+    EXPECT_EQ(f->SubJanela()->width(), area.width());
+    f->Close();
+    Descarta();
+
+    // A control that grows past the area once shown.
+    posicao(300, 700);
+    auto* g = TfzForm::Cria<TfDemo>();
+    g->FormStyle = fsMDIChild;
+    g->Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g->SubJanela()->pos(), QPoint(300, 20));
+    g->edApelido->setMinimumWidth(area.width() + 300);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GT(g->minimumSizeHint().width(), area.width());
+    EXPECT_TRUE(vista->rect().contains(g->SubJanela()->geometry())) << g->SubJanela()->geometry().right();
+    EXPECT_EQ(g->SubJanela()->width(), area.width());
+    g->Close();
+    Descarta();
+}
+
 TEST_F(JanelaBase, ItemRealcadoDaListaObrigatoriaLegivel)
 {
     auto* f = TfzForm::Cria<TfDemo>();

@@ -262,7 +262,7 @@ TEST_F(JanelaPonto1236, MesGravadoFixaOPrimeiroDia)
     EXPECT_EQ(f->edPrimeiroDiaTrabalho->text(), "02/07/2023");
 }
 
-TEST_F(JanelaPonto1236, PlanilhaDe15Colunas)
+TEST_F(JanelaPonto1236, PlanilhaDe16Colunas)
 {
     Abre();
     Empregado("12");
@@ -283,10 +283,10 @@ TEST_F(JanelaPonto1236, PlanilhaDe15Colunas)
     const QStringList titulos = {"Data", "Dia", "Ocorrência", "Situação", "Ent. Prevista", "Saída Prevista",
                                  "Ent. Registrada", "Saída Registrada", "Horas Previstas", "Horas Realizadas",
                                  "Saldo Horas", "HE diurnas", "HE diurnas (dobradas)", "HE noturnas",
-                                 "HE noturnas (dobradas)"};
+                                 "HE noturnas (dobradas)", "HE banco de horas"};
     for (int c = 0; c < titulos.size(); ++c)
         EXPECT_EQ(p(QString(QChar(u'A' + c)) + "4"), titulos[c]) << c;
-    EXPECT_EQ(p("P4"), "");
+    EXPECT_EQ(p("Q4"), "");
     EXPECT_EQ(p("A7"), "03/06/2023");
     EXPECT_EQ(p("E7") + "-" + p("H7"), "19:00-08:00");
     EXPECT_EQ(p("A35"), "TOTAIS");
@@ -295,7 +295,8 @@ TEST_F(JanelaPonto1236, PlanilhaDe15Colunas)
     EXPECT_EQ(p("K35"), "1,00");
     EXPECT_EQ(p("N35"), "1,00");
     EXPECT_EQ(p("O35"), "0,00");
-    EXPECT_EQ(p("P35"), "");
+    EXPECT_EQ(p("P35"), "0,00");
+    EXPECT_EQ(p("Q35"), "");
 }
 
 // A new first work day rebuilds the month; times typed and not saved are asked

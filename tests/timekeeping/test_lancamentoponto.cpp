@@ -260,7 +260,7 @@ TEST_F(LancamentoPontoBanco, DiaNoBancoDeHoras)
                   .trimmed(),
               "Bco Horas");
 
-    EXPECT_EQ(LancaHE(), "Dias lançados: 8!");
+    EXPECT_EQ(LancaHE(), "Dias lançados: 8!\r\n" + MensagemHorasExtrasNoBanco(43, 2));
     const QStringList he = HorasExtras();
     ASSERT_EQ(he.size(), 8);
     EXPECT_TRUE(he.last().startsWith("10|15/06/2023|D|"));
@@ -443,7 +443,7 @@ TEST_F(LancamentoPontoBanco, FalhaDepoisDoBancoDeHorasDesfazTudo)
     Marca(D(14, 6, 2023));
     Marca(D(15, 6, 2023));
     ASSERT_EQ(Grava(), "Operação concluída!");
-    ASSERT_EQ(LancaHE(), "Dias lançados: 8!");
+    ASSERT_EQ(LancaHE(), "Dias lançados: 8!\r\n" + MensagemHorasExtrasNoBanco(42.5, 3));
     const auto ponto = [&] { return Linhas("select * from PONTO where MATRICULA = 10 order by DATA"); };
     const QStringList antesPonto = ponto(), antesBanco = Banco(), antesHE = HorasExtras(), antesFaltas = Faltas();
     ASSERT_EQ(antesBanco, (QStringList{"14/06/2023|Pendente|14/06/2024", "15/06/2023|Pendente|15/06/2024"}));
@@ -519,7 +519,17 @@ TEST_F(LancamentoPontoBanco, DiaEmQueTerminamAsQuarentaHoras)
         SCOPED_TRACE(vez);
         EXPECT_EQ(Grava(), pagas);
         EXPECT_EQ(banco(), noBanco);
-        EXPECT_EQ(LancaHE(), "Dias lançados: 7!");
+        // The per-day table shows the split: 09/06 pays 4 hours and banks 2.
+        QStringList tabela;
+        for (const TDiaApuracao& d : DiasGradeApuracao(*cartao->cdsData2))
+            if (d.Data >= D(9, 6, 2023))
+                tabela << DateToStr(d.Data) + "|" + d.Situacao + "|" + ValorSQL2(d.HeDiurnas, 2) + "|" +
+                              ValorSQL2(d.VrHeDiurnas, 2) + "|" + ValorSQL2(d.SaldoHoras2, 2);
+        EXPECT_EQ(tabela, (QStringList{"09/06/2023||4.00|60.00|4.00", "09/06/2023|Bco Horas|2.00|0.00|2.00",
+                                       "12/06/2023|Bco Horas|2.00|0.00|2.00"}));
+        EXPECT_DOUBLE_EQ(cartao->Quadro.Diurnas.Qtd1, 40);
+        EXPECT_DOUBLE_EQ(cartao->Quadro.HorasBanco, 4);
+        EXPECT_EQ(LancaHE(), "Dias lançados: 7!\r\n" + MensagemHorasExtrasNoBanco(40, 4));
         const QStringList he = HorasExtras();
         ASSERT_EQ(he.size(), 7);
         EXPECT_EQ(he.last(), nove);
@@ -538,7 +548,7 @@ TEST_F(LancamentoPontoBanco, DiaEmQueTerminamAsQuarentaHoras)
     Marca(D(12, 6, 2023));
     EXPECT_EQ(Grava(), pagas);
     EXPECT_EQ(banco(), noBanco);
-    EXPECT_EQ(LancaHE(), "Dias lançados: 7!");
+    EXPECT_EQ(LancaHE(), "Dias lançados: 7!\r\n" + MensagemHorasExtrasNoBanco(40, 4));
     EXPECT_EQ(HorasExtras().last(), nove);
 }
 
@@ -559,13 +569,13 @@ TEST_F(LancamentoPontoBanco, LinhasJaGuardadasNoBanco)
              "'Pendente')",
              "insert into BANCO_HORAS (MATRICULA, DATA, HE_DIURNAS, SITUACAO, DT_REFERENCIA) values "
              "(10, '15.06.2023', 1, 'Compensado', '21.06.2023')"});
-    EXPECT_EQ(LancaHE(), "Dias lançados: 0!");
+    EXPECT_EQ(LancaHE(), "Dias lançados: 0!\r\n" + MensagemHorasExtrasNoBanco(0, 3));
     EXPECT_TRUE(HorasExtras().isEmpty());
 
     // Saved again: the pending day follows the rule, the compensated one stays.
     EXPECT_EQ(Grava(), "Operação concluída!\n\n" + MensagemHorasExtrasPagas(2));
     EXPECT_EQ(Banco(), QStringList{"15/06/2023|Compensado|null"});
-    EXPECT_EQ(LancaHE(), "Dias lançados: 1!");
+    EXPECT_EQ(LancaHE(), "Dias lançados: 1!\r\n" + MensagemHorasExtrasNoBanco(2, 1));
     const QStringList he = HorasExtras();
     ASSERT_EQ(he.size(), 1);
     EXPECT_TRUE(he[0].startsWith("10|14/06/2023|D|N|Quarta|2023|6|4|1|25|10.00|50.00|0.00|2.00|")) << he[0].toStdString();

@@ -47,12 +47,69 @@ double ValorHorasNoturnas(double pcAdicional, double pcNoturno, double horasNotu
 
 double ReflexoHorasExtras(double valor, const TRegDomingosFeriados& mes) { return R2(ReflexoDSR(valor, mes)); }
 
+namespace {
+
+void ZeraValores(TDiaApuracao& a)
+{
+    a.VrHeDiurnas = a.DsrHeDiurnas = a.VrHeNoturnas = a.DsrHeNoturnas = 0;
+    a.VrHeDiurnasDobradas = a.DsrHeDiurnasDobradas = a.VrHeNoturnasDobradas = a.DsrHeNoturnasDobradas = 0;
+}
+
+// The day's values by kind of its hours, with the percentages of the kinds it has.
+void ValoraDia(TDiaApuracao& a, const TParametrosApuracao& p)
+{
+    const double w = p.SalarioHora;
+    const double n = p.Percentuais.Normal, d = p.Percentuais.Dobrada, t = p.Percentuais.Noturna;
+    a.PcHoNormal = a.PcHoDobrada = a.PcHoNoturna = QVariant();
+    ZeraValores(a);
+    if (a.HeDiurnas > 0) {
+        a.PcHoNormal = n;
+        a.VrHeDiurnas = ValorHorasDiurnas(n, a.HeDiurnas, w);
+        a.DsrHeDiurnas = ReflexoHorasExtras(a.VrHeDiurnas, p.Mes);
+    }
+    if (a.HeNoturnas > 0) {
+        a.PcHoNormal = n;
+        a.PcHoNoturna = t;
+        a.VrHeNoturnas = ValorHorasNoturnas(n, t, Noturnas(a.HeNoturnas), w);
+        a.DsrHeNoturnas = ReflexoHorasExtras(a.VrHeNoturnas, p.Mes);
+    }
+    if (a.HeDiurnasDobradas > 0) {
+        a.PcHoDobrada = d;
+        a.VrHeDiurnasDobradas = ValorHorasDiurnas(d, a.HeDiurnasDobradas, w);
+        a.DsrHeDiurnasDobradas = ReflexoHorasExtras(a.VrHeDiurnasDobradas, p.Mes);
+    }
+    if (a.HeNoturnasDobradas > 0) {
+        a.PcHoDobrada = d;
+        a.PcHoNoturna = t;
+        a.VrHeNoturnasDobradas = ValorHorasNoturnas(d, t, Noturnas(a.HeNoturnasDobradas), w);
+        a.DsrHeNoturnasDobradas = ReflexoHorasExtras(a.VrHeNoturnasDobradas, p.Mes);
+    }
+}
+
+bool NoBanco(const TDiaApuracao& d) { return d.Situacao.trimmed() == SituacaoDia::BancoHoras; }
+
+// The board's four lines over the days given; the shortfall is the caller's.
+void SomaQuadro(TQuadroApuracao& q, const QList<TDiaApuracao>& dias)
+{
+    for (const TDiaApuracao& a : dias) {
+        if (a.HeDiurnas > 0) Soma(q.Diurnas, a.HeDiurnas, a.HeDiurnas, a.VrHeDiurnas, a.DsrHeDiurnas);
+        if (a.HeNoturnas > 0) Soma(q.Noturnas, a.HeNoturnas, Noturnas(a.HeNoturnas), a.VrHeNoturnas, a.DsrHeNoturnas);
+        if (a.HeDiurnasDobradas > 0)
+            Soma(q.DiurnasDobradas, a.HeDiurnasDobradas, a.HeDiurnasDobradas, a.VrHeDiurnasDobradas,
+                 a.DsrHeDiurnasDobradas);
+        if (a.HeNoturnasDobradas > 0)
+            Soma(q.NoturnasDobradas, a.HeNoturnasDobradas, Noturnas(a.HeNoturnasDobradas), a.VrHeNoturnasDobradas,
+                 a.DsrHeNoturnasDobradas);
+    }
+    for (TLinhaQuadro* l : {&q.Diurnas, &q.Noturnas, &q.DiurnasDobradas, &q.NoturnasDobradas}) Fecha(*l);
+    q.TotalGeral = R2(q.Diurnas.Total + q.Noturnas.Total + q.DiurnasDobradas.Total + q.NoturnasDobradas.Total);
+}
+
+} // namespace
+
 TApuracaoMes ApuraHorasExtras(const QList<TDiaPonto>& dias, const TParametrosApuracao& p)
 {
     TApuracaoMes r;
-    TQuadroApuracao& q = r.Quadro;
-    const double w = p.SalarioHora;
-    const double n = p.Percentuais.Normal, d = p.Percentuais.Dobrada, t = p.Percentuais.Noturna;
     double falta = 0;
     for (const TDiaPonto& dia : dias) {
         if (dia.SaldoHoras1 < 0) falta += dia.SaldoHoras1;
@@ -71,41 +128,12 @@ TApuracaoMes ApuraHorasExtras(const QList<TDiaPonto>& dias, const TParametrosApu
         a.Situacao = dia.Situacao;
         a.SaldoHoras1 = dia.SaldoHoras1;
         a.SaldoHoras2 = dia.SaldoHoras2;
-        if (dia.HeDiurnas > 0) {
-            a.PcHoNormal = n;
-            a.VrHeDiurnas = ValorHorasDiurnas(n, dia.HeDiurnas, w);
-            a.DsrHeDiurnas = ReflexoHorasExtras(a.VrHeDiurnas, p.Mes);
-            Soma(q.Diurnas, dia.HeDiurnas, dia.HeDiurnas, a.VrHeDiurnas, a.DsrHeDiurnas);
-        }
-        if (dia.HeNoturnas > 0) {
-            a.PcHoNormal = n;
-            a.PcHoNoturna = t;
-            const double h = Noturnas(dia.HeNoturnas);
-            a.VrHeNoturnas = ValorHorasNoturnas(n, t, h, w);
-            a.DsrHeNoturnas = ReflexoHorasExtras(a.VrHeNoturnas, p.Mes);
-            Soma(q.Noturnas, dia.HeNoturnas, h, a.VrHeNoturnas, a.DsrHeNoturnas);
-        }
-        if (dia.HeDiurnasDobradas > 0) {
-            a.PcHoDobrada = d;
-            a.VrHeDiurnasDobradas = ValorHorasDiurnas(d, dia.HeDiurnasDobradas, w);
-            a.DsrHeDiurnasDobradas = ReflexoHorasExtras(a.VrHeDiurnasDobradas, p.Mes);
-            Soma(q.DiurnasDobradas, dia.HeDiurnasDobradas, dia.HeDiurnasDobradas, a.VrHeDiurnasDobradas,
-                 a.DsrHeDiurnasDobradas);
-        }
-        if (dia.HeNoturnasDobradas > 0) {
-            a.PcHoDobrada = d;
-            a.PcHoNoturna = t;
-            const double h = Noturnas(dia.HeNoturnasDobradas);
-            a.VrHeNoturnasDobradas = ValorHorasNoturnas(d, t, h, w);
-            a.DsrHeNoturnasDobradas = ReflexoHorasExtras(a.VrHeNoturnasDobradas, p.Mes);
-            Soma(q.NoturnasDobradas, dia.HeNoturnasDobradas, h, a.VrHeNoturnasDobradas, a.DsrHeNoturnasDobradas);
-        }
+        ValoraDia(a, p);
         r.Dias << a;
     }
-    for (TLinhaQuadro* l : {&q.Diurnas, &q.Noturnas, &q.DiurnasDobradas, &q.NoturnasDobradas}) Fecha(*l);
-    q.TotalGeral = R2(q.Diurnas.Total + q.Noturnas.Total + q.DiurnasDobradas.Total + q.NoturnasDobradas.Total);
-    q.HorasAtraso = R2(-falta);
-    q.TotalAtraso = q.HorasAtraso * w;
+    SomaQuadro(r.Quadro, r.Dias);
+    r.Quadro.HorasAtraso = R2(-falta);
+    r.Quadro.TotalAtraso = r.Quadro.HorasAtraso * p.SalarioHora;
     return r;
 }
 
@@ -125,8 +153,6 @@ TCoresDia CoresDiaApuracao(const QString& ocorrencia, const QString& situacao)
 // ---------------------------------------------------------------- the hour bank
 
 namespace {
-
-bool NoBanco(const TDiaApuracao& d) { return d.Situacao.trimmed() == SituacaoDia::BancoHoras; }
 
 void PoeHoras(TDiaApuracao& d, const THorasExtrasDia& h)
 {
@@ -182,12 +208,49 @@ TDiaApuracao DiaNoBancoApuracao(const TDiaApuracao& dia, const TDivisaoDia& divi
     return d;
 }
 
+TApuracaoMes DivideApuracao(const TApuracaoMes& apuracao, const TDivisaoHorasExtrasMes& divisao,
+                            const TParametrosApuracao& p)
+{
+    TApuracaoMes r;
+    double banco = 0;
+    for (qsizetype i = 0; i < apuracao.Dias.size() && i < divisao.Dias.size(); ++i) {
+        const TDiaApuracao& dia = apuracao.Dias[i];
+        const TDivisaoDia& d = divisao.Dias[i];
+        if (std::optional<TDiaApuracao> pago = DiaPagoApuracao(dia, d)) {
+            ValoraDia(*pago, p);
+            r.Dias << *pago;
+        }
+        if (!NoBanco(dia) || d.Banco.Total() <= 0) continue;
+        // Banked hours are valued when they are paid: here they keep the day's
+        // percentages, which the bank stores, and no value.
+        TDiaApuracao guardado = DiaNoBancoApuracao(dia, d);
+        ZeraValores(guardado);
+        banco += d.Banco.Total();
+        r.Dias << guardado;
+    }
+    QList<TDiaApuracao> pagos;
+    for (const TDiaApuracao& d : r.Dias)
+        if (!NoBanco(d)) pagos << d;
+    SomaQuadro(r.Quadro, pagos);
+    r.Quadro.HorasAtraso = apuracao.Quadro.HorasAtraso;
+    r.Quadro.TotalAtraso = apuracao.Quadro.TotalAtraso;
+    r.Quadro.HorasBanco = R2(banco);
+    return r;
+}
+
 QString MensagemHorasExtrasPagas(double horas)
 {
     return QStringLiteral("As primeiras 40 horas extras do mês são pagas (LC 150/2015, art. 2º, § 5º, I): ") +
            FormatFloat(QStringLiteral("#,##0.00"), horas) +
            QStringLiteral(" das horas marcadas \"Bco Horas\" não vão para o banco de horas e serão pagas como "
                           "horas extras em \"Lançar Horas Extras\".");
+}
+
+QString MensagemHorasExtrasNoBanco(double lancadas, double banco)
+{
+    return QStringLiteral("Horas extras lançadas: ") + FormatFloat(QStringLiteral("#,##0.00"), lancadas) +
+           QStringLiteral("; horas guardadas no banco de horas: ") + FormatFloat(QStringLiteral("#,##0.00"), banco) +
+           u'.';
 }
 
 // ---------------------------------------------------------------- rows written

@@ -43,6 +43,7 @@ struct TQuadroApuracao {
     double TotalGeral = 0;
     double HorasAtraso = 0;   // positive hours short in the month
     double TotalAtraso = 0;   // HorasAtraso x hourly wage, not rounded
+    double HorasBanco = 0;    // hours of days set aside that go to the hour bank
 };
 
 // What the apuração is measured by: the month's counts, the hourly wage and the
@@ -116,8 +117,16 @@ std::optional<TDiaApuracao> DiaPagoApuracao(const TDiaApuracao& dia, const TDivi
 // What a day set aside puts in the bank: its banked hours, the balances cut to
 // them from the day's last hours; no longer set aside when all of them are paid.
 TDiaApuracao DiaNoBancoApuracao(const TDiaApuracao& dia, const TDivisaoDia& divisao);
+// The apuração as the month pays and banks it: a day set aside shows as the row
+// it pays, no longer flagged and valued, and the row it banks, "Bco Horas" with
+// its hours and no value; the board sums what is paid and counts the hours banked.
+TApuracaoMes DivideApuracao(const TApuracaoMes& apuracao, const TDivisaoHorasExtrasMes& divisao,
+                            const TParametrosApuracao& p);
 // What "Gravar Apuração" says of hours set aside that the month pays instead.
 QString MensagemHorasExtrasPagas(double horas);
+// What "Lançar Horas Extras" adds when the month banks hours: the hours posted and
+// the hours left in the bank.
+QString MensagemHorasExtrasNoBanco(double lancadas, double banco);
 
 // The day's rows of HORA_EXTRA: at most one per period, the doubled kind taking
 // the period when the day has it. A day set aside for the hour bank is not paid

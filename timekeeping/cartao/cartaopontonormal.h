@@ -2,6 +2,7 @@
 #include "timekeeping/calculos/apuracaoponto.h"
 #include "timekeeping/calculos/atrasoponto.h"
 #include "timekeeping/calculos/diaponto.h"
+#include "timekeeping/cartao/planilhaponto.h"
 #include "core/base/datahora.h"
 #include <QObject>
 #include <QString>
@@ -74,7 +75,10 @@ public:
 
     // ---- Apuração tab
 
-    // The per-day table: the days with overtime, valued (MATRICULA;DATA order).
+    // The per-day table: the days with overtime as the month pays and banks them
+    // (MATRICULA;DATA order). A day set aside for the hour bank shows the row it pays,
+    // valued, and the row it banks, "Bco Horas" without value: the month's first
+    // 40 overtime hours are paid, flagged or not.
     TADMemTable* const cdsData2;
     // The month's counts and hourly wage the apuração and the posting use.
     int prvQtDiasMes = 0, prvQtDomingos = 0, prvQtFeriados = 0, prvQtDiasUteis = 0;
@@ -86,9 +90,13 @@ public:
     // The hourly wage in force on the month's last day.
     void CalculaSalarioHoraMes(const QString& matricula, int mes, int ano);
     void LimpaQuadroApuracao();
-    // The month grid valued into the per-day table and the board; nothing
-    // changes while the grid is empty (false).
+    // The month grid valued into the per-day table and the board, split as the
+    // hour bank holds it or the next save will; nothing changes while the grid is
+    // empty (false).
     bool ApuraHorasExtras();
+    // The month grid as its sheet shows it: each day's overtime as it is paid and
+    // the hours it banks.
+    QList<TDiaPlanilha> DiasPlanilha();
     // Colours of a row of the per-day table.
     virtual TCoresDia CoresApuracao(const QString& ocorrencia, const QString& situacao) const;
 
@@ -106,9 +114,10 @@ public:
     QString ExcluiApuracao(const QString& matricula, int mes, int ano);
     // Whether "Lançar Horas Extras" has anything to post: days with overtime.
     virtual bool TemLancamento() const;
-    // The month's overtime from the per-day table into HORA_EXTRA, replacing what
-    // the month had, and its shortfall as the lateness row. A flagged day posts the
-    // hours its bank row does not hold.
+    // The month's overtime into HORA_EXTRA, replacing what the month had, and its
+    // shortfall as the lateness row: the apuração is split again against the bank
+    // and the per-day table shows what is posted. A flagged day posts the hours its
+    // bank row does not hold.
     QString LancaHorasExtras(const QString& matricula, int mes, int ano, bool oj394);
     QString ExcluiHorasExtras(const QString& matricula, int mes, int ano);
     // Hours short in the month's net balance (0: none to post).
@@ -161,5 +170,14 @@ protected:
 
 private:
     TRegDomingosFeriados ContagensMes() const;
+    // The apuração of the month grid split against what the bank holds of its days
+    // (every row, or only the compensated ones a new save leaves as they are), read
+    // in the transaction named, with the hours of flagged days that are paid; what
+    // the bank holds of the month's days; and the split shown in the per-day table
+    // and board.
+    TApuracaoMes ApuracaoDividida(bool apenasNaoPendentes, const QString& transacao, double* marcadasPagas = nullptr);
+    QMap<TDateTime, THorasExtrasDia> HorasGuardadasMes(const QList<TDiaPonto>& mes, bool apenasNaoPendentes,
+                                                       const QString& transacao);
+    void MostraApuracaoDividida(const TApuracaoMes& apuracao);
     void EliminaHorasExtrasMes(const QString& matricula, TDateTime primeiro, TDateTime ultimo);
 };

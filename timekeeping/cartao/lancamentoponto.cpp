@@ -58,19 +58,51 @@ void TCartaoPontoNormal::LimpaQuadroApuracao()
     Quadro.TotalAtraso = totalAtraso;
 }
 
+QMap<TDateTime, THorasExtrasDia> TCartaoPontoNormal::HorasGuardadasMes(const QList<TDiaPonto>& mes,
+                                                                       bool apenasNaoPendentes,
+                                                                       const QString& transacao)
+{
+    if (mes.isEmpty()) return {};
+    return LeHorasBancoHoras(fdm, QString::number(mes.first().Matricula), mes.first().Data, mes.last().Data,
+                             apenasNaoPendentes, transacao);
+}
+
+TApuracaoMes TCartaoPontoNormal::ApuracaoDividida(bool apenasNaoPendentes, const QString& transacao,
+                                                  double* marcadasPagas)
+{
+    TParametrosApuracao p;
+    p.Mes = ContagensMes();
+    p.SalarioHora = prvSalarioHora;
+    p.Percentuais = Percentuais;
+    const QList<TDiaPonto> mes = DiasGradePonto(*cdsData);
+    const TApuracaoMes a = ::ApuraHorasExtras(mes, p);
+    const TDivisaoHorasExtrasMes divisao =
+        DivideApuracaoMes(a.Dias, HorasGuardadasMes(mes, apenasNaoPendentes, transacao));
+    if (marcadasPagas) *marcadasPagas = divisao.HorasMarcadasPagas;
+    return DivideApuracao(a, divisao, p);
+}
+
+void TCartaoPontoNormal::MostraApuracaoDividida(const TApuracaoMes& apuracao)
+{
+    PreencheGradeApuracao(*cdsData2, apuracao.Dias);
+    Quadro = apuracao.Quadro;
+}
+
 bool TCartaoPontoNormal::ApuraHorasExtras()
 {
     if (cdsData->IsEmpty()) return false;
     LimpaQuadroApuracao();
     cdsData2->EmptyDataSet();
-    TParametrosApuracao p;
-    p.Mes = ContagensMes();
-    p.SalarioHora = prvSalarioHora;
-    p.Percentuais = Percentuais;
-    const TApuracaoMes a = ::ApuraHorasExtras(DiasGradePonto(*cdsData), p);
-    PreencheGradeApuracao(*cdsData2, a.Dias);
-    Quadro = a.Quadro;
+    // As "Lançar Horas Extras" would post it: a day set aside pays the hours its
+    // bank row does not hold, or without a row those within the month's first 40.
+    MostraApuracaoDividida(ApuracaoDividida(false, kLeitura));
     return true;
+}
+
+QList<TDiaPlanilha> TCartaoPontoNormal::DiasPlanilha()
+{
+    const QList<TDiaPonto> dias = DiasGradePonto(*cdsData);
+    return DiasPlanilhaPonto(dias, HorasGuardadasMes(dias, false, kLeitura));
 }
 
 TCoresDia TCartaoPontoNormal::CoresApuracao(const QString& ocorrencia, const QString& situacao) const
@@ -98,22 +130,21 @@ QString TCartaoPontoNormal::GravaApuracao(const QString& matricula, int mes, int
                 fdm.ComandoExecute(InserePontoSQL(dia, Percentuais), kUpdate);
         });
         ApuraDiasMes(mes, ano);
-        ApuraHorasExtras();
         // The bank takes only the hours beyond the month's first 40; a compensated
-        // row stays as it is, a pending one is the save's to write again.
-        const QList<TDiaApuracao> dias = DiasGradeApuracao(*cdsData2);
-        const TDivisaoHorasExtrasMes divisao =
-            DivideApuracaoMes(dias, LeHorasBancoHoras(fdm, m, periodo.Primeiro, periodo.Ultimo, true));
+        // row stays as it is, a pending one is the save's to write again. The
+        // per-day table and the board show the split.
+        const TApuracaoMes apuracao = ApuracaoDividida(true, kUpdate, &pagas);
         TADMemTable banco;
         CriaGradeApuracao(&banco);
         QList<TDiaApuracao> noBanco;
-        for (qsizetype i = 0; i < dias.size(); ++i) noBanco << DiaNoBancoApuracao(dias[i], divisao.Dias[i]);
+        for (const TDiaApuracao& d : apuracao.Dias)
+            if (d.Situacao.trimmed() == SituacaoDia::BancoHoras) noBanco << d;
         PreencheGradeApuracao(banco, noBanco);
         // A day no longer flagged, or edited since, keeps no pending row of an
         // earlier save.
         ExcluiBancoHorasPendente(fdm, m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
         GravaBancoHoras(fdm, &banco);
-        pagas = divisao.HorasMarcadasPagas;
+        MostraApuracaoDividida(apuracao);
     });
     if (pagas > 0) return kConcluida + QStringLiteral("\n\n") + MensagemHorasExtrasPagas(pagas);
     return kConcluida;
@@ -188,32 +219,35 @@ QString TCartaoPontoNormal::LancaHorasExtras(const QString& matricula, int mes, 
     lancamento.SalarioHora = prvSalarioHora;
     lancamento.OJ394 = oj394;
     int lancados = 0;
+    double horas = 0, banco = 0;
     QString adicional;
     EmTransacao(fdm, [&] {
         EliminaHorasExtrasMes(m, periodo.Primeiro, periodo.Ultimo);
         EliminaAtraso(m, periodo.Ultimo);
         // A day set aside for the hour bank pays the hours its bank row does not hold
         // (a row stored before the rule holds them all); without a row, its hours
-        // within the month's first 40.
-        const QList<TDiaApuracao> dias = DiasGradeApuracao(*cdsData2);
-        const TDivisaoHorasExtrasMes divisao =
-            DivideApuracaoMes(dias, LeHorasBancoHoras(fdm, m, periodo.Primeiro, periodo.Ultimo, false));
-        for (qsizetype i = 0; i < dias.size(); ++i) {
-            const std::optional<TDiaApuracao> dia = DiaPagoApuracao(dias[i], divisao.Dias[i]);
-            if (!dia) continue;
+        // within the month's first 40. The per-day table shows what is posted.
+        const TApuracaoMes apuracao = ApuracaoDividida(false, kUpdate);
+        for (const TDiaApuracao& dia : apuracao.Dias) {
+            if (dia.Situacao.trimmed() == SituacaoDia::BancoHoras) continue;
             ++lancados;
-            for (const THoraExtraLancada& l : HorasExtrasLancadasDia(*dia, lancamento)) {
+            for (const THoraExtraLancada& l : HorasExtrasLancadasDia(dia, lancamento)) {
                 const QString erro = l.Periodo == QLatin1String("D")
                                          ? QStringLiteral("Erro ao inserir registro (horas diurnas)!")
                                          : QStringLiteral("Erro ao inserir registro (horas noturnas)!");
                 Passo(erro, [&] { fdm.ComandoExecute(InsereHoraExtraSQL(l), kUpdate); });
+                horas += l.QtHoras;
             }
         }
+        banco = apuracao.Quadro.HorasBanco;
+        MostraApuracaoDividida(apuracao);
         if (atraso > 0) LancaLinhaAtraso(fdm, m, periodo.Ultimo, atraso);
         adicional = LancaAdicionalNoturnoMes(m, mes, ano);
     });
-    const QString dias = QStringLiteral("Dias lançados: ") + QString::number(lancados) + u'!';
-    return adicional.isEmpty() ? dias : dias + QStringLiteral("\r\n") + adicional;
+    QString r = QStringLiteral("Dias lançados: ") + QString::number(lancados) + u'!';
+    // Days set aside that are posted in part or not at all: the hours say what went where.
+    if (banco > 0) r += QStringLiteral("\r\n") + MensagemHorasExtrasNoBanco(ArredondaValor(horas, 2), banco);
+    return adicional.isEmpty() ? r : r + QStringLiteral("\r\n") + adicional;
 }
 
 QString TCartaoPontoNormal::ExcluiHorasExtras(const QString& matricula, int mes, int ano)
@@ -243,8 +277,8 @@ QString TCartaoPontoNormal::LancaAtraso(const QString& matricula, int mes, int a
         ExcluiBancoHoras(fdm, m, DateToStr(periodo.Primeiro), DateToStr(periodo.Ultimo));
     });
     // The flags go with the bank rows; the next save stores them cleared.
-    for (TDataSet* g : {static_cast<TDataSet*>(cdsData), static_cast<TDataSet*>(cdsData2)}) {
-        if (g->IsEmpty()) continue;
+    if (!cdsData->IsEmpty()) {
+        TDataSet* g = cdsData;
         const TBookmark b = g->GetBookmark();
         g->DisableControls();
         for (g->First(); !g->Eof(); g->Next()) {
@@ -257,6 +291,8 @@ QString TCartaoPontoNormal::LancaAtraso(const QString& matricula, int mes, int a
         if (g->BookmarkValid(b)) g->GotoBookmark(b);
         g->EnableControls();
     }
+    // The per-day table shows every day whole again, none of it banked.
+    if (!cdsData2->IsEmpty()) ApuraHorasExtras();
     return kConcluida;
 }
 

@@ -11,13 +11,14 @@ namespace {
 struct TColunaPlanilha {
     const char* Titulo;
     QString (*Texto)(const TDiaPonto&);
-    double (*Horas)(const TDiaPonto&);
+    double (*Horas)(const TDiaPlanilha&);
 };
 
 #define TEXTO(campo) [](const TDiaPonto& d) -> QString { return campo; }, nullptr
-#define HORAS(campo) nullptr, [](const TDiaPonto& d) -> double { return d.campo; }
+#define HORAS(campo) nullptr, [](const TDiaPlanilha& l) -> double { return l.Dia.campo; }
+#define BANCO nullptr, [](const TDiaPlanilha& l) -> double { return l.HorasBanco; }
 
-// The normal card's 22 columns; the lateness card shows the first 18.
+// The normal card's 23 columns; the lateness card shows the first 18.
 const TColunaPlanilha kColunasPonto[] = {
     {"Data", TEXTO(DateToStr(d.Data))},
     {"Dia", TEXTO(d.DiaSemana)},
@@ -41,6 +42,7 @@ const TColunaPlanilha kColunasPonto[] = {
     {"HE diurnas (dobradas)", HORAS(HeDiurnasDobradas)},
     {"HE noturnas", HORAS(HeNoturnas)},
     {"HE noturnas (dobradas)", HORAS(HeNoturnasDobradas)},
+    {"HE banco de horas", BANCO},
 };
 
 // The 12x36 card keeps one pair of times; its lateness card shows the first 11.
@@ -60,10 +62,12 @@ const TColunaPlanilha kColunas1236[] = {
     {"HE diurnas (dobradas)", HORAS(HeDiurnasDobradas)},
     {"HE noturnas", HORAS(HeNoturnas)},
     {"HE noturnas (dobradas)", HORAS(HeNoturnasDobradas)},
+    {"HE banco de horas", BANCO},
 };
 
 #undef TEXTO
 #undef HORAS
+#undef BANCO
 
 } // namespace
 
@@ -80,7 +84,7 @@ namespace {
 // The sheet of a card: `cabecalho` title rows (the first is the program's name,
 // the others span the columns as the employee's row), the captions, a row per day
 // and the totals of the hour columns, which follow the text columns.
-TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecalho, const TColunaPlanilha* colunas,
+TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabecalho, const TColunaPlanilha* colunas,
                         int quantas)
 {
     using A = TPlanilha::Alinhamento;
@@ -100,7 +104,7 @@ TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecal
     QList<double> somas(quantas, 0.0);
     int linha = linhaTitulos + 1;
     for (int i = 0; i < dias.size(); ++i, ++linha) {
-        const TDiaPonto& d = dias.at(i);
+        const TDiaPlanilha& d = dias.at(i);
         const bool ultimo = i == dias.size() - 1;
         for (int c = 0; c < quantas; ++c) {
             const TColunaPlanilha& col = colunas[c];
@@ -109,7 +113,7 @@ TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecal
                 somas[c] += h;
                 p.Texto(linha, c + 1, TextoHorasPlanilha(h), ultimo ? ultimoDiaHoras : diaHoras);
             } else {
-                p.Texto(linha, c + 1, col.Texto(d), ultimo ? ultimoDia : dia);
+                p.Texto(linha, c + 1, col.Texto(d.Dia), ultimo ? ultimoDia : dia);
             }
         }
     }
@@ -132,14 +136,60 @@ TPlanilha MontaPlanilha(const QList<TDiaPonto>& dias, const QStringList& cabecal
 
 QString MesAno(int ano, int mes) { return ZerosEsquerda(QString::number(mes), 2) + u'/' + QString::number(ano); }
 
+// The lateness cards bank nothing.
+QList<TDiaPlanilha> SemBanco(const QList<TDiaPonto>& dias)
+{
+    QList<TDiaPlanilha> r;
+    for (const TDiaPonto& d : dias) r << TDiaPlanilha{d, 0};
+    return r;
+}
+
 } // namespace
 
-TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome)
+QList<TDiaPlanilha> DiasPlanilhaPonto(const QList<TDiaPonto>& dias,
+                                      const QMap<TDateTime, THorasExtrasDia>& guardadas)
+{
+    QList<TDiaPlanilha> r;
+    QList<TDiaApuracao> comHoras;
+    QList<qsizetype> linhas;
+    for (const TDiaPonto& d : dias) {
+        r << TDiaPlanilha{d, 0};
+        if (d.HeDiurnas <= 0 && d.HeNoturnas <= 0 && d.HeDiurnasDobradas <= 0 && d.HeNoturnasDobradas <= 0) continue;
+        TDiaApuracao a;
+        a.Data = d.Data;
+        a.HeDiurnas = d.HeDiurnas;
+        a.HeNoturnas = d.HeNoturnas;
+        a.HeDiurnasDobradas = d.HeDiurnasDobradas;
+        a.HeNoturnasDobradas = d.HeNoturnasDobradas;
+        a.Situacao = d.Situacao;
+        comHoras << a;
+        linhas << r.size() - 1;
+    }
+    const TDivisaoHorasExtrasMes divisao = DivideApuracaoMes(comHoras, guardadas);
+    for (qsizetype k = 0; k < linhas.size(); ++k) {
+        TDiaPlanilha& l = r[linhas[k]];
+        if (l.Dia.Situacao.trimmed() != SituacaoDia::BancoHoras) continue;
+        const TDivisaoDia& d = divisao.Dias[k];
+        l.HorasBanco = d.Banco.Total();
+        // A day set aside whose hours are all paid is no longer the bank's.
+        if (l.HorasBanco <= 0) {
+            l.Dia.Situacao.clear();
+            continue;
+        }
+        l.Dia.HeDiurnas = d.Pagas.Diurnas;
+        l.Dia.HeNoturnas = d.Pagas.Noturnas;
+        l.Dia.HeDiurnasDobradas = d.Pagas.DiurnasDobradas;
+        l.Dia.HeNoturnasDobradas = d.Pagas.NoturnasDobradas;
+    }
+    return r;
+}
+
+TPlanilha MontaPlanilhaPonto(const QList<TDiaPlanilha>& dias, int ano, int mes, const QString& nome)
 {
     return MontaPlanilha(dias,
                          {QStringLiteral("Apuração de Horas Extras: ") + MesAno(ano, mes),
                           QStringLiteral("Empregado: ") + nome},
-                         kColunasPonto, 22);
+                         kColunasPonto, 23);
 }
 
 QString NomePlanilhaAtraso(int ano, int mes, const QString& arquivoEmpregado)
@@ -165,7 +215,7 @@ QStringList CabecalhoAtraso(const QString& escala, int ano, int mes, const QStri
 TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
                               double saldoHoras, double saldoHorasTolerancia)
 {
-    return MontaPlanilha(dias,
+    return MontaPlanilha(SemBanco(dias),
                          CabecalhoAtraso(QStringLiteral("Normal"), ano, mes, nome, saldoHoras, saldoHorasTolerancia),
                          kColunasPonto, 18);
 }
@@ -173,15 +223,15 @@ TPlanilha MontaPlanilhaAtraso(const QList<TDiaPonto>& dias, int ano, int mes, co
 TPlanilha MontaPlanilhaAtraso1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome,
                                   double saldoHoras, double saldoHorasTolerancia)
 {
-    return MontaPlanilha(dias,
+    return MontaPlanilha(SemBanco(dias),
                          CabecalhoAtraso(QStringLiteral("12x36"), ano, mes, nome, saldoHoras, saldoHorasTolerancia),
                          kColunas1236, 11);
 }
 
-TPlanilha MontaPlanilha1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome)
+TPlanilha MontaPlanilha1236(const QList<TDiaPlanilha>& dias, int ano, int mes, const QString& nome)
 {
     return MontaPlanilha(dias,
                          {QStringLiteral("Apuração de Horas Extras: ") + MesAno(ano, mes),
                           QStringLiteral("Empregado: ") + nome},
-                         kColunas1236, 15);
+                         kColunas1236, 16);
 }

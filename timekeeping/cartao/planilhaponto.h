@@ -1,7 +1,9 @@
 #pragma once
 #include "core/base/planilha.h"
+#include "timekeeping/calculos/apuracaoponto.h"
 #include "timekeeping/calculos/diaponto.h"
 #include <QList>
+#include <QMap>
 
 // The month grid of a time card as a spreadsheet: the title rows, a row per day in
 // grid order and the totals of the hour columns. Every cell is text; hours read
@@ -11,10 +13,24 @@
 // token (NomeArquivoEmpregado), so that namesakes get a sheet each.
 QString NomePlanilhaPonto(int ano, int mes, const QString& arquivoEmpregado);
 QString TextoHorasPlanilha(double horas);
-TPlanilha MontaPlanilhaPonto(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome);
-// The 12x36 card's sheet: the same file name and title rows, 15 columns with one
+
+// A day of the overtime cards' sheets: the grid's day with its overtime as the
+// month pays it, "Bco Horas" only when it banks hours, and the hours it banks.
+struct TDiaPlanilha {
+    TDiaPonto Dia;
+    double HorasBanco = 0;
+};
+// The grid's days split as the month pays and banks them (DivideApuracaoMes),
+// `guardadas` being what the bank holds of days set aside: a day set aside keeps
+// the hours it pays as its overtime and puts the rest in the bank.
+QList<TDiaPlanilha> DiasPlanilhaPonto(const QList<TDiaPonto>& dias,
+                                      const QMap<TDateTime, THorasExtrasDia>& guardadas);
+
+// 23 columns: the grid's 22 and "HE banco de horas".
+TPlanilha MontaPlanilhaPonto(const QList<TDiaPlanilha>& dias, int ano, int mes, const QString& nome);
+// The 12x36 card's sheet: the same file name and title rows, 16 columns with one
 // pair of times.
-TPlanilha MontaPlanilha1236(const QList<TDiaPonto>& dias, int ano, int mes, const QString& nome);
+TPlanilha MontaPlanilha1236(const QList<TDiaPlanilha>& dias, int ano, int mes, const QString& nome);
 
 // The lateness card's sheet: "Apuracao_Horas_Atraso_2023_06_Ana.xlsx", the two
 // balances under the employee's name and only the 18 columns up to the balances.

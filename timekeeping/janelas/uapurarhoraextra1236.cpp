@@ -31,7 +31,9 @@ void TfApurarHoraExtra1236::btnPlanilhaClick()
     if (Cartao()->cdsData->IsEmpty() || nome.isEmpty()) return;
     const QString arquivo = NomeArquivoEmpregado(*fdm, edMatricula->text(), nome);
     const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), arquivo);
-    const QList<TDiaPonto> dias = DiasGradePonto(*Cartao()->cdsData);
+    QList<TDiaPlanilha> dias;
+    if (!Executa([&] { dias = Cartao()->DiasPlanilha(); })) return;
+    Cartao()->cdsData->First();
     MontaPlanilha1236(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
     AbreArquivoGravado(caminho, QStringLiteral("Planilha gravada"));
 }

@@ -143,8 +143,12 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     edTotalGeral = valor("edTotalGeral");
     edHorasAtraso = valor("edHorasAtraso");
     edTotalAtraso = valor("edTotalAtraso");
+    edHorasBanco = valor("edHorasBanco");
     quadro->addWidget(new QLabel(QStringLiteral("Salário-hora"), grpQuadro), linha, 0);
     quadro->addWidget(edSalarioHora, linha, 1);
+    // The totals above are what is paid; these hours go to the bank instead.
+    quadro->addWidget(new QLabel(QStringLiteral("Banco de horas"), grpQuadro), linha, 2, Qt::AlignRight);
+    quadro->addWidget(edHorasBanco, linha, 3);
     quadro->addWidget(new QLabel(QStringLiteral("Total Geral"), grpQuadro), linha, 4);
     quadro->addWidget(edTotalGeral, linha, 5);
     ++linha;
@@ -360,6 +364,7 @@ void TfApurarHoraExtraNormal::MostraApuracao()
     mostra(edTotalGeral, q.TotalGeral);
     mostra(edHorasAtraso, q.HorasAtraso);
     mostra(edTotalAtraso, q.TotalAtraso);
+    mostra(edHorasBanco, q.HorasBanco);
     mostra(edSalarioHora, prvCartao->prvSalarioHora);
 }
 
@@ -414,8 +419,10 @@ void TfApurarHoraExtraNormal::btnLancarHorasExtrasClick()
     if (Executa([&] {
             r = prvCartao->LancaHorasExtras(edMatricula->text(), edMes->value(), edAno->value(),
                                             chkOJ394->isChecked());
-        }))
+        })) {
+        MostraApuracao();
         ExibeResultado(r);
+    }
 }
 
 void TfApurarHoraExtraNormal::btnExcluirHorasExtrasClick()
@@ -434,8 +441,10 @@ void TfApurarHoraExtraNormal::btnLancarHorasAtrasoClick()
     }
     if (!ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = prvCartao->LancaAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
+    if (Executa([&] { r = prvCartao->LancaAtraso(edMatricula->text(), edMes->value(), edAno->value()); })) {
+        MostraApuracao();
         ExibeResultado(r);
+    }
 }
 
 void TfApurarHoraExtraNormal::btnExcluirHorasAtrasoClick()
@@ -452,7 +461,9 @@ void TfApurarHoraExtraNormal::btnPlanilhaClick()
     if (prvCartao->cdsData->IsEmpty() || nome.isEmpty()) return;
     const QString arquivo = NomeArquivoEmpregado(*fdm, edMatricula->text(), nome);
     const QString caminho = RecuperaPastaWork() + NomePlanilhaPonto(edAno->value(), edMes->value(), arquivo);
-    const QList<TDiaPonto> dias = DiasGradePonto(*prvCartao->cdsData);
+    // The overtime as the month pays and banks it, as the Apuração tab shows it.
+    QList<TDiaPlanilha> dias;
+    if (!Executa([&] { dias = prvCartao->DiasPlanilha(); })) return;
     prvCartao->cdsData->First();
     MontaPlanilhaPonto(dias, edAno->value(), edMes->value(), nome).Grava(caminho);
     AbreArquivoGravado(caminho, QStringLiteral("Planilha gravada"));

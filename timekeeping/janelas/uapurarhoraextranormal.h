@@ -57,6 +57,7 @@ public:
     QLineEdit* edTotalGeral;
     QLineEdit* edHorasAtraso;
     QLineEdit* edTotalAtraso;
+    QLineEdit* edHorasBanco;   // hours of days set aside that go to the hour bank
     TbzDBGrid* grdData2;
     QToolButton* btnLancarHorasExtras;
     QToolButton* btnExcluirHorasExtras;

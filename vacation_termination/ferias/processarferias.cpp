@@ -250,9 +250,8 @@ void TfProcessarFerias::MontaInformacoes()
 
 // ---------------------------------------------------------------- life cycle
 
-void TfProcessarFerias::FormShow()
+void TfProcessarFerias::AoMostrar()
 {
-    TfProcessamento::FormShow();
     LimpaVariaveis();
     LimpaEntradaFerias();
     LimpaTela();

@@ -87,7 +87,7 @@ public:
 
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
-    void FormShow() override;
+    void AoMostrar() override;
     void LimpaVariaveis() override;
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;

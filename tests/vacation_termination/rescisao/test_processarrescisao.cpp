@@ -47,9 +47,15 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QStyleOptionMenuItem>
+#include <QStyleOptionViewItem>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QProxyStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -1226,6 +1232,15 @@ TEST_F(ExecutarRescisao, DocumentosDatadosVaoParaALixeiraComADesfeita)
     EXPECT_EQ(naLixeira, esperados);
     for (const QString& a : esperados) EXPECT_FALSE(QFile::exists(a)) << a.toStdString();
     for (const QString& a : ficam) EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
+    // The user is told the termination is undone and where its documents went.
+    EXPECT_EQ(Mensagens(),
+              (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
+                           "A rescisão de Teresa foi excluída: o empregado está ativo de novo, sem data de demissão."
+                           "\r\nOs documentos da rescisão foram enviados para a lixeira, de onde podem ser "
+                           "restaurados:\r\n2024_05_Espelho_DAE_GuiaRescisoria_Teresa.pdf\r\n"
+                           "2024_05_Espelho_DAE_Rescisao_Teresa.pdf\r\n2024_05_Espelho_Verbas_Rescisorias_Teresa.pdf"
+                           "\r\n2024_05_TermoRescisao_Teresa.pdf"}));
+    EXPECT_EQ(dac->ComandoSelect("select SITUACAO from EMPREGADO where MATRICULA = 20", "Default"), "A");
     delete historico;
 }
 
@@ -2106,5 +2121,145 @@ TEST_F(ExecutarRescisao, AdicionalNoturnoDaEscala12x36SoNosDiasDevidos)
                                      "Default"),
                   QString::fromLatin1(c.linha))
             << c.matricula;
+    delete f;
+}
+
+// No window grows past the main window's area: in an area narrower than the
+// termination window's own size, though wide enough for its controls, with
+// employees of two initiatives in its list (01 and 07) and one of them
+// previewed, the window stays inside the area with its title buttons,
+// "Opções-padrão" and the preview's last column; the lists scroll instead.
+TEST_F(ProcessarRescisao, JanelaCabeNaAreaDaJanelaPrincipal)
+{
+    AreaMdiTeste area(1020, 860);
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregador, kMotivo01, kIndenizado, "", "15/05/2024");
+    f->btnIncluirListaClick();
+    Entra(f, 21, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2024");
+    f->btnIncluirListaClick();
+    ASSERT_EQ(f->cdsLista()->RecordCount(), 2);
+    Clica(f, 21);
+    Processa();
+    QWidget* vista = area.area->viewport();
+    ASSERT_LE(f->SubJanela()->minimumSizeHint().width(), vista->width());
+    // Its own size is larger: held at the area.
+    EXPECT_EQ(f->SubJanela()->width(), vista->width());
+    EXPECT_TRUE(vista->rect().contains(f->SubJanela()->geometry())) << f->SubJanela()->geometry().right();
+    const auto direita = [vista](QWidget* w, int x) { return w->mapTo(vista, QPoint(x, 0)).x(); };
+    EXPECT_LE(direita(f->btnOpcoesPadrao, f->btnOpcoesPadrao->width()), vista->width());
+    QHeaderView* cabecalho = f->listVisaoPrevia->header();
+    const int fgts = cabecalho->sectionViewportPosition(7) + cabecalho->sectionSize(7);
+    EXPECT_LE(fgts, f->listVisaoPrevia->viewport()->width());
+    EXPECT_LE(direita(f->listVisaoPrevia->viewport(), fgts), vista->width());
+    EXPECT_TRUE(f->grdLista->horizontalScrollBar()->isVisible());
+    delete f;
+}
+
+namespace {
+
+// A desktop style that draws a combo's list as a menu, the current item with its
+// mark in a wide column of its own that the item's size counts.
+class EstiloListaMenu : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    static constexpr int kColunaMarca = 40;
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        if (h == SH_ComboBox_Popup) return 1;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override
+    {
+        QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        if (t == CT_MenuItem) r.rwidth() += kColunaMarca;
+        return r;
+    }
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        const auto* item = e == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(o) : nullptr;
+        if (!item) return QProxyStyle::drawControl(e, o, p, w);
+        QStyleOptionMenuItem c(*item);
+        if (c.checked) p->drawText(QRect(c.rect.left(), c.rect.top(), kColunaMarca, c.rect.height()), Qt::AlignCenter,
+                                   QStringLiteral("✓"));
+        c.rect.adjust(kColunaMarca, 0, 0, 0);
+        QProxyStyle::drawControl(e, &c, p, w);
+    }
+};
+
+// Where the drawing of a list item ends when it has all the room it wants.
+int FimDoItem(QAbstractItemView* lista, const QModelIndex& indice)
+{
+    const int altura = lista->visualRect(indice).height();
+    QImage imagem(2000, altura, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QStyleOptionViewItem o;
+    o.initFrom(lista);
+    o.rect = QRect(0, 0, imagem.width(), altura);
+    o.state &= ~QStyle::State_Selected;
+    {
+        QPainter p(&imagem);
+        lista->itemDelegateForIndex(indice)->paint(&p, o, indice);
+    }
+    const QRgb fundo = imagem.pixel(imagem.width() - 1, altura / 2);
+    int fim = -1;
+    for (int x = 0; x < imagem.width(); ++x)
+        for (int y = 0; y < altura; ++y)
+            if (imagem.pixel(x, y) != fundo) fim = x;
+    return fim;
+}
+
+} // namespace
+
+// The reason list opens wide enough for its longest reason as the list draws it,
+// the mark beside the current one included: "(art. 484-A da CLT)" whole.
+TEST_F(ProcessarRescisao, ListaDeMotivosInteiraComAMarca)
+{
+    const QString anterior = QApplication::style()->name();
+    QApplication::setStyle(new EstiloListaMenu(QStyleFactory::create(QStringLiteral("Windows"))));
+    const auto restaura = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(anterior)); });
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    for (const QString& iniciativa : {kAmbos, kEmpregado}) {
+        SCOPED_TRACE(iniciativa.toStdString());
+        f->edMatricula->setText("21");
+        f->edMatriculaExit();
+        Escolhe(f->edIniciativa, iniciativa);
+        f->edIniciativaExit();
+        f->edMotivo->showPopup();
+        Processa();
+        QAbstractItemView* lista = f->edMotivo->view();
+        ASSERT_TRUE(lista->isVisible());
+        for (int i = 0; i < f->edMotivo->count(); ++i) {
+            const QModelIndex indice = lista->model()->index(i, f->edMotivo->modelColumn());
+            EXPECT_LT(FimDoItem(lista, indice), lista->viewport()->width()) << f->edMotivo->itemText(i).toStdString();
+        }
+        f->edMotivo->hidePopup();
+        Processa();
+    }
+    delete f;
+}
+
+// After "Incluir na Lista" the entry shows the pair just listed, and a row
+// re-opened the pair it was listed with: a resignation (07) beside the
+// employee's initiative, never the employer's.
+TEST_F(ProcessarRescisao, IncluirNaListaMantemAIniciativaDoMotivo)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Entra(f, 20, kEmpregador, kMotivo01, kIndenizado, "", "15/05/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Entra(f, 21, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    ASSERT_EQ(Coluna(f, "INICIATIVA"), (QStringList{kEmpregador, kEmpregado}));
+    EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregado + " | " + kMotivo07);
+    QTest::mouseClick(f->btnOpcoesPadrao, Qt::LeftButton);
+    Clica(f, 21);
+    Processa();
+    EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregado + " | " + kMotivo07);
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 20));
+    f->grdListaDblClick();
+    Processa();
+    EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregador + " | " + kMotivo01);
     delete f;
 }

@@ -369,9 +369,8 @@ void TfProcessarRescisao::MontaInformacoes()
 
 // ---------------------------------------------------------------- life cycle
 
-void TfProcessarRescisao::FormShow()
+void TfProcessarRescisao::AoMostrar()
 {
-    TfProcessamento::FormShow();
     LimpaVariaveis();
     Rescisao().IniciaOpcoesRescisao();
     OpcoesPadrao();

@@ -103,7 +103,7 @@ public:
 
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
-    void FormShow() override;
+    void AoMostrar() override;
     void OpcoesPadrao() override;
     void VisaoPreviaEmpregado() override;
     // Calculates, saves and documents the current list row; a failure throws and
