@@ -106,7 +106,7 @@ qint64 GeraExportacao(const QString& caminho, int empregados)
     for (int m = 1; m <= empregados; ++m)
         escreve(Linha(44, {{1, N(m)}, {2, N((m - 1) / porEmpregador + 1)}, {3, "Empregada " + N(m)},
                            {4, "02/05/1980"}, {13, "12345;001;SP"}, {14, "111.444.777-35"}, {15, "01/01/2019"},
-                           {17, "1412,00"}, {18, m <= rescisoes ? "31/12/2024" : ""}, {25, "01/01/2019"},
+                           {17, "1412,00"}, {18, m <= rescisoes ? "31/12/2024" : ""}, {25, "01/01/2019"}, {26, ""}, {35, ""},
                            {32, "07"}, {33, "44"}, {37, ""}}));
     cabecalho("[HISTORICO]");
     anos([](const QByteArray& m, int ano) { return m + '|' + Data(1, 1, ano) + '|' + N(ano) + "|1|1412,00\r\n"; });
@@ -180,19 +180,27 @@ void Importacao(benchmark::State& st)
         imp.Arquivo = arquivo;
         st.ResumeTiming();
         relogio.start();
+        QString falha;
         try {
             imp.Executa();
         } catch (const std::exception& e) {
-            st.SkipWithError(e.what());
+            falha = QString::fromUtf8(e.what());
         }
         segundos = relogio.nsecsElapsed() / 1e9;
+        if (falha.isEmpty() && ultima != QStringLiteral("Importação concluída!")) falha = ultima;
+        // A refused file is a broken benchmark, not a figure: say why and stop (the
+        // library forbids pausing the timer once an error is set).
+        if (!falha.isEmpty()) {
+            fprintf(stderr, "%s\n", qPrintable(falha));
+            st.SkipWithError(qPrintable(falha));
+            break;
+        }
         st.PauseTiming();
         for (int i = 0; i + 1 < passos.size(); ++i)
             fprintf(stderr, "%8.2f s  %s\n", (passos[i + 1].second - passos[i].second) / 1e9,
                     qPrintable(passos[i].first));
         depois = PicoMB();
         banco = QFileInfo(gPasta + QStringLiteral("Database/LARIVESCO.FDB")).size() / 1048576.0;
-        if (ultima != QStringLiteral("Importação concluída!")) st.SkipWithError(qPrintable(ultima));
         st.ResumeTiming();
     }
     st.counters["linhas"] = double(linhas);
