@@ -107,6 +107,28 @@ void SomaQuadro(TQuadroApuracao& q, const QList<TDiaApuracao>& dias)
 
 } // namespace
 
+bool TemHorasExtras(const TDiaPonto& dia)
+{
+    return dia.HeDiurnas > 0 || dia.HeNoturnas > 0 || dia.HeDiurnasDobradas > 0 || dia.HeNoturnasDobradas > 0;
+}
+
+TDiaApuracao DiaApuracao(const TDiaPonto& dia)
+{
+    TDiaApuracao a;
+    a.Matricula = dia.Matricula;
+    a.Data = dia.Data;
+    a.DiaSemana = dia.DiaSemana;
+    a.Ocorrencia = dia.Ocorrencia;
+    a.HeDiurnas = dia.HeDiurnas;
+    a.HeNoturnas = dia.HeNoturnas;
+    a.HeDiurnasDobradas = dia.HeDiurnasDobradas;
+    a.HeNoturnasDobradas = dia.HeNoturnasDobradas;
+    a.Situacao = dia.Situacao;
+    a.SaldoHoras1 = dia.SaldoHoras1;
+    a.SaldoHoras2 = dia.SaldoHoras2;
+    return a;
+}
+
 TApuracaoMes ApuraHorasExtras(const QList<TDiaPonto>& dias, const TParametrosApuracao& p)
 {
     TApuracaoMes r;
@@ -114,20 +136,8 @@ TApuracaoMes ApuraHorasExtras(const QList<TDiaPonto>& dias, const TParametrosApu
     for (const TDiaPonto& dia : dias) {
         if (dia.SaldoHoras1 < 0) falta += dia.SaldoHoras1;
         if (dia.SaldoHoras2 < 0) falta += dia.SaldoHoras2;
-        if (dia.HeDiurnas <= 0 && dia.HeNoturnas <= 0 && dia.HeDiurnasDobradas <= 0 && dia.HeNoturnasDobradas <= 0)
-            continue;
-        TDiaApuracao a;
-        a.Matricula = dia.Matricula;
-        a.Data = dia.Data;
-        a.DiaSemana = dia.DiaSemana;
-        a.Ocorrencia = dia.Ocorrencia;
-        a.HeDiurnas = dia.HeDiurnas;
-        a.HeNoturnas = dia.HeNoturnas;
-        a.HeDiurnasDobradas = dia.HeDiurnasDobradas;
-        a.HeNoturnasDobradas = dia.HeNoturnasDobradas;
-        a.Situacao = dia.Situacao;
-        a.SaldoHoras1 = dia.SaldoHoras1;
-        a.SaldoHoras2 = dia.SaldoHoras2;
+        if (!TemHorasExtras(dia)) continue;
+        TDiaApuracao a = DiaApuracao(dia);
         ValoraDia(a, p);
         r.Dias << a;
     }

@@ -64,6 +64,11 @@ struct TApuracaoMes {
 // refuses it with its message.
 TApuracaoMes ApuraHorasExtras(const QList<TDiaPonto>& dias, const TParametrosApuracao& p);
 
+// Whether a card's day has overtime, and that day as the board takes it, its
+// values not yet worked out.
+bool TemHorasExtras(const TDiaPonto& dia);
+TDiaApuracao DiaApuracao(const TDiaPonto& dia);
+
 // Values of overtime: day hours, and night hours paid as hours x 8/7 (rounded
 // once) with the night percentage on top of the overtime one; the reflex of a
 // value on the paid rest.

@@ -154,15 +154,8 @@ QList<TDiaPlanilha> DiasPlanilhaPonto(const QList<TDiaPonto>& dias,
     QList<qsizetype> linhas;
     for (const TDiaPonto& d : dias) {
         r << TDiaPlanilha{d, 0};
-        if (d.HeDiurnas <= 0 && d.HeNoturnas <= 0 && d.HeDiurnasDobradas <= 0 && d.HeNoturnasDobradas <= 0) continue;
-        TDiaApuracao a;
-        a.Data = d.Data;
-        a.HeDiurnas = d.HeDiurnas;
-        a.HeNoturnas = d.HeNoturnas;
-        a.HeDiurnasDobradas = d.HeDiurnasDobradas;
-        a.HeNoturnasDobradas = d.HeNoturnasDobradas;
-        a.Situacao = d.Situacao;
-        comHoras << a;
+        if (!TemHorasExtras(d)) continue;
+        comHoras << DiaApuracao(d);
         linhas << r.size() - 1;
     }
     const TDivisaoHorasExtrasMes divisao = DivideApuracaoMes(comHoras, guardadas);
