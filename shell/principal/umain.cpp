@@ -223,7 +223,6 @@ void TfMain::CriaComponentes()
 
     RzSizePanel = new QFrame(this);
     RzSizePanel->setObjectName(QStringLiteral("RzSizePanel"));
-    RzSizePanel->setMaximumWidth(kLarguraBarraLateral);
     RzSizePanel->setFrameShape(QFrame::StyledPanel);
     auto* layPainel = new QVBoxLayout(RzSizePanel);
     layPainel->setContentsMargins(0, 0, 0, 0);
