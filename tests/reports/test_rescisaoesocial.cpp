@@ -196,9 +196,17 @@ TEST_F(VerbasRescisoriasBanco, SemAvisoSemTipoNemProjecao)
         int dias;
         const char* tipo;
         const char* projetada;
+        // Paid ten days on, moved back from Sunday 20/03/2016 to Friday; the end of a
+        // fixed-term contract the next working day.
+        const char* pagamento = "18/03/2016";
     };
     const Caso casos[] = {
         {"01 Despedida por justa causa, pelo empregador", 0, "", ""},
+        {"03 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado", 0, "", "",
+         "11/03/2016"},
+        {"04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado", 0, "", "",
+         "11/03/2016"},
+        {"06 Rescisão por término do contrato a termo", 0, "", "", "11/03/2016"},
         {"09 Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado", 0, "",
          ""},
         {"10 Rescisão do contrato de trabalho por falecimento do empregado", 0, "", ""},
@@ -216,8 +224,7 @@ TEST_F(VerbasRescisoriasBanco, SemAvisoSemTipoNemProjecao)
         Verbas(m);
         EXPECT_EQ(linha.T("tipo"), QString::fromLatin1(c.tipo));
         EXPECT_EQ(linha.T("dt_projetada"), QString::fromLatin1(c.projetada));
-        // Paid ten days on, moved back from Sunday 20/03/2016 to Friday.
-        EXPECT_EQ(linha.T("dt_pagamento"), "18/03/2016");
+        EXPECT_EQ(linha.T("dt_pagamento"), QString::fromLatin1(c.pagamento));
     }
 }
 

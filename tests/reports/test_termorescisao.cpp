@@ -53,6 +53,8 @@ TEST_F(Termo, DataDoAvisoPrevioSoComAviso)
         {"07 Rescisão contratual a pedido do empregado", "null", 30, "20/06/2024"},
         {"01 Despedida por justa causa, pelo empregador", "null", 0, ""},
         {"03 Rescisão antecipada, pelo empregador, do contrato de trabalho por prazo determinado", "null", 0, ""},
+        {"04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado", "null", 0, ""},
+        {"06 Rescisão por término do contrato a termo", "null", 0, ""},
         {"10 Rescisão do contrato de trabalho por falecimento do empregado", "null", 0, ""},
         {"09 Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado",
          "null", 0, ""},
