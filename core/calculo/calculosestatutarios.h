@@ -123,10 +123,11 @@ double CalculaPensoes(TRegArrayPensao& p, const TBasesPensao& bases, const TImpo
 double DescontaPensoesPagas(TRegArrayPensao& p, const std::map<int, double>& pagas);
 
 // Alimony never withheld beyond what the payment leaves: `disponivel` is its pay
-// less every deduction that comes before the alimony but the income tax, which
-// `imposto` gives for each total of alimony withheld. When the slots' amounts and
-// their tax do not fit, they are cut in proportion (the cents shared so that they
-// add up) to the largest total that does, 0 at least.
+// (the family allowance is none of it) less every deduction that comes before the
+// alimony but the income tax, which `imposto` gives for each total of alimony
+// withheld. When the slots' amounts and their tax do not fit, they are cut in
+// proportion (the cents shared so that they add up) to the largest total that
+// does, 0 at least.
 struct TPensoesLimitadas {
     double Descontada = 0;      // the slots' total now
     double NaoDescontada = 0;   // what the orders asked beyond it

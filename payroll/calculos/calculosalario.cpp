@@ -607,10 +607,11 @@ void TCalculoSalario::CalculaEncargos()
         prvVrAjudaSuspensao + prvVrAjudaReducao + prvVrHorasExtras + prvVrAdicionalNoturno + diferencasMedias);
     // The alimony takes at most what the payslip leaves once the deductions before
     // it are made (the vacation paid in advance among them); the user's debits come
-    // after it.
+    // after it. The family allowance is never the employee's pay (Lei 8.213/1991
+    // art. 70): no order takes it.
     if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
-                                 prvTotalCreditos - prvINSSEmpregado - prvValeTransporte - prvMoradia - descontos -
-                                     prvBaseINSSFerias,
+                                 prvTotalCreditos - Arredonda(prvVrSalarioFamilia) - prvINSSEmpregado -
+                                     prvValeTransporte - prvMoradia - descontos - prvBaseINSSFerias,
                                  [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
         prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     prvTotalDebitos = Arredonda(prvTotalDebitos + prvINSSEmpregado + prvImpostoRenda + prvValeTransporte +

@@ -39,9 +39,10 @@ public:
 
 protected:
     // The payment's alimony `pensoes` (its total in `total`) cut to `disponivel`,
-    // the pay less the deductions before the alimony but the income tax, which
-    // `imposto` gives; what was not withheld goes to prvPensaoNaoDescontada. True
-    // when it was cut: the payment's income tax is then taken again.
+    // the pay (without the family allowance) less the deductions before the
+    // alimony but the income tax, which `imposto` gives; what was not withheld goes
+    // to prvPensaoNaoDescontada. True when it was cut: the payment's income tax is
+    // then taken again.
     bool LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,
                                   const calculo::TImpostoComPensao& imposto);
 };

@@ -277,8 +277,8 @@ public:
     double CreditosRescisao() const;
     double DescontosAntesDaPensao() const;
     // The alimony never takes more than the statement leaves once those debits and
-    // the income tax are made: the 13th's gives way first; what was not withheld
-    // goes to prvPensaoNaoDescontada.
+    // the income tax are made, nor the family allowance: the 13th's gives way first;
+    // what was not withheld goes to prvPensaoNaoDescontada.
     void LimitaPensoesRescisao();
     void CalculaTotaisRescisao();
     void CalculaCodigoAfastamento();

@@ -178,7 +178,9 @@ void TCalculoRescisao::LimitaPensoesRescisao()
 {
     prvPensaoNaoDescontada = 0;
     if (prvPensaoAlimenticia <= 0 && prvPensaoAlimenticiaDecimo <= 0) return;
-    const double disponivel = CreditosRescisao() - DescontosAntesDaPensao();
+    // The family allowance is never the employee's pay (Lei 8.213/1991 art. 70): no
+    // order takes it, so the statement always pays it.
+    const double disponivel = CreditosRescisao() - prvVrSalarioFamilia - DescontosAntesDaPensao();
     const auto impostoSalario = [this](double pensao) { return ImpostoSalarioComPensao(pensao); };
     const auto impostoDecimo = [this](double pensao) {
         return ImpostoDecimoComPensao(Arredonda(prvPensaoPagaDecimo + pensao));

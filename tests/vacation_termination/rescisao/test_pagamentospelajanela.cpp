@@ -1,0 +1,223 @@
+#include "areamdi.h"
+#include "gravadorrelatorios.h"
+#include "vidalaboral.h"
+#include "testutil.h"
+#include "tests/payroll/empregadocompensao.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/base/global.h"
+#include "payroll/janelas/uprocessardecimo.h"
+#include "payroll/janelas/uprocessarsalario.h"
+#include "payroll/processamento/listaempregados.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/controles/bsedit.h"
+#include "vacation_termination/rescisao/janelas/processarrescisao.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+// Amounts of the salary and termination runs that meet another rule or payment,
+// run through the windows as the user does and read back from the rows they save.
+
+namespace {
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+QStringList EmpregadoComFilhos(int matricula, const char* nome, const char* admissao)
+{
+    QStringList sqls = EmpregadoComOrdem(matricula, nome, admissao, 1518, "0, 'RL', 5000");
+    const char* const filhos[][3] = {{"Davi", "10.05.2018", "09.05.2032"}, {"Lara", "10.05.2020", "09.05.2034"}};
+    for (int i = 0; i < 2; ++i)
+        sqls << QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
+                               "IC_SF, IDADE_LIMITE_IR, IDADE_LIMITE_SF, DT_LIMITE_SF) values (%1, %2, "
+                               "'03 - Filho(a) ou enteado(a) até 21 (vinte e um) anos', '%3', '%4', 'N', 'S', 21, 14, "
+                               "'%5')")
+                    .arg(matricula)
+                    .arg(i + 1)
+                    .arg(QLatin1String(filhos[i][0]), QLatin1String(filhos[i][1]), QLatin1String(filhos[i][2]));
+    return sqls;
+}
+
+class PagamentosPelaJanela : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Ticks the list's current row.
+    static void Marca(TfProcessamento* f)
+    {
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+    }
+    // Runs the ticked rows, which says nothing; the memo as the run left it.
+    static QString ProcessaEFecha(TfProcessamento* f)
+    {
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        ::Processa();
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        const QString memo = f->memProcessamento->toPlainText();
+        delete f;
+        return memo;
+    }
+    // A processing window opened on `mes`/`ano` (the month before `hoje`), `nome`
+    // ticked and run.
+    template <class Janela>
+    QString Processa(int mes, int ano, const QString& nome, const std::function<void(Janela*)>& prepara = {})
+    {
+        DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
+        Janela* f = TfzForm::Cria<Janela>();
+        f->Show();
+        ::Processa();
+        if (prepara) prepara(f);
+        EXPECT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
+        Marca(f);
+        return ProcessaEFecha(f);
+    }
+    QString Salario(int mes, int ano, const QString& nome) { return Processa<TfProcessarSalario>(mes, ano, nome); }
+    QString Decimo(int mes, int ano, bool segunda, const QString& nome)
+    {
+        return Processa<TfProcessarDecimo>(mes, ano, nome, [&](TfProcessarDecimo* f) {
+            (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
+        });
+    }
+    // Dismissed without cause on `data`, the notice indemnified, as the user enters it.
+    QString Rescinde(int matricula, const char* data)
+    {
+        DefineDataAtual(StrToDate(QString::fromLatin1(data)) + 5);
+        auto* f = TfzForm::Cria<TfProcessarRescisao>();
+        f->Show();
+        ::Processa();
+        f->edMatricula->setText(QString::number(matricula));
+        f->edMatriculaExit();
+        const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
+        escolhe(f->edIniciativa, rescisao::kEmpregador);
+        f->edIniciativaExit();
+        escolhe(f->edMotivo, rescisao::kMotivo02);
+        f->edMotivoExit();
+        escolhe(f->edTipo, rescisao::kIndenizado);
+        f->edTipoExit();
+        f->edDtAvisoPrevioExit();
+        f->edDtRescisao->setText(QString::fromLatin1(data));
+        f->edDtRescisaoExit();
+        f->btnIncluirListaClick();
+        EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
+        Marca(f);
+        return ProcessaEFecha(f);
+    }
+
+    // The sum of the stored rows of `rubricas` (quoted, comma-separated).
+    double Valor(const QString& tabela, const QString& condicao, const QString& rubricas)
+    {
+        return dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from %1 where %2 and "
+                                                    "ID_RUBRICA in (%3)")
+                                         .arg(tabela, condicao, rubricas),
+                                     "Default");
+    }
+};
+
+} // namespace
+
+// The family allowance beside an alimony order, through every window whose payment
+// pays the allowance: the salary and the termination. Employees of 1.518,00 (within
+// the 2025 limit of 1.906,04; 65,00 a quota), each with two children under 14
+// registered for the allowance and an order of a fixed 5.000,00 to "Lia" on the
+// salary, the 13th and vacations from 01/2025: the order asks more than any of
+// these payments holds, so it takes what each leaves.
+// Each payment withholds the order from its pay less its own deductions, never
+// from the allowance: the net is the allowance, and the termination needs no
+// top-up (1.115 "Insuficiência de Saldo") to pay it. Where the 13th run withheld
+// its share of the order before the termination, the termination still pays the
+// allowance whole.
+TEST_F(PagamentosPelaJanela, PensaoNaoLevaOSalarioFamilia)
+{
+    struct Caso {
+        const char* pagamento;
+        int matricula;
+        const char* admissao;
+        std::function<QString()> processa;
+        QString tabela, condicao;
+        // Below 0 where only the rule is checked.
+        double salarioFamilia;    // 1.012 on the payslip, 1.062 on the statement
+        double pensao;            // 2.013; 2.100 and 2.122 on the statement
+        double naoDescontada;     // named in the run's memo
+    };
+    const Caso casos[] = {
+        // 7 days of March: 342,77 less 25,71 of INSS (7,5 %); 130,00 / 30 x 7.
+        {"salário 03/2025, admitida em 25/03", 40, "25.03.2025",
+         [this] { return Salario(3, 2025, QStringLiteral("Ana")); },
+         "CONTRACHEQUE_SALARIO", "MATRICULA = 40 and ANO = 2025 and MES = 3", 30.33, 317.06, 4682.94},
+        // The whole month: 1.518,00 less 113,85.
+        {"salário 03/2025, mês inteiro", 41, "01.01.2025",
+         [this] { return Salario(3, 2025, QStringLiteral("Bruna")); },
+         "CONTRACHEQUE_SALARIO", "MATRICULA = 41 and ANO = 2025 and MES = 3", 130.00, 1404.15, 3595.85},
+        // 15 days of allowance; of the 10.000,00 the salary and the 13th ask,
+        // 5.054,22 are withheld.
+        {"rescisão 15/10/2025", 42, "01.01.2025",
+         [this] { return Rescinde(42, "15/10/2025"); }, "VERBA_RESCISORIA",
+         "MATRICULA = 42", 65.00, 5054.22, 4945.78},
+        // The 13th run first (the advance in November, the second instalment in
+        // December, which withholds the 13th's order), then the termination of the
+        // 31st: the allowance of the month is still its net, whatever the rest.
+        {"rescisão 31/12/2025 depois da folha do 13º", 43, "01.01.2025",
+         [this] {
+             Decimo(11, 2025, false, QStringLiteral("Carla"));
+             Decimo(12, 2025, true, QStringLiteral("Carla"));
+             return Rescinde(43, "31/12/2025");
+         },
+         "VERBA_RESCISORIA", "MATRICULA = 43", -1, -1, -1},
+    };
+    const char* const nomes[] = {"Ana", "Bruna", "Ceci", "Carla"};
+    for (int i = 0; i < 4; ++i) Executa(EmpregadoComFilhos(casos[i].matricula, nomes[i], casos[i].admissao));
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagamento);
+        const QString memo = c.processa();
+        const bool rescisao = c.tabela == QLatin1String("VERBA_RESCISORIA");
+        const double salarioFamilia = Valor(c.tabela, c.condicao, rescisao ? "'1.062'" : "'1.012'");
+        const double pensao = Valor(c.tabela, c.condicao, rescisao ? "'2.100', '2.122'" : "'2.013'");
+        if (c.salarioFamilia >= 0) EXPECT_DOUBLE_EQ(salarioFamilia, c.salarioFamilia);
+        if (c.pensao >= 0) EXPECT_DOUBLE_EQ(pensao, c.pensao);
+        EXPECT_GT(salarioFamilia, 0);
+        EXPECT_GT(pensao, 0);
+        EXPECT_DOUBLE_EQ(Valor(c.tabela, c.condicao, "'1.115'"), 0);
+        EXPECT_DOUBLE_EQ(Valor(c.tabela, c.condicao, "'8.003'"), salarioFamilia);
+        // The order's rows hold what was withheld, and the run names the rest.
+        if (c.naoDescontada >= 0) {
+            EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl(QStringLiteral("select sum(VR_PENSAO) from PENSAO where MATRICULA = "
+                                                                  "%1 and ID_REFERENCIA in (1, 4)")
+                                                       .arg(c.matricula),
+                                                   "Default"),
+                             c.pensao);
+            EXPECT_TRUE(memo.contains(QStringLiteral(": %1 da pensão não descontados")
+                                          .arg(FormatFloat("#,##0.00", c.naoDescontada))))
+                << memo.toStdString();
+        }
+    }
+}
+
