@@ -1,4 +1,5 @@
 #include "calculosmensais.h"
+#include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,21 @@ double ParcelaFeriasMes(double valor, double qtDiasFerias, int diasAntes, int di
     const double ateOFim = ArredondaValor(valor * ate / qtDiasFerias, 2);
     const double antesDoMes = ArredondaValor(valor * antes / qtDiasFerias, 2);
     return ArredondaValor(ateOFim - antesDoMes, 2);
+}
+
+double ValorMesAMes(double mensal, TDateTime inicio, TDateTime fim, bool mesComercial)
+{
+    double valor = 0;
+    for (int dia = DiaInteiro(inicio), ultimo = DiaInteiro(fim); dia <= ultimo;) {
+        const int primeiroMes = DiaInteiro(PrimeiroDiaMes(dia));
+        const int ultimoMes = DiaInteiro(UltimoDiaMes(dia));
+        const int ate = std::min(ultimo, ultimoMes);
+        const int dias = ate - dia + 1, diasMes = ultimoMes - primeiroMes + 1;
+        if (dias == diasMes) valor += mensal;
+        else valor += mensal / (mesComercial ? 30 : diasMes) * dias;
+        dia = ate + 1;
+    }
+    return valor;
 }
 
 std::vector<TDateTime> DiasDoPeriodo(TDateTime inicio, TDateTime fim, TDateTime limiteIni,

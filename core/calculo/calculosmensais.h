@@ -55,6 +55,12 @@ int DiasFeriasAntesDoMes(const TLinhaFerias& f, TDateTime primeiro);
 // past qtDiasFerias count nothing. 0 when the vacation has no days.
 double ParcelaFeriasMes(double valor, double qtDiasFerias, int diasAntes, int dias);
 
+// What a monthly amount pays for the days from `inicio` to `fim`, both included,
+// month by month: a whole calendar month pays the amount; a part of one its days
+// over the month's own days, or over 30 where the employer keeps the commercial
+// month. Not rounded; 0 when `fim` is before `inicio`.
+double ValorMesAMes(double mensal, TDateTime inicio, TDateTime fim, bool mesComercial);
+
 // The calendar days of an agreement, optionally only those inside [limiteIni,
 // limiteFim] (a limit of 0 leaves that side open).
 std::vector<TDateTime> DiasDoPeriodo(TDateTime inicio, TDateTime fim, TDateTime limiteIni = 0,

@@ -651,21 +651,31 @@ TEST_F(RescisaoMedias, QuebraDeEstabilidade)
         "insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM, ANO_INICIO, DT_FIM_ESTABILIDADE) "
         "values (23, '01.01.2024', 120, '29.04.2024', 2024, '30.06.2024')",
     });
+    // The days left are worth what their months would have paid: a whole month
+    // the salary, a part of one its days over the month's (over 30 by the
+    // commercial month).
     struct Caso {
         int matricula;
         const QString& iniciativa;
         const QString& motivo;
+        bool mesComercial;
         int dias;
         double valor;
     } casos[] = {
-        {20, kEmpregador, kMotivo02, 361, 18050.00},   // the accident's: 15/05/2024 to 10/05/2025
-        {23, kEmpregador, kMotivo02, 47, 2350.00},     // 15/05 to 30/06/2024, both counted
-        {20, kEmpregado, kMotivo07, 0, 0},             // the employee's own request
-        {23, kEmpregador, kMotivo01, 0, 0},            // just cause
+        // The accident's: 15/05/2024 to 10/05/2025, 17 days of May 2024 (822,58),
+        // June to April whole (16.500,00), 10 days of May 2025 (483,87); not 361
+        // thirtieths (18.050,00). By the commercial month 850,00 and 500,00.
+        {20, kEmpregador, kMotivo02, false, 361, 17806.45},
+        {20, kEmpregador, kMotivo02, true, 361, 17850.00},
+        // 15/05 to 30/06/2024, both counted: 17 days of May and June whole.
+        {23, kEmpregador, kMotivo02, false, 47, 2322.58},
+        {20, kEmpregado, kMotivo07, false, 0, 0},             // the employee's own request
+        {23, kEmpregador, kMotivo01, false, 0, 0},            // just cause
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.matricula);
         TCalculoRescisao& c = Prepara(k.matricula, k.iniciativa, k.motivo, kIndenizado, "15/05/2024");
+        c.prvIcMesComercial = k.mesComercial ? "S" : "N";
         c.CalculaQuebraEstabilidade();
         EXPECT_EQ(c.prvDiasQuebraEstabilidade, k.dias);
         EXPECT_DOUBLE_EQ(c.prvVrQuebraEstabilidade, k.valor);
@@ -676,11 +686,11 @@ TEST_F(RescisaoMedias, QuebraDeEstabilidade)
 
 TEST(GarantiaCovid, IndenizacoesPorAcordo)
 {
-    auto suspensao = [](const char* fim, int prazo) {
+    auto suspensao = [](const char* fim, int prazo, double salario = 1500) {
         TRegSuspensaoContrato s;
         s.DtFim = D(fim);
         s.Prazo = short(prazo);
-        s.SalarioAtual = 1500;
+        s.SalarioAtual = salario;
         return s;
     };
     auto reducao = [](const char* fim, int prazo, double pc) {
@@ -699,38 +709,52 @@ TEST(GarantiaCovid, IndenizacoesPorAcordo)
         TRegReducaoSalarial r;
         const char* gestante;
         const char* rescisao;
-        int divisor;
+        bool mesComercial;
         bool temSuspensao;
         double vrSuspensao;
         bool temReducao;
         double vrReducao;
     } casos[] = {
-        // Guarantee to 30/10/2020 (31/08 + 60): 45 days of 1.500,00 / 30.
-        {"suspensão", suspensao("31/08/2020", 60), semReducao, nullptr, "15/09/2020", 30, true, 2250.00, false, 0},
+        // Guarantee to 30/10/2020 (31/08 + 60): 15 days of September and 30 of
+        // October, each over 30 by the commercial month.
+        {"suspensão", suspensao("31/08/2020", 60), semReducao, nullptr, "15/09/2020", true, true, 2250.00, false, 0},
+        // By the calendar, October's 30 days are over its 31: 750,00 + 1.451,61.
+        {"suspensão, mês civil", suspensao("31/08/2020", 60), semReducao, nullptr, "15/09/2020", false, true,
+         2201.61, false, 0},
         // Reduction: half, three quarters or the whole salary by its percentage.
-        {"redução 50 %", semSuspensao, reducao("31/08/2020", 60, 50), nullptr, "15/09/2020", 30, false, 0, true,
+        {"redução 50 %", semSuspensao, reducao("31/08/2020", 60, 50), nullptr, "15/09/2020", true, false, 0, true,
          1687.50},
-        {"redução 25 %", semSuspensao, reducao("31/08/2020", 60, 25), nullptr, "15/09/2020", 30, false, 0, true,
+        {"redução 25 %", semSuspensao, reducao("31/08/2020", 60, 25), nullptr, "15/09/2020", true, false, 0, true,
          1125.00},
-        {"redução 70 %", semSuspensao, reducao("31/08/2020", 60, 70), nullptr, "15/09/2020", 30, false, 0, true,
+        {"redução 70 %", semSuspensao, reducao("31/08/2020", 60, 70), nullptr, "15/09/2020", true, false, 0, true,
          2250.00},
-        {"redução 20 %", semSuspensao, reducao("31/08/2020", 60, 20), nullptr, "15/09/2020", 30, false, 0, true, 0},
+        {"redução 20 %", semSuspensao, reducao("31/08/2020", 60, 20), nullptr, "15/09/2020", true, false, 0, true, 0},
         // A suspension guarantee already over while the reduction's still runs.
-        {"suspensão vencida", suspensao("30/06/2020", 60), reducao("31/08/2020", 60, 50), nullptr, "15/09/2020", 30,
+        {"suspensão vencida", suspensao("30/06/2020", 60), reducao("31/08/2020", 60, 50), nullptr, "15/09/2020", true,
          false, 0, true, 1687.50},
-        // A pregnancy stability ending later: the guarantee runs after it, to 30/12/2020.
-        {"gestante", suspensao("31/08/2020", 60), semReducao, "31/10/2020", "15/09/2020", 30, true, 5300.00, false,
+        // A pregnancy stability ending later: the guarantee runs after it, to
+        // 30/12/2020: 15 days of September, October and November whole, 30 days
+        // of December.
+        {"gestante", suspensao("31/08/2020", 60), semReducao, "31/10/2020", "15/09/2020", true, true, 5250.00, false,
          0},
-        // October's 31 days divide: 15 days to 30/10.
-        {"divisor 31", suspensao("31/08/2020", 60), semReducao, nullptr, "15/10/2020", 31, true, 725.81, false, 0},
-        {"garantia encerrada", suspensao("31/08/2020", 60), reducao("31/08/2020", 60, 50), nullptr, "30/10/2020", 31,
-         false, 0, false, 0},
-        {"sem acordos", semSuspensao, semReducao, "31/10/2020", "15/09/2020", 30, false, 0, false, 0},
+        // October's 31 days divide its 15 days to 30/10.
+        {"parte de outubro", suspensao("31/08/2020", 60), semReducao, nullptr, "15/10/2020", false, true, 725.81,
+         false, 0},
+        // 2.000,00, the guarantee to 28/09/2020 (30/07 + 60): dismissed on 31/08,
+        // the 28 days of September over September's 30, not August's 31; on 31/07,
+        // August whole besides them.
+        {"28 dias de setembro", suspensao("30/07/2020", 60, 2000), semReducao, nullptr, "31/08/2020", false, true,
+         1866.67, false, 0},
+        {"agosto e 28 dias de setembro", suspensao("30/07/2020", 60, 2000), semReducao, nullptr, "31/07/2020", false,
+         true, 3866.67, false, 0},
+        {"garantia encerrada", suspensao("31/08/2020", 60), reducao("31/08/2020", 60, 50), nullptr, "30/10/2020",
+         false, false, 0, false, 0},
+        {"sem acordos", semSuspensao, semReducao, "31/10/2020", "15/09/2020", true, false, 0, false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const TIndenizacaoCovid r =
-            CalculaGarantiaCovid(c.s, c.r, c.gestante ? D(c.gestante) : 0, D(c.rescisao), c.divisor);
+            CalculaGarantiaCovid(c.s, c.r, c.gestante ? D(c.gestante) : 0, D(c.rescisao), c.mesComercial);
         EXPECT_EQ(r.Suspensao, c.temSuspensao);
         EXPECT_DOUBLE_EQ(r.VrSuspensao, c.vrSuspensao);
         EXPECT_EQ(r.Reducao, c.temReducao);
@@ -747,13 +771,14 @@ TEST_F(RescisaoMedias, IndenizacaoCovidDosAcordosRegistrados)
              "insert into REDUCAO_JORNADA (MATRICULA, ID_ACORDO, DT_INICIO, PRAZO, PC_REDUCAO, DT_FIM, SALARIO_ATUAL, "
              "SALARIO_REDUZIDO, AJUDA_COMPENSATORIA) values (8, 1, '01.09.2020', 10, 50, '10.09.2020', 1500, 750, "
              "0)"});
-    // Suspensions of 60 days in all, the last ending 31/08: to 30/10/2020, 45 days.
+    // Suspensions of 60 days in all, the last ending 31/08: to 30/10/2020, 15 days
+    // of September (750,00) and 30 of October's 31 (1.451,61).
     // The reduction's 10 days from 10/09 end on 20/09: 5 days of 1.125,00 / 30.
     TCalculoRescisao& c = Prepara(8, kEmpregador, kMotivo02, kIndenizado, "15/09/2020");
     c.CalculaIndenizacaoCovid();
     EXPECT_EQ(c.prvMotivoIndenizacaoCOVIDSuspensao,
               QStringLiteral("Indenização Quebra Estabilidade COVID-19 - Suspensão Contrato"));
-    EXPECT_DOUBLE_EQ(c.prvVrIndenizacaoCOVIDSuspensao, 2250.00);
+    EXPECT_DOUBLE_EQ(c.prvVrIndenizacaoCOVIDSuspensao, 2201.61);
     EXPECT_EQ(c.prvMotivoIndenizacaoCOVIDReducao,
               QStringLiteral("Indenização Quebra Estabilidade COVID-19 - Redução Salarial"));
     EXPECT_DOUBLE_EQ(c.prvVrIndenizacaoCOVIDReducao, 187.50);

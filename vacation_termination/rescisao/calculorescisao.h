@@ -383,8 +383,10 @@ TJanelaMedias JanelaMediasAviso(TDateTime rescisao, TDateTime admissao);
 
 // Indemnities for dismissing within the job guarantee of the emergency-measure
 // agreements: the last suspension and reduction agreements (Prazo summed over all
-// of each kind), the end of a pregnancy stability not passed by the termination
-// (0 none) and the month's divisor (its days, or 30).
+// of each kind) and the end of a pregnancy stability not passed by the termination
+// (0 none). The guarantee left after the termination day is worth what its months
+// would have paid (Lei 14.020/2020 art. 10), a part month by its days over the
+// month's, or over 30 with the commercial month.
 struct TIndenizacaoCovid {
     bool Suspensao = false;
     double VrSuspensao = 0;
@@ -392,4 +394,4 @@ struct TIndenizacaoCovid {
     double VrReducao = 0;
 };
 TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, const TRegReducaoSalarial& reducao,
-                                       TDateTime fimGestante, TDateTime rescisao, int divisor);
+                                       TDateTime fimGestante, TDateTime rescisao, bool mesComercial);

@@ -2,6 +2,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
@@ -218,11 +219,15 @@ void TCalculoRescisao::CalculaQuebraEstabilidade()
         if (fim != 0 && DiaInteiro(fim) >= DiaInteiro(rescisao)) dias = DiaInteiro(fim) - DiaInteiro(rescisao) + 1;
     }
     prvDiasQuebraEstabilidade = dias;
-    prvVrQuebraEstabilidade = Arredonda(prvSalarioBaseRescisao / 30 * dias);
+    // What the months of the stability left would have paid: a whole month its
+    // salary, not 31 or 28 thirtieths of it.
+    if (dias > 0)
+        prvVrQuebraEstabilidade = Arredonda(calculo::ValorMesAMes(
+            prvSalarioBaseRescisao, rescisao, DiaInteiro(rescisao) + dias - 1, prvIcMesComercial == u"S"));
 }
 
 TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, const TRegReducaoSalarial& reducao,
-                                       TDateTime fimGestante, TDateTime rescisao, int divisor)
+                                       TDateTime fimGestante, TDateTime rescisao, bool mesComercial)
 {
     TIndenizacaoCovid r;
     if (suspensao.Prazo == 0 && reducao.Prazo == 0) return r;
@@ -237,11 +242,15 @@ TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, c
     const int hoje = DiaInteiro(rescisao);
     const int fimSuspensao = fimGarantia(suspensao.DtFim, suspensao.Prazo);
     const int fimReducao = fimGarantia(reducao.DtFim, reducao.Prazo);
-    if (divisor <= 0 || (fimSuspensao <= hoje && fimReducao <= hoje)) return r;
+    if (fimSuspensao <= hoje && fimReducao <= hoje) return r;
 
+    // From the day after the termination to the guarantee's last day.
+    const auto restante = [&](double mensal, int fim) {
+        return ArredondaValor(calculo::ValorMesAMes(mensal, hoje + 1, fim, mesComercial), 2);
+    };
     if (fimSuspensao > hoje) {
         r.Suspensao = true;
-        r.VrSuspensao = ArredondaValor(suspensao.SalarioAtual / divisor * (fimSuspensao - hoje), 2);
+        r.VrSuspensao = restante(suspensao.SalarioAtual, fimSuspensao);
     }
     if (fimReducao > hoje) {
         r.Reducao = true;
@@ -250,7 +259,7 @@ TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, c
         if (pc >= 70) mensal = reducao.SalarioAtual;
         else if (pc >= 50) mensal = ArredondaValor(reducao.SalarioAtual * 0.75, 2);
         else if (pc >= 25) mensal = ArredondaValor(reducao.SalarioAtual * 0.5, 2);
-        r.VrReducao = ArredondaValor(mensal / divisor * (fimReducao - hoje), 2);
+        r.VrReducao = restante(mensal, fimReducao);
     }
     return r;
 }
@@ -270,8 +279,7 @@ void TCalculoRescisao::CalculaIndenizacaoCovid()
     RecuperaUltimaSuspensaoContrato(prvMatricula, kPadrao, suspensao);
     RecuperaUltimaReducaoJornada(prvMatricula, kPadrao, reducao);
 
-    const int divisor = prvIcMesComercial == u"S" ? 30 : DiasDoMes(rescisao);
-    const TIndenizacaoCovid r = CalculaGarantiaCovid(suspensao, reducao, gestante, rescisao, divisor);
+    const TIndenizacaoCovid r = CalculaGarantiaCovid(suspensao, reducao, gestante, rescisao, prvIcMesComercial == u"S");
     if (r.Suspensao) {
         prvMotivoIndenizacaoCOVIDSuspensao = QStringLiteral("Indenização Quebra Estabilidade COVID-19 - Suspensão Contrato");
         prvVrIndenizacaoCOVIDSuspensao = r.VrSuspensao;

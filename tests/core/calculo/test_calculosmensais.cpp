@@ -105,6 +105,38 @@ TEST(Acordos, DiasDoPeriodo)
     EXPECT_TRUE(DiasDoPeriodo(D(1, 5, 2020), D(30, 6, 2020), D(1, 7, 2020), D(31, 7, 2020)).empty());
 }
 
+// A monthly amount over a run of days, month by month: 2.000,00 a month.
+TEST(ValorMesAMes, MesInteiroPeloValorParteDoMesPelosDias)
+{
+    struct Caso {
+        const char* periodo;
+        TDateTime inicio, fim;
+        double calendario, comercial;
+    } const casos[] = {
+        // Whole months pay the amount, whatever their length.
+        {"agosto", D(1, 8, 2020), D(31, 8, 2020), 2000, 2000},
+        {"fevereiro", D(1, 2, 2021), D(28, 2, 2021), 2000, 2000},
+        {"fevereiro bissexto", D(1, 2, 2020), D(29, 2, 2020), 2000, 2000},
+        // 28 days of September are September's, not the month before's.
+        {"28 dias de setembro", D(1, 9, 2020), D(28, 9, 2020), 2000.0 / 30 * 28, 2000.0 / 30 * 28},
+        {"agosto e 28 dias de setembro", D(1, 8, 2020), D(28, 9, 2020), 2000 + 2000.0 / 30 * 28,
+         2000 + 2000.0 / 30 * 28},
+        // A part of a 31-day month: its days over 31, or over 30 by the commercial month.
+        {"16 dias de agosto", D(16, 8, 2020), D(31, 8, 2020), 2000.0 / 31 * 16, 2000.0 / 30 * 16},
+        {"parte de fevereiro", D(15, 2, 2021), D(28, 2, 2021), 2000.0 / 28 * 14, 2000.0 / 30 * 14},
+        // Across a year's end.
+        {"15/12 a 10/02", D(15, 12, 2024), D(10, 2, 2025), 2000.0 / 31 * 17 + 2000 + 2000.0 / 28 * 10,
+         2000.0 / 30 * 17 + 2000 + 2000.0 / 30 * 10},
+        {"um dia", D(31, 7, 2020), D(31, 7, 2020), 2000.0 / 31, 2000.0 / 30},
+        {"fim antes do início", D(1, 9, 2020), D(31, 8, 2020), 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.periodo);
+        EXPECT_NEAR(ValorMesAMes(2000, c.inicio, c.fim, false), c.calendario, 1e-9);
+        EXPECT_NEAR(ValorMesAMes(2000, c.inicio, c.fim, true), c.comercial, 1e-9);
+    }
+}
+
 // The GPS and the DARF of a competence from October 2015 are paid in the DAE.
 TEST(GuiasDAE, DesdeACompetenciaDeOutubroDe2015)
 {

@@ -221,3 +221,60 @@ TEST_F(PagamentosPelaJanela, PensaoNaoLevaOSalarioFamilia)
     }
 }
 
+// The job guarantee left at a dismissal without cause is worth what its months
+// would have paid: a whole month the salary, a part of one its days over the
+// month's own (over 30 where the employer keeps the commercial month). 2.000,00
+// from 01/02/2019; a suspension agreement of 60 days from 01/06/2020 to 30/07/2020
+// guarantees the job for 60 days after it, to 28/09/2020 (Lei 14.020/2020 art. 10).
+// The stability of a pregnancy is valued the same way, from the termination day it
+// counts.
+TEST_F(PagamentosPelaJanela, EstabilidadeRestanteMesAMes)
+{
+    const auto empregado = [](int matricula, const char* nome) {
+        return QStringList{
+            QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                           "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                           "'01.02.2019', '01.02.2019', 2000, 44, 'A')")
+                .arg(matricula)
+                .arg(QString::fromUtf8(nome)),
+            QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.02.2019', 2019, 2, 2000)").arg(matricula)};
+    };
+    const auto suspensao = [](int matricula) {
+        return QStringLiteral("insert into SUSPENSAO_CONTRATO (MATRICULA, ID_ACORDO, DT_INICIO, PRAZO, DT_FIM, "
+                              "SALARIO_ATUAL, AJUDA_COMPENSATORIA) values (%1, 1, '01.06.2020', 60, '30.07.2020', "
+                              "2000, 0)")
+            .arg(matricula);
+    };
+    Executa(empregado(50, "Sônia") + empregado(51, "Talita") + empregado(52, "Úrsula") + empregado(53, "Vânia") +
+            QStringList{suspensao(50), suspensao(51), suspensao(52),
+                        "insert into PARAMETRO_EMPREGADO (MATRICULA, IC_MES_COMERCIAL) values (52, 'S')",
+                        // A leave expected from 01/10/2025, stable to 01/03/2026.
+                        "insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM, ANO_INICIO, "
+                        "DT_FIM_ESTABILIDADE) values (53, '01.10.2025', 120, '28.01.2026', 2025, '01.03.2026')"});
+    struct Caso {
+        const char* caso;
+        int matricula;
+        const char* rescisao;
+        const char* rubrica;   // 3.083 the guarantee's indemnity, 1.116 the stability's
+        double valor;
+    } const casos[] = {
+        // The 28 days of September over its 30, not August's 31 (1.806,45).
+        {"garantia em setembro", 50, "31/08/2020", "3.083", 1866.67},
+        // August whole and the 28 days (3.806,45 over August's days).
+        {"agosto e setembro", 51, "31/07/2020", "3.083", 3866.67},
+        // The commercial month: 16 days of August over 30 and September's 28.
+        {"mês comercial", 52, "15/08/2020", "3.083", 2933.33},
+        // 15/08/2025 to 01/03/2026: 17 days of August over 31, September to
+        // February whole, 1 day of March; not 199 thirtieths (13.266,67).
+        {"gestante", 53, "15/08/2025", "1.116", 13161.29},
+    };
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Rescinde(c.matricula, c.rescisao);
+        EXPECT_DOUBLE_EQ(Valor("VERBA_RESCISORIA", QStringLiteral("MATRICULA = %1").arg(c.matricula),
+                               QStringLiteral("'%1'").arg(QLatin1String(c.rubrica))),
+                         c.valor);
+    }
+}
