@@ -1,8 +1,11 @@
 // Cost of the monthly salary run: 500 employees of one employer, each with a
-// salary change, two dependants, overtime in the month and a vacation earlier in
-// the year, calculated, turned into payslip lines and saved as the salary window
-// does (the documents, which the report module answers, are left out); and the
-// 13th run of the same employees. Target: the whole run under 2 s.
+// salary change, two children with the family allowance, overtime in the month
+// and a vacation earlier in the year, and one in five with an alimony order on the
+// salary and the 13th (a share of the net income, which is solved with its own
+// income tax; a share of the gross; or a fixed amount above the pay, which is cut
+// to what the payslip leaves), calculated, turned into payslip lines and saved as
+// the salary window does (the documents, which the report module answers, are
+// left out); and the 13th run of the same employees. Target: the whole run under 2 s.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_payroll
 #include "core/base/global.h"
 #include "pastabench.h"
@@ -22,6 +25,22 @@ namespace {
 
 QString gPasta;
 constexpr int kEmpregados = 500;
+// One employee in this many has an alimony order.
+constexpr int kCadaPensao = 5;
+
+// The order of employee i, or none: by turns 20 % of the net income, 30 % of the
+// gross and a fixed 2.000,00.
+QString Pensao(int i)
+{
+    if (i % kCadaPensao != 0) return {};
+    static const char* const bases[] = {"20, 'RL', 0", "30, 'RB', 0", "0, 'RL', 2000"};
+    return QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
+                          "INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, "
+                          "IC_FERIAS) values (%1, 1, 'Beneficiário %1', '12345678909', %2, 2025, 1, 'Registrada', "
+                          "'01.01.2025', 'S', 'S', 'N')")
+        .arg(i)
+        .arg(QLatin1String(bases[(i / kCadaPensao) % 3]));
+}
 
 void Prepara()
 {
@@ -78,6 +97,7 @@ TfDAC& Banco()
                 QStringLiteral("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
                                "VR_RUBRICA) values (%1, 2025, 1, 1, 2, '1.003', 506)").arg(k),
             });
+            if (const QString pensao = Pensao(i); !pensao.isEmpty()) Executa(*m, {pensao});
         }
         return m;
     }();
