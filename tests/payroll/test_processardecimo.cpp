@@ -610,7 +610,8 @@ TEST_F(ProcessarDecimo, FGTSDoDecimoEmUmSoEspelhoDoMesEmQualquerOrdem)
                                "'01.01.2024', '01.01.2024', 6000, 44, 'A')")
                     .arg(matricula)
                     .arg(QLatin1String(nome))
-             << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 6000)").arg(matricula);
+             << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 6000)")
+                    .arg(matricula);
     Executa(sqls);
 
     AreaMdiTeste area;
@@ -733,7 +734,9 @@ TEST_F(ProcessarDecimo, FGTSDoDecimoEmUmSoEspelhoDoMesEmQualquerOrdem)
     }
     // The 13th's mirror says where its FGTS went.
     decimo("41", "1", 11);
-    EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.");
+    EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"),
+              "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.");
     decimo("42", "2", 11);
-    EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
+    EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"),
+              "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
 }

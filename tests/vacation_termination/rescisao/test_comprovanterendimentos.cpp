@@ -241,7 +241,8 @@ TEST_F(ComprovanteRendimentos, DecimoSemDependentesQuandoOImpostoFoiOSimplificad
                                 "'%2', 1, 1, '01.01.2024', '01.01.2024', 3500, 44, 'A', 1)")
                      .arg(matricula)
                      .arg(QLatin1String(nome)),
-                 QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 3500)").arg(matricula)});
+                 QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 3500)")
+                     .arg(matricula)});
     {
         TGravadorRelatorios documentos;
         Decimo(11, false, "Dina");

@@ -2109,7 +2109,8 @@ TEST_F(ExecutarRescisao, GILRATDoDecimoDescontaOQueAFolhaDoDecimoRecolheu)
                               "'01.01.2024', '01.01.2024', 3000, 44, 'A')")
                    .arg(c.matricula)
                    .arg(QLatin1String(c.nome))
-            << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 3000)").arg(c.matricula);
+            << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 3000)")
+                   .arg(c.matricula);
     Executa(sql);
 
     AreaMdi area;
@@ -2117,8 +2118,8 @@ TEST_F(ExecutarRescisao, GILRATDoDecimoDescontaOQueAFolhaDoDecimoRecolheu)
     TGravadorRelatorios relatorios;
     ProcessaDecimo(2025, 11, false, {"Celina", "Dalva"});
     ProcessaDecimo(2025, 12, true, {"Celina"});
-    ASSERT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_SAT from SIMPLES where MATRICULA = 60 and ANO = 2025 and MES = 12 "
-                                           "and ID_REFERENCIA = 22",
+    ASSERT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_SAT from SIMPLES where MATRICULA = 60 and ANO = 2025 and "
+                                           "MES = 12 and ID_REFERENCIA = 22",
                                            "Default"),
                      24.00);
     TfProcessarRescisao* f = Abre();
