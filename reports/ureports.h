@@ -432,6 +432,13 @@ private:
     // employee, NIS (NIT, else PIS/PASEP), employer and its CPF, month in words.
     void IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, int AAno, int AMes, const QString& AOrigem,
                           QString& ANoEmpregado);
+    // The 13th salary's FGTS, and the second instalment's income tax, that a month's
+    // salary DAE collects (calculo::MesDAEDecimo), with their bases: the 13th's own
+    // mirror leaves them to it, and the eSocial summary counts them in that month.
+    struct TDecimoNoDAESalario {
+        double FGTS = 0, ICFGTS = 0, IRRF = 0, BaseFGTS = 0, BaseIRRF = 0;
+    };
+    TDecimoNoDAESalario DecimoNoDAESalario(const QString& AMatricula, int AAno, int AMes);
     void DataModuleCreate();
     void AplicaOpcoesExportacao();
     QString CaminhoSaida(const QString& ACaminho) const;

@@ -183,6 +183,14 @@ double ImpostoRendaReduzido(int ano, int mes, double rendimentoBruto, double imp
     return ArredondaValor(impostoTabela - ReducaoImpostoRenda(ano, mes, rendimentoBruto, impostoTabela), 2);
 }
 
+QDate UltimoDiaDependenteIR(const QDate& nascimento, int idadeLimite)
+{
+    if (!nascimento.isValid() || idadeLimite < 1) return {};
+    // 29/02 falls back to 28/02 in a common year: the month is the same.
+    const QDate aniversario = nascimento.addYears(idadeLimite + 1);
+    return QDate(aniversario.year(), aniversario.month(), aniversario.daysInMonth());
+}
+
 double SalarioFamilia(double base, const TTabelaSF& tabela)
 {
     if (base <= 0 || tabela.empty()) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/base/datahora.h"
 #include "core/dac/registros.h"
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <map>
@@ -79,6 +80,13 @@ TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela);
 double ReducaoImpostoRenda(int ano, int mes, double rendimentoBruto, double impostoTabela);
 // The tax to withhold: the table's tax less the reduction of the month.
 double ImpostoRendaReduzido(int ano, int mes, double rendimentoBruto, double impostoTabela);
+
+// The last day an income-tax dependant of an age limit counts (idadeLimite 21, or 24
+// for a student, Lei 9.250/1995 art. 35): the tax authority holds a child "até 21
+// anos" until the 22nd birthday and counts a dependant for the whole month, so the
+// dependant counts through the month of the birthday at idadeLimite + 1, whatever
+// its day. Null for a null birth date or no limit (idadeLimite below 1).
+QDate UltimoDiaDependenteIR(const QDate& nascimento, int idadeLimite);
 
 // Family allowance per child; 0 above the top of the table.
 double SalarioFamilia(double base, const TTabelaSF& tabela);

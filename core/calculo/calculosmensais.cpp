@@ -22,6 +22,8 @@ bool GuiaNoDAE(int ano, int mes)
 
 bool GuiaNoDAE(TDateTime competencia) { return DiaInteiro(competencia) >= DiaInteiro(InicioDAE()); }
 
+int MesDAEDecimo(int parcela, int mes) { return parcela == 1 ? mes : 12; }
+
 TRegArrayHoraExtra AgrupaHorasExtras(const std::vector<TLinhaHoraExtra>& linhas)
 {
     struct Soma {

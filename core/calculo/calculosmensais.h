@@ -21,6 +21,12 @@ TDateTime InicioDAE();
 bool GuiaNoDAE(int ano, int mes);
 bool GuiaNoDAE(TDateTime competencia);
 
+// The month whose salary DAE collects a 13th-salary instalment's FGTS, and the
+// second's income tax: the first instalment's own month (it goes with the month's
+// payroll), the second's December, whatever month it was paid in (the 13th's
+// payroll closes in December). parcela: 1 or 2.
+int MesDAEDecimo(int parcela, int mes);
+
 struct TLinhaHoraExtra {
     QString Periodo;        // "D" or "N"
     double PcAdicional = 0;

@@ -236,7 +236,8 @@ public:
     double RecuperaSalarioFamilia(double AVrBase, const QString& AAnoRef, const QString& AMesRef,
                                   const QString& ATrans);
     // Dependants flagged for income tax whose limit date is empty or not before the
-    // month's first day.
+    // month's first day; one of an age limit (21, 24) and a birth date counts also
+    // through the month of the birthday after that age, whatever limit is stored.
     int RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                               const QString& ATrans);
     // Dependants flagged for the family allowance whose limit date is empty or whose

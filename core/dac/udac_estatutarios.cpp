@@ -203,8 +203,25 @@ int TfDAC::ContaDependentes(const QString& AMatricula, TDateTime ADesde, const Q
 int TfDAC::RecuperaDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,
                                  const QString& ATrans)
 {
-    return ContaDependentes(AMatricula, EncodeDate(Numero(AAnoRef), Numero(AMesRef), 1), QStringLiteral("IC_IR"),
-                            QStringLiteral("DT_LIMITE_IR"), ATrans);
+    const QDate primeiro = ParaQDate(EncodeDate(Numero(AAnoRef), Numero(AMesRef), 1));
+    QString k;
+    if (!Chave(AMatricula, k)) return 0;
+    // A dependant of an age limit counts through the month of the birthday after
+    // it, read again from the birth date and the age: rows saved when the limit was
+    // the day before that age's birthday, or imported so, follow without being
+    // saved again. A later stored limit is kept.
+    const auto q = AbreConsulta(QStringLiteral(" select DT_LIMITE_IR, DT_NASCIMENTO, IDADE_LIMITE_IR "
+                                               "   from DEPENDENTE  where MATRICULA = ?    and IC_IR = 'S' "),
+                                {k.toInt()}, ATrans);
+    const auto data = [](const TField* f) { return f->IsNull() ? QDate() : ParaQDate(f->AsDateTime()); };
+    int n = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QDate limite = data(q->Fields(0));
+        const QDate calculado = calculo::UltimoDiaDependenteIR(
+            data(q->Fields(1)), q->Fields(2)->IsNull() ? -1 : q->Fields(2)->AsInteger());
+        if (!limite.isValid() || limite >= primeiro || (calculado.isValid() && calculado >= primeiro)) ++n;
+    }
+    return n;
 }
 
 int TfDAC::RecuperaQtDependentesIR(const QString& AMatricula, const QString& AAnoRef, const QString& AMesRef,

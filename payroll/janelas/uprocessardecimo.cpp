@@ -154,13 +154,14 @@ bool TfProcessarDecimo::ProcessaEmpregado()
     });
 
     GeraContrachequeDecimo();
-    // The DAE mirror of a year whose 13th it stores holds its INSS and income tax: a
-    // GPS or DARF beside it would have them paid twice.
+    // The DAE mirrors of a year whose 13th it stores hold its INSS and income tax: a
+    // GPS or DARF beside them would have them paid twice.
     if (!calculo::GuiaNoDAE(c.DtIniRef())) {
         GeraGPSDecimo();
         GeraDARFDecimo();
     }
     if (c.DtIniRef() >= InicioEspelhoDAE()) GeraEspelhoDAEDecimo();
+    if (calculo::GuiaNoDAE(c.DtIniRef())) GeraEspelhoDAESalario();
     return true;
 }
 
@@ -216,4 +217,18 @@ void TfProcessarDecimo::GeraEspelhoDAEDecimo()
                                     c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
                                     NomeArquivo(QStringLiteral("_Espelho_DAE_Decimo_")), true, chkHTML->isChecked(),
                                     false, false, false, 0, true));
+}
+
+// The instalment's FGTS, and the second's income tax, are collected by a month's
+// salary DAE: its mirror is written again under the salary run's name, so that
+// whichever run comes last, the month's mirrors hold each amount once.
+void TfProcessarDecimo::GeraEspelhoDAESalario()
+{
+    const TCalculoDecimo& c = Decimo();
+    const bool primeira = c.PrimeiraParcela();
+    if (c.prvVrFGTS <= 0 && c.prvVrIcFGTS <= 0 && (primeira || c.prvImpostoRenda <= 0)) return;
+    const int mes = calculo::MesDAEDecimo(primeira ? 1 : 2, c.Mes);
+    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Salario(c.prvMatricula, QString::number(c.Ano),
+                                                                 QString::number(mes), QString(), true,
+                                                                 chkHTML->isChecked(), false, false, false, 0, false));
 }

@@ -61,6 +61,7 @@ private:
     void GeraGPSDecimo();
     void GeraDARFDecimo();
     void GeraEspelhoDAEDecimo();
+    void GeraEspelhoDAESalario();
     QString NomeArquivo(const QString& palavra) const;
     QString Parcela() const;
 };

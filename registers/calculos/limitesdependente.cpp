@@ -1,4 +1,5 @@
 #include "registers/calculos/limitesdependente.h"
+#include "core/calculo/calculosestatutarios.h"
 
 const QStringList& TiposDependente()
 {
@@ -49,7 +50,7 @@ TLimitesDependente LimitesDependente(const QString& tipo, const QDate& nasciment
             r.IdadeIR = i.ir;
             r.IdadeSF = i.sf;
         }
-    if (r.IdadeIR != -1) r.DataIR = DiaAnteriorAniversario(nascimento, r.IdadeIR);
+    if (r.IdadeIR != -1) r.DataIR = calculo::UltimoDiaDependenteIR(nascimento, r.IdadeIR);
     if (r.IdadeSF > 0) r.DataSF = DiaAnteriorAniversario(nascimento, r.IdadeSF);
     return r;
 }

@@ -476,16 +476,26 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
     } else {
         total13 = decimo(parcela(1, "8.001"));
     }
+    int qtDependentes = 0;
     double deducaoDependentes = 0;
     if (mesDependentes > 0) {
         const QString mes = QString::number(mesDependentes);
-        deducaoDependentes = fdm->RecuperaQtDependentesIR(chave, anoTexto, mes, Default) *
-                             fdm->RecuperaValorDependente(anoTexto, mes, Default);
+        qtDependentes = fdm->RecuperaQtDependentesIR(chave, anoTexto, mes, Default);
+        deducaoDependentes = qtDependentes * fdm->RecuperaValorDependente(anoTexto, mes, Default);
     }
     const double irrf13 = decimo(QStringLiteral(" and id_rubrica = '2.011'")) +
                           rescisao(QStringLiteral(" and a.id_rubrica = '2.117'"));
     const double retido13 = decimo(QStringLiteral(" and id_rubrica in ('2.010','2.013')")) +
                             rescisao(QStringLiteral(" and a.id_rubrica in ('2.114','2.122')")) + irrf13;
+    // The simplified discount replaces the dependants' deduction: where it gave the
+    // 13th's tax, lower than the tax on the 13th less its INSS, alimony and
+    // dependants (from 05/2023, as the 13th's tax chose), none is deducted here.
+    if (deducaoDependentes > 0 && EncodeDate(ano, mesDependentes, 1) >= EncodeDate(2023, 5, 1)) {
+        const QString mes = QString::number(mesDependentes);
+        const double normal =
+            fdm->CalculaImpostoRenda(Centavos(total13 - (retido13 - irrf13)), qtDependentes, anoTexto, mes, Default);
+        if (fdm->CalculaImpostoRendaSimplificado(total13, anoTexto, mes, Default) < normal) deducaoDependentes = 0;
+    }
     const double r501 = Centavos(total13 - retido13 - deducaoDependentes);
     const double r502 = Centavos(irrf13), r503 = 0;
 

@@ -3,9 +3,11 @@
 #include "core/base/datas.h"
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "core/dados/uxdac.h"
 #include <algorithm>
+#include <utility>
 
 // The mirrors of the eSocial household guide (DAE): one page listing, per tax, the
 // amount, base and due date the employer finds in the official guide, read from
@@ -137,6 +139,32 @@ void TfReports::IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, i
     if (TryStrToDate(empregado("DT_ADMISSAO"), admissao)) campo("dt_admissao")->SetAsDateTime(admissao);
 }
 
+TfReports::TDecimoNoDAESalario TfReports::DecimoNoDAESalario(const QString& AMatricula, int AAno, int AMes)
+{
+    TDecimoNoDAESalario r;
+    const auto q = fdm->AbreConsulta(
+        QStringLiteral(" select MES, ID_REFERENCIA, VR_FGTS, VR_IC_FGTS, VR_IRRF, VR_BASE_FGTS, VR_BASE_IRRF "
+                       "   from SIMPLES   where MATRICULA = ?    and ANO = ?    and ID_REFERENCIA in (21, 22) "
+                       "  order by ID_REFERENCIA, MES desc "),
+        {ChaveSQL(AMatricula).toLongLong(), AAno}, Default);
+    bool segundaLida = false;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int parcela = Numero(q.get(), "ID_REFERENCIA") == 21 ? 1 : 2;
+        // The year's second instalment is one row; should there be more, the latest.
+        if (parcela == 2 && std::exchange(segundaLida, true)) continue;
+        if (calculo::MesDAEDecimo(parcela, int(Numero(q.get(), "MES"))) != AMes) continue;
+        r.FGTS += Numero(q.get(), "VR_FGTS");
+        r.ICFGTS += Numero(q.get(), "VR_IC_FGTS");
+        r.BaseFGTS += Numero(q.get(), "VR_BASE_FGTS");
+        // The advance withholds no income tax.
+        if (parcela == 2) {
+            r.IRRF += Numero(q.get(), "VR_IRRF");
+            r.BaseIRRF += Numero(q.get(), "VR_BASE_IRRF");
+        }
+    }
+    return r;
+}
+
 QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& AIdParcela, const QString& AAno,
                                       const QString& AMes, const QString& AArquivo, bool AGerarPDF, bool AGerarHTML,
                                       bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
@@ -150,21 +178,17 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
 
     const TSimples d = Simples(fdm, matricula, ano, mes, referencia);
+    // The instalment's FGTS is collected by the salary DAE of the month
+    // calculo::MesDAEDecimo gives, and stands on that mirror only: this one holds
+    // the INSS and the accident insurance, and says where the FGTS went.
     QString mensagem;
-    if (d.Existe) mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido neste mês.");
-    // The second instalment paid before December: its FGTS goes with December's.
-    if (referencia == 22 && mes < 12) {
-        const auto q = fdm->GetSelectDataSet(QStringLiteral(" select ID_REFERENCIA from SIMPLES   where MATRICULA = ") +
-                                                 matricula + QStringLiteral("    and ANO       = ") +
-                                                 QString::number(ano),
-                                             Default);
-        for (q->First(); !q->Eof(); q->Next())
-            if (Numero(q.get(), "ID_REFERENCIA") == 22)
-                mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido em dezembro.");
-    }
+    if (ArredondaValor(d.FGTS + d.ICFGTS, 2) > 0)
+        mensagem = calculo::MesDAEDecimo(referencia == 21 ? 1 : 2, mes) == mes
+                       ? QStringLiteral("Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.")
+                       : QStringLiteral("Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
     DefineTexto(QStringLiteral("MsgFGTS"), mensagem);
 
-    const double subtotal = ArredondaValor(d.INSSEmpregador + d.INSSEmpregado + d.SAT + d.FGTS + d.ICFGTS, 2);
+    const double subtotal = ArredondaValor(d.INSSEmpregador + d.INSSEmpregado + d.SAT, 2);
     const double total = ArredondaValor(subtotal - d.SalarioFamilia, 2);
 
     QString nome;
@@ -176,19 +200,19 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     valor("vr_inss_empregado", d.INSSEmpregado);
     valor("vr_inss_empregador", d.INSSEmpregador);
     valor("vr_sat", d.SAT);
-    valor("vr_fgts", d.FGTS);
-    valor("vr_ic_fgts", d.ICFGTS);
+    valor("vr_fgts", 0);
+    valor("vr_ic_fgts", 0);
     valor("vr_irrf", 0);
     valor("vr_subtotal", subtotal);
     valor("vr_salario_familia", d.SalarioFamilia);
     valor("vr_total", total);
     for (const char* campo : {"dt_vencimento_inss", "dt_vencimento_sat", "dt_vencimento_fgts", "dt_vencimento_irrf"})
         cdsDAE->FieldByName(QString::fromLatin1(campo))->SetAsString(u' ' + d.VencimentoFGTS + u' ');
-    for (const char* campo : {"vr_base_inss", "vr_base_sat", "vr_base_fgts", "vr_base_irrf", "vr_base_irrf_decimo"})
+    for (const char* campo : {"vr_base_inss", "vr_base_sat", "vr_base_fgts", "vr_base_irrf", "vr_base_fgts_decimo",
+                              "vr_base_irrf_decimo"})
         valor(campo, 0);
     valor("vr_base_inss_decimo", d.BaseINSS);
     valor("vr_base_sat_decimo", d.BaseSAT);
-    valor("vr_base_fgts_decimo", d.BaseFGTS);
     cdsDAE->Post();
     cdsDAE->First();
 
@@ -211,24 +235,7 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
     CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
 
     const TSimples s = Simples(fdm, matricula, ano, mes, 10);
-    // The 13th-salary FGTS falls due with the month it was paid in; December's
-    // second instalment may have been stored under an earlier month of the year.
-    TSimples d;
-    if (mes != 12) {
-        d = Simples(fdm, matricula, ano, mes, 21);
-        d.BaseIRRF = 0;
-        d.IRRF = 0;
-    } else {
-        d = Simples(fdm, matricula, ano, mes, 22);
-        if (!d.Existe) {
-            const auto q = fdm->GetSelectDataSet(QStringLiteral(" select * from SIMPLES   where MATRICULA = ") + matricula +
-                                                     QStringLiteral("    and ANO       = ") + QString::number(ano) +
-                                                     QStringLiteral("  order by MES, ID_REFERENCIA"),
-                                                 Default);
-            for (q->First(); !q->Eof(); q->Next())
-                if (Numero(q.get(), "ID_REFERENCIA") == 22) d = LeSimples(q.get());
-        }
-    }
+    const TDecimoNoDAESalario d = DecimoNoDAESalario(matricula, ano, mes);
 
     const double fgts = s.FGTS + d.FGTS, icFGTS = s.ICFGTS + d.ICFGTS, irrf = s.IRRF + d.IRRF;
     const double subtotal = ArredondaValor(s.INSSEmpregador + s.INSSEmpregado + s.SAT + fgts + icFGTS + irrf, 2);

@@ -163,10 +163,13 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
         inssEmpregado += decimo.INSSEmpregado;
         inssEmpregador += decimo.INSSEmpregador;
         sat += decimo.SAT;
-        fgts += decimo.FGTS;
-        icFGTS += decimo.ICFGTS;
-        irrf += decimo.IRRF;
         salarioFamilia += decimo.SalarioFamilia;
+        // The 13th's FGTS and income tax are in the month whose salary DAE collects
+        // them, as the mirrors show them (the second instalment's in December).
+        const TDecimoNoDAESalario decimoNoDAE = DecimoNoDAESalario(k, ano, mes);
+        fgts += decimoNoDAE.FGTS;
+        icFGTS += decimoNoDAE.ICFGTS;
+        irrf += decimoNoDAE.IRRF;
 
         // The family allowance is deducted from the INSS it is paid with; what is
         // left over is compensated later.

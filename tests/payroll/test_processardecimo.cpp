@@ -5,11 +5,14 @@
 #include "core/base/global.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/janelas/uprocessardecimo.h"
+#include "payroll/janelas/uprocessarsalario.h"
+#include "tests/reports/linhacapturada.h"
 #include "reports/ureports.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
 #include <QCheckBox>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -103,7 +106,7 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     Executa(f, TParcelaDecimo::Primeira, {"Rosa"});
 
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo", "eSocial_DAE_Salario"}));
     const auto& contracheque = relatorios.chamadas[0];
     EXPECT_EQ(contracheque.Argumento("AMatricula"), "7");
     EXPECT_EQ(contracheque.Argumento("AIdParcela"), "1");
@@ -118,6 +121,13 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     EXPECT_EQ(dae.Argumento("AArquivo"), PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa");
     EXPECT_EQ(dae.Argumento("ALiberaPDF"), "True");
     EXPECT_EQ(contracheque.Argumento("ALiberaPDF"), "False");
+    // The advance's FGTS goes with November's salary DAE: its mirror is written
+    // again, under the salary run's own name.
+    const auto& salario = relatorios.chamadas[2];
+    EXPECT_EQ(salario.Argumento("AMatricula"), "7");
+    EXPECT_EQ(salario.Argumento("AAno"), "2024");
+    EXPECT_EQ(salario.Argumento("AMes"), "11");
+    EXPECT_EQ(salario.Argumento("AArquivo"), "");
     for (const auto& c : relatorios.chamadas) {
         SCOPED_TRACE(c.metodo.toStdString());
         EXPECT_EQ(c.Argumento("AGerarPDF"), "True");
@@ -126,7 +136,8 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
         EXPECT_EQ(c.Argumento("ACopias"), "0");
     }
     EXPECT_EQ(Itens(f->listContracheque), QStringList{PastaWork + "2024_11_Contracheque_Decimo_Rosa.pdf"});
-    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa.pdf"});
+    EXPECT_EQ(Itens(f->listGPS),
+              (QStringList{PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
     EXPECT_EQ(f->listDARF->count(), 0);
 
     EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7 and ID_PARCELA = 1 and ANO = 2024 and MES = 11 "
@@ -163,10 +174,12 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     relatorios.chamadas.clear();
     Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo", "eSocial_DAE_Salario"}));
     EXPECT_EQ(relatorios.chamadas[0].Argumento("AIdParcela"), "2");
     EXPECT_EQ(relatorios.chamadas[1].Argumento("AIdParcela"), "2");
-    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2024_12_Espelho_DAE_Decimo_Rosa.pdf"});
+    EXPECT_EQ(relatorios.chamadas[2].Argumento("AMes"), "12");
+    EXPECT_EQ(Itens(f->listGPS),
+              (QStringList{PastaWork + "2024_12_Espelho_DAE_Decimo_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
     EXPECT_EQ(f->edVrGPS->text(), "223,52");
     EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7 and ANO_REFERENCIA = 2024 and ID_REFERENCIA = 3 "
                     "and VR_GPS = 223.52 and DT_VENCIMENTO = '07.01.2025'"),
@@ -206,9 +219,10 @@ TEST_F(ProcessarDecimo, DesdeODAESemGPSNemDARFParaPagar)
     TGravadorRelatorios relatorios;
     Executa(f, TParcelaDecimo::Segunda, {"Rosa"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo", "eSocial_DAE_Salario"}));
     EXPECT_EQ(f->listDARF->count(), 0);
-    EXPECT_EQ(Itens(f->listGPS), QStringList{PastaWork + "2023_12_Espelho_DAE_Decimo_Rosa.pdf"});
+    EXPECT_EQ(Itens(f->listGPS),
+              (QStringList{PastaWork + "2023_12_Espelho_DAE_Decimo_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
     EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 7 and ANO_REFERENCIA = 2023 and ID_REFERENCIA = 3 "
                     "and VR_PRINCIPAL = 164.77 and DT_VENCIMENTO = '05.01.2024'"),
               1);
@@ -334,9 +348,10 @@ TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
     TfProcessarDecimo* f = Abre(10, 1, 2025);
     TGravadorRelatorios relatorios;
     Executa(f, TParcelaDecimo::Segunda, {"José da Silva"});
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo"}));
-    for (const auto& c : relatorios.chamadas)
-        EXPECT_TRUE(c.Argumento("AArquivo").endsWith("_Decimo_JoseSilva")) << c.Argumento("AArquivo").toStdString();
+    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo", "eSocial_DAE_Salario"}));
+    for (int i : {0, 1})
+        EXPECT_TRUE(relatorios.chamadas[i].Argumento("AArquivo").endsWith("_Decimo_JoseSilva"))
+            << relatorios.chamadas[i].Argumento("AArquivo").toStdString();
     EXPECT_TRUE(relatorios.chamadas[1].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_JoseSilva"));
 
     // The DARF of employee 9 refused: Joana, before him in the list, is saved and
@@ -366,8 +381,9 @@ TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
 }
 
 // Two "Maria Silva" beside Rosa and Joana, documented by the report module: each
-// 13th payslip and DAE mirror is a file of its own in Work, the namesakes' told
-// apart by their registrations, the others named as ever.
+// 13th payslip and DAE mirror, and the month's salary mirror that takes the
+// advance's FGTS, is a file of its own in Work, the namesakes' told apart by their
+// registrations, the others named as ever.
 TEST_F(ProcessarDecimo, HomonimosTemCadaUmSeusArquivos)
 {
     for (int matricula : {20, 21})
@@ -384,7 +400,8 @@ TEST_F(ProcessarDecimo, HomonimosTemCadaUmSeusArquivos)
     Processa();
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
     QStringList esperados;
-    for (const char* documento : {"2024_11_Contracheque_Decimo_", "2024_11_Espelho_DAE_Decimo_"})
+    for (const char* documento :
+         {"2024_11_Contracheque_Decimo_", "2024_11_Espelho_DAE_Decimo_", "2024_11_Espelho_DAE_Salario_"})
         for (const char* token : {"Joana", "MariaSilva_20", "MariaSilva_21", "Rosa"})
             esperados << QString::fromLatin1(documento) + QString::fromLatin1(token) + ".pdf";
     EXPECT_EQ(QDir(PastaWork).entryList({"2024_11_*"}, QDir::Files, QDir::Name), esperados);
@@ -570,4 +587,156 @@ TEST_F(ProcessarDecimo, PensaoMaiorQueASegundaParcelaDescontaSoOQueSobra)
     const QStringList memo = Memo(f);
     EXPECT_TRUE(memo.contains("  9 - Luís: 3.715,29 da pensão não descontados")) << memo.join('|').toStdString();
     delete f;
+}
+
+// The 13th's FGTS (8 % and 3,2 %) is collected by the salary DAE of the month the
+// instalment goes with (the second's in December) and stands on that mirror alone;
+// the 13th's mirror holds its INSS and accident insurance. 6.000,00 from 01/01/2024,
+// the salary and the 13th of 11 and 12/2025 through their windows: "Lara" has the
+// salary run first each month, "Mara" the 13th; "Nara" gets both instalments in
+// November. Whatever the order, the mirrors each run wrote last (the salary's name
+// is written again by the 13th) and those the report module prints now hold each
+// amount once, and add up to the eSocial summary of the month.
+// A month's salary DAE: INSS 649,60 + 480,00, insurance 48,00, FGTS 480,00 + 192,00,
+// income tax 562,63 (27,5 % of 5.350,40 less 908,73) = 2.412,23; the advance's FGTS
+// 240,00 + 96,00; the second instalment's INSS and insurance 1.177,60 (the whole
+// 13th of 6.000,00), its FGTS 336,00 on the 3.000,00 left and its tax 562,63.
+TEST_F(ProcessarDecimo, FGTSDoDecimoEmUmSoEspelhoDoMesEmQualquerOrdem)
+{
+    QStringList sqls;
+    for (const auto& [matricula, nome] : {std::pair{40, "Lara"}, std::pair{41, "Mara"}, std::pair{42, "Nara"}})
+        sqls << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                               "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                               "'01.01.2024', '01.01.2024', 6000, 44, 'A')")
+                    .arg(matricula)
+                    .arg(QLatin1String(nome))
+             << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 6000)")
+                    .arg(matricula);
+    Executa(sqls);
+
+    AreaMdiTeste area;
+    TfReports modulo;
+    TGravadorRelatorios relatorios;
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
+        linha.tabela = tabela;
+        linha.linhas.clear();
+        gera();
+        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
+    };
+    const auto salario = [&](const QString& m, int mes) {
+        return mostra(modulo.cdsDAE, [&] {
+            modulo.eSocial_DAE_Salario(m, "2025", QString::number(mes), "", false, false, true, false, false, 1, false);
+        });
+    };
+    const auto decimo = [&](const QString& m, const QString& parcela, int mes) {
+        return mostra(modulo.cdsDAE, [&] {
+            modulo.eSocial_DAE_Decimo(m, parcela, "2025", QString::number(mes), "", false, false, true, false, false, 1,
+                                      false);
+        });
+    };
+    // The mirror each file holds at the end: the last one written under its name.
+    QHash<QString, QMap<QString, QVariant>> arquivos;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
+        const QString m = c.Argumento("AMatricula");
+        const int mes = c.Argumento("AMes").toInt();
+        if (c.metodo == "eSocial_DAE_Salario") arquivos[m + "|S|" + QString::number(mes)] = salario(m, mes);
+        else if (c.metodo == "eSocial_DAE_Decimo")
+            arquivos[m + "|D" + c.Argumento("AIdParcela") + "|" + QString::number(mes)] =
+                decimo(m, c.Argumento("AIdParcela"), mes);
+    };
+
+    const auto rodaSalario = [&](int mes, const QString& nome) {
+        DefineDataAtual(EncodeDate(mes == 12 ? 2026 : 2025, mes == 12 ? 1 : mes + 1, 10));
+        std::unique_ptr<TfProcessarSalario> f(TfzForm::Cria<TfProcessarSalario>());
+        f->Show();
+        Processa();
+        ASSERT_EQ(f->edMes->value(), mes);
+        ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
+        f->cdsLista()->Edit();
+        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        f->cdsLista()->Post();
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+    };
+    const auto rodaDecimo = [&](int mes, TParcelaDecimo parcela, const QString& nome) {
+        std::unique_ptr<TfProcessarDecimo> f(Abre(10, mes == 12 ? 1 : mes + 1, mes == 12 ? 2026 : 2025));
+        ASSERT_EQ(f->edMes->value(), mes);
+        Executa(f.get(), parcela, {nome});
+    };
+    const auto primeira = TParcelaDecimo::Primeira, segunda = TParcelaDecimo::Segunda;
+    rodaSalario(11, "Lara");
+    rodaDecimo(11, primeira, "Lara");
+    rodaDecimo(11, primeira, "Mara");
+    rodaSalario(11, "Mara");
+    rodaSalario(11, "Nara");
+    rodaDecimo(11, primeira, "Nara");
+    rodaDecimo(11, segunda, "Nara");
+    rodaSalario(12, "Lara");
+    rodaDecimo(12, segunda, "Lara");
+    rodaDecimo(12, segunda, "Mara");
+    rodaSalario(12, "Mara");
+    rodaSalario(12, "Nara");
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const auto v = [](const QMap<QString, QVariant>& l, const char* campo) {
+        return l.value(QString::fromLatin1(campo)).toDouble();
+    };
+    const auto centavos = [](double x) { return ArredondaValor(x, 2); };
+    struct Caso {
+        const char* quem;
+        int matricula, mes;
+        QStringList decimos;         // the 13th mirrors of the month: instalment numbers
+        double salario, fgtsSalario;  // the salary mirror: total, FGTS + 3,2 %
+        double decimo;               // the 13th mirrors' total
+    };
+    const Caso casos[] = {
+        {"salário antes", 40, 11, {"1"}, 2748.23, 480 + 192 + 336, 0},
+        {"décimo antes", 41, 11, {"1"}, 2748.23, 480 + 192 + 336, 0},
+        {"salário antes", 40, 12, {"2"}, 3310.86, 480 + 192 + 336, 1177.60},
+        {"décimo antes", 41, 12, {"2"}, 3310.86, 480 + 192 + 336, 1177.60},
+        // The second instalment paid in November: its INSS there, its FGTS and tax in December.
+        {"segunda em novembro", 42, 11, {"1", "2"}, 2748.23, 480 + 192 + 336, 1177.60},
+        {"segunda em novembro", 42, 12, {}, 3310.86, 480 + 192 + 336, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.quem)).arg(c.mes).toStdString());
+        const QString m = QString::number(c.matricula), mes = QString::number(c.mes);
+        linha.tabela = modulo.cdsESResumoFolha;
+        linha.linhas.clear();
+        modulo.eSocial_ResumoFolha("1", "Helena", "2025", mes, "52998224725", m, "", "frx", false, 0);
+        ASSERT_EQ(linha.linhas.size(), 1u);
+        const QMap<QString, QVariant> resumo = linha.linhas.front();
+
+        // What the runs left in the files, and what the report module prints now.
+        for (const bool arquivo : {true, false}) {
+            SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
+            const QMap<QString, QVariant> s = arquivo ? arquivos.value(m + "|S|" + mes) : salario(m, c.mes);
+            ASSERT_FALSE(s.isEmpty());
+            EXPECT_DOUBLE_EQ(v(s, "vr_total"), c.salario);
+            EXPECT_DOUBLE_EQ(centavos(v(s, "vr_fgts") + v(s, "vr_ic_fgts")), c.fgtsSalario);
+            double total = v(s, "vr_total"), fgts = v(s, "vr_fgts") + v(s, "vr_ic_fgts");
+            double decimos = 0;
+            for (const QString& parcela : c.decimos) {
+                const QMap<QString, QVariant> d =
+                    arquivo ? arquivos.value(m + "|D" + parcela + "|" + mes) : decimo(m, parcela, c.mes);
+                ASSERT_FALSE(d.isEmpty()) << parcela.toStdString();
+                EXPECT_DOUBLE_EQ(v(d, "vr_fgts") + v(d, "vr_ic_fgts"), 0) << parcela.toStdString();
+                decimos += v(d, "vr_total");
+                total += v(d, "vr_total");
+                fgts += v(d, "vr_fgts") + v(d, "vr_ic_fgts");
+            }
+            EXPECT_DOUBLE_EQ(centavos(decimos), c.decimo);
+            EXPECT_DOUBLE_EQ(centavos(total), v(resumo, "VR_A_RECOLHER"));
+            EXPECT_DOUBLE_EQ(centavos(fgts), centavos(v(resumo, "FGTS") + v(resumo, "INDENIZACAO_FGTS")));
+        }
+    }
+    // The 13th's mirror says where its FGTS went.
+    decimo("41", "1", 11);
+    EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"),
+              "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.");
+    decimo("42", "2", 11);
+    EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"),
+              "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
 }

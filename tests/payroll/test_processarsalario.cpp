@@ -781,6 +781,79 @@ TEST_F(ProcessarSalario, SalarioFamiliaNoMesEmQueOFilhoFaz14Anos)
     EXPECT_EQ(cotas(8), "2:130.00");
 }
 
+// A child "até 21 anos" (24 for a student) is deducted through the month of the
+// 22nd (25th) birthday, whatever its day, also when saved before with the day before
+// the 21st (24th) birthday as its limit, which is how both are stored here. On
+// 7.000,00 (INSS 789,60) the dependant's 189,59 is worth 52,14 a month: 746,99
+// where 799,13 would be withheld from 05/2025, 759,72 where 811,86 before.
+TEST_F(ProcessarSalario, DependenteIRAteOMesDos22Anos)
+{
+    const auto empregado = [](int matricula, const char* nome, const char* filho, const char* tipo,
+                              const char* nascimento, int idade, const char* limite) {
+        return QStringList{
+            QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                           "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                           "'01.02.2024', '01.02.2024', 7000, 44, 'A')")
+                .arg(matricula)
+                .arg(QLatin1String(nome)),
+            QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.02.2024', 2024, 2, 7000)").arg(matricula),
+            QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, CPF, DT_NASCIMENTO, IC_IR, "
+                           "IC_SF, IDADE_LIMITE_IR, IDADE_LIMITE_SF, DT_LIMITE_IR) values (%1, 1, '%2', '%3', "
+                           "'52998224725', '%4', 'S', 'N', %5, 14, '%6')")
+                .arg(matricula)
+                .arg(QString::fromUtf8(tipo), QLatin1String(filho), QLatin1String(nascimento))
+                .arg(idade)
+                .arg(QLatin1String(limite))};
+    };
+    Executa(empregado(16, "Hugo", "Otávio", "03 - Filho(a) ou enteado(a) até 21 (vinte e um) anos", "15.07.2004", 21,
+                      "14.07.2025") +
+            empregado(17, "Irene", "Paula",
+                      "04 - Filho(a) ou enteado(a) universitário(a) ou cursando escola técnica de 2º grau, até 24 "
+                      "(vinte e quatro) anos",
+                      "10.03.2001", 24, "09.03.2025"));
+    struct Caso {
+        int mes, ano;
+        const char* nome;
+        int dependentes;
+        double irrf;   // -1: not checked (2026 reduces the tax by Lei 15.270/2025)
+    };
+    const Caso casos[] = {
+        // The son turns 21 on 15/07/2025: as in July, so through December.
+        {7, 2025, "Hugo", 1, 746.99},
+        {8, 2025, "Hugo", 1, 746.99},
+        {12, 2025, "Hugo", 1, 746.99},
+        // ... and up to July 2026, the month he turns 22.
+        {7, 2026, "Hugo", 1, -1},
+        {8, 2026, "Hugo", 0, -1},
+        // The student turns 24 on 10/03/2025: deducted in April 2025, through March 2026.
+        {4, 2025, "Irene", 1, 759.72},
+        {3, 2026, "Irene", 1, -1},
+        {4, 2026, "Irene", 0, -1},
+    };
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2/%3").arg(QLatin1String(c.nome)).arg(c.mes).arg(c.ano).toStdString());
+        TfProcessarSalario* f = Abre(10, c.mes == 12 ? 1 : c.mes + 1, c.mes == 12 ? c.ano + 1 : c.ano);
+        ASSERT_EQ(f->edMes->value(), c.mes);
+        Marca(f, c.nome);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        delete f;
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        const QString onde = QStringLiteral(" where MATRICULA = %1 and ANO = %2 and MES = %3")
+                                 .arg(c.nome == QLatin1String("Hugo") ? 16 : 17)
+                                 .arg(c.ano)
+                                 .arg(c.mes);
+        EXPECT_EQ(Texto("select QT_DEPENDENTES from SALARIO" + onde), QString::number(c.dependentes));
+        if (c.irrf >= 0)
+            EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_RUBRICA from CONTRACHEQUE_SALARIO" + onde +
+                                                       " and ID_RUBRICA = '2.002'",
+                                                   "Default"),
+                             c.irrf);
+    }
+}
+
 // Housing is deducted at most at 25 % of the salary: 2.000,00 in 07/2025 at 25 %
 // pays 2.000,00 - 157,23 of INSS (7,5 % of 1.518,00 and 9 % of the rest) - 500,00.
 // A rate above the limit, stored as old data could leave it (the register and the

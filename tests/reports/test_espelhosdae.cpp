@@ -2,7 +2,8 @@
 #include "linhacapturada.h"
 
 // The eSocial DAE mirror of a 13th-salary instalment, read from the SIMPLES rows the
-// 13th-salary run stores (reference 21 first instalment, 22 second).
+// 13th-salary run stores (reference 21 first instalment, 22 second): its INSS and
+// accident insurance; its FGTS stands on the salary's mirror.
 
 namespace {
 
@@ -41,25 +42,27 @@ TEST_F(EspelhoDAEDecimo, ValoresDaParcelaEAvisoDoFGTS)
     EXPECT_TRUE(seam.chamadas[0].texto.contains("120.54789.01-2")) << seam.chamadas[0].texto.toStdString();
     EXPECT_TRUE(seam.chamadas[0].texto.contains("529.982.247-25"));
 
-    // The second instalment stored in November: its FGTS goes with December's.
+    // The second instalment stored in November: its FGTS goes with December's salary DAE.
     Simples(11, 22);
     Previa(m, "2", "11");
-    EXPECT_EQ(Var(m, "MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido em dezembro.");
+    EXPECT_EQ(Var(m, "MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
     const QString texto = seam.chamadas.back().texto;
-    // Subtotal 100 + 120 + 12 + 120 + 48 = 400,00, less 30,00; income tax left out.
-    for (const char* valor : {"400,00", "370,00", "30,00", "1.500,00", "07/01/2025", "Décimo - Novembro/2024"})
+    // Subtotal 100 + 120 + 12 = 232,00, less 30,00: the FGTS (120,00 + 48,00) and the
+    // income tax are left to the salary's mirror.
+    for (const char* valor : {"232,00", "202,00", "30,00", "1.500,00", "07/01/2025", "Décimo - Novembro/2024"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(valor))) << valor;
-    EXPECT_FALSE(texto.contains("7,50"));
+    for (const char* valor : {"7,50", "48,00", "400,00"}) EXPECT_FALSE(texto.contains(valor)) << valor;
 
-    // Paid in December: collected this month. The first instalment reads reference 21.
+    // Paid in December: on this month's salary DAE. The first instalment reads
+    // reference 21, its FGTS on its own month's salary DAE.
     Simples(12, 22);
     Previa(m, "2", "12");
-    EXPECT_EQ(Var(m, "MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido neste mês.");
+    EXPECT_EQ(Var(m, "MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.");
     Previa(m, "1", "11");
     EXPECT_EQ(Var(m, "MsgFGTS"), "");
     Simples(11, 21);
     Previa(m, "1", "11");
-    EXPECT_EQ(Var(m, "MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido neste mês.");
+    EXPECT_EQ(Var(m, "MsgFGTS"), "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.");
 
     // Written under its default name; the table is left empty.
     EXPECT_EQ(m.eSocial_DAE_Decimo("7", "2", "2024", "12", "", true, false, false, false, false, 0, true),
@@ -160,6 +163,12 @@ TEST_F(EspelhosDAE, SalarioDeduzSalarioFamiliaAteOINSSESomaOFGTSDoDecimo)
     salario("12");
     EXPECT_DOUBLE_EQ(linha.V("vr_fgts"), 90.00);
     EXPECT_DOUBLE_EQ(linha.V("vr_irrf"), 0);
+    // An advance paid in December too: its FGTS with December's.
+    Grava({2024, 12, 21, 0, 0, 0, 5, 2, 0, 0, 62.50});
+    salario("12");
+    EXPECT_DOUBLE_EQ(linha.V("vr_fgts"), 95.00);
+    EXPECT_DOUBLE_EQ(linha.V("vr_ic_fgts"), 38.00);
+    EXPECT_DOUBLE_EQ(linha.V("vr_base_fgts_decimo"), 187.50);
 
     // Nothing stored: zeros, still printed.
     salario("1");

@@ -365,19 +365,32 @@ TEST_F(CalculoRescisao, DecimoJaPago)
     EXPECT_DOUBLE_EQ(c.prvVrAdiantamentoDecimo, 775.00);
     EXPECT_DOUBLE_EQ(c.prvVrINSSPagoDecimoEmpregado, 0);
 
-    // The whole 13th paid: its credits less 1.011, with the INSS and income tax it withheld.
+    // The whole 13th paid: its credits less 1.011, with the INSS and income tax it
+    // withheld, and the accident insurance its guide row charged (not the salary's
+    // nor another year's).
+    const auto simples = [](int ano, int mes, int referencia, double sat) {
+        return QStringLiteral("insert into SIMPLES (MATRICULA, ANO, MES, ID_REFERENCIA, VR_SAT) values (20, %1, %2, "
+                              "%3, %4)")
+            .arg(ano)
+            .arg(mes)
+            .arg(referencia)
+            .arg(sat);
+    };
     Executa({"insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, VR_INSS_EMPREGADOR) values (20, 2, 2024, 4, 120)",
              linha(2, 1, "8.001", 1500), linha(2, 2, "1.011", 20), linha(2, 3, "2.010", 112.5),
-             linha(2, 4, "2.011", 10)});
+             linha(2, 4, "2.011", 10), simples(2024, 4, 22, 12), simples(2024, 4, 10, 5),
+             simples(2023, 12, 22, 99)});
     Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
     EXPECT_DOUBLE_EQ(c.prvVrAdiantamentoDecimo, 1480.00);
     EXPECT_DOUBLE_EQ(c.prvVrINSSPagoDecimoEmpregado, 112.50);
     EXPECT_DOUBLE_EQ(c.prvVrIRRFPagoDecimo, 10.00);
     EXPECT_DOUBLE_EQ(c.prvVrINSSPagoDecimoEmpregador, 120.00);
+    EXPECT_DOUBLE_EQ(c.prvVrSATPagoDecimo, 12.00);
 
     // Another year's 13th is not this termination's.
     Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/01/2025");
     EXPECT_DOUBLE_EQ(c.prvVrAdiantamentoDecimo, 0);
+    EXPECT_DOUBLE_EQ(c.prvVrSATPagoDecimo, 0);
 }
 
 TEST_F(CalculoRescisao, SaldoDeSalario)

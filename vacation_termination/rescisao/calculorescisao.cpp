@@ -495,7 +495,7 @@ void TCalculoRescisao::CalculaDecimoRescisao()
         ZeraMediasDecimo();
         return;
     }
-    prvVrINSSPagoDecimoEmpregador = prvVrINSSPagoDecimoEmpregado = prvVrIRRFPagoDecimo = 0;
+    prvVrINSSPagoDecimoEmpregador = prvVrINSSPagoDecimoEmpregado = prvVrIRRFPagoDecimo = prvVrSATPagoDecimo = 0;
     prvVrAdiantamentoDecimo = 0;
     const QString ano = QString::number(RetornaAno(DataRescisao()));
     const QString chave = ChaveSQL(prvMatricula);
@@ -527,7 +527,13 @@ void TCalculoRescisao::CalculaDecimoRescisao()
         prvVrAdiantamentoDecimo =
             soma(1, QStringLiteral("'1.006', '1.013', '1.014', '1.015', '1.016', '1.017', '1.018'"));
     }
+    // The accident insurance the 13th's guides of the year charged, as their rows hold it.
+    prvVrSATPagoDecimo = fdm.ComandoSelectDbl(
+        QStringLiteral(" select coalesce(sum(VR_SAT), 0)    from SIMPLES   where MATRICULA     = ") + chave +
+            doDecimo + QStringLiteral("    and ID_REFERENCIA in (21, 22) "),
+        kPadrao);
     prvVrAdiantamentoDecimo = Arredonda(prvVrAdiantamentoDecimo);
+    prvVrSATPagoDecimo = Arredonda(prvVrSATPagoDecimo);
     prvVrINSSPagoDecimoEmpregado = Arredonda(prvVrINSSPagoDecimoEmpregado);
     prvVrIRRFPagoDecimo = Arredonda(prvVrIRRFPagoDecimo);
     prvVrINSSPagoDecimoEmpregador = Arredonda(prvVrINSSPagoDecimoEmpregador);

@@ -94,6 +94,7 @@ struct TResultadosRescisao {
     double prvVrAdiantamentoDecimo = 0;
     double prvVrINSSPagoDecimoEmpregado = 0;
     double prvVrINSSPagoDecimoEmpregador = 0;
+    double prvVrSATPagoDecimo = 0;      // accident insurance the year's 13th guides charged
     double prvVrIRRFPagoDecimo = 0;
     double prvCreditosApurados = 0;
     double prvDebitosApurados = 0;

@@ -257,7 +257,9 @@ void TCalculoRescisao::CalculaFGTSRescisao()
     prvBaseCalculoSATDecimo = prvBaseCalculoINSSDecimo;
     if (esocial) {
         prvVrSATRescisao = Arredonda(prvBaseCalculoSATRescisao * kAliquotaSAT);
-        prvVrSATDecimo = Arredonda(prvBaseCalculoSATDecimo * kAliquotaSAT);
+        // Less what the 13th's guides of the year already charged, as its INSS.
+        prvVrSATDecimo =
+            std::max(0.0, Arredonda(Arredonda(prvBaseCalculoSATDecimo * kAliquotaSAT) - prvVrSATPagoDecimo));
         // The compensation is due on the remuneration whatever the reason; the
         // reason only decides who may withdraw it.
         prvVrIcFGTSMesRescisao = Arredonda(prvBaseFGTSMesRescisao * kAliquotaIndenizacaoFGTS);

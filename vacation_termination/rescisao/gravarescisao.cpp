@@ -287,8 +287,8 @@ void TCalculoRescisao::GravaRescisao()
                 g.DtVencimentoFGTS = vencimentoFGTS;
                 simples(kSimplesAviso, g, QStringLiteral("Erro ao atualizar SIMPLES aviso indenizado!"));
             }
-            if (prvVrINSSEmpregadoDecimo > 0 || prvVrINSSEmpregadorDecimo > 0 || prvVrFGTSDecimo > 0 ||
-                prvIRDecimo > 0) {
+            if (prvVrINSSEmpregadoDecimo > 0 || prvVrINSSEmpregadorDecimo > 0 || prvVrSATDecimo > 0 ||
+                prvVrFGTSDecimo > 0 || prvIRDecimo > 0) {
                 TGuiaSimples g;
                 g.VrBaseINSS = prvBaseCalculoINSSDecimo;
                 g.VrBaseSAT = prvBaseCalculoSATDecimo;

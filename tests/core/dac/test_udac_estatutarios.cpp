@@ -343,6 +343,46 @@ TEST_F(Estatutarios, DependentesQueContamNoMes)
     EXPECT_THROW(dac->RecuperaDependentesIR("10", "2024", "treze", "Default"), Exception);
 }
 
+// A child "até 21 anos" (24 for a student) counts through the month of the 22nd
+// (25th) birthday, whatever its day. Rows saved when the register stored the day
+// before the 21st (24th) birthday follow without being saved again; a row without
+// its birth date keeps its stored limit, and a later stored limit stands.
+TEST_F(Estatutarios, DependenteIRAteOMesDoAniversarioSeguinte)
+{
+    Executa(kEmpregados);
+    const auto dependente = [](int matricula, int id, const char* nascimento, const char* idade,
+                               const char* limite) {
+        return QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, DT_NASCIMENTO, IC_IR, "
+                              "IDADE_LIMITE_IR, DT_LIMITE_IR, IC_SF) values (%1, %2, 'D%2', %3, 'S', %4, '%5', 'N')")
+            .arg(matricula)
+            .arg(id)
+            .arg(nascimento ? QStringLiteral("'%1'").arg(QLatin1String(nascimento)) : QStringLiteral("null"))
+            .arg(QLatin1String(idade))
+            .arg(QLatin1String(limite));
+    };
+    Executa({
+        // Employee 10: a son born 15/07/2004 and a student born 10/03/2001, as saved before.
+        dependente(10, 1, "15.07.2004", "21", "14.07.2025"),
+        dependente(10, 2, "10.03.2001", "24", "09.03.2025"),
+        // Employee 11: a son imported without his birth date; a limit stored beyond the rule.
+        dependente(11, 1, nullptr, "21", "14.07.2025"),
+        dependente(11, 2, "15.07.2004", "21", "31.12.2030"),
+    });
+    struct Caso {
+        const char *matricula, *ano, *mes;
+        int ir;
+    } casos[] = {
+        // The student's 24th birthday in March 2025 no longer stops him: through March 2026.
+        {"10", "2025", "3", 2},  {"10", "2025", "4", 2},  {"10", "2026", "3", 2},  {"10", "2026", "4", 1},
+        // The son's 21st in July 2025: counted through July 2026, not from August 2026.
+        {"10", "2025", "8", 2},  {"10", "2025", "12", 2}, {"10", "2026", "7", 1},  {"10", "2026", "8", 0},
+        {"11", "2025", "7", 2},  {"11", "2025", "8", 1},  {"11", "2030", "12", 1}, {"11", "2031", "1", 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(dac->RecuperaDependentesIR(c.matricula, c.ano, c.mes, "Default"), c.ir)
+            << c.matricula << " " << c.mes << "/" << c.ano;
+}
+
 // The dependants a payment's tax deducts: the registered ones of the month; the
 // number typed in "Dependentes IR" only for whom none is registered for income tax.
 TEST_F(Estatutarios, DependentesQueOImpostoDeduz)

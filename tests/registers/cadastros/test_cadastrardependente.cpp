@@ -95,15 +95,21 @@ TEST_F(CadastroDependentes, LimitesPeloTipoEPeloNascimentoNumeradosPorEmpregado)
         const char* linha;   // CPF;IC_IR;IC_SF;IDADE_LIMITE_IR;IDADE_LIMITE_SF;DT_LIMITE_IR;DT_LIMITE_SF
     };
     const Caso casos[] = {
-        // A son: until the day before he turns 21 for IR and 14 for SF. The CPF is
-        // typed as printed and stored as its 11 digits.
+        // A son: "até 21 anos" for IR, through the month he turns 22; for SF until the
+        // day before he turns 14. The CPF is typed as printed and stored as its 11 digits.
         {{"1", "529.982.247-25", "Ivo Lima", "15032010", "03", "S", "S"},
-         "52998224725;S;S;21;14;2031-03-14;2024-03-14"},
+         "52998224725;S;S;21;14;2032-03-31;2024-03-14"},
         // Born on 29 February: the birthday of a common year falls on the 28th.
         {{"1", "52998224725", "Júlia Lima", "29022004", "03", "S", "S"},
-         "52998224725;S;S;21;14;2025-02-27;2018-02-27"},
+         "52998224725;S;S;21;14;2026-02-28;2018-02-27"},
         {{"1", "52998224725", "Kátia Lima", "29022004", "04", "S", "S"},
-         "52998224725;S;S;24;14;2028-02-28;2018-02-27"},
+         "52998224725;S;S;24;14;2029-02-28;2018-02-27"},
+        // 21 on 15/07/2025: deducted through July 2026; a student 24 on 10/03/2025,
+        // through March 2026.
+        {{"1", "52998224725", "Otávio Lima", "15072004", "03", "S", "S"},
+         "52998224725;S;S;21;14;2026-07-31;2018-07-14"},
+        {{"1", "52998224725", "Paula Lima", "10032001", "04", "S", "S"},
+         "52998224725;S;S;24;14;2026-03-31;2015-03-09"},
         // Incapacitated at any age: no limits.
         {{"1", "52998224725", "Lúcio Lima", "10102000", "05", "S", "S"}, "52998224725;S;S;-1;-1;;"},
         // A spouse has no right to the allowance, whatever was chosen.
@@ -128,7 +134,7 @@ TEST_F(CadastroDependentes, LimitesPeloTipoEPeloNascimentoNumeradosPorEmpregado)
     }
     // The neighbour's two dependants are untouched.
     EXPECT_EQ(Le("select count(*) from DEPENDENTE where MATRICULA = 6"), "2");
-    EXPECT_EQ(q->RecordCount(), 8);
+    EXPECT_EQ(q->RecordCount(), 10);
 
     // Altering the type recomputes, the key stays put.
     ASSERT_TRUE(q->Locate("MATRICULA;ID_DEPENDENTE", QVariantList{1, 1}));
@@ -138,9 +144,9 @@ TEST_F(CadastroDependentes, LimitesPeloTipoEPeloNascimentoNumeradosPorEmpregado)
     EXPECT_EQ(QApplication::focusWidget(), f->edNome);
     Escolhe(f->edTipo, Tipo("04"));
     EXPECT_EQ(f->edIdadeLimiteIR->text(), "24");
-    EXPECT_EQ(f->edDtLimiteIR->text(), "14/03/2034");
+    EXPECT_EQ(f->edDtLimiteIR->text(), "31/03/2035");
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
-    EXPECT_EQ(Linha("MATRICULA = 1 and ID_DEPENDENTE = 1"), "52998224725;S;S;24;14;2034-03-14;2024-03-14");
+    EXPECT_EQ(Linha("MATRICULA = 1 and ID_DEPENDENTE = 1"), "52998224725;S;S;24;14;2035-03-31;2024-03-14");
 }
 
 TEST_F(CadastroDependentes, CpfExigidoParaOImpostoEValidadoSempre)

@@ -12,18 +12,21 @@ TEST(LimitesDependente, IdadesEDatasPeloCodigoDoTipo)
     };
     const QDate sem;
     const Caso casos[] = {
-        // A son born 15/03/2010 counts until the day before he turns 21 (IR) and 14 (SF).
-        {"03", {2010, 3, 15}, 21, 14, {2031, 3, 14}, {2024, 3, 14}},
-        // 29 February: a common year's birthday falls back to the 28th, one day before is the 27th.
-        {"03", {2004, 2, 29}, 21, 14, {2025, 2, 27}, {2018, 2, 27}},
-        // ... and at 24 the year is a leap year again.
-        {"04", {2004, 2, 29}, 24, 14, {2028, 2, 28}, {2018, 2, 27}},
-        // Born on the 1st: the limit is the last day of the month before.
-        {"03", {2010, 3, 1}, 21, 14, {2031, 2, 28}, {2024, 2, 29}},
+        // A son born 15/03/2010 counts for income tax through the month he turns 22
+        // ("até 21 anos"), for the family allowance until the day before he turns 14.
+        {"03", {2010, 3, 15}, 21, 14, {2032, 3, 31}, {2024, 3, 14}},
+        // Born on the 1st or the last day: the whole month of the birthday, whatever its day.
+        {"03", {2010, 3, 1}, 21, 14, {2032, 3, 31}, {2024, 2, 29}},
+        {"03", {2004, 7, 31}, 21, 14, {2026, 7, 31}, {2018, 7, 30}},
+        // 29 February: the birthday of a common year falls back to the 28th, in February still.
+        {"03", {2004, 2, 29}, 21, 14, {2026, 2, 28}, {2018, 2, 27}},
+        // A student counts through the month he turns 25; at 25 the year is a leap year.
+        {"04", {2004, 2, 29}, 24, 14, {2029, 2, 28}, {2018, 2, 27}},
+        {"04", {2001, 3, 10}, 24, 14, {2026, 3, 31}, {2015, 3, 9}},
         {"05", {2000, 10, 10}, -1, -1, sem, sem},
-        {"06", {2010, 3, 15}, 21, 0, {2031, 3, 14}, sem},
-        {"07", {2010, 3, 15}, 24, 0, {2034, 3, 14}, sem},
-        {"10", {2010, 3, 15}, 21, 0, {2031, 3, 14}, sem},
+        {"06", {2010, 3, 15}, 21, 0, {2032, 3, 31}, sem},
+        {"07", {2010, 3, 15}, 24, 0, {2035, 3, 31}, sem},
+        {"10", {2010, 3, 15}, 21, 0, {2032, 3, 31}, sem},
         // Spouse, partner, incapacitated sibling, parents, ward, former spouse: no IR age, no SF.
         {"01", {1990, 10, 10}, -1, 0, sem, sem},
         {"02", {1990, 10, 10}, -1, 0, sem, sem},

@@ -225,3 +225,61 @@ TEST_F(ComprovanteRendimentos, DecimoSoNoQuadro5QuemQuerQueOPague)
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
     delete f;
 }
+
+// Line 5.01 deducts the dependants only where the 13th's tax took them: the
+// simplified discount replaces their deduction. 3.500,00 with one dependant typed in
+// "Dependentes IR", no order, the 13th of 2025 by its run: the tax on 3.500,00 less
+// 607,20 (39,76) is below the one on 3.500,00 - 313,41 - 189,59 (55,39), so 5.01 is
+// 3.500,00 - 313,41 - 39,76 = 3.146,83, not 2.957,24. "Eli", dismissed without cause
+// on 31/10/2025 with no 13th paid before, has his 13th taxed at termination the
+// same way.
+TEST_F(ComprovanteRendimentos, DecimoSemDependentesQuandoOImpostoFoiOSimplificado)
+{
+    for (const auto& [matricula, nome] : {std::pair{42, "Dina"}, std::pair{43, "Eli"}})
+        Executa({QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                                "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (%1, "
+                                "'%2', 1, 1, '01.01.2024', '01.01.2024', 3500, 44, 'A', 1)")
+                     .arg(matricula)
+                     .arg(QLatin1String(nome)),
+                 QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 3500)")
+                     .arg(matricula)});
+    {
+        TGravadorRelatorios documentos;
+        Decimo(11, false, "Dina");
+        Decimo(12, true, "Dina");
+        Rescinde(43, "31/10/2025");
+    }
+    EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 42, "'2.010'"), 313.41, 0.001);
+    EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 42, "'2.011'"), 39.76, 0.001);
+
+    TfReports m;
+    SeamLinhas captura(m.cdsCompRendimentos);
+    rk::SeamRelatorioGuard guarda(&captura);
+    AreaMdiTeste area;
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->Show();
+    ::Processa();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(6));
+    struct Caso {
+        int matricula;
+        double r501, r502;
+    } const casos[] = {
+        {42, 3146.83, 39.76},
+        // 10/12 and the projected avo, 2.916,67 + 291,66, less INSS 278,41 and the
+        // simplified tax 12,92 (below the 23,36 with the dependant): no dependant.
+        {43, 2917.00, 12.92},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        f->edMatricula->setText(QString::number(c.matricula));
+        f->edMatriculaExit();
+        f->edAno7->setValue(2025);
+        captura.linhas.clear();
+        QTest::mouseClick(f->btnVisualizar(7), Qt::LeftButton);
+        ASSERT_EQ(captura.linhas.size(), 1u);
+        EXPECT_NEAR(captura.V("RUBRICA_5_01"), c.r501, 0.001);
+        EXPECT_NEAR(captura.V("RUBRICA_5_02"), c.r502, 0.001);
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete f;
+}

@@ -2081,6 +2081,75 @@ TEST_F(ExecutarRescisao, FGTSDoMesEmUmSoEspelhoPorMotivo)
     delete f;
 }
 
+// The accident insurance (GILRAT, 0,8 %) on the 13th at termination nets what the
+// year's 13th guides charged, as its INSS does. 3.000,00 from 01/01/2024, dismissed
+// without cause on 31/12/2025, notice indemnified: the statement's 13th is 3.000,00
+// and the projected avo's 250,00, 26,00 of insurance. After both instalments of the
+// 13th run (its 24,00 on 3.000,00 in December) only 2,00 are left: the mirror shows
+// the month's 24,00 and 2,00, the eSocial summary of 12/2025 the 13th's 24,00 too.
+// After the advance alone (no insurance on it) all 26,00 are due.
+TEST_F(ExecutarRescisao, GILRATDoDecimoDescontaOQueAFolhaDoDecimoRecolheu)
+{
+    struct Caso {
+        int matricula;
+        const char* nome;
+        bool segunda;        // the 13th run paid the second instalment in December
+        double satDecimo;    // SIMPLES 34
+        double espelho;      // the termination's DAE mirror
+        double resumo;       // the eSocial summary of 12/2025
+    };
+    const Caso casos[] = {
+        {60, "Celina", true, 2.00, 26.00, 50.00},
+        {61, "Dalva", false, 26.00, 50.00, 50.00},
+    };
+    QStringList sql;
+    for (const Caso& c : casos)
+        sql << QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                              "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, '%2', 1, 1, "
+                              "'01.01.2024', '01.01.2024', 3000, 44, 'A')")
+                   .arg(c.matricula)
+                   .arg(QLatin1String(c.nome))
+            << QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, 3000)")
+                   .arg(c.matricula);
+    Executa(sql);
+
+    AreaMdi area;
+    TfReports modulo;
+    TGravadorRelatorios relatorios;
+    ProcessaDecimo(2025, 11, false, {"Celina", "Dalva"});
+    ProcessaDecimo(2025, 12, true, {"Celina"});
+    ASSERT_DOUBLE_EQ(dac->ComandoSelectDbl("select VR_SAT from SIMPLES where MATRICULA = 60 and ANO = 2025 and "
+                                           "MES = 12 and ID_REFERENCIA = 22",
+                                           "Default"),
+                     24.00);
+    TfProcessarRescisao* f = Abre();
+    for (const Caso& c : casos) Lista(f, c.matricula, "31/12/2025");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString m = QString::number(c.matricula);
+        EXPECT_EQ(dac->ComandoSelect("select cast(VR_BASE_SAT as numeric(18, 2)) || ':' || cast(VR_SAT as numeric(18, "
+                                     "2)) from SIMPLES where MATRICULA = " + m +
+                                         " and ANO = 2025 and MES = 12 and ID_REFERENCIA = 34",
+                                     "Default")
+                      .trimmed(),
+                  QStringLiteral("3250.00:%1").arg(c.satDecimo, 0, 'f', 2));
+        linha.tabela = modulo.cdsDAE;
+        modulo.eSocial_DAE_Rescisao(m, "31/12/2025", "", false, false, true, false, false, 1, false);
+        EXPECT_DOUBLE_EQ(linha.V("vr_sat"), c.espelho);
+        EXPECT_DOUBLE_EQ(linha.V("vr_base_sat_decimo"), 3250.00);
+        linha.tabela = modulo.cdsESResumoFolha;
+        modulo.eSocial_ResumoFolha("1", "Helena", "2025", "12", "52998224725", m, "", "frx", false, 0);
+        EXPECT_DOUBLE_EQ(linha.V("SAT"), c.resumo);
+    }
+}
+
 // "Calcular adicional noturno" on the 12x36 shift 19:00-07:00 (7 night clock hours)
 // counts the shifts of the days due from the 1st up to the day before the
 // termination on 20/12/2025, at 1.500,00 for 44 hours (6,82 an hour): a day before
