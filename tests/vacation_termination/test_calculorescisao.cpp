@@ -103,7 +103,7 @@ protected:
 TEST_F(CalculoRescisao, DispensaSemJustaCausaComAvisoIndenizado)
 {
     TCalculoRescisao& c = Rescinde(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
-    EXPECT_DOUBLE_EQ(c.prvTempoServico, 475);   // 442 to the termination, 33 projected
+    EXPECT_DOUBLE_EQ(c.prvTempoServico, 442);
     EXPECT_EQ(c.prvPrazoAvisoPrevio, 33);
     EXPECT_EQ(c.prvDtProjetada, QStringLiteral("17/06/2024"));
     EXPECT_DOUBLE_EQ(c.prvAvosDecimoProporcional, 5);
@@ -203,8 +203,9 @@ TEST_F(CalculoRescisao, AvisoTrabalhadoNaoProjeta)
     c.Calcula();
     EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, 500.00);   // 50,00 x 10
     EXPECT_DOUBLE_EQ(c.prvVrDecimoIndenizadoProjecao, 0);
-    // Admission to the termination, 04/05/2024, and the 10 days paid in lieu.
-    EXPECT_DOUBLE_EQ(c.prvTempoServico, 441);
+    // Admission to the termination, 04/05/2024: the days worked of the notice within
+    // it, counted once.
+    EXPECT_DOUBLE_EQ(c.prvTempoServico, 431);
 
     // With its end recorded, the indemnified days project the 13th to it.
     Prepara(20, kEmpregador, kMotivo02, kTrabalhado, "04/05/2024", "15/04/2024");
@@ -538,7 +539,7 @@ TEST_F(CalculoRescisao, FeriasDoMesCortadasNaRescisao)
 
 // Employee 7 of the shared fixture: dismissed without cause on 20/06/2025, salary
 // 1.518,00; 829 days from admission less 10 of sickness benefit, two full years,
-// so 36 days of notice projecting to 26/07/2025, counted as service.
+// so 36 days of notice projecting to 26/07/2025.
 TEST_F(CalculoRescisao, RosaDispensadaSemJustaCausa)
 {
     TCalculoRescisao& c = Rescinde(7, kEmpregador, kMotivo02, kIndenizado, "20/06/2025");
@@ -549,7 +550,7 @@ TEST_F(CalculoRescisao, RosaDispensadaSemJustaCausa)
     EXPECT_EQ(c.prvMunicipio.trimmed(), QStringLiteral("25"));
     EXPECT_DOUBLE_EQ(c.prvCargaHoraria, 44);
     EXPECT_DOUBLE_EQ(c.prvSalarioBaseRescisao, 1518.00);
-    EXPECT_DOUBLE_EQ(c.prvTempoServico, 855);
+    EXPECT_DOUBLE_EQ(c.prvTempoServico, 819);
     EXPECT_EQ(c.prvPrazoAvisoPrevio, 36);
     EXPECT_EQ(c.prvDtProjetada, QStringLiteral("26/07/2025"));
     EXPECT_DOUBLE_EQ(c.prvAvosDecimoProporcional, 6);

@@ -201,7 +201,7 @@ TEST(PeriodosFerias, MediasSomadasPorPeriodoEPercentual)
 TEST_F(RescisaoFerias, PeriodoVencidoEmDobroProporcionaisEProjecao)
 {
     TCalculoRescisao& c = Rescinde(30, "15/05/2022");
-    EXPECT_DOUBLE_EQ(c.prvTempoServico, 833);   // 797 to the termination, 36 projected
+    EXPECT_DOUBLE_EQ(c.prvTempoServico, 797);
     EXPECT_EQ(c.prvPrazoAvisoPrevio, 36);
     EXPECT_EQ(c.prvDtProjetada, "20/06/2022");
     EXPECT_EQ(DateToStr(c.prvDtIniPeriodo), "10/03/2022");

@@ -188,22 +188,9 @@ bool TCalculoRescisao::CalculaPrazoAviso()
     if (Em(codigo, {"02", "14", "17", "33"}) && !trabalhado && prvPrazoAvisoPrevio > 0)
         prvDtProjetada = DateToStr(DataRescisao() + prvPrazoAvisoPrevio);
 
-    prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, FimTempoServico(), DataAdmissao());
+    // A worked notice lies within the contract: counted once, up to the termination.
+    prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());
     return true;
-}
-
-TDateTime TCalculoRescisao::FimTempoServico() const
-{
-    // A worked notice lies within the contract, counted once up to the termination.
-    // The notice the employer pays in lieu counts as service up to where it projects
-    // the contract (LC 150/2015, art. 23, § 3º): the whole notice, or the days of a
-    // registered worked notice paid instead of worked.
-    const TDateTime rescisao = DataRescisao();
-    TDateTime projetada = 0;
-    if (LeData(prvDtProjetada, projetada) && projetada > rescisao) return projetada;
-    if (prvExisteAviso && TipoTrabalhado() && prvQtDiasIndenizados > 0 && ValoresAviso().PagaEmpregador)
-        return rescisao + prvQtDiasIndenizados;
-    return rescisao;
 }
 
 bool TCalculoRescisao::SemAvisoPrevio() const

@@ -304,9 +304,6 @@ public:
 
     // The notice each side pays for the reason, type and notice days held.
     rescisao::TValoresAviso ValoresAviso() const;
-    // The last day the service time counts (prvTempoServico): the termination, or
-    // the date the notice the employer pays in lieu projects the contract to.
-    TDateTime FimTempoServico() const;
     // The reason gives no notice and none was worked: no notice days.
     bool SemAvisoPrevio() const;
     // Prorates the notice's overtime averages over `dias` (halved when asked) and

@@ -488,8 +488,7 @@ TEST_F(ProcessarRescisao, VisaoPreviaDeT1)
     EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 15);
     EXPECT_EQ(Contracheque(f).first(), "100 1.069 1650,00");
     EXPECT_EQ(Contracheque(f).last(), "902 8.003 5681,79");
-    // 442 days to 15/05/2024 and the 33 the notice paid in lieu projects.
-    EXPECT_TRUE(f->pnlEmpregado->text().endsWith(" - Tempo de Serviço: 475 dias")) << f->pnlEmpregado->text().toStdString();
+    EXPECT_TRUE(f->pnlEmpregado->text().endsWith(" - Tempo de Serviço: 442 dias")) << f->pnlEmpregado->text().toStdString();
     EXPECT_EQ(f->lbMensagem->text(), "Visão prévia concluída!");
     EXPECT_EQ(f->pgcPrincipal->currentWidget(), f->tabVisaoPrevia);
 
@@ -525,7 +524,7 @@ TEST_F(ProcessarRescisao, RelatorioVisaoPrevia)
     EXPECT_EQ(c.Argumento("ANome"), "Teresa");
     EXPECT_EQ(c.Argumento("ADtRescisao"), "15/05/2024");
     EXPECT_EQ(c.Argumento("ADtProjetada"), "17/06/2024");
-    EXPECT_EQ(c.Argumento("ATempoServico"), "475");
+    EXPECT_EQ(c.Argumento("ATempoServico"), "442");
     EXPECT_EQ(c.Argumento("ASalarioBase"), Formata("%18.2n", {1500.0}));
     EXPECT_EQ(c.Argumento("AMotivoAviso"), kMotivo02);
     EXPECT_EQ(c.Argumento("AVisualizar"), "True");
@@ -1056,7 +1055,7 @@ TEST_F(ExecutarRescisao, TermoHomologacaoEHTML)
     const auto* termo = Chamada(relatorios, "TermoRescisao", "20");
     ASSERT_NE(termo, nullptr);
     EXPECT_EQ(termo->Argumento("AArquivo"), PastaWork + "2024_05_TermoRescisao_Teresa");
-    EXPECT_EQ(termo->Argumento("ATempoServico"), "475");
+    EXPECT_EQ(termo->Argumento("ATempoServico"), "442");
     EXPECT_EQ(termo->Argumento("AHomologacao"), "True");
     EXPECT_EQ(termo->Argumento("AGerarHTML"), "True");
     EXPECT_EQ(termo->Argumento("ADtEmissao"), "");
@@ -2568,8 +2567,8 @@ TEST_F(ExecutarRescisao, TempoDeServicoContaOAvisoUmaVez)
         // A resignation worked from 01/06/2025: 01/01 to 30/06/2025, and since 2024.
         {70, "01.01.2025", kEmpregado, kMotivo07, kTrabalhado, "01/06/2025", "30/06/2025", 30, 181},
         {71, "01.01.2024", kEmpregado, kMotivo07, kTrabalhado, "01/06/2025", "30/06/2025", 30, 547},
-        // Paid in lieu: the dismissal's 33 days go on to 02/08/2025; the resignation's none.
-        {72, "01.01.2024", kEmpregador, kMotivo02, kIndenizado, "", "30/06/2025", 33, 580},
+        // Paid in lieu: the service ends with the termination, the notice's days after it.
+        {72, "01.01.2024", kEmpregador, kMotivo02, kIndenizado, "", "30/06/2025", 33, 547},
         {73, "01.01.2024", kEmpregado, kMotivo07, kIndenizado, "", "30/06/2025", 30, 547},
         // The notice's extra days on the 358 days before it: 30, to 23/06/2025.
         {74, "01.06.2024", kEmpregador, kMotivo02, kTrabalhado, "25/05/2025", "23/06/2025", 30, 388},
@@ -2603,8 +2602,8 @@ TEST_F(ExecutarRescisao, TempoDeServicoContaOAvisoUmaVez)
 }
 
 // Wilma's notice registered in "Processar Aviso Prévio": 30 of its 33 days worked
-// to 30/06/2025, 3 paid in lieu. Her service is counted to 03/07/2025: 365 days
-// before the notice, 33 of the notice.
+// to 30/06/2025, 3 paid in lieu. Her service is counted to the termination on
+// 30/06/2025: 365 days before the notice, the 30 worked.
 TEST_F(ExecutarRescisao, TempoDeServicoDoAvisoRegistrado)
 {
     Executa({Empregado(36, "Wilma", "01.06.2024"), Salario(36, "01.06.2024"),
@@ -2618,7 +2617,7 @@ TEST_F(ExecutarRescisao, TempoDeServicoDoAvisoRegistrado)
     f->edMatriculaExit();
     f->btnIncluirListaClick();
     Clica(f, 36);
-    EXPECT_TRUE(f->pnlEmpregado->text().endsWith(" - Tempo de Serviço: 398 dias")) << f->pnlEmpregado->text().toStdString();
+    EXPECT_TRUE(f->pnlEmpregado->text().endsWith(" - Tempo de Serviço: 395 dias")) << f->pnlEmpregado->text().toStdString();
     EXPECT_TRUE(Mensagens().isEmpty());
     delete f;
 }
