@@ -16,7 +16,7 @@ struct TEntradaAvisoPrevio {
     QString DiasCumpridos;      // as typed; empty before the user types them
     TDateTime Admissao = 0;
     TDateTime FimContrato = 0;  // end of the trial contract (or its extension); 0 none
-    int TempoServico = 0;       // days of service up to the start
+    int TempoServico = 0;       // days of service before the notice runs
 };
 
 struct TAvisoPrevio {

@@ -43,6 +43,11 @@ int TempoServico(TDateTime referencia, TDateTime admissao)
     return DiaInteiro(referencia) - DiaInteiro(admissao) + 1;
 }
 
+TDateTime UltimoDiaAntesDoAviso(TDateTime dataAviso, bool trabalhado)
+{
+    return DiaInteiro(dataAviso) - (trabalhado ? 1 : 0);
+}
+
 int TempoServicoLiquido(TDateTime referencia, TDateTime admissao,
                         const std::vector<TPeriodo>& licencasNaoRemuneradas,
                         const std::vector<TPeriodo>& auxiliosDoenca)

@@ -31,6 +31,10 @@ bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14);
 
 // Whole days from admission to the reference date, both included.
 int TempoServico(TDateTime referencia, TDateTime admissao);
+// The last day of service before a notice runs: the day before a worked notice
+// starts (its first day is a day of the notice), or the day a notice paid in lieu
+// is given, the contract's last, its days running after it.
+TDateTime UltimoDiaAntesDoAviso(TDateTime dataAviso, bool trabalhado);
 // The same less the unpaid leaves ended by the reference date (whole) and the
 // sickness-benefit days between admission and the reference date.
 int TempoServicoLiquido(TDateTime referencia, TDateTime admissao,

@@ -338,6 +338,11 @@ public:
     // Days of service less the unpaid leaves ended by the reference date and the
     // sickness-benefit days.
     int CalculaTempoServicoX(const QString& AMatricula, TDateTime ADtReferencia, TDateTime ADtAdmissao);
+    // The same up to the last day before a notice runs (calculo::UltimoDiaAntesDoAviso):
+    // what the notice's extra days are counted on, in the notice window and in the
+    // termination alike.
+    int CalculaTempoServicoAntesAviso(const QString& AMatricula, TDateTime ADtAviso, bool ATrabalhado,
+                                      TDateTime ADtAdmissao);
     // A due date moved off weekends and national or municipal holidays, forward for
     // "+" and backward otherwise: "dd/MM/yyyy" with ASoData, else
     // "Recolher até dd/MM/yyyy (Weekday)".

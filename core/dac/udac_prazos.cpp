@@ -47,6 +47,12 @@ int TfDAC::CalculaTempoServicoX(const QString& AMatricula, TDateTime ADtReferenc
     return calculo::TempoServicoLiquido(ADtReferencia, ADtAdmissao, naoRemuneradas, doenca);
 }
 
+int TfDAC::CalculaTempoServicoAntesAviso(const QString& AMatricula, TDateTime ADtAviso, bool ATrabalhado,
+                                         TDateTime ADtAdmissao)
+{
+    return CalculaTempoServicoX(AMatricula, calculo::UltimoDiaAntesDoAviso(ADtAviso, ATrabalhado), ADtAdmissao);
+}
+
 // ---- due dates
 
 QString TfDAC::CalculaPrazos(const QString& AMunicipio, TDateTime AData, const QString& AMaisOuMenos, bool ASoData)

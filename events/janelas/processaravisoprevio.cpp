@@ -11,7 +11,10 @@
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +115,17 @@ TfProcessarAvisoPrevio::TfProcessarAvisoPrevio(QWidget* parent) : TfRegistroEven
     connect(edIniciativa->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { edIniciativaExit(edIniciativa->hasFocus()); });
     connect(edTipo, &QComboBox::activated, this, [this] { edTipoChange(); });
-    connect(edDtInicio, &TbsEdit::OnExit, this, [this] { edDtInicioExit(); });
+    connect(edDtInicio, &TbsEdit::OnExit, this, [this] {
+        edDtInicioExit();
+        // The Tab key chose its next field before the start opened the days to serve:
+        // once the move is over, they are the next field.
+        if (!edDtInicio->SaiuAdiante()) return;
+        QTimer::singleShot(0, this, [this, depois = QPointer<QWidget>(QApplication::focusWidget())] {
+            if (!Editando() || edQtDiasCumpridos->isReadOnly() || QApplication::focusWidget() != depois) return;
+            edQtDiasCumpridos->setFocus(Qt::TabFocusReason);
+            edQtDiasCumpridos->selectAll();
+        });
+    });
     connect(edQtDiasCumpridos, &TbsEdit::OnExit, this, [this] { edQtDiasCumpridosExit(); });
 }
 
@@ -279,8 +292,11 @@ bool TfProcessarAvisoPrevio::Calcula(bool cumpridos)
     e.DiasCumpridos = cumpridos ? edQtDiasCumpridos->text() : QString();
     e.Admissao = prvDtAdmissao;
     e.FimContrato = prvDtFimContrato;
+    // The service before the notice runs, as the termination counts it: a worked
+    // notice's first day is already one of its own days.
     if (e.Inicio >= prvDtAdmissao && (prvDtFimContrato <= 0 || e.Inicio > prvDtFimContrato) && EhInteiro(matricula))
-        e.TempoServico = fdm->CalculaTempoServicoX(matricula, e.Inicio, prvDtAdmissao);
+        e.TempoServico = fdm->CalculaTempoServicoAntesAviso(
+            matricula, e.Inicio, e.Tipo.trimmed().toUpper() != QLatin1String("INDENIZADO"), prvDtAdmissao);
     const calculo::TAvisoPrevio r = calculo::CalculaAvisoPrevio(e, [this](TDateTime d) {
         TDateTime v = 0;
         TryStrToDate(fdm->CalculaPrazos(prvMunicipio, d, QStringLiteral("-"), true), v);
@@ -312,16 +328,11 @@ bool TfProcessarAvisoPrevio::Calcula(bool cumpridos)
         Campo(QStringLiteral("DT_PAGAMENTO"))->Clear();
         return true;
     }
-    if (r.CumpridosEditaveis && !cumpridos) {
-        // The user types the days actually served; their exit completes the notice.
-        Campo(QStringLiteral("QT_DIAS_CUMPRIDOS"))->Clear();
-        Campo(QStringLiteral("QT_DIAS_INDENIZADOS"))->Clear();
-        Campo(QStringLiteral("DT_FIM_AJUSTADA"))->Clear();
-    } else {
-        Campo(QStringLiteral("QT_DIAS_CUMPRIDOS"))->SetAsInteger(r.DiasCumpridos);
-        Campo(QStringLiteral("QT_DIAS_INDENIZADOS"))->SetAsInteger(r.DiasIndenizados);
-        data("DT_FIM_AJUSTADA", r.FimAjustado);
-    }
+    // A served notice starts with all its days to serve, complete whatever the user
+    // does next; fewer typed there pay the rest in lieu.
+    Campo(QStringLiteral("QT_DIAS_CUMPRIDOS"))->SetAsInteger(r.DiasCumpridos);
+    Campo(QStringLiteral("QT_DIAS_INDENIZADOS"))->SetAsInteger(r.DiasIndenizados);
+    data("DT_FIM_AJUSTADA", r.FimAjustado);
     data("DT_PAGAMENTO", r.Pagamento);
     return true;
 }

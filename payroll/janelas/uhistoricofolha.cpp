@@ -484,6 +484,7 @@ void TfHistoricoFolha::dtsGridDataChange()
     if (!q || !q->Active() || q->IsEmpty()) return;
     const TLinhaHistorico l = LinhaAtual();
     if (l.Matricula.isEmpty()) return;
+    if (Rescisao()) MostraTempoServico(l.Matricula);
     static const QIcon credito(DesenhaFigura(0x2E7D32, QStringLiteral("+"), 16, 0.8));
     static const QIcon debito(DesenhaFigura(0xC62828, QStringLiteral("−"), 16, 0.8));
     const std::vector<TLinhaContracheque> linhas =
@@ -498,6 +499,18 @@ void TfHistoricoFolha::dtsGridDataChange()
         for (int c : {3, 4}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         for (int c : {5, 6, 7}) item->setTextAlignment(c, Qt::AlignCenter);
     }
+}
+
+void TfHistoricoFolha::MostraTempoServico(const QString& matricula)
+{
+    // The figure the termination counted and printed, its unpaid leaves and sickness
+    // days left out: the term reprinted from here says the same.
+    const TField* admissao = DataSet()->FieldByName(QStringLiteral("DT_ADMISSAO"));
+    const TDateTime rescisao = DataRescisaoAtual();
+    if (rescisao == 0 || admissao->IsNull()) return;
+    if (auto* e = findChild<QLineEdit*>(QStringLiteral("edTempoServico")))
+        e->setText(QString::number(
+            fdm->CalculaTempoServicoX(matricula, rescisao, TDateTime(DiaInteiro(admissao->AsDateTime())))));
 }
 
 // ---------------------------------------------------------------- documents

@@ -75,6 +75,7 @@ private:
     TDateTime DataRescisaoAtual() const;
     QString TextoDataRescisao() const;
     QString CampoAtual(const char* campo) const;
+    void MostraTempoServico(const QString& matricula);
     QString NomeEmpregado() const;
     // The guide file of one employee of the row's month: the document word and the
     // employee's file token (NomeDocumento).

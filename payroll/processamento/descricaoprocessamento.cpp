@@ -37,7 +37,7 @@ TDescricaoProcessamento Salario()
              {QStringLiteral("NaoConsiderarFaltasCalculoValeTransporte"),
               QStringLiteral("chkCalcularVTSemConsiderarFaltas"),
               QStringLiteral("Não considerar faltas no cálculo do vale-transporte"), true, true}},
-            TListaNaAtivacao::DepoisDeLimpar,
+            TListaNaAtivacao::Remonta,
             false,
             true,
             true,
@@ -59,7 +59,6 @@ TDescricaoProcessamento Decimo()
     d.ContextoAjuda = 360;
     d.SecaoOpcoes = QStringLiteral("PagamentoDecimo");
     d.Opcoes = d.Opcoes.mid(0, 2);
-    d.ListaNaAtivacao = TListaNaAtivacao::AntesDeLimpar;
     d.PeriodoDesdeJaneiro = true;
     return d;
 }

@@ -29,8 +29,7 @@ struct TListaDocumentosProcessamento {
 
 enum class TListaNaAtivacao {
     Nao,                    // the list is filled by the window's own entry
-    DepoisDeLimpar,         // the displays are cleared, then the list built
-    AntesDeLimpar,          // the list is built, then the displays cleared
+    Remonta,                // the list is built again, its ticks and processed rows kept
 };
 
 struct TDescricaoProcessamento {

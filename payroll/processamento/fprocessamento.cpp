@@ -200,15 +200,19 @@ void TfProcessamento::MontaTela()
     pnlLegenda->setObjectName(QStringLiteral("pnlLegenda"));
     auto* legenda = new QHBoxLayout(pnlLegenda);
     legenda->setContentsMargins(0, 2, 0, 2);
-    const std::pair<const char*, QString> cores[] = {{"R", QStringLiteral("Contrato rescindido")},
-                                                      {"D", QStringLiteral("Empregado desativado")}};
+    const std::pair<QColor, QString> cores[] = {
+        {CoresLinhaCadastro(TListaCadastro::Empregado, QStringLiteral("R"), {}).Fundo,
+         QStringLiteral("Contrato rescindido")},
+        {CoresLinhaCadastro(TListaCadastro::Empregado, QStringLiteral("D"), {}).Fundo,
+         QStringLiteral("Empregado desativado")},
+        {CoresLinhaProcessada().Fundo, QStringLiteral("Processado")}};
     int b = 0;
-    for (const auto& [situacao, texto] : cores) {
+    for (const auto& [cor, texto] : cores) {
         auto* botao = new TbzButton(pnlLegenda);
         botao->setObjectName(QStringLiteral("btnLegenda%1").arg(++b));
         botao->setFixedSize(20, 14);
         botao->SetButtonStyle(TbzCustomButton::stNone);
-        botao->SetColor(CoresLinhaCadastro(TListaCadastro::Empregado, QString::fromLatin1(situacao), {}).Fundo);
+        botao->SetColor(cor);
         botao->setFocusPolicy(Qt::NoFocus);
         legenda->addWidget(botao);
         auto* rotulo = new QLabel(texto, pnlLegenda);
@@ -665,7 +669,18 @@ void TfProcessamento::tabDocumentosResize()
 void TfProcessamento::grdListaDrawColumnCell(TbzDBGrid* grade, const QModelIndex& indice, TCanvasCelula& canvas)
 {
     PintaLinhaCadastro(TListaCadastro::Empregado, grade, indice, canvas);
+    // Processed by a run of the window: that says more than the situation it had.
+    const auto* modelo = qobject_cast<const ModeloDataSet*>(indice.model());
+    TDataSet* d = modelo ? modelo->DataSet() : nullptr;
+    if (!d || indice.row() < 0 || indice.row() >= d->RecordCount()) return;
+    const TField* processado = d->FindField(QStringLiteral("PROCESSADO"));
+    if (!processado || !d->ValorEm(indice.row(), processado->Index()).toBool()) return;
+    const TCoresLinha c = CoresLinhaProcessada();
+    canvas.Brush = c.Fundo;
+    canvas.FontColor = c.Texto;
 }
+
+TCoresLinha CoresLinhaProcessada() { return {QColor(0xC8, 0xE6, 0xC9), QColor(0x1B, 0x5E, 0x20)}; }
 
 void TfProcessamento::chkSelecionarClick() { prvLista->SelecionaTodos(chkSelecionar->isChecked()); }
 
@@ -759,6 +774,11 @@ void TfProcessamento::btnProcessarClick()
             continue;
         }
         ++processados;
+        // Shown as processed, and left out of the next run unless ticked again.
+        if (lista->BookmarkValid(m.Linha)) {
+            lista->GotoBookmark(m.Linha);
+            prvLista->MarcaProcessado();
+        }
         if (prvCalculo->prvPensaoNaoDescontada > 0)
             pensoes << TPensaoNaoDescontada{m.Matricula, m.Nome, prvCalculo->prvPensaoNaoDescontada};
     }

@@ -3,6 +3,7 @@
 #include "payroll/processamento/descricaoprocessamento.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "payroll/processamento/listaempregados.h"
+#include "registers/janelas/listacadastro.h"
 #include "shell/janelas/uzform.h"
 #include <QLabel>
 #include <QList>
@@ -49,6 +50,10 @@ struct TPensaoNaoDescontada {
 // each one left out with its reason.
 QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados,
                            const QList<TPensaoNaoDescontada>& pensoes = {});
+
+// The colours of a list row processed by a run of the window (the legend's
+// "Processado").
+TCoresLinha CoresLinhaProcessada();
 
 // The last guard of every run: a salary for the period that is not above 0 (old
 // data, an import) pays nothing sensible. Empty when the salary is above 0,

@@ -108,13 +108,12 @@ void TfProcessamentoMensal::AoMostrar()
 
 void TfProcessamentoMensal::AoAtivar()
 {
-    if (Descricao().ListaNaAtivacao == TListaNaAtivacao::AntesDeLimpar) {
-        MontaListaEmpregados();
-        LimpaTela();
-    } else {
-        LimpaTela();
-        MontaListaEmpregados();
-    }
+    // Back from another window: the list takes in what was registered there, for
+    // the same month and employer, with the rows ticked and processed as they were;
+    // the last run's log, its documents and the employee shown stay.
+    const QHash<int, TListaEmpregados::TMarcas> marcas = Lista().Marcas();
+    MontaListaEmpregados();
+    Lista().AplicaMarcas(marcas);
 }
 
 void TfProcessamentoMensal::MontaListaEmpregados()

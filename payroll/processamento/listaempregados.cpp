@@ -48,6 +48,10 @@ void TListaEmpregados::Cria()
         f = d->AddField(QStringLiteral("SITUACAO"), ftString, 1);
         f->DisplayLabel = QStringLiteral("Situação");
         f->ReadOnly = true;
+        f = d->AddField(QStringLiteral("PROCESSADO"), ftBoolean);
+        f->DisplayLabel = QStringLiteral("Processado");
+        f->Visible = false;
+        f->ReadOnly = true;
         for (const CampoExtra& e : prvExtras) {
             f = d->AddField(e.Nome, e.Tipo, e.Tamanho);
             f->DisplayLabel = e.Rotulo;
@@ -71,10 +75,8 @@ void TListaEmpregados::Limpa()
     prvProximoRecId = 1;
 }
 
-void TListaEmpregados::Acrescenta(int matricula, const QString& nome, const QString& situacao,
-                                  const std::function<void(TDataSet&)>& extras)
+void TListaEmpregados::GravaLinha(const std::function<void(TDataSet&)>& grava)
 {
-    if (!prvDados || !prvDados->Active()) Cria();
     TDataSet& d = *prvDados;
     // The grid may not edit the columns, the list itself fills them.
     std::vector<TField*> bloqueados;
@@ -90,19 +92,40 @@ void TListaEmpregados::Acrescenta(int matricula, const QString& nome, const QStr
             for (TField* f : campos) f->ReadOnly = true;
         }
     } rebloqueia{bloqueados};
-    d.Append();
     try {
-        d.FieldByName(QStringLiteral("RecId"))->SetAsInteger(prvProximoRecId++);
-        d.FieldByName(QStringLiteral("MATRICULA"))->SetAsInteger(matricula);
-        d.FieldByName(QStringLiteral("NOME"))->SetAsString(nome.left(60));
-        d.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(false);
-        d.FieldByName(QStringLiteral("SITUACAO"))->SetAsString(situacao.trimmed());
-        if (extras) extras(d);
+        grava(d);
         d.Post();
     } catch (...) {
         d.Cancel();
         throw;
     }
+}
+
+void TListaEmpregados::Acrescenta(int matricula, const QString& nome, const QString& situacao,
+                                  const std::function<void(TDataSet&)>& extras)
+{
+    if (!prvDados || !prvDados->Active()) Cria();
+    GravaLinha([&](TDataSet& d) {
+        d.Append();
+        d.FieldByName(QStringLiteral("RecId"))->SetAsInteger(prvProximoRecId++);
+        d.FieldByName(QStringLiteral("MATRICULA"))->SetAsInteger(matricula);
+        d.FieldByName(QStringLiteral("NOME"))->SetAsString(nome.left(60));
+        d.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(false);
+        d.FieldByName(QStringLiteral("SITUACAO"))->SetAsString(situacao.trimmed());
+        d.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(false);
+        if (extras) extras(d);
+    });
+}
+
+void TListaEmpregados::MarcaProcessado()
+{
+    if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
+    prvDados->CheckBrowseMode();
+    GravaLinha([](TDataSet& d) {
+        d.Edit();
+        d.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(false);
+        d.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(true);
+    });
 }
 
 void TListaEmpregados::Monta(TfxDAC& dac, TDateTime dtIniRef, TDateTime dtFimRef, const QString& idEmpregador,
@@ -180,4 +203,52 @@ bool TListaEmpregados::Marcado() const
     if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return false;
     const TField* f = prvDados->FieldByName(QStringLiteral("PROCESSAR"));
     return !f->IsNull() && f->AsBoolean();
+}
+
+bool TListaEmpregados::Processado() const
+{
+    if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return false;
+    const TField* f = prvDados->FieldByName(QStringLiteral("PROCESSADO"));
+    return !f->IsNull() && f->AsBoolean();
+}
+
+QHash<int, TListaEmpregados::TMarcas> TListaEmpregados::Marcas() const
+{
+    QHash<int, TMarcas> r;
+    if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return r;
+    TDataSet& d = *prvDados;
+    d.CheckBrowseMode();
+    const int matricula = d.FieldByName(QStringLiteral("MATRICULA"))->Index();
+    const int processar = d.FieldByName(QStringLiteral("PROCESSAR"))->Index();
+    const int processado = d.FieldByName(QStringLiteral("PROCESSADO"))->Index();
+    for (int i = 0; i < d.RecordCount(); ++i) {
+        const TMarcas m{d.ValorEm(i, processar).toBool(), d.ValorEm(i, processado).toBool()};
+        if (m.Marcado || m.Processado) r.insert(d.ValorEm(i, matricula).toInt(), m);
+    }
+    return r;
+}
+
+void TListaEmpregados::AplicaMarcas(const QHash<int, TMarcas>& marcas)
+{
+    if (marcas.isEmpty() || !prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
+    TDataSet& d = *prvDados;
+    d.CheckBrowseMode();
+    const int atual = d.RecNo();
+    d.DisableControls();
+    try {
+        for (d.First(); !d.Eof(); d.Next()) {
+            const auto m = marcas.constFind(d.FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
+            if (m == marcas.constEnd()) continue;
+            GravaLinha([&](TDataSet& l) {
+                l.Edit();
+                l.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(m->Marcado);
+                l.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(m->Processado);
+            });
+        }
+    } catch (...) {
+        d.EnableControls();
+        throw;
+    }
+    d.SetRecNo(atual);
+    d.EnableControls();
 }

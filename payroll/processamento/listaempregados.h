@@ -1,6 +1,7 @@
 #pragma once
 #include "core/dados/dataset.h"
 #include <QString>
+#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,7 @@ class TfxDAC;
 //   NOME       text 60   "Nome"
 //   PROCESSAR  boolean   "Processar", the tick column
 //   SITUACAO   text 1    "Situação": "A", "D" (deactivated) or "R" (terminated)
+//   PROCESSADO boolean   processed by a run of the window (hidden in the grid)
 // The vacation and termination lists add their columns with AdicionaCampo before
 // Cria. No widget is involved: a run walks it, a test fills and reads it.
 
@@ -61,12 +63,29 @@ public:
     // ignoring case: true. Without a match the walk ends past the last row, on it.
     bool Localiza(const QString& parte);
 
+    // The current row was processed: its tick is cleared and it is marked, so that
+    // the next run leaves it out unless it is ticked again.
+    void MarcaProcessado();
+
     // Current row.
     QString Matricula() const;
     QString Nome() const;
     bool Marcado() const;
+    bool Processado() const;
+
+    // The ticks and the processed marks of the rows, by registration, to be put back
+    // on a list built again for the same period.
+    struct TMarcas {
+        bool Marcado = false;
+        bool Processado = false;
+    };
+    QHash<int, TMarcas> Marcas() const;
+    void AplicaMarcas(const QHash<int, TMarcas>& marcas);
 
 private:
+    // Sets fields the grid may not edit; the cursor stays on its row.
+    void GravaLinha(const std::function<void(TDataSet&)>& grava);
+
     std::unique_ptr<TADMemTable> prvDados;
     struct CampoExtra {
         QString Nome;

@@ -123,7 +123,7 @@ QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void
 }
 
 TEntradaMatricula CriaEntradaMatricula(QWidget* janela, QWidget* pai, std::function<void()> pesquisa,
-                                       std::function<void()> saida)
+                                       std::function<void(bool adiante)> saida)
 {
     TEntradaMatricula e;
     e.matricula = new TEditBotao(pai);
@@ -134,7 +134,7 @@ TEntradaMatricula CriaEntradaMatricula(QWidget* janela, QWidget* pai, std::funct
     TEditBotao* matricula = e.matricula;
     QObject::connect(e.matricula, &TEditBotao::OnExit, janela, [janela, matricula, saida = std::move(saida)] {
         QWidget* foco = QApplication::focusWidget();
-        if (foco && foco != matricula && janela->isAncestorOf(foco)) saida();
+        if (foco && foco != matricula && janela->isAncestorOf(foco)) saida(matricula->SaiuAdiante());
     });
     e.nome = new QLineEdit(pai);
     e.nome->setObjectName(QStringLiteral("edNoEmpregado"));

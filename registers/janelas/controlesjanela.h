@@ -47,11 +47,13 @@ QToolButton* CriaBotaoCalendario(QWidget* pai, TbsEdit* edit, std::function<void
 
 // The employee entry of the processing windows: the number with its search button
 // and, beside it, the name (read-only, never focused). saida runs when the focus left
-// the number for another control of the same window, not when the window lost it.
+// the number for another control of the same window, not when the window lost it;
+// adiante is false when the user put the focus on that control (a click, a
+// shortcut, Shift+Tab), where the exit leaves it and the next keys go.
 struct TEntradaMatricula {
     TEditBotao* matricula;
     QLineEdit* nome;
     QHBoxLayout* linha;
 };
 TEntradaMatricula CriaEntradaMatricula(QWidget* janela, QWidget* pai, std::function<void()> pesquisa,
-                                       std::function<void()> saida);
+                                       std::function<void(bool adiante)> saida);

@@ -2,6 +2,7 @@
 #include "shell/principal/imagens.h"
 #include <QAction>
 #include <QFocusEvent>
+#include <QPointer>
 
 TEditBotao::TEditBotao(QWidget* parent) : QLineEdit(parent)
 {
@@ -21,5 +22,9 @@ void TEditBotao::FocaProximo()
 void TEditBotao::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit OnExit();
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    QPointer<TEditBotao> vivo(this);
+    prvMotivoSaida = e->reason();
+    emit OnExit();
+    if (vivo) prvMotivoSaida = Qt::TabFocusReason;
 }

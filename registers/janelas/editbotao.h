@@ -15,6 +15,10 @@ public:
     QAction* Botao() const { return prvBotao; }
     // Moves the focus on from this edit, as the Tab key does.
     void FocaProximo();
+    // While OnExit runs for the focus leaving the edit: false when it left for a
+    // control the user chose (a click, a shortcut) or went back (Shift+Tab); true
+    // for the Tab key, and when the exit is run by the program itself.
+    bool SaiuAdiante() const { return prvMotivoSaida == Qt::TabFocusReason; }
 
 signals:
     void OnButtonClick();
@@ -25,4 +29,5 @@ protected:
 
 private:
     QAction* prvBotao;
+    Qt::FocusReason prvMotivoSaida = Qt::TabFocusReason;
 };

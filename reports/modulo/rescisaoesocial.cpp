@@ -195,7 +195,8 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
         pagamento = diaUtil(dtRescisao + 10);
         if (!semAviso) {
             const int dias = TfDAC::CalculaPrazoAvisoPrevio(
-                fdm->CalculaTempoServicoX(AMatricula, dtRescisao, admissao), quem, DateToStr(dtRescisao));
+                fdm->CalculaTempoServicoAntesAviso(AMatricula, dtRescisao, false, admissao), quem,
+                DateToStr(dtRescisao));
             projetada = dtRescisao + dias;
         }
     }

@@ -322,9 +322,13 @@ void TbsEdit::focusOutEvent(QFocusEvent* e)
     const QPointer<TbsEdit> anterior = gSaindo;
     gSaindo = this;
     prvSaindo = true;
+    prvMotivoSaida = e->reason();
     if (!DoExit() && vivo) setFocus(Qt::OtherFocusReason);
     gSaindo = anterior;
-    if (vivo) prvSaindo = false;
+    if (vivo) {
+        prvSaindo = false;
+        prvMotivoSaida = Qt::TabFocusReason;
+    }
 }
 
 bool TbsEdit::DoExit()

@@ -71,6 +71,12 @@ public:
     static QString TextoVirgula(const QString& texto, int precisao, bool* ok = nullptr);
     static QString TextoPonto(const QString& texto, int precisao, bool* ok = nullptr);
 
+    // While OnExit runs for the focus leaving the field: false when it left for a
+    // control the user chose (a click, a shortcut) or went back (Shift+Tab), so that
+    // the exit leaves the focus where the user put it; true for the Tab key, and
+    // when the exit is run by the program itself.
+    bool SaiuAdiante() const { return prvMotivoSaida == Qt::TabFocusReason; }
+
 signals:
     void OnEnter();
     void OnExit();
@@ -116,6 +122,7 @@ private:
     QString prvTextoEntrada;
     bool prvSaindo = false;
     bool prvDentro = false;
+    Qt::FocusReason prvMotivoSaida = Qt::TabFocusReason;
 };
 
 // The width a line edit needs to show `amostra` whole with its current font, style

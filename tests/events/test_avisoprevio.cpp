@@ -124,6 +124,7 @@ protected:
         Escolhe(f->edTipo, tipo);
         Digita(f->edDtInicio, inicio);
         Sai(f->edDtInicio);
+        Processa();
     }
     QString Linha(int matricula)
     {
@@ -143,7 +144,8 @@ TEST_F(ProcessarAvisoPrevio, AvisoTrabalhadoComDiasIndenizadosESuaCarta)
     EXPECT_EQ(f->HelpContext, 380);
     Inclui(f, "40", "Empregador", "Trabalhado", "01032024");
     EXPECT_EQ(f->edMotivo->currentText(), "Sem justa causa");
-    EXPECT_EQ(f->edTempoServico->text(), "367");
+    // 01/03/2023 to 29/02/2024: the day before the notice, whose first day is one of its own.
+    EXPECT_EQ(f->edTempoServico->text(), "366");
     EXPECT_EQ(f->edQtDiasAviso->text(), "33");
     EXPECT_EQ(f->edDtFim->text(), "02/04/2024");
     EXPECT_EQ(f->edDtPagamento->text(), "12/04/2024");
@@ -157,7 +159,7 @@ TEST_F(ProcessarAvisoPrevio, AvisoTrabalhadoComDiasIndenizadosESuaCarta)
     EXPECT_EQ(f->edDtPagamento->text(), "28/03/2024");
     Clica(f->btnSalvar);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
-    EXPECT_EQ(Linha(40), "Empregador;Trabalhado;Sem justa causa;2024-03-01;33;2024-04-02;20;13;2024-03-20;367;7;"
+    EXPECT_EQ(Linha(40), "Empregador;Trabalhado;Sem justa causa;2024-03-01;33;2024-04-02;20;13;2024-03-20;366;7;"
                          "2024-03-28;São Paulo, 29 de Fevereiro de 2024");
 
     // The letter takes the adjusted end as the end.
@@ -325,4 +327,37 @@ TEST_F(ProcessarAvisoPrevio, IniciativaDeixadaNaoDesfazOTipoEscolhido)
     EXPECT_EQ(Le("select trim(INICIATIVA) || ';' || trim(TIPO) || ';' || trim(MOTIVO) || ';' || QT_DIAS_AVISO || ';' "
                  "|| DT_FIM from AVISO_PREVIO where MATRICULA = 40"),
               "Empregado;Indenizado;A pedido;0;2024-09-02");
+}
+
+// A served notice's start left by a click (a click on "Data Início Aviso" right
+// after the registration, the date typed there, then "Gravar"): the notice is
+// complete with all its days to serve, and it saves. The Tab key from the start
+// goes to "Qtd de dias a serem cumpridos", where the days actually served are
+// typed.
+TEST_F(ProcessarAvisoPrevio, DiasACumprirPropostosEAlcancadosPeloTab)
+{
+    auto* f = Abre<TfProcessarAvisoPrevio>();
+    QApplication::setActiveWindow(f);
+    Clica(f->btnIncluir);
+    Digita(f->edMatricula, "40");
+    QTest::mouseClick(f->edDtInicio, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(f->edDtInicio->hasFocus());
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "01032024");
+    EXPECT_EQ(f->edDtInicio->text(), "01032024");
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Linha(40), "Empregador;Trabalhado;Sem justa causa;2024-03-01;33;2024-04-02;33;0;2024-04-02;366;7;"
+                         "2024-04-12;São Paulo, 29 de Fevereiro de 2024");
+
+    Inclui(f, "42", "Empregador", "Trabalhado", "01032024");
+    EXPECT_TRUE(f->edQtDiasCumpridos->hasFocus());
+    EXPECT_FALSE(f->edQtDiasCumpridos->text().isEmpty());
+    EXPECT_EQ(f->edQtDiasCumpridos->text(), f->edQtDiasAviso->text());
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "20");
+    Sai(f->edQtDiasCumpridos);
+    EXPECT_EQ(f->edQtDiasIndenizados->text().toInt(), f->edQtDiasAviso->text().toInt() - 20);
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select QT_DIAS_CUMPRIDOS from AVISO_PREVIO where MATRICULA = 42"), "20");
 }

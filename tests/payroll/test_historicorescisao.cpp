@@ -204,7 +204,8 @@ TEST_F(HistoricoRescisao, ListaVerbasEDetalhe)
     ASSERT_EQ(f->listContracheque->topLevelItemCount(), 2);
     EXPECT_EQ(f->listContracheque->topLevelItem(0)->text(1), "1.001");
     EXPECT_EQ(f->listContracheque->topLevelItem(1)->text(1), "2.009");
-    EXPECT_EQ(f->findChild<QLineEdit*>("edTempoServico")->text(), "829");
+    // The termination's own count: 829 days less the 10 of sickness benefit.
+    EXPECT_EQ(f->findChild<QLineEdit*>("edTempoServico")->text(), "819");
     EXPECT_EQ(f->findChild<QLineEdit*>("edDtRescisao")->text(), "20/06/2025");
     EXPECT_EQ(f->findChild<QLineEdit*>("edDtAdmissao")->text(), "15/03/2023");
     EXPECT_EQ(f->findChild<QLineEdit*>("edMotivo")->text(), "02 Despedida sem justa causa, pelo empregador");
@@ -291,7 +292,7 @@ TEST_F(HistoricoRescisao, ChamadasDosDocumentos)
         EXPECT_EQ(ch.Argumento("AMatricula"), "7");
         switch (c.documento) {
         case 0:
-            EXPECT_EQ(ch.Argumento("ATempoServico"), "829");
+            EXPECT_EQ(ch.Argumento("ATempoServico"), "819");
             EXPECT_EQ(ch.Argumento("ACoSindical") + ch.Argumento("AEntidadeSindical"), "");
             EXPECT_EQ(ch.Argumento("AHomologacao"), "False");
             EXPECT_EQ(ch.Argumento("AArquivo") + ch.Argumento("ADtEmissao"), "");

@@ -758,3 +758,78 @@ TEST_F(JanelasProcessamento, JanelasRegistradasPelaFolha)
     }
 }
 
+
+// After a run, other windows maximised and restored and the window activated
+// again: the list is built again (an employee registered meanwhile comes in), with
+// the rows ticked and processed as they were; the run's log, the panel naming the
+// last employee and the documents stay. The 13th window shares the activation.
+TEST_F(JanelasProcessamento, OutraJanelaMaximizadaNaoApagaOProcessamento)
+{
+    AreaMdiTeste area;
+    auto* f = Abre<TfProcessamentoTeste>();
+    ASSERT_EQ(Nomes(f), (QStringList{"ANA SOUZA", "FÁBIO LUZ", "MARIA DA SILVA"}));
+    TGravadorRelatorios relatorios;
+    Clica(f, Linha(f, "ANA SOUZA"), "PROCESSAR");
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    Clica(f, Linha(f, "MARIA DA SILVA"), "PROCESSAR");
+    const QStringList memo = Memo(f);
+    ASSERT_EQ(memo, (QStringList{"Processamento iniciado...", "", "2 - ANA SOUZA", "1 empregado processado.",
+                                 "Processamento concluído..."}));
+    const QString painel = f->pnlEmpregado->text();
+    ASSERT_EQ(painel, "2 - ANA SOUZA");
+    ASSERT_EQ(f->listContracheque->count(), 1);
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, CARGA_HORARIA_SEMANAL, "
+             "SITUACAO) values (30, 'BEATRIZ NUNES', 1, 1, '01.02.2025', 44, 'A')"});
+    const int montagens = f->Montagens;
+
+    auto* outra = Abre<TfProcessarDecimo>();
+    for (QMdiSubWindow* sub : {outra->SubJanela(), f->SubJanela()}) {
+        sub->showMaximized();
+        Processa();
+        sub->showNormal();
+        Processa();
+    }
+    area.area->setActiveSubWindow(outra->SubJanela());
+    Processa();
+    area.area->setActiveSubWindow(f->SubJanela());
+    Processa();
+    EXPECT_GT(f->Montagens, montagens);
+    EXPECT_EQ(Nomes(f), (QStringList{"ANA SOUZA", "BEATRIZ NUNES", "FÁBIO LUZ", "MARIA DA SILVA"}));
+    EXPECT_EQ(Memo(f), memo);
+    EXPECT_EQ(f->pnlEmpregado->text(), painel);
+    EXPECT_EQ(f->listContracheque->count(), 1);
+    const auto linha = [f](const QString& nome) {
+        f->cdsLista()->SetRecNo(Linha(f, nome) + 1);
+        return QStringLiteral("%1 %2").arg(int(f->Lista().Marcado())).arg(int(f->Lista().Processado()));
+    };
+    EXPECT_EQ(linha("ANA SOUZA"), "0 1");
+    EXPECT_EQ(linha("MARIA DA SILVA"), "1 0");
+    EXPECT_EQ(linha("BEATRIZ NUNES"), "0 0");
+    delete outra;
+    delete f;
+}
+
+// The employer typed and "Ano" clicked: the year typed next goes there, in the
+// salary and the 13th windows alike (leaving the employer moves no focus).
+TEST_F(JanelasProcessamento, CliqueDepoisDoEmpregadorRecebeOQueSeDigita)
+{
+    AreaMdiTeste area;
+    QWidget* const teclado = nullptr;
+    for (int janela = 0; janela < 2; ++janela) {
+        TfProcessamentoMensal* f = janela == 0 ? static_cast<TfProcessamentoMensal*>(Abre<TfProcessarSalario>())
+                                               : Abre<TfProcessarDecimo>();
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        QApplication::setActiveWindow(&area.janela);
+        QTest::mouseClick(f->edIdEmpregador, Qt::LeftButton);
+        QTest::keyClicks(teclado, "1");
+        QTest::mouseClick(f->edAno, Qt::LeftButton);
+        Processa();
+        EXPECT_EQ(f->edNoEmpregador->text(), "Helena Castro");
+        EXPECT_TRUE(f->edAno->hasFocus());
+        f->edAno->selectAll();
+        QTest::keyClicks(teclado, "2024");
+        EXPECT_EQ(f->edAno->value(), 2024);
+        delete f;
+    }
+}

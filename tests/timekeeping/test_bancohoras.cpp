@@ -14,6 +14,7 @@
 #include "shell/principal/umain.h"
 #include "core/dados/dataset.h"
 #include "platform/excecao.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -339,6 +340,29 @@ TEST_F(BancoHoras, EmpregadoDigitadoNaJanela)
         EXPECT_EQ(d->edNoEmpregado->text(), "Carla");
         ASSERT_EQ(d->cdsData->RecordCount(), 1);
         EXPECT_EQ(d->cdsData->FieldByName("SALDO_HORAS")->AsFloat(), 3);
+    });
+}
+
+// The registration typed and "Data Referência" clicked: the date typed next goes
+// there, not to the days' grid (the registration's exit leaves the focus where
+// the click put it); with the Tab key the days are next.
+TEST_F(BancoHoras, CliqueDepoisDaMatriculaRecebeOQueSeDigita)
+{
+    AbreLista();
+    Compensa([&](TfCompensarDias* d) {
+        QApplication::setActiveWindow(d);
+        Digita(d->edMatricula, "12");
+        QTest::mouseClick(d->edDtReferencia, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->edNoEmpregado->text(), "Carla");
+        EXPECT_TRUE(d->edDtReferencia->hasFocus());
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), "21072023");
+        EXPECT_EQ(d->edDtReferencia->text(), "21072023");
+        Digita(d->edMatricula, "10");
+        Sai(d->edMatricula);
+        EXPECT_EQ(d->edNoEmpregado->text(), "Ana");
+        EXPECT_TRUE(d->grdData->hasFocus());
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     });
 }
 

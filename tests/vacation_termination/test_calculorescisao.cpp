@@ -203,7 +203,9 @@ TEST_F(CalculoRescisao, AvisoTrabalhadoNaoProjeta)
     c.Calcula();
     EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, 500.00);   // 50,00 x 10
     EXPECT_DOUBLE_EQ(c.prvVrDecimoIndenizadoProjecao, 0);
-    EXPECT_DOUBLE_EQ(c.prvTempoServico, 472);                 // 442 + the notice's 30
+    // Admission to the termination, 04/05/2024: the days worked of the notice within
+    // it, counted once.
+    EXPECT_DOUBLE_EQ(c.prvTempoServico, 431);
 
     // With its end recorded, the indemnified days project the 13th to it.
     Prepara(20, kEmpregador, kMotivo02, kTrabalhado, "04/05/2024", "15/04/2024");

@@ -93,6 +93,8 @@ TEST(MotivosRescisao, AjusteAoPrazoDeterminado)
         EXPECT_EQ(m.Tipo, QString::fromLatin1(c.tipoEsperado)) << caso;
         EXPECT_EQ(m.DtAvisoPrevio, QString::fromLatin1(c.avisoEsperado)) << caso;
         EXPECT_EQ(m.DtRescisao, QString::fromLatin1(c.rescisaoEsperada)) << caso;
+        // Said exactly when the reason was replaced.
+        EXPECT_EQ(m.Ajuste != TAjustePrazo::Nenhum, m.Motivo != c.motivo) << caso;
     }
 }
 

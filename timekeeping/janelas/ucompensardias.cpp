@@ -129,7 +129,7 @@ TfCompensarDias::TfCompensarDias(QWidget* parent) : TfzFormBar(parent)
     dsData->setObjectName(QStringLiteral("dsData"));
 
     connect(edMatricula, &TEditBotao::OnButtonClick, this, [this] { edMatriculaButtonClick(); });
-    connect(edMatricula, &TEditBotao::OnExit, this, [this] { edMatriculaExit(); });
+    connect(edMatricula, &TEditBotao::OnExit, this, [this] { edMatriculaExit(edMatricula->SaiuAdiante()); });
     connect(btnProcessar, &QPushButton::clicked, this, [this] { btnProcessarClick(); });
     auto navega = [this](void (TDataSet::*passo)()) {
         if (cdsData->Active() && !cdsData->IsEmpty()) (cdsData->*passo)();
@@ -196,7 +196,7 @@ void TfCompensarDias::edMatriculaButtonClick()
     if (r.LastKey != 27) edMatricula->FocaProximo();
 }
 
-void TfCompensarDias::edMatriculaExit()
+void TfCompensarDias::edMatriculaExit(bool adiante)
 {
     const QString matricula = edMatricula->text().trimmed();
     if (matricula.isEmpty()) {
@@ -212,7 +212,7 @@ void TfCompensarDias::edMatriculaExit()
         edMatricula->setFocus();
         return;
     }
-    RecuperaBancoHoras();
+    RecuperaBancoHoras(adiante);
 }
 
 void TfCompensarDias::LimpaEmpregado()
@@ -230,7 +230,7 @@ void TfCompensarDias::TravaColunas(bool travadas)
         if (cdsData->Fields(i)->DataType() != ftBoolean) cdsData->Fields(i)->ReadOnly = travadas;
 }
 
-void TfCompensarDias::RecuperaBancoHoras()
+void TfCompensarDias::RecuperaBancoHoras(bool foca)
 {
     const QString matricula = edMatricula->text().trimmed();
     cdsData->EmptyDataSet();
@@ -252,7 +252,8 @@ void TfCompensarDias::RecuperaBancoHoras()
     TravaColunas(true);
     cdsData->EnableControls();
     cdsData->First();
-    if (grdData->isVisible() && grdData->isEnabled()) grdData->setFocus();
+    // On to the days along the keyboard's way; a click elsewhere keeps its field.
+    if (foca && grdData->isVisible() && grdData->isEnabled()) grdData->setFocus();
 }
 
 // ---------------------------------------------------------------- compensation
@@ -283,5 +284,5 @@ void TfCompensarDias::btnProcessarClick()
     if (marca && cdsData->BookmarkValid(marca)) cdsData->GotoBookmark(marca);
     cdsData->EnableControls();
     CompensaDiasBancoHoras(*fdm, edMatricula->text().trimmed(), dias, referencia);
-    RecuperaBancoHoras();
+    RecuperaBancoHoras(true);
 }

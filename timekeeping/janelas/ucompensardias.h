@@ -39,7 +39,9 @@ public:
     QPushButton* btnProcessar;
 
     void edMatriculaButtonClick();
-    void edMatriculaExit();
+    // adiante: left with the Tab key (or run by the program), the focus goes on to
+    // the days; left by a click, it stays where the user put it.
+    void edMatriculaExit(bool adiante = true);
     void btnProcessarClick();
 
 protected:
@@ -47,7 +49,8 @@ protected:
     void FormShow() override;
 
 private:
-    void RecuperaBancoHoras();
+    // foca: the grid takes the focus afterwards.
+    void RecuperaBancoHoras(bool foca);
     // No employee's days are on the grid.
     void LimpaEmpregado();
     void TravaColunas(bool travadas);

@@ -130,8 +130,8 @@ void TfProcessarFerias::MontaEntrada()
 
     const TEntradaMatricula entrada = CriaEntradaMatricula(
         this, pnlParametros, [this] { edMatriculaButtonClick(); },
-        [this] {
-            if (!prvCarregando) edMatriculaExit();
+        [this](bool adiante) {
+            if (!prvCarregando) edMatriculaExit(adiante);
         });
     edMatricula = entrada.matricula;
     edNoEmpregado = entrada.nome;
@@ -326,7 +326,7 @@ void TfProcessarFerias::edMatriculaButtonClick()
     prvCarregando = false;
 }
 
-void TfProcessarFerias::edMatriculaExit()
+void TfProcessarFerias::edMatriculaExit(bool adiante)
 {
     if (Processando()) return;
     LimpaVariaveis();
@@ -385,7 +385,7 @@ void TfProcessarFerias::edMatriculaExit()
         c.prvDtIniPeriodo = inicioPeriodo;
         CalculaFimPeriodoAquisitivo();
     }
-    edDtIniPeriodo->setFocus();
+    if (adiante) edDtIniPeriodo->setFocus();
 }
 
 // ---------------------------------------------------------------- period and days
@@ -425,7 +425,8 @@ void TfProcessarFerias::edDtIniPeriodoExit()
     const TDateTime inicio = DataDe(edDtIniPeriodo);
     if (inicio <= 0) {
         edDtIniPeriodo->clear();
-        edMatricula->setFocus();
+        // Only along the keyboard's way: a click elsewhere leaves the focus there.
+        if (edDtIniPeriodo->SaiuAdiante()) edMatricula->setFocus();
         return;
     }
     // Left again unchanged, the period keeps the days the user gave it: only a new

@@ -75,7 +75,9 @@ public:
 
     // Handlers.
     void edMatriculaButtonClick();
-    void edMatriculaExit();
+    // adiante: left with the Tab key (or run by the program), the focus goes on to
+    // the period; left by a click, it stays where the user put it.
+    void edMatriculaExit(bool adiante = true);
     void edDtIniPeriodoExit();
     void edDiasFracionadosChange();
     void edDtIniFeriasExit();

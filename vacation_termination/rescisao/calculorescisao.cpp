@@ -160,29 +160,36 @@ bool TCalculoRescisao::CalculaPrazoAviso()
     // An indirect dismissal is the employer's fault: its notice grows with the
     // years of service as a dismissal's does.
     const QString iniciativa = codigo == u"17" ? rescisao::kEmpregador : prvIniciativaAviso;
-    const QString dataAviso = prvDtAvisoPrevio.trimmed().isEmpty() ? prvDtRescisao : prvDtAvisoPrevio;
+    const bool trabalhado = !prvDtAvisoPrevio.trimmed().isEmpty();
+    const QString dataAviso = trabalhado ? prvDtAvisoPrevio : prvDtRescisao;
 
     if (prvExisteAviso) {
-        prvTempoServico = prvTempoServicoAviso;
         prvPrazoAvisoPrevio = prvQtDiasAviso;
         if (IniciativaEmpregado() && TipoIndenizado())
-            prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(prvTempoServico, iniciativa, dataAviso);
+            prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(prvTempoServicoAviso, iniciativa, dataAviso);
     } else {
-        prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());
-        prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(prvTempoServico, iniciativa, dataAviso);
+        // The extra days are counted on the service before the notice runs, as the
+        // notice window counts them.
+        TDateTime aviso = 0;
+        if (!LeData(dataAviso, aviso)) aviso = DataRescisao();
+        prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(
+            fdm.CalculaTempoServicoAntesAviso(prvMatricula, aviso, trabalhado, DataAdmissao()), iniciativa,
+            dataAviso);
         // No notice registered: the days worked out here are the notice's days,
         // shown as "Dias Aviso" and kept with the termination.
         prvQtDiasAviso = prvPrazoAvisoPrevio;
     }
     // A reason that gives no notice has no notice days to show or keep.
     if (SemAvisoPrevio()) prvPrazoAvisoPrevio = prvQtDiasAviso = 0;
-    if (!prvDtAvisoPrevio.trimmed().isEmpty()) prvTempoServico += prvPrazoAvisoPrevio;
 
     // The notice paid in lieu extends the contract to the projected date; an
     // agreement's too, though it pays half of what the projection adds.
     prvDtProjetada.clear();
-    if (Em(codigo, {"02", "14", "17", "33"}) && prvDtAvisoPrevio.trimmed().isEmpty() && prvPrazoAvisoPrevio > 0)
+    if (Em(codigo, {"02", "14", "17", "33"}) && !trabalhado && prvPrazoAvisoPrevio > 0)
         prvDtProjetada = DateToStr(DataRescisao() + prvPrazoAvisoPrevio);
+
+    // A worked notice lies within the contract: counted once, up to the termination.
+    prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());
     return true;
 }
 

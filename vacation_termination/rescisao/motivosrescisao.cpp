@@ -56,6 +56,7 @@ QString SubstituiMotivoAntigo(const QString& motivo)
 
 void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, const QString& dtFimContrato)
 {
+    m.Ajuste = TAjustePrazo::Nenhum;
     int rescisao = 0, fim = 0, admissao = 0;
     if (!Data(m.DtRescisao, rescisao) || !Data(dtFimContrato, fim)) return;
     const QString codigo = CodigoMotivo(m.Motivo);
@@ -66,10 +67,15 @@ void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, co
     if (!ajustaveis.contains(codigo)) return;
     const QString iniciativa = Maiusculas(m.Iniciativa);
     const bool prazoDeterminado = !Data(dtAdmissao, admissao) || fim != admissao;
+    const QString antes = m.Motivo;
+    const auto substitui = [&](const QString& motivo, TAjustePrazo ajuste) {
+        m.Motivo = motivo;
+        if (m.Motivo != antes) m.Ajuste = ajuste;
+    };
 
     if (prazoDeterminado && rescisao < fim) {
-        if (iniciativa == u"EMPREGADOR" || iniciativa == u"AMBOS") m.Motivo = kMotivo03;
-        else if (iniciativa == u"EMPREGADO") m.Motivo = kMotivo04;
+        if (iniciativa == u"EMPREGADOR" || iniciativa == u"AMBOS") substitui(kMotivo03, TAjustePrazo::AntesDoFim);
+        else if (iniciativa == u"EMPREGADO") substitui(kMotivo04, TAjustePrazo::AntesDoFim);
         else return;
         m.Tipo = kIndenizado;
         // A worked notice within the term: the contract ends when it was given.
@@ -81,7 +87,7 @@ void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, co
         return;
     }
     if (prazoDeterminado && rescisao == fim) {
-        m.Motivo = kMotivo06;
+        substitui(kMotivo06, TAjustePrazo::NoFim);
         m.Tipo = kIndenizado;
         if (!m.DtAvisoPrevio.trimmed().isEmpty()) {
             m.DtAvisoPrevio.clear();
@@ -89,8 +95,28 @@ void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, co
         }
         return;
     }
-    if (iniciativa == u"EMPREGADOR" && (codigo == u"03" || codigo == u"06")) m.Motivo = kMotivo02;
-    else if (iniciativa == u"EMPREGADO" && (codigo == u"04" || codigo == u"06")) m.Motivo = kMotivo07;
+    const TAjustePrazo ajuste = prazoDeterminado ? TAjustePrazo::DepoisDoFim : TAjustePrazo::SemPrazo;
+    if (iniciativa == u"EMPREGADOR" && (codigo == u"03" || codigo == u"06")) substitui(kMotivo02, ajuste);
+    else if (iniciativa == u"EMPREGADO" && (codigo == u"04" || codigo == u"06")) substitui(kMotivo07, ajuste);
+}
+
+QString RazaoAjustePrazo(TAjustePrazo ajuste, const QString& dtRescisao, const QString& dtFimContrato)
+{
+    switch (ajuste) {
+    case TAjustePrazo::SemPrazo:
+        return QStringLiteral("o contrato de trabalho do empregado não tem prazo determinado");
+    case TAjustePrazo::AntesDoFim:
+        return QStringLiteral("o contrato por prazo determinado termina em %1, depois da rescisão (%2)")
+            .arg(dtFimContrato, dtRescisao);
+    case TAjustePrazo::NoFim:
+        return QStringLiteral("a rescisão (%1) é o último dia do contrato por prazo determinado").arg(dtRescisao);
+    case TAjustePrazo::DepoisDoFim:
+        return QStringLiteral("o contrato por prazo determinado terminou em %1, antes da rescisão (%2)")
+            .arg(dtFimContrato, dtRescisao);
+    case TAjustePrazo::Nenhum:
+        break;
+    }
+    return {};
 }
 
 bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14)

@@ -51,6 +51,15 @@ QString CodigoMotivo(const QString& motivo);
 // any other text comes back unchanged.
 QString SubstituiMotivoAntigo(const QString& motivo);
 
+// Which rule of the fixed-term adjustment replaced the reason.
+enum class TAjustePrazo {
+    Nenhum,
+    SemPrazo,       // an open-ended contract
+    AntesDoFim,     // a fixed term terminated before its end
+    NoFim,          // a fixed term terminated on its end
+    DepoisDoFim,    // a fixed term terminated after its end
+};
+
 // What the fixed-term adjustment reads and changes. Dates "dd/MM/yyyy".
 struct TMotivoPrazo {
     QString Iniciativa;
@@ -59,6 +68,7 @@ struct TMotivoPrazo {
     QString DtAvisoPrevio;
     QString DtRescisao;
     QString DtProjetada;
+    TAjustePrazo Ajuste = TAjustePrazo::Nenhum;   // set when the reason was replaced
 };
 
 // Adjusts reason, type and dates to the end of a fixed-term contract (dtFimContrato;
@@ -71,7 +81,11 @@ struct TMotivoPrazo {
 // - terminated after the end, or an open-ended contract: 03 or 06 by the employer
 //   become 02, 04 or 06 by the employee 07.
 // Nothing changes without a termination date or an end of term that reads.
+// Ajuste says which rule replaced the reason, Nenhum when it stands.
 void AjustaMotivoPrazoDeterminado(TMotivoPrazo& m, const QString& dtAdmissao, const QString& dtFimContrato);
+// Why the rule replaced a reason, to be said to the user ("o contrato de trabalho
+// do empregado não tem prazo determinado"); empty for Nenhum.
+QString RazaoAjustePrazo(TAjustePrazo ajuste, const QString& dtRescisao, const QString& dtFimContrato);
 
 // The reason gives no notice: just cause (01), a fixed term ended early or on its
 // end (03, 04, 06), the employer's death by the employee's choice (09), the

@@ -1074,3 +1074,41 @@ TEST_F(ProcessarFerias, ZeroDiaNaoEListadoNemPago)
                            "  30 - Empregado 30: Dias de Férias igual a 0", "Processamento concluído..."}));
     delete f;
 }
+
+// The registration typed and "Dt Início Férias" clicked: the date typed next goes
+// there (the registration's exit leaves the focus where the click put it). An
+// emptied period start left by a click keeps it where it went too. With the Tab
+// key the registration still leads on to the period.
+TEST_F(ProcessarFerias, CliqueDepoisDaMatriculaRecebeOQueSeDigita)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    QTest::keyClicks(teclado, "42");
+    QTest::mouseClick(f->edDtIniFerias, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(f->edNoEmpregado->text(), "Vera");
+    EXPECT_EQ(f->edDtIniPeriodo->text(), "01/03/2023");
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtIniFerias);
+    QTest::keyClicks(teclado, "04032024");
+    EXPECT_EQ(f->edDtIniFerias->text(), "04032024");
+
+    QTest::mouseClick(f->edDtIniPeriodo, Qt::LeftButton);
+    f->edDtIniPeriodo->selectAll();
+    QTest::keyClick(teclado, Qt::Key_Backspace);
+    QTest::mouseClick(f->edDtIniFerias, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtIniFerias);
+
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    f->edMatricula->selectAll();
+    QTest::keyClicks(teclado, "43");
+    QTest::keyClick(teclado, Qt::Key_Tab);
+    Processa();
+    EXPECT_EQ(f->edNoEmpregado->text(), "Wanda");
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}

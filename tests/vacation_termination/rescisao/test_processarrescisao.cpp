@@ -32,6 +32,7 @@
 #include <functional>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
@@ -43,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -565,7 +567,7 @@ TEST_F(ProcessarRescisao, CoresDaListaELegenda)
     EXPECT_TRUE(f->grab().save(arquivo)) << arquivo.toStdString();
     QStringList legendas;
     for (QLabel* l : f->pnlLegenda->findChildren<QLabel*>()) legendas << l->text();
-    EXPECT_EQ(legendas, (QStringList{"Contrato rescindido", "Empregado desativado"}));
+    EXPECT_EQ(legendas, (QStringList{"Contrato rescindido", "Empregado desativado", "Processado"}));
     delete f;
 }
 
@@ -708,8 +710,10 @@ TEST_F(ExecutarRescisao, ProcessarGravaEDocumentaCadaMarcado)
     EXPECT_EQ(relatorios.Metodos().first(), "TermoRescisao");
     EXPECT_EQ(Documentos(relatorios, "20") + Documentos(relatorios, "21"), relatorios.Metodos());
 
-    // The rows stay, unticked only through "Selecionar todos".
+    // The rows stay, unticked and shown as processed.
     EXPECT_EQ(Coluna(f, "MATRICULA"), (QStringList{"20", "21"}));
+    EXPECT_EQ(Coluna(f, "PROCESSAR"), (QStringList{"False", "False"}));
+    EXPECT_EQ(Coluna(f, "PROCESSADO"), (QStringList{"True", "True"}));
     EXPECT_FALSE(f->chkSelecionar->isChecked());
     delete f;
 }
@@ -2330,5 +2334,380 @@ TEST_F(ProcessarRescisao, IncluirNaListaMantemAIniciativaDoMotivo)
     f->grdListaDblClick();
     Processa();
     EXPECT_EQ(f->edIniciativa->currentText() + " | " + f->edMotivo->currentText(), kEmpregador + " | " + kMotivo01);
+    delete f;
+}
+
+// ---------------------------------------------------------------- the reason the contract allows
+
+namespace {
+
+// An employee of employer 1 on 2.000,00: open-ended, or on a fixed term of 45 + 45
+// days.
+QStringList EmpregadoContrato(int matricula, const char* admissao, bool prazoDeterminado)
+{
+    const QDate d = QDate::fromString(QString::fromLatin1(admissao), "dd.MM.yyyy");
+    return {QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, "
+                           "DT_OPCAO_FGTS, SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, PRAZO_CONTRATO, "
+                           "PRAZO_PRORROGACAO) values (%1, 'Carmem %1', 1, 1, '%2', '%2', 2000, 44, 'A', %3, %3)")
+                .arg(matricula)
+                .arg(QString::fromLatin1(admissao))
+                .arg(prazoDeterminado ? 45 : 0),
+            QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '%2', %3, %4, 2000)")
+                .arg(matricula)
+                .arg(QString::fromLatin1(admissao))
+                .arg(d.year())
+                .arg(d.month())};
+}
+
+} // namespace
+
+// Every change the fixed-term rule makes to the reason chosen is said before the
+// row is listed, naming both reasons and why; answered Yes, the entry and the row
+// show the reason processed, and that is the one saved. The fixed terms run from
+// 01/03/2025 for 45 + 45 days, to 29/05/2025; the open-ended contracts from
+// 01/06/2023.
+TEST_F(ExecutarRescisao, MotivoQueOContratoNaoAdmiteSoComOSimDoUsuario)
+{
+    const QString semPrazo = "o contrato de trabalho do empregado não tem prazo determinado";
+    const QString antes = "o contrato por prazo determinado termina em 29/05/2025, depois da rescisão (%1)";
+    const QString noFim = "a rescisão (29/05/2025) é o último dia do contrato por prazo determinado";
+    const QString depois = "o contrato por prazo determinado terminou em 29/05/2025, antes da rescisão (15/06/2025)";
+    struct Caso {
+        int matricula;
+        bool prazo;
+        const QString& iniciativa;
+        const QString& escolhido;
+        const QString& tipo;
+        const char* aviso;
+        const char* rescisao;
+        const QString& processado;
+        QString razao;
+    };
+    const Caso casos[] = {
+        // An open-ended contract has no early or normal end of a term.
+        {50, false, kEmpregador, kMotivo03, kIndenizado, "", "15/05/2025", kMotivo02, semPrazo},
+        {51, false, kEmpregador, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo02, semPrazo},
+        {52, false, kEmpregado, kMotivo04, kIndenizado, "", "15/05/2025", kMotivo07, semPrazo},
+        {53, false, kEmpregado, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo07, semPrazo},
+        // Before the end of the term: ended early, by whoever ended it; a notice
+        // worked within the term ends the contract on its first day.
+        {54, true, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2025", kMotivo03, antes.arg("15/05/2025")},
+        {55, true, kEmpregador, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo03, antes.arg("15/05/2025")},
+        {56, true, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2025", kMotivo04, antes.arg("15/05/2025")},
+        {57, true, kEmpregado, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo04, antes.arg("15/05/2025")},
+        {58, true, kEmpregador, kMotivo02, kTrabalhado, "05/05/2025", "", kMotivo03, antes.arg("05/05/2025")},
+        // On its last day: the term's normal end.
+        {59, true, kEmpregador, kMotivo02, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
+        {60, true, kEmpregador, kMotivo03, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
+        {61, true, kEmpregado, kMotivo07, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
+        {62, true, kEmpregado, kMotivo04, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
+        // After it the contract went on with no term.
+        {63, true, kEmpregador, kMotivo03, kIndenizado, "", "15/06/2025", kMotivo02, depois},
+        {64, true, kEmpregador, kMotivo06, kIndenizado, "", "15/06/2025", kMotivo02, depois},
+        {65, true, kEmpregado, kMotivo04, kIndenizado, "", "15/06/2025", kMotivo07, depois},
+        {66, true, kEmpregado, kMotivo06, kIndenizado, "", "15/06/2025", kMotivo07, depois},
+    };
+    QStringList sql;
+    for (const Caso& k : casos) sql << EmpregadoContrato(k.matricula, k.prazo ? "01.03.2025" : "01.06.2023", k.prazo);
+    Executa(sql);
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    const auto pergunta = [](const Caso& k) {
+        return "O motivo \"" + k.escolhido + "\" não cabe nesta rescisão: " + k.razao +
+               ".\r\n\r\nA rescisão será processada com o motivo \"" + k.processado +
+               "\".\r\n\r\nIncluir na lista com o motivo \"" + k.processado + "\"?";
+    };
+
+    // No: nothing listed, the choice stays for the user to change.
+    Entra(f, 52, kEmpregado, kMotivo04, kIndenizado, "", "15/05/2025");
+    SeamTeste().respostas = {plat::mrNo};
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{pergunta(casos[2])});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    EXPECT_EQ(f->edMotivo->currentText(), kMotivo04);
+    EXPECT_EQ(QApplication::focusWidget(), f->edMotivo);
+
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        Entra(f, k.matricula, k.iniciativa, k.escolhido, k.tipo, k.aviso, k.rescisao);
+        SeamTeste().respostas = {plat::mrYes};
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{pergunta(k)});
+        EXPECT_EQ(f->edMotivo->currentText(), k.processado);
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", k.matricula));
+        EXPECT_EQ(f->cdsLista()->FieldByName("MOTIVO")->AsString(), k.processado);
+        EXPECT_EQ(f->cdsLista()->FieldByName("TIPO")->AsString(), kIndenizado);
+    }
+    // A reason the contract allows is listed without a word.
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2025");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos)
+        EXPECT_EQ(dac->ComandoSelect(
+                      QStringLiteral("select trim(MOTIVO) from RESCISAO where MATRICULA = %1").arg(k.matricula),
+                      "Default"),
+                  k.processado)
+            << k.matricula;
+    // The worked notice within the term: the contract ended on the notice's day.
+    EXPECT_EQ(dac->ComandoSelect("select DT_RESCISAO || '' from RESCISAO where MATRICULA = 58", "Default"),
+              "2025-05-05");
+    delete f;
+}
+
+// A row listed with a reason its contract allowed, whose contract changed in the
+// register since, is neither previewed nor processed as another reason: the run
+// leaves it out, saying why.
+TEST_F(ExecutarRescisao, MotivoQueOCadastroPassouAContrariarNaoEProcessado)
+{
+    Executa(EmpregadoContrato(50, "01.03.2025", false));
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    Entra(f, 50, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2025");
+    f->btnIncluirListaClick();
+    ASSERT_TRUE(Mensagens().isEmpty());
+    Executa({"update EMPREGADO set PRAZO_CONTRATO = 45, PRAZO_PRORROGACAO = 45 where MATRICULA = 50"});
+    const QString porque = "o motivo \"" + kMotivo02 +
+                           "\" não cabe nesta rescisão (o contrato por prazo determinado termina em 29/05/2025, "
+                           "depois da rescisão (15/05/2025)); inclua o empregado na lista de novo";
+    Clica(f, 50);
+    EXPECT_EQ(Mensagens(), QStringList{"O" + porque.mid(1) + "."});
+    EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 0);
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_TRUE(Memo(f).contains("  50 - Carmem 50: " + porque)) << Memo(f).join('\n').toStdString();
+    EXPECT_EQ(Conta("select count(*) from RESCISAO where MATRICULA = 50"), 0);
+    delete f;
+}
+
+// ---------------------------------------------------------------- a date behind the admission
+
+// Teresa's termination date typed, then her admission moved past it in the
+// register: the window says so once per attempt to go on (Tab, "Incluir na
+// Lista"), never again for a click elsewhere, and never holds the user: the
+// other fields, the side bar and another window take the focus and the clicks,
+// the date can be cleared, and the window closes. Nothing is listed meanwhile.
+TEST_F(ProcessarRescisao, DataAntesDaAdmissaoNaoPrendeOUsuario)
+{
+    const QStringList mensagem{"Data Rescisão menor que Data Admissão! Verifique."};
+    AreaMdi area;
+    auto* barra = new QTreeWidget;
+    barra->addTopLevelItem(new QTreeWidgetItem(QStringList{"Processar Salários"}));
+    auto* doca = new QDockWidget;
+    doca->setWidget(barra);
+    area.janela.addDockWidget(Qt::LeftDockWidgetArea, doca);
+    QPointer<TfProcessarRescisao> f = Abre();
+    auto* outra = new QLineEdit;
+    area.area->addSubWindow(outra)->show();
+    area.area->setActiveSubWindow(f->SubJanela());
+    QApplication::setActiveWindow(&area.janela);
+    Processa();
+    const auto clica = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        Processa();
+    };
+
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    ASSERT_TRUE(Mensagens().isEmpty());
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.06.2024' where MATRICULA = 20"});
+    clica(f->btnIncluirLista);
+    EXPECT_EQ(Mensagens(), mensagem);
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+    // A click elsewhere in the window: said already, the focus goes there.
+    clica(f->edVrSaldoFGTS);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->edVrSaldoFGTS);
+    // The side bar and another window, from the date.
+    for (QWidget* fora : {static_cast<QWidget*>(barra->viewport()), static_cast<QWidget*>(outra)}) {
+        clica(f->edDtRescisao);
+        ASSERT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+        clica(fora);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_NE(QApplication::focusWidget(), f->edDtRescisao);
+        area.area->setActiveSubWindow(f->SubJanela());
+        Processa();
+    }
+    // Going on is refused, once each time.
+    clica(f->edDtRescisao);
+    QTest::keyClick(f->edDtRescisao, Qt::Key_Tab);
+    Processa();
+    EXPECT_EQ(Mensagens(), mensagem);
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtRescisao);
+    clica(f->btnIncluirLista);
+    EXPECT_EQ(Mensagens(), mensagem);
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    // Cleared, the field lets the user go on.
+    f->edDtRescisao->selectAll();
+    QTest::keyClick(f->edDtRescisao, Qt::Key_Backspace);
+    QTest::keyClick(f->edDtRescisao, Qt::Key_Tab);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), f->edDtRescisao);
+    // Typed wrong again, the window still closes.
+    clica(f->edDtRescisao);
+    QTest::keyClicks(f->edDtRescisao, "15052024");
+    f->SubJanela()->close();
+    Processa();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// ---------------------------------------------------------------- the focus where the user clicked
+
+// The registration typed and the "Data Aviso Prévio" clicked: the date typed next
+// goes there (the registration's exit keeps the focus where the click put it),
+// and the notice is listed worked, from that date. So with Yara's registered
+// notice: the FGTS balance clicked after the registration keeps the focus. With
+// the keyboard the registration still leads on to "Iniciativa".
+TEST_F(ProcessarRescisao, CliqueDepoisDaMatriculaRecebeOQueSeDigita)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;
+    Entra(f, 20, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    f->btnIncluirListaClick();
+    EscolheComOMouse(f->edTipo, kTrabalhado);
+    ASSERT_TRUE(f->edDtAvisoPrevio->isEnabled());
+
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    f->edMatricula->selectAll();
+    QTest::keyClicks(teclado, "21");
+    QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(f->edNoEmpregado->text(), "Ursula");
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtAvisoPrevio);
+    QTest::keyClicks(teclado, "01062025");
+    Processa();
+    EXPECT_EQ(f->edDtAvisoPrevio->text().remove(u'/'), "01062025");
+    EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 21));
+    EXPECT_EQ(f->cdsLista()->FieldByName("TIPO")->AsString(), kTrabalhado);
+    EXPECT_EQ(DateToStr(f->cdsLista()->FieldByName("DT_AVISO")->AsDateTime()), "01/06/2025");
+    // 36 days: two full years of service before the notice.
+    EXPECT_EQ(DateToStr(f->cdsLista()->FieldByName("DT_RESCISAO")->AsDateTime()), "06/07/2025");
+
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    f->edMatricula->selectAll();
+    QTest::keyClicks(teclado, "23");
+    QTest::mouseClick(f->edVrSaldoFGTS, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(f->edNoEmpregado->text(), "Yara");
+    EXPECT_EQ(QApplication::focusWidget(), f->edVrSaldoFGTS);
+
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    f->edMatricula->selectAll();
+    QTest::keyClicks(teclado, "21");
+    QTest::keyClick(teclado, Qt::Key_Tab);
+    Processa();
+    EXPECT_EQ(QApplication::focusWidget(), f->edIniciativa);
+    delete f;
+}
+
+// ---------------------------------------------------------------- service time
+
+// The preview's "Tempo de Serviço", the statement's and the notice's extra days
+// read one count: a worked notice once, within the contract up to its last day;
+// the notice the employer pays in lieu up to the date it projects the contract to
+// (LC 150/2015, art. 23, § 3º), the employee's not at all.
+TEST_F(ExecutarRescisao, TempoDeServicoContaOAvisoUmaVez)
+{
+    struct Caso {
+        int matricula;
+        const char* admissao;
+        const QString& iniciativa;
+        const QString& motivo;
+        const QString& tipo;
+        const char* aviso;
+        const char* rescisao;   // typed, or computed from the worked notice
+        int diasAviso;
+        int tempo;
+    };
+    const Caso casos[] = {
+        // A resignation worked from 01/06/2025: 01/01 to 30/06/2025, and since 2024.
+        {70, "01.01.2025", kEmpregado, kMotivo07, kTrabalhado, "01/06/2025", "30/06/2025", 30, 181},
+        {71, "01.01.2024", kEmpregado, kMotivo07, kTrabalhado, "01/06/2025", "30/06/2025", 30, 547},
+        // Paid in lieu: the service ends with the termination, the notice's days after it.
+        {72, "01.01.2024", kEmpregador, kMotivo02, kIndenizado, "", "30/06/2025", 33, 547},
+        {73, "01.01.2024", kEmpregado, kMotivo07, kIndenizado, "", "30/06/2025", 30, 547},
+        // The notice's extra days on the 358 days before it: 30, to 23/06/2025.
+        {74, "01.06.2024", kEmpregador, kMotivo02, kTrabalhado, "25/05/2025", "23/06/2025", 30, 388},
+    };
+    QStringList sql;
+    for (const Caso& k : casos) sql << EmpregadoContrato(k.matricula, k.admissao, false);
+    Executa(sql);
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        Entra(f, k.matricula, k.iniciativa, k.motivo, k.tipo, k.aviso, *k.aviso ? "" : k.rescisao);
+        EXPECT_EQ(f->edDtRescisao->text(), QString::fromLatin1(k.rescisao));
+        f->btnIncluirListaClick();
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", k.matricula));
+        EXPECT_EQ(f->cdsLista()->FieldByName("DIAS_AVISO")->AsInteger(), k.diasAviso);
+        Clica(f, k.matricula);
+        EXPECT_TRUE(f->pnlEmpregado->text().endsWith(QStringLiteral(" - Tempo de Serviço: %1 dias").arg(k.tempo)))
+            << f->pnlEmpregado->text().toStdString();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos) {
+        const auto* termo = Chamada(relatorios, "TermoRescisao", QString::number(k.matricula));
+        ASSERT_NE(termo, nullptr) << k.matricula;
+        EXPECT_EQ(termo->Argumento("ATempoServico"), QString::number(k.tempo)) << k.matricula;
+    }
+    delete f;
+}
+
+// Wilma's notice registered in "Processar Aviso Prévio": 30 of its 33 days worked
+// to 30/06/2025, 3 paid in lieu. Her service is counted to the termination on
+// 30/06/2025: 365 days before the notice, the 30 worked.
+TEST_F(ExecutarRescisao, TempoDeServicoDoAvisoRegistrado)
+{
+    Executa({Empregado(36, "Wilma", "01.06.2024"), Salario(36, "01.06.2024"),
+             "insert into AVISO_PREVIO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_INICIO, QT_DIAS_AVISO, DT_FIM, "
+             "QT_DIAS_CUMPRIDOS, QT_DIAS_INDENIZADOS, DT_FIM_AJUSTADA, TEMPO_SERVICO, DT_PAGAMENTO) values (36, "
+             "'Empregador', 'Trabalhado', 'SEM JUSTA CAUSA', '01.06.2025', 33, '03.07.2025', 30, 3, '30.06.2025', 365, "
+             "'10.07.2025')"});
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    f->edMatricula->setText("36");
+    f->edMatriculaExit();
+    f->btnIncluirListaClick();
+    Clica(f, 36);
+    EXPECT_TRUE(f->pnlEmpregado->text().endsWith(" - Tempo de Serviço: 395 dias")) << f->pnlEmpregado->text().toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
+// The notice days follow the reason chosen after the termination date: a
+// reason without a notice shows none, whether picked with the mouse or not.
+TEST_F(ProcessarRescisao, DiasAvisoSeguemOMotivo)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    Entra(f, 21, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    ASSERT_EQ(f->edQtDiasAviso->text(), "30");
+    EscolheComOMouse(f->edMotivo, kMotivo01);
+    EXPECT_EQ(f->edQtDiasAviso->text(), "0");
+    EscolheComOMouse(f->edMotivo, kMotivo02);
+    EXPECT_EQ(f->edQtDiasAviso->text(), "30");
+    Escolhe(f->edMotivo, kMotivo10);
+    EXPECT_EQ(f->edQtDiasAviso->text(), "0");
+    f->btnIncluirListaClick();
+    EXPECT_EQ(Coluna(f, "DIAS_AVISO"), QStringList{"0"});
+    EXPECT_TRUE(Mensagens().isEmpty());
     delete f;
 }

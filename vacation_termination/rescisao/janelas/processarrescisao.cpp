@@ -1,5 +1,6 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "core/base/datas.h"
+#include "core/base/dialogos.h"
 #include "core/base/formata.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
@@ -159,8 +160,8 @@ void TfProcessarRescisao::MontaEntrada()
 
     const TEntradaMatricula entrada = CriaEntradaMatricula(
         this, pnlParametros, [this] { edMatriculaButtonClick(); },
-        [this] {
-            if (!prvCarregando) edMatriculaExit();
+        [this](bool adiante) {
+            if (!prvCarregando) Sai(&TfProcessarRescisao::edMatriculaExit, adiante ? TSaida::Adiante : TSaida::Escolhida);
         });
     edMatricula = entrada.matricula;
     edNoEmpregado = entrada.nome;
@@ -191,14 +192,16 @@ void TfProcessarRescisao::MontaEntrada()
 
     edDtAvisoPrevio = data("edDtAvisoPrevio", QString());
     edDtRescisao = data("edDtRescisao", QStringLiteral("Data Rescisão;Obrigatório"));
-    // How the focus leaves the notice date is seen here, before the edit's own exit.
+    // How the focus leaves the dates is seen here, before the edits' own exits.
     edDtAvisoPrevio->installEventFilter(this);
+    edDtRescisao->installEventFilter(this);
     connect(edDtAvisoPrevio, &TbsEdit::OnExit, this, [this] {
         const TSaida como = std::exchange(prvSaidaAviso, TSaida::Adiante);
         if (!prvCarregando) Sai(&TfProcessarRescisao::edDtAvisoPrevioExit, como);
     });
     connect(edDtRescisao, &TbsEdit::OnExit, this, [this] {
-        if (!prvCarregando) edDtRescisaoExit();
+        const TSaida como = std::exchange(prvSaidaRescisao, TSaida::Adiante);
+        if (!prvCarregando) Sai(&TfProcessarRescisao::edDtRescisaoExit, como);
     });
     edQtDiasAviso = new QLineEdit(pnlParametros);
     edQtDiasAviso->setObjectName(QStringLiteral("edQtDiasAviso"));
@@ -424,11 +427,13 @@ void TfProcessarRescisao::HabilitaDataAviso()
 
 TfProcessarRescisao::TSaida TfProcessarRescisao::SaidaDoFoco(const QFocusEvent* e) const
 {
+    const QWidget* novo = QApplication::focusWidget();
+    // The side bar, another window: the user went elsewhere, not on.
+    if (!novo || (novo != this && !isAncestorOf(novo))) return TSaida::Fora;
     if (e->reason() == Qt::TabFocusReason) return TSaida::Adiante;
     if (e->reason() == Qt::BacktabFocusReason) return TSaida::Volta;
     // The user put the focus on another control (a click, a shortcut): back when
     // it is one of the fields before the notice date.
-    const QWidget* novo = QApplication::focusWidget();
     for (const QWidget* antes : std::initializer_list<const QWidget*>{edMatricula, edIniciativa, edMotivo, edTipo})
         if (novo && (novo == antes || antes->isAncestorOf(novo))) return TSaida::Volta;
     return TSaida::Escolhida;
@@ -447,6 +452,20 @@ void TfProcessarRescisao::AvancaFoco(QWidget* proximo)
     // clicked, where the next keys go, nor under a list the user opened.
     if (prvSaida != TSaida::Adiante || QApplication::activePopupWidget()) return;
     proximo->setFocus();
+}
+
+void TfProcessarRescisao::RecusaData(TbsEdit* campo, const QString& mensagem)
+{
+    if (prvSaida == TSaida::Fora) return;
+    // The click on "Incluir na Lista" is an attempt to go on: the click itself
+    // stops there, without saying it again.
+    const bool segue = prvSaida == TSaida::Adiante || QApplication::focusWidget() == btnIncluirLista;
+    if (!segue && campo->text() == prvRecusaDita) return;
+    prvRecusaDita = campo->text();
+    Mensagem(mensagem);
+    if (!segue) return;
+    campo->setEnabled(true);
+    campo->setFocus();
 }
 
 QString TfProcessarRescisao::Chave() const
@@ -497,6 +516,7 @@ void TfProcessarRescisao::edMatriculaExit()
     ExibeVisaoPrevia();
     // The entry of the previous employee goes.
     static_cast<TEntradasRescisao&>(c) = TEntradasRescisao{};
+    prvRecusaDita.clear();
 
     const QString matricula = edMatricula->text().trimmed();
     if (matricula.isEmpty()) {
@@ -560,7 +580,7 @@ void TfProcessarRescisao::edMatriculaExit()
         edDtRescisaoExit();
         // A date refused just now keeps the focus: moving it on would leave the date
         // again and say the same message twice.
-        if (!edDtRescisao->hasFocus()) btnIncluirLista->setFocus();
+        if (!edDtRescisao->hasFocus()) AvancaFoco(btnIncluirLista);
         return;
     }
     c.CarregaParametrosRescisao();
@@ -568,7 +588,7 @@ void TfProcessarRescisao::edMatriculaExit()
     HabilitaEntrada(true);
     // The reasons of the initiative shown, before any control is left.
     edIniciativaChange();
-    edIniciativa->setFocus();
+    AvancaFoco(edIniciativa);
 }
 
 void TfProcessarRescisao::MostraInformacoesEmpregado()
@@ -616,6 +636,15 @@ void TfProcessarRescisao::edMotivoChange()
     // A reason without a worked notice turns the notice paid in lieu as it is
     // chosen, also when the type combo is never visited.
     if (!c.prvExisteAviso && edTipo->currentText().toUpper() == u"TRABALHADO") edTipoChange();
+    // The notice days of a termination date already entered follow the reason: a
+    // reason without a notice shows none.
+    if (!c.prvExisteAviso && !Processando() && DataLida(edDtAvisoPrevio->text()) <= 0 &&
+        DataLida(edDtRescisao->text()) > 0 && DataLida(c.prvDtRescisao) > 0) {
+        try {
+            MostraPrazoAviso();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void TfProcessarRescisao::edMotivoExit()
@@ -639,8 +668,10 @@ void TfProcessarRescisao::edTipoChange()
         edDtAvisoPrevio->clear();
         edDtRescisao->clear();
         edDtProjetada->clear();
+        edQtDiasAviso->clear();
         prvCarregando = false;
         c.prvDtAvisoPrevio.clear();
+        c.prvDtRescisao.clear();
         c.prvDtProjetada.clear();
         edDtRescisao->setEnabled(true);
     }
@@ -671,8 +702,8 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
     const TDateTime aviso = DataLida(edDtAvisoPrevio->text());
     if (aviso <= 0) {
         // Left empty on the way on, the notice is paid in lieu; going back to an
-        // earlier field leaves the worked notice to be dated.
-        if (prvSaida == TSaida::Volta) return;
+        // earlier field, or out of the window, leaves the worked notice to be dated.
+        if (prvSaida == TSaida::Volta || prvSaida == TSaida::Fora) return;
         DefineTipo(rescisao::kIndenizado);
         edDtRescisao->setEnabled(true);
         if (!c.prvExisteAviso) AvancaFoco(edDtRescisao);
@@ -684,8 +715,7 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
     c.prvDtProjetada.clear();
     const TDateTime admissao = DataLida(c.prvDtAdmissao);
     if (aviso < admissao) {
-        Mensagem(kAvisoAntesAdmissao);
-        edDtAvisoPrevio->setFocus();
+        RecusaData(edDtAvisoPrevio, kAvisoAntesAdmissao);
         return;
     }
     try {
@@ -694,7 +724,8 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
             tempo = c.prvTempoServicoAviso;
             c.prvPrazoAvisoPrevio = c.prvQtDiasAviso;
         } else {
-            tempo = fdm->CalculaTempoServicoX(Chave(), aviso, admissao);
+            // The service before the notice: its first day is one of its own.
+            tempo = fdm->CalculaTempoServicoAntesAviso(Chave(), aviso, true, admissao);
             c.prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(tempo, c.prvIniciativaAviso, c.prvDtAvisoPrevio);
         }
         const int dias = c.prvPrazoAvisoPrevio - c.prvQtDiasIndenizados;
@@ -713,8 +744,10 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
     // A fixed term that ends within the notice ends the contract on the notice date.
     const TDateTime fimContrato = DataLida(c.prvDtFimContrato);
     if (c.prvDtFimContrato != c.prvDtAdmissao && fimContrato >= aviso) {
+        // Disabled by the type, the notice date may lose the focus and be left (its
+        // exit empties it) before it is read here.
+        c.prvDtRescisao = DateToStr(aviso);
         DefineTipo(rescisao::kIndenizado);
-        c.prvDtRescisao = c.prvDtAvisoPrevio;
         c.prvDtAvisoPrevio.clear();
         prvCarregando = true;
         edDtRescisao->setText(c.prvDtRescisao);
@@ -744,9 +777,7 @@ void TfProcessarRescisao::edDtRescisaoExit()
     c.prvDtRescisao = DateToStr(data);
     RecuperaDependentes();
     if (data < DataLida(c.prvDtAdmissao)) {
-        Mensagem(kRescisaoAntesAdmissao);
-        edDtRescisao->setEnabled(true);
-        edDtRescisao->setFocus();
+        RecusaData(edDtRescisao, kRescisaoAntesAdmissao);
         return;
     }
     try {
@@ -861,10 +892,14 @@ void TfProcessarRescisao::btnIncluirListaClick()
     // its field's message, or with an admission changed in the register since).
     if (const auto antes = c.DataAntesAdmissao(); antes != TCalculoRescisao::TDataAntesAdmissao::Nenhuma) {
         const bool aviso = antes == TCalculoRescisao::TDataAntesAdmissao::Aviso;
+        TbsEdit* campo = aviso ? edDtAvisoPrevio : edDtRescisao;
         Mensagem(aviso ? kAvisoAntesAdmissao : kRescisaoAntesAdmissao);
-        (aviso ? edDtAvisoPrevio : edDtRescisao)->setFocus();
+        // Said: leaving the field for another control does not say it again.
+        prvRecusaDita = campo->text();
+        campo->setFocus();
         return;
     }
+    if (!ConfirmaMotivoDoContrato()) return;
     try {
         c.AjustaMotivoPrazoDeterminado();
         c.CalculaPrazoAviso();
@@ -921,6 +956,62 @@ void TfProcessarRescisao::btnIncluirListaClick()
     edMatricula->setEnabled(true);
     c.IniciaOpcoesRescisao();
     OpcoesPadrao();
+}
+
+bool TfProcessarRescisao::ConfirmaMotivoDoContrato()
+{
+    TCalculoRescisao& c = Rescisao();
+    rescisao::TMotivoPrazo m{c.prvIniciativaAviso, c.prvMotivoAviso, c.prvTipoAviso,
+                             c.prvDtAvisoPrevio,   c.prvDtRescisao,  c.prvDtProjetada};
+    rescisao::AjustaMotivoPrazoDeterminado(m, c.prvDtAdmissao, c.prvDtFimContrato);
+    if (m.Ajuste == rescisao::TAjustePrazo::Nenhum) return true;
+    QString texto = QStringLiteral("O motivo \"%1\" não cabe nesta rescisão: %2.\r\n\r\n"
+                                   "A rescisão será processada com o motivo \"%3\"")
+                        .arg(c.prvMotivoAviso,
+                             rescisao::RazaoAjustePrazo(m.Ajuste, c.prvDtRescisao, c.prvDtFimContrato), m.Motivo);
+    if (m.Tipo.compare(c.prvTipoAviso, Qt::CaseInsensitive) != 0)
+        texto += QStringLiteral(", com o aviso prévio \"%1\"").arg(m.Tipo);
+    if (m.DtRescisao != c.prvDtRescisao)
+        texto += QStringLiteral(" e a rescisão em %1, o início do aviso").arg(m.DtRescisao);
+    texto += QStringLiteral(".\r\n\r\nIncluir na lista com o motivo \"%1\"?").arg(m.Motivo);
+    if (!Confirma(texto, QStringLiteral("No"))) {
+        if (edMotivo->isEnabled()) edMotivo->setFocus();
+        return false;
+    }
+    // The entry shows what goes into the list and is processed.
+    prvCarregando = true;
+    PoeTexto(edMotivo, m.Motivo);
+    edDtAvisoPrevio->setText(m.DtAvisoPrevio);
+    edDtRescisao->setText(m.DtRescisao);
+    prvCarregando = false;
+    DefineTipo(m.Tipo);
+    c.prvMotivoAviso = m.Motivo;
+    c.prvDtAvisoPrevio = m.DtAvisoPrevio;
+    c.prvDtRescisao = m.DtRescisao;
+    c.prvDtProjetada = m.DtProjetada;
+    edDtProjetada->setText(m.DtProjetada);
+    if (m.DtAvisoPrevio.isEmpty() && !c.prvExisteAviso) edDtRescisao->setEnabled(true);
+    // The FGTS balance goes with the reasons that have one.
+    if (!c.prvDtOpcaoFGTS.trimmed().isEmpty() &&
+        !kMotivosSaldoFGTS.contains(rescisao::CodigoMotivo(m.Motivo))) {
+        edVrSaldoFGTS->setText(QStringLiteral("0,00"));
+        edVrSaldoFGTS->setEnabled(false);
+        c.prvVrSaldoFGTS = 0;
+    } else if (!c.prvDtOpcaoFGTS.trimmed().isEmpty()) {
+        edVrSaldoFGTS->setEnabled(true);
+    }
+    return true;
+}
+
+QString TfProcessarRescisao::MotivoContrariado() const
+{
+    const TCalculoRescisao& c = Rescisao();
+    rescisao::TMotivoPrazo m{c.prvIniciativaAviso, c.prvMotivoAviso, c.prvTipoAviso,
+                             c.prvDtAvisoPrevio,   c.prvDtRescisao,  c.prvDtProjetada};
+    rescisao::AjustaMotivoPrazoDeterminado(m, c.prvDtAdmissao, c.prvDtFimContrato);
+    if (m.Ajuste == rescisao::TAjustePrazo::Nenhum) return {};
+    return QStringLiteral("o motivo \"%1\" não cabe nesta rescisão (%2); inclua o empregado na lista de novo")
+        .arg(c.prvMotivoAviso, rescisao::RazaoAjustePrazo(m.Ajuste, c.prvDtRescisao, c.prvDtFimContrato));
 }
 
 void TfProcessarRescisao::RecuperaItemLista()
@@ -1004,6 +1095,12 @@ void TfProcessarRescisao::CalculaEmpregado()
 void TfProcessarRescisao::VisaoPreviaEmpregado()
 {
     if (!CarregaEmpregado()) return;
+    // The contract changed in the register since the row was listed: the reason
+    // listed is not calculated as another one.
+    if (const QString motivo = MotivoContrariado(); !motivo.isEmpty()) {
+        Mensagem(motivo.left(1).toUpper() + motivo.mid(1) + u'.');
+        return;
+    }
     CalculaEmpregado();
     TCalculoRescisao& c = Rescisao();
     pnlEmpregado->setText(pnlEmpregado->text() + QStringLiteral(" - Tempo de Serviço: ") +
@@ -1119,6 +1216,7 @@ bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
         else if (o == edMotivo) Sai(&TfProcessarRescisao::edMotivoExit, como);
         else if (o == edTipo) Sai(&TfProcessarRescisao::edTipoExit, como);
         else if (o == edDtAvisoPrevio) prvSaidaAviso = como;
+        else if (o == edDtRescisao) prvSaidaRescisao = como;
     }
     // The list's double click is handled by the entry frame.
     return TfProcessamentoEntrada::eventFilter(o, e);
@@ -1149,6 +1247,7 @@ bool TfProcessarRescisao::ProcessaEmpregado()
     if (const QString motivo = MotivoDataAntesAdmissao(c); !motivo.isEmpty()) return NaoProcessado(motivo);
     if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioBaseRescisao); !motivo.isEmpty())
         return NaoProcessado(motivo);
+    if (const QString motivo = MotivoContrariado(); !motivo.isEmpty()) return NaoProcessado(motivo);
     CalculaEmpregado();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();

@@ -129,12 +129,25 @@ private:
     void HabilitaDataAviso();
     void HabilitaEntrada(bool sim);
     // How the focus leaves an entry field: on with the keyboard (or the program's
-    // own chain), to a control the user chose, or back to a field before the
-    // notice date. The exits move the focus on only in the first case.
-    enum class TSaida { Adiante, Escolhida, Volta };
+    // own chain), to a control the user chose, back to a field before the notice
+    // date, or out of the window (the side bar, another window). The exits move the
+    // focus on only in the first case, and say nothing in the last.
+    enum class TSaida { Adiante, Escolhida, Volta, Fora };
     TSaida SaidaDoFoco(const QFocusEvent* e) const;
     void Sai(void (TfProcessarRescisao::*saida)(), TSaida como);
     void AvancaFoco(QWidget* proximo);
+    // A date before the admission, left as prvSaida says: going on (Tab, or a click
+    // on "Incluir na Lista") is refused with the message and the focus back; a
+    // click on another control says it once for the date typed and leaves the focus
+    // there; leaving the window says nothing.
+    void RecusaData(TbsEdit* campo, const QString& mensagem);
+    // The fixed-term rule would process another reason than the one chosen: the
+    // user is told which and why, and answers whether it goes into the list with
+    // it (the entry then shows it). False when the user keeps the choice.
+    bool ConfirmaMotivoDoContrato();
+    // The reason listed is still the one the contract allows (the register may have
+    // changed since): empty, or why the row cannot be calculated as listed.
+    QString MotivoContrariado() const;
     QString Chave() const;
     // Documents of the saved termination, each listed as the report answers it.
     void GeraTermoRescisao();
@@ -147,4 +160,6 @@ private:
     bool prvReabrindo = false;          // a row being put back by a double click
     TSaida prvSaida = TSaida::Adiante;      // of the exit running
     TSaida prvSaidaAviso = TSaida::Adiante; // of the notice date, for its exit
+    TSaida prvSaidaRescisao = TSaida::Adiante;  // of the termination date, for its exit
+    QString prvRecusaDita;              // the date refused last, already said
 };
