@@ -6,6 +6,7 @@
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "core/dac/udac.h"
 #include "registers/relatorios.h"
 #include "platform/excecao.h"
@@ -271,9 +272,10 @@ void TfFormularios::RzTreeViewChange()
 
 QString TfFormularios::LocalData(const QString& AIdEmpregador) const
 {
-    return fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("CIDADE"), kDefault) + QStringLiteral(", ") +
-           fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("ESTADO"), kDefault) + QStringLiteral(", ") +
-           DataPorExtenso(Date());
+    return JuntaPreenchidos({fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("CIDADE"), kDefault),
+                             fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("ESTADO"), kDefault),
+                             DataPorExtenso(Date())},
+                            QStringLiteral(", "));
 }
 
 void TfFormularios::edIdEmpregadorButtonClick()

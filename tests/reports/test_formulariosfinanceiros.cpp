@@ -168,6 +168,30 @@ TEST_F(FormulariosII, FinanceirosEmpregadoDeOutroEmpregadorTrazEmpregadorReciboE
     delete f;
 }
 
+// An employer without a full address: the place-and-date line the windows propose
+// leaves out what is missing, never ", , 13 de Dezembro de 2026".
+TEST_F(FormulariosII, LocalEDataSemEnderecoDoEmpregador)
+{
+    Executa({"insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF) values (4, 'Rui Prado', '39053344705')",
+             "insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF, CIDADE) values (5, 'Ivo Melo', '11144477735', "
+             "'Niterói')"});
+    auto* fin = Abre<TfFormulariosFinanceiros>();
+    auto* es = Abre<TfFormularios_eSocial>();
+    const struct {
+        const char* empregador;
+        const char* localData;
+    } casos[] = {{"4", "13 de Dezembro de 2026"}, {"5", "Niterói, 13 de Dezembro de 2026"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empregador);
+        Digita(fin, fin->edIdEmpregador, QString::fromLatin1(c.empregador));
+        Digita(es, es->edIdEmpregador, QString::fromLatin1(c.empregador));
+        EXPECT_EQ(fin->edLocalData5->text(), QString::fromUtf8(c.localData));
+        EXPECT_EQ(es->edLocalData->text(), QString::fromUtf8(c.localData));
+    }
+    delete fin;
+    delete es;
+}
+
 TEST_F(FormulariosII, FinanceirosReciboLinhaDoDocumentoPorEmitenteEUmaCopia)
 {
     auto* f = Abre<TfFormulariosFinanceiros>();
