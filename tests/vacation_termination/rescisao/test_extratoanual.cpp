@@ -306,6 +306,10 @@ TEST_F(ExtratoAnual, CadaLinhaComoOContrachequeEDecimoDoAnoQuemQuerQueOPague)
         for (const auto& p : pagos)
             if (p.matricula == matricula) EXPECT_GT(V(linhas[size_t(p.mes - 1)], p.campo), 0) << p.mes << p.campo;
         if (matricula == 40) {
+            // January: 6.000,00 - 649,60 - 269,79 - 1.016,12 of alimony, the
+            // payslip's net, where the alimony was once left out (5.080,61).
+            EXPECT_NEAR(V(linhas[0], "LIQUIDO_SALARIO"), 4064.49, 0.001);
+            EXPECT_NEAR(V(linhas[0], "SAL_PENSAO"), 1016.12, 0.001);
             // The vacation receipt: 8.000,00 - 929,60 - 629,23 - 1.288,23.
             const auto& julho = linhas[6];
             EXPECT_NEAR(V(julho, "CREDITOS_FERIAS"), 8000, 0.001);
@@ -394,21 +398,26 @@ TEST_F(ExtratoAnual, UmArquivoPorEmpregadoPagoNoAnoDemitidosTambem)
     f->edAno7->setValue(2025);
     f->rbPDF->setChecked(true);
     const QString pasta = QDir::toNativeSeparators(QDir(PastaWork).absolutePath());
+    // Rosa's vacation is among the statement's months; the fixture stores its payslip
+    // without the incidence letters the income statement's lines read, so that one
+    // has nothing of hers to print.
     const struct {
         int aba;
         const char* prefixo;
-    } casos[] = {{3, "2025_eSocial_Extrato_Anual_Salarios_"}, {7, "2025__Comprovante_Rendimentos_"}};
+        QStringList nomes;
+    } casos[] = {{3, "2025_eSocial_Extrato_Anual_Salarios_", {"Bia", "Caio", "Dani", "Rosa"}},
+                 {7, "2025__Comprovante_Rendimentos_", {"Bia", "Caio", "Dani"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aba);
         for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
         SeamTeste().chamadas.clear();
         QTest::mouseClick(f->btnVisualizar(c.aba), Qt::LeftButton);
         QStringList esperados;
-        for (const char* nome : {"Bia", "Caio", "Dani", "Rosa"})
-            esperados << c.prefixo + QString::fromLatin1(nome) + ".pdf";
+        for (const QString& nome : c.nomes) esperados << c.prefixo + nome + ".pdf";
         EXPECT_EQ(QDir(PastaWork).entryList(QDir::Files, QDir::Name), esperados);
         EXPECT_EQ(SeamTeste().Mensagens(),
-                  QStringList{QStringLiteral("4 documentos gravados, um por empregado, na pasta:\n") + pasta});
+                  QStringList{QString::number(c.nomes.size()) +
+                              QStringLiteral(" documentos gravados, um por empregado, na pasta:\n") + pasta});
     }
     delete f;
 }
