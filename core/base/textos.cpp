@@ -145,3 +145,11 @@ QString RetornaUF(const QString& texto)
     const QString uf = texto.toUpper();
     return ListaUF().contains(uf) ? uf : QString();
 }
+
+QString JuntaPreenchidos(const QStringList& partes, const QString& separador)
+{
+    QStringList r;
+    for (const QString& p : partes)
+        if (!p.trimmed().isEmpty()) r << p.trimmed();
+    return r.join(separador);
+}

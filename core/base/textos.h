@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Names and texts. Case changes follow Unicode rules, so accented letters change too.
 
@@ -21,6 +22,9 @@ QString ZerosEsquerda(const QString& texto, int largura);
 QString SoNumeros(const QString& texto);
 // The federative-unit code upper-cased, empty when it is none of the 27.
 QString RetornaUF(const QString& texto);
+// The parts that are not blank, trimmed and joined: a place-and-date line of an
+// employer without an address reads as the date alone, never ", , 1 de Maio".
+QString JuntaPreenchidos(const QStringList& partes, const QString& separador);
 
 // How every document prints a work booklet with neither number nor series.
 inline const QString CTPSNaoInformada = QStringLiteral("não informada");

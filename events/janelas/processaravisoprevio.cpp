@@ -11,6 +11,7 @@
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
@@ -177,6 +178,11 @@ QString TfProcessarAvisoPrevio::RecuperaCidadeEmpregador()
     return prvLocalData;
 }
 
+QString TfProcessarAvisoPrevio::LocalData(TDateTime dia) const
+{
+    return JuntaPreenchidos({prvLocalData, DataPorExtenso(dia)}, QStringLiteral(", "));
+}
+
 void TfProcessarAvisoPrevio::CarregaEmpregado(const QString& matricula)
 {
     auto data = [&](const char* coluna) {
@@ -321,7 +327,7 @@ bool TfProcessarAvisoPrevio::Calcula(bool cumpridos)
         if (r.Calculado) data("DT_FIM", r.Fim);
         TravaCumpridos(!r.CumpridosEditaveis);
         RecuperaCidadeEmpregador();
-        Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(prvLocalData + QStringLiteral(", ") + DataPorExtenso(r.DiaLocalData));
+        Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(LocalData(r.DiaLocalData));
     }
     if (!r.Calculado) {
         Campo(QStringLiteral("QT_DIAS_CUMPRIDOS"))->SetAsInteger(r.DiasCumpridos);
@@ -377,9 +383,9 @@ void TfProcessarAvisoPrevio::CalculaColunas()
     RecuperaCidadeEmpregador();
     const TDateTime inicio = DataCampo("DT_INICIO");
     if (inicio <= 0 && DataCampo("DT_FIM") > 0)
-        Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(prvLocalData + QStringLiteral(", ") + DataPorExtenso(DataCampo("DT_FIM")));
+        Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(LocalData(DataCampo("DT_FIM")));
     else if (inicio > 0 && Campo(QStringLiteral("LOCAL_DATA"))->AsString().trimmed().isEmpty())
-        Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(prvLocalData + QStringLiteral(", ") + DataPorExtenso(inicio - 1));
+        Campo(QStringLiteral("LOCAL_DATA"))->SetAsString(LocalData(inicio - 1));
 }
 
 void TfProcessarAvisoPrevio::btnReportClick()

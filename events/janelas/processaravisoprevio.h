@@ -46,6 +46,8 @@ protected:
 private:
     void CarregaEmpregado(const QString& matricula);
     QString RecuperaCidadeEmpregador();
+    // The employer's city (when it has one) and the day in words.
+    QString LocalData(TDateTime dia) const;
     void PreencheIniciativas();
     void PreencheMotivos(const QString& iniciativa);
     // The computation from what the row holds now; false when refused (said).

@@ -11,6 +11,7 @@
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -348,8 +349,8 @@ void TfRptAcordo::FormShow()
     }
     TDateTime inicio = 0;
     TryStrToDate(edDtInicio->text().trimmed(), inicio);
-    edLocalData->setText(cidade + QStringLiteral(", ") + estado + QStringLiteral(", ") +
-                         (inicio > 0 ? DataPorExtenso(inicio) : QString()));
+    edLocalData->setText(
+        JuntaPreenchidos({cidade, estado, inicio > 0 ? DataPorExtenso(inicio) : QString()}, QStringLiteral(", ")));
     edLocalData->setFocus();
 }
 

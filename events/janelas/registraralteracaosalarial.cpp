@@ -349,8 +349,10 @@ void TfRegistrarValeTransporte::btnReportClick()
         return fdm->RecuperaEmpregado(matricula, QString::fromLatin1(coluna), kDefault).trimmed();
     };
     const TField* data = Campo(QStringLiteral("DATA"));
-    const QString localData = empregado("CIDADE") + QStringLiteral(" / ") + empregado("ESTADO") + QStringLiteral(", ") +
-                              (data->IsNull() ? QString() : DataPorExtenso(data->AsDateTime()));
+    const QString localData =
+        JuntaPreenchidos({JuntaPreenchidos({empregado("CIDADE"), empregado("ESTADO")}, QStringLiteral(" / ")),
+                          data->IsNull() ? QString() : DataPorExtenso(data->AsDateTime())},
+                         QStringLiteral(", "));
     const QString documento = QStringLiteral("CTPS: ") +
                               TextoCTPS(empregado("CTPS_NUMERO"), empregado("CTPS_SERIE"), empregado("CTPS_UF"), true);
     const TField* qt = Campo(QStringLiteral("QUANTIDADE"));

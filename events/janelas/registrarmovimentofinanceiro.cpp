@@ -504,8 +504,10 @@ void TfRegistrarMovimentoFinanceiro::btnReportClick()
         return fdm->RecuperaEmpregado(matricula, QString::fromLatin1(coluna), kDefault).trimmed();
     };
     const TField* primeira = Campo(QStringLiteral("DT_PRIMEIRO_MOVIMENTO"));
-    const QString localData = empregado("CIDADE") + QStringLiteral(" / ") + empregado("ESTADO") +
-                              QStringLiteral(", ") + (primeira->IsNull() ? QString() : DataPorExtenso(primeira->AsDateTime()));
+    const QString localData =
+        JuntaPreenchidos({JuntaPreenchidos({empregado("CIDADE"), empregado("ESTADO")}, QStringLiteral(" / ")),
+                          primeira->IsNull() ? QString() : DataPorExtenso(primeira->AsDateTime())},
+                         QStringLiteral(", "));
     const QString documento = QStringLiteral("CTPS: ") +
                               TextoCTPS(empregado("CTPS_NUMERO"), empregado("CTPS_SERIE"), empregado("CTPS_UF"), true);
     auto data = [this](const char* campo) {

@@ -6,6 +6,7 @@
 #include "shell/controles/propriedades.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "core/dac/udac.h"
 #include "registers/relatorios.h"
 #include "platform/excecao.h"
@@ -271,9 +272,10 @@ void TfFormularios::RzTreeViewChange()
 
 QString TfFormularios::LocalData(const QString& AIdEmpregador) const
 {
-    return fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("CIDADE"), kDefault) + QStringLiteral(", ") +
-           fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("ESTADO"), kDefault) + QStringLiteral(", ") +
-           DataPorExtenso(Date());
+    return JuntaPreenchidos({fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("CIDADE"), kDefault),
+                             fdm->RecuperaEmpregador(AIdEmpregador, QStringLiteral("ESTADO"), kDefault),
+                             DataPorExtenso(Date())},
+                            QStringLiteral(", "));
 }
 
 void TfFormularios::edIdEmpregadorButtonClick()
@@ -515,16 +517,59 @@ void TfFormularios::EmpregadosAtivos(const std::function<void(const QString& AMa
            [&](const TDataSet& q) { porEmpregado(Texto(q, "MATRICULA")); });
 }
 
+// Those who left during the year are owed its statements as much as those who stay:
+// everyone admitted by its end and not dismissed before it began.
+QList<TfFormularios::TEmpregadoLote> TfFormularios::EmpregadosDoAno(const TDocumento& d)
+{
+    const int ano = d.Ano ? d.Ano->value() : RetornaAno(Date());
+    QList<TEmpregadoLote> empregados;
+    Linhas(fdm,
+           QStringLiteral(" select MATRICULA, NOME from EMPREGADO   where ID_EMPREGADOR = ") +
+               ChaveSQL(edIdEmpregador->text().trimmed()) +
+               QStringLiteral("    and (DT_DEMISSAO is null or DT_DEMISSAO >= ") + DataSQL(EncodeDate(ano, 1, 1)) +
+               QStringLiteral(")    and (DT_ADMISSAO is null or DT_ADMISSAO <= ") + DataSQL(EncodeDate(ano, 12, 31)) +
+               QStringLiteral(")  order by NOME, MATRICULA "),
+           [&](const TDataSet& q) {
+               empregados.append({Texto(q, "MATRICULA").trimmed(), Texto(q, "NOME").trimmed()});
+           });
+    return empregados;
+}
+
 bool TfFormularios::VisualizaEmArquivos(const TDocumento& d) const
 {
     return d.Lote == TLote::PorEmpregado && edIdEmpregador && !edIdEmpregador->text().trimmed().isEmpty() &&
            edMatricula->text().trimmed().isEmpty();
 }
 
-// A file for each active employee of the employer, in the format chosen (a PDF
-// where a preview is chosen: one window per employee would bury the rest), each
-// under its employee's name in the Work folder. None is opened: the message says
-// which were written and where.
+namespace {
+
+QString Pessoa(const TfFormularios::TEmpregadoLote& e) { return e.Matricula + QStringLiteral(" - ") + e.Nome; }
+
+// "2 documentos gravados, um por empregado, na pasta:" and the folder (or each
+// folder, when a save dialog chose another).
+QString TextoGravados(const QStringList& arquivos)
+{
+    if (arquivos.isEmpty()) return QStringLiteral("Nenhum documento foi gravado.");
+    if (arquivos.size() == 1)
+        return QStringLiteral("Documento gravado em:\n") + QDir::toNativeSeparators(arquivos.first());
+    QStringList pastas;
+    for (const QString& a : arquivos) {
+        const QString pasta = QDir::toNativeSeparators(QFileInfo(a).absolutePath());
+        if (!pastas.contains(pasta)) pastas << pasta;
+    }
+    return QString::number(arquivos.size()) + QStringLiteral(" documentos gravados, um por empregado, ") +
+           (pastas.size() == 1 ? QStringLiteral("na pasta:\n") : QStringLiteral("nas pastas:\n")) +
+           pastas.join(u'\n');
+}
+
+} // namespace
+
+// A file for each employee of the employer who worked in the year, in the format
+// chosen (a PDF where a preview is chosen: one window per employee would bury the
+// rest), each under its employee's name in the Work folder. None is opened: the
+// message says how many were written and where. A file that cannot be written ends
+// the run (a full disk would refuse the rest too) and the message says whose were
+// not written.
 void TfFormularios::GravaArquivosDosEmpregados(const TDocumento& d)
 {
     const QString formato = FormatoVisualizar() == rbFRX->text() ? rbPDF->text() : FormatoVisualizar();
@@ -532,23 +577,38 @@ void TfFormularios::GravaArquivosDosEmpregados(const TDocumento& d)
     const bool abrir = relatorios.pubAbrirExportacao;
     relatorios.pubAbrirExportacao = false;
     const auto restaura = qScopeGuard([&] { relatorios.pubAbrirExportacao = abrir; });
+    const QList<TEmpregadoLote> empregados = EmpregadosDoAno(d);
     QStringList arquivos;
-    EmpregadosAtivos([&](const QString& matricula) {
+    QString erro;
+    qsizetype falhou = -1;
+    for (qsizetype i = 0; i < empregados.size(); ++i) {
         TChamada c = Valores(false);
         c.Formato = formato;
-        c.Matricula = matricula;
-        const QString escrito = d.Chama(c);
+        c.Matricula = empregados.at(i).Matricula;
+        QString escrito;
+        try {
+            escrito = d.Chama(c);
+        } catch (const std::exception& e) {
+            erro = TextoExcecao(e);
+            falhou = i;
+            break;
+        }
         // A save dialog the user cancelled answers the name it proposed, unwritten.
-        if (escrito != QLatin1String("vazio") && QFileInfo(escrito).isFile())
-            arquivos << QDir::toNativeSeparators(escrito);
-    });
+        if (escrito != QLatin1String("vazio") && QFileInfo(escrito).isFile()) arquivos << escrito;
+    }
+    if (falhou >= 0) {
+        QStringList naoGravados;
+        for (qsizetype i = falhou; i < empregados.size(); ++i) naoGravados << Pessoa(empregados.at(i));
+        ExibeMensagem(QStringLiteral("Erro ao gravar o documento de %s:\n%s\n\n%s\n\nNão gravados (%s): %s."),
+                      {Pessoa(empregados.at(falhou)), erro, TextoGravados(arquivos),
+                       QString::number(naoGravados.size()), naoGravados.join(QStringLiteral(", "))});
+        return;
+    }
     if (arquivos.isEmpty()) {
         ExibeMensagem(QStringLiteral("Sem dados para visualizar!"));
         return;
     }
-    ExibeMensagem(arquivos.size() == 1 ? QStringLiteral("Documento gravado em:\n%s")
-                                       : QStringLiteral("Documentos gravados, um por empregado, em:\n%s"),
-                  {arquivos.join(u'\n')});
+    ExibeMensagem(QStringLiteral("%s"), {TextoGravados(arquivos)});
 }
 
 // Each call reads the window again: only the keys of the row replace its values.
@@ -564,6 +624,13 @@ bool TfFormularios::ImprimeLote(const TDocumento& d)
             c.Matricula = matricula;
             chama(c);
         });
+    };
+    auto empregadosDoAno = [&] {
+        for (const TEmpregadoLote& e : EmpregadosDoAno(d)) {
+            TChamada c = Valores(true);
+            c.Matricula = e.Matricula;
+            chama(c);
+        }
     };
     switch (d.Lote) {
     case TLote::Nenhum:
@@ -587,7 +654,7 @@ bool TfFormularios::ImprimeLote(const TDocumento& d)
         break;
     case TLote::PorEmpregado:
         if (edIdEmpregador && !edIdEmpregador->text().trimmed().isEmpty() && edMatricula->text().trimmed().isEmpty())
-            empregadosAtivos();
+            empregadosDoAno();
         else
             impresso = ImprimeEmpregadosDeCadaEmpregador(d);
         break;

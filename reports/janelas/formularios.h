@@ -31,9 +31,10 @@ public:
         PorEmpregadoTodos,         // each active employee of every employer
         PorEmpregadoDoEmpregador,  // each active employee of the chosen employer
         // A document of one person: the chosen employee (under its own employer when
-        // none is chosen), each active employee of the chosen employer, or with
-        // neither each employee of each employer. Visualizar with the employer alone
-        // writes a file per active employee of it.
+        // none is chosen), each employee of the chosen employer who worked in the
+        // document's year (`Ano`), dismissed or not, or with neither each employee of
+        // each employer. Visualizar with the employer alone writes a file for each of
+        // those it finds data for.
         PorEmpregado,
     };
 
@@ -50,6 +51,11 @@ public:
         QString Matricula;
     };
 
+    // An employee a batch walks.
+    struct TEmpregadoLote {
+        QString Matricula, Nome;
+    };
+
     struct TDocumento {
         QList<QWidget*> ValidaVisualizar;  // checked in this order by Visualizar
         QList<QWidget*> ValidaImprimir;    // and by Imprimir
@@ -63,6 +69,8 @@ public:
         bool AvisaVazio = false;
         // Said when Imprimir printed nothing at all; empty says nothing.
         QString MensagemImpressaoVazia;
+        // The year of a per-person document: whose employees a batch covers.
+        QSpinBox* Ano = nullptr;
         std::function<QString(const TChamada&)> Chama;
     };
 
@@ -139,8 +147,10 @@ private:
     bool ImprimeEmpregadosDeCadaEmpregador(const TDocumento& d);
     // Each active employee of the chosen employer.
     void EmpregadosAtivos(const std::function<void(const QString& AMatricula)>& porEmpregado);
+    // Each employee of the chosen employer who worked in the document's year.
+    QList<TEmpregadoLote> EmpregadosDoAno(const TDocumento& d);
     // One person's document asked of an employer alone: Visualizar writes a file per
-    // active employee.
+    // employee of the year.
     bool VisualizaEmArquivos(const TDocumento& d) const;
     void GravaArquivosDosEmpregados(const TDocumento& d);
 

@@ -118,8 +118,8 @@ TfFormularios_eSocial::TfFormularios_eSocial(QWidget* dono)
     Linha(g, QStringLiteral("Ano-calendário"), edAno8);
     g->addWidget(chkReposicaoINSS8, g->rowCount(), 0, 1, 3);
     {
-        // One person's statement: with the employer alone, each of its active
-        // employees; a print that finds nothing says so.
+        // One person's statement: with the employer alone, each of its employees of
+        // the year; a print that finds nothing says so.
         TDocumento d = documento({edIdEmpregador, edMatricula}, {}, TLote::PorEmpregado, edMatricula,
                                  [this](const TChamada& c) {
                                      return Relatorios().eSocial_ExtratoAnualSalarios(
@@ -129,6 +129,7 @@ TfFormularios_eSocial::TfFormularios_eSocial(QWidget* dono)
                                          {}, c.Formato, c.Dialogar, c.Copias);
                                  });
         d.MensagemImpressaoVazia = QStringLiteral("Sem dados para visualizar!");
+        d.Ano = edAno8;
         DefineDocumento(8, d);
     }
 }

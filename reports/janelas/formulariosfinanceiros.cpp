@@ -57,10 +57,12 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
 {
     setWindowTitle(QStringLiteral("Formulários Financeiros"));
     // Pages whose Imprimir walks the employers (or their employees) when the
-    // employer is empty, and the employer's active employees where the document is
-    // one person's; both buttons report a document without data.
-    auto documento = [this](QList<QWidget*> visualizar, TLote lote, std::function<QString(const TChamada&)> chama) {
+    // employer is empty, and the employer's employees of the year where the document
+    // is one person's; both buttons report a document without data.
+    auto documento = [this](QList<QWidget*> visualizar, TLote lote, std::function<QString(const TChamada&)> chama,
+                            QSpinBox* ano = nullptr) {
         TDocumento d;
+        d.Ano = ano;
         d.ValidaVisualizar = std::move(visualizar);
         d.Lote = lote;
         d.ChaveLote = lote == TLote::PorEmpregado ? edMatricula : edIdEmpregador;
@@ -108,7 +110,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
                                                                          c.CpfEmpregador, c.Matricula,
                                                                          VerdadeiroFalso(chkReposicaoINSS3), {},
                                                                          c.Formato, c.Dialogar, c.Copias);
-                    }));
+                    }, edAno3));
 
     g = NovaAba(QStringLiteral("Resumo Pagamento GPS"));
     edAno4 = Ano(Aba(4), 4);
@@ -179,7 +181,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
     DefineDocumento(7, documento(empregadorEmpregado, TLote::PorEmpregado, [this](const TChamada& c) {
                         return Relatorios().ComprovanteRendimentos(c.NoEmpregador, Numero(edAno7), c.CpfEmpregador,
                                                                    c.Matricula, {}, c.Formato, c.Dialogar, c.Copias);
-                    }));
+                    }, edAno7));
 
     g = NovaAba(QStringLiteral("Resumo de Horas Extras"));
     edMes8 = Mes(Aba(8), 8);
@@ -190,7 +192,7 @@ TfFormulariosFinanceiros::TfFormulariosFinanceiros(QWidget* dono)
                         return Relatorios().ResumoHorasExtras(c.IdEmpregador, c.NoEmpregador, Numero(edAno8),
                                                               Numero(edMes8), c.CpfEmpregador, c.Matricula, {},
                                                               c.Formato, c.Dialogar, c.Copias);
-                    }));
+                    }, edAno8));
 
     g = NovaAba(QStringLiteral("Dedução IRRF Patronal"));
     edAno9 = Ano(Aba(9), 9, 2006);

@@ -39,19 +39,23 @@ struct SomasRescisao {
     double Creditos = 0, Debitos = 0;
 };
 
-SomasRescisao LeRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, bool ATodasDoGrupo1)
+// A sum of the items of the employee's terminations dated within the month.
+double SomaRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, const QString& AFiltro)
 {
     const TDateTime primeiro = EncodeDate(AAno, AMes, 1);
     const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
-    auto soma = [&](const QString& AFiltro) {
-        return Centavos(ADac->ComandoSelectDbl(
-            QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
-                           "  join rescisao b on b.matricula = a.matricula "
-                           " where a.matricula = ") +
-                AChave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(primeiro) +
-                QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(ultimo) + AFiltro,
-            Default));
-    };
+    return Centavos(ADac->ComandoSelectDbl(
+        QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
+                       "  join rescisao b on b.matricula = a.matricula "
+                       " where a.matricula = ") +
+            AChave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(primeiro) +
+            QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(ultimo) + AFiltro,
+        Default));
+}
+
+SomasRescisao LeRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, bool ATodasDoGrupo1)
+{
+    auto soma = [&](const QString& AFiltro) { return SomaRescisaoMes(ADac, AChave, AAno, AMes, AFiltro); };
     const QString grupo1 = ATodasDoGrupo1
                                ? QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '1'")
                                : QStringLiteral(" and substring(a.id_rubrica from 1 for 1) = '1'"
@@ -94,10 +98,11 @@ LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecim
     L["SAL_AUXILIO_MORADIA"] = S.Vr2004;
     L["SAL_FALTAS_ATRASOS"] = S.Vr2005 + S.Vr2016 + S.Vr2017;
     L["SAL_OUTROS_DEBITOS"] = S.VrGrupo4;
+    L["SAL_PENSAO"] = S.Vr2013;
     L["CREDITOS_SALARIO"] = S.Vr1001 + S.Vr1012 + S.Vr1009 + S.Vr1010 + heSal + S.Vr1002 + S.Vr1003 + S.Vr1005 +
                             S.VrGrupo3;
     L["DEBITOS_SALARIO"] = S.Vr2001 + S.Vr2008 + S.Vr2002 + S.Vr2009 + S.Vr2003 + S.Vr2004 + S.Vr2005 + S.Vr2016 +
-                           S.Vr2017 + S.VrGrupo4 - S.Vr1025;
+                           S.Vr2017 + S.VrGrupo4 + S.Vr2013 - S.Vr1025;
     L["LIQUIDO_SALARIO"] = Centavos(L["CREDITOS_SALARIO"]) - Centavos(L["DEBITOS_SALARIO"]);
 
     const double heDec = D.Vr1013 + D.Vr1014 + D.Vr1015 + D.Vr1016 + D.Vr1017 + D.Vr1018;
@@ -107,6 +112,7 @@ LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecim
     L["DEC_INSS"] = D.Vr2010;
     L["DEC_IRRF"] = D.Vr2011;
     L["DEC_ADIANTAMENTO"] = D.Vr2015;
+    L["DEC_PENSAO"] = D.Vr2013;
     if (D.Parcela == 1) {
         L["CREDITOS_DECIMO"] = L["DEC_PRIMEIRA_PARCELA"];
         L["DEBITOS_DECIMO"] = 0;
@@ -125,6 +131,7 @@ LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecim
     L["FER_INSS"] = F.Vr2008;
     L["FER_IRRF"] = F.Vr2009;
     L["FER_OUTROS_DEBITOS"] = 0;
+    L["FER_PENSAO"] = F.Vr2013;
     L["CREDITOS_FERIAS"] = F.Vr1002 + heFer + F.Vr1003 + F.Vr1005 + F.Vr1022 + F.Vr1020 + F.Vr1021 + F.Vr1010 +
                            F.Vr1012;
     L["DEBITOS_FERIAS"] = F.Vr2008 + F.Vr2009 + F.Vr2013;
@@ -205,10 +212,11 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
     L["SAL_OUTROS_DEBITOS"] = Soma(S, [](const LinhaContracheque& l) {
         return Grupo(l.Rubrica, u'4') && l.Descricao.trimmed().toLower() != QStringLiteral("adiantamento de salário");
     });
+    L["SAL_PENSAO"] = Item(S, "2.013");
     L["CREDITOS_SALARIO"] =
         L["SAL_SALARIO_MENSAL"] + L["SAL_SALARIO_FAMILIA"] + L["SAL_REPOSICAO_INSS"] + L["SAL_OUTROS_CREDITOS"];
     L["DEBITOS_SALARIO"] = L["SAL_INSS"] + L["SAL_IRRF"] + L["SAL_VALE_TRANSPORTE"] + L["SAL_AUXILIO_MORADIA"] +
-                           L["SAL_FALTAS_ATRASOS"] + L["SAL_OUTROS_DEBITOS"];
+                           L["SAL_FALTAS_ATRASOS"] + L["SAL_OUTROS_DEBITOS"] + L["SAL_PENSAO"];
     L["LIQUIDO_SALARIO"] = Centavos(L["CREDITOS_SALARIO"]) - Centavos(L["DEBITOS_SALARIO"]);
 
     const double primeira = Soma(D, [](const LinhaContracheque& l) {
@@ -225,13 +233,15 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
     L["DEC_IRRF"] = Item(D, "2.011");
     L["DEC_ADIANTAMENTO"] =
         Soma(D, [](const LinhaContracheque& l) { return l.Parcela == 2 && l.Rubrica == QLatin1String("2.015"); });
+    L["DEC_PENSAO"] =
+        Soma(D, [](const LinhaContracheque& l) { return l.Parcela == 2 && l.Rubrica == QLatin1String("2.013"); });
     if (segunda != 0) {
         const double outros = Soma(D, [](const LinhaContracheque& l) {
             return l.Parcela == 2 && Grupo(l.Rubrica, u'1') && l.Rubrica != QLatin1String("1.007") &&
                    l.Rubrica != QLatin1String("1.011") && !HorasExtras(l.Rubrica);
         });
         L["CREDITOS_DECIMO"] = segunda + reposicao13 + outros;
-        L["DEBITOS_DECIMO"] = L["DEC_INSS"] + L["DEC_IRRF"] + L["DEC_ADIANTAMENTO"];
+        L["DEBITOS_DECIMO"] = L["DEC_INSS"] + L["DEC_IRRF"] + L["DEC_ADIANTAMENTO"] + L["DEC_PENSAO"];
     } else if (primeira != 0) {
         L["CREDITOS_DECIMO"] = primeira;
         L["DEBITOS_DECIMO"] = 0;
@@ -247,9 +257,10 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
     L["FER_INSS"] = Item(F, "2.008");
     L["FER_IRRF"] = Item(F, "2.009");
     L["FER_OUTROS_DEBITOS"] = Soma(F, [](const LinhaContracheque& l) { return Grupo(l.Rubrica, u'4'); });
+    L["FER_PENSAO"] = Item(F, "2.013");
     L["CREDITOS_FERIAS"] = L["FER_SALARIO_FERIAS"] + L["FER_ADICIONAL_FERIAS"] + L["FER_ABONO_PECUNIARIO"] +
                            Item(F, "1.022") + L["FER_REPOSICAO_INSS"] + heFer;
-    L["DEBITOS_FERIAS"] = L["FER_INSS"] + L["FER_IRRF"] + L["FER_OUTROS_DEBITOS"];
+    L["DEBITOS_FERIAS"] = L["FER_INSS"] + L["FER_IRRF"] + L["FER_OUTROS_DEBITOS"] + L["FER_PENSAO"];
     L["LIQUIDO_FERIAS"] = Centavos(L["CREDITOS_FERIAS"]) - Centavos(L["DEBITOS_FERIAS"]);
     return L;
 }
@@ -258,6 +269,29 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
 // over the notice and the averages paid on it.
 const QString RubricasDecimoRescisao =
     QStringLiteral("'1.063','1.070','1.076','1.077','1.078','1.079','1.088','1.089'");
+
+// What the termination withholds from its 13th salary: INSS, income tax, alimony.
+const QString RetencoesDecimoRescisao = QStringLiteral("'2.114','2.117','2.122'");
+
+// The 13th salary paid by the month's termination: its items, which hold the
+// year's 13th whole (what the 13th run paid before is repaid there), the INSS
+// replacement on it and what was withheld from it.
+struct DecimoRescisao {
+    double Creditos = 0, Reposicao = 0, Retido = 0;
+};
+
+DecimoRescisao LeDecimoRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes)
+{
+    auto soma = [&](const QString& ARubricas) {
+        return SomaRescisaoMes(ADac, AChave, AAno, AMes,
+                               QStringLiteral(" and a.id_rubrica in (") + ARubricas + QStringLiteral(")"));
+    };
+    DecimoRescisao r;
+    r.Creditos = soma(RubricasDecimoRescisao);
+    r.Reposicao = soma(QStringLiteral("'1.011'"));
+    r.Retido = soma(RetencoesDecimoRescisao);
+    return r;
+}
 
 // Whether a PENSAO row holds alimony withheld from a 13th salary, by the 13th run
 // or at termination: that alimony lowers only the 13th's own tax.
@@ -292,7 +326,11 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
     const QString anoTexto = QString::number(ano);
 
     bool comDados = false;
+    // The year's 13th salary so far, whoever paid it: the 13th run's second
+    // instalment or a termination. The INSS replacement and the withholdings add up
+    // over both.
     double creditosTotal = 0, debitosTotal = 0, liquidoTotal = 0;
+    double reposicaoAno = 0, retidoAno = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         const QString mesTexto = QString::number(mes);
         TRegValoresSalarioMes salario;
@@ -303,14 +341,29 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
         RecuperaValoresContrachequeFerias(chave, anoTexto, mesTexto, ferias);
         LinhaExtrato linha = LinhaESocial(salario, decimo, ferias, reposicao);
         PoeRescisao(linha, LeRescisaoMes(fdm, chave, ano, mes, false));
-        // The 13th totals are those of the second instalment, from its month on. The
-        // year's net is the block's credits less its debits: the month's net is after
-        // the advance repaid, which the first instalment had paid. Like every net it
-        // keeps the INSS replacement that an unticked box leaves out of the credits.
+        // The year's totals, from the month the 13th is complete on. Its net is the
+        // 13th less what was withheld from it (INSS, tax, alimony): the month's net is
+        // after the advance repaid, which the first instalment had paid. Like every net
+        // it keeps the INSS replacement that an unticked box leaves out of the credits.
+        bool completo = false;
+        double bruto = 0;
         if (decimo.Parcela == 2) {
-            creditosTotal = linha["CREDITOS_DECIMO"];
-            debitosTotal = decimo.Vr2010 + decimo.Vr2011;
-            liquidoTotal = Centavos(creditosTotal + (reposicao ? 0 : decimo.Vr1011)) - Centavos(debitosTotal);
+            bruto = linha["DEC_SEGUNDA_PARCELA"];
+            reposicaoAno += decimo.Vr1011;
+            retidoAno += decimo.Vr2010 + decimo.Vr2011 + decimo.Vr2013;
+            completo = true;
+        }
+        const DecimoRescisao decimoRescisao = LeDecimoRescisaoMes(fdm, chave, ano, mes);
+        if (decimoRescisao.Creditos != 0) {
+            bruto = decimoRescisao.Creditos;
+            reposicaoAno += decimoRescisao.Reposicao;
+            retidoAno += decimoRescisao.Retido;
+            completo = true;
+        }
+        if (completo) {
+            creditosTotal = bruto + (reposicao ? reposicaoAno : 0);
+            debitosTotal = retidoAno;
+            liquidoTotal = Centavos(bruto + reposicaoAno) - Centavos(retidoAno);
         }
         linha["CREDITOS_DECIMO_TOTAL"] = creditosTotal;
         linha["DEBITOS_DECIMO_TOTAL"] = debitosTotal;

@@ -201,7 +201,8 @@ QString TfReports::ContratoTrabalho(const QString& AMatricula, const QString& AA
                        "as 5h ") +
         QStringLiteral("do dia seguinte.") + Quebra + Quebra + ClausulaPrazo(admissao, prazo, prorrogacao) + Quebra +
         Quebra + QStringLiteral("Estando assim contratados, assinam o presente instrumento, em duas vias.") + Quebra +
-        Quebra + Quebra + cidade + u'/' + estado + QStringLiteral(", ") + DataPorExtenso(admissao);
+        Quebra + Quebra +
+        Juntos({Juntos({cidade, estado}, QStringLiteral("/")), DataPorExtenso(admissao)}, QStringLiteral(", "));
 
     DefineSimples(QStringLiteral("Texto"), texto);
     DefineTexto(QStringLiteral("CTPS_Numero"), CTPSNumero(campo("CTPS_NUMERO")));

@@ -87,6 +87,15 @@ QString CTPSCarta(const QString& ANumero, const QString& ASerie, const QString& 
     return ctps == CTPSNaoInformada ? QStringLiteral("CTPS ") + ctps : QStringLiteral("CTPS Número ") + ctps;
 }
 
+// The booklet inside a sentence: as the letters print it, or, with neither number
+// nor series recorded, words that say so ("a CTPS de número e série não informados").
+QString CTPSFrase(const QString& ANumero, const QString& ASerie, const QString& AUF, bool APreenche = true)
+{
+    if (TextoCTPS(ANumero, ASerie) == CTPSNaoInformada)
+        return QStringLiteral("CTPS de número e série não informados");
+    return CTPSCarta(ANumero, ASerie, AUF, APreenche);
+}
+
 QString TextoCPF(const QString& ACPF)
 {
     return QStringLiteral("CPF: ") + AplicaMascara(ACPF.trimmed(), QStringLiteral("CPF"));
@@ -120,7 +129,7 @@ QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADe
     // The booklet unpadded here, as stored.
     DefineTexto(QStringLiteral("Texto"),
                 QStringLiteral("Declaro que ") + e.Nome.toUpper() + QStringLiteral(", ") + Portador(e.Sexo) + u' ' +
-                    QStringLiteral("da ") + CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF, false) +
+                    QStringLiteral("da ") + CTPSFrase(e.CTPSNumero, e.CTPSSerie, e.CTPSUF, false) +
                     QStringLiteral(", trabalhou ") + QStringLiteral("em minha residência no período de ") +
                     TextoPeriodo(e.DtAdmissao, e.DtDemissao) +
                     QStringLiteral(", tendo revelado, durante esse período, ") +
@@ -250,7 +259,7 @@ QString TfReports::EntregaCTPS(const QString& AMatricula, const QString& ALocalD
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
     DefineSimples(QStringLiteral("Texto"),
                   QStringLiteral("Declaro haver recebido de ") + e.Nome.toUpper() + QStringLiteral(", a ") +
-                      CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
+                      CTPSFrase(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
                       QStringLiteral(", para fazer as anotações determinadas pela legislação em vigor.") + Quebra);
     DefineTexto(QStringLiteral("No_Empregador"), e.NoEmpregador);
     DefineTexto(QStringLiteral("CPF_Empregador"), TextoCPF(e.CPFEmpregador));
@@ -267,7 +276,7 @@ QString TfReports::RestituicaoCTPS(const QString& AMatricula, const QString& ALo
     if (!LeEmpregadoDocumento(AMatricula, e)) return Vazio;
     DefineSimples(QStringLiteral("Texto"),
                   QStringLiteral("Recebi de ") + e.NoEmpregador.toUpper() + QStringLiteral(", a ") +
-                      CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
+                      CTPSFrase(e.CTPSNumero, e.CTPSSerie, e.CTPSUF) +
                       QStringLiteral(", com as devidas anotações legais.") + Quebra);
     DefineTexto(QStringLiteral("No_Empregado"), e.Nome);
     DefineTexto(QStringLiteral("CTPS_Empregado"), CTPSCarta(e.CTPSNumero, e.CTPSSerie, e.CTPSUF));

@@ -3,7 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace rk {
@@ -13,6 +16,26 @@ namespace {
 const double MmPorPolegada = 25.4;
 
 double Unidades(double mm) { return mm * ResolucaoLayout / MmPorPolegada; }
+
+// How far a page's contents may pass its width, drawn into the right margin.
+const double FolgaLargura = Unidades(1);
+
+// Whether a line of the laid-out document ends where no line may break: inside a
+// word or a number.
+bool PartePalavra(const QTextDocument& d)
+{
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l || l->lineCount() < 2) continue;
+        QTextBoundaryFinder quebras(QTextBoundaryFinder::Line, b.text());
+        for (int i = 0; i + 1 < l->lineCount(); ++i) {
+            const QTextLine linha = l->lineAt(i);
+            quebras.setPosition(linha.textStart() + linha.textLength());
+            if (!quebras.isAtBoundary()) return true;
+        }
+    }
+    return false;
+}
 
 // A document that does not resolve its own pictures from the disk beyond the
 // template's folder: the sources are registered before layout.
@@ -90,6 +113,20 @@ std::unique_ptr<QTextDocument> Preparado::NovoDocumento(const QString& html, dou
     if (altura > 0) d->setPageSize(QSizeF(prvLargura, altura));
     else d->setTextWidth(prvLargura);
     d->setHtml(html);
+    // A table whose columns fill the width, overflowing it by a rounding hair, is
+    // laid out again breaking words anywhere, and a total loses its last digit to a
+    // line of its own. Such a document is laid out breaking words at their
+    // boundaries only, unless it is then really wider than the page.
+    if (PartePalavra(*d)) {
+        QTextOption opcao = d->defaultTextOption();
+        const QTextOption::WrapMode antes = opcao.wrapMode();
+        opcao.setWrapMode(QTextOption::WordWrap);
+        d->setDefaultTextOption(opcao);
+        if (d->idealWidth() > prvLargura + FolgaLargura) {
+            opcao.setWrapMode(antes);
+            d->setDefaultTextOption(opcao);
+        }
+    }
     return d;
 }
 
@@ -136,7 +173,7 @@ void Preparado::PintaPagina(QPainter& p, int n) const
     }
     p.save();
     p.translate(esq, topo + prvAlturaCabecalho - n * prvAlturaCorpo);
-    Desenha(p, *prvCorpo, QRectF(0, n * prvAlturaCorpo, prvLargura, prvAlturaCorpo));
+    Desenha(p, *prvCorpo, QRectF(0, n * prvAlturaCorpo, prvLargura + FolgaLargura, prvAlturaCorpo));
     p.restore();
     if (const QTextDocument* r = Rodape(n)) {
         p.save();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <limits>
 #include <zip.h>
 
 struct TPlanilhaLida {
@@ -15,6 +16,11 @@ struct TPlanilhaLida {
     QHash<QString, QString> Celulas;   // "A1" -> text (a shared string or the value)
     QSet<QString> Numeros;             // the cells that hold a number, not a text
     QString operator()(const QString& ref) const { return Celulas.value(ref); }
+    // A number cell's value; NaN for a text or an empty cell, which no number equals.
+    double Numero(const QString& ref) const
+    {
+        return Numeros.contains(ref) ? Celulas.value(ref).toDouble() : std::numeric_limits<double>::quiet_NaN();
+    }
     bool Ok = false;
 };
 

@@ -266,6 +266,24 @@ TEST_F(ProcessarAvisoPrevio, AvisoIndenizadoGuardaSemInicio)
               "0;0;0");
 }
 
+// An employer without an address: every place-and-date line the window proposes
+// is the date alone, never ", 29 de Fevereiro de 2024". The type changed
+// afterwards proposes it again, and the save of an indemnified notice dates it.
+TEST_F(ProcessarAvisoPrevio, EmpregadorSemCidadePropoeSoAData)
+{
+    Executa({"insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF) values (2, 'Rui Prado', '11144477735')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO) values "
+             "(43, 'Duda', 2, 1, '01.03.2023', 'A')"});
+    auto* f = Abre<TfProcessarAvisoPrevio>();
+    Inclui(f, "43", "Empregador", "Trabalhado", "01032024");
+    EXPECT_EQ(f->edLocalData->text(), "29 de Fevereiro de 2024");
+    Escolhe(f->edTipo, "Indenizado");
+    EXPECT_EQ(f->edLocalData->text(), "1 de Março de 2024");
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_TRUE(Linha(43).endsWith(";1 de Março de 2024")) << Linha(43).toStdString();
+}
+
 TEST_F(ProcessarAvisoPrevio, RecusasDoInicioEDaIniciativa)
 {
     auto* f = Abre<TfProcessarAvisoPrevio>();

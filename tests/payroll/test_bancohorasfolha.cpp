@@ -210,9 +210,14 @@ TEST_F(BancoHorasFolha, PrimeirasQuarentaHorasPagasMesmoMarcadasParaOBanco)
     const TPlanilhaLida p = LePlanilha(PastaWork + "Apuracao_HoraExtra_2025_08_Marta.xlsx");
     ASSERT_TRUE(p.Ok);
     EXPECT_EQ(p("W4"), "HE banco de horas");
-    EXPECT_EQ(p("A8") + "|" + p("D8") + "|" + p("S8") + "|" + p("W8"), "04/08/2025||5,00|0,00");
-    EXPECT_EQ(p("A18") + "|" + p("D18") + "|" + p("S18") + "|" + p("W18"), "14/08/2025|Bco Horas|0,00|5,00");
-    EXPECT_EQ(p("A36") + "|" + p("S36") + "|" + p("W36"), "TOTAIS|40,00|10,00");
+    const auto linha = [&](int n) {
+        const QString l = QString::number(n);
+        return p("A" + l) + "|" + p("D" + l) + "|" + FormataNumero(p.Numero("S" + l), 2) + "|" +
+               FormataNumero(p.Numero("W" + l), 2);
+    };
+    EXPECT_EQ(linha(8), "04/08/2025||5,00|0,00");
+    EXPECT_EQ(linha(18), "14/08/2025|Bco Horas|0,00|5,00");
+    EXPECT_EQ(linha(36), "TOTAIS||40,00|10,00");
     // The flags stay on the days of the month grid: the law, not the user, pays them.
     EXPECT_EQ(cartao->Cartao()->cdsData->Locate(QStringLiteral("DATA"), D(4, 8, 2025)), true);
     EXPECT_EQ(cartao->Cartao()->DiaAtual().Situacao, "Bco Horas");

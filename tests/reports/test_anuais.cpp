@@ -237,6 +237,143 @@ TEST_F(Anuais, FeriasRepartidasPelosMeses)
     EXPECT_NEAR(creditos, 1500 + 500 + 550 + 83.33, 1e-9);
 }
 
+// Alimony withheld from the salary, the 13th and a vacation: each block has its
+// column, its debits are the sum of its columns and each net is the payslip's.
+// The figures are the issue's: a 3.000,00 salary paid 3.000,00 - 253,41 - 549,32;
+// a 6.000,00 13th less 649,60 + 256,46 + 1.018,79 (and the advance of 3.000,00);
+// a vacation of 8.000,00 less 929,60 + 629,23 + 1.288,23.
+TEST_F(Anuais, PensaoEmColunaPropriaEmCadaQuadro)
+{
+    Executa({
+        "insert into SALARIO (MATRICULA, ANO, MES) values (7, 2025, 1)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2025, 11)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2025, 12)",
+        "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS, "
+        "QT_DIAS_CONVERTIDOS, VR_INSS_EMPREGADO, IC_PROCESSAMENTO) values (7, 2025, 7, 1, '01.07.2025', "
+        "'30.07.2025', 30, 0, 929.60, 1)",
+    });
+    const auto ferias = [](int item, const char* rubrica, double valor) {
+        return QString("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, "
+                       "VR_RUBRICA) values (7, 2025, 7, 1, %1, '%2', %3)")
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2);
+    };
+    Executa({
+        Salario(2025, 1, 1, "1.001", 3000), Salario(2025, 1, 2, "2.001", 253.41), Salario(2025, 1, 3, "2.013", 549.32),
+        Decimo(2025, 11, 1, 1, "1.006", 3000), Decimo(2025, 12, 2, 1, "1.007", 6000),
+        Decimo(2025, 12, 2, 2, "2.010", 649.60), Decimo(2025, 12, 2, 3, "2.011", 256.46),
+        Decimo(2025, 12, 2, 4, "2.013", 1018.79), Decimo(2025, 12, 2, 5, "2.015", 3000),
+        ferias(1, "1.002", 6000), ferias(2, "1.003", 2000), ferias(3, "2.008", 929.60), ferias(4, "2.009", 629.23),
+        ferias(5, "2.013", 1288.23),
+    });
+    TfReports m;
+    ASSERT_EQ(Extrato(m, "True", "frx", "2025"), "frx");
+    ASSERT_EQ(captura.linhas.size(), 12u);
+    const struct {
+        int mes;
+        const char *pensao, *debitos, *liquido;
+        double vrPensao, vrDebitos, vrLiquido;
+    } casos[] = {
+        {1, "SAL_PENSAO", "DEBITOS_SALARIO", "LIQUIDO_SALARIO", 549.32, 802.73, 2197.27},
+        {12, "DEC_PENSAO", "DEBITOS_DECIMO", "LIQUIDO_DECIMO", 1018.79, 4924.85, 1075.15},
+        {7, "FER_PENSAO", "DEBITOS_FERIAS", "LIQUIDO_FERIAS", 1288.23, 2847.06, 5152.94},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pensao);
+        const QVariantMap& l = captura.linhas[size_t(c.mes - 1)];
+        EXPECT_NEAR(V(l, c.pensao), c.vrPensao, 1e-9);
+        EXPECT_NEAR(V(l, c.debitos), c.vrDebitos, 1e-9);
+        EXPECT_NEAR(V(l, c.liquido), c.vrLiquido, 1e-9);
+    }
+    // The 13th of the year less everything withheld from it: what the employee got,
+    // the advance of November and December's net together.
+    const QVariantMap& dezembro = captura.linhas[11];
+    EXPECT_NEAR(V(dezembro, "CREDITOS_DECIMO_TOTAL"), 6000, 1e-9);
+    EXPECT_NEAR(V(dezembro, "DEBITOS_DECIMO_TOTAL"), 1924.85, 1e-9);
+    EXPECT_NEAR(V(dezembro, "LIQUIDO_DECIMO_TOTAL"), 4075.15, 1e-9);
+    EXPECT_NEAR(V(captura.linhas[10], "LIQUIDO_DECIMO") + V(dezembro, "LIQUIDO_DECIMO"), 4075.15, 1e-9);
+
+    // On paper every amount whole, the vacation's TOTAIS line too (its IRRF once
+    // lost its last digit to a line of its own).
+    const QString pdf = Extrato(m, "True", "pdf", "2025");
+    const QStringList linhas = TextoPdf(pdf).split(u'\n');
+    const QStringList totais = linhas.filter(QStringLiteral("TOTAIS"));
+    ASSERT_EQ(totais.size(), 3) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(totais[2].simplified(),
+              QStringLiteral("TOTAIS 6.000,00 2.000,00 0,00 0,00 0,00 8.000,00 929,60 629,23 0,00 1.288,23 2.847,06 "
+                             "5.152,94 0,00 0,00 0,00"))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(totais[1].simplified().contains(QStringLiteral("649,60 256,46 3.000,00 1.018,79 4.924,85")))
+        << totais[1].toStdString();
+    EXPECT_TRUE(
+        totais[0].simplified().contains(QStringLiteral("253,41 0,00 0,00 0,00 0,00 0,00 549,32 802,73 2.197,27")))
+        << totais[0].toStdString();
+    GravaImagens(pdf, "eSocialExtratoAnualPensao");
+}
+
+// A termination that finished the 13th: the year's 13th is the termination's, which
+// holds it whole (the 3.000,00 the run paid is repaid there, 2.102), with what the
+// run and the termination withheld; from the termination's month on. Without the
+// INSS replacement in the credits, the year's net keeps it, as every net does.
+TEST_F(Anuais, DecimoDoAnoTerminadoPelaRescisao)
+{
+    Executa({
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 1, 2025, 11)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values (7, 2, 2025, 12)",
+        "insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '19.12.2025')",
+    });
+    const auto verba = [](int item, const char* rubrica, double valor) {
+        return QStringLiteral("insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
+                              "QUANTIDADE, DC, TRIBUTACAO) values (7, %1, '%2', 'x', %3, 0, '%4', 'SSS')")
+            .arg(item)
+            .arg(QLatin1String(rubrica))
+            .arg(valor, 0, 'f', 2)
+            .arg(QLatin1String(rubrica[0] == '2' ? "D" : "C"));
+    };
+    Executa({
+        Decimo(2025, 11, 1, 1, "1.006", 1500), Decimo(2025, 12, 2, 1, "1.007", 3000),
+        Decimo(2025, 12, 2, 2, "1.011", 20), Decimo(2025, 12, 2, 3, "2.010", 253.41),
+        Decimo(2025, 12, 2, 4, "2.013", 549.32), Decimo(2025, 12, 2, 5, "2.015", 1500),
+        verba(1, "1.050", 1900), verba(2, "1.063", 3000), verba(3, "1.070", 250), verba(4, "1.011", 5),
+        verba(5, "2.102", 3000), verba(6, "2.114", 30), verba(7, "2.122", 43.32), verba(8, "2.113", 150),
+    });
+    TfReports m;
+    struct Caso {
+        const char* reposicao;
+        double creditos, liquido;
+    } const casos[] = {
+        // 3.250,00 + 25,00 of INSS replaced; 253,41 + 549,32 + 30,00 + 43,32 withheld.
+        {"True", 3275, 3275 - 876.05},
+        {"False", 3250, 3275 - 876.05},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.reposicao);
+        ASSERT_EQ(Extrato(m, c.reposicao, "frx", "2025"), "frx");
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const QVariantMap& dezembro = captura.linhas[11];
+        EXPECT_NEAR(V(dezembro, "CREDITOS_DECIMO_TOTAL"), c.creditos, 1e-9);
+        EXPECT_NEAR(V(dezembro, "DEBITOS_DECIMO_TOTAL"), 876.05, 1e-9);
+        EXPECT_NEAR(V(dezembro, "LIQUIDO_DECIMO_TOTAL"), c.liquido, 1e-9);
+        // The termination's 13th stays among its own credits and debits.
+        EXPECT_NEAR(V(dezembro, "CREDITOS_RESCISAO"), 1900 + 3000 + 250 + 5, 1e-9);
+        EXPECT_NEAR(V(dezembro, "DEBITOS_RESCISAO"), 3000 + 30 + 43.32 + 150, 1e-9);
+    }
+    // A termination in October after the advance: the year's 13th from October on.
+    Executa({"delete from DECIMO where ID_PARCELA = 2", "delete from CONTRACHEQUE_DECIMO where ID_PARCELA = 2",
+             "update RESCISAO set DT_RESCISAO = '31.10.2025'", "delete from DECIMO where MES = 11",
+             "update CONTRACHEQUE_DECIMO set MES = 7", "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES) values "
+             "(7, 1, 2025, 7)"});
+    ASSERT_EQ(Extrato(m, "True", "frx", "2025"), "frx");
+    for (int mes : {9, 10, 11, 12}) {
+        SCOPED_TRACE(mes);
+        const QVariantMap& l = captura.linhas[size_t(mes - 1)];
+        EXPECT_NEAR(V(l, "CREDITOS_DECIMO_TOTAL"), mes < 10 ? 0 : 3255, 1e-9);
+        EXPECT_NEAR(V(l, "DEBITOS_DECIMO_TOTAL"), mes < 10 ? 0 : 73.32, 1e-9);
+        EXPECT_NEAR(V(l, "LIQUIDO_DECIMO_TOTAL"), mes < 10 ? 0 : 3181.68, 1e-9);
+    }
+}
+
 TEST_F(Anuais, ExtratoSemDados)
 {
     Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (7, 2023, 3)"});

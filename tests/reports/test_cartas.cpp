@@ -102,24 +102,45 @@ TEST_F(Cartas, CarteiraNasCartasENaReferencia)
     EXPECT_EQ(m.frxReport.variable("Texto").left(13), "'Declaro que ");
     EXPECT_EQ(Var(m, "Destinatario"), "Sr. Pedro");
 
-    // The booklet text pads number and series; an employee without one has it
-    // "não informada", as every document says.
+    // The booklet text pads number and series. An employee without one: the
+    // sentences say in words that it was not given, the line under the signature
+    // reads "CTPS não informada", as every document's field does.
     struct Caso {
         const char* matricula;
-        const char* ctps;
+        const char* frase;    // inside the sentences
+        const char* rotulo;   // under the signature
     } const casos[] = {
-        {"9", "CTPS Número 00123 Série 00007 SP"},
-        {"10", "CTPS Número 45678 Série 00012 RJ"},
-        {"7", "CTPS não informada"},
+        {"9", "CTPS Número 00123 Série 00007 SP", "CTPS Número 00123 Série 00007 SP"},
+        {"10", "CTPS Número 45678 Série 00012 RJ", "CTPS Número 45678 Série 00012 RJ"},
+        {"7", "CTPS de número e série não informados", "CTPS não informada"},
     };
     for (const Caso& c : casos) {
         ASSERT_EQ(m.EntregaCTPS(c.matricula, "", "", "frx", false, 0), "frx");
-        EXPECT_TRUE(Var(m, "Texto").contains(QStringLiteral(", a %1, para fazer").arg(QString::fromUtf8(c.ctps))))
+        EXPECT_TRUE(Var(m, "Texto").contains(QStringLiteral(", a %1, para fazer").arg(QString::fromUtf8(c.frase))))
             << qPrintable(Var(m, "Texto"));
         ASSERT_EQ(m.RestituicaoCTPS(c.matricula, "", "", "frx", false, 0), "frx");
-        EXPECT_EQ(Var(m, "Texto"), "Recebi de MARIA D'ÁVILA, a " + QString::fromUtf8(c.ctps) +
+        EXPECT_EQ(Var(m, "Texto"), "Recebi de MARIA D'ÁVILA, a " + QString::fromUtf8(c.frase) +
                                        ", com as devidas anotações legais." + CRLF);
-        EXPECT_EQ(Var(m, "CTPS_Empregado"), QString::fromUtf8(c.ctps));
+        EXPECT_EQ(Var(m, "CTPS_Empregado"), QString::fromUtf8(c.rotulo));
+    }
+    ASSERT_EQ(m.CartaReferencia("7", "Sr. Pedro", "", "", "frx", false, 0), "frx");
+    EXPECT_TRUE(Var(m, "Texto").startsWith(
+        "Declaro que JOSÉ DA SILVA, portador(a) da CTPS de número e série não informados, trabalhou em minha "))
+        << qPrintable(Var(m, "Texto"));
+    // No sentence of any letter reads "a CTPS não informada".
+    for (const auto& carta : std::initializer_list<std::function<QString()>>{
+             [&] { return m.CartaReferencia("7", "", "", "", "frx", false, 0); },
+             [&] { return m.CartaAdvertencia("7", "Falta", "1", "", "", "frx", false, 0); },
+             [&] { return m.CartaSuspensao("7", "Falta", "3", "06/05/2024", "", "", "frx", false, 0); },
+             [&] { return m.SolicitacaoAbono("7", "", "", "frx", false, 0); },
+             [&] { return m.DeclaracaoQuitacao("7", "", "", "frx", false, 0); },
+             [&] { return m.EntregaCTPS("7", "", "", "frx", false, 0); },
+             [&] { return m.RestituicaoCTPS("7", "", "", "frx", false, 0); },
+             [&] { return m.SolicitacaoValeTransporte("7", "2", "", "", "frx", false, 0); },
+             [&] { return m.DesistenciaValeTransporte("7", "Dorme", "", "", "frx", false, 0); },
+         }) {
+        ASSERT_EQ(carta(), "frx");
+        EXPECT_FALSE(Var(m, "Texto").contains("CTPS não informada")) << qPrintable(Var(m, "Texto"));
     }
     ASSERT_EQ(m.EntregaCTPS("9", "", "", "frx", false, 0), "frx");
     EXPECT_EQ(Var(m, "Texto"), "Declaro haver recebido de ANA LIMA, a CTPS Número 00123 Série 00007 SP, para fazer as "

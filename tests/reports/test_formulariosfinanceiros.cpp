@@ -168,6 +168,30 @@ TEST_F(FormulariosII, FinanceirosEmpregadoDeOutroEmpregadorTrazEmpregadorReciboE
     delete f;
 }
 
+// An employer without a full address: the place-and-date line the windows propose
+// leaves out what is missing, never ", , 13 de Dezembro de 2026".
+TEST_F(FormulariosII, LocalEDataSemEnderecoDoEmpregador)
+{
+    Executa({"insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF) values (4, 'Rui Prado', '39053344705')",
+             "insert into EMPREGADOR (ID_EMPREGADOR, NOME, CPF, CIDADE) values (5, 'Ivo Melo', '11144477735', "
+             "'Niterói')"});
+    auto* fin = Abre<TfFormulariosFinanceiros>();
+    auto* es = Abre<TfFormularios_eSocial>();
+    const struct {
+        const char* empregador;
+        const char* localData;
+    } casos[] = {{"4", "13 de Dezembro de 2026"}, {"5", "Niterói, 13 de Dezembro de 2026"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empregador);
+        Digita(fin, fin->edIdEmpregador, QString::fromLatin1(c.empregador));
+        Digita(es, es->edIdEmpregador, QString::fromLatin1(c.empregador));
+        EXPECT_EQ(fin->edLocalData5->text(), QString::fromUtf8(c.localData));
+        EXPECT_EQ(es->edLocalData->text(), QString::fromUtf8(c.localData));
+    }
+    delete fin;
+    delete es;
+}
+
 TEST_F(FormulariosII, FinanceirosReciboLinhaDoDocumentoPorEmitenteEUmaCopia)
 {
     auto* f = Abre<TfFormulariosFinanceiros>();
@@ -509,12 +533,12 @@ TEST_F(FormulariosII, FinanceirosExtratoAnualDeHomonimosMostraAMatricula)
     delete f;
 }
 
-// Without a printer, the year's statements of every active employee of an
-// employer: Visualizar with the employer alone writes one file per active
-// employee (a PDF where the preview is chosen), named after each one, opens none
-// and says which were written. Vera, dismissed, gets none; the eSocial window's
-// annual statement does the same.
-TEST_F(FormulariosII, VisualizarSoComEmpregadorGravaUmArquivoPorAtivo)
+// Without a printer, the year's statements of every employee of an employer paid
+// in the year: Visualizar with the employer alone writes one file per employee (a
+// PDF where the preview is chosen), named after each one, opens none and says how
+// many were written and where. Vera, dismissed in 2024, gets none for 2025; the
+// eSocial window's annual statement does the same.
+TEST_F(FormulariosII, VisualizarSoComEmpregadorGravaUmArquivoPorEmpregadoDoAno)
 {
     QStringList sqls;
     for (int matricula : {10, 11, 12}) {
@@ -563,17 +587,53 @@ TEST_F(FormulariosII, VisualizarSoComEmpregadorGravaUmArquivoPorAtivo)
         EXPECT_EQ(escritos, ordenados);
         EXPECT_EQ(SeamTeste().Contagem("documento"), 0);  // nothing opened
         EXPECT_EQ(seam.chamadas.size(), 0u);               // nothing previewed
-        const QStringList mensagens = Mensagens();
-        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
-        EXPECT_TRUE(mensagens[0].startsWith("Documentos gravados, um por empregado, em:\n"))
-            << mensagens[0].toStdString();
-        for (const QString& e : esperados)
-            EXPECT_TRUE(mensagens[0].contains(QDir::toNativeSeparators(PastaWork + e))) << e.toStdString();
+        EXPECT_EQ(Mensagens(), QStringList{"2 documentos gravados, um por empregado, na pasta:\n" +
+                                           QDir::toNativeSeparators(QDir(PastaWork).absolutePath())});
     }
     // The next export alone is opened for the user again.
     EXPECT_TRUE(Relatorios().pubAbrirExportacao);
     delete fin;
     delete es;
+}
+
+// A file that cannot be written (a folder holds its name) ends the run: the message
+// names whose failed and why, says how many were written and where, and whose were
+// not written, the one that failed and those after it.
+TEST_F(FormulariosII, VisualizarSoComEmpregadorDizQuaisNaoForamGravados)
+{
+    QStringList sqls{"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO, "
+                     "SALARIO) values (13, 'Tiago Reis', 3, 1, '01.02.2023', 'A', 1518)"};
+    for (int matricula : {10, 11, 13}) {
+        sqls << QStringLiteral("insert into SALARIO (MATRICULA, ANO, MES) values (%1, 2025, 3)").arg(matricula);
+        sqls << QStringLiteral("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, "
+                               "DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO) values (%1, 2025, 3, 1, '1.001', "
+                               "'Salário', 1518, 30, 'C', 'SSS')")
+                    .arg(matricula);
+    }
+    Executa(sqls);
+    const QString rita = PastaWork + "2025_eSocial_Extrato_Anual_Salarios_RitaSouza.pdf";
+    ASSERT_TRUE(QDir().mkpath(rita));
+    TfReports m;
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    Digita(f, f->edIdEmpregador, "3");
+    f->edAno3->setValue(2025);
+    f->rbPDF->setChecked(true);
+    QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+    // By name: Lucas is written, Rita fails, Tiago is not tried.
+    const QString lucas = PastaWork + "2025_eSocial_Extrato_Anual_Salarios_LucasDias.pdf";
+    EXPECT_TRUE(QFileInfo(lucas).isFile());
+    EXPECT_FALSE(QFileInfo::exists(PastaWork + "2025_eSocial_Extrato_Anual_Salarios_TiagoReis.pdf"));
+    const QStringList mensagens = Mensagens();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens[0].startsWith("Erro ao gravar o documento de 10 - Rita Souza:\nErro ao gravar o arquivo " +
+                                        QDir::toNativeSeparators(rita) + ": "))
+        << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].endsWith("\n\nDocumento gravado em:\n" + QDir::toNativeSeparators(lucas) +
+                                      "\n\nNão gravados (2): 10 - Rita Souza, 13 - Tiago Reis."))
+        << mensagens[0].toStdString();
+    EXPECT_EQ(SeamTeste().Contagem("documento"), 0);
+    QDir(rita).removeRecursively();
+    delete f;
 }
 
 // The annual statement's 13th block, printed from the page: the year's net is the

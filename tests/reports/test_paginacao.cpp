@@ -196,3 +196,42 @@ TEST(PaginacaoRelatorio, EstiloDoModeloParcialValeParaAPagina)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("linha 4"))) << qPrintable(e.Message());
     }
 }
+
+// A wide table whose columns only just fit the page: Qt lays such a table out a
+// second time breaking words anywhere when its widths overflow by a rounding hair,
+// and a column's total then lost its last digit to a line of its own ("629,2" and
+// "3"). The vacation block of the annual statement, as it was, with large totals.
+TEST(PaginacaoRelatorio, TabelaLargaNaoPartePalavras)
+{
+    const QString numeros = QStringLiteral("119.999,88 119.999,88 119.999,88 39.999,96 119.999,88 519.999,48 "
+                                           "119.999,88 119.999,88 0,00 359.999,64 159.999,84 99.999,90 9.999,99 "
+                                           "89.999,91");
+    QString linhaTotais = QStringLiteral("<tr><td align=\"right\"><b>TOTAIS</b></td>");
+    QString linhaMes = QStringLiteral("<tr><td>Dezembro</td>");
+    for (const QString& n : numeros.split(u' ')) {
+        linhaTotais += QStringLiteral("<td class=\"v\"><b>%1</b></td>").arg(n);
+        linhaMes += QStringLiteral("<td class=\"v\">9.999,99</td>");
+    }
+    linhaTotais += QStringLiteral("</tr>");
+    linhaMes += QStringLiteral("</tr>");
+    const QString modelo =
+        QStringLiteral("<!--rk\npage: A4 landscape\nmargins: 8 8 8 8\nfont: DejaVu Sans 6.5\n-->\n"
+                       "<style>\ntable.caixa { border-collapse: collapse; border-color: #000000; border-style: solid; }\n"
+                       "table.caixa td { border-color: #000000; border-style: solid; }\n"
+                       "table.caixa th { border-color: #000000; border-style: solid; background-color: #e6e6e6; "
+                       "font-size: 7pt; }\ntd.v { text-align: right; }\n</style>\n"
+                       "<table class=\"caixa\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n"
+                       "<thead><tr><th width=\"9%\">MÊS</th><th>Salário Férias</th><th>1/3 Férias</th><th>Abono "
+                       "Pecuniário</th><th>Reposição INSS</th><th>Outros Créditos</th><th>Total Créditos</th>"
+                       "<th>INSS</th><th>IRRF</th><th>Outros Débitos</th><th>Total Débitos</th><th>Líquido</th>"
+                       "<th>Rescisão Créditos</th><th>Rescisão Débitos</th><th>Rescisão Líquido</th></tr></thead>\n") +
+        linhaMes.repeated(12) + linhaTotais + QStringLiteral("\n</table>\n");
+    rk::Report r;
+    r.loadFromText(modelo, PastaTeste() + QStringLiteral("Larga.fr3"), PastaTeste());
+    r.prepare();
+    const QString pdf = PastaTeste() + QStringLiteral("Larga.pdf");
+    rk::EscrevePdf(r.paginas(), pdf, {QStringLiteral("Larga"), QStringLiteral("Larivesco")});
+    const QStringList totais = TextoPdf(pdf).split(u'\n').filter(QStringLiteral("TOTAIS"));
+    ASSERT_EQ(totais.size(), 1);
+    EXPECT_EQ(totais[0].simplified(), QStringLiteral("TOTAIS ") + numeros);
+}

@@ -290,12 +290,13 @@ TEST_F(JanelaPonto1236, PlanilhaDe16Colunas)
     EXPECT_EQ(p("A7"), "03/06/2023");
     EXPECT_EQ(p("E7") + "-" + p("H7"), "19:00-08:00");
     EXPECT_EQ(p("A35"), "TOTAIS");
-    EXPECT_EQ(p("I35"), "180,00");
-    EXPECT_EQ(p("J35"), "181,00");
-    EXPECT_EQ(p("K35"), "1,00");
-    EXPECT_EQ(p("N35"), "1,00");
-    EXPECT_EQ(p("O35"), "0,00");
-    EXPECT_EQ(p("P35"), "0,00");
+    // The totals are numbers.
+    EXPECT_EQ(p.Numero("I35"), 180);
+    EXPECT_EQ(p.Numero("J35"), 181);
+    EXPECT_EQ(p.Numero("K35"), 1);
+    EXPECT_EQ(p.Numero("N35"), 1);
+    EXPECT_EQ(p.Numero("O35"), 0);
+    EXPECT_EQ(p.Numero("P35"), 0);
     EXPECT_EQ(p("Q35"), "");
 }
 

@@ -406,8 +406,8 @@ TEST_F(JanelaAtraso1236, PlanilhaDe11Colunas)
     EXPECT_EQ(p("G9"), "20:00");
     EXPECT_EQ(p("A36"), "30/06/2023");
     EXPECT_EQ(p("A37"), "TOTAIS");
-    EXPECT_EQ(p("I37"), "180,00");
-    EXPECT_EQ(p("J37"), "179,00");
-    EXPECT_EQ(p("K37"), "-1,00");
+    EXPECT_EQ(p.Numero("I37"), 180);
+    EXPECT_EQ(p.Numero("J37"), 179);
+    EXPECT_EQ(p.Numero("K37"), -1);
     EXPECT_EQ(p("L37"), "");
 }

@@ -337,7 +337,7 @@ TEST_F(JanelaAtraso, Planilha)
     EXPECT_EQ(p("A7"), "01/06/2023");
     EXPECT_EQ(p("A36"), "30/06/2023");
     EXPECT_EQ(p("A37"), "TOTAIS");
-    EXPECT_EQ(p("R37"), "-2,50");
+    EXPECT_EQ(p.Numero("R37"), -2.5);
     EXPECT_EQ(Campo("DATA"), "01/06/2023");
 
     // Without an employee nothing is written.

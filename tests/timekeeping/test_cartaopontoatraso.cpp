@@ -196,9 +196,10 @@ TEST_F(CartaoAtrasoBanco, Planilha)
     EXPECT_EQ(p.TextoCelula(7, 1), "01/06/2023");
     EXPECT_EQ(p.TextoCelula(36, 1), "30/06/2023");
     EXPECT_EQ(p.TextoCelula(37, 1), "TOTAIS");
-    EXPECT_EQ(p.TextoCelula(37, 13), "88,00");
-    EXPECT_EQ(p.TextoCelula(37, 16), "85,50");
-    EXPECT_EQ(p.TextoCelula(37, 18), "-2,50");
+    // The totals are numbers, as the hours of the days above them.
+    EXPECT_EQ(p.TextoCelula(37, 13), "88.00");
+    EXPECT_EQ(p.TextoCelula(37, 16), "85.50");
+    EXPECT_EQ(p.TextoCelula(37, 18), "-2.50");
     EXPECT_EQ(p.TextoCelula(37, 19), "");
 }
 

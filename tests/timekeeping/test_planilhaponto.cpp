@@ -1,4 +1,5 @@
 #include "bancoponto.h"
+#include "leestilosplanilha.h"
 #include "leplanilha.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/planilhaponto.h"
@@ -102,11 +103,28 @@ TEST_F(PlanilhaPonto, MesDoCartaoComUmDiaDigitado)
     EXPECT_EQ(p("A5"), "01/06/2023");
     EXPECT_EQ(p("A34"), "30/06/2023");
     EXPECT_EQ(p("A35"), "TOTAIS");
-    EXPECT_EQ(p("M35"), "88,00");
-    EXPECT_EQ(p("N35"), "88,00");
-    EXPECT_EQ(p("Q35"), "0,50");
-    EXPECT_EQ(p("R35"), "-0,25");
-    EXPECT_EQ(p("S35"), "0,50");
+    // Hours are numbers shown with two decimals, each total the sum of its column.
+    const TEstilosPlanilha estilos = LeEstilosPlanilha(arquivo);
+    const struct {
+        const char* coluna;
+        double total;
+    } horas[] = {{"M", 88}, {"N", 88}, {"O", 88.5}, {"P", 87.75}, {"Q", 0.5}, {"R", -0.25}, {"S", 0.5}, {"V", 0}};
+    for (const auto& h : horas) {
+        SCOPED_TRACE(h.coluna);
+        double soma = 0;
+        for (int linha = 5; linha <= 35; ++linha) {
+            const QString ref = QString::fromLatin1(h.coluna) + QString::number(linha);
+            EXPECT_TRUE(p.Numeros.contains(ref)) << ref.toStdString() << " " << p(ref).toStdString();
+            EXPECT_EQ(estilos(ref).FormatoNumero, "#,##0.00") << ref.toStdString();
+            if (linha < 35) soma += p(ref).toDouble();
+        }
+        const QString total = QString::fromLatin1(h.coluna) + QStringLiteral("35");
+        EXPECT_DOUBLE_EQ(p(total).toDouble(), h.total);
+        EXPECT_NEAR(soma, h.total, 1e-9);
+    }
+    // The captions and the texts stay texts.
+    EXPECT_FALSE(p.Numeros.contains("M4"));
+    EXPECT_FALSE(p.Numeros.contains("A5"));
 
     // July: 31 days, totals in row 36; a second run replaces the file.
     Abre(7, 2023);

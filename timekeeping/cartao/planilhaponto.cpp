@@ -95,10 +95,13 @@ TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabe
     const int empregado = p.RegistraFormato({10, QStringLiteral("DCE6F1"), A::Padrao, false, true});
     const int cabecalhoTexto = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, true, true});
     const int cabecalhoHoras = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Direita, true, true});
+    // Hours are numbers, shown with two decimals, so that the columns can be summed.
+    const QString horas = QStringLiteral("#,##0.00");
+    const int totalHoras = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Direita, false, true, horas});
     const int dia = p.RegistraFormato({8});
-    const int diaHoras = p.RegistraFormato({8, {}, A::Direita});
+    const int diaHoras = p.RegistraFormato({8, {}, A::Direita, false, false, horas});
     const int ultimoDia = p.RegistraFormato({8, {}, A::Padrao, false, true});
-    const int ultimoDiaHoras = p.RegistraFormato({8, {}, A::Direita, false, true});
+    const int ultimoDiaHoras = p.RegistraFormato({8, {}, A::Direita, false, true, horas});
 
     const int linhaTitulos = int(cabecalho.size()) + 2;   // the program's name, the header rows
     QList<double> somas(quantas, 0.0);
@@ -109,16 +112,17 @@ TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabe
         for (int c = 0; c < quantas; ++c) {
             const TColunaPlanilha& col = colunas[c];
             if (col.Horas) {
-                const double h = col.Horas(d);
+                // As shown: the totals are the sums of the cells above them.
+                const double h = ArredondaValor(col.Horas(d), 2);
                 somas[c] += h;
-                p.Texto(linha, c + 1, TextoHorasPlanilha(h), ultimo ? ultimoDiaHoras : diaHoras);
+                p.Numero(linha, c + 1, h, ultimo ? ultimoDiaHoras : diaHoras);
             } else {
                 p.Texto(linha, c + 1, col.Texto(d.Dia), ultimo ? ultimoDia : dia);
             }
         }
     }
     for (int c = 0; c < quantas; ++c) {
-        if (colunas[c].Horas) p.Texto(linha, c + 1, TextoHorasPlanilha(somas[c]), cabecalhoHoras);
+        if (colunas[c].Horas) p.Numero(linha, c + 1, ArredondaValor(somas[c], 2), totalHoras);
         else p.Vazia(linha, c + 1, cabecalhoTexto);
     }
     p.Texto(linha, 1, QStringLiteral("TOTAIS"), cabecalhoTexto);

@@ -6,12 +6,13 @@
 #include <QMap>
 
 // The month grid of a time card as a spreadsheet: the title rows, a row per day in
-// grid order and the totals of the hour columns. Every cell is text; hours read
-// "#,##0.00" with a decimal comma.
+// grid order and the totals of the hour columns. Hours are numbers to two decimals
+// shown "#,##0.00", so the columns can be summed; the other cells are text.
 
 // "Apuracao_HoraExtra_2023_06_Ana.xlsx": arquivoEmpregado is the employee's file
 // token (NomeArquivoEmpregado), so that namesakes get a sheet each.
 QString NomePlanilhaPonto(int ano, int mes, const QString& arquivoEmpregado);
+// Hours as the title rows write them: "1.234,56".
 QString TextoHorasPlanilha(double horas);
 
 // A day of the overtime cards' sheets: the grid's day with its overtime as the

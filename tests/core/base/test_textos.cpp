@@ -103,6 +103,25 @@ TEST(Textos, CarteiraDeTrabalho)
             << c.numero << "/" << c.serie << "/" << c.uf;
 }
 
+// A place-and-date line from what the register holds: a missing city or state
+// leaves no stray separator.
+TEST(Textos, JuntaPreenchidos)
+{
+    struct Caso {
+        QStringList partes;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {{"Campinas", "SP", "1 de Maio de 2025"}, "Campinas, SP, 1 de Maio de 2025"},
+        {{"", "", "1 de Maio de 2025"}, "1 de Maio de 2025"},
+        {{" Campinas ", " ", "1 de Maio de 2025"}, "Campinas, 1 de Maio de 2025"},
+        {{"", "SP", ""}, "SP"},
+        {{"", " "}, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(JuntaPreenchidos(c.partes, QStringLiteral(", ")), T(c.esperado)) << c.partes.join('|').toStdString();
+}
+
 TEST(Mascaras, TextosDasMascaras)
 {
     EXPECT_EQ(RetornaMascara(T("data")), "!99/99/9999;1; ");
