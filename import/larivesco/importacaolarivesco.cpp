@@ -330,14 +330,17 @@ const QSet<QString>& TImportacaoLarivesco::LinhasGuardadas(const QString& tabela
     return *gravadas;
 }
 
-void TImportacaoLarivesco::GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha)
+void TImportacaoLarivesco::GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, bool nova)
 {
-    const QString chave = linha.trimmed().toUpper();
-    LinhasGuardadas(tabela, matricula);
-    ExecutaSQL(QStringLiteral("update or insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?) "
-                              "matching (MATRICULA, TABELA, CHAVE)"),
-               {matricula, tabela, chave});
-    prvLinhasGravadas[tabela + u' ' + QString::number(matricula)].insert(chave);
+    // Not added to those read: a line stands once in a run (the keyed write
+    // finds its own row again), and a large file would hold every line in memory.
+    const QVariantList valores{matricula, tabela, linha.trimmed().toUpper()};
+    if (nova)
+        ExecutaSQL(QStringLiteral("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?)"), valores);
+    else
+        ExecutaSQL(QStringLiteral("update or insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?) "
+                                  "matching (MATRICULA, TABELA, CHAVE)"),
+                   valores);
 }
 
 bool TImportacaoLarivesco::GravaLinhaChaveada(const QString& tabela, qint64 matricula,

@@ -93,11 +93,12 @@ public:
     // The lines of the file that imports wrote into a table for an employee are
     // kept (LINHA_IMPORTACAO, one text per line: its key, or what tells it when the
     // row has no key in the file), so that a row the user deleted or moved is not
-    // written again. Those of the table and employee, read once per run; the lines
-    // this run keeps join them.
+    // written again. Those earlier runs kept for the table and employee, read once
+    // per run.
     const QSet<QString>& LinhasGuardadas(const QString& tabela, qint64 matricula);
-    // Keeps a line as written, on the update transaction.
-    void GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha);
+    // Keeps a line as written, on the update transaction. `nova`: the line is
+    // known to be kept nowhere yet (not among those read, and once in the run).
+    void GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, bool nova = false);
     // The keyed write of a line whose row is keyed by the employee and what the
     // line gives (a day, a month, a kind and a first day). A line written by an
     // earlier import whose row is no longer at its key (the user deleted it, or

@@ -91,12 +91,13 @@ void AvosDosDecimos(TImportacaoLarivesco& imp)
         const TRegAvosDecimo a = imp.Dac().CalculaRegAvosDecimo(QString::number(matricula), inicio,
                                                                  DeQDate(QDate(ano, 12, 31)), false,
                                                                  QStringLiteral("Update"));
-        for (int parcela : it.value())
-            imp.ExecutaSQL(QStringLiteral("update DECIMO set QT_DIAS_TRABALHADOS = ?, QT_FALTAS = ?, "
-                                          "QT_DIAS_AUXILIO_DOENCA = ?, QT_DIAS_LICENCA_MATERNIDADE = ?, QT_AVOS = ? "
-                                          "where MATRICULA = ? and ID_PARCELA = ? and ANO = ?"),
-                           {a.QtDiasTrabalhados, a.QtDiasFaltas, a.QtDiasAuxilioDoenca, a.QtDiasLicencaMaternidade,
-                            a.QtAvos, matricula, parcela, ano});
+        // The instalments written: 1, 2 or both.
+        const QList<int> parcelas = it.value().values();
+        imp.ExecutaSQL(QStringLiteral("update DECIMO set QT_DIAS_TRABALHADOS = ?, QT_FALTAS = ?, "
+                                      "QT_DIAS_AUXILIO_DOENCA = ?, QT_DIAS_LICENCA_MATERNIDADE = ?, QT_AVOS = ? "
+                                      "where MATRICULA = ? and ANO = ? and ID_PARCELA in (?, ?)"),
+                       {a.QtDiasTrabalhados, a.QtDiasFaltas, a.QtDiasAuxilioDoenca, a.QtDiasLicencaMaternidade,
+                        a.QtAvos, matricula, ano, parcelas.first(), parcelas.last()});
     }
     decimos->clear();
 }

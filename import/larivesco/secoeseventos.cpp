@@ -82,10 +82,11 @@ bool JaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matric
         for (const QString& g : guardadas) --(*semLinha)[g.section(u' ', 0, 1)];
         guardado = QVariant::fromValue(semLinha);
     }
-    int& sobram = (*guardado.value<SemLinha>())[linha.section(u' ', 0, 1)];
-    if (sobram <= 0) return false;
-    --sobram;
-    imp.GuardaLinha(tabela, matricula, linha);
+    const SemLinha semLinha = guardado.value<SemLinha>();
+    const auto sobram = semLinha->find(linha.section(u' ', 0, 1));
+    if (sobram == semLinha->end() || *sobram <= 0) return false;
+    --*sobram;
+    imp.GuardaLinha(tabela, matricula, linha, true);
     return true;
 }
 
@@ -156,7 +157,7 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                   "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
                                   "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN') matching (MATRICULA, ID_MOVIMENTO)"),
                    {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica)});
-    imp.GuardaLinha(QStringLiteral("VALE_TRANSPORTE"), matricula, linha);
+    imp.GuardaLinha(QStringLiteral("VALE_TRANSPORTE"), matricula, linha, true);
     return true;
 }
 
@@ -251,7 +252,7 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
                                   "ID_RUBRICA, DESCRICAO, DC, HISTORICO, TRIBUTACAO) "
                                   "values (?, ?, 1, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, ID_MOVIMENTO, ID_ANALITICO)"),
                    {matricula, movimento, data, valor, r.IdRubrica, descricao, dc, l.Campo(6), r.Tributacao});
-    imp.GuardaLinha(QStringLiteral("MOVIMENTO"), matricula, linha);
+    imp.GuardaLinha(QStringLiteral("MOVIMENTO"), matricula, linha, true);
     TContrachequeLarivesco::EsqueceAnaliticos(imp);
     return true;
 }
