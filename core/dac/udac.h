@@ -308,9 +308,10 @@ public:
     double CalculaDiasFeriasProporcionais2(const QString& AMatricula, double AAvos, TDateTime ADtInicio,
                                            TDateTime ADtFim, double ACargaHoraria);
     // 13th-salary avos of the period, with the day counters; bSuspensao counts the
-    // contract-suspension days as absences.
+    // contract-suspension days as absences. The absences and leaves are read on
+    // ATrans: "Update" counts those written and not yet committed.
     TRegAvosDecimo CalculaRegAvosDecimo(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
-                                        bool bSuspensao);
+                                        bool bSuspensao, const QString& ATrans = QStringLiteral("Default"));
     int CalculaAvosDecimo(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef);
     // Vacation avos of the period (0 after more than 180 days of sickness and work
     // accident, or more than 30 of paid leave).
@@ -409,7 +410,8 @@ public:
     void RecuperaDadosReducao(const QString& AMatricula, const QString& AAno, const QString& AMes);
     // Absences without paid rest and the leaves that touch the period, as the
     // counters of the month see them.
-    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim);
+    calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
+                                          const QString& ATrans = QStringLiteral("Default"));
 
 private:
     static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);

@@ -28,23 +28,24 @@ std::vector<calculo::TPeriodo> TfDAC::LePeriodos(const QString& ATabela, const Q
     return periodos;
 }
 
-calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim)
+calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
+                                             const QString& ATrans)
 {
     calculo::TAfastamentos a;
     {
         const std::unique_ptr<TADQuery> q = AbreConsulta(
             QStringLiteral(" select DATA   from FALTA  where MATRICULA = ?    and DATA between ? and ?"
                            "    and IC_JUSTIFICATIVA = 'N'    and IC_REPOUSO = 'N'    and QT_HORAS = 0 "),
-            {AChave.toInt(), udac::DataValor(Dia(ADtIni)), udac::DataValor(Dia(ADtFim))}, kPadrao);
+            {AChave.toInt(), udac::DataValor(Dia(ADtIni)), udac::DataValor(Dia(ADtFim))}, ATrans);
         for (q->First(); !q->Eof(); q->Next()) a.Faltas.push_back(Dia(q->Fields(0)->AsDateTime()));
     }
     auto licenca = [&](const char* tipo) {
         return LePeriodos(QStringLiteral("LICENCA"), QStringLiteral("    and TIPO = ") + TextoSQL(QLatin1String(tipo)),
-                          AChave, ADtIni, ADtFim, kPadrao);
+                          AChave, ADtIni, ADtFim, ATrans);
     };
-    a.AuxilioDoenca = LePeriodos(QStringLiteral("AUXILIO_DOENCA"), {}, AChave, ADtIni, ADtFim, kPadrao);
-    a.LicencaMaternidade = LePeriodos(QStringLiteral("LICENCA_MATERNIDADE"), {}, AChave, ADtIni, ADtFim, kPadrao);
-    a.SuspensaoContrato = LePeriodos(QStringLiteral("SUSPENSAO_CONTRATO"), {}, AChave, ADtIni, ADtFim, kPadrao);
+    a.AuxilioDoenca = LePeriodos(QStringLiteral("AUXILIO_DOENCA"), {}, AChave, ADtIni, ADtFim, ATrans);
+    a.LicencaMaternidade = LePeriodos(QStringLiteral("LICENCA_MATERNIDADE"), {}, AChave, ADtIni, ADtFim, ATrans);
+    a.SuspensaoContrato = LePeriodos(QStringLiteral("SUSPENSAO_CONTRATO"), {}, AChave, ADtIni, ADtFim, ATrans);
     a.AcidenteTrabalho = licenca("01");
     a.LicencaRemunerada = licenca("16");
     a.LicencaNaoRemunerada = licenca("21");
@@ -96,10 +97,10 @@ double TfDAC::CalculaDiasFeriasProporcionais2(const QString& AMatricula, double 
 // ---- avos
 
 TRegAvosDecimo TfDAC::CalculaRegAvosDecimo(const QString& AMatricula, TDateTime ADtIniRef, TDateTime ADtFimRef,
-                                           bool bSuspensao)
+                                           bool bSuspensao, const QString& ATrans)
 {
     QString k;
-    const calculo::TAfastamentos a = Chave(AMatricula, k) ? LeAfastamentos(k, ADtIniRef, ADtFimRef)
+    const calculo::TAfastamentos a = Chave(AMatricula, k) ? LeAfastamentos(k, ADtIniRef, ADtFimRef, ATrans)
                                                           : calculo::TAfastamentos{};
     return calculo::AvosDecimo(a, ADtIniRef, ADtFimRef, bSuspensao);
 }

@@ -134,22 +134,25 @@ bool CriacaoInacabada(TfDAC& dac)
 }
 
 // Whether the schema script of step n is already committed, read from the catalogue:
-// the script runs in one transaction, so the first table, column or key it creates
-// stands for all of it. A script that creates nothing (type changes, drops) can run
-// again and never needs this.
+// the script runs in one transaction, so the first table, column or key it creates,
+// or the first column it drops, stands for all of it. A script that only changes
+// types or drops tables and keys can run again and never needs this.
 bool EsquemaJaFeito(TfDAC& dac, const QStringList& script)
 {
     static const QRegularExpression comentario(QStringLiteral("/\\*.*?\\*/"),
                                                QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cria(
         QStringLiteral("^\\s*(?:CREATE\\s+TABLE\\s+(\\w+)|ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+"
-                       "(?:CONSTRAINT\\s+(\\w+)|(?:COLUMN\\s+)?(\\w+)))"),
+                       "(?:CONSTRAINT\\s+(\\w+)|(?:COLUMN\\s+)?(\\w+))|ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+"
+                       "(?!CONSTRAINT\\b)(?:COLUMN\\s+)?(\\w+))"),
         QRegularExpression::CaseInsensitiveOption);
     const QStringList instrucoes = script.join(u'\n').remove(comentario).split(u';');
     for (const QString& instrucao : instrucoes) {
         const QRegularExpressionMatch m = cria.match(instrucao);
         if (!m.hasMatch()) continue;
         if (!m.captured(1).isEmpty()) return dac.TableCheck(m.captured(1).toUpper(), kDefault);
+        if (!m.captured(5).isEmpty())
+            return !dac.FieldCheck(m.captured(5).toUpper(), m.captured(6).toUpper(), kDefault);
         if (!m.captured(3).isEmpty())
             return !dac.ComandoSelect(QStringLiteral(" select first 1 1 from RDB$RELATION_CONSTRAINTS "
                                                      "  where RDB$CONSTRAINT_NAME = ") +

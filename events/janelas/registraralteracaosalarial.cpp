@@ -292,7 +292,7 @@ void TfRegistrarValeTransporte::FormCreate()
     DefineRotulos({{"ID_MOVIMENTO", "ID Movimento"}, {"DATA", "Data"}, {"ANO", "Ano"}, {"MES", "Mês"},
                    {"QUANTIDADE", "Quantidade"}, {"VR_UNITARIO", "Valor Unitário"}});
     // The line of an imported export is the import's, not the user's.
-    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO", "LINHA_IMPORTADA"});
+    OcultaColunas({"QUANTIDADE", "VR_UNITARIO", "ID_RUBRICA", "DESCRICAO", "DC", "TRIBUTACAO"});
 }
 
 QString TfRegistrarValeTransporte::FiltroAdicional() const

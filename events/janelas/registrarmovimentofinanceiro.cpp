@@ -178,7 +178,6 @@ void TfRegistrarMovimentoFinanceiro::FormCreate()
                    {"IC_IRRF", "IRRF?"},
                    {"IC_FGTS", "FGTS?"}});
     // The line of an imported export is the import's, not the user's.
-    OcultaColunas({"LINHA_IMPORTADA"});
     fdm->DSMovimento->DefinicaoCampo(QStringLiteral("VR_MOVIMENTO")).DisplayFormat = QStringLiteral("#,##0.00");
     HabilitaTipos(false);
     Escolhe(rgMovimentoCredito, calculo::ItemCreditoPadrao);

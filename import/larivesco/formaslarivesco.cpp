@@ -2,6 +2,7 @@
 #include "core/base/datahora.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
+#include "core/base/validacao.h"
 #include "platform/excecao.h"
 #include <charconv>
 #include <string>
@@ -94,7 +95,26 @@ TDateTime TLinhaLarivesco::DataObrigatoria(int n) const
 {
     TDateTime d;
     if (!TryStrToDate(Campo(n), d)) Recusa(n, Campo(n), QStringLiteral("uma data"));
+    // The registers refuse it as a typing slip: imported, it would stand where no
+    // register lets the user correct it.
+    if (!DataAceita(ParaQDate(d)))
+        throw Exception(QStringLiteral("o campo %1 (\"%2\") não é uma data de %3 a %4.")
+                            .arg(n)
+                            .arg(Campo(n), DataMinimaAceita().toString(QStringLiteral("dd/MM/yyyy")),
+                                 DataMaximaAceita().toString(QStringLiteral("dd/MM/yyyy"))));
     return d;
+}
+
+void TLinhaLarivesco::ConferePeriodo(int inicio, const QString& significadoInicio, int fim,
+                                     const QString& significadoFim) const
+{
+    const QVariant de = Data(inicio), ate = Data(fim);
+    if (de.isNull() || ate.isNull() || DiaInteiro(ate.toDouble()) >= DiaInteiro(de.toDouble())) return;
+    throw Exception(QStringLiteral("o campo %1 (%2, \"%3\") é anterior ao campo %4 (%5, \"%6\").")
+                        .arg(fim)
+                        .arg(significadoFim, Campo(fim))
+                        .arg(inicio)
+                        .arg(significadoInicio, Campo(inicio)));
 }
 
 double TLinhaLarivesco::Saldo(int n) const
@@ -158,10 +178,14 @@ qint64 TLinhaLarivesco::NaFaixa(int n, const QString& padrao, qint64 minimo, qin
     return v;
 }
 
+int TLinhaLarivesco::AnoMinimo() { return DataMinimaAceita().year(); }
+
+int TLinhaLarivesco::AnoMaximo() { return DataMaximaAceita().year(); }
+
 qint64 TLinhaLarivesco::Ano(int n, const QString& padrao) const
 {
-    return NaFaixa(n, padrao, AnoMinimo, AnoMaximo,
-                   QStringLiteral("um ano (de %1 a %2)").arg(AnoMinimo).arg(AnoMaximo));
+    return NaFaixa(n, padrao, AnoMinimo(), AnoMaximo(),
+                   QStringLiteral("um ano (de %1 a %2)").arg(AnoMinimo()).arg(AnoMaximo()));
 }
 
 qint64 TLinhaLarivesco::Mes(int n, const QString& padrao) const

@@ -39,11 +39,16 @@ public:
     // digits only.
     QVariant Digitos(int n) const;
     // date dd/MM/yyyy; null when empty. Any other text that is no date of the
-    // calendar ("31/02/2024", "abc") refuses the row.
+    // calendar ("31/02/2024", "abc"), and a date the registers refuse (before
+    // 01/01/1900 or after 31/12/2100, DataAceita), refuses the row.
     QVariant Data(int n) const;
     // date, required: a key or a month the row cannot do without; empty refuses
     // the row too.
     TDateTime DataObrigatoria(int n) const;
+    // A period of the row, from field `inicio` to field `fim`, each read as Data:
+    // an end before its start refuses the row, naming both fields. Either one
+    // empty passes.
+    void ConferePeriodo(int inicio, const QString& significadoInicio, int fim, const QString& significadoFim) const;
     // amount: 0 when empty. Any other text that is no number refuses the row, and so
     // does a number below zero: an amount, a base, a rate, hours or a count cannot be
     // one. `significado` names in the message what the field holds.
@@ -82,9 +87,9 @@ public:
         return valor;
     }
 
-    // Years the import takes in a year field.
-    static constexpr int AnoMinimo = 1900;
-    static constexpr int AnoMaximo = 2999;
+    // Years the import takes in a year field: those of the dates it takes.
+    static int AnoMinimo();
+    static int AnoMaximo();
 
 private:
     [[noreturn]] void RecusaNegativo(int n, const QString& significado) const;

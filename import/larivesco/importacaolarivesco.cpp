@@ -171,6 +171,13 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
             }
             if (!tratou) IgnoraLinha();
         }
+        for (const SecaoLarivesco& s : secoes) {
+            if (!s.ConcluiImportacao) continue;
+            prvSecao = &s;
+            prvNumeroLinha = 0;
+            s.ConcluiImportacao(*this);
+        }
+        prvSecao = nullptr;
         LeLinha();
         Encerra();
         prvDac->CommitUpdateTransaction();
@@ -192,7 +199,9 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
         if (prvSecao) {
             const auto* propria = dynamic_cast<const ErroSecaoLarivesco*>(&e);
             linhas << (propria ? propria->Mensagem : prvSecao->MensagemFalha);
-            linhas << QStringLiteral("Linha %1: %2").arg(prvNumeroLinha).arg(propria ? propria->Causa : Causa(e));
+            const QString causa = propria ? propria->Causa : Causa(e);
+            // What a section does after the whole file belongs to no line.
+            linhas << (prvNumeroLinha > 0 ? QStringLiteral("Linha %1: %2").arg(prvNumeroLinha).arg(causa) : causa);
         } else {
             linhas << Causa(e);
         }
@@ -306,6 +315,34 @@ QList<QVector<QVariant>> TImportacaoLarivesco::Linhas(const QString& sql, const 
     return Preparada(sql).Linhas(valores);
 }
 
+const QSet<QString>& TImportacaoLarivesco::LinhasGuardadas(const QString& tabela, qint64 matricula)
+{
+    const QString qual = tabela + u' ' + QString::number(matricula);
+    auto gravadas = prvLinhasGravadas.find(qual);
+    if (gravadas == prvLinhasGravadas.end()) {
+        QSet<QString> lidas;
+        for (const QVector<QVariant>& l :
+             Linhas(QStringLiteral("select CHAVE from LINHA_IMPORTACAO where MATRICULA = ? and TABELA = ?"),
+                    {matricula, tabela}))
+            lidas.insert(l.value(0).toString().trimmed().toUpper());
+        gravadas = prvLinhasGravadas.insert(qual, lidas);
+    }
+    return *gravadas;
+}
+
+void TImportacaoLarivesco::GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, bool nova)
+{
+    // Not added to those read: a line stands once in a run (the keyed write
+    // finds its own row again), and a large file would hold every line in memory.
+    const QVariantList valores{matricula, tabela, linha.trimmed().toUpper()};
+    if (nova)
+        ExecutaSQL(QStringLiteral("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?)"), valores);
+    else
+        ExecutaSQL(QStringLiteral("update or insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?) "
+                                  "matching (MATRICULA, TABELA, CHAVE)"),
+                   valores);
+}
+
 bool TImportacaoLarivesco::GravaLinhaChaveada(const QString& tabela, qint64 matricula,
                                               const QList<ParteChaveLarivesco>& chave, const std::function<void()>& grava)
 {
@@ -318,17 +355,7 @@ bool TImportacaoLarivesco::GravaLinhaChaveada(const QString& tabela, qint64 matr
     }
     // The key columns compare without case, as the line's key does.
     const QString linha = textos.join(u' ').toUpper();
-    const QString qual = tabela + u' ' + QString::number(matricula);
-    auto gravadas = prvLinhasGravadas.find(qual);
-    if (gravadas == prvLinhasGravadas.end()) {
-        QSet<QString> lidas;
-        for (const QVector<QVariant>& l :
-             Linhas(QStringLiteral("select CHAVE from LINHA_IMPORTACAO where MATRICULA = ? and TABELA = ?"),
-                    {matricula, tabela}))
-            lidas.insert(l.value(0).toString().trimmed().toUpper());
-        gravadas = prvLinhasGravadas.insert(qual, lidas);
-    }
-    if (gravadas->contains(linha)) {
+    if (LinhasGuardadas(tabela, matricula).contains(linha)) {
         QVector<QVariant> achada;
         if (!PrimeiraLinha(QStringLiteral("select 1 from %1 where %2").arg(tabela, condicoes.join(QStringLiteral(" and "))),
                            valores, achada))
@@ -337,10 +364,7 @@ bool TImportacaoLarivesco::GravaLinhaChaveada(const QString& tabela, qint64 matr
         return true;
     }
     grava();
-    ExecutaSQL(QStringLiteral("update or insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (?, ?, ?) "
-                              "matching (MATRICULA, TABELA, CHAVE)"),
-               {matricula, tabela, linha});
-    gravadas->insert(linha);
+    GuardaLinha(tabela, matricula, linha);
     return true;
 }
 

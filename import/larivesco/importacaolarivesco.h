@@ -90,12 +90,20 @@ public:
     bool PrimeiraLinha(const QString& sql, const QVariantList& valores, QVector<QVariant>& linha);
     // Every row of a select on the update transaction, prepared once per run.
     QList<QVector<QVariant>> Linhas(const QString& sql, const QVariantList& valores);
+    // The lines of the file that imports wrote into a table for an employee are
+    // kept (LINHA_IMPORTACAO, one text per line: its key, or what tells it when the
+    // row has no key in the file), so that a row the user deleted or moved is not
+    // written again. Those earlier runs kept for the table and employee, read once
+    // per run.
+    const QSet<QString>& LinhasGuardadas(const QString& tabela, qint64 matricula);
+    // Keeps a line as written, on the update transaction. `nova`: the line is
+    // known to be kept nowhere yet (not among those read, and once in the run).
+    void GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, bool nova = false);
     // The keyed write of a line whose row is keyed by the employee and what the
-    // line gives (a day, a month, a kind and a first day). The keys of the lines
-    // written are kept per employee and table (LINHA_IMPORTACAO): a line written
-    // by an earlier import whose row is no longer at its key (the user deleted it,
-    // or replaced it by one on the corrected date) is not written again, and false
-    // is returned. Otherwise `grava` runs, the key is kept, and true is returned.
+    // line gives (a day, a month, a kind and a first day). A line written by an
+    // earlier import whose row is no longer at its key (the user deleted it, or
+    // replaced it by one on the corrected date) is not written again, and false is
+    // returned. Otherwise `grava` runs, the line is kept, and true is returned.
     bool GravaLinhaChaveada(const QString& tabela, qint64 matricula, const QList<ParteChaveLarivesco>& chave,
                             const std::function<void()>& grava);
     // Description of a pay item ("1.002"), read once per run; empty when unknown.

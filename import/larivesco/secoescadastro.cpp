@@ -85,6 +85,16 @@ QString GrauInstrucao(const QString& campo)
     return QStringLiteral("00 Não informado");
 }
 
+QDate OpcaoFGTSImportada(const QDate& admissao, const QDate& informada)
+{
+    // The older product may hold an option made after FGTS became compulsory for
+    // every household employee: the months between would go without deposit.
+    if (admissao.isValid() && admissao < InicioFGTSDomestico() && informada.isValid() &&
+        informada > InicioFGTSDomestico())
+        return InicioFGTSDomestico();
+    return DataOpcaoFGTS(admissao, informada);
+}
+
 namespace {
 
 QString ChaveAdmissao(qint64 matricula) { return QStringLiteral("admissão %1").arg(matricula); }
@@ -147,11 +157,15 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                             .arg(l.Campo(4), l.Campo(15)));
     // Every date is read, and a text that is no date refuses the row, before anything is asked or written.
     const QVariant demissao = l.Data(18), fimContrato = l.Data(26), fimProrrogacao = l.Data(35);
-    // Without an option date the payroll would pay no FGTS: an empty one is what
-    // the employee register stores for that admission.
-    QVariant opcaoFGTS = l.Data(25);
-    if (opcaoFGTS.isNull() && !admissao.isNull()) {
-        const QDate regra = DataOpcaoFGTS(ParaQDate(admissao.toDouble()), QDate());
+    l.ConferePeriodo(15, QStringLiteral("data de admissão"), 18, QStringLiteral("data de demissão"));
+    l.ConferePeriodo(15, QStringLiteral("data de admissão"), 26, QStringLiteral("fim do contrato de experiência"));
+    l.ConferePeriodo(15, QStringLiteral("data de admissão"), 35, QStringLiteral("fim da prorrogação"));
+    l.ConferePeriodo(26, QStringLiteral("fim do contrato de experiência"), 35, QStringLiteral("fim da prorrogação"));
+    const QVariant opcaoArquivo = l.Data(25);
+    QVariant opcaoFGTS = opcaoArquivo;
+    if (!admissao.isNull()) {
+        const QDate regra = OpcaoFGTSImportada(ParaQDate(admissao.toDouble()),
+                                               opcaoArquivo.isNull() ? QDate() : ParaQDate(opcaoArquivo.toDouble()));
         if (regra.isValid()) opcaoFGTS = DeQDate(regra);
     }
 
@@ -161,6 +175,18 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     else imp.Estado().remove(ChaveAdmissao(matricula));
     const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
     const bool demitido = !l.Campo(18).isEmpty();
+    // An empty option date takes the rule silently, as the register does; a date
+    // the file gives and the law does not is named.
+    if (!opcaoArquivo.isNull() && DiaInteiro(opcaoArquivo.toDouble()) != DiaInteiro(opcaoFGTS.toDouble()))
+        imp.Adiciona(QStringLiteral("Linha %1: data de opção pelo FGTS \"%2\" do empregado %3 gravada como %4: o FGTS "
+                                    "do empregado doméstico é obrigatório desde %5 (LC 150/2015, art. 21).")
+                         .arg(l.Numero())
+                         .arg(l.Campo(25))
+                         .arg(matricula)
+                         .arg(FormataData(opcaoFGTS.toDouble(), QStringLiteral("dd/MM/yyyy")),
+                              ParaQDate(admissao.toDouble()) < InicioFGTSDomestico()
+                                  ? InicioFGTSDomestico().toString(QStringLiteral("dd/MM/yyyy"))
+                                  : QStringLiteral("a admissão")));
 
     imp.ExecutaSQL(
         QStringLiteral(

@@ -13,7 +13,14 @@ CarteiraTrabalho LeCarteiraTrabalho(const QString& campo);
 // The education level written for the code in the field's first two characters.
 QString GrauInstrucao(const QString& campo);
 
+class QDate;
 class TImportacaoLarivesco;
+
+// The FGTS option date kept for an employee of the file (field 25, `informada`
+// invalid when empty): the employee register's rule (DataOpcaoFGTS), and for an
+// admission before 01/10/2015 no later option than that day, since when FGTS is
+// compulsory for every household employee (LC 150/2015, art. 21).
+QDate OpcaoFGTSImportada(const QDate& admissao, const QDate& informada);
 
 // Why the employee has no admission date, for a later row that needs one: the line
 // of this run's employees' section whose field 15 was empty, or else

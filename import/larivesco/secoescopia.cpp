@@ -16,10 +16,10 @@ ColunaCopia C(int posicao, FormaCampo forma, const char* coluna, int extra = 0)
 }
 
 SecaoCopia S(const char* cabecalho, const char* tabela, QStringList chave, QList<ColunaCopia> colunas,
-             bool lembraLinhas = false)
+             bool lembraLinhas = false, QList<PeriodoCopia> periodos = {})
 {
     return SecaoCopia{QString::fromLatin1(cabecalho), QString::fromLatin1(tabela), std::move(chave),
-                      std::move(colunas), lembraLinhas};
+                      std::move(colunas), lembraLinhas, std::move(periodos)};
 }
 
 constexpr bool kLembraLinhas = true;
@@ -44,10 +44,12 @@ const QList<SecaoCopia>& SecoesCopia()
            C(7, F::Data, "DT_FIM"), C(8, F::Contagem, "QT_DIAS_CORRIDOS"), C(9, F::Contagem, "QT_DIAS_CUMPRIDOS"),
            // Negative when more days are served than given.
            C(6, F::Diferenca, "QT_DIAS_INDENIZADOS", 9), C(10, F::Data, "DT_FIM_AJUSTADA"),
-           C(11, F::Contagem, "TEMPO_SERVICO"), C(12, F::Data, "DT_PAGAMENTO"), C(13, F::Texto, "LOCAL_DATA")}),
+           C(11, F::Contagem, "TEMPO_SERVICO"), C(12, F::Data, "DT_PAGAMENTO"), C(13, F::Texto, "LOCAL_DATA")},
+          kLembraLinhas, {{5, 7}, {5, 10}}),
         S("[JORNADA]", "JORNADA", {"MATRICULA", "DIA_SEMANA"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "DIA_SEMANA"), C(3, F::Parte, "ENT_1", 1),
-           C(3, F::Parte, "SAI_1", 2), C(3, F::Parte, "ENT_2", 3), C(3, F::Parte, "SAI_2", 4)}),
+           C(3, F::Parte, "SAI_1", 2), C(3, F::Parte, "ENT_2", 3), C(3, F::Parte, "SAI_2", 4)},
+          kLembraLinhas),
         S("[ADICIONAL_NOTURNO]", "ADICIONAL_NOTURNO", {"MATRICULA", "ANO", "MES"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Ano, "ANO"), C(3, F::Mes, "MES"),
            C(4, F::Contagem, "QT_DOMINGOS_MES"), C(5, F::Contagem, "QT_FERIADOS_MES"),
@@ -74,7 +76,7 @@ const QList<SecaoCopia>& SecoesCopia()
            C(10, F::Quantia, "HE_NOTURNAS_DOBRADAS"), C(11, F::Quantia, "PC_HO_NORMAL"),
            C(12, F::Quantia, "PC_HO_DOBRADA"), C(13, F::Quantia, "PC_HO_NOTURNA"), C(14, F::Data, "DT_VENCIMENTO"),
            C(15, F::Texto, "SITUACAO"), C(16, F::Data, "DT_REFERENCIA")},
-          kLembraLinhas),
+          kLembraLinhas, {{2, 14}}),
         S("[SIMPLES]", "SIMPLES", {"MATRICULA", "ANO", "MES", "ID_REFERENCIA"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Ano, "ANO"), C(3, F::Mes, "MES"),
            C(4, F::ComoEsta, "ID_REFERENCIA"), C(5, F::Quantia, "VR_BASE_INSS"), C(6, F::Quantia, "VR_BASE_SAT"),
@@ -88,18 +90,30 @@ const QList<SecaoCopia>& SecoesCopia()
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::ComoEsta, "ID_DEPENDENTE"), C(3, F::Texto, "TIPO"),
            C(4, F::Texto, "NOME"), C(5, F::Data, "DT_NASCIMENTO"), C(6, F::Texto, "CPF"), C(7, F::Texto, "IC_IR"),
            C(8, F::Texto, "IC_SF"), C(9, F::Contagem, "IDADE_LIMITE_IR"), C(10, F::Contagem, "IDADE_LIMITE_SF"),
-           C(11, F::Data, "DT_LIMITE_IR"), C(12, F::Data, "DT_LIMITE_SF")}),
+           C(11, F::Data, "DT_LIMITE_IR"), C(12, F::Data, "DT_LIMITE_SF")},
+          kLembraLinhas, {{5, 11}, {5, 12}}),
         S("[LICENCA]", "LICENCA", {"MATRICULA", "TIPO", "DT_INICIO"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::Texto, "TIPO"), C(3, F::DataChave, "DT_INICIO"),
            C(4, F::Data, "DT_FIM"), C(5, F::Ano, "ANO_INICIO"), C(6, F::Mes, "MES_INICIO"), C(7, F::Ano, "ANO_FIM"),
            C(8, F::Mes, "MES_FIM"), C(9, F::Texto, "OBSERVACAO")},
-          kLembraLinhas),
+          kLembraLinhas, {{3, 4}}),
         S("[PERIODO_AQUISITIVO]", "PERIODO_AQUISITIVO", {"MATRICULA", "DT_INICIO"},
           {C(1, F::ComoEsta, "MATRICULA"), C(2, F::DataChave, "DT_INICIO"), C(3, F::Texto, "MOTIVO")},
           kLembraLinhas),
     };
     return secoes;
 }
+
+namespace {
+
+QString NomeColuna(const SecaoCopia& secao, int posicao)
+{
+    for (const ColunaCopia& c : secao.Colunas)
+        if (c.Posicao == posicao) return c.Coluna;
+    return {};
+}
+
+} // namespace
 
 QString ComandoCopia(const SecaoCopia& secao)
 {
@@ -133,6 +147,8 @@ QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha)
             break;
         }
     }
+    for (const PeriodoCopia& p : secao.Periodos)
+        linha.ConferePeriodo(p.Inicio, NomeColuna(secao, p.Inicio), p.Fim, NomeColuna(secao, p.Fim));
     return valores;
 }
 

@@ -36,15 +36,23 @@ struct ColunaCopia {
     int Extra = 0;
 };
 
+// Two date columns of a row that open and close a period: an end before its
+// start refuses the row.
+struct PeriodoCopia {
+    int Inicio = 0;   // positions of the fields
+    int Fim = 0;
+};
+
 struct SecaoCopia {
     QString Cabecalho;    // "[JORNADA]"
     QString Tabela;       // "JORNADA"
     QStringList Chave;    // the table's primary key
     QList<ColunaCopia> Colunas;
-    // The key holds a date or a month the user may correct by deleting the row and
-    // entering another: a line already imported whose row is gone is not written
-    // again (TImportacaoLarivesco::GravaLinhaChaveada).
+    // The rows are the user's to correct or delete in a register: a line already
+    // imported whose row is no longer at its key is not written again
+    // (TImportacaoLarivesco::GravaLinhaChaveada).
     bool LembraLinhas = false;
+    QList<PeriodoCopia> Periodos;
 };
 
 // The ten sections, in the driver's order.
@@ -53,7 +61,7 @@ const QList<SecaoCopia>& SecoesCopia();
 // columns the section does not list are left as they are.
 QString ComandoCopia(const SecaoCopia& secao);
 // The row's values for ComandoCopia, in its column order. Raises Exception naming
-// the field when a whole number is not one.
+// the field when a whole number is not one, or when a period ends before it starts.
 QVariantList ValoresCopia(const SecaoCopia& secao, const TLinhaLarivesco& linha);
 
 // Registers the ten sections on the import's section table.

@@ -10,7 +10,11 @@
 #include "import/larivesco/secoeslarivesco.h"
 #include "platform/excecao.h"
 #include <QDate>
+#include <QMap>
+#include <QPair>
+#include <QSet>
 #include <initializer_list>
+#include <memory>
 
 // The 13th salaries and terminations the older product processed: each row
 // becomes what this program's own processing would have stored, payslip lines
@@ -58,15 +62,44 @@ void GravaFGTS(TImportacaoLarivesco& imp, qint64 matricula, qint64 ano, qint64 m
 
 // ------------------------------------------------------------------ 13th salary
 
-// The 13th-salary year of the employee: from 1 January, or the later admission,
-// to 31 December; leaves are read as the 13th processing reads them.
-TRegAvosDecimo AvosDoAno(TImportacaoLarivesco& imp, const QString& matricula, TDateTime admissao, int ano)
+// The instalments this run wrote, by employee and year: their day counts and avos
+// are written once the whole file is in (AvosDosDecimos).
+using DecimosDaExecucao = std::shared_ptr<QMap<QPair<qint64, qint64>, QSet<int>>>;
+
+DecimosDaExecucao Decimos(TImportacaoLarivesco& imp)
 {
-    const QDate primeiro(ano, 1, 1);
-    if (!primeiro.isValid()) throw Exception(QStringLiteral("o campo 2 (\"%1\") não é um ano.").arg(ano));
-    TDateTime inicio = DeQDate(primeiro);
-    if (admissao > inicio) inicio = admissao;
-    return imp.Dac().CalculaRegAvosDecimo(matricula, inicio, DeQDate(QDate(ano, 12, 31)), false);
+    QVariant& v = imp.Estado()[QStringLiteral("decimos")];
+    if (!v.isValid()) v = QVariant::fromValue(std::make_shared<QMap<QPair<qint64, qint64>, QSet<int>>>());
+    return v.value<DecimosDaExecucao>();
+}
+
+// The 13th-salary year of each employee the run wrote: from 1 January, or the later
+// admission, to 31 December; absences and leaves are read as the 13th processing
+// reads them, inside the import's transaction, so those the file brings count
+// wherever their sections stand in it.
+void AvosDosDecimos(TImportacaoLarivesco& imp)
+{
+    const DecimosDaExecucao decimos = Decimos(imp);
+    for (auto it = decimos->cbegin(); it != decimos->cend(); ++it) {
+        const qint64 matricula = it.key().first;
+        const int ano = int(it.key().second);
+        QVector<QVariant> empregado;
+        imp.PrimeiraLinha(QStringLiteral("select DT_ADMISSAO from EMPREGADO where MATRICULA = ?"), {matricula},
+                          empregado);
+        TDateTime inicio = DeQDate(QDate(ano, 1, 1));
+        if (!empregado.value(0).isNull() && empregado.value(0).toDouble() > inicio) inicio = empregado.value(0).toDouble();
+        const TRegAvosDecimo a = imp.Dac().CalculaRegAvosDecimo(QString::number(matricula), inicio,
+                                                                 DeQDate(QDate(ano, 12, 31)), false,
+                                                                 QStringLiteral("Update"));
+        // The instalments written: 1, 2 or both.
+        const QList<int> parcelas = it.value().values();
+        imp.ExecutaSQL(QStringLiteral("update DECIMO set QT_DIAS_TRABALHADOS = ?, QT_FALTAS = ?, "
+                                      "QT_DIAS_AUXILIO_DOENCA = ?, QT_DIAS_LICENCA_MATERNIDADE = ?, QT_AVOS = ? "
+                                      "where MATRICULA = ? and ANO = ? and ID_PARCELA in (?, ?)"),
+                       {a.QtDiasTrabalhados, a.QtDiasFaltas, a.QtDiasAuxilioDoenca, a.QtDiasLicencaMaternidade,
+                        a.QtAvos, matricula, ano, parcelas.first(), parcelas.last()});
+    }
+    decimos->clear();
 }
 
 void GravaDecimo(TImportacaoLarivesco& imp, const QVariantList& valores)
@@ -103,7 +136,6 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     imp.PrimeiraLinha(QStringLiteral("select DT_ADMISSAO from EMPREGADO where MATRICULA = ?"), {matricula}, empregado);
     if (empregado.isEmpty() || empregado.value(0).isNull())
         throw Exception(CausaSemAdmissao(imp, matricula));
-    const TDateTime admissao = empregado.value(0).toDouble();
     // A rate written with a point (8.5) is still 8,5%.
     const double percentualFGTS = l.Valor(22);
     const bool primeira = l.Campo(3) != QLatin1String("0");
@@ -112,15 +144,15 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
     const qint64 ano = l.Ano(2);
     const qint64 dependentes = l.Contagem(23);
-    const TRegAvosDecimo avos = AvosDoAno(imp, l.Campo(1), admissao, int(ano));
     const double adiantamento = l.ValorObrigatorio(5);
+    QSet<int>& parcelas = (*Decimos(imp))[{matricula, ano}];
 
     if (primeira) {
         const qint64 mes = l.Mes(3);
         const double fgts = ArredondaValor(percentualFGTS / 100.0 * adiantamento, 2);
-        GravaDecimo(imp, {matricula, 1, ano, mes, avos.QtDiasTrabalhados, avos.QtDiasFaltas, avos.QtDiasAuxilioDoenca,
-                          avos.QtDiasLicencaMaternidade, avos.QtAvos, dependentes, 0.0, 0.0, percentualFGTS, 0.0,
+        GravaDecimo(imp, {matricula, 1, ano, mes, 0, 0, 0, 0, 0, dependentes, 0.0, 0.0, percentualFGTS, 0.0,
                           ArredondaValor(adiantamento, 2), 0.0, 0.0, 0.0, fgts});
+        parcelas.insert(1);
         TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, 1, ano, mes);
         cc.Escreve({Item("1.006", adiantamento, true, C, QStringLiteral("NNS"))});
         cc.Escreve(Totais(adiantamento, 0));
@@ -142,9 +174,9 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         const double baseFGTS = ArredondaValor(baseINSS - adiantamento, 2);
         const double baseIRRF = ArredondaValor(baseINSS - inss, 2);
         const double fgts = ArredondaValor(percentualFGTS / 100.0 * baseFGTS, 2);
-        GravaDecimo(imp, {matricula, 2, ano, mes, avos.QtDiasTrabalhados, avos.QtDiasFaltas, avos.QtDiasAuxilioDoenca,
-                          avos.QtDiasLicencaMaternidade, avos.QtAvos, dependentes, l.Valor(8), l.Valor(9),
-                          percentualFGTS, baseINSS, baseFGTS, baseIRRF, l.Valor(10), l.Valor(11), fgts});
+        GravaDecimo(imp, {matricula, 2, ano, mes, 0, 0, 0, 0, 0, dependentes, l.Valor(8), l.Valor(9), percentualFGTS,
+                          baseINSS, baseFGTS, baseIRRF, l.Valor(10), l.Valor(11), fgts});
+        parcelas.insert(2);
         TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, 2, ano, mes);
         // Fields 12 to 21 left empty write no line.
         auto item = [&](const char* rubrica, int n, const QString& dc, const QString& tributacao) {
@@ -240,6 +272,8 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 matricula = l.ComoEsta(1);
     const qint64 diasMesAnterior = l.Contagem(34);
     const qint64 diasMesRescisao = l.Contagem(35);
+    // The notice is given on or before the day the contract ends.
+    l.ConferePeriodo(3, QStringLiteral("data do aviso prévio"), 4, QStringLiteral("data da rescisão"));
     const QString zero = QStringLiteral("0");
     auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };
     const QString tipo = l.Campo(3).isEmpty() ? QStringLiteral("Indenizado") : QStringLiteral("Trabalhado");
@@ -325,6 +359,7 @@ void RegistraSecoesDecimoRescisao()
     decimo.ConfereEmpregado = false;
     decimo.ImportaLinha = ImportaPagamentoDecimo;
     decimo.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, kDecimo); };
+    decimo.ConcluiImportacao = AvosDosDecimos;
     RegistraSecaoLarivesco(decimo);
 
     SecaoLarivesco rescisao;

@@ -9,17 +9,18 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 
 // Every row here belongs to an employee already in the database. The salary,
 // leave, sick-pay, absence and guide rows are keyed by employee and date (or
 // reference) and update in place when imported again; a salary, leave, sick-pay
 // or absence row the user deleted or replaced by one on another date since the
-// line was imported is not brought back. Vouchers and financial
-// rows have no key in the file: a line is told by its employee, date, pay item and
-// its place among the file's lines of the same three, and the row it became keeps
-// that. The stored row that matches it is left as it is, the user may have
-// corrected it; a line with no match becomes a new movement.
+// line was imported is not brought back. Vouchers and financial rows have no key
+// in the file: a line is told by its employee, date, pay item and its place among
+// the file's lines of the same three. A line imported before is never written
+// again: its row stays as the user left it, or deleted; a new line becomes a new
+// movement.
 
 namespace {
 
@@ -46,9 +47,9 @@ qint64 ProximoMovimento(TImportacaoLarivesco& imp, const QString& tabela, qint64
 }
 
 // What tells a line of the file: its date and pay item, and its place among the
-// file's lines of the same employee, date and item ("2024-04-10 4.099 2"). The row
-// a line becomes keeps it (LINHA_IMPORTADA), so a later import of the same file
-// knows the row whatever the user corrected in it since, date and item included.
+// file's lines of the same employee, date and item ("2024-04-10 4.099 2"). The
+// line is kept once imported (LINHA_IMPORTACAO), so a later import of the same
+// file knows it whatever the user did to its row since, deleting it included.
 QString LinhaDoArquivo(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, TDateTime data,
                        const QString& rubrica)
 {
@@ -58,39 +59,34 @@ QString LinhaDoArquivo(TImportacaoLarivesco& imp, const QString& tabela, qint64 
     return dataRubrica + u' ' + QString::number(vistas.toInt());
 }
 
-// An employee's stored rows, read once per run before this run wrote any.
-struct Importados {
-    QSet<QString> linhas;                    // the file lines the rows came from
-    QHash<QString, QList<qint64>> semLinha;  // rows that keep none, by date and item, in numbering order
-};
+using SemLinha = std::shared_ptr<QHash<QString, int>>;
 
-// Whether the employee's table holds the row that the file line `linha` became.
-// Rows that keep no line (imported before the line was kept, or entered by the
-// user) are told by date and pay item: the n-th line of the file with that date
-// and item is the n-th such row, and it keeps the line from now on. `consulta`
-// selects ID_MOVIMENTO, the date, the pay item and LINHA_IMPORTADA.
+// Whether the file line `linha` was imported before: then it is not written again,
+// whatever became of its row. Rows that no kept line accounts for (imported by a
+// release that kept none, or entered by the user) are told by date and pay item:
+// as many lines of a date and item as there are such rows count as imported, and
+// are kept from now on. `consulta` selects the employee's rows' date and pay item.
 bool JaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& consulta,
                  const std::function<QString(const QString&)>& rubricaLida, const QString& linha)
 {
-    QVariant& guardado = imp.Estado()[QStringLiteral("importados %1 %2").arg(tabela).arg(matricula)];
+    const QSet<QString>& guardadas = imp.LinhasGuardadas(tabela, matricula);
+    if (guardadas.contains(linha)) return true;
+    QVariant& guardado = imp.Estado()[QStringLiteral("sem linha %1 %2").arg(tabela).arg(matricula)];
     if (!guardado.isValid()) {
-        auto lidos = std::make_shared<Importados>();
-        for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula})) {
-            if (!l.value(3).isNull() && !l.value(3).toString().trimmed().isEmpty())
-                lidos->linhas.insert(l.value(3).toString().trimmed());
-            else if (!l.value(1).isNull())
-                lidos->semLinha[ParaQDate(l.value(1).toDouble()).toString(Qt::ISODate) + u' ' +
-                                rubricaLida(l.value(2).toString())]
-                    << l.value(0).toLongLong();
-        }
-        guardado = QVariant::fromValue(lidos);
+        // Read once per run, before this run wrote any row or line of the employee.
+        auto semLinha = std::make_shared<QHash<QString, int>>();
+        for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula}))
+            if (!l.value(0).isNull())
+                ++(*semLinha)[ParaQDate(l.value(0).toDouble()).toString(Qt::ISODate) + u' ' +
+                              rubricaLida(l.value(1).toString())];
+        for (const QString& g : guardadas) --(*semLinha)[g.section(u' ', 0, 1)];
+        guardado = QVariant::fromValue(semLinha);
     }
-    const auto lidos = guardado.value<std::shared_ptr<Importados>>();
-    if (lidos->linhas.contains(linha)) return true;
-    const auto it = lidos->semLinha.find(linha.section(u' ', 0, 1));
-    if (it == lidos->semLinha.end() || it->isEmpty()) return false;
-    imp.ExecutaSQL(QStringLiteral("update %1 set LINHA_IMPORTADA = ? where MATRICULA = ? and ID_MOVIMENTO = ?").arg(tabela),
-                   {linha, matricula, it->takeFirst()});
+    const SemLinha semLinha = guardado.value<SemLinha>();
+    const auto sobram = semLinha->find(linha.section(u' ', 0, 1));
+    if (sobram == semLinha->end() || *sobram <= 0) return false;
+    --*sobram;
+    imp.GuardaLinha(tabela, matricula, linha, true);
     return true;
 }
 
@@ -113,6 +109,7 @@ struct Afastamento {
 
 Afastamento LeAfastamento(const TLinhaLarivesco& l)
 {
+    l.ConferePeriodo(2, QStringLiteral("início"), 3, QStringLiteral("fim"));
     return {l.ComoEsta(1), l.DataObrigatoria(2), l.Data(3), l.Ano(4), l.Mes(5), l.Ano(6), l.Mes(7)};
 }
 
@@ -152,15 +149,15 @@ bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const QString rubrica = QStringLiteral("1.008");
     const QString linha = LinhaDoArquivo(imp, QStringLiteral("VALE_TRANSPORTE"), matricula, data, rubrica);
     if (JaImportado(imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
-                    QStringLiteral("select ID_MOVIMENTO, DATA, ID_RUBRICA, LINHA_IMPORTADA from VALE_TRANSPORTE "
-                                   "where MATRICULA = ? order by ID_MOVIMENTO"),
+                    QStringLiteral("select DATA, ID_RUBRICA from VALE_TRANSPORTE where MATRICULA = ?"),
                     [](const QString& r) { return r.trimmed(); }, linha))
         return false;
     const qint64 movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, "
-                                  "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO, LINHA_IMPORTADA) "
-                                  "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN', ?) matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica), linha});
+                                  "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
+                                  "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN') matching (MATRICULA, ID_MOVIMENTO)"),
+                   {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica)});
+    imp.GuardaLinha(QStringLiteral("VALE_TRANSPORTE"), matricula, linha, true);
     return true;
 }
 
@@ -242,21 +239,20 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
     const QString linha =
         LinhaDoArquivo(imp, QStringLiteral("MOVIMENTO"), matricula, data, RubricaDoArquivo(r.IdRubrica));
     if (JaImportado(imp, QStringLiteral("MOVIMENTO"), matricula,
-                    QStringLiteral("select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA, LINHA_IMPORTADA "
-                                   "from MOVIMENTO where MATRICULA = ? order by ID_MOVIMENTO"),
+                    QStringLiteral("select DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA from MOVIMENTO where MATRICULA = ?"),
                     RubricaDoArquivo, linha))
         return false;
     const qint64 movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
     imp.ExecutaSQL(QStringLiteral("update or insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, "
                                   "QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, "
-                                  "DC, TRIBUTACAO, LINHA_IMPORTADA) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                  "DC, TRIBUTACAO) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
                                   "matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, data, valor, l.Campo(6), r.IdRubrica, descricao, dc, r.Tributacao,
-                    linha});
+                   {matricula, movimento, data, data, valor, l.Campo(6), r.IdRubrica, descricao, dc, r.Tributacao});
     imp.ExecutaSQL(QStringLiteral("update or insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, "
                                   "ID_RUBRICA, DESCRICAO, DC, HISTORICO, TRIBUTACAO) "
                                   "values (?, ?, 1, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, ID_MOVIMENTO, ID_ANALITICO)"),
                    {matricula, movimento, data, valor, r.IdRubrica, descricao, dc, l.Campo(6), r.Tributacao});
+    imp.GuardaLinha(QStringLiteral("MOVIMENTO"), matricula, linha, true);
     TContrachequeLarivesco::EsqueceAnaliticos(imp);
     return true;
 }

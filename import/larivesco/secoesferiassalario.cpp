@@ -135,6 +135,8 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 faltas = l.Contagem(43);
     const qint64 diasAuxilio = l.Contagem(44);
     const qint64 dependentes = l.Contagem(45);
+    l.ConferePeriodo(5, QStringLiteral("início das férias"), 6, QStringLiteral("fim das férias"));
+    l.ConferePeriodo(7, QStringLiteral("início do período aquisitivo"), 8, QStringLiteral("fim do período aquisitivo"));
 
     const double ferias = l.ValorObrigatorio(9);
     const double impostoRenda = l.ValorObrigatorio(13);

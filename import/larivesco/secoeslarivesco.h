@@ -23,6 +23,9 @@ struct SecaoLarivesco {
     std::function<bool(const TLinhaLarivesco&, TImportacaoLarivesco&)> ImportaLinha;
     // After the section's last row (optional).
     std::function<void(TImportacaoLarivesco&)> Conclui;
+    // After the file's last section, before the commit (optional): for what
+    // depends on rows that sections later in the file may bring.
+    std::function<void(TImportacaoLarivesco&)> ConcluiImportacao;
 };
 
 // The 24 sections the export may hold, in the driver's order, with their log

@@ -14,6 +14,8 @@ QDate DataOpcaoFGTS(const QDate& admissao, const QDate& digitada)
     return digitada.isValid() ? digitada : kInicioFGTSDomestico;
 }
 
+QDate InicioFGTSDomestico() { return kInicioFGTSDomestico; }
+
 QDate FimPrazo(const QDate& admissao, int dias)
 {
     if (!admissao.isValid() || dias <= 0) return {};

@@ -10,6 +10,8 @@
 // admission opts on that day unless the user typed a date; from then on the
 // option date is the admission itself, whatever was typed.
 QDate DataOpcaoFGTS(const QDate& admissao, const QDate& digitada);
+// That day, 01/10/2015.
+QDate InicioFGTSDomestico();
 
 // Last day of a contract of `dias` days from the admission; invalid for 0 days.
 QDate FimPrazo(const QDate& admissao, int dias);

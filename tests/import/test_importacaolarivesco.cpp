@@ -112,6 +112,36 @@ TEST(FormasLarivesco, CadaFormaDeCampo)
     EXPECT_EQ(n.Contagem(4, {}, "0"), 0);
 }
 
+// The dates the registers accept, at their edges, and a period read from two of them.
+TEST(FormasLarivesco, DatasDosCadastrosEPeriodos)
+{
+    const TLinhaLarivesco l("01/01/1900|31/12/2100|31/12/1899|01/01/2101|1900|2100|1899|2101|10/03/2024|09/03/2024|", 3);
+    EXPECT_EQ(FormataData(l.DataObrigatoria(1), "dd/MM/yyyy"), "01/01/1900");
+    EXPECT_EQ(FormataData(l.Data(2).toDouble(), "dd/MM/yyyy"), "31/12/2100");
+    EXPECT_EQ(l.Ano(5), 1900);
+    EXPECT_EQ(l.Ano(6), 2100);
+    auto erro = [](auto&& f) -> QString {
+        try {
+            f();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return "nenhum";
+    };
+    EXPECT_EQ(erro([&] { l.Data(3); }), "o campo 3 (\"31/12/1899\") não é uma data de 01/01/1900 a 31/12/2100.");
+    EXPECT_EQ(erro([&] { l.DataObrigatoria(4); }),
+              "o campo 4 (\"01/01/2101\") não é uma data de 01/01/1900 a 31/12/2100.");
+    EXPECT_EQ(erro([&] { l.Ano(7); }), "o campo 7 (\"1899\") não é um ano (de 1900 a 2100).");
+    EXPECT_EQ(erro([&] { l.Ano(8); }), "o campo 8 (\"2101\") não é um ano (de 1900 a 2100).");
+    // The same day ends a period of one day; an empty end leaves it open.
+    EXPECT_EQ(erro([&] { l.ConferePeriodo(9, "início", 9, "fim"); }), "nenhum");
+    EXPECT_EQ(erro([&] { l.ConferePeriodo(9, "início", 11, "fim"); }), "nenhum");
+    EXPECT_EQ(erro([&] { l.ConferePeriodo(9, "início", 10, "fim"); }),
+              "o campo 10 (fim, \"09/03/2024\") é anterior ao campo 9 (início, \"10/03/2024\").");
+    EXPECT_EQ(erro([&] { l.ConferePeriodo(1, "início", 4, "fim"); }),
+              "o campo 4 (\"01/01/2101\") não é uma data de 01/01/1900 a 31/12/2100.");
+}
+
 TEST(FormasLarivesco, ValorCalculadoComQuinzeDigitos)
 {
     // 0.1 + 0.2 is 0.30000000000000004 in binary; the older product wrote 0.3.

@@ -83,6 +83,19 @@ protected:
         delete janela;
     }
 
+    // Deletes the row of `chave` in a register window, with the mouse on
+    // "Excluir" and Yes to its question, and closes the window.
+    static void Exclui(TfzRegistro* janela, const QVariantList& chave)
+    {
+        janela->Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
+        SeamTeste().respostas = {plat::mrYes};
+        QTest::mouseClick(janela->btnExcluir, Qt::LeftButton);
+        EXPECT_FALSE(janela->DataSet()->Locate("MATRICULA;ID_MOVIMENTO", chave));
+        delete janela;
+    }
+
     void ConfereRecusa(const LinhaRecusada& c);
 
     std::unique_ptr<TfImportarEmpregadoLarivesco> f;
@@ -507,6 +520,93 @@ QString ItemSalario(int mes, const char* rubrica)
 
 } // namespace
 
+// A row the user deleted stays deleted when the same file is imported again, in
+// every section whose rows the user keeps in a register: the line is known as
+// imported, whatever became of its row. The voucher and the movement are deleted
+// in their registers, the others as the registers do it.
+TEST_F(ImportarEmpregadoLarivesco, LinhaExcluidaNaoVoltaEmNenhumaSecao)
+{
+    struct Caso {
+        const char* secao;
+        const char* linhas;    // the rows of the employee the deletion reaches
+        const char* exclusao;  // nullptr: in its register, below
+        const char* antes;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"HISTORICO", "select count(*) from ALTERACAO_SALARIAL where MATRICULA = 101",
+         "delete from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.01.2024'", "2", "1"},
+        {"LICENCA_MATERNIDADE", "select count(*) from LICENCA_MATERNIDADE where MATRICULA = 102",
+         "delete from LICENCA_MATERNIDADE where MATRICULA = 102", "1", "0"},
+        {"VALE_TRANSPORTE",
+         "select count(*) || ';' || list(DATA) from (select DATA from VALE_TRANSPORTE where MATRICULA = 101 order by 1)",
+         nullptr,
+         "2;2024-02-05,2024-02-06", "1;2024-02-06"},
+        {"AUXILIO_DOENCA", "select count(*) from AUXILIO_DOENCA where MATRICULA = 201",
+         "delete from AUXILIO_DOENCA where MATRICULA = 201", "1", "0"},
+        {"REGISTRO_FALTAS", "select count(*) from FALTA where MATRICULA = 101",
+         "delete from FALTA where MATRICULA = 101 and DATA = '12.03.2024'", "2", "1"},
+        {"REGISTRO_FINANCEIRO",
+         "select count(*) || ';' || list(ID_RUBRICA) || ';' || (select count(*) from ANALITICO where MATRICULA = 101) "
+         "from (select trim(ID_RUBRICA) as ID_RUBRICA from MOVIMENTO where MATRICULA = 101 order by 1)",
+         nullptr, "2;3.094,4.099;2", "1;4.099;1"},
+        {"HORA_EXTRA", "select count(*) from HORA_EXTRA where MATRICULA = 101",
+         "delete from HORA_EXTRA where MATRICULA = 101", "1", "0"},
+        {"AVISO_PREVIO", "select count(*) from AVISO_PREVIO where MATRICULA = 201",
+         "delete from AVISO_PREVIO where MATRICULA = 201", "1", "0"},
+        {"JORNADA", "select count(*) from JORNADA where MATRICULA = 101",
+         "delete from JORNADA where MATRICULA = 101 and DIA_SEMANA = 'Sábado'", "2", "1"},
+        {"ADICIONAL_NOTURNO", "select count(*) from ADICIONAL_NOTURNO where MATRICULA = 102",
+         "delete from ADICIONAL_NOTURNO where MATRICULA = 102", "1", "0"},
+        {"PONTO", "select count(*) from PONTO where MATRICULA = 101", "delete from PONTO where MATRICULA = 101", "1",
+         "0"},
+        {"BANCO_HORAS", "select count(*) from BANCO_HORAS where MATRICULA = 101",
+         "delete from BANCO_HORAS where MATRICULA = 101", "1", "0"},
+        {"DEPENDENTE", "select count(*) from DEPENDENTE where MATRICULA = 101",
+         "delete from DEPENDENTE where MATRICULA = 101", "1", "0"},
+        {"LICENCA", "select count(*) from LICENCA where MATRICULA = 201", "delete from LICENCA where MATRICULA = 201",
+         "1", "0"},
+        {"PERIODO_AQUISITIVO", "select count(*) from PERIODO_AQUISITIVO where MATRICULA = 201",
+         "delete from PERIODO_AQUISITIVO where MATRICULA = 201", "1", "0"},
+    };
+    QFile::remove(PastaWorkspace + "larivesco.txt");
+    ASSERT_TRUE(QFile::copy(PastaFontes() + "tests/import/dados/exportacao_completa.txt", PastaWorkspace + "larivesco.txt"));
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.secao);
+        EXPECT_EQ(Valor(c.linhas), c.antes);
+        if (c.exclusao) SQL(c.exclusao);
+    }
+    // The voucher of 05/02 in "Registrar Vale-Transporte", April's credit in
+    // "Registrar Movimento Financeiro".
+    Exclui(TfzForm::Cria<TfRegistrarValeTransporte>(), {101, 1});
+    Exclui(TfzForm::Cria<TfRegistrarMovimentoFinanceiro>(), {101, 1});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.secao);
+        EXPECT_EQ(Valor(c.linhas), c.depois);
+    }
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.secao);
+        EXPECT_EQ(Valor(c.linhas), c.depois);
+    }
+    // April's payslip, imported again from the movements of the month, has the debit and no deleted credit.
+    EXPECT_EQ(ItemSalario(4, "3.094"), "0;0.00");
+    EXPECT_EQ(ItemSalario(4, "4.099"), "1;50.00");
+
+    // Cleaning the imported tables first brings the file back whole.
+    f->chkLimparTabelas->setChecked(true);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.secao);
+        EXPECT_EQ(Valor(c.linhas), c.antes);
+    }
+}
+
 // The money of a corrected date: March's absence moved from 12/03 to 14/03 and its
 // overtime from 05/03 to 06/03, as the registers do it (deleted and entered again),
 // then the file imported again. The salary of 03/2024 pays the overtime and
@@ -559,6 +659,80 @@ TEST_F(ImportarEmpregadoLarivesco, OpcaoFGTSVaziaSegueARegraDoCadastro)
 
     ProcessaSalarioDaRosa(EncodeDate(2024, 6, 10));
     // 8 % of 1.518,00.
+    EXPECT_EQ(Valor("select cast(VR_FGTS as numeric(18, 2)) from FGTS where MATRICULA = 101 and ANO_REFERENCIA = 2024 "
+                    "and MES_REFERENCIA = 5 and ID_REFERENCIA = 1"),
+              "121,44");
+}
+
+// FGTS is compulsory for a household employee from the admission since 10/2015
+// (LC 150/2015, art. 21): an option date the file gives after that is stored as
+// the employee register stores it, and the log names the line, the date found and
+// the date kept. An earlier admission keeps an option made up to 01/10/2015.
+TEST_F(ImportarEmpregadoLarivesco, OpcaoFGTSQueALeiNaoAdmiteFicaComADoCadastro)
+{
+    const QByteArray modelo = LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
+    const QByteArray rosa = "|45||01/02/2022|||Ana Silva|";
+    const QByteArray clara = "|333.444.555-60|01/06/2020||1412,00|15/03/2024|||||90||01/06/2020|";
+    ASSERT_TRUE(modelo.contains(rosa) && modelo.contains(clara));
+    struct Caso {
+        const char* opcaoRosa;        // Rosa Silva (101), admitted 01/02/2022
+        const char* admissaoClara;    // Clara Nunes (201)
+        const char* opcaoClara;
+        const char* opcoes;           // DT_OPCAO_FGTS of 101 and 201
+        QStringList avisos;
+    };
+    const QString lei = QStringLiteral("o FGTS do empregado doméstico é obrigatório desde %1 (LC 150/2015, art. 21).");
+    const Caso casos[] = {
+        // After the admission, or before it: the admission.
+        {"01/06/2024", "01/06/2020", "01/06/2020", "01/02/2022;01/06/2020",
+         {"Linha 7: data de opção pelo FGTS \"01/06/2024\" do empregado 101 gravada como 01/02/2022: " +
+          lei.arg("a admissão")}},
+        {"01/01/2020", "01/06/2020", "01/07/2021", "01/02/2022;01/06/2020",
+         {"Linha 7: data de opção pelo FGTS \"01/01/2020\" do empregado 101 gravada como 01/02/2022: " +
+              lei.arg("a admissão"),
+          "Linha 9: data de opção pelo FGTS \"01/07/2021\" do empregado 201 gravada como 01/06/2020: " +
+              lei.arg("a admissão")}},
+        // Admitted before 10/2015: an option after it is held to 01/10/2015; one up to it stays.
+        {"01/02/2022", "01/06/2014", "01/06/2020", "01/02/2022;01/10/2015",
+         {"Linha 9: data de opção pelo FGTS \"01/06/2020\" do empregado 201 gravada como 01/10/2015: " +
+          lei.arg("01/10/2015")}},
+        {"01/02/2022", "01/06/2014", "01/03/2015", "01/02/2022;01/03/2015", {}},
+        {"01/02/2022", "01/06/2014", "01/10/2015", "01/02/2022;01/10/2015", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcoes);
+        QByteArray exportacao = modelo;
+        exportacao.replace(rosa, "|45||" + QByteArray(c.opcaoRosa) + "|||Ana Silva|");
+        exportacao.replace(clara, "|333.444.555-60|" + QByteArray(c.admissaoClara) +
+                                      "||1412,00|15/03/2024|||||90||" + QByteArray(c.opcaoClara) + "|");
+        GravaArquivo(PastaWorkspace + "larivesco.txt", exportacao);
+        f->btnImportarClick();
+        ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+        EXPECT_EQ(Valor("select DT_OPCAO_FGTS from EMPREGADO where MATRICULA = 101") + ';' +
+                      Valor("select DT_OPCAO_FGTS from EMPREGADO where MATRICULA = 201"),
+                  c.opcoes);
+        EXPECT_EQ(Log().filter("data de opção pelo FGTS"), c.avisos);
+    }
+}
+
+// The money of an option date after the admission: the 13th's FGTS of 2023 stays
+// (8 % of 606,00 in each instalment) and the salary of 05/2024 deposits 8 % of
+// 1.518,00.
+TEST_F(ImportarEmpregadoLarivesco, OpcaoFGTSDepoisDaAdmissaoNaoTiraOFGTS)
+{
+    QByteArray exportacao = LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt");
+    ASSERT_TRUE(exportacao.contains("|45||01/02/2022|||Ana Silva|"));
+    exportacao.replace("|45||01/02/2022|||Ana Silva|", "|45||01/06/2024|||Ana Silva|");
+    GravaArquivo(PastaWorkspace + "larivesco.txt", exportacao);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select DT_OPCAO_FGTS from EMPREGADO where MATRICULA = 101"), "01/02/2022");
+    EXPECT_EQ(Valor("select list(t, ', ') from (select MES_REFERENCIA || ':' || ID_REFERENCIA || ':' || "
+                    "cast(VR_FGTS as numeric(18, 2)) as t from FGTS where MATRICULA = 101 and ANO_REFERENCIA = 2023 "
+                    "order by MES_REFERENCIA)"),
+              "11:3:48.48, 12:7:48.48");
+
+    ProcessaSalarioDaRosa(EncodeDate(2024, 6, 10));
     EXPECT_EQ(Valor("select cast(VR_FGTS as numeric(18, 2)) from FGTS where MATRICULA = 101 and ANO_REFERENCIA = 2024 "
                     "and MES_REFERENCIA = 5 and ID_REFERENCIA = 1"),
               "121,44");
@@ -728,17 +902,17 @@ TEST_F(ImportarEmpregadoLarivesco, DataAnoMesOuSalarioQueNaoSeLeCancelaAImportac
          "PERÍODO AQUISITIVO", "o campo 2 (\"31/06/2023\") não é uma data."},
         // A year, month or day out of its range: a guide or payslip of year -5.
         {33, "101|-5|3|1|||84,72|105,90",
-         "GPS", "o campo 2 (\"-5\") não é um ano (de 1900 a 2999)."},
+         "GPS", "o campo 2 (\"-5\") não é um ano (de 1900 a 2100)."},
         {40, "101|-5|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|"
              "1668,00|0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0",
-         "PAGAMENTO SALÁRIO", "o campo 2 (\"-5\") não é um ano (de 1900 a 2999)."},
+         "PAGAMENTO SALÁRIO", "o campo 2 (\"-5\") não é um ano (de 1900 a 2100)."},
         {11, "101|01/02/2022|2022|13|1212,00",
          "HISTÓRICO", "o campo 4 (\"13\") não é um mês (de 1 a 12)."},
         {61, "101|2024|0|1|1518,00|1518,00|1518,00|0|113,85|121,44|12,14|121,44|48,58|0|07/04/2024|07/04/2024|"
              "07/04/2024|15/04/2024|0",
          "SIMPLES", "o campo 3 (\"0\") não é um mês (de 1 a 12)."},
         {55, "102|24|3|5|1|25|6,42|20|10|10|12,84|2,57|1",
-         "ADICIONAL NOTURNO", "o campo 2 (\"24\") não é um ano (de 1900 a 2999)."},
+         "ADICIONAL NOTURNO", "o campo 2 (\"24\") não é um ano (de 1900 a 2100)."},
         {57, "101|04/03/2024|Segunda|Normal|2024|3|32|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|"
              "-0,08|1|1|0|0|0|50|100|20|Pendente",
          "PONTO", "o campo 7 (\"32\") não é um dia do mês (de 1 a 31)."},
@@ -749,4 +923,116 @@ TEST_F(ImportarEmpregadoLarivesco, DataAnoMesOuSalarioQueNaoSeLeCancelaAImportac
          "HISTÓRICO", "o campo 5 (salário) não pode ser zero (\"0,00\")."},
     };
     for (const LinhaRecusada& c : casos) ConfereRecusa(c);
+}
+
+// Every date of the file is held to the dates the registers accept, keys included,
+// and a period that ends before it starts is refused: the whole import is
+// cancelled, naming line, field and text, and nothing is written.
+TEST_F(ImportarEmpregadoLarivesco, DataForaDosCadastrosOuFimAntesDoInicioCancelaAImportacao)
+{
+    const LinhaRecusada casos[] = {
+        // Years 1899 and 3000, where a register refuses them: the employee's dates...
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/01/3000|1|1518,00||6|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 15 (\"01/01/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {9, "201|20|Clara Nunes|15/07/1975|Feminino|Viúva|Rua B, 20|Jardim|Campinas|SP|13010-000|||"
+            "333.444.555-60|01/06/2020||1412,00|01/01/1899|||||90||01/06/2020|||||||09|||||Sábado|||||||",
+         "EMPREGADO", "o campo 18 (\"01/01/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/02/2022|1|1518,00||6|||12345678901|45||01/01/2999|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 25 (\"01/01/2999\") não é uma data de 01/01/1900 a 31/12/2100."},
+        // ... the keys of the events, time cards and leaves ...
+        {11, "101|01/02/1899|2022|2|1212,00", "HISTÓRICO",
+         "o campo 2 (\"01/02/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {17, "102|01/04/3000|29/08/3000|2024|4|2024|8|151|30/03/2024|30/08/2024", "LICENÇA-MATERNIDADE",
+         "o campo 2 (\"01/04/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {19, "101|05/02/3000|4,40|x", "VALE-TRANSPORTE",
+         "o campo 2 (\"05/02/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {23, "201|02/09/2023|20/09/3000|2023|9|2023|9", "AUXÍLIO-DOENÇA",
+         "o campo 3 (\"20/09/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {25, "101|12/03/1899||||||0|", "REGISTRO FALTAS",
+         "o campo 2 (\"12/03/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {29, "05/04/3000||101|150,00|C|Gratificação|s|n|s", "REGISTRO FINANCEIRO",
+         "o campo 1 (\"05/04/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {48, "101|05/03/3000|D|N|Terça|2024|3|5|1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 2 (\"05/03/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {57, "101|04/03/1899|Segunda|Normal|2024|3|4|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|"
+             "-0,08|1|1|0|0|0|50|100|20|Pendente",
+         "PONTO", "o campo 2 (\"04/03/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {65, "201|21|03/04/3000|28/04/3000|2023|4|2023|4|Licença não remunerada", "LICENÇA",
+         "o campo 3 (\"03/04/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {67, "201|01/06/1899|Retorno da licença", "PERÍODO AQUISITIVO",
+         "o campo 2 (\"01/06/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        // ... and the dates of payments, guides and notices.
+        {36, "101|2024|3|1|84,72|105,90|15/04/3000|15/04/2024|0|190,62|0", "PAGAMENTO GPS",
+         "o campo 7 (\"15/04/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {38, "101|2024|1|1|20/01/2024|08/02/2024|01/02/1899|31/01/2023|1000,00|333,33|0|0|25,00|0|0|110,00|80,00|0|0|"
+             "0|0|0|0|0|0|0|0|0|1333,33|1223,33|1333,33|0|0|0|0|0||||1|106,67|8|0|0|0|44",
+         "PAGAMENTO FÉRIAS", "o campo 7 (\"01/02/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {50, "201|Empregador|Trabalhado|Dispensa sem justa causa|14/02/2024|30|14/03/3000|30|30|14/03/2024|3|"
+             "15/03/2024|Campinas, 14 de fevereiro de 2024",
+         "AVISO PRÉVIO", "o campo 7 (\"14/03/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {61, "101|2024|3|1|1518,00|1518,00|1518,00|0|113,85|121,44|12,14|121,44|48,58|0|07/04/3000|07/04/2024|"
+             "07/04/2024|15/04/2024|0",
+         "SIMPLES", "o campo 15 (\"07/04/3000\") não é uma data de 01/01/1900 a 31/12/2100."},
+        {63, "101|1|Filho(a)|Pedro Silva|10/10/1899|12345678909|S|S|21|14|10/10/2036|10/10/2029", "DEPENDENTE",
+         "o campo 5 (\"10/10/1899\") não é uma data de 01/01/1900 a 31/12/2100."},
+        // An end before its start.
+        {9, "201|20|Clara Nunes|15/07/1975|Feminino|Viúva|Rua B, 20|Jardim|Campinas|SP|13010-000|||"
+            "333.444.555-60|01/06/2020||1412,00|15/03/2019|||||90||01/06/2020|||||||09|||||Sábado|||||||",
+         "EMPREGADO",
+         "o campo 18 (data de demissão, \"15/03/2019\") é anterior ao campo 15 (data de admissão, \"01/06/2020\")."},
+        {17, "102|01/04/2024|29/03/2024|2024|4|2024|3|151|30/03/2024|30/08/2024", "LICENÇA-MATERNIDADE",
+         "o campo 3 (fim, \"29/03/2024\") é anterior ao campo 2 (início, \"01/04/2024\")."},
+        {23, "201|02/09/2023|01/09/2023|2023|9|2023|9", "AUXÍLIO-DOENÇA",
+         "o campo 3 (fim, \"01/09/2023\") é anterior ao campo 2 (início, \"02/09/2023\")."},
+        {65, "201|21|03/04/2023|28/03/2023|2023|4|2023|3|Licença não remunerada", "LICENÇA",
+         "o campo 4 (DT_FIM, \"28/03/2023\") é anterior ao campo 3 (DT_INICIO, \"03/04/2023\")."},
+        {38, "101|2024|1|1|20/01/2024|19/01/2024|01/02/2022|31/01/2023|1000,00|333,33|0|0|25,00|0|0|110,00|80,00|0|0|"
+             "0|0|0|0|0|0|0|0|0|1333,33|1223,33|1333,33|0|0|0|0|0||||1|106,67|8|0|0|0|44",
+         "PAGAMENTO FÉRIAS",
+         "o campo 6 (fim das férias, \"19/01/2024\") é anterior ao campo 5 (início das férias, \"20/01/2024\")."},
+        {46, "201|02Dispensa sem justa causa|14/02/2024|13/02/2024|0|353,00|0|0|235,33|78,44|706,00|0|0|26,47|52,95|0|"
+             "0|0|80,00|0|0|0|0|63,68|112,96|0|0|0|1412,00|0|0|3|9|30|15|SJ2|0|0|0||0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
+             "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|8|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|Empregador",
+         "RESCISÃO",
+         "o campo 4 (data da rescisão, \"13/02/2024\") é anterior ao campo 3 (data do aviso prévio, \"14/02/2024\")."},
+        {50, "201|Empregador|Trabalhado|Dispensa sem justa causa|14/02/2024|30|13/02/2024|30|30|14/03/2024|3|"
+             "15/03/2024|Campinas, 14 de fevereiro de 2024",
+         "AVISO PRÉVIO", "o campo 7 (DT_FIM, \"13/02/2024\") é anterior ao campo 5 (DT_INICIO, \"14/02/2024\")."},
+        {59, "101|04/03/2024|Segunda|Normal|0|1|1|0|0|0|50|100|20|03/03/2024|Pendente|01/03/2024", "BANCO HORAS",
+         "o campo 14 (DT_VENCIMENTO, \"03/03/2024\") é anterior ao campo 2 (DATA, \"04/03/2024\")."},
+        {63, "101|1|Filho(a)|Pedro Silva|10/10/2015|12345678909|S|S|21|14|10/10/2014|10/10/2029", "DEPENDENTE",
+         "o campo 11 (DT_LIMITE_IR, \"10/10/2014\") é anterior ao campo 5 (DT_NASCIMENTO, \"10/10/2015\")."},
+    };
+    for (const LinhaRecusada& c : casos) ConfereRecusa(c);
+}
+
+// The 13th's day counts and avos are those of the leaves and absences the same
+// file brings, wherever their sections stand in it: one import gives what two
+// would. Joana (102), admitted 01/03/2023, on maternity leave from 01/10/2023;
+// Rosa (101) on unpaid leave in July 2023, in the leaves' section, which comes
+// after the 13th's.
+TEST_F(ImportarEmpregadoLarivesco, MesesDoDecimoContamAsLicencasDoProprioArquivo)
+{
+    QStringList linhas =
+        QString::fromUtf8(LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt")).split(u'\n');
+    ASSERT_TRUE(linhas[16].startsWith("102|01/04/2024|"));
+    ASSERT_TRUE(linhas[64].startsWith("201|21|"));
+    linhas[16] = "102|01/10/2023|28/01/2024|2023|10|2024|1|120|01/10/2023|28/06/2024";
+    linhas[64] += "\n101|21|01/07/2023|31/07/2023|2023|7|2023|7|Licença não remunerada";
+    GravaArquivo(PastaWorkspace + "larivesco.txt", linhas.join(u'\n').toUtf8());
+    const QString decimos =
+        "select list(t, ', ') from (select MATRICULA || '/' || ID_PARCELA || ': ' || QT_DIAS_TRABALHADOS || ' ' || "
+        "QT_DIAS_LICENCA_MATERNIDADE || ' ' || QT_FALTAS || ' ' || QT_AVOS as t from DECIMO where ANO = 2023 "
+        "order by MATRICULA, ID_PARCELA)";
+    // Rosa: the whole of 2023 less July. Joana: March to December, less October
+    // to December on leave (31 + 30 + 31 days).
+    const QString esperado = "101/1: 365 0 0 11, 101/2: 365 0 0 11, 102/1: 306 92 0 7";
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor(decimos), esperado);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor(decimos), esperado);
 }

@@ -270,7 +270,7 @@ TEST_F(SecoesCopiaBanco, FalhaDeUmaLinhaDesfazTudo)
         {"adicional negativo", {"[ADICIONAL_NOTURNO]", "7|2024|3|5|1|25|6,42|20-|10|10|12,84|2,57|1"},
          "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 8 (PC_NOTURNO) não pode ser negativo (\"20-\")."},
         {"ano vazio", {"[ADICIONAL_NOTURNO]", "7||3|5|1|25|6,42|20|10|10|12,84|2,57|1"},
-         "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 2 está vazio e devia trazer um ano (de 1900 a 2999)."},
+         "Erro ao importar ADICIONAL NOTURNO!\nLinha 5: o campo 2 está vazio e devia trazer um ano (de 1900 a 2100)."},
         {"referência que não é número", {"[SIMPLES]", "7|2024|3|1 or 1=1|0|0|0|0|0|0|0|0|0|0||||||0"},
          "Erro ao importar SIMPLES!\nLinha 5: o campo 4 (\"1 or 1=1\") não é um número inteiro."},
         // Texts longer than their columns.
@@ -310,8 +310,10 @@ TEST_F(SecoesCopiaBanco, SoOsEmpregadosDoBancoEDoFiltro)
                                                "=> Registros importados: 2"}));
     EXPECT_EQ(Sel("select MATRICULA from JORNADA order by 1"), QStringList({"7", "8"}));
 
+    // As in a database the file never reached: a row deleted after its import would stay deleted.
     SQL("delete from JORNADA");
     SQL("delete from ADICIONAL_NOTURNO");
+    SQL("delete from LINHA_IMPORTACAO");
     imp->Matricula = "7";
     EXPECT_EQ(Importa(), "");
     EXPECT_EQ(Passos(), QStringList({"Importando JORNADA...", "=> Registros importados: 1",

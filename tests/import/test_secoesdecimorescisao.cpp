@@ -225,16 +225,23 @@ TEST_F(SecoesDecimoRescisaoBanco, AvosDesdeAAdmissaoDoAno)
     EXPECT_EQ(Valor("select list(QT_FALTAS) from DECIMO"), "1,1");
 }
 
-TEST_F(SecoesDecimoRescisaoBanco, FaltaImportadaNaMesmaExecucaoNaoConta)
+TEST_F(SecoesDecimoRescisaoBanco, FaltaELicencaDoProprioArquivoContam)
 {
-    // The day counts read what was recorded before the run: the file's own absence
-    // is not there yet. Imported again, the absence the first run recorded counts.
-    const QStringList arquivo = {"[REGISTRO_FALTAS]", "7|06/05/2024||||||0|", "[PAGAMENTO_DECIMO]", DecimoCompleto()};
+    // The day counts read the absences and leaves of the run itself, those of the
+    // sections after the 13th's included: 2024 with one absence in May and an
+    // unpaid leave of all July. Imported again, nothing changes.
+    const QStringList arquivo = {"[REGISTRO_FALTAS]", "7|06/05/2024||||||0|", "[PAGAMENTO_DECIMO]", DecimoCompleto(),
+                                 "[LICENCA]", "7|21|01/07/2024|31/07/2024|2024|7|2024|7|Licença não remunerada"};
+    const QString contagens = "select list(QT_FALTAS || ' ' || QT_DIAS_TRABALHADOS || ' ' || QT_AVOS) from DECIMO";
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Valor("select count(*) from FALTA where MATRICULA = 7 and IC_JUSTIFICATIVA = 'N'"), "1");
-    EXPECT_EQ(Valor("select list(QT_FALTAS || ' ' || QT_DIAS_TRABALHADOS) from DECIMO"), "0 366,0 366");
+    EXPECT_EQ(Valor(contagens), "1 366 11,1 366 11");
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Valor("select list(QT_FALTAS) from DECIMO"), "1,1");
+    EXPECT_EQ(Valor(contagens), "1 366 11,1 366 11");
+    // A 13th already stored that the file does not bring keeps its counts.
+    SQL("update DECIMO set QT_AVOS = 5 where ID_PARCELA = 2");
+    EXPECT_EQ(Importa({"[PAGAMENTO_DECIMO]", DecimoCompleto({{4, "0"}})}), "");
+    EXPECT_EQ(Valor("select list(t) from (select ID_PARCELA || ':' || QT_AVOS as t from DECIMO order by ID_PARCELA)"),
+              "1:11,2:5");
 }
 
 TEST_F(SecoesDecimoRescisaoBanco, ErrosDoDecimoNaoGravamNada)

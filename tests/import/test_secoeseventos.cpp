@@ -192,9 +192,10 @@ TEST_F(SecoesEventosBanco, ValesEMovimentosJaImportadosFicamComoOUsuarioDeixou)
 }
 
 // Rows an earlier release imported keep no line of the file: they are found by
-// date and pay item as then, and keep their line from that import on, so a date
-// the user changes afterwards does not bring the line back as a second row.
-TEST_F(SecoesEventosBanco, LinhaDoArquivoFicaComOValeEOMovimento)
+// date and pay item as then, and their lines are kept from that import on, so a
+// date the user changes afterwards, or the row deleted, does not bring the line
+// back as a second row.
+TEST_F(SecoesEventosBanco, LinhaDoArquivoGuardadaParaOValeEOMovimento)
 {
     SQL("insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, QUANTIDADE, VR_UNITARIO, ID_RUBRICA, "
         "DC, TRIBUTACAO) values (7, 1, '05.02.2024', 2024, 2, 1, 4.40, '1.008', 'C', 'NNN')");
@@ -202,11 +203,14 @@ TEST_F(SecoesEventosBanco, LinhaDoArquivoFicaComOValeEOMovimento)
         "ID_RUBRICA, DC, TRIBUTACAO) values (7, 1, '10.04.2024', 1, 50, '4.099', 'D', 'NNN')");
     const QStringList arquivo = {"[VALE_TRANSPORTE]", "7|05/02/2024|4,40|x", "7|05/02/2024|4,40|x",
                                  "[REGISTRO_FINANCEIRO]", "10/04/2024||7|50,00|D|Desconto|N|N|N"};
-    const QString vales = "select ID_MOVIMENTO, DATA, LINHA_IMPORTADA from VALE_TRANSPORTE order by 1";
-    const QString movimentos = "select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, LINHA_IMPORTADA from MOVIMENTO order by 1";
+    const QString vales = "select ID_MOVIMENTO, DATA from VALE_TRANSPORTE order by 1";
+    const QString movimentos = "select ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO from MOVIMENTO order by 1";
+    const QString linhas = "select TABELA, CHAVE from LINHA_IMPORTACAO order by 1, 2";
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Sel(vales), QStringList({"1|05/02/2024|2024-02-05 1.008 1", "2|05/02/2024|2024-02-05 1.008 2"}));
-    EXPECT_EQ(Sel(movimentos), QStringList{"1|10/04/2024|2024-04-10 4.099 1"});
+    EXPECT_EQ(Sel(vales), QStringList({"1|05/02/2024", "2|05/02/2024"}));
+    EXPECT_EQ(Sel(movimentos), QStringList{"1|10/04/2024"});
+    EXPECT_EQ(Sel(linhas), QStringList({"MOVIMENTO|2024-04-10 4.099 1", "VALE_TRANSPORTE|2024-02-05 1.008 1",
+                                        "VALE_TRANSPORTE|2024-02-05 1.008 2"}));
 
     SQL("update VALE_TRANSPORTE set DATA = '09.02.2024' where ID_MOVIMENTO = 2");
     SQL("update MOVIMENTO set DT_PRIMEIRO_MOVIMENTO = '11.04.2024', ID_RUBRICA = '4.050' where ID_MOVIMENTO = 1");
@@ -214,8 +218,16 @@ TEST_F(SecoesEventosBanco, LinhaDoArquivoFicaComOValeEOMovimento)
     EXPECT_EQ(Passos(), QStringList({"Importando VALE-TRANSPORTE...", "=> Registros importados: 0",
                                      "Importando REGISTRO FINANCEIRO...", "=> Registros importados: 0",
                                      "Importação concluída!"}));
-    EXPECT_EQ(Sel(vales), QStringList({"1|05/02/2024|2024-02-05 1.008 1", "2|09/02/2024|2024-02-05 1.008 2"}));
-    EXPECT_EQ(Sel(movimentos), QStringList{"1|11/04/2024|2024-04-10 4.099 1"});
+    EXPECT_EQ(Sel(vales), QStringList({"1|05/02/2024", "2|09/02/2024"}));
+    EXPECT_EQ(Sel(movimentos), QStringList{"1|11/04/2024"});
+
+    SQL("delete from VALE_TRANSPORTE");
+    SQL("delete from MOVIMENTO");
+    EXPECT_EQ(Importa(arquivo), "");
+    EXPECT_EQ(Valor("select (select count(*) from VALE_TRANSPORTE) || ';' || (select count(*) from MOVIMENTO) || ';' "
+                    "|| (select count(*) from ANALITICO) from RDB$DATABASE"),
+              "0;0;0");
+    EXPECT_EQ(Sel(linhas).size(), 3);
 }
 
 // Rows an earlier release imported, with no record of their line, are found on

@@ -314,7 +314,7 @@ void ConfereInicio(const Inicio& c)
     EXPECT_EQ(MensagemPendente, "");
     EXPECT_EQ(VersaoBancoInicial, c.versao);
     EXPECT_EQ(ReleaseBanco, 223);
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -337,7 +337,7 @@ TEST(AtualizacaoBanco, PassosDeVersaoLevamAoCatalogoEASementeDoBancoNovo)
     EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), "1");
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 1);
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     ComparaCatalogo();
     TfDAC dac;
     EXPECT_EQ(Semente(dac), SementeEsperada());
@@ -453,6 +453,37 @@ TEST(AtualizacaoBanco, Versao16SoAjustaOJ394ERubricas2)
     ConfereInicio({16, legado, esperados});
 }
 
+// The lines of the older product's export that vouchers and movements kept on their
+// rows move to the lines kept per employee, beside those already there, and the
+// rows lose the column; a voucher entered by the user keeps no line.
+TEST(AtualizacaoBanco, Versao20GuardaAsLinhasDosValesEMovimentosComAsDemais)
+{
+    const QStringList legado = LegadoAjustesAnteriores() + QStringList{
+        "insert into EMPREGADOR (ID_EMPREGADOR, NOME) values (1, 'Um')",
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO) values (10, 'Ana', 1, 1)",
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO) values (11, 'Bia', 1, 1)",
+        "insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, LINHA_IMPORTADA) "
+        "values (10, 1, '07.02.2024', '2024-02-05 1.008 1')",
+        "insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, LINHA_IMPORTADA) "
+        "values (10, 2, '05.02.2024', '2024-02-05 1.008 2')",
+        "insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA) values (10, 3, '06.02.2024')",
+        "insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, LINHA_IMPORTADA) "
+        "values (11, 1, '05.02.2024', '2024-02-05 1.008 1')",
+        "insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA, LINHA_IMPORTADA) "
+        "values (10, 1, '12.04.2024', '4.099', '2024-04-10 4.099 1')",
+        "insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA, LINHA_IMPORTADA) "
+        "values (10, 2, '05.04.2024', '3.094', '')",
+        "insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (10, 'FALTA', '2024-03-12')",
+    };
+    ConfereInicio({20, legado,
+                   {{"select MATRICULA, TABELA, CHAVE from LINHA_IMPORTACAO order by MATRICULA, TABELA, CHAVE",
+                     {"10|FALTA|2024-03-12", "10|MOVIMENTO|2024-04-10 4.099 1", "10|VALE_TRANSPORTE|2024-02-05 1.008 1",
+                      "10|VALE_TRANSPORTE|2024-02-05 1.008 2", "11|VALE_TRANSPORTE|2024-02-05 1.008 1"}},
+                    {"select MATRICULA, ID_MOVIMENTO, DATA from VALE_TRANSPORTE order by 1, 2",
+                     {"10|1|07/02/2024", "10|2|05/02/2024", "10|3|06/02/2024", "11|1|05/02/2024"}},
+                    {"select count(*) from MOVIMENTO", {"2"}}}});
+}
+
 // A fix-up that fails leaves the release as it was; the next start runs it again,
 // with the gate of the version found before the steps, and not the ones before it.
 TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnteriores)
@@ -473,7 +504,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Erro ao atualizar Adicional Noturno!");
         }
-        EXPECT_EQ(VersaoRelease(), "20/0");
+        EXPECT_EQ(VersaoRelease(), "21/0");
         EXPECT_EQ(Consulta("select count(*) from ADICIONAL_NOTURNO where OJ394 is not null"), QStringList{"0"});
         EstadoAjustes estado;
         TfDAC dac;
@@ -494,7 +525,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
     ComparaCatalogo();
     RegistraEscritas();
     EXPECT_TRUE(VerificaVersaoBanco());
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     EXPECT_EQ(VersaoBancoInicial, 6);
     const QSet<QString> permitidas{"ADICIONAL_NOTURNO", "HORA_EXTRA", "FERIADO", "CONTROLE_VERSAO"};
     QSet<QString> gravadas;
@@ -542,7 +573,7 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 12);
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     EXPECT_EQ(Consulta("select FRACAO, DT_INI_FERIAS from FERIAS_X"), QStringList{"1|05/01/2015"});
     EXPECT_EQ(Consulta("select CO_AFASTAMENTO from RESCISAO"), QStringList{"JC2"});
     ComparaCatalogo();
@@ -576,7 +607,7 @@ TEST(AtualizacaoBanco, PassoCujosDadosFalharamDepoisDoEsquemaSegueComOsDados)
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -599,12 +630,12 @@ TEST(AtualizacaoBanco, CopiaRestauradaDepoisDeAjusteQueFalhouRodaTodosOsAjustes)
                      "end");
     }
     EXPECT_THROW(VerificaVersaoBanco(), Exception);
-    EXPECT_EQ(VersaoRelease(), "20/0");
+    EXPECT_EQ(VersaoRelease(), "21/0");
 
     PreparaBancoVersao(6, LegadoVersao6());
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -755,7 +786,7 @@ const QSet<QString> kSemRetrato{"RUBRICA", "CONTROLE_VERSAO"};
 
 void ConfereDadosDoUsuario(const QMap<QString, QStringList>& colunas, const QStringList& antes)
 {
-    EXPECT_EQ(VersaoRelease(), "20/223");
+    EXPECT_EQ(VersaoRelease(), "21/223");
     const QStringList depois = Retrato(colunas, kSemRetrato);
     EXPECT_EQ(Menos(antes, depois), kSairam);
     // Besides, the national 20 November of 2024 to 2099 comes in.
@@ -839,7 +870,7 @@ TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_NO_THROW(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "20/223");
+        EXPECT_EQ(VersaoRelease(), "21/223");
         // The fix-ups go by the version found at this start, so the key of the
         // acquisition periods is named only while that version is below 13.
         if (n <= 13) ComparaCatalogo();
@@ -868,7 +899,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaNosDadosDoUsuarioTerminaNoInicioSeguinte)
                                  "end").arg(tabela));
         }
         EXPECT_THROW(VerificaVersaoBanco(), Exception);
-        EXPECT_EQ(VersaoRelease(), "20/0");
+        EXPECT_EQ(VersaoRelease(), "21/0");
         {
             TfDAC dac;
             Executa(dac, "drop trigger T_FALHA_TESTE");
