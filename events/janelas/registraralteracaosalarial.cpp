@@ -177,19 +177,19 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
 {
     using A = TPlanilha::Alinhamento;
     TPlanilha p(QStringLiteral("Alterações Salariais"));
-    const int textoEsq = p.RegistraFormato({8, {}, A::Esquerda, true});
-    const int textoDir = p.RegistraFormato({8, {}, A::Direita, true});
+    const int textoEsq = p.RegistraFormato({8, {}, A::Esquerda, true, false, {}});
+    const int textoDir = p.RegistraFormato({8, {}, A::Direita, true, false, {}});
     const int numero = p.RegistraFormato({8, {}, A::Direita, false, false, QStringLiteral("#,##0.00")});
-    const int textoEsqFim = p.RegistraFormato({8, {}, A::Esquerda, true, true});
-    const int textoDirFim = p.RegistraFormato({8, {}, A::Direita, true, true});
+    const int textoEsqFim = p.RegistraFormato({8, {}, A::Esquerda, true, true, {}});
+    const int textoDirFim = p.RegistraFormato({8, {}, A::Direita, true, true, {}});
     const int numeroFim = p.RegistraFormato({8, {}, A::Direita, false, true, QStringLiteral("#,##0.00")});
     // The theme colours of the original sheet, fixed.
-    const int titulo = p.RegistraFormato({14, QStringLiteral("8497B0")});
-    const int tituloBorda = p.RegistraFormato({14, QStringLiteral("8497B0"), A::Padrao, false, true});
-    const int subtitulo = p.RegistraFormato({10, QStringLiteral("D6DCE4")});
-    const int data = p.RegistraFormato({8, QStringLiteral("D6DCE4")});
-    const int hora = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, true});
-    const int cabecalho = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, false, true});
+    const int titulo = p.RegistraFormato({14, QStringLiteral("8497B0"), A::Padrao, false, false, {}});
+    const int tituloBorda = p.RegistraFormato({14, QStringLiteral("8497B0"), A::Padrao, false, true, {}});
+    const int subtitulo = p.RegistraFormato({10, QStringLiteral("D6DCE4"), A::Padrao, false, false, {}});
+    const int data = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, false, {}});
+    const int hora = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, true, {}});
+    const int cabecalho = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, false, true, {}});
 
     TADQuery* q = DataSet();
     int linha = 6;

@@ -90,17 +90,17 @@ TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabe
     using A = TPlanilha::Alinhamento;
     TPlanilha p(QStringLiteral("Apuração"));
     // The theme colours of the original sheet, fixed.
-    const int titulo = p.RegistraFormato({14, QStringLiteral("95B3D7")});
-    const int subtitulo = p.RegistraFormato({11, QStringLiteral("DCE6F1")});
-    const int empregado = p.RegistraFormato({10, QStringLiteral("DCE6F1"), A::Padrao, false, true});
-    const int cabecalhoTexto = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, true, true});
-    const int cabecalhoHoras = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Direita, true, true});
+    const int titulo = p.RegistraFormato({14, QStringLiteral("95B3D7"), A::Padrao, false, false, {}});
+    const int subtitulo = p.RegistraFormato({11, QStringLiteral("DCE6F1"), A::Padrao, false, false, {}});
+    const int empregado = p.RegistraFormato({10, QStringLiteral("DCE6F1"), A::Padrao, false, true, {}});
+    const int cabecalhoTexto = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, true, true, {}});
+    const int cabecalhoHoras = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Direita, true, true, {}});
     // Hours are numbers, shown with two decimals, so that the columns can be summed.
     const QString horas = QStringLiteral("#,##0.00");
     const int totalHoras = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Direita, false, true, horas});
-    const int dia = p.RegistraFormato({8});
+    const int dia = p.RegistraFormato({8, {}, A::Padrao, false, false, {}});
     const int diaHoras = p.RegistraFormato({8, {}, A::Direita, false, false, horas});
-    const int ultimoDia = p.RegistraFormato({8, {}, A::Padrao, false, true});
+    const int ultimoDia = p.RegistraFormato({8, {}, A::Padrao, false, true, {}});
     const int ultimoDiaHoras = p.RegistraFormato({8, {}, A::Direita, false, true, horas});
 
     const int linhaTitulos = int(cabecalho.size()) + 2;   // the program's name, the header rows
