@@ -475,7 +475,7 @@ TEST_F(Principal, DialogosModaisPorUsoEPreferenciasMantidas)
     m->Acao("acBackupRestore")->trigger();       // no tool beside the program: said, with where it was looked for
     EXPECT_EQ(modais.size(), 2);
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"A ferramenta de backup e restauração não foi encontrada:\n" +
-                                                   PastaCorrente + "BackupRestore.exe"});
+                                                   PastaCorrente + "BackupRestore"});
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
     GravaArquivo(PastaCorrente + "BackupRestore", "");
     m->Acao("acBackupRestore")->trigger();
