@@ -20,9 +20,12 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <functional>
 #include <QMenu>
 #include <QSplitter>
 #include <QTabBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTreeView>
 #include <QTimer>
@@ -996,7 +999,9 @@ TEST_F(Principal, BancoExistenteNaoMostraAviso)
 // At the side bar's first width every caption is whole, the two longest
 // ("Registrar Auxílio-doença (acidentário)", "Registrar Licença Não Remunerada")
 // too, beside the scroll bar of a window too short for all the items; so is it
-// when the bar was kept at 250, its widest before.
+// when the bar was kept at 250, its widest before, and after a style that draws
+// the items and the scroll bar wider. Whole is as the style draws a button: an
+// item at least as wide as the style asks for its caption and picture.
 TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
 {
     GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
@@ -1007,16 +1012,29 @@ TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
     Processa();
     ASSERT_TRUE(m->RzGroupBar->verticalScrollBar()->isVisible());
-    QStringList cortadas;
-    for (TGrupoBarra* g : m->RzGroupBar->Grupos())
-        for (QToolButton* b : g->Itens()) {
-            // The caption as the item draws it (TItemBarra: beside its picture).
-            const int espaco = b->width() - (b->iconSize().width() + 10);
-            if (b->fontMetrics().horizontalAdvance(b->text()) > espaco) cortadas << b->text();
-        }
-    EXPECT_EQ(cortadas, QStringList{}) << m->RzSizePanel->width();
+    const auto cortadas = [&] {
+        QStringList r;
+        for (TGrupoBarra* g : m->RzGroupBar->Grupos())
+            for (QToolButton* b : g->Itens())
+                if (b->sizeHint().width() > b->width() ||
+                    b->mapTo(m->RzGroupBar->viewport(), QPoint(b->width(), 0)).x() >
+                        m->RzGroupBar->viewport()->width())
+                    r << b->text();
+        return r;
+    };
+    EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
     EXPECT_GE(m->RzSizePanel->width(), 250);
     EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
+
+    const QString antes = QApplication::style()->name();
+    for (const char* estilo : {"Windows", "Fusion"}) {
+        SCOPED_TRACE(estilo);
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(estilo)));
+        Processa();
+        EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
+        EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
+    }
+    QApplication::setStyle(QStyleFactory::create(antes));
 }
 
 TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
