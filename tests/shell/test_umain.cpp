@@ -1065,3 +1065,55 @@ TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
     EXPECT_EQ(m->MainPageControl->height(), altura);
     EXPECT_EQ(m->AreaMdi->mapTo(m.get(), QPoint(0, 0)).y(), topo);
 }
+
+// With "Manter posição" a window the user maximised and closed, whichever way
+// (Ctrl+F4, the close button the menu bar shows for it, Esc), comes back
+// maximised, and restored it has its own place and size back, not the whole area.
+TEST_F(Principal, JanelaMaximizadaFechadaVoltaMaximizadaComOProprioLugar)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Window Position", "NoPosition");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    QApplication::setActiveWindow(m.get());
+    Processa();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    ASSERT_NE(sub, nullptr);
+    sub->setGeometry(QRect(QPoint(40, 30), sub->size() + QSize(20, 10)));
+    Processa();
+    const QRect proprio = sub->geometry();
+
+    const std::pair<const char*, std::function<void()>> modos[] = {
+        {"Ctrl+F4", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"botão da barra de menu",
+         [&m] {
+             QWidget* botoes = m->menuBar()->cornerWidget(Qt::TopRightCorner);
+             ASSERT_TRUE(botoes && botoes->isVisible());
+             QTest::mouseClick(botoes, Qt::LeftButton, {}, QPoint(botoes->width() - 6, botoes->height() / 2));
+         }},
+        {"Esc", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto& [modo, fecha] : modos) {
+        SCOPED_TRACE(modo);
+        sub->showMaximized();
+        Processa();
+        QPointer<QWidget> janela = Janela("fCadastrarEmpregador");
+        ASSERT_TRUE(janela);
+        ASSERT_TRUE(QApplication::focusWidget() && janela->isAncestorOf(QApplication::focusWidget()));
+        fecha();
+        Processa();
+        ASSERT_FALSE(janela) << "a janela continua aberta";
+
+        m->Acao("acCadastrarEmpregador")->trigger();
+        Processa();
+        sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized());
+        sub->showNormal();
+        Processa();
+        EXPECT_EQ(sub->geometry(), proprio);
+    }
+}
