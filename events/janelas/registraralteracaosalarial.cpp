@@ -1,4 +1,5 @@
 #include "events/janelas/registraralteracaosalarial.h"
+#include "shell/controles/bsspinedit.h"
 #include "core/base/arquivos.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/janelas/editbotao.h"
@@ -245,7 +246,7 @@ TfRegistrarValeTransporte::TfRegistrarValeTransporte(QWidget* parent) : TfRegist
     edSegundaChave = edIdMovimento;
     edData = CriaData("edData", "DATA", QStringLiteral("Data"), -1);
     edData->setMaximumWidth(110);
-    edQuantidade = new QSpinBox(pnlRegistro);
+    edQuantidade = new TbsSpinEdit(pnlRegistro);
     edQuantidade->setObjectName(QStringLiteral("edQuantidade"));
     edQuantidade->setRange(0, 100);
     edQuantidade->setMaximumWidth(80);
