@@ -71,11 +71,10 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget* parent) : TfRe
         FormActivate();
     });
 
+    // No length on month and year: a decimal cut at it would read as another number.
     edAno = CriaNumero("edAno", "ANO", QStringLiteral("Ano"), -1, 0);
-    edAno->setMaxLength(4);
     edAno->setMaximumWidth(80);
     edMes = CriaNumero("edMes", "MES", QStringLiteral("Mês"), -1, 0);
-    edMes->setMaxLength(2);
     edMes->setMaximumWidth(80);
     NovaLinha();
     chkNaoCalcularDSR = new QCheckBox(
