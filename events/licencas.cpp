@@ -1,4 +1,5 @@
 #include "events/licencas.h"
+#include "core/base/numeros.h"
 #include "core/calculo/calculodatas.h"
 #include <cmath>
 
@@ -6,9 +7,8 @@ namespace calculo {
 
 int PrazoLicencaMaternidade(const QString& texto)
 {
-    bool ok = false;
-    const int dias = texto.trimmed().toInt(&ok);
-    return ok ? dias : PrazoPadraoLicencaMaternidade;
+    int dias = 0;
+    return !texto.trimmed().isEmpty() && LeInteiroDigitado(texto, dias) ? dias : PrazoPadraoLicencaMaternidade;
 }
 
 TDatasLicencaMaternidade DatasLicencaMaternidade(TDateTime inicio, int dias, TDateTime parto)

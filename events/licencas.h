@@ -8,7 +8,8 @@ namespace calculo {
 // Days a maternity leave lasts when "Prazo (dias)" holds nothing usable.
 inline constexpr int PrazoPadraoLicencaMaternidade = 120;
 
-// The days typed in "Prazo (dias)": its whole number, or the default 120.
+// The days typed in "Prazo (dias)": its whole number ("152,00" is 152), or the
+// default 120.
 int PrazoLicencaMaternidade(const QString& texto);
 
 struct TDatasLicencaMaternidade {

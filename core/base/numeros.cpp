@@ -115,6 +115,33 @@ bool EhInteiro(const QString& texto)
     return TryStrToInt(texto, v);
 }
 
+bool LeInteiroDigitado(const QString& texto, int& valor)
+{
+    QString t = texto.trimmed();
+    QString sinal;
+    if (t.startsWith(u'-')) {
+        sinal = QStringLiteral("-");
+        t.remove(0, 1);
+    }
+    static const QRegularExpression milhares(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression zeros(QStringLiteral("^0*$"));
+    QString inteira = t, decimal;
+    const qsizetype virgula = t.indexOf(u',');
+    if (virgula >= 0) {
+        inteira = t.left(virgula);
+        decimal = t.mid(virgula + 1);
+    } else if (!milhares.match(t).hasMatch() && t.count(u'.') == 1) {
+        // A point that does not group thousands is the decimal point: "152.00".
+        const qsizetype ponto = t.indexOf(u'.');
+        inteira = t.left(ponto);
+        decimal = t.mid(ponto + 1);
+    }
+    if (milhares.match(inteira).hasMatch()) inteira.remove(u'.');
+    if (!digitos.match(inteira).hasMatch() || !zeros.match(decimal).hasMatch()) return false;
+    return TryStrToInt(sinal + inteira, valor);
+}
+
 QString FormataNumero(double valor, int decimais)
 {
     QString s = QString::number(valor, 'f', decimais);

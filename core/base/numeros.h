@@ -28,6 +28,11 @@ double StrToFloat(const QString& texto);   // throws Exception
 bool TryStrToInt(const QString& texto, int& valor);
 int StrToInt(const QString& texto);        // throws Exception
 bool EhInteiro(const QString& texto);
+// A whole number as a user types it into a field of days, hours or counts: an
+// optional sign, the digits, thousands points ("1.500") and a decimal part of
+// zeros ("152,00", "152.0", "152,"); false for a decimal part that is not zero
+// ("1,5") or anything else, never a number made of the digits alone.
+bool LeInteiroDigitado(const QString& texto, int& valor);
 
 // SQL literals. No SQL text is ever assembled with a value that did not pass
 // through one of these.

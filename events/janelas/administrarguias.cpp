@@ -1,4 +1,5 @@
 #include "events/janelas/administrarguias.h"
+#include "shell/controles/bsspinedit.h"
 #include "events/janelas/guiasmes.h"
 #include "events/janelas/recuperarhistorico.h"
 #include "registers/janelas/controlesjanela.h"
@@ -70,7 +71,7 @@ TfAdministrarGuia::TfAdministrarGuia(const TDefinicaoEvento& definicao, bool gps
     auto* filtros = qobject_cast<QBoxLayout*>(tabFiltros->layout());
     auto* linhaAno = new QHBoxLayout;
     auto* rotuloAno = new QLabel(QStringLiteral("Exibir registros a partir de"), tabFiltros);
-    edAnoF = new QSpinBox(tabFiltros);
+    edAnoF = new TbsSpinEdit(tabFiltros);
     edAnoF->setObjectName(QStringLiteral("edAnoF"));
     edAnoF->setRange(2000, 9999);
     edAnoF->setValue(2000);

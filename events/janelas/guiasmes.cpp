@@ -1,4 +1,5 @@
 #include "events/janelas/guiasmes.h"
+#include "shell/controles/bsspinedit.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
@@ -37,11 +38,12 @@ const QString kMoeda = QStringLiteral("#,##0.00");
 
 QSpinBox* CriaSpin(QWidget* pai, const char* nome, int minimo, int maximo, const QString& dica)
 {
-    auto* s = new QSpinBox(pai);
+    auto* s = new TbsSpinEdit(pai);
     s->setObjectName(QString::fromLatin1(nome));
     s->setRange(minimo, maximo);
     s->setValue(minimo);
     s->setToolTip(dica);
+    DefineHint(s, dica);
     return s;
 }
 

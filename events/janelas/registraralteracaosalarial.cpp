@@ -1,4 +1,5 @@
 #include "events/janelas/registraralteracaosalarial.h"
+#include "shell/controles/bsspinedit.h"
 #include "core/base/arquivos.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/janelas/editbotao.h"
@@ -78,11 +79,11 @@ TfRegistrarAlteracaoSalarial::TfRegistrarAlteracaoSalarial(QWidget* parent)
     edDtAlteracao = CriaData("edDtAlteracao", "DT_ALTERACAO", QStringLiteral("Data Vigência"));
     SomenteLeitura(edDtAlteracao);
     edDtAlteracao->setMaximumWidth(110);
+    // Month and year take any length: a decimal typed whole ("2024,00") is read, one
+    // cut at a length would be a number the user did not type.
     edAno = CriaInteiro("edAno", "ANO", QStringLiteral("Ano"), -1);
-    edAno->setMaxLength(4);
     edAno->setMaximumWidth(80);
     edMes = CriaInteiro("edMes", "MES", QStringLiteral("Mês"), -1);
-    edMes->setMaxLength(2);
     edMes->setMaximumWidth(80);
     edSalario = Valor(CriaInteiro("edSalario", "SALARIO", QStringLiteral("Salário"), -1));
     edFocoAlteracao = edSalario;
@@ -245,7 +246,7 @@ TfRegistrarValeTransporte::TfRegistrarValeTransporte(QWidget* parent) : TfRegist
     edSegundaChave = edIdMovimento;
     edData = CriaData("edData", "DATA", QStringLiteral("Data"), -1);
     edData->setMaximumWidth(110);
-    edQuantidade = new QSpinBox(pnlRegistro);
+    edQuantidade = new TbsSpinEdit(pnlRegistro);
     edQuantidade->setObjectName(QStringLiteral("edQuantidade"));
     edQuantidade->setRange(0, 100);
     edQuantidade->setMaximumWidth(80);

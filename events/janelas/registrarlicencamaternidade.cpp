@@ -55,7 +55,9 @@ void TfRegistrarLicencaMaternidade::edDtInicioExit()
     if (!Editando()) return;
     TDateTime inicio;
     int dias = 0;
-    if (!TryStrToDate(edDtInicio->text(), inicio) || !TryStrToInt(edPrazo->text().trimmed(), dias)) return;
+    if (!TryStrToDate(edDtInicio->text(), inicio) || edPrazo->text().trimmed().isEmpty() ||
+        !LeInteiroDigitado(edPrazo->text(), dias))
+        return;
     try {
         Campo(QStringLiteral("DT_FIM"))->SetAsString(DateToStr(calculo::DatasLicencaMaternidade(inicio, dias, 0).Fim));
     } catch (const std::exception&) {

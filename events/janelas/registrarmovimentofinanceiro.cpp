@@ -1,4 +1,5 @@
 #include "events/janelas/registrarmovimentofinanceiro.h"
+#include "shell/controles/bsspinedit.h"
 #include "events/janelas/pesquisarrubrica.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "events/movimentos.h"
@@ -85,7 +86,7 @@ TfRegistrarMovimentoFinanceiro::TfRegistrarMovimentoFinanceiro(QWidget* parent)
     edDtPrimeiroMovimento = CriaData("edDtPrimeiroMovimento", "DT_PRIMEIRO_MOVIMENTO",
                                      QStringLiteral("Dt Primeiro Movimento"));
     edDtPrimeiroMovimento->setMaximumWidth(110);
-    edQtMovimentos = new QSpinBox(pnlRegistro);
+    edQtMovimentos = new TbsSpinEdit(pnlRegistro);
     edQtMovimentos->setObjectName(QStringLiteral("edQtMovimentos"));
     edQtMovimentos->setRange(0, 100);
     edQtMovimentos->setMaximumWidth(80);

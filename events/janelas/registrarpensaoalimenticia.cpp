@@ -54,9 +54,7 @@ TfRegistrarPensaoAlimenticia::TfRegistrarPensaoAlimenticia(QWidget* parent) : Tf
     };
     btnSuspenderPensao = botao("btnSuspenderPensao", QStringLiteral("Suspender a partir de:"));
     edMesEvento = inteiro("edMesEvento");
-    edMesEvento->setMaxLength(2);
     edAnoEvento = inteiro("edAnoEvento");
-    edAnoEvento->setMaxLength(4);
     btnCancelarPensao = botao("btnCancelarPensao", QStringLiteral("Cancelar Pensão"));
     btnReativarPensao = botao("btnReativarPensao", QStringLiteral("Reativar Pensão"));
     linha->addWidget(btnSuspenderPensao);
@@ -104,11 +102,10 @@ TfRegistrarPensaoAlimenticia::TfRegistrarPensaoAlimenticia(QWidget* parent) : Tf
     PosicionaAoLado(new QLabel(QStringLiteral("<-- (RL=Rendimento Líquido, RB=Rendimento Bruto, SM=Salário Mínimo)"),
                                pnlRegistro));
     edValor = valor("edValor", "VALOR", QStringLiteral("Valor Fixo"));
+    // No length on month and year: a decimal cut at it would read as another number.
     edAnoInicio = CriaInteiro("edAnoInicio", "ANO_INICIO", QStringLiteral("Ano Início"), -1);
-    edAnoInicio->setMaxLength(4);
     edAnoInicio->setMaximumWidth(80);
     edMesInicio = CriaInteiro("edMesInicio", "MES_INICIO", QStringLiteral("Mês Início"), -1);
-    edMesInicio->setMaxLength(2);
     edMesInicio->setMaximumWidth(80);
     edSituacao = CriaTexto("edSituacao", "SITUACAO", QStringLiteral("Situação"));
     SomenteLeitura(edSituacao);

@@ -1,4 +1,6 @@
 #include "payroll/processamento/fprocessamentomensal.h"
+#include "shell/controles/bsspinedit.h"
+#include "shell/controles/propriedades.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "registers/pesquisas/pesquisarempregador.h"
@@ -38,12 +40,14 @@ TfProcessamentoMensal::TfProcessamentoMensal(const TDescricaoProcessamento& desc
     empregador->addWidget(edNoEmpregador, 1);
     grade->addLayout(empregador, 0, 1, 1, 5);
 
-    edMes = new QSpinBox(pnlParametros);
+    edMes = new TbsSpinEdit(pnlParametros);
     edMes->setObjectName(QStringLiteral("edMes"));
     edMes->setRange(1, 12);
-    edAno = new QSpinBox(pnlParametros);
+    DefineHint(edMes, QStringLiteral("Mês"));
+    edAno = new TbsSpinEdit(pnlParametros);
     edAno->setObjectName(QStringLiteral("edAno"));
     edAno->setRange(2000, 9999);
+    DefineHint(edAno, QStringLiteral("Ano"));
     connect(edMes, &QSpinBox::valueChanged, this, [this] { edMesChange(); });
     connect(edAno, &QSpinBox::valueChanged, this, [this] { edMesChange(); });
     edDtIniRef = new QLineEdit(pnlParametros);

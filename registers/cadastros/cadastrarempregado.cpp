@@ -46,6 +46,9 @@ const QStringList kSimNao = {QStringLiteral("S"), QStringLiteral("N")};
 const QString kMoradiaAcimaDoLimite =
     QStringLiteral("Alíquota Moradia superior a 25%! O desconto de moradia é de no máximo 25% do salário "
                    "(CLT, art. 458, § 3º, e LC 150/2015, art. 19).");
+const QString kMenorDeIdade = QStringLiteral(
+    "Na data de admissão (%1) o empregado tem %2 anos. A LC 150/2015, art. 1º, parágrafo único, proíbe o "
+    "trabalho doméstico de menor de 18 anos.\r\n\r\nDeseja gravar o cadastro assim mesmo?");
 const QString kMoradiaAcordada = QStringLiteral(
     "O desconto de moradia só é permitido quando a moradia fica em local diferente daquele em que o trabalho é "
     "prestado e foi acordada por escrito entre as partes (LC 150/2015, art. 18, § 2º).\r\n\r\nA moradia do "
@@ -504,6 +507,22 @@ void TfCadastrarEmpregado::btnSalvarClick()
             edArquivoTexto->setFocus();
             return;
         }
+    }
+
+    // Asked once the row is about to be written, for an admission this edit gives
+    // (a new employee, or either date changed): No keeps the record unsaved.
+    const int idade = IdadeNaAdmissao(DataCampo("DT_NASCIMENTO"), admissao);
+    const auto mudou = [this](const char* nome) {
+        const TField* f = Campo(nome);
+        return f->OldValue() != f->Value();
+    };
+    if (idade >= 0 && idade < kIdadeMinimaDomestico &&
+        (CurrentOperation == QLatin1String("I") || mudou("DT_NASCIMENTO") || mudou("DT_ADMISSAO")) &&
+        !Confirma(kMenorDeIdade.arg(admissao.toString(QStringLiteral("dd/MM/yyyy"))).arg(idade),
+                  QStringLiteral("NO"))) {
+        PageDetalhe->setCurrentWidget(tabCadastro);
+        edDtNascimento->setFocus();
+        return;
     }
 
     // Asked last, once the row is about to be written, and only for a rate that this

@@ -1,4 +1,5 @@
 #include "registers/cadastros/cadastrarferiado.h"
+#include "shell/controles/bsspinedit.h"
 #include "registers/calculos/municipiosferiados.h"
 #include "shell/controles/bzdbgrid.h"
 #include "shell/controles/dbcontroles.h"
@@ -35,7 +36,7 @@ QLineEdit* Leitura(const char* nome, int largura = 0)
 
 QSpinBox* Giro(const char* nome, int minimo, int maximo, const QString& hint)
 {
-    auto* s = new QSpinBox;
+    auto* s = new TbsSpinEdit;
     s->setObjectName(QString::fromLatin1(nome));
     s->setRange(minimo, maximo);
     DefineHint(s, hint);

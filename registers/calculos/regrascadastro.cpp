@@ -31,6 +31,17 @@ bool NascimentoAposAdmissao(const QDate& nascimento, const QDate& admissao)
     return nascimento.isValid() && admissao.isValid() && nascimento > admissao;
 }
 
+int IdadeNaAdmissao(const QDate& nascimento, const QDate& admissao)
+{
+    if (!nascimento.isValid() || !admissao.isValid() || nascimento > admissao) return -1;
+    int idade = admissao.year() - nascimento.year();
+    // The birthday of the admission's year; 29/02 falls on 01/03 in a common year.
+    QDate aniversario(admissao.year(), nascimento.month(), nascimento.day());
+    if (!aniversario.isValid()) aniversario = QDate(admissao.year(), 3, 1);
+    if (admissao < aniversario) --idade;
+    return idade;
+}
+
 int LinhasMensagem(const QString& texto)
 {
     if (texto.trimmed().isEmpty()) return 0;

@@ -25,6 +25,13 @@ bool PrazoExperienciaExcedido(int prazo, int prorrogacao);
 // birth comes after the admission.
 bool NascimentoAposAdmissao(const QDate& nascimento, const QDate& admissao);
 
+// Household work is forbidden under 18 (LC 150/2015, art. 1º, parágrafo único). The
+// whole years of age on the admission date (someone born on 29 February turns a year
+// older on 1 March of a common year); -1 when either date is unknown or the birth
+// comes after it.
+int IdadeNaAdmissao(const QDate& nascimento, const QDate& admissao);
+constexpr int kIdadeMinimaDomestico = 18;
+
 // The lines a message memo holds, as the payslip prints them: a final line break
 // does not start a new line; a memo of blanks holds none.
 int LinhasMensagem(const QString& texto);

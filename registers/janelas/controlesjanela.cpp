@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TSpinEditVazio::TSpinEditVazio(int minimo, int maximo, QWidget* parent) : QSpinBox(parent), prvMinimo(minimo)
+TSpinEditVazio::TSpinEditVazio(int minimo, int maximo, QWidget* parent) : TbsSpinEdit(parent), prvMinimo(minimo)
 {
     setRange(0, maximo);
     setValue(0);
@@ -31,10 +31,9 @@ QValidator::State TSpinEditVazio::validate(QString& texto, int&) const
         if (!(c.isDigit() && c.unicode() < 128)) return QValidator::Invalid;
     bool ok;
     const int v = t.toInt(&ok);
-    if (!ok || v > maximum()) return QValidator::Invalid;
-    if (v >= prvMinimo) return QValidator::Acceptable;
-    // Still being typed ("20" of a year).
-    return t.size() < QString::number(maximum()).size() ? QValidator::Intermediate : QValidator::Invalid;
+    if (ok && v >= prvMinimo && v <= maximum()) return QValidator::Acceptable;
+    // Still being typed ("20" of a year), or beyond a limit and refused on leaving.
+    return t.size() <= 9 ? QValidator::Intermediate : QValidator::Invalid;
 }
 
 int TSpinEditVazio::valueFromText(const QString& texto) const
@@ -47,11 +46,9 @@ QString TSpinEditVazio::textFromValue(int valor) const { return valor == 0 ? QSt
 
 void TSpinEditVazio::stepBy(int passos)
 {
-    if (value() == 0) {
-        setValue(prvMinimo);
-    } else {
-        setValue(qBound(prvMinimo, value() + passos * singleStep(), maximum()));
-    }
+    if (value() == 0) setValue(prvMinimo);
+    else setValue(qBound(prvMinimo, value() + passos * singleStep(), maximum()));
+    ValorAceito();
     selectAll();
 }
 
@@ -72,7 +69,7 @@ void TSpinEditVazio::keyPressEvent(QKeyEvent* e)
         focusNextChild();
         return;
     }
-    QSpinBox::keyPressEvent(e);
+    TbsSpinEdit::keyPressEvent(e);
 }
 
 QToolButton* AdicionaBotaoBarra(QToolBar* barra, const QString& nome, const QString& texto, int imagem)

@@ -1,5 +1,5 @@
 #pragma once
-#include <QSpinBox>
+#include "shell/controles/bsspinedit.h"
 #include <QString>
 #include <functional>
 
@@ -12,15 +12,17 @@ class TbsEdit;
 class TEditBotao;
 
 // A spin edit whose value may also be absent (empty text, value 0): the month or
-// year of a table being entered. Typed or stepped, it keeps within [minimo, maximo];
-// stepping from empty starts at minimo.
-class TSpinEditVazio : public QSpinBox {
+// year of a table being entered. Typed or stepped, it keeps within [minimo, maximo]
+// (a typed number beyond them is refused as TbsSpinEdit refuses it); stepping from
+// empty starts at minimo.
+class TSpinEditVazio : public TbsSpinEdit {
     Q_OBJECT
 public:
     TSpinEditVazio(int minimo, int maximo, QWidget* parent = nullptr);
     bool Vazio() const { return value() == 0; }
     void Esvazia() { setValue(0); }
     int Minimo() const { return prvMinimo; }
+    int MinimoDigitavel() const override { return prvMinimo; }
     // Enter moves to the next field.
     bool EnterAsTab = false;
 

@@ -76,10 +76,14 @@ TfRegistrarFaixas::TfRegistrarFaixas(TDesenhoFaixas desenho, QWidget* dono)
     edAno = new TSpinEditVazio(prvDesenho.AnoMinimo, 9999, grpReferencia);
     edAno->setObjectName(QStringLiteral("edAno"));
     edMes->EnterAsTab = edAno->EnterAsTab = prvDesenho.EnterReferencia;
-    ref->addWidget(new QLabel(QStringLiteral("Mês"), grpReferencia));
+    auto* rotuloMes = new QLabel(QStringLiteral("Mês"), grpReferencia);
+    rotuloMes->setBuddy(edMes);
+    auto* rotuloAno = new QLabel(QStringLiteral("Ano"), grpReferencia);
+    rotuloAno->setBuddy(edAno);
+    ref->addWidget(rotuloMes);
     ref->addWidget(edMes);
     ref->addSpacing(12);
-    ref->addWidget(new QLabel(QStringLiteral("Ano"), grpReferencia));
+    ref->addWidget(rotuloAno);
     ref->addWidget(edAno);
     ref->addStretch();
     corpo->addWidget(grpReferencia);

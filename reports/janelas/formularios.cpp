@@ -1,4 +1,5 @@
 #include "reports/janelas/formularios.h"
+#include "shell/controles/bsspinedit.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
 #include "registers/pesquisas/pesquisarempregador.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
@@ -151,11 +153,13 @@ TfFormularios::TfFormularios(const QString& nome, int contextoAjuda, const TOpco
     rbXLS = radio("rbXLS", "xls");
     rbFRX->setChecked(true);
     saida->addWidget(formato);
-    edQtCopias = new QSpinBox(pnlParametros);
+    edQtCopias = new TbsSpinEdit(pnlParametros);
     edQtCopias->setObjectName(QStringLiteral("edQtCopias"));
     edQtCopias->setRange(1, 10000);
     edQtCopias->setValue(1);
-    saida->addWidget(new QLabel(QStringLiteral("Cópias ao imprimir"), pnlParametros));
+    auto* rotuloCopias = new QLabel(QStringLiteral("Cópias ao imprimir"), pnlParametros);
+    rotuloCopias->setBuddy(edQtCopias);
+    saida->addWidget(rotuloCopias);
     saida->addWidget(edQtCopias);
     chkDialogar = new QCheckBox(QStringLiteral("Exibir tela de diálogo"), pnlParametros);
     chkDialogar->setObjectName(QStringLiteral("chkDialogar"));
@@ -216,7 +220,11 @@ QGridLayout* TfFormularios::NovaAba(const QString& titulo, const QString& no)
 void TfFormularios::Linha(QGridLayout* grade, const QString& rotulo, QWidget* controle)
 {
     const int r = grade->rowCount();
-    if (!rotulo.isEmpty()) grade->addWidget(new QLabel(rotulo, controle->parentWidget()), r, 0);
+    if (!rotulo.isEmpty()) {
+        auto* l = new QLabel(rotulo, controle->parentWidget());
+        l->setBuddy(controle);
+        grade->addWidget(l, r, 0);
+    }
     grade->addWidget(controle, r, 1);
 }
 
@@ -240,6 +248,7 @@ void TfFormularios::FormCreate()
 {
     TfzFormBar::FormCreate();
     fdm = new TfDAC(this);
+    LigaAnos();
     // The first document until the tree says otherwise; the main window may pick
     // another node before the first show, and the show keeps that choice.
     if (RzTreeView->topLevelItemCount() > 0) RzTreeView->setCurrentItem(RzTreeView->topLevelItem(0));
@@ -255,6 +264,22 @@ void TfFormularios::FormClose(TCloseAction& Action)
 {
     TfzFormBar::FormClose(Action);
     Action = caFree;
+}
+
+void TfFormularios::LigaAnos()
+{
+    static const QRegularExpression nome(QStringLiteral("^edAno[0-9]+$"));
+    QList<QSpinBox*> anos;
+    for (QSpinBox* s : RzPageControl->findChildren<QSpinBox*>())
+        if (nome.match(s->objectName()).hasMatch()) anos << s;
+    for (QSpinBox* s : anos)
+        connect(s, &QSpinBox::valueChanged, this, [this, s, anos](int ano) {
+            if (prvIgualandoAnos) return;
+            prvIgualandoAnos = true;
+            for (QSpinBox* outro : anos)
+                if (outro != s && ano >= outro->minimum() && ano <= outro->maximum()) outro->setValue(ano);
+            prvIgualandoAnos = false;
+        });
 }
 
 // ---------------------------------------------------------------- choosing a document
@@ -334,6 +359,7 @@ void TfFormularios::edMatriculaExit()
     const QString chave = edMatricula->text().trimmed();
     if (chave.isEmpty()) {
         edNoEmpregado->clear();
+        edDtAdmissao->clear();
         if (edLocalData && !edIdEmpregador) edLocalData->clear();
         return;
     }

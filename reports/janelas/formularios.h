@@ -153,10 +153,14 @@ private:
     // employee of the year.
     bool VisualizaEmArquivos(const TDocumento& d) const;
     void GravaArquivosDosEmpregados(const TDocumento& d);
+    // The year chosen on one document holds on the others ("edAno<n>" of each page
+    // that takes it): moving to another document does not bring back this year.
+    void LigaAnos();
 
     TOpcoes prvOpcoes;
     std::vector<TDocumento> prvDocumentos;
     bool prvIgnoraSaida = false;
+    bool prvIgualandoAnos = false;
     // The key text the exit handler has just refused, so that the button pressed
     // right after does not say it a second time.
     QString prvEmpregadorAvisado;

@@ -1,4 +1,5 @@
 #include "reports/janelas/formulariosadministrativos.h"
+#include "shell/controles/bsspinedit.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
 #include "shell/controles/bsedit.h"
@@ -24,7 +25,7 @@ QLineEdit* Edit(QWidget* pai, const QString& nome, const QString& hint)
 
 QSpinBox* Quantidade(QWidget* pai, const QString& nome, const QString& hint)
 {
-    auto* e = new QSpinBox(pai);
+    auto* e = new TbsSpinEdit(pai);
     e->setObjectName(nome);
     e->setRange(1, 9999);
     e->setMaximumWidth(90);

@@ -1,4 +1,5 @@
 #include "reports/janelas/formulariosesocial.h"
+#include "shell/controles/bsspinedit.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
 #include "shell/controles/bsedit.h"
@@ -16,7 +17,7 @@ namespace {
 
 QSpinBox* Periodo(QWidget* pai, const QString& nome, int minimo, int maximo)
 {
-    auto* e = new QSpinBox(pai);
+    auto* e = new TbsSpinEdit(pai);
     e->setObjectName(nome);
     e->setRange(minimo, maximo);
     e->setGroupSeparatorShown(false);

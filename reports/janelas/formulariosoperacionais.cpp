@@ -1,4 +1,5 @@
 #include "reports/janelas/formulariosoperacionais.h"
+#include "shell/controles/bsspinedit.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/relatorios.h"
 #include "core/base/datas.h"
@@ -50,10 +51,10 @@ TfFormulariosOperacionais::TfFormulariosOperacionais(QWidget* dono)
                                   }));
 
     g = NovaAba(QStringLiteral("Folha de Ponto"));
-    edMes4 = new QSpinBox(Aba(4));
+    edMes4 = new TbsSpinEdit(Aba(4));
     edMes4->setObjectName(QStringLiteral("edMes4"));
     edMes4->setRange(1, 12);
-    edAno4 = new QSpinBox(Aba(4));
+    edAno4 = new TbsSpinEdit(Aba(4));
     edAno4->setObjectName(QStringLiteral("edAno4"));
     edAno4->setRange(2000, 9999);
     edAno4->setGroupSeparatorShown(false);

@@ -1,4 +1,6 @@
 #include "reports/saida/visualizacao.h"
+#include "shell/controles/bsspinedit.h"
+#include "shell/controles/propriedades.h"
 #include "reports/motor/relatorio.h"
 #include "reports/saida/impressao.h"
 #include "reports/saida/seamrelatorio.h"
@@ -81,8 +83,9 @@ JanelaVisualizacao::JanelaVisualizacao(Report& r, unsigned botoes, std::function
                      [this] { prvPrevia->setCurrentPage(1); }));
         SoIcone(Acao(QStringLiteral("acAnterior"), QStringLiteral("Página anterior"), s->standardIcon(QStyle::SP_MediaSeekBackward),
                      [this] { prvPrevia->setCurrentPage(prvPrevia->currentPage() - 1); }));
-        prvPagina = new QSpinBox(prvBarra);
+        prvPagina = new TbsSpinEdit(prvBarra);
         prvPagina->setObjectName(QStringLiteral("edPagina"));
+        DefineHint(prvPagina, QStringLiteral("Página"));
         prvPagina->setRange(1, paginas.Paginas());
         prvPagina->setKeyboardTracking(false);
         prvBarra->addWidget(prvPagina);

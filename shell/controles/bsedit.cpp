@@ -1,5 +1,6 @@
 #include "bsedit.h"
 #include "core/base/numeros.h"
+#include "shell/controles/propriedades.h"
 #include "platform/seam.h"
 #include <QEvent>
 #include <QFocusEvent>
@@ -47,6 +48,19 @@ void Aviso(const QString& texto)
 
 QString NaoEData(const QString& completa) { return u'"' + completa + QStringLiteral("\" não é uma data válida!"); }
 QString NaoEHora(const QString& completa) { return u'"' + completa + QStringLiteral("\" não é uma hora válida!"); }
+QString NaoEInteiro(const QString& texto, const QString& rotulo)
+{
+    const QString r = u'"' + texto.trimmed() + QStringLiteral("\" não é um número inteiro!");
+    return rotulo.isEmpty() ? r : r + QStringLiteral(" Verifique o campo \"%1\".").arg(rotulo);
+}
+
+// Sign and digits alone: a number that only the range of an integer refuses, or a
+// sign not yet followed by one.
+bool SinalEDigitos(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return !t.isEmpty() && Filtra(t, QStringLiteral("-0123456789")) == t;
+}
 
 } // namespace
 
@@ -72,9 +86,11 @@ void TbsEdit::SetDateFormat(const QString& f)
 
 bool TbsEdit::LeInteiro(const QString& texto, int& v)
 {
-    QString t = Filtra(texto, QStringLiteral("-0123456789"));
-    if (t.isEmpty()) t = QStringLiteral("0");
-    return TryStrToInt(t, v);
+    if (texto.trimmed().isEmpty()) {
+        v = 0;
+        return true;
+    }
+    return LeInteiroDigitado(texto, v);
 }
 
 bool TbsEdit::LeReal(const QString& texto, double& v)
@@ -351,10 +367,19 @@ bool TbsEdit::DoExit()
         }
     } else if (prvEditType == etInteger) {
         int v;
-        // A text that never read as an integer ("-", a number too large) shows the
-        // value kept instead of one that is not the field's.
-        if (LeInteiro(text(), v)) prvValueInteger = v;
-        else setText(QString::number(prvValueInteger));
+        // A decimal text is read as the number it writes ("152,00" is 152) or
+        // refused; never as its digits run together. A text that never read as an
+        // integer ("-", a number too large) shows the value kept instead of one
+        // that is not the field's.
+        if (LeInteiro(text(), v)) {
+            prvValueInteger = v;
+            if (!text().trimmed().isEmpty() && text() != QString::number(v)) setText(QString::number(v));
+        } else if (SinalEDigitos(text())) {
+            setText(QString::number(prvValueInteger));
+        } else {
+            Aviso(NaoEInteiro(text(), RotuloDoControle(this)));
+            return false;
+        }
     } else if (prvEditType == etDate) {
         if (!ValidaData()) return false;
     } else if (prvEditType == etTime) {
@@ -398,6 +423,10 @@ bool TbsEdit::ValidaData()
 
 QString TbsEdit::TextoRecusado() const
 {
+    if (prvEditType == etInteger) {
+        int v;
+        return LeInteiro(text(), v) || SinalEDigitos(text()) ? QString() : NaoEInteiro(text(), RotuloDoControle(this));
+    }
     if (prvEditType != etDate && prvEditType != etTime) return {};
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return {};
     QString completa;
@@ -440,7 +469,8 @@ void TbsEdit::keyPressEvent(QKeyEvent* e)
     if (t.size() == 1 && t[0].isPrint() && prvEditType != etString) {
         const QChar c = t[0];
         bool aceito = c >= u'0' && c <= u'9';
-        if (prvEditType == etInteger) aceito = aceito || c == u'-';
+        // The decimal separators too: a comma dropped unseen would make "152,00" 15200.
+        if (prvEditType == etInteger) aceito = aceito || c == u'-' || c == u',' || c == u'.';
         if (prvEditType == etFloat) aceito = aceito || c == u'-' || c == u',' || c == u'.';
         if (!aceito) {
             e->accept();

@@ -4,7 +4,8 @@
 
 // Single-line edit that knows the kind of value it holds. Dates and times are typed
 // as bare digits and completed when the field is left; a date or time that does not
-// read keeps the focus in the field.
+// read, or a whole number's field holding a decimal that is not whole, keeps the
+// focus in the field.
 class TbsEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -54,7 +55,8 @@ public:
     QString GetValueFloatStr() const;
 
     // The message the field gives its text when it is left: a date or time that
-    // does not read once completed; empty when the text is taken.
+    // does not read once completed, a whole-number field's text that is not a
+    // whole number (naming the field); empty when the text is taken.
     QString TextoRecusado() const;
 
     // The completions applied when the field is left; hoje gives month and year.
@@ -65,7 +67,8 @@ public:
     static bool LeHora(const QString& texto, TDateTime& t);
     // A trailing or inner "-" moved to the front: "12-" and "1-2" give "-12".
     static QString MoveSinal(const QString& texto);
-    // The number readings: integer, real, comma text and point text.
+    // The number readings: integer (LeInteiroDigitado; empty reads 0), real,
+    // comma text and point text.
     static bool LeInteiro(const QString& texto, int& v);
     static bool LeReal(const QString& texto, double& v);
     static QString TextoVirgula(const QString& texto, int precisao, bool* ok = nullptr);

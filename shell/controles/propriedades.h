@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QWidget;
+
 // The designer's Tag and Hint of a control live in the dynamic properties "Tag"
 // (int, 0 when absent) and "Hint" (text). The Hint of an edit packs its label,
 // "OBRIGATÓRIO" or "OPCIONAL" and "CPF" or "CNPJ", separated by ";"; it is data
@@ -20,3 +22,7 @@ inline QString RotuloCampo(const QObject* o)
     const QString r = o->property("DisplayLabel").toString();
     return r.isEmpty() ? o->property("DataField").toString() : r;
 }
+
+// The name a message gives a control's field: the label of its Hint, else the text
+// of the label whose buddy it is, else its field's display name; empty when none.
+QString RotuloDoControle(const QWidget* w);

@@ -17,7 +17,13 @@
 
 namespace {
 const QString kSecao = QStringLiteral("Backup Restore");
-}
+// The tool's file on this system.
+#ifdef Q_OS_WIN
+const QString kFerramenta = QStringLiteral("BackupRestore.exe");
+#else
+const QString kFerramenta = QStringLiteral("BackupRestore");
+#endif
+} // namespace
 
 TfBackupRestore::TfBackupRestore(QWidget* dono) : TfzFormBar(dono)
 {
@@ -69,10 +75,11 @@ QString TfBackupRestore::ArquivoParametros() { return PastaCorrente + QStringLit
 
 QString TfBackupRestore::Ferramenta()
 {
-    // The tool keeps its Windows name; a build for this system may carry none.
+    // The tool under this system's name; one kept under its Windows name is taken
+    // when it is the only one there. Missing, the name looked for is this system's.
+    const QString nativo = PastaCorrente + kFerramenta;
     const QString windows = PastaCorrente + QStringLiteral("BackupRestore.exe");
-    const QString nativo = PastaCorrente + QStringLiteral("BackupRestore");
-    return QFileInfo(nativo).isFile() && !QFileInfo(windows).isFile() ? nativo : windows;
+    return !QFileInfo(nativo).isFile() && QFileInfo(windows).isFile() ? windows : nativo;
 }
 
 void TfBackupRestore::FormCreate()

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -312,6 +313,7 @@ int TfzForm::PerguntaGravarAlteracoes()
 
 void TfzForm::FormClose(TCloseAction&)
 {
+    ConcluiNotaGeometria();
     SalvaLargurasColunas();
     // Placement and MDI state in one write: a program closing with many windows
     // open would otherwise rewrite the file once per key.
@@ -574,6 +576,18 @@ void TfzForm::GuardaRetanguloNormal()
 void TfzForm::NotaGeometria(bool tamanho)
 {
     if (prvArranjando) return;
+    // Read once the change is over: while the main window's area follows a child
+    // being maximised, Qt moves it to the whole area with its state not yet saying
+    // maximised, and that rectangle is not the window's own.
+    prvNotaTamanho = prvNotaTamanho || tamanho;
+    if (std::exchange(prvNotaPendente, true)) return;
+    QMetaObject::invokeMethod(this, &TfzForm::ConcluiNotaGeometria, Qt::QueuedConnection);
+}
+
+void TfzForm::ConcluiNotaGeometria()
+{
+    if (!std::exchange(prvNotaPendente, false)) return;
+    const bool tamanho = std::exchange(prvNotaTamanho, false);
     QWidget* a = Alvo();
     if (a->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     const QRect atual(a->pos(), a->size());

@@ -147,6 +147,7 @@ private:
     QWidget* Alvo() const;
     void GuardaRetanguloNormal();
     void NotaGeometria(bool tamanho);
+    void ConcluiNotaGeometria();
     void SelecionaAba();
     void RemoveAba();
     void DefineHelpContext();
@@ -176,6 +177,8 @@ private:
     QPointer<QObject> prvSub;
     QRect prvNormal;
     bool prvArranjando = false;
+    bool prvNotaPendente = false;      // a move or resize of the frame not yet read
+    bool prvNotaTamanho = false;
     bool prvArranjada = false;
     QRect prvRetanguloArranjo;
     QSize prvTamanhoProjeto;

@@ -1,4 +1,5 @@
 #include "shell/janelas/uzrptform.h"
+#include "shell/controles/bsspinedit.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,8 +44,9 @@ TfzRptForm::TfzRptForm(QWidget* parent) : TfzForm(parent)
     lbCopias = new QLabel(QStringLiteral("Cópias ao imprimir"), this);
     nomeia(lbCopias, "lbCopias");
     grade->addWidget(lbCopias, 0, 1);
-    edQtCopias = new QSpinBox(this);
+    edQtCopias = new TbsSpinEdit(this);
     nomeia(edQtCopias, "edQtCopias");
+    lbCopias->setBuddy(edQtCopias);
     edQtCopias->setRange(1, 100000);
     edQtCopias->setValue(1);
     grade->addWidget(edQtCopias, 1, 1);

@@ -18,8 +18,9 @@ QFont FonteBarra(bool negrito)
     f.setBold(negrito);
     return f;
 }
-// What an item takes beside its caption: the picture and the room around it.
-int FolgaLegenda(const QToolButton* b) { return b->iconSize().width() + 10; }
+// What an item takes beside its caption, as the style draws it: the picture, the
+// room around it and the button's own margins (they change with the style).
+int FolgaLegenda(const QToolButton* b) { return b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text()); }
 
 // An item of the bar: as narrow as its picture allows, so that the bar's width,
 // not the longest caption, decides the column; a caption that does not fit ends
@@ -108,8 +109,7 @@ bool TGrupoBarra::event(QEvent* e)
 int TGrupoBarra::LarguraLegendasInteiras() const
 {
     int maior = 0;
-    for (const QToolButton* b : prvItens)
-        maior = std::max(maior, b->fontMetrics().horizontalAdvance(b->text()) + FolgaLegenda(b));
+    for (const QToolButton* b : prvItens) maior = std::max(maior, b->sizeHint().width());
     const QMargins m = prvItensLayout->contentsMargins();
     return maior + m.left() + m.right();
 }
@@ -135,6 +135,14 @@ TBarraGrupos::TBarraGrupos(QWidget* pai) : QScrollArea(pai)
     prvLayout->setSpacing(4);
     prvLayout->addStretch(1);
     setWidget(corpo);
+}
+
+void TBarraGrupos::changeEvent(QEvent* e)
+{
+    QScrollArea::changeEvent(e);
+    // The items hear of the change too, after the bar: measured once they have.
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange)
+        QMetaObject::invokeMethod(this, &TBarraGrupos::MedidasMudaram, Qt::QueuedConnection);
 }
 
 int TBarraGrupos::LarguraLegendasInteiras() const

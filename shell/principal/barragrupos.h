@@ -40,8 +40,16 @@ public:
     explicit TBarraGrupos(QWidget* pai = nullptr);
     TGrupoBarra* AdicionaGrupo(const QString& nome, const QString& legenda);
     QList<TGrupoBarra*> Grupos() const { return prvGrupos; }
-    // The bar's width that shows every caption whole beside the scroll bar.
+    // The bar's width that shows every caption whole beside the scroll bar, in the
+    // style and fonts of the moment.
     int LarguraLegendasInteiras() const;
+
+signals:
+    // The style or the fonts changed: the width above with them.
+    void MedidasMudaram();
+
+protected:
+    void changeEvent(QEvent* e) override;
 
 private:
     QVBoxLayout* prvLayout;

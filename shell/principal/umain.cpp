@@ -241,9 +241,8 @@ void TfMain::CriaComponentes()
     setCentralWidget(Divisor);
 
     CriaBarraLateral();
-    // The bar goes as wide as its longest caption needs, 250 at least.
-    RzSizePanel->setMaximumWidth(
-        std::max(kLarguraBarraLateral, RzGroupBar->LarguraLegendasInteiras() + 2 * RzSizePanel->frameWidth()));
+    AjustaLarguraBarra();
+    connect(RzGroupBar, &TBarraGrupos::MedidasMudaram, this, &TfMain::AjustaLarguraBarra);
     CriaMenus();
     CriaBarraFerramentas();
 
@@ -484,6 +483,21 @@ void TfMain::LimpaPreferenciasVersao()
     const QString perfis = PastaPerfis.isEmpty() ? atual + QStringLiteral("Perfis/") : PastaPerfis;
     ApagaArquivos(perfis, QStringLiteral("*.txt"));
     GravaIni(ArquivoUxPreferences, QStringLiteral("Interface"), QStringLiteral("ProductVersion"), AppProductVersion);
+}
+
+void TfMain::AjustaLarguraBarra()
+{
+    // As wide as its longest caption needs, 250 at least; a bar at its widest
+    // follows when a style or font changes what that is.
+    const int maximo =
+        std::max(kLarguraBarraLateral, RzGroupBar->LarguraLegendasInteiras() + 2 * RzSizePanel->frameWidth());
+    const int antes = RzSizePanel->maximumWidth();
+    if (maximo == antes) return;
+    const QList<int> tamanhos = Divisor->sizes();
+    const bool noMaximo = !tamanhos.isEmpty() && tamanhos.first() >= antes;
+    RzSizePanel->setMaximumWidth(maximo);
+    if (noMaximo && tamanhos.size() == 2)
+        Divisor->setSizes({maximo, std::max(1, tamanhos.first() + tamanhos.last() - maximo)});
 }
 
 void TfMain::LeBarraGrupos()

@@ -104,6 +104,7 @@ private:
     void AplicaTema();
     void LimpaPreferenciasVersao();
     void LeBarraGrupos();
+    void AjustaLarguraBarra();
     void GravaBarraGrupos();
     void FechaJanelaAjuda();
     bool LeFerramentas();

@@ -41,4 +41,6 @@ TEST(DatasLicencaMaternidade, PrazoQueNaoEhNumeroInteiroValeCentoEVinte)
     EXPECT_EQ(calculo::PrazoLicencaMaternidade(""), 120);
     EXPECT_EQ(calculo::PrazoLicencaMaternidade("12a"), 120);
     EXPECT_EQ(calculo::PrazoLicencaMaternidade("1,5"), 120);
+    // The days a decimal text writes, never its digits run together.
+    EXPECT_EQ(calculo::PrazoLicencaMaternidade("152,00"), 152);
 }

@@ -133,6 +133,42 @@ TEST_F(VidaEventos, LicencaMaternidadeSemPrazoCalculaCentoEVinteDiasMasNaoSalva)
     delete f;
 }
 
+// "Prazo (dias)" typed with decimals keeps the days the user typed: "152,00" is 152
+// days (not 15200, with an end in 2065); a decimal that is not whole is refused
+// naming the field, and nothing is saved with it.
+TEST_F(VidaEventos, LicencaMaternidadePrazoComDecimaisEhONumeroDigitado)
+{
+    auto* f = Abre<TfRegistrarLicencaMaternidade>();
+    Inclui(f, "20", "10032024");
+    Digita(f->edPrazo, "152,00");
+    // While typed, the end follows the days written.
+    EXPECT_EQ(f->edDtFim->text(), "08/08/2024");
+    Sai(f->edPrazo);
+    EXPECT_EQ(f->edPrazo->text(), "152");
+    EXPECT_EQ(f->edDtFim->text(), "08/08/2024");   // 10/03/2024 + 151 days
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    Clica(f->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Le("select PRAZO || ';' || DT_FIM || ';' || ANO_FIM || '/' || MES_FIM from LICENCA_MATERNIDADE "
+                 "where MATRICULA = 20 and DT_INICIO = '10.03.2024'"),
+              "152;2024-08-08;2024/8");
+
+    const QString recusa = "\"152,50\" não é um número inteiro! Verifique o campo \"Prazo (dias)\".";
+    Clica(f->btnAlterar);
+    Digita(f->edPrazo, "152,50");
+    Sai(f->edPrazo);
+    EXPECT_EQ(Mensagens(), QStringList{recusa});
+    EXPECT_EQ(Foco(), f->edPrazo);
+    SeamTeste().chamadas.clear();
+    // Saved as it stands: the same refusal, and the row keeps its 152 days.
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{recusa});
+    EXPECT_EQ(f->DataSet()->State(), dsEdit);
+    EXPECT_EQ(Le("select PRAZO || ';' || DT_FIM from LICENCA_MATERNIDADE where MATRICULA = 20"), "152;2024-08-08");
+    Clica(f->btnCancelar);
+    delete f;
+}
+
 TEST_F(VidaEventos, LicencaMaternidadeSalvaLogoAposOInicioTemFimEEstabilidade)
 {
     // Saved with the focus still in the start: no days or birth were left, and the

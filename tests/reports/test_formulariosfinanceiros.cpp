@@ -347,7 +347,7 @@ TEST_F(FormulariosII, FinanceirosLotesSemEmpregador)
     ConfereArgumentos(relatorios.chamadas[0], {{"ANoEmpregador", "Paulo Mendes"},
                                                {"ACpfEmpregador", "12345678909"},
                                                {"AMatricula", "10"},
-                                               {"AAnoRef", "2026"},
+                                               {"AAnoRef", "2024"},   // the year chosen on the first page
                                                {"AReposicaoINSS", "True"}});
     // ...and an employer without employee each of its employees still working.
     relatorios.chamadas.clear();
@@ -874,4 +874,44 @@ TEST_F(FormulariosII, RegistroTrocaAsSubstitutasPelasJanelas)
     EXPECT_NE(qobject_cast<TfFormularios_eSocial*>(es), nullptr);
     delete fin;
     delete es;
+}
+
+// The year chosen on one document holds when the user moves to another (it went
+// back to this year at each change), within the years each takes; the employee
+// cleared takes its admission date with it.
+TEST_F(FormulariosII, AnoEscolhidoValeAoMudarDeDocumentoEAdmissaoSaiComOEmpregado)
+{
+    auto* f = Abre<TfFormulariosFinanceiros>();
+    ASSERT_EQ(f->edAno1->value(), 2026);
+    f->edAno1->setFocus();
+    f->edAno1->selectAll();
+    QTest::keyClicks(f->edAno1, "2024");
+    QTest::keyClick(f->edAno1, Qt::Key_Tab);
+    for (int n : {3, 7, 9}) {
+        f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(n - 1));
+        Processa();
+        ASSERT_EQ(f->RzPageControl->currentIndex(), n - 1);
+        auto* ano = f->findChild<QSpinBox*>(QStringLiteral("edAno%1").arg(n));
+        ASSERT_NE(ano, nullptr);
+        EXPECT_EQ(ano->value(), 2024) << n;
+    }
+    // The statement asked for is the year shown.
+    TGravadorRelatorios relatorios;
+    Digita(f, f->edIdEmpregador, "3");
+    Digita(f, f->edMatricula, "10");
+    f->btnVisualizarClick(7);
+    ASSERT_EQ(relatorios.chamadas.size(), 1u);
+    EXPECT_EQ(relatorios.chamadas[0].metodo, "ComprovanteRendimentos");
+    EXPECT_EQ(relatorios.chamadas[0].Argumento("AAnoRef"), "2024");
+    // A year the deduction does not take (before 2006) leaves it where it was.
+    f->edAno7->setValue(2003);
+    EXPECT_EQ(f->edAno1->value(), 2003);
+    EXPECT_EQ(f->edAno9->value(), 2024);
+
+    EXPECT_FALSE(f->edDtAdmissao->text().isEmpty());
+    Digita(f, f->edMatricula, "");
+    EXPECT_EQ(f->edNoEmpregado->text(), "");
+    EXPECT_EQ(f->edDtAdmissao->text(), "");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    delete f;
 }

@@ -2,6 +2,7 @@
 #include "reports/saida/seamrelatorio.h"
 #include "reports/saida/visualizacao.h"
 #include "reports/motor/embutidos.h"
+#include "shell/controles/bsspinedit.h"
 #include "shell/principal/registrojanelas.h"
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPrintPreviewWidget>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +62,21 @@ TEST(VisualizacaoRelatorio, JanelaComOsBotoesPedidosEFotografia)
         const QString pasta = PastaBuild() + QStringLiteral("screenshots/");
         QDir().mkpath(pasta);
         gravou = j->grab().save(pasta + QStringLiteral("visualizacao_relatorio.png"));
+        // A page beyond the last is refused, not cut to the digits that fit.
+        auto* pagina = j->findChild<QSpinBox*>(QStringLiteral("edPagina"));
+        EXPECT_NE(qobject_cast<TbsSpinEdit*>(pagina), nullptr);
+        if (pagina) {
+            SeamTeste().chamadas.clear();
+            pagina->setFocus(Qt::TabFocusReason);
+            pagina->selectAll();
+            QTest::keyClicks(pagina, QString::number(paginas + 1));
+            QTest::keyClick(pagina, Qt::Key_Return);
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QStringLiteral("O campo \"Página\" aceita no máximo %1! "
+                                                                          "O número %2 não foi aceito.")
+                                                               .arg(paginas)
+                                                               .arg(paginas + 1)});
+            EXPECT_EQ(pagina->value(), 1);
+        }
         j->close();
         return 0;
     });

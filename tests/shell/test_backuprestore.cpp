@@ -64,7 +64,8 @@ TEST_F(BackupRestore, SemParametrosGravaOsPadroesNaOrdem)
     EXPECT_EQ(Le("FolderRestore"), PastaBackup);
     EXPECT_EQ(Le("DatabaseRestore"), "");
     ASSERT_EQ(SeamTeste().Contagem("processo"), 1);
-    EXPECT_EQ(SeamTeste().chamadas.back().texto, PastaTeste() + "BackupRestore.exe");
+    // The tool under this system's name: none is there, and that is the one named.
+    EXPECT_EQ(SeamTeste().chamadas.back().texto, PastaTeste() + "BackupRestore");
     EXPECT_TRUE(d->isVisible());
 }
 
@@ -102,4 +103,15 @@ TEST_F(BackupRestore, ParametrosNaoGravadosNaoCarregamAFerramenta)
               QStringList{"Erro ao gravar o arquivo " + Arquivo() +
                           ": há uma pasta com o nome do arquivo!\nA ferramenta não foi carregada."});
     EXPECT_TRUE(d->isVisible());
+}
+
+// The tool is looked for under this system's name; one kept under its Windows name
+// is taken only when it is the only one there.
+TEST_F(BackupRestore, FerramentaPeloNomeDesteSistema)
+{
+    EXPECT_EQ(TfBackupRestore::Ferramenta(), PastaTeste() + "BackupRestore");
+    GravaArquivo(PastaTeste() + "BackupRestore.exe", "");
+    EXPECT_EQ(TfBackupRestore::Ferramenta(), PastaTeste() + "BackupRestore.exe");
+    GravaArquivo(PastaTeste() + "BackupRestore", "");
+    EXPECT_EQ(TfBackupRestore::Ferramenta(), PastaTeste() + "BackupRestore");
 }

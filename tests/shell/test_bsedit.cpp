@@ -1,5 +1,6 @@
 #include "shell/controles/bsedit.h"
 #include "testutil.h"
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,10 +148,12 @@ TEST(TbsEdit, KeysFilteredByTypeEnterAsTabEscRestores)
     QTest::keyClick(j.edit, Qt::Key_Return);
     EXPECT_TRUE(j.proximo->hasFocus());
 
+    // A whole number takes the decimal separators too: dropped unseen, they would
+    // turn "152,00" into 15200.
     TbsEdit inteiro;
     inteiro.SetEditType(TbsEdit::etInteger);
-    QTest::keyClicks(&inteiro, "1a2,-3");
-    EXPECT_EQ(inteiro.text(), "12-3");
+    QTest::keyClicks(&inteiro, "1a2,-3.");
+    EXPECT_EQ(inteiro.text(), "12,-3.");
     TbsEdit real;
     real.SetEditType(TbsEdit::etFloat);
     QTest::keyClicks(&real, "1x.2,5-");
@@ -177,6 +180,46 @@ TEST(TbsEdit, MinusSignMovesToTheFront)
         EXPECT_EQ(j.edit->GetValueInteger(), j.edit->ValueInteger()) << texto;
     }
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+}
+
+// A whole-number field reads a decimal text as the number it writes, shown so
+// when left, or refuses it naming the field and keeps the focus; its bound field
+// is never given the digits run together.
+TEST(TbsEdit, WholeNumberReadsDecimalTextOrRefusesIt)
+{
+    Janela j(TbsEdit::etInteger);
+    auto* rotulo = new QLabel(QStringLiteral("Prazo (dias)"), &j.janela);
+    rotulo->setBuddy(j.edit);
+    const std::pair<const char*, int> lidos[] = {
+        {"152,00", 152}, {"152.00", 152}, {"152,", 152}, {"1.500", 1500}, {"1.500,00", 1500}, {"152", 152},
+    };
+    for (const auto& [texto, valor] : lidos) {
+        j.DigitaESai(texto);
+        EXPECT_TRUE(j.proximo->hasFocus()) << texto;
+        EXPECT_EQ(j.edit->text(), QString::number(valor)) << texto;
+        EXPECT_EQ(j.edit->ValueInteger(), valor) << texto;
+        EXPECT_EQ(j.edit->GetValueInteger(), valor) << texto;
+        EXPECT_EQ(j.edit->TextoRecusado(), "") << texto;
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+
+    for (const char* texto : {"152,50", "1,5", "15.2"}) {
+        SeamTeste().chamadas.clear();
+        j.DigitaESai(texto);
+        const QString recusa = QStringLiteral("\"%1\" não é um número inteiro! Verifique o campo \"Prazo (dias)\".")
+                                   .arg(QString::fromLatin1(texto));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa}) << texto;
+        EXPECT_TRUE(j.edit->hasFocus()) << texto;
+        EXPECT_EQ(j.edit->text(), texto);
+        EXPECT_EQ(j.edit->TextoRecusado(), recusa);
+    }
+    // Pasted letters are no number either.
+    SeamTeste().chamadas.clear();
+    j.edit->setText("12a");
+    j.proximo->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{QStringLiteral("\"12a\" não é um número inteiro! Verifique o campo \"Prazo (dias)\".")});
+    EXPECT_TRUE(j.edit->hasFocus());
 }
 
 TEST(TbsEdit, NumberBeingTypedKeepsTheLastValue)

@@ -20,9 +20,12 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <functional>
 #include <QMenu>
 #include <QSplitter>
 #include <QTabBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTreeView>
 #include <QTimer>
@@ -475,7 +478,7 @@ TEST_F(Principal, DialogosModaisPorUsoEPreferenciasMantidas)
     m->Acao("acBackupRestore")->trigger();       // no tool beside the program: said, with where it was looked for
     EXPECT_EQ(modais.size(), 2);
     EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"A ferramenta de backup e restauração não foi encontrada:\n" +
-                                                   PastaCorrente + "BackupRestore.exe"});
+                                                   PastaCorrente + "BackupRestore"});
     EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo, plat::TipoDialogo::Erro);
     GravaArquivo(PastaCorrente + "BackupRestore", "");
     m->Acao("acBackupRestore")->trigger();
@@ -996,7 +999,9 @@ TEST_F(Principal, BancoExistenteNaoMostraAviso)
 // At the side bar's first width every caption is whole, the two longest
 // ("Registrar Auxílio-doença (acidentário)", "Registrar Licença Não Remunerada")
 // too, beside the scroll bar of a window too short for all the items; so is it
-// when the bar was kept at 250, its widest before.
+// when the bar was kept at 250, its widest before, and after a style that draws
+// the items and the scroll bar wider. Whole is as the style draws a button: an
+// item at least as wide as the style asks for its caption and picture.
 TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
 {
     GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
@@ -1007,16 +1012,29 @@ TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
     Processa();
     ASSERT_TRUE(m->RzGroupBar->verticalScrollBar()->isVisible());
-    QStringList cortadas;
-    for (TGrupoBarra* g : m->RzGroupBar->Grupos())
-        for (QToolButton* b : g->Itens()) {
-            // The caption as the item draws it (TItemBarra: beside its picture).
-            const int espaco = b->width() - (b->iconSize().width() + 10);
-            if (b->fontMetrics().horizontalAdvance(b->text()) > espaco) cortadas << b->text();
-        }
-    EXPECT_EQ(cortadas, QStringList{}) << m->RzSizePanel->width();
+    const auto cortadas = [&] {
+        QStringList r;
+        for (TGrupoBarra* g : m->RzGroupBar->Grupos())
+            for (QToolButton* b : g->Itens())
+                if (b->sizeHint().width() > b->width() ||
+                    b->mapTo(m->RzGroupBar->viewport(), QPoint(b->width(), 0)).x() >
+                        m->RzGroupBar->viewport()->width())
+                    r << b->text();
+        return r;
+    };
+    EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
     EXPECT_GE(m->RzSizePanel->width(), 250);
     EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
+
+    const QString antes = QApplication::style()->name();
+    for (const char* estilo : {"Windows", "Fusion"}) {
+        SCOPED_TRACE(estilo);
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(estilo)));
+        Processa();
+        EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
+        EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
+    }
+    QApplication::setStyle(QStyleFactory::create(antes));
 }
 
 TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
@@ -1046,4 +1064,56 @@ TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
     Processa();
     EXPECT_EQ(m->MainPageControl->height(), altura);
     EXPECT_EQ(m->AreaMdi->mapTo(m.get(), QPoint(0, 0)).y(), topo);
+}
+
+// With "Manter posição" a window the user maximised and closed, whichever way
+// (Ctrl+F4, the close button the menu bar shows for it, Esc), comes back
+// maximised, and restored it has its own place and size back, not the whole area.
+TEST_F(Principal, JanelaMaximizadaFechadaVoltaMaximizadaComOProprioLugar)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Window Position", "NoPosition");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    QApplication::setActiveWindow(m.get());
+    Processa();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    ASSERT_NE(sub, nullptr);
+    sub->setGeometry(QRect(QPoint(40, 30), sub->size() + QSize(20, 10)));
+    Processa();
+    const QRect proprio = sub->geometry();
+
+    const std::pair<const char*, std::function<void()>> modos[] = {
+        {"Ctrl+F4", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"botão da barra de menu",
+         [&m] {
+             QWidget* botoes = m->menuBar()->cornerWidget(Qt::TopRightCorner);
+             ASSERT_TRUE(botoes && botoes->isVisible());
+             QTest::mouseClick(botoes, Qt::LeftButton, {}, QPoint(botoes->width() - 6, botoes->height() / 2));
+         }},
+        {"Esc", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto& [modo, fecha] : modos) {
+        SCOPED_TRACE(modo);
+        sub->showMaximized();
+        Processa();
+        QPointer<QWidget> janela = Janela("fCadastrarEmpregador");
+        ASSERT_TRUE(janela);
+        ASSERT_TRUE(QApplication::focusWidget() && janela->isAncestorOf(QApplication::focusWidget()));
+        fecha();
+        Processa();
+        ASSERT_FALSE(janela) << "a janela continua aberta";
+
+        m->Acao("acCadastrarEmpregador")->trigger();
+        Processa();
+        sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized());
+        sub->showNormal();
+        Processa();
+        EXPECT_EQ(sub->geometry(), proprio);
+    }
 }

@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/ucartaoponto.h"
+#include "shell/controles/bsspinedit.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
 #include "registers/janelas/controlesjanela.h"
@@ -99,11 +100,11 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
         if (!prvIgnoraSaida && foco && foco != edMatricula && isAncestorOf(foco)) edMatriculaExit();
     });
     edNoEmpregado = EditLeitura(Corpo, "edNoEmpregado", QWIDGETSIZE_MAX);
-    edMes = new QSpinBox(Corpo);
+    edMes = new TbsSpinEdit(Corpo);
     edMes->setObjectName(QStringLiteral("edMes"));
     edMes->setRange(1, 12);
     DefineHint(edMes, QStringLiteral("Mês;Obrigatório"));
-    edAno = new QSpinBox(Corpo);
+    edAno = new TbsSpinEdit(Corpo);
     edAno->setObjectName(QStringLiteral("edAno"));
     edAno->setRange(1000, 9999);
     DefineHint(edAno, QStringLiteral("Ano;Obrigatório"));

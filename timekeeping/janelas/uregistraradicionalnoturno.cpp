@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
+#include "shell/controles/bsspinedit.h"
 #include "timekeeping/calculos/registrohoras.h"
 #include "registers/dados/calculohoras_banco.h"
 #include "registers/janelas/editbotao.h"
@@ -55,7 +56,7 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget* parent) : TfRe
 {
     auto* linhaAno = new QHBoxLayout;
     auto* rotuloAnoF = new QLabel(QStringLiteral("Exibir registros a partir de"), tabFiltros);
-    edAnoF = new QSpinBox(tabFiltros);
+    edAnoF = new TbsSpinEdit(tabFiltros);
     edAnoF->setObjectName(QStringLiteral("edAnoF"));
     edAnoF->setRange(2000, 9999);
     edAnoF->setValue(2000);
@@ -70,11 +71,10 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget* parent) : TfRe
         FormActivate();
     });
 
+    // No length on month and year: a decimal cut at it would read as another number.
     edAno = CriaNumero("edAno", "ANO", QStringLiteral("Ano"), -1, 0);
-    edAno->setMaxLength(4);
     edAno->setMaximumWidth(80);
     edMes = CriaNumero("edMes", "MES", QStringLiteral("Mês"), -1, 0);
-    edMes->setMaxLength(2);
     edMes->setMaximumWidth(80);
     NovaLinha();
     chkNaoCalcularDSR = new QCheckBox(

@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/uregistrarfalta.h"
+#include "shell/controles/bsspinedit.h"
 #include "timekeeping/calculos/repousofalta.h"
 #include "timekeeping/faltas/faltasbanco.h"
 #include "timekeeping/janelas/ujustificarfalta.h"
@@ -146,7 +147,7 @@ TfRegistrarFalta::TfRegistrarFalta(QWidget* parent) : TfzRegistro(parent)
     caixaData->addStretch();
     posiciona(edData, QStringLiteral("Data"), caixaData);
 
-    edQtMinutos = new QSpinBox(painel);
+    edQtMinutos = new TbsSpinEdit(painel);
     edQtMinutos->setObjectName(QStringLiteral("edQtMinutos"));
     edQtMinutos->setRange(0, 9999);
     edQtMinutos->setMaximumWidth(110);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/base/datahora.h"
+#include <QList>
 #include <QString>
 
 class TfDAC;
@@ -18,5 +19,20 @@ void LimpaFeriasQuebradas(TfDAC& dac, const QString& chave);
 // Read through `transacao` (the save asks inside its own update transaction).
 bool FeriasCoincidentes(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime fim,
                         const QString& transacao = QStringLiteral("Default"));
+
+// Whether `inicio` starts one of the employee's acquisition periods. A period runs a
+// year from its start and the next starts the day after, from the admission and
+// from each restart (`reinicios`); a start is either counted in whole years from
+// its origin or stepped period after period as this window advances the register's
+// start (the two differ only after a 29 February). The start the register proposes
+// (`proposto`) and the years before it down to the admission are periods too, and
+// so is the start of a period already recorded (`registrados`).
+bool InicioPeriodoAquisitivo(TDateTime inicio, TDateTime admissao, TDateTime proposto,
+                             const QList<TDateTime>& reinicios, const QList<TDateTime>& registrados);
+
+// The same for the employee of `chave`, read from EMPREGADO, PERIODO_AQUISITIVO and
+// FERIAS_X; `proposto` gets the start the window proposes: the register's
+// DT_INI_PERIODO_AQUISITIVO, or the admission when that is empty.
+bool InicioPeriodoDoEmpregado(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime& proposto);
 
 } // namespace ferias

@@ -1,4 +1,5 @@
 #include "vacation_termination/ferias/processarferias.h"
+#include "shell/controles/bsspinedit.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
@@ -46,6 +47,10 @@ const QString kDiasZero =
 const QString kRepouso = QStringLiteral("A data de início das férias não coincidir com o dia do repouso remunerado!");
 const QString kFeriado = QStringLiteral("A data de início das férias não coincidir com feriado!");
 const QString kCoincidem = QStringLiteral("As férias informadas coincidem com férias já processadas do empregado!");
+const QString kPeriodoInvalido = QStringLiteral(
+    "%1 não é o início de um período aquisitivo do empregado! O período aquisitivo proposto começa em %2.");
+const QString kAntesDoPeriodo =
+    QStringLiteral("As férias não podem começar antes do início do período aquisitivo (%1)!");
 const QString kJaProcessadas =
     QStringLiteral("%1 - %2: férias de %3 a %4 não processadas, coincidem com férias já processadas do empregado.");
 const QString kSemSaldo =
@@ -163,8 +168,9 @@ void TfProcessarFerias::MontaEntrada()
     grade->addWidget(rotulo(QStringLiteral("a")), 1, 2);
     grade->addWidget(edDtFimPeriodo, 1, 3);
 
-    edDiasFracionados = new QSpinBox(pnlParametros);
+    edDiasFracionados = new TbsSpinEdit(pnlParametros);
     edDiasFracionados->setObjectName(QStringLiteral("edDiasFracionados"));
+    DefineHint(edDiasFracionados, QStringLiteral("Dias de Férias"));
     edDiasFracionados->setRange(0, 0);
     edDiasFracionados->setEnabled(false);
     edDiasFracionados->setMaximumWidth(70);
@@ -273,6 +279,7 @@ void TfProcessarFerias::LimpaVariaveis()
     prvDoubleClick = false;
     prvPeriodoCalculado = 0;
     prvDiasMudadosNoClique = false;
+    prvPeriodoRecusado.clear();
 }
 
 void TfProcessarFerias::OpcoesPadrao()
@@ -432,6 +439,16 @@ void TfProcessarFerias::edDtIniPeriodoExit()
     // Left again unchanged, the period keeps the days the user gave it: only a new
     // period brings its balance.
     if (inicio == prvPeriodoCalculado) return;
+    // Only one of the employee's own periods: a date typed off them would be paid,
+    // and advance the register's period from it.
+    if (const QString chave = Chave(c.prvMatricula); !chave.isEmpty()) {
+        TDateTime proposto = 0;
+        if (!ferias::InicioPeriodoDoEmpregado(*fdm, chave, inicio, proposto)) {
+            RecusaPeriodo(kPeriodoInvalido.arg(DateToStr(inicio), DateToStr(proposto)));
+            return;
+        }
+    }
+    prvPeriodoRecusado.clear();
     c.prvDtIniPeriodo = inicio;
     CalculaFimPeriodoAquisitivo();
     CalculaDiasFeriasPeriodo();
@@ -451,6 +468,33 @@ void TfProcessarFerias::edDtIniPeriodoExit()
         Mensagem(kJaGozadas);
         edDtIniPeriodo->setFocus();
     }
+}
+
+void TfProcessarFerias::RecusaPeriodo(const QString& mensagem)
+{
+    TCalculoFerias& c = Ferias();
+    prvPeriodoRecusado = mensagem;
+    prvPeriodoCalculado = 0;
+    c.prvDtIniPeriodo = c.prvDtFimPeriodo = 0;
+    c.prvDiasFracionados = 0;
+    edDtFimPeriodo->clear();
+    prvCarregando = true;
+    edDiasFracionados->setValue(0);
+    edDiasFracionados->setEnabled(false);
+    prvCarregando = false;
+    Mensagem(mensagem);
+    // Said once per attempt to go on: left by the keyboard, or by a click on
+    // "Incluir na Lista" (which it stops), the date is there to mend; a click
+    // elsewhere (another registration, the window's close) goes where it went.
+    if (QApplication::mouseButtons() == Qt::NoButton || QApplication::focusWidget() == btnIncluirLista)
+        edDtIniPeriodo->setFocus();
+}
+
+QString TfProcessarFerias::FeriasAntesDoPeriodo() const
+{
+    const TCalculoFerias& c = Ferias();
+    if (DiaInteiro(c.prvDtIniFerias) <= 0 || DiaInteiro(c.prvDtIniPeriodo) <= 0) return {};
+    return c.prvDtIniFerias < c.prvDtIniPeriodo ? kAntesDoPeriodo.arg(DateToStr(c.prvDtIniPeriodo)) : QString();
 }
 
 void TfProcessarFerias::edDiasFracionadosChange()
@@ -517,6 +561,10 @@ void TfProcessarFerias::edDtIniFeriasExit()
             return false;   // a look-up that fails checks nothing
         }
     };
+    if (const QString antes = FeriasAntesDoPeriodo(); !antes.isEmpty()) {
+        recusa(antes);
+        return;
+    }
     if (verifica([&] {
             return !prvDiaRepouso.isEmpty() &&
                    DiaSemana(inicio).compare(prvDiaRepouso.trimmed(), Qt::CaseInsensitive) == 0;
@@ -575,6 +623,16 @@ void TfProcessarFerias::rbSalarioFeriasClick() { chkAbonoPecuniarioClick(); }
 void TfProcessarFerias::btnIncluirListaClick()
 {
     if (Processando()) return;
+    // A period start refused is said again, not the days it left at 0: by the exit
+    // of the field being left (once), or here. One mended and left now gives its
+    // balance, listed by the next click.
+    if (!prvPeriodoRecusado.isEmpty()) {
+        if (SaiDoControle(btnIncluirLista) && !prvPeriodoRecusado.isEmpty()) {
+            Mensagem(prvPeriodoRecusado);
+            edDtIniPeriodo->setFocus();
+        }
+        return;
+    }
     // The days the box shows, before anything else: no exit run by leaving a field
     // may put others in the row unseen (a new period start gives its balance).
     const int dias = edDiasFracionados->value();
@@ -592,6 +650,11 @@ void TfProcessarFerias::btnIncluirListaClick()
         if (!DataValidate(w)) return;
 
     TCalculoFerias& c = Ferias();
+    if (const QString antes = FeriasAntesDoPeriodo(); !antes.isEmpty()) {
+        Mensagem(antes);
+        edDtIniFerias->setFocus();
+        return;
+    }
     // The row holds the days shown, and the allowance and the end that follow from them.
     c.prvDiasFracionados = dias;
     CalculaDataFimFerias();

@@ -119,4 +119,10 @@ private:
     bool prvCarregando = false;         // a list row being shown in the entry
     TDateTime prvPeriodoCalculado = 0;  // the period start whose balance the days box took
     bool prvDiasMudadosNoClique = false; // a click's press left the period start, which changed the days
+    QString prvPeriodoRecusado;         // the refusal of the period start typed, said again until it is mended
+    // A period start that is none of the employee's periods: said, and the period,
+    // its end and its days are cleared.
+    void RecusaPeriodo(const QString& mensagem);
+    // A vacation starting before its period: the message, else empty.
+    QString FeriasAntesDoPeriodo() const;
 };

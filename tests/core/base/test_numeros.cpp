@@ -117,3 +117,30 @@ TEST(Campos, ExtraiCampoEContaOcorrencias)
     EXPECT_EQ(ContaOcorrencias("A", "aAa", 1, true), 3);
     EXPECT_EQ(ContaOcorrencias(" ", "a b", 1, false), 0);
 }
+
+// A whole number typed into a field of days or counts reads as the number it writes,
+// or does not read: never its digits run together (152,00 is not 15200).
+TEST(Numeros, InteiroDigitadoLeOQueOTextoEscreve)
+{
+    struct Caso {
+        const char* texto;
+        bool le;
+        int valor;
+    };
+    const Caso casos[] = {
+        // Zeros after the decimal separator, comma or point.
+        {"152", true, 152}, {"152,00", true, 152}, {"152,0", true, 152}, {"152,", true, 152},
+        {"152.00", true, 152}, {" 152,00 ", true, 152}, {"-3,00", true, -3}, {"0,00", true, 0},
+        // Thousands points.
+        {"1.500", true, 1500}, {"1.500,00", true, 1500}, {"12.000.000", true, 12000000},
+        // A decimal part that is not zero, or text that writes no number.
+        {"1,5", false, 0}, {"152,50", false, 0}, {"152.5", false, 0}, {"1.50.0", false, 0},
+        {"12a", false, 0}, {",5", false, 0}, {",", false, 0}, {"1,2,0", false, 0}, {"", false, 0},
+        {"-", false, 0}, {"2147483648", false, 0},
+    };
+    for (const Caso& c : casos) {
+        int v = -99;
+        EXPECT_EQ(LeInteiroDigitado(QString::fromUtf8(c.texto), v), c.le) << c.texto;
+        if (c.le) EXPECT_EQ(v, c.valor) << c.texto;
+    }
+}

@@ -273,6 +273,86 @@ TEST_F(CadastroEmpregados, MoradiaAte25PorCentoSoComAcordoEscrito)
     EXPECT_EQ(Empregado("NOME || ';' || PC_MORADIA"), "Ana Lima Reis;25.00000000000000");
 }
 
+// Household work under 18 is forbidden (LC 150/2015, art. 1º, parágrafo único):
+// an admission before the 18th birthday is asked about before the save, No
+// focused, naming the law; No keeps the record unsaved, Yes saves it. The age is
+// the one on the admission date. A save that changes neither date asks nothing.
+TEST_F(CadastroEmpregados, AdmissaoDeMenorDe18PerguntaAntesDeGravar)
+{
+    const auto pergunta = [](const QString& admissao, int idade) {
+        return QString::fromUtf8("Na data de admissão (%1) o empregado tem %2 anos. A LC 150/2015, art. 1º, "
+                                 "parágrafo único, proíbe o trabalho doméstico de menor de 18 anos.\r\n\r\n"
+                                 "Deseja gravar o cadastro assim mesmo?")
+            .arg(admissao)
+            .arg(idade);
+    };
+    // Born 10/10/2012, admitted 15/03/2025: 12 years old.
+    Preenche("Ana Lima", "15032025");
+    Cadastro();
+    DigitaESai(f->edDtNascimento, "10102012");
+    SeamTeste().respostas = {plat::mrNo};
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta("15/03/2025", 12)});
+    EXPECT_EQ(SeamTeste().chamadas.back().padrao, plat::mbNo);
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtNascimento);
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+    EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "0");
+
+    // The day before the 18th birthday is still under 18; the birthday itself is not.
+    struct Caso {
+        const char* nascimento;
+        const char* admissao;
+        int idade;   // -1: nothing asked
+    };
+    const Caso casos[] = {
+        {"16032007", "15032025", 17},
+        {"15032007", "15032025", -1},
+        {"29022008", "28022026", 17},   // turns 18 on 01/03/2026
+        {"29022008", "01032026", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nascimento) + " " + c.admissao);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrNo};
+        Cadastro();
+        DigitaESai(f->edDtNascimento, QString::fromLatin1(c.nascimento));
+        Contrato();
+        DigitaESai(f->edDtAdmissao, QString::fromLatin1(c.admissao));
+        Salva();
+        if (c.idade < 0) {
+            EXPECT_EQ(Mensagens(), "");
+            EXPECT_EQ(f->DataSet()->State(), dsBrowse);
+            EXPECT_EQ(Le("select count(*) from EMPREGADO"), "1");
+            Executa({"delete from ALTERACAO_SALARIAL", "delete from EMPREGADO"});
+            Preenche("Ana Lima", "15032025");
+            continue;
+        }
+        const QString admissao = QString::fromLatin1(c.admissao);
+        EXPECT_EQ(SeamTeste().Mensagens(),
+                  QStringList{pergunta(admissao.left(2) + '/' + admissao.mid(2, 2) + '/' + admissao.mid(4), c.idade)});
+        EXPECT_EQ(f->DataSet()->State(), dsInsert);
+        EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+    }
+
+    // Yes saves it as typed; a later save that changes neither date asks nothing.
+    Cadastro();
+    DigitaESai(f->edDtNascimento, "10102012");
+    Contrato();
+    DigitaESai(f->edDtAdmissao, "15032025");
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta("15/03/2025", 12)});
+    EXPECT_EQ(Empregado("DT_NASCIMENTO || ';' || DT_ADMISSAO"), "2012-10-10;2025-03-15");
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+    Digita(f->edNome, "Ana Lima Reis");
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("NOME"), "Ana Lima Reis");
+}
+
 TEST_F(CadastroEmpregados, TelefonesGuardamOsDigitosECpfInvalidoERecusado)
 {
     Preenche("Ana Lima", "15032024");

@@ -10,11 +10,17 @@
 #include "shell/principal/umain.h"
 #include "shell/janelas/uzform.h"
 #include "shell/janelas/uzregistro.h"
+#include "shell/janelas/uzrptform.h"
+#include "registers/cadastros/cadastrarferiado.h"
+#include "shell/controles/bsedit.h"
+#include "shell/controles/bsspinedit.h"
+#include "shell/controles/propriedades.h"
 #include "core/dados/dataset.h"
 #include "testutil.h"
 #include "vidalaboral.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,12 +34,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <functional>
@@ -475,4 +483,240 @@ TEST_F(ProgramaInteiro, JanelasDeProcessamentoAbremNoPrimeiroCampo)
         janela->close();
         Processa();
     }
+}
+
+namespace {
+
+// Every window the main window's actions open, one at a time, handed to `examina`
+// and closed again.
+void CadaJanela(TfMain& m, const std::function<void(QWidget*)>& examina)
+{
+    DefineExibidorModal([](QWidget*) { return int(plat::mrCancel); });
+    const QStringList naoAbremJanela = {"acSair", "acManualCHM", "acManualPDF"};
+    for (QAction* a : m.findChildren<QAction*>()) {
+        const QString acao = a->objectName();
+        if (!acao.startsWith("ac") || naoAbremJanela.contains(acao) || acao.startsWith("acArquivos")) continue;
+        QSet<QString> abertas;
+        for (const QString& nome : JanelasRegistradas())
+            if (Janela(nome)) abertas.insert(nome);
+        a->trigger();
+        Processa();
+        for (const QString& nome : JanelasRegistradas()) {
+            QPointer<QWidget> w = Janela(nome);
+            if (!w || abertas.contains(nome) || !w->isVisible()) continue;
+            SCOPED_TRACE(nome.toStdString());
+            examina(w);
+            if (w) w->close();
+            Processa();
+        }
+    }
+    DefineExibidorModal(nullptr);
+}
+
+// A typed number left by Tab: the messages it gave.
+QStringList DigitaESai(QWidget* caixa, const QString& texto)
+{
+    SeamTeste().chamadas.clear();
+    caixa->setFocus(Qt::TabFocusReason);
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(caixa)) s->selectAll();
+    if (auto* e = qobject_cast<QLineEdit*>(caixa)) e->selectAll();
+    QTest::keyClicks(caixa, texto);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+    return SeamTeste().Mensagens();
+}
+
+} // namespace
+
+// Every spin box of every window (days, hours, counts, months, years, copies)
+// refuses a number typed above its maximum, naming the field and the maximum, and
+// keeps the value it had: none cuts the number to the digits that fit ("31" in a
+// box of at most 30 left "3"). The table lists each box with its limits and the
+// name its message gives; a box not in it, or one that is a plain spin box, fails
+// here with its window's name.
+TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // window box minimum..maximum "name" (the vacation days' maximum is the period's
+    // balance, 0 until a period is entered: tests/vacation_termination/ferias types
+    // above it)
+    const QStringList caixas = {
+        "fAdministrarDARF edAnoF 2000..9999 \"Exibir registros a partir de\"",
+        "fAdministrarFerias edAnoF 1000..9999 \"Exibir registros a partir de\"",
+        "fAdministrarGPS edAnoF 2000..9999 \"Exibir registros a partir de\"",
+        "fApurarHoraExtra1236 edAno 1000..9999 \"Ano\"",
+        "fApurarHoraExtra1236 edMes 1..12 \"Mês\"",
+        "fApurarHoraExtraNormal edAno 1000..9999 \"Ano\"",
+        "fApurarHoraExtraNormal edMes 1..12 \"Mês\"",
+        "fApurarHorasAtraso1236 edAno 1000..9999 \"Ano\"",
+        "fApurarHorasAtraso1236 edMes 1..12 \"Mês\"",
+        "fApurarHorasAtrasoNormal edAno 1000..9999 \"Ano\"",
+        "fApurarHorasAtrasoNormal edMes 1..12 \"Mês\"",
+        "fCadastrarFeriado edAnoConsulta 2000..2500 \"Ano\"",
+        "fCadastrarFeriado edAnoRegistro 2000..2500 \"Ano\"",
+        "fCadastrarFeriado edDiaRegistro 1..31 \"Dia\"",
+        "fCadastrarFeriado edMesRegistro 1..12 \"Mês\"",
+        "fFormulariosAdministrativos edQtCopias 1..10000 \"Cópias ao imprimir\"",
+        "fFormulariosAdministrativos edQtDiaria9 1..9999 \"Quantidade Diária\"",
+        "fFormulariosAdministrativos edQtDiasSuspensao2 1..9999 \"Dias de Suspensão (previstos)\"",
+        "fFormulariosAdministrativos edQtDiasSuspensao3 1..9999 \"Dias de Suspensão\"",
+        "fFormulariosFinanceiros edAno1 2000..9999 \"Ano\"",
+        "fFormulariosFinanceiros edAno2 2000..9999 \"Ano\"",
+        "fFormulariosFinanceiros edAno3 2000..9999 \"Ano\"",
+        "fFormulariosFinanceiros edAno4 2000..9999 \"Ano\"",
+        "fFormulariosFinanceiros edAno6 2000..9999 \"Ano\"",
+        "fFormulariosFinanceiros edAno7 2000..9999 \"Ano-calendário\"",
+        "fFormulariosFinanceiros edAno8 2000..9999 \"Ano\"",
+        "fFormulariosFinanceiros edAno9 2006..9999 \"Ano\"",
+        "fFormulariosFinanceiros edMes1 1..12 \"Mês\"",
+        "fFormulariosFinanceiros edMes2 1..12 \"Mês\"",
+        "fFormulariosFinanceiros edMes8 1..12 \"Mês\"",
+        "fFormulariosFinanceiros edQtCopias 1..10000 \"Cópias ao imprimir\"",
+        "fFormulariosOperacionais edAno4 2000..9999 \"Ano\"",
+        "fFormulariosOperacionais edMes4 1..12 \"Mês\"",
+        "fFormulariosOperacionais edQtCopias 1..10000 \"Cópias ao imprimir\"",
+        "fFormularios_eSocial edAno6 2000..9999 \"Ano\"",
+        "fFormularios_eSocial edAno8 2000..9999 \"Ano-calendário\"",
+        "fFormularios_eSocial edMes6 1..12 \"Mês\"",
+        "fFormularios_eSocial edQtCopias 1..10000 \"Cópias ao imprimir\"",
+        "fHistoricoDecimo edAnoF 2000..9999 \"Exibir registros a partir de\"",
+        "fHistoricoFerias edAnoF 2000..9999 \"Exibir registros a partir de\"",
+        "fHistoricoSalarios edAnoF 2000..9999 \"Exibir registros a partir de\"",
+        "fProcessarDecimo edAno 2000..9999 \"Ano\"",
+        "fProcessarDecimo edMes 1..12 \"Mês\"",
+        "fProcessarFerias edDiasFracionados 0..0 \"Dias de Férias\"",
+        "fProcessarRescisao edQtDobrasFerias 0..100 \"Dobras de férias\"",
+        "fProcessarRescisao edQtFeriasVencidas 0..100 \"Férias vencidas\"",
+        "fProcessarSalario edAno 2000..9999 \"Ano\"",
+        "fProcessarSalario edMes 1..12 \"Mês\"",
+        "fRegistrarAdicionalNoturno edAnoF 2000..9999 \"Exibir registros a partir de\"",
+        "fRegistrarAliquotasINSS edAno 2000..9999 \"Ano\"",
+        "fRegistrarAliquotasINSS edMes 1..12 \"Mês\"",
+        "fRegistrarAliquotasIR edAno 2000..9999 \"Ano\"",
+        "fRegistrarAliquotasIR edMes 1..12 \"Mês\"",
+        "fRegistrarFalta edQtMinutos 0..9999 \"Atraso (minutos)\"",
+        "fRegistrarMovimentoFinanceiro edQtMovimentos 0..100 \"QtdMovimentos\"",
+        "fRegistrarValeTransporte edQuantidade 0..100 \"Quantidade\"",
+        "fRegistrarValoresSF edAno 2015..9999 \"Ano\"",
+        "fRegistrarValoresSF edMes 1..12 \"Mês\"",
+        "fzRptForm edQtCopias 1..100000 \"Cópias ao imprimir\"",
+    };
+    QStringList encontradas;
+    const auto examina = [&](QWidget* janela) {
+        for (QSpinBox* s : janela->findChildren<QSpinBox*>()) {
+            const QString rotulo = RotuloDoControle(s);
+            auto* caixa = qobject_cast<TbsSpinEdit*>(s);
+            encontradas << QStringLiteral("%1 %2 %3..%4 \"%5\"")
+                               .arg(janela->objectName(), s->objectName())
+                               .arg(caixa ? caixa->MinimoDigitavel() : s->minimum())
+                               .arg(s->maximum())
+                               .arg(rotulo);
+            EXPECT_NE(caixa, nullptr) << s->objectName().toStdString();
+            // Typed in where the user can type (a box bound to a register's field
+            // takes what is typed only while a row is edited).
+            MostraAbas(s);
+            if (EhDataAware(s) || !s->isVisible() || !s->isEnabled() || s->isReadOnly()) continue;
+            const int antes = s->value();
+            const QString acima = QString::number(qint64(s->maximum()) + 1);
+            EXPECT_EQ(DigitaESai(s, acima),
+                      QStringList{QStringLiteral("O campo \"%1\" aceita no máximo %2! O número %3 não foi aceito.")
+                                      .arg(rotulo)
+                                      .arg(s->maximum())
+                                      .arg(acima)})
+                << s->objectName().toStdString();
+            EXPECT_EQ(s->value(), antes) << s->objectName().toStdString();
+        }
+    };
+    CadaJanela(m, examina);
+    // The dialogs the windows open: the holidays of a city, the output choice.
+    for (QWidget* dialogo : std::initializer_list<QWidget*>{TfzForm::Cria<TfCadastrarFeriado>(nullptr),
+                                                            TfzForm::Cria<TfzRptForm>()}) {
+        SCOPED_TRACE(dialogo->objectName().toStdString());
+        dialogo->show();
+        QApplication::setActiveWindow(dialogo);
+        Processa();
+        examina(dialogo);
+        delete dialogo;
+        Processa();
+    }
+    encontradas.sort();
+    QStringList esperadas = caixas;
+    esperadas.sort();
+    EXPECT_EQ(encontradas, esperadas) << encontradas.join("\n").toStdString();
+}
+
+// Every whole-number field of the registers (days, counts, years, months, CTPS)
+// reads a decimal text as the number it writes ("152,00" is 152, stored as such)
+// or refuses it naming the field, never the digits run together (15200). The table
+// lists the fields; each is typed into a new row of its register.
+TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // window field "name"
+    const QStringList campos = {
+        "fCadastrarEmpregado CTPS_NUMERO \"Número CTPS\"",
+        "fCadastrarEmpregado CTPS_SERIE \"Série CTPS\"",
+        "fCadastrarEmpregado DEPENDENTES_IR \"Dependentes IR\"",
+        "fCadastrarEmpregado DEPENDENTES_SF \"Dependentes SF\"",
+        "fCadastrarEmpregado PRAZO_CONTRATO \"Prazo Contratual (dias)\"",
+        "fCadastrarEmpregado PRAZO_PRORROGACAO \"Prorrogação\"",
+        "fRegistrarAdicionalNoturno ANO \"Ano\"",
+        "fRegistrarAdicionalNoturno MES \"Mês\"",
+        "fRegistrarAlteracaoSalarial ANO \"Ano\"",
+        "fRegistrarAlteracaoSalarial MES \"Mês\"",
+        "fRegistrarLicencaMaternidade PRAZO \"Prazo (dias)\"",
+        "fRegistrarPensaoAlimenticia ANO_INICIO \"Ano Início\"",
+        "fRegistrarPensaoAlimenticia MES_INICIO \"Mês Início\"",
+        "fRegistrarReducaoJornada PRAZO \"Prazo (dias)\"",
+    };
+    QStringList encontrados;
+    CadaJanela(m, [&](QWidget* janela) {
+        auto* registro = qobject_cast<TfzRegistro*>(janela);
+        if (!registro) return;
+        QList<TbsEdit*> inteiros;
+        for (TbsEdit* e : janela->findChildren<TbsEdit*>())
+            if (e->EditType() == TbsEdit::etInteger && EhDataAware(e)) inteiros << e;
+        if (inteiros.isEmpty()) return;
+        QTest::mouseClick(registro->btnIncluir, Qt::LeftButton);
+        Processa();
+        if (registro->DataSet()->State() != dsInsert) return;
+        for (TbsEdit* e : inteiros) {
+            MostraAbas(e);
+            if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+            const QString rotulo = RotuloDoControle(e);
+            encontrados << QStringLiteral("%1 %2 \"%3\"")
+                               .arg(janela->objectName(), e->property("DataField").toString(), rotulo);
+            const std::string nome = e->objectName().toStdString();
+            // A number the field takes (a year where it asks for one, its month after it).
+            const int numero = rotulo.startsWith(QStringLiteral("Ano")) ? 2024 : 12;
+            EXPECT_EQ(DigitaESai(e, QString::number(numero) + QStringLiteral(",00")), QStringList{}) << nome;
+            EXPECT_EQ(e->text(), QString::number(numero)) << nome;
+            EXPECT_EQ(registro->DataSet()->FieldByName(e->property("DataField").toString())->AsInteger(), numero)
+                << nome;
+            // What the field holds with the focus back in it (other fields' exits may
+            // change it as they are left): the refusal leaves it so.
+            TField* campo = registro->DataSet()->FieldByName(e->property("DataField").toString());
+            e->setFocus(Qt::TabFocusReason);
+            Processa();
+            const QVariant antes = campo->Value();
+            EXPECT_EQ(DigitaESai(e, "1,5"), QStringList{QStringLiteral("\"1,5\" não é um número inteiro! Verifique o "
+                                                                       "campo \"%1\".")
+                                                            .arg(rotulo)})
+                << nome;
+            EXPECT_EQ(QApplication::focusWidget(), e) << nome;
+            EXPECT_EQ(campo->Value(), antes) << nome;
+            e->setText(QString::number(numero));
+        }
+        QTest::mouseClick(registro->btnCancelar, Qt::LeftButton);
+        Processa();
+    });
+    encontrados.sort();
+    QStringList esperados = campos;
+    esperados.sort();
+    EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
 }

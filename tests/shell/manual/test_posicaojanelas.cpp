@@ -147,3 +147,53 @@ TEST_F(PosicaoJanelas, CadaCombinacaoDeChavesAbreUsavelEVoltaIgual)
                     }
                 }
 }
+
+// Windows opened from the side bar, maximised by the user and closed with Ctrl+F4
+// (the keyboard in the window): each closes, and with "Manter posição" comes back
+// maximised; restored, it has its own place and size back, not the whole area.
+TEST_F(PosicaoJanelas, MaximizadaFechadaComCtrlF4VoltaMaximizadaComOProprioLugar)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Window Position", "NoPosition");
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QApplication::setActiveWindow(&m);
+    const std::pair<const char*, const char*> janelas[] = {
+        {"acProcessarRescisoes", "fProcessarRescisao"},
+        {"acProcessarFerias", "fProcessarFerias"},
+        {"acCadastrarEmpregado", "fCadastrarEmpregado"},
+    };
+    for (const auto& [acao, nome] : janelas) {
+        SCOPED_TRACE(nome);
+        m.Acao(QLatin1String(acao))->trigger();
+        Processa();
+        QMdiSubWindow* sub = m.SubJanela(Janela(QLatin1String(nome)));
+        ASSERT_NE(sub, nullptr);
+        if (sub->isMaximized()) sub->showNormal();
+        sub->move(30, 20);
+        Processa();
+        const QRect proprio = sub->geometry();
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            sub->showMaximized();
+            Processa();
+            QPointer<QWidget> janela = Janela(QLatin1String(nome));
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco && janela->isAncestorOf(foco));
+            QTest::keyClick(foco, Qt::Key_F4, Qt::ControlModifier);
+            Processa();
+            ASSERT_FALSE(janela) << "a janela continua aberta";
+            m.Acao(QLatin1String(acao))->trigger();
+            Processa();
+            sub = m.SubJanela(Janela(QLatin1String(nome)));
+            ASSERT_NE(sub, nullptr);
+            EXPECT_TRUE(sub->isMaximized());
+            sub->showNormal();
+            Processa();
+            EXPECT_EQ(sub->geometry(), proprio);
+        }
+        Janela(QLatin1String(nome))->close();
+        Processa();
+    }
+}

@@ -14,6 +14,7 @@
 #include "shell/controles/dbcontroles.h"
 #include "shell/principal/registrojanelas.h"
 #include "vacation_termination/ferias/calculoferias.h"
+#include "vacation_termination/ferias/entradaferias.h"
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/janelasferiasrescisao.h"
 #include "reports/ureports.h"
@@ -1111,4 +1112,171 @@ TEST_F(ProcessarFerias, CliqueDepoisDaMatriculaRecebeOQueSeDigita)
     EXPECT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
     EXPECT_TRUE(Mensagens().isEmpty());
     delete f;
+}
+
+// "Dias de Férias" typed above the period's balance (30) is neither cut to its first
+// digit (31 left 3, a 3-day vacation listed and paid) nor listed: the click on
+// "Incluir na Lista" is refused with the maximum, the box holds 30 with the focus,
+// and the next click lists the 30 days shown.
+TEST_F(ProcessarFerias, DiasAcimaDoSaldoRecusadosNuncaCortados)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    Entra(f, 42, "", "06/05/2024");
+    ASSERT_EQ(f->edDiasFracionados->maximum(), 30);
+    ASSERT_EQ(f->edDtFimFerias->text(), "04/06/2024");
+    f->edDiasFracionados->setFocus();
+    f->edDiasFracionados->selectAll();
+    QTest::keyClicks(f->edDiasFracionados, "31");
+    EXPECT_EQ(f->edDiasFracionados->text(), "31");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Dias de Férias\" aceita no máximo 30! O número 31 não foi aceito."});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    EXPECT_EQ(f->edDiasFracionados->value(), 30);
+    EXPECT_EQ(QApplication::focusWidget(), f->edDiasFracionados);
+    EXPECT_EQ(f->edDtFimFerias->text(), "04/06/2024");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), QStringList{"42 Vera 06/05/2024 04/06/2024 30 0 NUL N "});
+
+    // Left by Tab alike, and a number within the balance is taken as typed.
+    Entra(f, 43, "01/03/2024", "06/05/2024");
+    f->edDiasFracionados->setFocus();
+    f->edDiasFracionados->selectAll();
+    QTest::keyClicks(f->edDiasFracionados, "40");
+    QTest::keyClick(f->edDiasFracionados, Qt::Key_Tab);
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Dias de Férias\" aceita no máximo 30! O número 40 não foi aceito."});
+    EXPECT_EQ(f->edDiasFracionados->value(), 30);
+    f->edDiasFracionados->selectAll();
+    QTest::keyClicks(f->edDiasFracionados, "20");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), (QStringList{"42 Vera 06/05/2024 04/06/2024 30 0 NUL N ",
+                                      "43 Wanda 06/05/2024 25/05/2024 20 0 NUL N "}));
+    delete f;
+}
+
+// The period start must be one of the employee's acquisition periods: a date off
+// them (12/05/2025 for an employee admitted on 01/03/2023) is refused naming the
+// period the window proposes; the period, its end and its days are cleared, and
+// "Incluir na Lista" says it again instead of listing. A restart recorded for the
+// employee starts periods of its own. A vacation that begins before its period is
+// refused too.
+TEST_F(ProcessarFerias, PeriodoAquisitivoSoDoEmpregado)
+{
+    Executa({"insert into PERIODO_AQUISITIVO (MATRICULA, DT_INICIO, MOTIVO) values (43, '10.06.2024', 'Reinício')"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    struct Caso {
+        int matricula;
+        const char* periodo;
+        const char* proposto;   // empty: accepted
+    };
+    const Caso casos[] = {
+        // Vera: admitted and proposed on 01/03/2023.
+        {42, "01/03/2023", ""},
+        {42, "01/03/2024", ""},
+        {42, "01/03/2025", ""},
+        {42, "12/05/2025", "01/03/2023"},
+        {42, "02/03/2024", "01/03/2023"},
+        {42, "28/02/2024", "01/03/2023"},
+        // Wanda: admitted on 01/03/2023, restarted on 10/06/2024.
+        {43, "01/03/2024", ""},
+        {43, "10/06/2024", ""},
+        {43, "10/06/2025", ""},
+        {43, "01/06/2024", "01/03/2023"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.matricula) + " " + c.periodo);
+        f->edMatricula->setFocus();
+        f->edMatricula->setText(QString::number(c.matricula));
+        f->edDtIniPeriodo->setFocus();
+        f->edDtIniPeriodo->setText(QString::fromLatin1(c.periodo));
+        f->edDtIniFerias->setFocus();
+        if (!*c.proposto) {
+            EXPECT_TRUE(Mensagens().isEmpty());
+            EXPECT_EQ(f->edDtFimPeriodo->text(), DateToStr(ferias::CalculaFimPeriodoAquisitivo(Data(c.periodo))));
+            EXPECT_TRUE(f->edDiasFracionados->isEnabled());
+            continue;
+        }
+        const QString recusa = QStringLiteral("%1 não é o início de um período aquisitivo do empregado! O período "
+                                              "aquisitivo proposto começa em %2.")
+                                   .arg(QString::fromLatin1(c.periodo), QString::fromLatin1(c.proposto));
+        EXPECT_EQ(Mensagens(), QStringList{recusa});
+        EXPECT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
+        EXPECT_EQ(f->edDtIniPeriodo->text(), c.periodo);
+        EXPECT_EQ(f->edDtFimPeriodo->text(), "");
+        EXPECT_EQ(f->edDiasFracionados->value(), 0);
+        EXPECT_FALSE(f->edDiasFracionados->isEnabled());
+        // "Incluir na Lista" says it once, and lists nothing.
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{recusa});
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
+        // Cleared, the field lets the user go on.
+        f->edDtIniPeriodo->clear();
+    }
+
+    // Before its period: refused when the start is left, and by "Incluir na Lista"
+    // when the period moved after it.
+    const QString antes = "As férias não podem começar antes do início do período aquisitivo (01/03/2024)!";
+    Entra(f, 42, "01/03/2024", "15/02/2024");
+    EXPECT_EQ(Mensagens(), QStringList{antes});
+    EXPECT_EQ(f->edDtFimFerias->text(), "");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{antes});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    f->edDtIniFerias->clear();
+    Entra(f, 42, "01/03/2023", "15/02/2024");
+    const QStringList ditas = Mensagens();
+    EXPECT_TRUE(ditas.isEmpty()) << ditas.join("|").toStdString();
+    f->edDtIniPeriodo->setFocus();
+    f->edDtIniPeriodo->setText("01/03/2024");
+    f->edDtIniFerias->setFocus();
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{antes});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    delete f;
+}
+
+// The starts of an employee's periods, apart from the database: whole years from
+// the admission or a restart, the same stepped period after period as the window
+// advances the register (they part after a 29 February), the register's own start
+// and the years before it back to the admission, and a period already recorded.
+TEST(InicioPeriodoAquisitivo, AniversariosDaAdmissaoEDosReinicios)
+{
+    struct Caso {
+        const char* inicio;
+        const char* admissao;
+        const char* proposto;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"01/03/2023", "01/03/2023", "01/03/2023", true},
+        {"01/03/2026", "01/03/2023", "01/03/2023", true},
+        {"02/03/2024", "01/03/2023", "01/03/2023", false},
+        {"28/02/2023", "01/03/2023", "01/03/2023", false},   // before the admission
+        // Born of a 29 February: 28/02 in common years, and 29/02 again counted in
+        // whole years, or kept at 28/02 stepped.
+        {"28/02/2021", "29/02/2020", "29/02/2020", true},
+        {"29/02/2024", "29/02/2020", "29/02/2020", true},
+        {"28/02/2024", "29/02/2020", "29/02/2020", true},
+        {"01/03/2021", "29/02/2020", "29/02/2020", false},
+        // A register proposing a start off the admission's day (an import), and the
+        // years before it.
+        {"15/06/2024", "01/03/2020", "15/06/2024", true},
+        {"15/06/2022", "01/03/2020", "15/06/2024", true},
+        {"15/06/2019", "01/03/2020", "15/06/2024", false},
+        // No register's start.
+        {"01/03/2022", "01/03/2020", "", true},
+    };
+    const auto data = [](const char* texto) { return *texto ? StrToDate(QString::fromLatin1(texto)) : TDateTime(0); };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ferias::InicioPeriodoAquisitivo(data(c.inicio), data(c.admissao), data(c.proposto), {}, {}), c.aceito)
+            << c.inicio << " " << c.admissao << " " << c.proposto;
+    // A restart and a recorded period.
+    EXPECT_TRUE(ferias::InicioPeriodoAquisitivo(data("10/06/2025"), data("01/03/2023"), data("01/03/2023"),
+                                                {data("10/06/2024")}, {}));
+    EXPECT_TRUE(ferias::InicioPeriodoAquisitivo(data("12/05/2025"), data("01/03/2023"), data("01/03/2023"), {},
+                                                {data("12/05/2025")}));
 }

@@ -1,4 +1,5 @@
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
+#include "shell/controles/bsspinedit.h"
 #include "core/base/datas.h"
 #include "core/base/dialogos.h"
 #include "core/base/formata.h"
@@ -266,12 +267,14 @@ void TfProcessarRescisao::MontaOpcoes()
         return c;
     };
     const auto contador = [](QGridLayout* g, const char* nome, const QString& legenda, int linha) {
-        auto* s = new QSpinBox;
+        auto* s = new TbsSpinEdit;
         s->setObjectName(QLatin1String(nome));
         s->setRange(0, 100);
         s->setMaximumWidth(60);
         auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(legenda));
+        auto* rotulo = new QLabel(legenda);
+        rotulo->setBuddy(s);
+        h->addWidget(rotulo);
         h->addWidget(s);
         h->addStretch();
         g->addLayout(h, linha, 1);
