@@ -349,14 +349,16 @@ TEST_F(FormulariosII, FinanceirosLotesSemEmpregador)
                                                {"AMatricula", "10"},
                                                {"AAnoRef", "2024"},   // the year chosen on the first page
                                                {"AReposicaoINSS", "True"}});
-    // ...and an employer without employee each of its employees still working.
+    // ...and an employer without employee each of its employees of that year, 12
+    // (dismissed in June 2024) included.
     relatorios.chamadas.clear();
     f->edMatricula->clear();
     Digita(f, f->edIdEmpregador, "3");
     f->btnImprimirClick(3);
     QStringList linhas = Linhas(relatorios);
     linhas.sort();
-    EXPECT_EQ(linhas, (QStringList{"Paulo Mendes 12345678909 10", "Paulo Mendes 12345678909 11"}));
+    EXPECT_EQ(linhas, (QStringList{"Paulo Mendes 12345678909 10", "Paulo Mendes 12345678909 11",
+                               "Paulo Mendes 12345678909 12"}));
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
     delete f;
 }
