@@ -1,6 +1,7 @@
 #include "areamdi.h"
 #include "gravadorrelatorios.h"
 #include "tests/reports/linhacapturada.h"
+#include "processamentojanela.h"
 #include "vidalaboral.h"
 #include "testutil.h"
 #include "core/base/datas.h"
@@ -35,13 +36,11 @@
 
 namespace {
 
-void Processa()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
+using janela_teste::Marca;
+using janela_teste::Processa;
+using janela_teste::ProcessaEFecha;
+using janela_teste::ProcessaNoMes;
+using janela_teste::RescindeSemJustaCausa;
 
 QStringList Empregado(int matricula, const char* nome)
 {
@@ -76,65 +75,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A processing window opened on the month before `hoje`, `nomes` ticked and run.
-    template <class Janela>
-    void Processa(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
-    {
-        DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
-        Janela* f = TfzForm::Cria<Janela>();
-        f->Show();
-        ::Processa();
-        if (prepara) prepara(f);
-        for (const QString& nome : nomes) {
-            ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
-            Marca(f);
-        }
-        ProcessaEFecha(f);
-    }
-    // Ticks the list's current row.
-    static void Marca(TfProcessamento* f)
-    {
-        f->cdsLista()->Edit();
-        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
-        f->cdsLista()->Post();
-    }
-    // Runs the ticked rows, which says nothing, and closes the window.
-    static void ProcessaEFecha(TfProcessamento* f)
-    {
-        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
-        ::Processa();
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-        delete f;
-    }
     void Decimo(int mes, bool segunda, const QString& nome)
     {
-        Processa<TfProcessarDecimo>(mes, 2025, {nome}, [&](TfProcessarDecimo* f) {
+        ProcessaNoMes<TfProcessarDecimo>(mes, 2025, {nome}, [&](TfProcessarDecimo* f) {
             (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
         });
-    }
-    // Dismissed without cause, the notice indemnified, through the termination window.
-    void Rescinde(int matricula, const char* data)
-    {
-        DefineDataAtual(EncodeDate(2025, 11, 5));
-        auto* f = TfzForm::Cria<TfProcessarRescisao>();
-        f->Show();
-        ::Processa();
-        f->edMatricula->setText(QString::number(matricula));
-        f->edMatriculaExit();
-        const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
-        escolhe(f->edIniciativa, rescisao::kEmpregador);
-        f->edIniciativaExit();
-        escolhe(f->edMotivo, rescisao::kMotivo02);
-        f->edMotivoExit();
-        escolhe(f->edTipo, rescisao::kIndenizado);
-        f->edTipoExit();
-        f->edDtAvisoPrevioExit();
-        f->edDtRescisao->setText(QString::fromLatin1(data));
-        f->edDtRescisaoExit();
-        f->btnIncluirListaClick();
-        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula));
-        Marca(f);
-        ProcessaEFecha(f);
     }
 
     double Soma(const QString& tabela, int matricula, const char* rubricas)
@@ -155,8 +100,8 @@ TEST_F(ComprovanteRendimentos, DecimoSoNoQuadro5QuemQuerQueOPague)
     {
         TGravadorRelatorios documentos;
         Decimo(7, false, "Bia");
-        Processa<TfProcessarSalario>(9, 2025, {"Bia", "Clara"});
-        Rescinde(40, "31/10/2025");
+        ProcessaNoMes<TfProcessarSalario>(9, 2025, {"Bia", "Clara"});
+        RescindeSemJustaCausa(40, StrToDate(QStringLiteral("31/10/2025")));
         Decimo(11, false, "Clara");
         Decimo(12, true, "Clara");
     }
@@ -247,7 +192,7 @@ TEST_F(ComprovanteRendimentos, DecimoSemDependentesQuandoOImpostoFoiOSimplificad
         TGravadorRelatorios documentos;
         Decimo(11, false, "Dina");
         Decimo(12, true, "Dina");
-        Rescinde(43, "31/10/2025");
+        RescindeSemJustaCausa(43, StrToDate(QStringLiteral("31/10/2025")));
     }
     EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 42, "'2.010'"), 313.41, 0.001);
     EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 42, "'2.011'"), 39.76, 0.001);

@@ -2,6 +2,7 @@
 #include "gravadorrelatorios.h"
 #include "tests/reports/linhacapturada.h"
 #include "tests/reports/poppler.h"
+#include "processamentojanela.h"
 #include "vidalaboral.h"
 #include "testutil.h"
 #include "core/base/datas.h"
@@ -48,13 +49,11 @@
 
 namespace {
 
-void Processa()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
+using janela_teste::Marca;
+using janela_teste::Processa;
+using janela_teste::ProcessaEFecha;
+using janela_teste::ProcessaNoMes;
+using janela_teste::RescindeSemJustaCausa;
 
 QStringList Empregado(int matricula, const char* nome, int salario, int dependentes, const char* ferias)
 {
@@ -120,37 +119,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A processing window opened on the month before `hoje`, `nomes` ticked and run.
-    template <class Janela>
-    void Processa(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
-    {
-        DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
-        Janela* f = TfzForm::Cria<Janela>();
-        f->Show();
-        ::Processa();
-        if (prepara) prepara(f);
-        for (const QString& nome : nomes) {
-            ASSERT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
-            Marca(f);
-        }
-        ProcessaEFecha(f);
-    }
-    static void Marca(TfProcessamento* f)
-    {
-        f->cdsLista()->Edit();
-        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
-        f->cdsLista()->Post();
-    }
-    static void ProcessaEFecha(TfProcessamento* f)
-    {
-        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
-        ::Processa();
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-        delete f;
-    }
     void Decimo(int mes, bool segunda, const QStringList& nomes)
     {
-        Processa<TfProcessarDecimo>(mes, 2025, nomes, [&](TfProcessarDecimo* f) {
+        ProcessaNoMes<TfProcessarDecimo>(mes, 2025, nomes, [&](TfProcessarDecimo* f) {
             (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
         });
     }
@@ -177,44 +148,20 @@ protected:
         f->Lista().SelecionaTodos(true);
         ProcessaEFecha(f);
     }
-    // Dismissed without cause, the notice indemnified, through the termination window.
-    void Rescinde(int matricula, TDateTime data)
-    {
-        DefineDataAtual(data + 5);
-        auto* f = TfzForm::Cria<TfProcessarRescisao>();
-        f->Show();
-        ::Processa();
-        f->edMatricula->setText(QString::number(matricula));
-        f->edMatriculaExit();
-        const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
-        escolhe(f->edIniciativa, rescisao::kEmpregador);
-        f->edIniciativaExit();
-        escolhe(f->edMotivo, rescisao::kMotivo02);
-        f->edMotivoExit();
-        escolhe(f->edTipo, rescisao::kIndenizado);
-        f->edTipoExit();
-        f->edDtAvisoPrevioExit();
-        f->edDtRescisao->setText(DateToStr(data));
-        f->edDtRescisaoExit();
-        f->btnIncluirListaClick();
-        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula));
-        Marca(f);
-        ProcessaEFecha(f);
-    }
 
     // The year as the three lived it.
     void ProcessaOAno()
     {
         TGravadorRelatorios documentos;
         AreaMdiTeste area;
-        Processa<TfProcessarSalario>(1, 2025, {"Bia", "Caio"});
+        ProcessaNoMes<TfProcessarSalario>(1, 2025, {"Bia", "Caio"});
         Ferias(40);
-        Processa<TfProcessarSalario>(7, 2025, {"Bia"});
+        ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Bia"});
         Decimo(7, false, {"Dani"});
-        Rescinde(42, EncodeDate(2025, 10, 31));
+        RescindeSemJustaCausa(42, EncodeDate(2025, 10, 31));
         Decimo(11, false, {"Bia", "Caio"});
         Decimo(12, true, {"Bia", "Caio"});
-        Rescinde(41, EncodeDate(2025, 12, 19));
+        RescindeSemJustaCausa(41, EncodeDate(2025, 12, 19));
     }
 
     double Soma(const QString& ASql) { return ArredondaValor(dac->ComandoSelectDbl(ASql, "Default"), 2); }

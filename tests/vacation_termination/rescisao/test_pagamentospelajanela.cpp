@@ -1,5 +1,6 @@
 #include "areamdi.h"
 #include "gravadorrelatorios.h"
+#include "processamentojanela.h"
 #include "vidalaboral.h"
 #include "testutil.h"
 #include "tests/payroll/empregadocompensao.h"
@@ -28,13 +29,11 @@
 
 namespace {
 
-void Processa()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
+using janela_teste::Marca;
+using janela_teste::Processa;
+using janela_teste::ProcessaEFecha;
+using janela_teste::ProcessaNoMes;
+using janela_teste::RescindeSemJustaCausa;
 
 QStringList EmpregadoComFilhos(int matricula, const char* nome, const char* admissao)
 {
@@ -66,67 +65,15 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Ticks the list's current row.
-    static void Marca(TfProcessamento* f)
+    QString Salario(int mes, int ano, const QString& nome)
     {
-        f->cdsLista()->Edit();
-        f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
-        f->cdsLista()->Post();
+        return ProcessaNoMes<TfProcessarSalario>(mes, ano, {nome});
     }
-    // Runs the ticked rows, which says nothing; the memo as the run left it.
-    static QString ProcessaEFecha(TfProcessamento* f)
-    {
-        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
-        ::Processa();
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
-        const QString memo = f->memProcessamento->toPlainText();
-        delete f;
-        return memo;
-    }
-    // A processing window opened on `mes`/`ano` (the month before `hoje`), `nome`
-    // ticked and run.
-    template <class Janela>
-    QString Processa(int mes, int ano, const QString& nome, const std::function<void(Janela*)>& prepara = {})
-    {
-        DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
-        Janela* f = TfzForm::Cria<Janela>();
-        f->Show();
-        ::Processa();
-        if (prepara) prepara(f);
-        EXPECT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
-        Marca(f);
-        return ProcessaEFecha(f);
-    }
-    QString Salario(int mes, int ano, const QString& nome) { return Processa<TfProcessarSalario>(mes, ano, nome); }
     QString Decimo(int mes, int ano, bool segunda, const QString& nome)
     {
-        return Processa<TfProcessarDecimo>(mes, ano, nome, [&](TfProcessarDecimo* f) {
+        return ProcessaNoMes<TfProcessarDecimo>(mes, ano, {nome}, [&](TfProcessarDecimo* f) {
             (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
         });
-    }
-    // Dismissed without cause on `data`, the notice indemnified, as the user enters it.
-    QString Rescinde(int matricula, const char* data)
-    {
-        DefineDataAtual(StrToDate(QString::fromLatin1(data)) + 5);
-        auto* f = TfzForm::Cria<TfProcessarRescisao>();
-        f->Show();
-        ::Processa();
-        f->edMatricula->setText(QString::number(matricula));
-        f->edMatriculaExit();
-        const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
-        escolhe(f->edIniciativa, rescisao::kEmpregador);
-        f->edIniciativaExit();
-        escolhe(f->edMotivo, rescisao::kMotivo02);
-        f->edMotivoExit();
-        escolhe(f->edTipo, rescisao::kIndenizado);
-        f->edTipoExit();
-        f->edDtAvisoPrevioExit();
-        f->edDtRescisao->setText(QString::fromLatin1(data));
-        f->edDtRescisaoExit();
-        f->btnIncluirListaClick();
-        EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
-        Marca(f);
-        return ProcessaEFecha(f);
     }
 
     // The sum of the stored rows of `rubricas` (quoted, comma-separated).
@@ -177,7 +124,7 @@ TEST_F(PagamentosPelaJanela, PensaoNaoLevaOSalarioFamilia)
         // 15 days of allowance; of the 10.000,00 the salary and the 13th ask,
         // 5.054,22 are withheld.
         {"rescisão 15/10/2025", 42, "01.01.2025",
-         [this] { return Rescinde(42, "15/10/2025"); }, "VERBA_RESCISORIA",
+         [this] { return RescindeSemJustaCausa(42, StrToDate(QStringLiteral("15/10/2025"))); }, "VERBA_RESCISORIA",
          "MATRICULA = 42", 65.00, 5054.22, 4945.78},
         // The 13th run first (the advance in November, the second instalment in
         // December, which withholds the 13th's order), then the termination of the
@@ -186,7 +133,7 @@ TEST_F(PagamentosPelaJanela, PensaoNaoLevaOSalarioFamilia)
          [this] {
              Decimo(11, 2025, false, QStringLiteral("Carla"));
              Decimo(12, 2025, true, QStringLiteral("Carla"));
-             return Rescinde(43, "31/12/2025");
+             return RescindeSemJustaCausa(43, StrToDate(QStringLiteral("31/12/2025")));
          },
          "VERBA_RESCISORIA", "MATRICULA = 43", -1, -1, -1},
     };
@@ -272,7 +219,7 @@ TEST_F(PagamentosPelaJanela, EstabilidadeRestanteMesAMes)
     TGravadorRelatorios relatorios;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        Rescinde(c.matricula, c.rescisao);
+        RescindeSemJustaCausa(c.matricula, StrToDate(QString::fromLatin1(c.rescisao)));
         EXPECT_DOUBLE_EQ(Valor("VERBA_RESCISORIA", QStringLiteral("MATRICULA = %1").arg(c.matricula),
                                QStringLiteral("'%1'").arg(QLatin1String(c.rubrica))),
                          c.valor);

@@ -1,0 +1,100 @@
+#pragma once
+#include "testutil.h"
+#include "core/base/datahora.h"
+#include "core/dados/dataset.h"
+#include "payroll/processamento/fprocessamento.h"
+#include "payroll/processamento/listaempregados.h"
+#include "registers/janelas/editbotao.h"
+#include "shell/controles/bsedit.h"
+#include "shell/janelas/uzform.h"
+#include "vacation_termination/rescisao/janelas/processarrescisao.h"
+#include "vacation_termination/rescisao/motivosrescisao.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+// A run through a processing window as the user does it: the window opened in the
+// month after the one processed, the employees ticked, "Processar" clicked. For
+// the cases that read back what a whole year of runs stored.
+
+namespace janela_teste {
+
+// Lets deferred deletes and queued events run, as the event loop does between
+// two clicks.
+inline void Processa()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Ticks the list's current row.
+inline void Marca(TfProcessamento* f)
+{
+    f->cdsLista()->Edit();
+    f->cdsLista()->FieldByName("PROCESSAR")->SetAsBoolean(true);
+    f->cdsLista()->Post();
+}
+
+// Runs the ticked rows, which must say nothing, and closes the window; the log as
+// the run left it.
+inline QString ProcessaEFecha(TfProcessamento* f)
+{
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    const QString memo = f->memProcessamento->toPlainText();
+    delete f;
+    return memo;
+}
+
+// `Janela` opened on `mes`/`ano` (today the 10th of the month after), `nomes`
+// ticked and run; `prepara` sets the window's options first.
+template <class Janela>
+QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
+{
+    DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
+    Janela* f = TfzForm::Cria<Janela>();
+    f->Show();
+    Processa();
+    if (prepara) prepara(f);
+    for (const QString& nome : nomes) {
+        EXPECT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
+        Marca(f);
+    }
+    return ProcessaEFecha(f);
+}
+
+// Dismissed without cause on `data`, the notice indemnified, as the user enters
+// it in the termination window five days later; the log of the run.
+inline QString RescindeSemJustaCausa(int matricula, TDateTime data)
+{
+    DefineDataAtual(data + 5);
+    auto* f = TfzForm::Cria<TfProcessarRescisao>();
+    f->Show();
+    Processa();
+    f->edMatricula->setText(QString::number(matricula));
+    f->edMatriculaExit();
+    const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
+    escolhe(f->edIniciativa, rescisao::kEmpregador);
+    f->edIniciativaExit();
+    escolhe(f->edMotivo, rescisao::kMotivo02);
+    f->edMotivoExit();
+    escolhe(f->edTipo, rescisao::kIndenizado);
+    f->edTipoExit();
+    f->edDtAvisoPrevioExit();
+    f->edDtRescisao->setText(DateToStr(data));
+    f->edDtRescisaoExit();
+    f->btnIncluirListaClick();
+    EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
+    Marca(f);
+    return ProcessaEFecha(f);
+}
+
+} // namespace janela_teste
