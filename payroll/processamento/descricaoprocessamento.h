@@ -5,9 +5,8 @@
 
 // What sets the four processing windows apart, as data the shared frame
 // (TfProcessamento) reads: names, caption and help, the options kept in
-// uxPreferences.ini, when the list is built, the grid's columns, the document
-// lists and the lines a run writes. The vacation and termination windows take
-// their rows from here too.
+// uxPreferences.ini, the grid's columns, the document lists and the lines a run
+// writes. The vacation and termination windows take their rows from here too.
 
 enum class TTipoProcessamento { Salario, Decimo, Ferias, Rescisao };
 
@@ -27,11 +26,6 @@ struct TListaDocumentosProcessamento {
     bool CliqueSimples;     // opens its files on a single click (else a double click)
 };
 
-enum class TListaNaAtivacao {
-    Nao,                    // the list is filled by the window's own entry
-    Remonta,                // the list is built again, its ticks and processed rows kept
-};
-
 struct TDescricaoProcessamento {
     TTipoProcessamento Tipo;
     QString Nome;           // "fProcessarSalario"
@@ -41,7 +35,6 @@ struct TDescricaoProcessamento {
     int ImagemAba;
     QString SecaoOpcoes;    // empty: no options kept
     QList<TOpcaoProcessamento> Opcoes;
-    TListaNaAtivacao ListaNaAtivacao;
     bool PeriodoDesdeJaneiro;   // the reference period starts on 1 January
     bool Localizar;             // the "Localizar" label above the tabs
     bool Mensagens;             // the "Mensagens" tab

@@ -758,7 +758,6 @@ TEST_F(JanelasProcessamento, JanelasRegistradasPelaFolha)
     }
 }
 
-
 // After a run, other windows maximised and restored and the window activated
 // again: the list is built again (an employee registered meanwhile comes in), with
 // the rows ticked and processed as they were; the run's log, the panel naming the

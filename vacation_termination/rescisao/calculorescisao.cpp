@@ -142,11 +142,25 @@ void TCalculoRescisao::CarregaParametrosRescisao()
         prvSituacao = QStringLiteral("D");
 }
 
-void TCalculoRescisao::AjustaMotivoPrazoDeterminado()
+rescisao::TMotivoPrazo TCalculoRescisao::MotivoPrazoAjustado() const
 {
     rescisao::TMotivoPrazo m{prvIniciativaAviso, prvMotivoAviso, prvTipoAviso,
                              prvDtAvisoPrevio,   prvDtRescisao,  prvDtProjetada};
     rescisao::AjustaMotivoPrazoDeterminado(m, prvDtAdmissao, prvDtFimContrato);
+    return m;
+}
+
+QString TCalculoRescisao::MotivoContrariado() const
+{
+    const rescisao::TMotivoPrazo m = MotivoPrazoAjustado();
+    if (m.Ajuste == rescisao::TAjustePrazo::Nenhum) return {};
+    return QStringLiteral("o motivo \"%1\" não cabe nesta rescisão (%2); inclua o empregado na lista de novo")
+        .arg(prvMotivoAviso, rescisao::RazaoAjustePrazo(m.Ajuste, prvDtRescisao, prvDtFimContrato));
+}
+
+void TCalculoRescisao::AjustaMotivoPrazoDeterminado()
+{
+    const rescisao::TMotivoPrazo m = MotivoPrazoAjustado();
     prvMotivoAviso = m.Motivo;
     prvTipoAviso = m.Tipo;
     prvDtAvisoPrevio = m.DtAvisoPrevio;

@@ -236,6 +236,14 @@ public:
     void CalculaRescisao();
     // The four above for prvMatricula, as a preview or a run does.
     void Calcula();
+    // Reason, type and dates as the fixed-term rule leaves them for the row's
+    // inputs and the loaded contract (Ajuste Nenhum: the reason stands); nothing
+    // is changed.
+    rescisao::TMotivoPrazo MotivoPrazoAjustado() const;
+    // The reason held is not the one the contract allows (the register may have
+    // changed since it was listed): why the row cannot be calculated as listed,
+    // else empty.
+    QString MotivoContrariado() const;
     // Removes the salary processed for the termination month, with its payslip
     // (the run's last step for each employee); commits.
     void ExcluiSalarioMes();

@@ -2615,10 +2615,11 @@ TEST_F(ProcessarRescisao, CliqueDepoisDaMatriculaRecebeOQueSeDigita)
 
 // ---------------------------------------------------------------- service time
 
-// The preview's "Tempo de Serviço", the statement's and the notice's extra days
-// read one count: a worked notice once, within the contract up to its last day;
-// the notice the employer pays in lieu up to the date it projects the contract to
-// (LC 150/2015, art. 23, § 3º), the employee's not at all.
+// The preview's "Tempo de Serviço" and the statement's read one count, from the
+// admission to the termination: a worked notice once, within the contract up to
+// its last day; a notice paid in lieu, by either side, not at all (its days come
+// after the termination). The notice's extra days are counted on the service
+// before it.
 TEST_F(ExecutarRescisao, TempoDeServicoContaOAvisoUmaVez)
 {
     struct Caso {

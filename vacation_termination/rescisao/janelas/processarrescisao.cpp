@@ -964,9 +964,7 @@ void TfProcessarRescisao::btnIncluirListaClick()
 bool TfProcessarRescisao::ConfirmaMotivoDoContrato()
 {
     TCalculoRescisao& c = Rescisao();
-    rescisao::TMotivoPrazo m{c.prvIniciativaAviso, c.prvMotivoAviso, c.prvTipoAviso,
-                             c.prvDtAvisoPrevio,   c.prvDtRescisao,  c.prvDtProjetada};
-    rescisao::AjustaMotivoPrazoDeterminado(m, c.prvDtAdmissao, c.prvDtFimContrato);
+    const rescisao::TMotivoPrazo m = c.MotivoPrazoAjustado();
     if (m.Ajuste == rescisao::TAjustePrazo::Nenhum) return true;
     QString texto = QStringLiteral("O motivo \"%1\" não cabe nesta rescisão: %2.\r\n\r\n"
                                    "A rescisão será processada com o motivo \"%3\"")
@@ -1004,17 +1002,6 @@ bool TfProcessarRescisao::ConfirmaMotivoDoContrato()
         edVrSaldoFGTS->setEnabled(true);
     }
     return true;
-}
-
-QString TfProcessarRescisao::MotivoContrariado() const
-{
-    const TCalculoRescisao& c = Rescisao();
-    rescisao::TMotivoPrazo m{c.prvIniciativaAviso, c.prvMotivoAviso, c.prvTipoAviso,
-                             c.prvDtAvisoPrevio,   c.prvDtRescisao,  c.prvDtProjetada};
-    rescisao::AjustaMotivoPrazoDeterminado(m, c.prvDtAdmissao, c.prvDtFimContrato);
-    if (m.Ajuste == rescisao::TAjustePrazo::Nenhum) return {};
-    return QStringLiteral("o motivo \"%1\" não cabe nesta rescisão (%2); inclua o empregado na lista de novo")
-        .arg(c.prvMotivoAviso, rescisao::RazaoAjustePrazo(m.Ajuste, c.prvDtRescisao, c.prvDtFimContrato));
 }
 
 void TfProcessarRescisao::RecuperaItemLista()
@@ -1100,7 +1087,7 @@ void TfProcessarRescisao::VisaoPreviaEmpregado()
     if (!CarregaEmpregado()) return;
     // The contract changed in the register since the row was listed: the reason
     // listed is not calculated as another one.
-    if (const QString motivo = MotivoContrariado(); !motivo.isEmpty()) {
+    if (const QString motivo = Rescisao().MotivoContrariado(); !motivo.isEmpty()) {
         Mensagem(motivo.left(1).toUpper() + motivo.mid(1) + u'.');
         return;
     }
@@ -1250,7 +1237,7 @@ bool TfProcessarRescisao::ProcessaEmpregado()
     if (const QString motivo = MotivoDataAntesAdmissao(c); !motivo.isEmpty()) return NaoProcessado(motivo);
     if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioBaseRescisao); !motivo.isEmpty())
         return NaoProcessado(motivo);
-    if (const QString motivo = MotivoContrariado(); !motivo.isEmpty()) return NaoProcessado(motivo);
+    if (const QString motivo = c.MotivoContrariado(); !motivo.isEmpty()) return NaoProcessado(motivo);
     CalculaEmpregado();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();

@@ -145,9 +145,6 @@ private:
     // user is told which and why, and answers whether it goes into the list with
     // it (the entry then shows it). False when the user keeps the choice.
     bool ConfirmaMotivoDoContrato();
-    // The reason listed is still the one the contract allows (the register may have
-    // changed since): empty, or why the row cannot be calculated as listed.
-    QString MotivoContrariado() const;
     QString Chave() const;
     // Documents of the saved termination, each listed as the report answers it.
     void GeraTermoRescisao();
