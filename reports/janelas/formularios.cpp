@@ -552,8 +552,8 @@ QList<TfFormularios::TEmpregadoLote> TfFormularios::EmpregadosDoAno(const TDocum
     Linhas(fdm,
            QStringLiteral(" select MATRICULA, NOME from EMPREGADO   where ID_EMPREGADOR = ") +
                ChaveSQL(edIdEmpregador->text().trimmed()) +
-               QStringLiteral("    and (DT_DEMISSAO is null or DT_DEMISSAO >= ") + DataSQL(EncodeDate(ano, 1, 1)) +
-               QStringLiteral(")    and (DT_ADMISSAO is null or DT_ADMISSAO <= ") + DataSQL(EncodeDate(ano, 12, 31)) +
+               QStringLiteral("    and (DT_DEMISSAO is null or DT_DEMISSAO >= ") + DataSQL(PrimeiroDiaAno(ano)) +
+               QStringLiteral(")    and (DT_ADMISSAO is null or DT_ADMISSAO <= ") + DataSQL(UltimoDiaAno(ano)) +
                QStringLiteral(")  order by NOME, MATRICULA "),
            [&](const TDataSet& q) {
                empregados.append({Texto(q, "MATRICULA").trimmed(), Texto(q, "NOME").trimmed()});
