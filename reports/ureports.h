@@ -357,9 +357,6 @@ protected:
     // The worker's social-security number (PIS/PASEP, NIS or NIT, all of one shape)
     // through "000.00000.00-0;0": the first of the two that is not blank.
     static QString MascaraNIS(const QString& APrimeiro, const QString& ASegundo);
-    // The parts that are not blank, trimmed and joined: a missing city or state
-    // leaves no stray separator.
-    static QString Juntos(const QStringList& APartes, const QString& ASeparador);
     // "(11) 3333-4444"; without area code the number alone; nothing when both are
     // blank.
     static QString TextoTelefone(const QString& ADDD, const QString& ANumero);

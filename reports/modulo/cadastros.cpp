@@ -202,7 +202,8 @@ QString TfReports::ContratoTrabalho(const QString& AMatricula, const QString& AA
         QStringLiteral("do dia seguinte.") + Quebra + Quebra + ClausulaPrazo(admissao, prazo, prorrogacao) + Quebra +
         Quebra + QStringLiteral("Estando assim contratados, assinam o presente instrumento, em duas vias.") + Quebra +
         Quebra + Quebra +
-        Juntos({Juntos({cidade, estado}, QStringLiteral("/")), DataPorExtenso(admissao)}, QStringLiteral(", "));
+        JuntaPreenchidos({JuntaPreenchidos({cidade, estado}, QStringLiteral("/")), DataPorExtenso(admissao)},
+                         QStringLiteral(", "));
 
     DefineSimples(QStringLiteral("Texto"), texto);
     DefineTexto(QStringLiteral("CTPS_Numero"), CTPSNumero(campo("CTPS_NUMERO")));

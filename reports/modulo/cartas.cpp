@@ -116,8 +116,8 @@ QString TfReports::LocalDataEmpregador(const TEmpregadoDocumento& AEmpregado, TD
     const auto campo = [&](const QString& coluna) {
         return fdm->RecuperaEmpregador(AEmpregado.IdEmpregador, coluna, QStringLiteral("Default"));
     };
-    return Juntos({campo(QStringLiteral("CIDADE")), campo(QStringLiteral("ESTADO")), DataPorExtenso(AData)},
-                  QStringLiteral(", "));
+    return JuntaPreenchidos({campo(QStringLiteral("CIDADE")), campo(QStringLiteral("ESTADO")), DataPorExtenso(AData)},
+                            QStringLiteral(", "));
 }
 
 QString TfReports::CartaReferencia(const QString& AMatricula, const QString& ADestinatario, const QString& ALocalData,

@@ -66,9 +66,10 @@ QString TfReports::GPS(const QString& AMatricula, const QString& AAno, const QSt
         nome = Campo(DSGPS, QStringLiteral("NOME"));
         logradouro = Campo(DSGPS, QStringLiteral("LOGRADOURO"));
         bairro = Campo(DSGPS, QStringLiteral("BAIRRO"));
-        const QString cidadeEstado =
-            Juntos({Campo(DSGPS, QStringLiteral("CIDADE")), Campo(DSGPS, QStringLiteral("ESTADO"))}, QStringLiteral("/"));
-        cepCidadeEstado = Juntos({MascaraCEP(Campo(DSGPS, QStringLiteral("CEP"))), cidadeEstado}, QStringLiteral(" "));
+        const QString cidadeEstado = JuntaPreenchidos(
+            {Campo(DSGPS, QStringLiteral("CIDADE")), Campo(DSGPS, QStringLiteral("ESTADO"))}, QStringLiteral("/"));
+        cepCidadeEstado =
+            JuntaPreenchidos({MascaraCEP(Campo(DSGPS, QStringLiteral("CEP"))), cidadeEstado}, QStringLiteral(" "));
         telefone = TextoTelefone(Campo(DSGPS, QStringLiteral("DDD")), Campo(DSGPS, QStringLiteral("TELEFONE_FIXO")));
         competencia = Mes2(AMes) + u'/' + AAno;
         identificador = MascaraNIS(Campo(DSGPS, QStringLiteral("NIT")), Campo(DSGPS, QStringLiteral("PIS_PASEP")));

@@ -155,14 +155,6 @@ QString TfReports::MascaraNIS(const QString& APrimeiro, const QString& ASegundo)
     return AplicaMascara(nis, QStringLiteral("PIS"));
 }
 
-QString TfReports::Juntos(const QStringList& APartes, const QString& ASeparador)
-{
-    QStringList r;
-    for (const QString& p : APartes)
-        if (!p.trimmed().isEmpty()) r << p.trimmed();
-    return r.join(ASeparador);
-}
-
 QString TfReports::TextoTelefone(const QString& ADDD, const QString& ANumero)
 {
     const QString ddd = ADDD.trimmed(), numero = ANumero.trimmed();
