@@ -39,18 +39,23 @@ struct SomasRescisao {
     double Creditos = 0, Debitos = 0;
 };
 
-// A sum of the items of the employee's terminations dated within the month.
-double SomaRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, const QString& AFiltro)
+// A sum of the items of the employee's terminations dated from `ADe` to `AAte`.
+double SomaRescisao(TfDAC* ADac, const QString& AChave, TDateTime ADe, TDateTime AAte, const QString& AFiltro)
 {
-    const TDateTime primeiro = EncodeDate(AAno, AMes, 1);
-    const TDateTime ultimo = DiaInteiro(UltimoDiaMes(primeiro));
     return Centavos(ADac->ComandoSelectDbl(
         QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
                        "  join rescisao b on b.matricula = a.matricula "
                        " where a.matricula = ") +
-            AChave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(primeiro) +
-            QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(ultimo) + AFiltro,
+            AChave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(ADe) +
+            QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(AAte) + AFiltro,
         Default));
+}
+
+// The same, of the terminations dated within the month.
+double SomaRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, const QString& AFiltro)
+{
+    const TDateTime primeiro = EncodeDate(AAno, AMes, 1);
+    return SomaRescisao(ADac, AChave, primeiro, DiaInteiro(UltimoDiaMes(primeiro)), AFiltro);
 }
 
 SomasRescisao LeRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno, int AMes, bool ATodasDoGrupo1)
@@ -477,11 +482,7 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
 
     // Terminations of the year.
     auto rescisao = [&](const QString& AFiltro) {
-        return soma(QStringLiteral(" select coalesce(sum(a.vr_rubrica), 0) from verba_rescisoria a "
-                                   "  join rescisao b on b.matricula = a.matricula "
-                                   " where a.matricula = ") +
-                    chave + QStringLiteral("   and b.dt_rescisao >= ") + DataSQL(PrimeiroDiaAno(ano)) +
-                    QStringLiteral("   and b.dt_rescisao <= ") + DataSQL(DiaInteiro(UltimoDiaAno(ano))) + AFiltro);
+        return SomaRescisao(fdm, chave, PrimeiroDiaAno(ano), DiaInteiro(UltimoDiaAno(ano)), AFiltro);
     };
     const QString grupos13 = QStringLiteral(" and substring(a.id_rubrica from 1 for 1) in ('1','3')");
     const QString tributavelRescisao = QStringLiteral(" and substring(a.tributacao from 2 for 1) = 'S'");
