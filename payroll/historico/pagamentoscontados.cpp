@@ -1,0 +1,222 @@
+#include "payroll/historico/pagamentoscontados.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dac/udac.h"
+#include "core/dados/fbcliente.h"
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+const QString kHistoricoSalarios = QStringLiteral("Histórico Salários");
+
+int Chave(const TMesAno& m) { return m.Ano * 100 + m.Mes; }
+TMesAno MesDe(TDateTime d) { return {RetornaAno(d), RetornaMes(d)}; }
+QString TextoMes(const TMesAno& m) { return FormataInteiro(m.Mes, 2) + u'/' + QString::number(m.Ano); }
+
+// "salário de 07/2025" or "salários de 07/2025 e 08/2025", and with the article.
+QString SalariosSemArtigo(const QList<TMesAno>& meses)
+{
+    return (meses.size() == 1 ? QStringLiteral("salário de ") : QStringLiteral("salários de ")) + TextoMeses(meses);
+}
+QString Salarios(const QList<TMesAno>& meses)
+{
+    return (meses.size() == 1 ? QStringLiteral("o ") : QStringLiteral("os ")) + SalariosSemArtigo(meses);
+}
+
+// The later payment that counted the one being undone: what it is, why it counts
+// the earlier one, and the history window that undoes it.
+struct TPosterior {
+    QString Pagamento;
+    QString Razao;
+    QString Janela;
+};
+
+QString TextoImpedimento(const QString& este, const TPosterior& p)
+{
+    return QStringLiteral("Não é possível excluir %1: %2.\r\nExclua primeiro %3 em \"%4\" (botão \"Excluir\"). "
+                          "Nada foi excluído.")
+        .arg(este, p.Razao, p.Pagamento, p.Janela);
+}
+
+// The termination settles the contract from every payment made in it, and none of
+// them is processed again after it (the runs leave a terminated employee out).
+std::optional<TPosterior> Rescisao(TfDAC& dac, const QString& matricula)
+{
+    std::unique_ptr<TADQuery> q;
+    dac.InstanciaQuery(q, kDefault, true);
+    q->SetSQLText(QStringLiteral(" select DT_RESCISAO from RESCISAO where MATRICULA = ? "));
+    q->Parametros = {ChaveSQL(matricula).toLongLong()};
+    q->Open();
+    if (q->IsEmpty()) return std::nullopt;
+    const TField* f = q->Fields(0);
+    const QString data = f->IsNull() ? QString() : QStringLiteral(" de ") + DateToStr(f->AsDateTime());
+    return TPosterior{QStringLiteral("a rescisão") + data,
+                      QStringLiteral("a rescisão%1 acertou o contrato contando com este pagamento, e depois dela ele "
+                                     "não pode ser processado de novo")
+                          .arg(data),
+                      QStringLiteral("Histórico Rescisões")};
+}
+
+QString Parcela(int parcela, int ano)
+{
+    return QStringLiteral("a %1ª parcela do 13º salário de %2").arg(parcela).arg(ano);
+}
+
+} // namespace
+
+QString TextoMeses(const QList<TMesAno>& meses)
+{
+    QStringList textos;
+    for (const TMesAno& m : meses) textos << TextoMes(m);
+    if (textos.size() < 2) return textos.value(0);
+    const QString ultimo = textos.takeLast();
+    return textos.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+}
+
+QList<TMesAno> SalariosProcessados(TfDAC& dac, const QString& matricula, TMesAno de, TMesAno ate,
+                                   const QString& transacao)
+{
+    std::unique_ptr<TADQuery> q;
+    dac.InstanciaQuery(q, transacao, true);
+    q->SetSQLText(QStringLiteral(" select ANO, MES from SALARIO where MATRICULA = ? "
+                                 "   and ANO * 100 + MES between ? and ?  order by ANO, MES "));
+    q->Parametros = {ChaveSQL(matricula).toLongLong(), Chave(de), Chave(ate)};
+    q->Open();
+    QList<TMesAno> r;
+    for (q->First(); !q->Eof(); q->Next()) r << TMesAno{q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger()};
+    return r;
+}
+
+QList<TMesAno> SalariosDasFerias(TfDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim)
+{
+    return SalariosProcessados(dac, matricula, MesDe(inicio), MesDe(std::max(inicio, fim)));
+}
+
+QString RecusaFeriasDepoisDoSalario(const QList<TMesAno>& meses)
+{
+    const bool um = meses.size() == 1;
+    const QString salarios = Salarios(meses);
+    return QStringLiteral("%1 deste empregado já %2 processado%3 sem estas férias: os dias de férias %4 seriam "
+                          "pagos duas vezes.\r\nExclua primeiro %5 em \"%6\" (botão \"Excluir\"), processe as férias "
+                          "e depois processe %7 de novo.")
+        .arg(salarios.left(1).toUpper() + salarios.mid(1), um ? QStringLiteral("foi") : QStringLiteral("foram"),
+             um ? QString() : QStringLiteral("s"), um ? QStringLiteral("desse mês") : QStringLiteral("desses meses"),
+             salarios, kHistoricoSalarios, um ? QStringLiteral("o salário") : QStringLiteral("os salários"));
+}
+
+QString MotivoFeriasDepoisDoSalario(const QList<TMesAno>& meses)
+{
+    return meses.size() == 1
+               ? QStringLiteral("%1 já processado sem estas férias; exclua-o em \"%2\" e processe-o depois delas")
+                     .arg(SalariosSemArtigo(meses), kHistoricoSalarios)
+               : QStringLiteral("%1 já processados sem estas férias; exclua-os em \"%2\" e processe-os depois delas")
+                     .arg(SalariosSemArtigo(meses), kHistoricoSalarios);
+}
+
+QList<TMesAno> SalariosDaRescisao(TfDAC& dac, const QString& matricula, TDateTime rescisao,
+                                  const QString& transacao)
+{
+    return SalariosProcessados(dac, matricula, MesDe(rescisao), {9999, 12}, transacao);
+}
+
+QString RecusaRescisaoDepoisDoSalario(const QList<TMesAno>& meses)
+{
+    const bool um = meses.size() == 1;
+    const QString salarios = Salarios(meses);
+    return QStringLiteral("%1 deste empregado já %2 processado%3: a rescisão paga o saldo de salário do mês dela e "
+                          "encerra o contrato, e o mês seria pago duas vezes.\r\nExclua primeiro %4 em \"%5\" "
+                          "(botão \"Excluir\") e depois inclua a rescisão na lista.")
+        .arg(salarios.left(1).toUpper() + salarios.mid(1), um ? QStringLiteral("foi") : QStringLiteral("foram"),
+             um ? QString() : QStringLiteral("s"), salarios, kHistoricoSalarios);
+}
+
+QString MotivoRescisaoDepoisDoSalario(const QList<TMesAno>& meses)
+{
+    return (meses.size() == 1 ? QStringLiteral("%1 já processado; exclua-o em \"%2\" antes da rescisão")
+                              : QStringLiteral("%1 já processados; exclua-os em \"%2\" antes da rescisão"))
+        .arg(SalariosSemArtigo(meses), kHistoricoSalarios);
+}
+
+QString ImpedimentoExclusao(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l)
+{
+    const qint64 matricula = ChaveSQL(l.Matricula).toLongLong();
+    if (tipo == THistoricoFolha::Salarios) {
+        const QString este = QStringLiteral("o salário de ") + TextoMes({l.Ano, l.Mes});
+        if (const auto r = Rescisao(dac, l.Matricula)) return TextoImpedimento(este, *r);
+        return {};
+    }
+    if (tipo != THistoricoFolha::Decimo) return {};
+    const QString este = Parcela(l.Parcela, l.Ano);
+    if (const auto r = Rescisao(dac, l.Matricula)) return TextoImpedimento(este, *r);
+    // The second instalment pays the year's 13th less the advance.
+    if (l.Parcela == 1 &&
+        dac.ComandoSelectInt(QStringLiteral(" select count(*) from DECIMO where MATRICULA = ? and ID_PARCELA = 2 "
+                                            "   and ANO = ? "),
+                             {matricula, l.Ano}, kDefault) > 0)
+        return TextoImpedimento(este, {Parcela(2, l.Ano),
+                                       QStringLiteral("%1 descontou o adiantamento pago nesta").arg(Parcela(2, l.Ano)),
+                                       QStringLiteral("Histórico Décimo Terceiro")});
+    // December's salary pays the year's averages less those the instalment paid.
+    if (l.Parcela == 2 &&
+        dac.ComandoSelectInt(QStringLiteral(" select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = ? "
+                                            "   and ANO = ? and MES = 12 "
+                                            "   and ID_RUBRICA in ('1.013', '1.014', '1.015', '1.016', '1.017', "
+                                            "'1.018') and DESCRICAO starting with ? "),
+                             {matricula, l.Ano, QStringLiteral("Diferença Média")}, kDefault) > 0) {
+        const QString dezembro = QStringLiteral("o salário de 12/%1").arg(l.Ano);
+        return TextoImpedimento(
+            este, {dezembro,
+                   QStringLiteral("%1 pagou a diferença das médias do 13º salário sobre as pagas nesta parcela")
+                       .arg(dezembro),
+                   kHistoricoSalarios});
+    }
+    return {};
+}
+
+QString ImpedimentoExclusaoFerias(TfDAC& dac, const TLinhaFerias& l)
+{
+    const bool datas = DiaInteiro(l.DtIniFerias) > 0 && DiaInteiro(l.DtFimFerias) > 0;
+    const QString este = datas ? QStringLiteral("as férias de %1 a %2").arg(DateToStr(l.DtIniFerias),
+                                                                           DateToStr(l.DtFimFerias))
+                               : QStringLiteral("as férias de ") + TextoMes({l.Ano, l.Mes});
+    if (const auto r = Rescisao(dac, l.Matricula)) return TextoImpedimento(este, *r);
+
+    // The salary of each month the vacation falls in paid only the days it left.
+    const QList<TMesAno> salarios =
+        datas ? SalariosDasFerias(dac, l.Matricula, l.DtIniFerias, l.DtFimFerias)
+              : SalariosProcessados(dac, l.Matricula, {l.Ano, l.Mes}, {l.Ano, l.Mes});
+    if (!salarios.isEmpty()) {
+        const QString s = Salarios(salarios);
+        return TextoImpedimento(
+            este, {s,
+                   QStringLiteral("%1 %2 calculado%3 sem os dias destas férias e a pensão alimentícia que elas "
+                                  "descontaram")
+                       .arg(s, salarios.size() == 1 ? QStringLiteral("foi") : QStringLiteral("foram"),
+                            salarios.size() == 1 ? QString() : QStringLiteral("s")),
+                   kHistoricoSalarios});
+    }
+
+    // A later fraction of the month leaves out the order's fixed amount this one
+    // withheld.
+    const qint64 matricula = ChaveSQL(l.Matricula).toLongLong();
+    const int seguinte = dac.ComandoSelectInt(QStringLiteral(" select coalesce(min(FRACAO), 0) from FERIAS_X "
+                                                             "  where MATRICULA = ? and ANO = ? and MES = ? "
+                                                             "    and FRACAO > ? "),
+                                              {matricula, l.Ano, l.Mes, l.Fracao}, kDefault);
+    if (seguinte > 0 &&
+        !dac.RecuperaPensoesFixasFerias(l.Matricula, QString::number(l.Ano), QString::number(l.Mes), kDefault)
+             .empty()) {
+        const QString fracao =
+            QStringLiteral("a fração %1 das férias de %2").arg(seguinte).arg(TextoMes({l.Ano, l.Mes}));
+        return TextoImpedimento(
+            este, {fracao,
+                   QStringLiteral("%1 não descontou a pensão alimentícia de valor fixo do mês, que estas férias já "
+                                  "descontaram")
+                       .arg(fracao),
+                   QStringLiteral("Histórico Férias")});
+    }
+    return {};
+}
