@@ -271,3 +271,241 @@ TEST_F(PagamentosContados, RescisaoDepoisDoSalarioDoMes)
     EXPECT_EQ(LinhasGravadas(*dac, "VERBA_RESCISORIA", " where MATRICULA = 63"),
               LinhasGravadas(*dac, "VERBA_RESCISORIA", " where MATRICULA = 62"));
 }
+
+// ---------------------------------------------------------------- item 2
+
+namespace {
+
+// The rows an employee's payments left, table by table: a refused "Excluir"
+// leaves them all.
+QString Registros(TfDAC& dac, int matricula)
+{
+    QStringList r;
+    for (const char* t : {"SALARIO", "CONTRACHEQUE_SALARIO", "DECIMO", "CONTRACHEQUE_DECIMO", "FERIAS_X",
+                          "CONTRACHEQUE_FERIAS_X", "RESCISAO", "VERBA_RESCISORIA", "GPS", "DARF", "FGTS", "PENSAO",
+                          "SIMPLES", "MOVIMENTO"})
+        r << QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(
+                 dac.ComandoSelectInt(QStringLiteral("select count(*) from %1 where MATRICULA = %2")
+                                          .arg(QLatin1String(t))
+                                          .arg(matricula),
+                                      "Default"));
+    return r.join(u',');
+}
+
+// Day overtime at 50 %, with its paid-rest reflex (an average counts only those).
+QString HoraExtra(int matricula, const char* data, double horas, double valor, double reflexo)
+{
+    const QDate d = QDate::fromString(QString::fromLatin1(data), "dd.MM.yyyy");
+    return QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
+                          "QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '%2', 'D', %3, %4, 50, 0, %5, %6, "
+                          "%7, '0')")
+        .arg(matricula)
+        .arg(QString::fromLatin1(data))
+        .arg(d.year())
+        .arg(d.month())
+        .arg(horas)
+        .arg(valor)
+        .arg(reflexo);
+}
+
+// A report's rows as "FIELD=value" lines, for a readable difference.
+QStringList Campos(const std::vector<QMap<QString, QVariant>>& linhas)
+{
+    QStringList r;
+    for (const auto& l : linhas) {
+        QStringList campos;
+        for (auto i = l.cbegin(); i != l.cend(); ++i) campos << i.key() + u'=' + i.value().toString();
+        r << campos.join(u';');
+    }
+    return r;
+}
+
+} // namespace
+
+// "Excluir" in every history window of a payment: undone when no later payment of
+// the employee counted it; otherwise nothing is deleted and the message names the
+// later payment to undo first, with its window. The termination counts every
+// payment of the contract it settled (none is processed again after it), the
+// salary the vacation of its months, the 13th's second instalment its advance,
+// December's salary the averages the second instalment paid, a later fraction of
+// the month the fixed amount of the order the first one withheld. Each row runs
+// after the ones before it, so an undo in the right order goes through.
+TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
+{
+    const TDateTime d20out = EncodeDate(2025, 10, 20), d31out = EncodeDate(2025, 10, 31),
+                    d31dez = EncodeDate(2025, 12, 31);
+    struct Caso {
+        const char* pagamento;
+        int matricula;
+        std::function<void()> prepara;   // the payments, through their windows
+        THistoricoFolha janela;
+        QVariantList linha;              // MATRICULA and the window's key
+        const char* impedimento;         // empty: undone
+    };
+    const auto salario = [](int m, int mes) { return QVariantList{m, 2025, mes}; };
+    const auto decimo = [](int m, int parcela) { return QVariantList{m, parcela, 2025}; };
+    const auto ferias = [](int m, int mes, int fracao) { return QVariantList{m, 2025, mes, fracao}; };
+    const Caso casos[] = {
+        // The salary of a month with a vacation processed before it: the vacation
+        // counts nothing of the salary.
+        {"salário de 07 depois das férias de 21/07", 70,
+         [] {
+             Ferias(70, "01/07/2024", "21/07/2025", 30);
+             Salario(7, 2025, "Lena");
+         },
+         THistoricoFolha::Salarios, salario(70, 7), ""},
+        // The termination paid the balance of its month only, counting the months
+        // before it as paid.
+        {"salário de 09 antes da rescisão de 20/10", 71,
+         [=] {
+             Salario(9, 2025, "Mara");
+             RescindeSemJustaCausa(71, d20out);
+         },
+         THistoricoFolha::Salarios, salario(71, 9),
+         "Não é possível excluir o salário de 09/2025: a rescisão de 20/10/2025 acertou o contrato contando com este "
+         "pagamento, e depois dela ele não pode ser processado de novo.\r\nExclua primeiro a rescisão de 20/10/2025 "
+         "em \"Histórico Rescisões\" (botão \"Excluir\"). Nada foi excluído."},
+        // The termination repaid the year's 13th (2.102) and netted its
+        // contributions and alimony against the second instalment.
+        {"2ª parcela do 13º antes da rescisão de 31/12", 72,
+         [=] {
+             Decimo(11, 2025, false, "Nina");
+             Decimo(12, 2025, true, "Nina");
+             RescindeSemJustaCausa(72, d31dez);
+         },
+         THistoricoFolha::Decimo, decimo(72, 2),
+         "Não é possível excluir a 2ª parcela do 13º salário de 2025: a rescisão de 31/12/2025 acertou o contrato "
+         "contando com este pagamento, e depois dela ele não pode ser processado de novo.\r\nExclua primeiro a "
+         "rescisão de 31/12/2025 em \"Histórico Rescisões\" (botão \"Excluir\"). Nada foi excluído."},
+        {"adiantamento do 13º com a 2ª parcela", 73,
+         [] {
+             Decimo(11, 2025, false, "Olga");
+             Decimo(12, 2025, true, "Olga");
+         },
+         THistoricoFolha::Decimo, decimo(73, 1),
+         "Não é possível excluir a 1ª parcela do 13º salário de 2025: a 2ª parcela do 13º salário de 2025 descontou o "
+         "adiantamento pago nesta.\r\nExclua primeiro a 2ª parcela do 13º salário de 2025 em \"Histórico Décimo "
+         "Terceiro\" (botão \"Excluir\"). Nada foi excluído."},
+        // Undone in the order the message gives.
+        {"2ª parcela do 13º sem pagamento depois dela", 73, {}, THistoricoFolha::Decimo, decimo(73, 2), ""},
+        {"adiantamento do 13º sem a 2ª parcela", 73, {}, THistoricoFolha::Decimo, decimo(73, 1), ""},
+        // December's salary, with the averages recalculated, paid the overtime of
+        // December over the averages the 13th paid.
+        {"2ª parcela do 13º com a diferença das médias em 12", 74,
+         [this] {
+             Decimo(12, 2025, true, "Paula");
+             Executa({HoraExtra(74, "10.12.2025", 20, 409.09, 81.82)});
+             Salario(12, 2025, "Paula", true);
+         },
+         THistoricoFolha::Decimo, decimo(74, 2),
+         "Não é possível excluir a 2ª parcela do 13º salário de 2025: o salário de 12/2025 pagou a diferença das "
+         "médias do 13º salário sobre as pagas nesta parcela.\r\nExclua primeiro o salário de 12/2025 em "
+         "\"Histórico Salários\" (botão \"Excluir\"). Nada foi excluído."},
+        // The termination paid the vacation taken in its month as paid in advance.
+        {"férias de 01/10 antes da rescisão de 31/10", 75,
+         [=] {
+             Ferias(75, "01/07/2024", "01/10/2025", 30);
+             RescindeSemJustaCausa(75, d31out);
+         },
+         THistoricoFolha::Ferias, ferias(75, 10, 1),
+         "Não é possível excluir as férias de 01/10/2025 a 30/10/2025: a rescisão de 31/10/2025 acertou o contrato "
+         "contando com este pagamento, e depois dela ele não pode ser processado de novo.\r\nExclua primeiro a "
+         "rescisão de 31/10/2025 em \"Histórico Rescisões\" (botão \"Excluir\"). Nada foi excluído."},
+        // July and August paid only the days the vacation left, and left it the
+        // order's fixed amount.
+        {"férias de 21/07 a 19/08 com os salários de 07 e 08", 76,
+         [] {
+             Ferias(76, "01/07/2024", "21/07/2025", 30);
+             Salario(7, 2025, "Rita");
+             Salario(8, 2025, "Rita");
+         },
+         THistoricoFolha::Ferias, ferias(76, 7, 1),
+         "Não é possível excluir as férias de 21/07/2025 a 19/08/2025: os salários de 07/2025 e 08/2025 foram "
+         "calculados sem os dias destas férias e a pensão alimentícia que elas descontaram.\r\nExclua primeiro os "
+         "salários de 07/2025 e 08/2025 em \"Histórico Salários\" (botão \"Excluir\"). Nada foi excluído."},
+        // The month's second fraction withheld none of the fixed 2.000,00.
+        {"fração 1 com a fração 2 do mês e pensão fixa", 77,
+         [] {
+             Ferias(77, "01/07/2024", "01/07/2025", 15);
+             Ferias(77, "01/07/2024", "16/07/2025", 15);
+         },
+         THistoricoFolha::Ferias, ferias(77, 7, 1),
+         "Não é possível excluir as férias de 01/07/2025 a 15/07/2025: a fração 2 das férias de 07/2025 não "
+         "descontou a pensão alimentícia de valor fixo do mês, que estas férias já descontaram.\r\nExclua primeiro "
+         "a fração 2 das férias de 07/2025 em \"Histórico Férias\" (botão \"Excluir\"). Nada foi excluído."},
+        {"fração 2 sem pagamento depois dela", 77, {}, THistoricoFolha::Ferias, ferias(77, 7, 2), ""},
+        {"fração 1 sem a fração 2", 77, {}, THistoricoFolha::Ferias, ferias(77, 7, 1), ""},
+    };
+    const char* const nomes[] = {"Lena", "Mara", "Nina", "Olga", "Paula", "Quitéria", "Rita", "Sara"};
+    for (int m = 70; m <= 77; ++m)
+        Executa(EmpregadoComOrdem(m, nomes[m - 70], m == 71 || m == 72 || m == 73 || m == 74 ? "01.01.2024"
+                                                                                               : "01.07.2024",
+                                  3000, m == 72 || m == 73 ? kVinteRL : kFixa));
+    AreaMdiTeste area;
+    TGravadorRelatorios documentos;
+    for (const Caso& c : casos)
+        if (c.prepara) c.prepara();
+    ASSERT_TRUE(Mensagens().isEmpty());
+
+    // The 12/2025 summary and the year's statement Nina's second instalment is in.
+    TfReports relatorios;
+    const auto resumo = [&] {
+        SeamLinhas s(relatorios.cdsESResumoFolha);
+        rk::SeamRelatorioGuard guarda(&s);
+        relatorios.eSocial_ResumoFolha("1", "Helena", "2025", "12", "52998224725", "72", "", "frx", false, 0);
+        return s.linhas;
+    };
+    const auto extrato = [&] {
+        SeamLinhas s(relatorios.cdsESExtratoAnual);
+        rk::SeamRelatorioGuard guarda(&s);
+        relatorios.eSocial_ExtratoAnualSalarios("Helena", "2025", "52998224725", "72", "True", "", "frx", false, 0);
+        return s.linhas;
+    };
+    const auto resumoAntes = resumo();
+    const auto extratoAntes = extrato();
+    ASSERT_EQ(resumoAntes.size(), 1u);
+    ASSERT_EQ(extratoAntes.size(), 12u);
+    EXPECT_DOUBLE_EQ(resumoAntes[0].value("VR_TOTAL").toDouble(), 1254.82);
+    EXPECT_DOUBLE_EQ(extratoAntes[11].value("LIQUIDO_DECIMO_TOTAL").toDouble(), 2373.27);
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagamento);
+        const QString antes = Registros(*dac, c.matricula);
+        QString tabela, chave;
+        QStringList mensagens;
+        switch (c.janela) {
+        case THistoricoFolha::Salarios:
+            tabela = "SALARIO", chave = "MATRICULA;ANO;MES";
+            mensagens = Exclui<TfHistoricoSalarios>(chave, c.linha);
+            break;
+        case THistoricoFolha::Decimo:
+            tabela = "DECIMO", chave = "MATRICULA;ID_PARCELA;ANO";
+            mensagens = Exclui<TfHistoricoDecimo>(chave, c.linha);
+            break;
+        default:
+            tabela = "FERIAS_X", chave = "MATRICULA;ANO;MES;FRACAO";
+            mensagens = Exclui<TfHistoricoFerias>(chave, c.linha);
+            break;
+        }
+        QStringList condicoes;
+        const QStringList campos = chave.split(u';');
+        for (int i = 0; i < campos.size(); ++i) condicoes << campos[i] + " = " + c.linha[i].toString();
+        const int linhas = Conta("select count(*) from " + tabela + " where " + condicoes.join(" and "));
+        if (*c.impedimento) {
+            EXPECT_EQ(mensagens, QStringList{QString::fromUtf8(c.impedimento)});
+            EXPECT_EQ(Registros(*dac, c.matricula), antes);
+            EXPECT_EQ(linhas, 1);
+        } else {
+            EXPECT_EQ(mensagens, QStringList{"Excluir o registro?"});
+            EXPECT_EQ(linhas, 0);
+        }
+    }
+
+    // What the termination counted stays on every record.
+    EXPECT_EQ(Campos(resumo()), Campos(resumoAntes));
+    EXPECT_EQ(Campos(extrato()), Campos(extratoAntes));
+    EXPECT_DOUBLE_EQ(Item("VERBA_RESCISORIA", "MATRICULA = 72", "2.102"), 3000);
+    EXPECT_DOUBLE_EQ(Item("VERBA_RESCISORIA", "MATRICULA = 75", "2.121"), 4000);
+    // The salary undone first leaves its month's vacation whole.
+    EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 70"), 1);
+}
