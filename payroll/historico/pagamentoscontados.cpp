@@ -65,6 +65,25 @@ QString Parcela(int parcela, int ano)
     return QStringLiteral("a %1ª parcela do 13º salário de %2").arg(parcela).arg(ano);
 }
 
+// The second instalment pays the year's 13th less the advance.
+bool SegundaParcelaGravada(TfDAC& dac, qint64 matricula, int ano)
+{
+    return dac.ComandoSelectInt(QStringLiteral(" select count(*) from DECIMO where MATRICULA = ? and ID_PARCELA = 2 "
+                                               "   and ANO = ? "),
+                                {matricula, ano}, kDefault) > 0;
+}
+
+// December's salary, with the averages recalculated, pays the year's averages
+// less those the second instalment paid.
+bool DezembroComDiferencaDasMedias(TfDAC& dac, qint64 matricula, int ano)
+{
+    return dac.ComandoSelectInt(QStringLiteral(" select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = ? "
+                                               "   and ANO = ? and MES = 12 "
+                                               "   and ID_RUBRICA in ('1.013', '1.014', '1.015', '1.016', '1.017', "
+                                               "'1.018') and DESCRICAO starting with ? "),
+                                {matricula, ano, QStringLiteral("Diferença Média")}, kDefault) > 0;
+}
+
 } // namespace
 
 QString TextoMeses(const QList<TMesAno>& meses)
@@ -140,6 +159,21 @@ QString MotivoRescisaoDepoisDoSalario(const QList<TMesAno>& meses)
         .arg(SalariosSemArtigo(meses), kHistoricoSalarios);
 }
 
+QString MotivoDecimoDepoisDoPosterior(TfDAC& dac, const QString& matricula, int parcela, int ano)
+{
+    const qint64 m = ChaveSQL(matricula).toLongLong();
+    if (parcela == 1 && SegundaParcelaGravada(dac, m, ano))
+        return QStringLiteral("%1 já foi processada sem este adiantamento; exclua-a primeiro em \"Histórico Décimo "
+                              "Terceiro\" e processe-a depois dele")
+            .arg(Parcela(2, ano));
+    if (parcela == 2 && DezembroComDiferencaDasMedias(dac, m, ano))
+        return QStringLiteral("o salário de 12/%1 já foi processado e pagou a diferença das médias do 13º salário sem "
+                              "esta parcela; exclua-o primeiro em \"%2\" e processe-o depois dela")
+            .arg(ano)
+            .arg(kHistoricoSalarios);
+    return {};
+}
+
 QString ImpedimentoExclusao(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l)
 {
     const qint64 matricula = ChaveSQL(l.Matricula).toLongLong();
@@ -151,21 +185,11 @@ QString ImpedimentoExclusao(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistor
     if (tipo != THistoricoFolha::Decimo) return {};
     const QString este = Parcela(l.Parcela, l.Ano);
     if (const auto r = Rescisao(dac, l.Matricula)) return TextoImpedimento(este, *r);
-    // The second instalment pays the year's 13th less the advance.
-    if (l.Parcela == 1 &&
-        dac.ComandoSelectInt(QStringLiteral(" select count(*) from DECIMO where MATRICULA = ? and ID_PARCELA = 2 "
-                                            "   and ANO = ? "),
-                             {matricula, l.Ano}, kDefault) > 0)
+    if (l.Parcela == 1 && SegundaParcelaGravada(dac, matricula, l.Ano))
         return TextoImpedimento(este, {Parcela(2, l.Ano),
                                        QStringLiteral("%1 descontou o adiantamento pago nesta").arg(Parcela(2, l.Ano)),
                                        QStringLiteral("Histórico Décimo Terceiro")});
-    // December's salary pays the year's averages less those the instalment paid.
-    if (l.Parcela == 2 &&
-        dac.ComandoSelectInt(QStringLiteral(" select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = ? "
-                                            "   and ANO = ? and MES = 12 "
-                                            "   and ID_RUBRICA in ('1.013', '1.014', '1.015', '1.016', '1.017', "
-                                            "'1.018') and DESCRICAO starting with ? "),
-                             {matricula, l.Ano, QStringLiteral("Diferença Média")}, kDefault) > 0) {
+    if (l.Parcela == 2 && DezembroComDiferencaDasMedias(dac, matricula, l.Ano)) {
         const QString dezembro = QStringLiteral("o salário de 12/%1").arg(l.Ano);
         return TextoImpedimento(
             este, {dezembro,

@@ -43,6 +43,12 @@ QList<TMesAno> SalariosDaRescisao(TfDAC& dac, const QString& matricula, TDateTim
 QString RecusaRescisaoDepoisDoSalario(const QList<TMesAno>& meses);
 QString MotivoRescisaoDepoisDoSalario(const QList<TMesAno>& meses);
 
+// Why the 13th instalment of `ano` is not processed now: a later payment already
+// processed without it (the second instalment, for the advance; December's salary
+// with the averages' difference, for the second instalment), named with the way
+// to undo it. Empty when none.
+QString MotivoDecimoDepoisDoPosterior(TfDAC& dac, const QString& matricula, int parcela, int ano);
+
 // Why the stored salary or 13th instalment of the row cannot be undone: the later
 // payment that counted it and the window that undoes that one first. Empty when
 // no later payment counted it.

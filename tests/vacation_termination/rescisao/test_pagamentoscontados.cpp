@@ -389,8 +389,8 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
         // Undone in the order the message gives.
         {"2ª parcela do 13º sem pagamento depois dela", 73, {}, THistoricoFolha::Decimo, decimo(73, 2), ""},
         {"adiantamento do 13º sem a 2ª parcela", 73, {}, THistoricoFolha::Decimo, decimo(73, 1), ""},
-        // December's salary, with the averages recalculated, paid the overtime of
-        // December over the averages the 13th paid.
+        // December's salary, with the averages recalculated, paid the year's
+        // averages (March and December) over those the 13th paid (March).
         {"2ª parcela do 13º com a diferença das médias em 12", 74,
          [this] {
              Decimo(12, 2025, true, "Paula");
@@ -441,6 +441,7 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
         Executa(EmpregadoComOrdem(m, nomes[m - 70], m == 71 || m == 72 || m == 73 || m == 74 ? "01.01.2024"
                                                                                                : "01.07.2024",
                                   3000, m == 72 || m == 73 ? kVinteRL : kFixa));
+    Executa({HoraExtra(74, "11.03.2025", 20, 409.09, 81.82)});
     AreaMdiTeste area;
     TGravadorRelatorios documentos;
     for (const Caso& c : casos)
@@ -508,4 +509,52 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
     EXPECT_DOUBLE_EQ(Item("VERBA_RESCISORIA", "MATRICULA = 75", "2.121"), 4000);
     // The salary undone first leaves its month's vacation whole.
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 70"), 1);
+}
+
+// The 13th meets a later payment that counts it, processed first. The second
+// instalment pays the year's 13th less the advance, so an advance processed after
+// it would be paid beside the whole; December's salary, with the averages
+// recalculated, pays the year's averages less those the second instalment paid, so
+// an instalment processed after it pays them again. The run leaves the instalment
+// out and names the payment to undo first; undone, the instalment goes through.
+// 3.000,00 admitted 01/01/2024, 20 h of overtime in March and in December 2025 (the
+// second instalment averages January to November).
+TEST_F(PagamentosContados, DecimoDepoisDeUmPagamentoQueOConta)
+{
+    Executa(EmpregadoComOrdem(80, "Tereza", "01.01.2024", 3000, kVinteRL) +
+            EmpregadoComOrdem(81, "Úrsula", "01.01.2024", 3000, kVinteRL) +
+            QStringList{HoraExtra(81, "11.03.2025", 20, 409.09, 81.82), HoraExtra(81, "10.12.2025", 20, 409.09, 81.82)});
+    AreaMdiTeste area;
+    TGravadorRelatorios documentos;
+    const auto parcela = [&](int m, int p) {
+        return Conta(QStringLiteral("select count(*) from DECIMO where MATRICULA = %1 and ID_PARCELA = %2 and "
+                                    "ANO = 2025")
+                         .arg(m)
+                         .arg(p));
+    };
+
+    Decimo(12, 2025, true, "Tereza");
+    EXPECT_TRUE(Decimo(12, 2025, false, "Tereza")
+                    .contains("  80 - Tereza: a 2ª parcela do 13º salário de 2025 já foi processada sem este "
+                              "adiantamento; exclua-a primeiro em \"Histórico Décimo Terceiro\" e processe-a depois "
+                              "dele"));
+    EXPECT_EQ(parcela(80, 1), 0);
+
+    Salario(12, 2025, "Úrsula", true);
+    ASSERT_GT(Item("CONTRACHEQUE_SALARIO", "MATRICULA = 81 and ANO = 2025 and MES = 12", "1.013"), 409.09);
+    EXPECT_TRUE(Decimo(12, 2025, true, "Úrsula")
+                    .contains(QString::fromUtf8("  81 - Úrsula: o salário de 12/2025 já foi processado e pagou a "
+                                                "diferença das médias do 13º salário sem esta parcela; exclua-o "
+                                                "primeiro em \"Histórico Salários\" e processe-o depois dela")));
+    EXPECT_EQ(parcela(81, 2), 0);
+
+    // In the order the log gives.
+    EXPECT_EQ(Exclui<TfHistoricoDecimo>("MATRICULA;ID_PARCELA;ANO", {80, 2, 2025}), QStringList{"Excluir o registro?"});
+    Decimo(11, 2025, false, "Tereza");
+    Decimo(12, 2025, true, "Tereza");
+    EXPECT_EQ(parcela(80, 1), 1);
+    EXPECT_EQ(parcela(80, 2), 1);
+    EXPECT_EQ(Exclui<TfHistoricoSalarios>("MATRICULA;ANO;MES", {81, 2025, 12}), QStringList{"Excluir o registro?"});
+    Decimo(12, 2025, true, "Úrsula");
+    EXPECT_EQ(parcela(81, 2), 1);
 }
