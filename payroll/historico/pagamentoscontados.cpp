@@ -26,6 +26,25 @@ QString Salarios(const QList<TMesAno>& meses)
     return (meses.size() == 1 ? QStringLiteral("o ") : QStringLiteral("os ")) + SalariosSemArtigo(meses);
 }
 
+// "O salário de 07/2025 deste empregado já foi processado", or the salaries.
+QString SalariosJaProcessados(const QList<TMesAno>& meses)
+{
+    const QString salarios = Salarios(meses);
+    return salarios.left(1).toUpper() + salarios.mid(1) +
+           (meses.size() == 1 ? QStringLiteral(" deste empregado já foi processado")
+                              : QStringLiteral(" deste empregado já foram processados"));
+}
+
+// The run's reason: "salário de 07/2025 já processado<o que>; exclua-o em
+// "Histórico Salários"<depois>".
+QString MotivoSalarios(const QList<TMesAno>& meses, const QString& oQue, const QString& depois)
+{
+    const bool um = meses.size() == 1;
+    const QString pronome = um ? QStringLiteral("o") : QStringLiteral("os");
+    return SalariosSemArtigo(meses) + (um ? QStringLiteral(" já processado") : QStringLiteral(" já processados")) +
+           oQue + QStringLiteral("; exclua-%1 em \"%2\"").arg(pronome, kHistoricoSalarios) + depois;
+}
+
 // The later payment that counted the one being undone: what it is, why it counts
 // the earlier one, and the history window that undoes it.
 struct TPosterior {
@@ -117,22 +136,18 @@ QList<TMesAno> SalariosDasFerias(TfDAC& dac, const QString& matricula, TDateTime
 QString RecusaFeriasDepoisDoSalario(const QList<TMesAno>& meses)
 {
     const bool um = meses.size() == 1;
-    const QString salarios = Salarios(meses);
-    return QStringLiteral("%1 deste empregado já %2 processado%3 sem estas férias: os dias de férias %4 seriam "
-                          "pagos duas vezes.\r\nExclua primeiro %5 em \"%6\" (botão \"Excluir\"), processe as férias "
-                          "e depois processe %7 de novo.")
-        .arg(salarios.left(1).toUpper() + salarios.mid(1), um ? QStringLiteral("foi") : QStringLiteral("foram"),
-             um ? QString() : QStringLiteral("s"), um ? QStringLiteral("desse mês") : QStringLiteral("desses meses"),
-             salarios, kHistoricoSalarios, um ? QStringLiteral("o salário") : QStringLiteral("os salários"));
+    return SalariosJaProcessados(meses) +
+           QStringLiteral(" sem estas férias: os dias de férias %1 seriam pagos duas vezes.\r\nExclua primeiro %2 em "
+                          "\"%3\" (botão \"Excluir\"), processe as férias e depois processe %4 de novo.")
+               .arg(um ? QStringLiteral("desse mês") : QStringLiteral("desses meses"), Salarios(meses),
+                    kHistoricoSalarios, um ? QStringLiteral("o salário") : QStringLiteral("os salários"));
 }
 
 QString MotivoFeriasDepoisDoSalario(const QList<TMesAno>& meses)
 {
-    return meses.size() == 1
-               ? QStringLiteral("%1 já processado sem estas férias; exclua-o em \"%2\" e processe-o depois delas")
-                     .arg(SalariosSemArtigo(meses), kHistoricoSalarios)
-               : QStringLiteral("%1 já processados sem estas férias; exclua-os em \"%2\" e processe-os depois delas")
-                     .arg(SalariosSemArtigo(meses), kHistoricoSalarios);
+    return MotivoSalarios(meses, QStringLiteral(" sem estas férias"),
+                          meses.size() == 1 ? QStringLiteral(" e processe-o depois delas")
+                                            : QStringLiteral(" e processe-os depois delas"));
 }
 
 QList<TMesAno> SalariosDaRescisao(TfDAC& dac, const QString& matricula, TDateTime rescisao,
@@ -143,20 +158,16 @@ QList<TMesAno> SalariosDaRescisao(TfDAC& dac, const QString& matricula, TDateTim
 
 QString RecusaRescisaoDepoisDoSalario(const QList<TMesAno>& meses)
 {
-    const bool um = meses.size() == 1;
-    const QString salarios = Salarios(meses);
-    return QStringLiteral("%1 deste empregado já %2 processado%3: a rescisão paga o saldo de salário do mês dela e "
-                          "encerra o contrato, e o mês seria pago duas vezes.\r\nExclua primeiro %4 em \"%5\" "
-                          "(botão \"Excluir\") e depois inclua a rescisão na lista.")
-        .arg(salarios.left(1).toUpper() + salarios.mid(1), um ? QStringLiteral("foi") : QStringLiteral("foram"),
-             um ? QString() : QStringLiteral("s"), salarios, kHistoricoSalarios);
+    return SalariosJaProcessados(meses) +
+           QStringLiteral(": a rescisão paga o saldo de salário do mês dela e encerra o contrato, e o mês seria pago "
+                          "duas vezes.\r\nExclua primeiro %1 em \"%2\" (botão \"Excluir\") e depois inclua a "
+                          "rescisão na lista.")
+               .arg(Salarios(meses), kHistoricoSalarios);
 }
 
 QString MotivoRescisaoDepoisDoSalario(const QList<TMesAno>& meses)
 {
-    return (meses.size() == 1 ? QStringLiteral("%1 já processado; exclua-o em \"%2\" antes da rescisão")
-                              : QStringLiteral("%1 já processados; exclua-os em \"%2\" antes da rescisão"))
-        .arg(SalariosSemArtigo(meses), kHistoricoSalarios);
+    return MotivoSalarios(meses, QString(), QStringLiteral(" antes da rescisão"));
 }
 
 QString MotivoDecimoDepoisDoPosterior(TfDAC& dac, const QString& matricula, int parcela, int ano)
@@ -216,8 +227,7 @@ QString ImpedimentoExclusaoFerias(TfDAC& dac, const TLinhaFerias& l)
         const QString s = Salarios(salarios);
         return TextoImpedimento(
             este, {s,
-                   QStringLiteral("%1 %2 calculado%3 sem os dias destas férias e a pensão alimentícia que elas "
-                                  "descontaram")
+                   QStringLiteral("%1 %2 calculado%3 sem os dias destas férias")
                        .arg(s, salarios.size() == 1 ? QStringLiteral("foi") : QStringLiteral("foram"),
                             salarios.size() == 1 ? QString() : QStringLiteral("s")),
                    kHistoricoSalarios});

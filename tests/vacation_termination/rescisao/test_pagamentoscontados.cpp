@@ -292,22 +292,6 @@ QString Registros(TfDAC& dac, int matricula)
     return r.join(u',');
 }
 
-// Day overtime at 50 %, with its paid-rest reflex (an average counts only those).
-QString HoraExtra(int matricula, const char* data, double horas, double valor, double reflexo)
-{
-    const QDate d = QDate::fromString(QString::fromLatin1(data), "dd.MM.yyyy");
-    return QStringLiteral("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
-                          "QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '%2', 'D', %3, %4, 50, 0, %5, %6, "
-                          "%7, '0')")
-        .arg(matricula)
-        .arg(QString::fromLatin1(data))
-        .arg(d.year())
-        .arg(d.month())
-        .arg(horas)
-        .arg(valor)
-        .arg(reflexo);
-}
-
 // A report's rows as "FIELD=value" lines, for a readable difference.
 QStringList Campos(const std::vector<QMap<QString, QVariant>>& linhas)
 {
@@ -394,7 +378,7 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
         {"2ª parcela do 13º com a diferença das médias em 12", 74,
          [this] {
              Decimo(12, 2025, true, "Paula");
-             Executa({HoraExtra(74, "10.12.2025", 20, 409.09, 81.82)});
+             Executa({HoraExtraDiurna(74, "10.12.2025", 20, 409.09, 81.82)});
              Salario(12, 2025, "Paula", true);
          },
          THistoricoFolha::Decimo, decimo(74, 2),
@@ -421,8 +405,8 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
          },
          THistoricoFolha::Ferias, ferias(76, 7, 1),
          "Não é possível excluir as férias de 21/07/2025 a 19/08/2025: os salários de 07/2025 e 08/2025 foram "
-         "calculados sem os dias destas férias e a pensão alimentícia que elas descontaram.\r\nExclua primeiro os "
-         "salários de 07/2025 e 08/2025 em \"Histórico Salários\" (botão \"Excluir\"). Nada foi excluído."},
+         "calculados sem os dias destas férias.\r\nExclua primeiro os salários de 07/2025 e 08/2025 em "
+         "\"Histórico Salários\" (botão \"Excluir\"). Nada foi excluído."},
         // The month's second fraction withheld none of the fixed 2.000,00.
         {"fração 1 com a fração 2 do mês e pensão fixa", 77,
          [] {
@@ -441,7 +425,7 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
         Executa(EmpregadoComOrdem(m, nomes[m - 70], m == 71 || m == 72 || m == 73 || m == 74 ? "01.01.2024"
                                                                                                : "01.07.2024",
                                   3000, m == 72 || m == 73 ? kVinteRL : kFixa));
-    Executa({HoraExtra(74, "11.03.2025", 20, 409.09, 81.82)});
+    Executa({HoraExtraDiurna(74, "11.03.2025", 20, 409.09, 81.82)});
     AreaMdiTeste area;
     TGravadorRelatorios documentos;
     for (const Caso& c : casos)
@@ -523,7 +507,8 @@ TEST_F(PagamentosContados, DecimoDepoisDeUmPagamentoQueOConta)
 {
     Executa(EmpregadoComOrdem(80, "Tereza", "01.01.2024", 3000, kVinteRL) +
             EmpregadoComOrdem(81, "Úrsula", "01.01.2024", 3000, kVinteRL) +
-            QStringList{HoraExtra(81, "11.03.2025", 20, 409.09, 81.82), HoraExtra(81, "10.12.2025", 20, 409.09, 81.82)});
+            QStringList{HoraExtraDiurna(81, "11.03.2025", 20, 409.09, 81.82),
+                        HoraExtraDiurna(81, "10.12.2025", 20, 409.09, 81.82)});
     AreaMdiTeste area;
     TGravadorRelatorios documentos;
     const auto parcela = [&](int m, int p) {
