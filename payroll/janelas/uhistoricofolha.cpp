@@ -1,4 +1,5 @@
 #include "payroll/janelas/uhistoricofolha.h"
+#include "payroll/historico/pagamentoscontados.h"
 #include "payroll/janelas/uentidadesindical.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "registers/janelas/controlesjanela.h"
@@ -695,6 +696,15 @@ void TfHistoricoFolha::btnExcluirClick()
 {
     TADQuery* q = DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
+    // A payment a later one counted stays until that one is undone: said before
+    // anything is asked.
+    if (const QString impedimento = Rescisao() ? QString()
+                                    : Ferias() ? ImpedimentoExclusaoFerias(*fdm, LinhaFeriasAtual())
+                                               : ImpedimentoExclusao(*fdm, prvTipo, LinhaAtual());
+        !impedimento.isEmpty()) {
+        ExibeDialogo(impedimento, plat::TipoDialogo::Aviso, plat::mbOK, 0, plat::mrOk);
+        return;
+    }
     if (!Confirma(QStringLiteral("Excluir o registro?"), QStringLiteral("Yes"))) return;
     if (Rescisao()) {
         const bool avisoPrevio =

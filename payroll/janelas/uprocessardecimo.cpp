@@ -4,6 +4,7 @@
 #include "core/dac/udac.h"
 #include "payroll/calculos/calculodecimo.h"
 #include "payroll/guias/guiasfolha.h"
+#include "payroll/historico/pagamentoscontados.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "registers/relatorios.h"
 #include <QCheckBox>
@@ -144,6 +145,11 @@ bool TfProcessarDecimo::ProcessaEmpregado()
     if (!Decimo().prvDtRescisao.isEmpty())
         return NaoProcessado(QStringLiteral("contrato rescindido em ") + Decimo().prvDtRescisao);
     if (const QString motivo = MotivoSalarioNaoPositivo(Decimo().SalarioCalculo); !motivo.isEmpty())
+        return NaoProcessado(motivo);
+    // A later payment that counts this instalment, processed first, would pay it again.
+    if (const QString motivo = MotivoDecimoDepoisDoPosterior(*fdm, Decimo().prvMatricula,
+                                                             static_cast<int>(Decimo().Parcela), Decimo().Ano);
+        !motivo.isEmpty())
         return NaoProcessado(motivo);
     Calcula();
 

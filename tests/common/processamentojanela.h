@@ -72,8 +72,9 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
 }
 
 // Dismissed without cause on `data`, the notice indemnified, as the user enters
-// it in the termination window five days later; the log of the run.
-inline QString RescindeSemJustaCausa(int matricula, TDateTime data)
+// it in the termination window five days later and clicks "Incluir na Lista"; the
+// window stays open.
+inline TfProcessarRescisao* IncluiRescisaoSemJustaCausa(int matricula, TDateTime data)
 {
     DefineDataAtual(data + 5);
     auto* f = TfzForm::Cria<TfProcessarRescisao>();
@@ -92,6 +93,13 @@ inline QString RescindeSemJustaCausa(int matricula, TDateTime data)
     f->edDtRescisao->setText(DateToStr(data));
     f->edDtRescisaoExit();
     f->btnIncluirListaClick();
+    return f;
+}
+
+// The same, run; the log of the run.
+inline QString RescindeSemJustaCausa(int matricula, TDateTime data)
+{
+    TfProcessarRescisao* f = IncluiRescisaoSemJustaCausa(matricula, data);
     EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
     Marca(f);
     return ProcessaEFecha(f);

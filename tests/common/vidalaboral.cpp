@@ -11,9 +11,17 @@ namespace {
 // One overtime row of employee 7 by day at 50 %.
 QString HoraExtra(const char* data, double horas, double valor, double reflexo)
 {
+    return HoraExtraDiurna(7, data, horas, valor, reflexo);
+}
+
+} // namespace
+
+QString HoraExtraDiurna(int matricula, const char* data, double horas, double valor, double reflexo)
+{
     const QDate d = QDate::fromString(QString::fromLatin1(data), "dd.MM.yyyy");
     return QString("insert into HORA_EXTRA (MATRICULA, DATA, PERIODO, ANO, MES, PC_ADICIONAL, PC_NOTURNO, "
-                   "QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (7, '%1', 'D', %2, %3, 50, 0, %4, %5, %6, '0')")
+                   "QT_HORAS, VR_HORAS, VR_REFLEXO_DSR, OJ394) values (%1, '%2', 'D', %3, %4, 50, 0, %5, %6, %7, '0')")
+        .arg(matricula)
         .arg(QString::fromLatin1(data))
         .arg(d.year())
         .arg(d.month())
@@ -21,8 +29,6 @@ QString HoraExtra(const char* data, double horas, double valor, double reflexo)
         .arg(valor)
         .arg(reflexo);
 }
-
-} // namespace
 
 void ImportaTabelasDoPrograma()
 {

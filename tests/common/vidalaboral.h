@@ -45,6 +45,10 @@
 // minimum-wage table before 2020; the IRRF table of 04/2015): admitted and FGTS
 // option 01/02/2015, salary 3.000,00 from then on, no dependants, no events.
 
+// One overtime row by day at 50 % (`data` dd.mm.yyyy), as the monthly payroll
+// records it; an average counts only rows with a paid-rest reflex.
+QString HoraExtraDiurna(int matricula, const char* data, double horas, double valor, double reflexo);
+
 // Copies the four rate-table files the program ships (IRRF, INSS, minimum wage,
 // family allowance) from resources/tabelas into the Workspace folder and imports
 // them silently, as the program's first start does; a message left by the import

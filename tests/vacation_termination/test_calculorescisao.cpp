@@ -584,21 +584,19 @@ TEST_F(CalculoRescisao, RosaDispensadaSemJustaCausa)
     EXPECT_EQ(c.prvNaoTributarAvisoIndenizado, QStringLiteral("S"));
 }
 
-TEST_F(CalculoRescisao, ExcluiSalarioDoMesDaRescisao)
+// The salaries processed from the termination's month on are the ones the
+// termination is not processed beside; they are named, never deleted.
+TEST_F(CalculoRescisao, SalariosDoMesDaRescisaoEmDiante)
 {
     Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (20, 2024, 4)",
-             "insert into SALARIO (MATRICULA, ANO, MES) values (20, 2024, 5)"});
+             "insert into SALARIO (MATRICULA, ANO, MES) values (20, 2024, 5)",
+             "insert into SALARIO (MATRICULA, ANO, MES) values (20, 2025, 1)"});
     Prepara(20, kEmpregador, kMotivo02, kIndenizado, "15/05/2024");
-    calculo->ExcluiSalarioMes();
-    auto conta = [&](int mes) {
-        return dac->ComandoSelectInt(
-            QStringLiteral("select count(*) from SALARIO where MATRICULA = 20 and ANO = 2024 and MES = %1").arg(mes),
-            "Update");
-    };
-    EXPECT_EQ(conta(5), 0);
-    EXPECT_EQ(conta(4), 1);
-    // Nothing to remove: nothing happens.
-    EXPECT_NO_THROW(calculo->ExcluiSalarioMes());
+    const auto texto = [](const QList<TMesAno>& meses) { return TextoMeses(meses); };
+    EXPECT_EQ(texto(calculo->SalariosProcessados()), "05/2024 e 01/2025");
+    EXPECT_EQ(dac->ComandoSelectInt("select count(*) from SALARIO where MATRICULA = 20", "Default"), 3);
+    Prepara(20, kEmpregador, kMotivo02, kIndenizado, "15/02/2025");
+    EXPECT_TRUE(calculo->SalariosProcessados().isEmpty());
 }
 
 // Without a termination date there is nothing to calculate: a message, not a

@@ -372,29 +372,34 @@ TEST_F(GravaRescisao, FalhaDesfazTudo)
     EXPECT_TRUE(memo.isEmpty());
 }
 
-// The month's processed salary and its guide rows go with the save; the
-// termination's own rows, other months and the salary's alimony stay.
-TEST_F(GravaRescisao, ExcluiSalarioDoMesComSuasGuias)
+// A salary of the month processed since the window looked refuses the save: the
+// termination would pay the month beside it. Nothing of the termination is
+// written, and the salary keeps its guide rows.
+TEST_F(GravaRescisao, SalarioDoMesProcessadoRecusaAGravacao)
 {
     Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (20, 2024, 5)",
              "insert into SALARIO (MATRICULA, ANO, MES) values (20, 2024, 4)",
              "insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, VR_GPS) values "
              "(20, 2024, 5, 1, 100)",
-             "insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) values (20, 2024, 5, 1)",
-             "insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) values (20, 2024, 5, 1)",
-             "insert into SIMPLES (MATRICULA, ANO, MES, ID_REFERENCIA) values (20, 2024, 5, 10)",
-             "insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) values (20, 2024, 4, 1)"});
-    Rescinde();
-    EXPECT_EQ(Conta("SALARIO where MATRICULA = 20 and MES = 5"), 0);
-    EXPECT_EQ(Conta("SALARIO where MATRICULA = 20 and MES = 4"), 1);
-    EXPECT_EQ(Conta("GPS where MATRICULA = 20 and MES_REFERENCIA = 5 and ID_REFERENCIA = 1"), 0);
-    EXPECT_EQ(Conta("DARF where MATRICULA = 20 and MES_REFERENCIA = 5"), 0);
-    EXPECT_EQ(Conta("FGTS where MATRICULA = 20 and MES_REFERENCIA = 5 and ID_REFERENCIA = 1"), 0);
-    EXPECT_EQ(Conta("SIMPLES where MATRICULA = 20 and MES = 5 and ID_REFERENCIA = 10"), 0);
-    EXPECT_EQ(Conta("GPS where MATRICULA = 20 and MES_REFERENCIA = 4"), 1);
-    EXPECT_EQ(Conta("GPS where MATRICULA = 20 and MES_REFERENCIA = 5 and ID_REFERENCIA = 4"), 1);
-    EXPECT_EQ(Conta("FGTS where MATRICULA = 20 and MES_REFERENCIA = 5"), 2);
-    EXPECT_EQ(Conta("SIMPLES where MATRICULA = 20 and MES = 5"), 3);
+             "insert into SIMPLES (MATRICULA, ANO, MES, ID_REFERENCIA) values (20, 2024, 5, 10)"});
+    try {
+        Rescinde();
+        FAIL() << "a gravação deveria ser recusada";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("O salário de 05/2024 deste empregado já foi processado: a rescisão paga o saldo "
+                                    "de salário do mês dela e encerra o contrato, e o mês seria pago duas vezes.\r\n"
+                                    "Exclua primeiro o salário de 05/2024 em \"Histórico Salários\" (botão "
+                                    "\"Excluir\") e depois inclua a rescisão na lista."));
+    }
+    EXPECT_EQ(Conta("SALARIO where MATRICULA = 20"), 2);
+    EXPECT_EQ(Conta("GPS where MATRICULA = 20 and MES_REFERENCIA = 5 and ID_REFERENCIA = 1"), 1);
+    EXPECT_EQ(Conta("SIMPLES where MATRICULA = 20 and MES = 5 and ID_REFERENCIA = 10"), 1);
+    EXPECT_EQ(Conta("RESCISAO where MATRICULA = 20"), 0);
+    EXPECT_EQ(Conta("VERBA_RESCISORIA where MATRICULA = 20"), 0);
+    EXPECT_EQ(Conta("GPS where MATRICULA = 20 and ID_REFERENCIA = 4"), 0);
+    EXPECT_EQ(Texto("select DT_DEMISSAO from EMPREGADO where MATRICULA = 20"), QString());
+    EXPECT_FALSE(dac->ADUpdateTransaction->Active());
 }
 
 // Two workstations terminating the same employee at once: the second names the

@@ -5,6 +5,7 @@
 #include "core/base/preferenciasoperacionais.h"
 #include "core/dac/udac.h"
 #include "payroll/guias/guiasfolha.h"
+#include "payroll/historico/pagamentoscontados.h"
 #include "payroll/processamento/documentosprocessamento.h"
 #include "payroll/processamento/listaempregados.h"
 #include "platform/excecao.h"
@@ -669,6 +670,7 @@ void TfProcessarFerias::btnIncluirListaClick()
         edDtIniFerias->setFocus();
         return;
     }
+    if (RecusaSalarioProcessado()) return;
 
     c.prvPagarAbono = ferias::ModoAbono(chkAbonoPecuniario->isChecked(), PreferenciaObservarEsocial(),
                                         c.prvDtIniFerias, rbSalarioFerias->isChecked(), rbSalarioBase->isChecked());
@@ -693,6 +695,16 @@ void TfProcessarFerias::btnIncluirListaClick()
     });
     cdsLista()->First();
     LimpaEntradaFerias();
+}
+
+bool TfProcessarFerias::RecusaSalarioProcessado()
+{
+    const TCalculoFerias& c = Ferias();
+    const QList<TMesAno> meses = SalariosDasFerias(*fdm, c.prvMatricula, c.prvDtIniFerias, c.prvDtFimFerias);
+    if (meses.isEmpty()) return false;
+    Mensagem(RecusaFeriasDepoisDoSalario(meses));
+    edDtIniFerias->setFocus();
+    return true;
 }
 
 void TfProcessarFerias::DesmarcaItemLista()
@@ -824,6 +836,10 @@ bool TfProcessarFerias::ProcessaEmpregado()
         return NaoProcessado(QStringLiteral("contrato rescindido em ") + DateToStr(c.prvDtRescisao));
     if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioMes); !motivo.isEmpty())
         return NaoProcessado(motivo);
+    // Listed before the month's salary was processed: that salary left it out.
+    if (const QList<TMesAno> meses = SalariosDasFerias(*fdm, c.prvMatricula, c.prvDtIniFerias, c.prvDtFimFerias);
+        !meses.isEmpty())
+        return NaoProcessado(MotivoFeriasDepoisDoSalario(meses));
     c.CalculaFerias();
     c.MontaContrachequeFerias();
     MostraInformacao(edVrGPS, c.prvValorGPS);

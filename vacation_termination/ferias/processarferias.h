@@ -125,4 +125,7 @@ private:
     void RecusaPeriodo(const QString& mensagem);
     // A vacation starting before its period: the message, else empty.
     QString FeriasAntesDoPeriodo() const;
+    // A salary of the vacation's months already processed (it left the vacation
+    // out, so the month would pay its days twice): said, and true.
+    bool RecusaSalarioProcessado();
 };

@@ -615,18 +615,7 @@ double MediasAteProjecao(double medias, double avos, double avosProjetados)
 
 // ---------------------------------------------------------------- after the documents
 
-void TCalculoRescisao::ExcluiSalarioMes()
+QList<TMesAno> TCalculoRescisao::SalariosProcessados(const QString& transacao)
 {
-    // Its own transaction: GravaRescisao does the same inside the save.
-    fdm.StartUpdateTransaction();
-    try {
-        ExcluiSalarioMesTransacao();
-        fdm.CommitUpdateTransaction();
-    } catch (const std::exception& e) {
-        try {
-            fdm.RollbackUpdateTransaction();
-        } catch (const std::exception&) {
-        }
-        throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir Salário do mês da rescisão!"), e));
-    }
+    return SalariosDaRescisao(fdm, prvMatricula, DataRescisao(), transacao);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/dac/registros.h"
+#include "payroll/historico/pagamentoscontados.h"
 #include "payroll/processamento/calculoprocessamento.h"
 #include "registers/calculos/bancohoras.h"
 #include "registers/calculos/mediashoras.h"
@@ -215,7 +216,7 @@ struct TResultadosRescisao {
 // never the row's inputs and options; IniciaOpcoesRescisao puts the options back
 // to their defaults.
 //
-// Reads use the read transaction; ExcluiSalarioMes and GravaRescisao write and commit.
+// Reads use the read transaction; GravaRescisao writes and commits.
 class TCalculoRescisao : public TCalculoProcessamento,
                          public TEntradasRescisao,
                          public TOpcoesRescisao,
@@ -244,9 +245,10 @@ public:
     // changed since it was listed): why the row cannot be calculated as listed,
     // else empty.
     QString MotivoContrariado() const;
-    // Removes the salary processed for the termination month, with its payslip
-    // (the run's last step for each employee); commits.
-    void ExcluiSalarioMes();
+    // The salaries processed from the termination's month on: the termination
+    // pays its month's balance and ends the contract, so it is not processed
+    // beside them.
+    QList<TMesAno> SalariosProcessados(const QString& transacao = QStringLiteral("Default"));
 
     // ---- the steps of CalculaRescisao, in its order
     void CalculaAvosDecimoRescisao();
@@ -304,12 +306,10 @@ public:
     // Saves the employee's termination in one update transaction: the termination
     // row, its items, the employee's departure, the month's guide rows (replacing
     // those of an earlier save, of this month or of the month it was dated before)
-    // and the removal of the month's salary processing. A failure rolls everything
-    // back and throws the step's message. The memo gets the totals afterwards.
+    // A salary processed meanwhile from the termination's month on refuses the
+    // save. A failure rolls everything back and throws the step's message. The
+    // memo gets the totals afterwards.
     void GravaRescisao();
-    // Removes the salary processed in the termination month, its payslip and its
-    // guide rows, on the update transaction the caller holds.
-    void ExcluiSalarioMesTransacao();
 
     // The notice each side pays for the reason, type and notice days held.
     rescisao::TValoresAviso ValoresAviso() const;

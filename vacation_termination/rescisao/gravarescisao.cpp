@@ -25,9 +25,6 @@ constexpr int kSimplesMes = 32;
 constexpr int kSimplesAviso = 33;
 constexpr int kSimplesDecimo = 34;
 constexpr int kSimplesFerias = 35;
-// The salary's rows in the same tables.
-constexpr int kReferenciaSalario = 1;
-constexpr int kSimplesSalario = 10;
 
 QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
 QString Inteiro(int n) { return QString::number(n); }
@@ -71,30 +68,6 @@ void ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int ano, int mes
 }
 
 } // namespace
-
-void TCalculoRescisao::ExcluiSalarioMesTransacao()
-{
-    const TDateTime rescisao = DataRescisao();
-    const int ano = RetornaAno(rescisao), mes = RetornaMes(rescisao);
-    if (fdm.ChecaPagamentoSalario(prvMatricula, Inteiro(ano), Inteiro(mes), kUpdate) ==
-        TfDAC::ChecaPagamentoSalarioAusente)
-        return;
-    // The payslip goes with the row (cascade). The salary's guide rows go too, or
-    // the month's INSS and FGTS would be paid again with the termination's;
-    // PENSAO 1 stays: the termination writes it for the same month.
-    const QString mensagem = QStringLiteral("Erro ao excluir Salário do mês da rescisão!");
-    Passo(mensagem, [&] {
-        fdm.ComandoExecute(QStringLiteral(" delete from SALARIO   where Matricula = ") + ChaveSQL(prvMatricula) +
-                               QStringLiteral("    and Ano       = ") + Inteiro(ano) +
-                               QStringLiteral("    and Mes       = ") + Inteiro(mes),
-                           kUpdate);
-        const TChaveGuia chave{prvMatricula, ano, mes, kReferenciaSalario};
-        ExcluiGPS(fdm, chave);
-        ExcluiDARF(fdm, chave);
-        ExcluiFGTS(fdm, chave);
-        ExcluiSimples(fdm, TChaveGuia{prvMatricula, ano, mes, kSimplesSalario});
-    });
-}
 
 void TCalculoRescisao::GravaRescisao()
 {
@@ -361,9 +334,10 @@ void TCalculoRescisao::GravaRescisao()
                 QStringLiteral("Erro ao eliminar PENSAO - Décimo Terceiro!"),
                 QStringLiteral("Erro ao atualizar PENSAO - Décimo Terceiro!"));
 
-        // In the same transaction: no later rollback can lose it, and the run's
-        // last employee needs no further commit.
-        ExcluiSalarioMesTransacao();
+        // A salary of the month processed since the window looked (another window
+        // or workstation) would be paid beside the balance.
+        if (const QList<TMesAno> meses = SalariosProcessados(kUpdate); !meses.isEmpty())
+            throw Exception(RecusaRescisaoDepoisDoSalario(meses));
 
         Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] { fdm.CommitUpdateTransaction(); });
     } catch (const std::exception& e) {

@@ -903,6 +903,7 @@ void TfProcessarRescisao::btnIncluirListaClick()
         return;
     }
     if (!ConfirmaMotivoDoContrato()) return;
+    if (RecusaSalarioProcessado()) return;
     try {
         c.AjustaMotivoPrazoDeterminado();
         c.CalculaPrazoAviso();
@@ -959,6 +960,15 @@ void TfProcessarRescisao::btnIncluirListaClick()
     edMatricula->setEnabled(true);
     c.IniciaOpcoesRescisao();
     OpcoesPadrao();
+}
+
+bool TfProcessarRescisao::RecusaSalarioProcessado()
+{
+    const QList<TMesAno> meses = Rescisao().SalariosProcessados();
+    if (meses.isEmpty()) return false;
+    Mensagem(RecusaRescisaoDepoisDoSalario(meses));
+    edDtRescisao->setFocus();
+    return true;
 }
 
 bool TfProcessarRescisao::ConfirmaMotivoDoContrato()
@@ -1238,13 +1248,14 @@ bool TfProcessarRescisao::ProcessaEmpregado()
     if (const QString motivo = MotivoSalarioNaoPositivo(c.prvSalarioBaseRescisao); !motivo.isEmpty())
         return NaoProcessado(motivo);
     if (const QString motivo = c.MotivoContrariado(); !motivo.isEmpty()) return NaoProcessado(motivo);
+    // Listed before the month's salary was processed.
+    if (const QList<TMesAno> meses = c.SalariosProcessados(); !meses.isEmpty())
+        return NaoProcessado(MotivoRescisaoDepoisDoSalario(meses));
     CalculaEmpregado();
     MostraEmpregado(c.prvMatricula + QStringLiteral(" - ") + c.prvNoEmpregado);
     c.MontaVerbasRescisorias();
     MostraInformacao(edVrGPS, c.prvValorGPS);
     MostraInformacao(edMultaFGTS, c.prvVrMultaFGTS);
-    // Also removes the salary processed in the termination month, in the same
-    // transaction.
     c.GravaRescisao();
     ProcessaMensagens();
 

@@ -145,6 +145,8 @@ private:
     // user is told which and why, and answers whether it goes into the list with
     // it (the entry then shows it). False when the user keeps the choice.
     bool ConfirmaMotivoDoContrato();
+    // A salary already processed from the termination's month on: said, and true.
+    bool RecusaSalarioProcessado();
     QString Chave() const;
     // Documents of the saved termination, each listed as the report answers it.
     void GeraTermoRescisao();
