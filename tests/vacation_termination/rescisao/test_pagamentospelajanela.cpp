@@ -173,8 +173,9 @@ TEST_F(PagamentosPelaJanela, PensaoNaoLevaOSalarioFamilia)
 // month's own (over 30 where the employer keeps the commercial month). 2.000,00
 // from 01/02/2019; a suspension agreement of 60 days from 01/06/2020 to 30/07/2020
 // guarantees the job for 60 days after it, to 28/09/2020 (Lei 14.020/2020 art. 10).
-// The stability of a pregnancy is valued the same way, from the termination day it
-// counts.
+// The stability of a pregnancy or after a work accident is valued the same way.
+// Every guarantee left starts the day after the termination: the balance of salary
+// pays the termination day.
 TEST_F(PagamentosPelaJanela, EstabilidadeRestanteMesAMes)
 {
     const auto empregado = [](int matricula, const char* nome) {
@@ -193,35 +194,55 @@ TEST_F(PagamentosPelaJanela, EstabilidadeRestanteMesAMes)
             .arg(matricula);
     };
     Executa(empregado(50, "Sônia") + empregado(51, "Talita") + empregado(52, "Úrsula") + empregado(53, "Vânia") +
+            empregado(54, "Wilma") + empregado(55, "Xênia") +
             QStringList{suspensao(50), suspensao(51), suspensao(52),
                         "insert into PARAMETRO_EMPREGADO (MATRICULA, IC_MES_COMERCIAL) values (52, 'S')",
                         // A leave expected from 01/10/2025, stable to 01/03/2026.
                         "insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM, ANO_INICIO, "
-                        "DT_FIM_ESTABILIDADE) values (53, '01.10.2025', 120, '28.01.2026', 2025, '01.03.2026')"});
+                        "DT_FIM_ESTABILIDADE) values (53, '01.10.2025', 120, '28.01.2026', 2025, '01.03.2026')",
+                        // Stable to 01/07/2025.
+                        "insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM, ANO_INICIO, "
+                        "DT_FIM_ESTABILIDADE) values (54, '01.02.2025', 120, '31.05.2025', 2025, '01.07.2025')",
+                        // An accident leave to 10/05/2024: stable for a year, to 10/05/2025.
+                        "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, "
+                        "MES_FIM, OBSERVACAO) values (55, '01', '01.04.2024', '10.05.2024', 2024, 4, 2024, 5, '')"});
     struct Caso {
         const char* caso;
         int matricula;
         const char* rescisao;
         const char* rubrica;   // 3.083 the guarantee's indemnity, 1.116 the stability's
         double valor;
+        const char* descricao;   // the stability's line, with its days
     } const casos[] = {
         // The 28 days of September over its 30, not August's 31 (1.806,45).
-        {"garantia em setembro", 50, "31/08/2020", "3.083", 1866.67},
+        {"garantia em setembro", 50, "31/08/2020", "3.083", 1866.67, nullptr},
         // August whole and the 28 days (3.806,45 over August's days).
-        {"agosto e setembro", 51, "31/07/2020", "3.083", 3866.67},
+        {"agosto e setembro", 51, "31/07/2020", "3.083", 3866.67, nullptr},
         // The commercial month: 16 days of August over 30 and September's 28.
-        {"mês comercial", 52, "15/08/2020", "3.083", 2933.33},
-        // 15/08/2025 to 01/03/2026: 17 days of August over 31, September to
-        // February whole, 1 day of March; not 199 thirtieths (13.266,67).
-        {"gestante", 53, "15/08/2025", "1.116", 13161.29},
+        {"mês comercial", 52, "15/08/2020", "3.083", 2933.33, nullptr},
+        // 16/08/2025 to 01/03/2026: 16 days of August over 31 (1.032,26),
+        // September to February whole, 1 day of March (64,52); not 198 thirtieths
+        // (13.200,00).
+        {"gestante", 53, "15/08/2025", "1.116", 13096.77, "Indenização por Quebra de Estabilidade (198 dias)"},
+        // 16/06 to 01/07/2025: 15 days of June (1.000,00) and 1 of July (64,52);
+        // counting 15/06, already paid by the balance 1.050, gave 1.131,18.
+        {"gestante até 01/07", 54, "15/06/2025", "1.116", 1064.52, "Indenização por Quebra de Estabilidade (16 dias)"},
+        // 16/04 to 10/05/2025: 15 days of April (1.000,00) and 10 of May (645,16).
+        {"acidente", 55, "15/04/2025", "1.116", 1645.16, "Indenização por Quebra de Estabilidade (25 dias)"},
     };
     AreaMdiTeste area;
     TGravadorRelatorios relatorios;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         RescindeSemJustaCausa(c.matricula, StrToDate(QString::fromLatin1(c.rescisao)));
-        EXPECT_DOUBLE_EQ(Valor("VERBA_RESCISORIA", QStringLiteral("MATRICULA = %1").arg(c.matricula),
-                               QStringLiteral("'%1'").arg(QLatin1String(c.rubrica))),
-                         c.valor);
+        const QString condicao = QStringLiteral("MATRICULA = %1").arg(c.matricula);
+        const QString rubrica = QStringLiteral("'%1'").arg(QLatin1String(c.rubrica));
+        EXPECT_DOUBLE_EQ(Valor("VERBA_RESCISORIA", condicao, rubrica), c.valor);
+        if (c.descricao)
+            EXPECT_EQ(dac->ComandoSelect("select DESCRICAO from VERBA_RESCISORIA where " + condicao +
+                                             " and ID_RUBRICA = " + rubrica,
+                                         "Default")
+                          .trimmed(),
+                      QString::fromUtf8(c.descricao));
     }
 }
