@@ -731,7 +731,8 @@ void TCalculoSalario::CalculaSalarioFamilia()
     const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
     if (prvMesAdmissao || prvMesRescisao) {
         const int divisor = PreferenciaDivisor30SF() == u"S" ? 30 : DiasCalendario();
-        prvVrSalarioFamilia = cota / divisor * (prvQtDiasSalario + prvQtDiasFerias) * prvQtCotasSF;
+        prvVrSalarioFamilia =
+            calculo::SalarioFamiliaProporcional(cota, prvQtCotasSF, prvQtDiasSalario + prvQtDiasFerias, divisor);
     } else {
         prvVrSalarioFamilia = cota * prvQtCotasSF;
     }

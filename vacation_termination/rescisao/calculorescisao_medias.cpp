@@ -497,10 +497,9 @@ void TCalculoRescisao::CalculaSalarioFamiliaRescisao()
         prvQtCotasSF = InteiroLido(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
 
     const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
-    const int dias = prvQtDiasMesRescisao + prvQtDiasFerias;
-    const double valor = PreferenciaDivisor30SF() == u"S" ? cota / 30 * dias * prvQtCotasSF
-                                                          : dias * cota / DiasDoMes(rescisao) * prvQtCotasSF;
-    prvVrSalarioFamilia = Arredonda(valor);
+    const int divisor = PreferenciaDivisor30SF() == u"S" ? 30 : DiasDoMes(rescisao);
+    prvVrSalarioFamilia = Arredonda(
+        calculo::SalarioFamiliaProporcional(cota, prvQtCotasSF, prvQtDiasMesRescisao + prvQtDiasFerias, divisor));
 }
 
 void TCalculoRescisao::CalculaPensaoSalario()

@@ -246,3 +246,37 @@ TEST_F(PagamentosPelaJanela, EstabilidadeRestanteMesAMes)
                       QString::fromUtf8(c.descricao));
     }
 }
+
+// The termination month's family allowance is at most the month's quotas, whatever
+// the divisor: 1.518,00 from 01/01/2025, two children, 65,00 a quota (the 2025
+// table). Dismissed on the 31st of a 31-day month, 31 days over a divisor of 30
+// gave 134,33; over the month's 31 days, and for part of the month, the days count
+// as before.
+TEST_F(PagamentosPelaJanela, SalarioFamiliaDaRescisaoNoMaximoAsCotasDoMes)
+{
+    struct Caso {
+        int matricula;
+        const char* nome;
+        const char* rescisao;
+        const char* divisor30;   // "Divisor 30 Salario-familia"
+        double salarioFamilia;   // 1.062
+    } const casos[] = {
+        {60, "Yara", "31/12/2025", "S", 130.00},
+        {61, "Zélia", "31/12/2025", "N", 130.00},
+        // 15 days: 65,00 / 30 x 15 x 2 and 65,00 / 31 x 15 x 2.
+        {62, "Alice", "15/12/2025", "S", 65.00},
+        {63, "Berta", "15/12/2025", "N", 62.90},
+    };
+    for (const Caso& c : casos)
+        Executa(EmpregadoComFilhos(c.matricula, c.nome, "01.01.2025") +
+                QStringList{QStringLiteral("delete from PENSAO_ALIMENTICIA where MATRICULA = %1").arg(c.matricula)});
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaIni(ArquivoUxPreferences, "Operacional", "Divisor 30 Salario-familia", c.divisor30);
+        RescindeSemJustaCausa(c.matricula, StrToDate(QString::fromLatin1(c.rescisao)));
+        const QString condicao = QStringLiteral("MATRICULA = %1").arg(c.matricula);
+        EXPECT_DOUBLE_EQ(Valor("VERBA_RESCISORIA", condicao, "'1.062'"), c.salarioFamilia);
+    }
+}
