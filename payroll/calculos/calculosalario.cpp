@@ -91,6 +91,7 @@ void TCalculoSalario::LimpaVariaveis()
     prvAliqFGTS = prvBaseCalculoFGTS = prvFGTS = prvIcFGTS = 0;
     prvBaseCalculoSAT = prvSAT = 0;
     prvTotalCreditos = prvTotalDebitos = prvValorLiquido = 0;
+    prvAdiantamentoSalarial = 0;
 }
 
 void TCalculoSalario::LimpaDiferencasFerias()
@@ -432,6 +433,9 @@ std::unique_ptr<TADQuery> TCalculoSalario::MovimentosMes(const QString& grupo, b
 
 namespace {
 
+// The salary advance of the month among the user's debits.
+QString RubricaAdiantamentoSalarial() { return QStringLiteral("4.050"); }
+
 // One payslip line of a registered movement: its history as the text when it has
 // one, the pay item's incidence letters.
 void AdicionaMovimento(TLinhasContracheque& linhas, const TDataSet& q, const QString& dc)
@@ -469,15 +473,19 @@ void TCalculoSalario::RecuperaCreditosMes()
 
 void TCalculoSalario::RecuperaDebitosMes()
 {
-    prvTotalDebitos = 0;
+    prvTotalDebitos = prvAdiantamentoSalarial = 0;
     try {
         const std::unique_ptr<TADQuery> q = MovimentosMes(QStringLiteral("4"), true);
         Linhas.IniciaNumeracao(400);
         for (q->First(); !q->Eof(); q->Next()) {
-            prvTotalDebitos += Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            prvTotalDebitos += valor;
+            if (q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed() == RubricaAdiantamentoSalarial())
+                prvAdiantamentoSalarial += valor;
             AdicionaMovimento(Linhas, *q, QStringLiteral("D"));
         }
         prvTotalDebitos = Arredonda(prvTotalDebitos);
+        prvAdiantamentoSalarial = Arredonda(prvAdiantamentoSalarial);
     } catch (const std::exception& e) {
         qWarning("Débitos do mês: %s", e.what());
         throw Exception(QStringLiteral("Erro ao recuperar débitos!"));
@@ -606,16 +614,21 @@ void TCalculoSalario::CalculaEncargos()
         prvDifTercoAbono + prvDifDobraFerias + prvDifTercoDobraFerias + prvBaseINSSFerias + prvINSSEmpregadoFerias +
         prvVrAjudaSuspensao + prvVrAjudaReducao + prvVrHorasExtras + prvVrAdicionalNoturno + diferencasMedias);
     // The alimony takes at most what the payslip leaves once the deductions before
-    // it are made (the vacation paid in advance among them); the user's debits come
-    // after it. The family allowance is never the employee's pay (Lei 8.213/1991
-    // art. 70): no order takes it.
+    // it are made: the vacation and the salary advance the month already paid among
+    // them (CLT art. 462), as in the termination and the 13th. The user's other
+    // debits come after it, and only out of what is then left, so the payslip never
+    // nets below the family allowance, which is never the employee's pay (Lei
+    // 8.213/1991 art. 70): no order or debit takes it.
+    const double pagamento = prvTotalCreditos - Arredonda(prvVrSalarioFamilia);
     if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
-                                 prvTotalCreditos - Arredonda(prvVrSalarioFamilia) - prvINSSEmpregado -
-                                     prvValeTransporte - prvMoradia - descontos - prvBaseINSSFerias,
+                                 pagamento - prvINSSEmpregado - prvValeTransporte - prvMoradia - descontos -
+                                     prvBaseINSSFerias - prvAdiantamentoSalarial,
                                  [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
         prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
-    prvTotalDebitos = Arredonda(prvTotalDebitos + prvINSSEmpregado + prvImpostoRenda + prvValeTransporte +
-                                prvMoradia + descontos + prvBaseINSSFerias + prvPensaoAlimenticia);
+    const double descontosSistema = prvINSSEmpregado + prvImpostoRenda + prvValeTransporte + prvMoradia + descontos +
+                                    prvBaseINSSFerias + prvPensaoAlimenticia;
+    LimitaDebitosAoPagamento(pagamento - descontosSistema);
+    prvTotalDebitos = Arredonda(prvTotalDebitos + descontosSistema);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
 
     // FGTS, from the option date on. The vacation differences are paid with FGTS
@@ -640,6 +653,29 @@ void TCalculoSalario::CalculaEncargos()
         prvBaseCalculoSAT = prvBaseCalculoINSSEmpregador;
         prvSAT = Arredonda(prvBaseCalculoSAT * kAliquotaSAT);
     }
+}
+
+void TCalculoSalario::LimitaDebitosAoPagamento(double disponivel)
+{
+    prvDebitosNaoDescontados = 0;
+    const double limite = std::max(0.0, Arredonda(disponivel));
+    if (Arredonda(prvTotalDebitos) <= limite) return;
+
+    std::vector<TLinhaContracheque> debitos;
+    for (const TLinhaContracheque& l : Linhas.Linhas())
+        if (l.Id >= 400 && l.Id < 600 && l.DC == u"D") debitos.push_back(l);
+    std::stable_partition(debitos.begin(), debitos.end(), [](const TLinhaContracheque& l) {
+        return l.Rubrica.trimmed() == RubricaAdiantamentoSalarial();
+    });
+    double resta = limite;
+    for (const TLinhaContracheque& l : debitos) {
+        const double pedido = Arredonda(l.Valor);
+        const double valor = std::min(pedido, resta);
+        resta = Arredonda(resta - valor);
+        if (valor != pedido) Linhas.DefineValor(l.Id, valor);
+    }
+    prvDebitosNaoDescontados = Arredonda(prvTotalDebitos - limite);
+    prvTotalDebitos = limite;
 }
 
 double TCalculoSalario::DiferencasMediasDecimo() const

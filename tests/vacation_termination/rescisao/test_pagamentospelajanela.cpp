@@ -35,9 +35,12 @@ using janela_teste::ProcessaEFecha;
 using janela_teste::ProcessaNoMes;
 using janela_teste::RescindeSemJustaCausa;
 
-QStringList EmpregadoComFilhos(int matricula, const char* nome, const char* admissao)
+// Two children with the family allowance and an order to "Lia" (PERCENTUAL,
+// INCIDENCIA, VALOR as in EmpregadoComOrdem).
+QStringList EmpregadoComFilhos(int matricula, const char* nome, const char* admissao,
+                               const char* pensao = "0, 'RL', 5000")
 {
-    QStringList sqls = EmpregadoComOrdem(matricula, nome, admissao, 1518, "0, 'RL', 5000");
+    QStringList sqls = EmpregadoComOrdem(matricula, nome, admissao, 1518, pensao);
     const char* const filhos[][3] = {{"Davi", "10.05.2018", "09.05.2032"}, {"Lara", "10.05.2020", "09.05.2034"}};
     for (int i = 0; i < 2; ++i)
         sqls << QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
@@ -278,5 +281,83 @@ TEST_F(PagamentosPelaJanela, SalarioFamiliaDaRescisaoNoMaximoAsCotasDoMes)
         RescindeSemJustaCausa(c.matricula, StrToDate(QString::fromLatin1(c.rescisao)));
         const QString condicao = QStringLiteral("MATRICULA = %1").arg(c.matricula);
         EXPECT_DOUBLE_EQ(Valor("VERBA_RESCISORIA", condicao, "'1.062'"), c.salarioFamilia);
+    }
+}
+
+// The month's salary advance (4.050, "Registrar Movimento Financeiro") is pay the
+// month already paid (CLT art. 462): it comes out before the alimony's room, as at
+// the termination and in the 13th. The user's other debits come after the alimony
+// and take only what is left, so no payslip nets below the family allowance; the
+// run names what was not withheld. 1.518,00 from 01/01/2025, two children (130,00
+// of allowance), March 2025: INSS 113,85 leaves 1.404,15.
+TEST_F(PagamentosPelaJanela, AdiantamentoAntesDaPensaoEDebitosAteOQueSobra)
+{
+    struct Debito {
+        const char* rubrica;
+        double valor;
+    };
+    struct Caso {
+        int matricula;
+        const char* nome;
+        const char* pensao;   // the order to "Lia" (PERCENTUAL, INCIDENCIA, VALOR); null: none
+        std::vector<Debito> debitos;
+        double pensaoDescontada, adiantamento, outros;   // 2.013, 4.050, 4.099 on the payslip
+        const char* naoDescontado;                        // the run's line for the employee
+    };
+    const Caso casos[] = {
+        // A fixed order of 5.000,00 takes 1.404,15 - 300,00; the advance ate the
+        // allowance and 170,00 more when it came after the order.
+        {44, "Dalva", "0, 'RL', 5000", {{"4.050", 300}}, 1104.15, 300, 0,
+         "  44 - Dalva: 3.895,85 da pensão não descontados"},
+        // No order: an advance above the pay is taken up to it, the other debit not at all.
+        {45, "Elza", nullptr, {{"4.050", 1500}, {"4.099", 100}}, 0, 1404.15, 0,
+         "  45 - Elza: 195,85 dos débitos não descontados"},
+        // 20 % of the gross (303,60) fits after the advance; the other debit takes
+        // the 800,55 left.
+        {46, "Fabi", "20, 'RB', 0", {{"4.050", 300}, {"4.099", 1000}}, 303.60, 300, 800.55,
+         "  46 - Fabi: 199,45 dos débitos não descontados"},
+    };
+    for (const Caso& c : casos) {
+        QStringList sqls = EmpregadoComFilhos(c.matricula, c.nome, "01.01.2025", c.pensao ? c.pensao : "0, 'RL', 0");
+        if (!c.pensao) sqls << QStringLiteral("delete from PENSAO_ALIMENTICIA where MATRICULA = %1").arg(c.matricula);
+        int id = 0;
+        for (const Debito& d : c.debitos) {
+            ++id;
+            sqls << QStringLiteral("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (%1, %2, '%3')")
+                        .arg(c.matricula)
+                        .arg(id)
+                        .arg(QLatin1String(d.rubrica))
+                 << QStringLiteral("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, "
+                                   "ID_RUBRICA, DESCRICAO, HISTORICO) values (%1, %2, 1, '15.03.2025', %3, '%4', "
+                                   "'Débito', null)")
+                        .arg(c.matricula)
+                        .arg(id)
+                        .arg(d.valor)
+                        .arg(QLatin1String(d.rubrica));
+        }
+        Executa(sqls);
+    }
+    AreaMdiTeste area;
+    TGravadorRelatorios relatorios;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString memo = Salario(3, 2025, QString::fromUtf8(c.nome));
+        const QString condicao = QStringLiteral("MATRICULA = %1 and ANO = 2025 and MES = 3").arg(c.matricula);
+        EXPECT_DOUBLE_EQ(Valor("CONTRACHEQUE_SALARIO", condicao, "'2.013'"), c.pensaoDescontada);
+        EXPECT_DOUBLE_EQ(Valor("CONTRACHEQUE_SALARIO", condicao, "'4.050'"), c.adiantamento);
+        EXPECT_DOUBLE_EQ(Valor("CONTRACHEQUE_SALARIO", condicao, "'4.099'"), c.outros);
+        EXPECT_DOUBLE_EQ(Valor("CONTRACHEQUE_SALARIO", condicao, "'1.012'"), 130.00);
+        EXPECT_DOUBLE_EQ(Valor("CONTRACHEQUE_SALARIO", condicao, "'8.003'"), 130.00);
+        EXPECT_DOUBLE_EQ(dac->ComandoSelectDbl(QStringLiteral("select coalesce(sum(VR_PENSAO), 0) from PENSAO where "
+                                                              "MATRICULA = %1")
+                                                   .arg(c.matricula),
+                                               "Default"),
+                         c.pensaoDescontada);
+        EXPECT_TRUE(memo.split(u'\n').contains(QString::fromUtf8(c.naoDescontado))) << memo.toStdString();
+        // A debit not withheld at all leaves no line of 0,00 behind.
+        EXPECT_EQ(dac->ComandoSelectInt("select count(*) from CONTRACHEQUE_SALARIO where " + condicao +
+                                            " and VR_RUBRICA = 0",
+                                        "Default"),
+                  0);
     }
 }
