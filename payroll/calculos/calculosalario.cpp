@@ -8,6 +8,7 @@
 #include "platform/excecao.h"
 #include "registers/calculos/acordosemergenciais.h"
 #include "registers/calculos/basesmes.h"
+#include "registers/dados/afastamentos_banco.h"
 #include "registers/dados/calculohoras_banco.h"
 #include "registers/dados/diferencasferias_banco.h"
 #include "registers/calculos/mediashoras.h"
@@ -61,6 +62,7 @@ void TCalculoSalario::LimpaVariaveis()
     prvVrAjudaSuspensao = prvSalarioReduzido = prvVrAjudaReducao = 0;
     prvINSSEmpregadoFerias = prvINSSEmpregadorFerias = 0;
     prvVrFeriasGozadasMes = prvVrAdicionalFeriasGozadasMes = prvBaseINSSFerias = 0;
+    prvPeriodosAfastamento.clear();
 
     prvQtDiasFaltas = prvQtDSR = 0;
     prvFaltas = prvQtHorasAtraso = prvAtrasos = prvDSR = 0;
@@ -252,6 +254,7 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvVrFeriasGozadasMes = prvVrAdicionalFeriasGozadasMes = prvBaseINSSFerias = 0;
     prvTsSuspensaoContrato.clear();
     prvTsReducaoSalarial.clear();
+    prvPeriodosAfastamento.clear();
 
     const TDateTime primeiro = std::trunc(Referencia.Inicio);
     const TDateTime ultimo = std::trunc(Referencia.Fim);
@@ -315,9 +318,28 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvSalarioReduzido = Arredonda(prvSalarioReduzido);
     prvVrAjudaReducao = Arredonda(prvVrAjudaReducao);
 
+    // A day is vacation, leave or worked, never two: the days the counts above
+    // share (a leave inside a vacation, two leaves over the same days) come off the
+    // salary once.
+    const std::vector<TAfastamentoRegistrado> afastamentos =
+        AfastamentosRegistrados(fdm, prvMatricula, primeiro, ultimo);
+    prvPeriodosAfastamento = PeriodosAfastamento(afastamentos, false);
+    std::vector<calculo::TPeriodo> semSalario;
+    for (const TAfastamentoRegistrado& a : afastamentos) {
+        if (!a.ForaDoSalario()) continue;
+        // As each count reads it: the vacation over the month, a leave over the
+        // days of the contract.
+        const bool ferias = a.Tipo == TAfastamentoRegistrado::TTipo::Ferias;
+        semSalario.push_back({std::max(std::trunc(a.Inicio), ferias ? primeiro : std::trunc(inicio)),
+                              std::min(std::trunc(a.Fim), ferias ? ultimo : std::trunc(fim))});
+    }
+    if (diasAntes > 0) semSalario.push_back({primeiro, std::trunc(inicio) - 1});
+    if (diasDepois > 0) semSalario.push_back({std::trunc(fim) + 1, ultimo});
+    const int sobrepostos = calculo::DiasSobrepostos(semSalario, primeiro, ultimo);
+
     prvQtDiasSalario = prvQtDiasMes - diasFora - prvQtDiasFerias - prvQtDiasLicencaMaternidade -
                        prvQtDiasLicencaNaoRemunerada - prvQtDiasAuxilioDoenca - prvQtDiasAuxilioAcidentario -
-                       prvQtDiasSuspensao - prvQtDiasReducao;
+                       prvQtDiasSuspensao - prvQtDiasReducao + sobrepostos;
     if (prvQtDiasSalario < 0) prvQtDiasSalario = 0;
     if (prvQtDiasSalario > 30 && !prvMesRescisao) prvQtDiasSalario = 30;
 
@@ -352,11 +374,17 @@ double TCalculoSalario::ValorDias(int dias) const
 void TCalculoSalario::ApuraFaltas()
 {
     const double salarioHora = fdm.CalculaSalarioHora(prvMatricula, DateToStr(Referencia.Fim), kPadrao);
-    prvQtDiasFaltas = fdm.VerificaDiasFaltasSemDSR(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
+    // Nothing is deducted for a day a leave or vacation covers, nor the rest day
+    // only such absences cost; those of the week before the month may have cost
+    // one of its rest days.
+    const calculo::TFaltasDescontadas f = calculo::FaltasDescontaveis(
+        FaltasRegistradas(fdm, prvMatricula, std::trunc(Referencia.Inicio) - 7, Referencia.Fim),
+        prvPeriodosAfastamento, Referencia.Inicio, Referencia.Fim);
+    prvQtDiasFaltas = f.Dias;
     prvFaltas = ValorDias(prvQtDiasFaltas);
-    prvQtHorasAtraso = fdm.VerificaHorasAtraso(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
+    prvQtHorasAtraso = f.Horas;
     prvAtrasos = Arredonda(prvQtHorasAtraso * salarioHora);
-    prvQtDSR = fdm.VerificaDSR(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
+    prvQtDSR = f.Repousos;
     prvDSR = ValorDias(prvQtDSR);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/calculo/calculoferias.h"
 #include "core/dac/registros.h"
 #include "payroll/processamento/calculoprocessamento.h"
 #include "payroll/processamento/periodoreferencia.h"
@@ -80,6 +81,9 @@ public:
     double prvVrFeriasGozadasMes = 0;
     double prvVrAdicionalFeriasGozadasMes = 0;
     double prvBaseINSSFerias = 0;
+    // The month's vacations and leaves (paid leave included): no absence on their
+    // days is deducted.
+    std::vector<calculo::TPeriodo> prvPeriodosAfastamento;
 
     // ---- absences
     int prvQtDiasFaltas = 0;
