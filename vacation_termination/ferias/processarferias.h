@@ -125,4 +125,8 @@ private:
     void RecusaPeriodo(const QString& mensagem);
     // A vacation starting before its period: the message, else empty.
     QString FeriasAntesDoPeriodo() const;
+    // A day is vacation, leave, absence or worked, never two: vacation days that
+    // meet a leave or an absence already registered are named with them, and the
+    // vacation is listed only when the user says so.
+    bool ConfirmaSobreposicaoFerias(const QString& chave);
 };
