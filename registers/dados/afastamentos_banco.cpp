@@ -86,7 +86,8 @@ std::vector<TAfastamentoRegistrado> AfastamentosRegistrados(TfDAC& dac, const QS
                                   : TAfastamentoRegistrado::TTipo::Licenca;
         a.TipoLicenca = q->Fields(1)->AsString().trimmed();
         a.Inicio = DiaInteiro(q->Fields(2)->AsDateTime());
-        a.Fim = q->Fields(3)->IsNull() ? FimAberto() : TDateTime(DiaInteiro(q->Fields(3)->AsDateTime()));
+        a.SemFim = q->Fields(3)->IsNull();
+        a.Fim = a.SemFim ? FimAberto() : TDateTime(DiaInteiro(q->Fields(3)->AsDateTime()));
         r.push_back(a);
     }
     if (faltas) {
@@ -113,7 +114,8 @@ std::vector<calculo::TPeriodo> PeriodosAfastamento(const std::vector<TAfastament
 {
     std::vector<calculo::TPeriodo> r;
     for (const TAfastamentoRegistrado& a : afastamentos) {
-        if (a.Tipo == TAfastamentoRegistrado::TTipo::Falta || a.Tipo == TAfastamentoRegistrado::TTipo::Atraso)
+        if (a.SemFim || a.Tipo == TAfastamentoRegistrado::TTipo::Falta ||
+            a.Tipo == TAfastamentoRegistrado::TTipo::Atraso)
             continue;
         if (!soForaDoSalario || a.ForaDoSalario()) r.push_back({a.Inicio, a.Fim});
     }
