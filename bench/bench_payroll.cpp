@@ -3,9 +3,11 @@
 // and a vacation earlier in the year, and one in five with an alimony order on the
 // salary and the 13th (a share of the net income, which is solved with its own
 // income tax; a share of the gross; or a fixed amount above the pay, which is cut
-// to what the payslip leaves), calculated, turned into payslip lines and saved as
-// the salary window does (the documents, which the report module answers, are
-// left out); and the 13th run of the same employees. Target: the whole run under 2 s.
+// to what the payslip leaves). Half of those with an order earn 7.000,00, so their
+// income tax is not zero and the alimony's solve with it is measured as the band
+// moves. Calculated, turned into payslip lines and saved as the salary window does
+// (the documents, which the report module answers, are left out); and the 13th run
+// of the same employees. Target: the whole run under 2 s.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_payroll
 #include "core/base/global.h"
 #include "pastabench.h"
@@ -27,6 +29,10 @@ QString gPasta;
 constexpr int kEmpregados = 500;
 // One employee in this many has an alimony order.
 constexpr int kCadaPensao = 5;
+
+// The salary of employee i from 01/2025: every other one with an order earns
+// enough to pay income tax beside it.
+int Salario2025(int i) { return i % (2 * kCadaPensao) == 0 ? 7000 : 1518; }
 
 // The order of employee i, or none: by turns 20 % of the net income, 30 % of the
 // gross and a fixed 2.000,00.
@@ -75,7 +81,9 @@ TfDAC& Banco()
                                "DT_OPCAO_FGTS, CARGA_HORARIA_SEMANAL, SITUACAO) values (%1, 'Empregada %1', 1, 1, "
                                "'15.03.2023', '15.03.2023', 44, 'A')").arg(k),
                 QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '15.03.2023', 2023, 3, 1320)").arg(k),
-                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2025', 2025, 1, 1518)").arg(k),
+                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2025', 2025, 1, %2)")
+                    .arg(k)
+                    .arg(Salario2025(i)),
                 QStringLiteral("insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, TIPO, NOME, DT_NASCIMENTO, IC_IR, "
                                "IC_SF, DT_LIMITE_IR, DT_LIMITE_SF) values (%1, 1, 'Filho', 'Davi', '10.05.2018', "
                                "'S', 'S', '09.05.2039', '09.05.2032')").arg(k),

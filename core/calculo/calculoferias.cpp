@@ -26,6 +26,61 @@ int FaltasNoPeriodo(const std::vector<TDateTime>& faltas, TDateTime inicio, TDat
     }));
 }
 
+int DiasCobertos(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim)
+{
+    const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);
+    std::vector<std::pair<int, int>> partes;
+    for (const auto& s : spans) {
+        const int de = std::max(ini, DiaInteiro(s.Inicio));
+        const int ate = std::min(f, DiaInteiro(s.Fim));
+        if (ate >= de) partes.emplace_back(de, ate);
+    }
+    std::sort(partes.begin(), partes.end());
+    int dias = 0, ultimo = ini - 1;
+    for (const auto& [de, ate] : partes) {
+        const int desde = std::max(de, ultimo + 1);
+        if (ate >= desde) dias += ate - desde + 1;
+        ultimo = std::max(ultimo, ate);
+    }
+    return dias;
+}
+
+int DiasSobrepostos(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim)
+{
+    return DiasNoPeriodo(spans, inicio, fim) - DiasCobertos(spans, inicio, fim);
+}
+
+bool DiaCoberto(const std::vector<TPeriodo>& spans, TDateTime dia)
+{
+    return DiasCobertos(spans, dia, dia) > 0;
+}
+
+TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
+                                      const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim)
+{
+    const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);
+    // Whether the rest day lost on `repouso` still follows from an absence on a day
+    // of work; a loss whose absences are not on record stays as it was registered.
+    const auto perdaMantida = [&](TDateTime repouso) {
+        bool temCausa = false;
+        for (const TFaltaDia& c : faltas) {
+            if (!c.CustaRepouso || c.DtRepouso == 0 || DiaInteiro(c.DtRepouso) != DiaInteiro(repouso)) continue;
+            temCausa = true;
+            if (!DiaCoberto(afastamentos, c.Data)) return true;
+        }
+        return !temCausa;
+    };
+    TFaltasDescontadas r;
+    for (const TFaltaDia& d : faltas) {
+        const int dia = DiaInteiro(d.Data);
+        if (d.Justificada || dia < ini || dia > f || DiaCoberto(afastamentos, d.Data)) continue;
+        if (d.DiaInteiro) ++r.Dias;
+        if (d.Horas != 0) r.Horas += d.Horas;
+        if (d.PerdaRepouso && perdaMantida(d.Data)) ++r.Repousos;
+    }
+    return r;
+}
+
 std::vector<TPeriodo> FatiasMesCalendario(TDateTime inicio, TDateTime fim)
 {
     std::vector<TPeriodo> fatias;
@@ -127,7 +182,14 @@ TRegAvosDecimo AvosDecimo(const TAfastamentos& a, TDateTime inicio, TDateTime fi
         const int ac = DiasNoPeriodo(a.AcidenteTrabalho, fatia.Inicio, fatia.Fim);
         const int u = DiasNoPeriodo(a.LicencaNaoRemunerada, fatia.Inicio, fatia.Fim);
         const int t = suspensao ? DiasNoPeriodo(a.SuspensaoContrato, fatia.Inicio, fatia.Fim) : 0;
-        if (dias - f - l - s - ac - u - t >= 15) ++r.QtAvos;
+        // A day two of them cover is lost once.
+        std::vector<TPeriodo> perdidos;
+        for (TDateTime falta : a.Faltas) perdidos.push_back({falta, falta});
+        for (const auto* lista : {&a.LicencaMaternidade, &a.AuxilioDoenca, &a.AcidenteTrabalho,
+                                  &a.LicencaNaoRemunerada})
+            perdidos.insert(perdidos.end(), lista->begin(), lista->end());
+        if (suspensao) perdidos.insert(perdidos.end(), a.SuspensaoContrato.begin(), a.SuspensaoContrato.end());
+        if (dias - DiasCobertos(perdidos, fatia.Inicio, fatia.Fim) >= 15) ++r.QtAvos;
         r.QtDiasTrabalhados += dias;
         r.QtDiasLicencaMaternidade += l;
         r.QtDiasLicencaNaoRemunerada += u;

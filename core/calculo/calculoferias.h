@@ -28,6 +28,34 @@ struct TAfastamentos {
 // Days of the spans that fall from inicio to fim, both included.
 int DiasNoPeriodo(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim);
 int FaltasNoPeriodo(const std::vector<TDateTime>& faltas, TDateTime inicio, TDateTime fim);
+// A day is vacation, leave, absence or worked, never two: the days from inicio to
+// fim that any of the spans covers, each counted once however many cover it.
+int DiasCobertos(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim);
+// What a sum of the spans' days from inicio to fim counts more than once.
+int DiasSobrepostos(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim);
+bool DiaCoberto(const std::vector<TPeriodo>& spans, TDateTime dia);
+
+// One row of the absence register as the month's deductions read it.
+struct TFaltaDia {
+    TDateTime Data = 0;
+    bool Justificada = false;
+    bool DiaInteiro = false;     // an absence of the whole day (no hours)
+    bool PerdaRepouso = false;   // the paid rest day an absence of the week cost
+    double Horas = 0;            // lateness
+    TDateTime DtRepouso = 0;     // of an absence: the rest day it costs (0 when none)
+    bool CustaRepouso = false;   // of an absence: it costs that rest day
+};
+struct TFaltasDescontadas {
+    int Dias = 0;        // whole-day absences
+    int Repousos = 0;    // paid rest days lost
+    double Horas = 0;    // late hours
+};
+// The unjustified absences, lost rest days and late hours from inicio to fim that
+// the month deducts: none on a day a leave or vacation (afastamentos) covers, where
+// the employee was not due at work. A lost rest day goes too when every absence
+// that cost it falls on such days (those may lie before inicio).
+TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
+                                      const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim);
 
 // The period cut at month ends: the first slice runs to the end of its month, the
 // last ends at fim.

@@ -201,6 +201,12 @@ double SalarioFamilia(double base, const TTabelaSF& tabela)
     return valor;
 }
 
+double SalarioFamiliaProporcional(double cota, int cotas, int dias, int divisor)
+{
+    if (divisor <= 0 || dias <= 0 || cotas <= 0) return 0;
+    return cota / divisor * std::min(dias, divisor) * cotas;
+}
+
 double DeducaoIR(int ano, int mes, double aliquotaPatronal, double salarioMinimo, int diasFerias,
                  double inssPatronal)
 {

@@ -90,6 +90,10 @@ QDate UltimoDiaDependenteIR(const QDate& nascimento, int idadeLimite);
 
 // Family allowance per child; 0 above the top of the table.
 double SalarioFamilia(double base, const TTabelaSF& tabela);
+// The allowance of a month the contract covers in part (admission or termination):
+// `cotas` quotas of `cota` prorated by the days paid over `divisor`, never more than
+// the month's quotas (31 days over a divisor of 30 are still one month). Not rounded.
+double SalarioFamiliaProporcional(double cota, int cotas, int dias, int divisor);
 
 // Cap of the employer's income-tax deduction for the month: the employer INSS rate
 // (plus 0,8 from 10/2015) on one minimum wage, plus that rate on a third of it for

@@ -1,6 +1,8 @@
 #include "udac.h"
 #include "core/calculo/calculodatas.h"
+#include "core/calculo/calculoferias.h"
 #include "core/dac/udac_interno.h"
+#include <algorithm>
 
 using udac::Chave;
 using udac::Dia;
@@ -49,6 +51,15 @@ calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime AD
     a.AcidenteTrabalho = licenca("01");
     a.LicencaRemunerada = licenca("16");
     a.LicencaNaoRemunerada = licenca("21");
+    // A day is leave or absence, never both: an absence registered on a day a leave
+    // or agreement covers costs nothing.
+    std::vector<calculo::TPeriodo> cobertos;
+    for (const auto* lista : {&a.AuxilioDoenca, &a.LicencaMaternidade, &a.SuspensaoContrato, &a.AcidenteTrabalho,
+                              &a.LicencaRemunerada, &a.LicencaNaoRemunerada})
+        cobertos.insert(cobertos.end(), lista->begin(), lista->end());
+    a.Faltas.erase(std::remove_if(a.Faltas.begin(), a.Faltas.end(),
+                                  [&](TDateTime dia) { return calculo::DiaCoberto(cobertos, dia); }),
+                   a.Faltas.end());
     return a;
 }
 

@@ -37,9 +37,8 @@ void TfRegistrarAuxilioDoenca::DefineValoresPadrao()
     Campo(QStringLiteral("DT_FIM"))->SetAsString(QStringLiteral("31/12/9999"));
 }
 
-bool TfRegistrarAuxilioDoenca::VerificaRegistro()
+bool TfRegistrarAuxilioDoenca::VerificaPeriodo()
 {
-    if (!TfRegistroAfastamento::VerificaRegistro()) return false;
     // Past the contract checks an end before the start can only be an empty end.
     const TField* fim = Campo(QStringLiteral("DT_FIM"));
     if (fim->IsNull() || DiaInteiro(fim->AsDateTime()) < DiaInteiro(Campo(QStringLiteral("DT_INICIO"))->AsDateTime())) {

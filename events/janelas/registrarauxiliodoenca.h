@@ -11,5 +11,5 @@ public:
 protected:
     void FormCreate() override;
     void DefineValoresPadrao() override;
-    bool VerificaRegistro() override;
+    bool VerificaPeriodo() override;
 };

@@ -12,6 +12,16 @@ public:
 
 protected:
     void FormCreate() override;
+    // The contract, the member's own dates, then what the period meets.
     bool VerificaRegistro() override;
     void CalculaColunas() override;
+    // The member's checks of its dates, once the contract's passed; false when one
+    // failed (its message shown, its control focused).
+    virtual bool VerificaPeriodo() { return true; }
+
+private:
+    // A day is vacation, leave, absence or worked, never two: a period that meets
+    // a vacation, another leave or an absence already registered for the employee
+    // is named with them, and saved only when the user says so.
+    bool ConfirmaSobreposicao();
 };

@@ -8,6 +8,7 @@
 #include "platform/excecao.h"
 #include "registers/calculos/acordosemergenciais.h"
 #include "registers/calculos/basesmes.h"
+#include "registers/dados/afastamentos_banco.h"
 #include "registers/dados/calculohoras_banco.h"
 #include "registers/dados/diferencasferias_banco.h"
 #include "registers/calculos/mediashoras.h"
@@ -61,6 +62,7 @@ void TCalculoSalario::LimpaVariaveis()
     prvVrAjudaSuspensao = prvSalarioReduzido = prvVrAjudaReducao = 0;
     prvINSSEmpregadoFerias = prvINSSEmpregadorFerias = 0;
     prvVrFeriasGozadasMes = prvVrAdicionalFeriasGozadasMes = prvBaseINSSFerias = 0;
+    prvPeriodosAfastamento.clear();
 
     prvQtDiasFaltas = prvQtDSR = 0;
     prvFaltas = prvQtHorasAtraso = prvAtrasos = prvDSR = 0;
@@ -91,6 +93,7 @@ void TCalculoSalario::LimpaVariaveis()
     prvAliqFGTS = prvBaseCalculoFGTS = prvFGTS = prvIcFGTS = 0;
     prvBaseCalculoSAT = prvSAT = 0;
     prvTotalCreditos = prvTotalDebitos = prvValorLiquido = 0;
+    prvAdiantamentoSalarial = 0;
 }
 
 void TCalculoSalario::LimpaDiferencasFerias()
@@ -251,6 +254,7 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvVrFeriasGozadasMes = prvVrAdicionalFeriasGozadasMes = prvBaseINSSFerias = 0;
     prvTsSuspensaoContrato.clear();
     prvTsReducaoSalarial.clear();
+    prvPeriodosAfastamento.clear();
 
     const TDateTime primeiro = std::trunc(Referencia.Inicio);
     const TDateTime ultimo = std::trunc(Referencia.Fim);
@@ -314,9 +318,28 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvSalarioReduzido = Arredonda(prvSalarioReduzido);
     prvVrAjudaReducao = Arredonda(prvVrAjudaReducao);
 
+    // A day is vacation, leave or worked, never two: the days the counts above
+    // share (a leave inside a vacation, two leaves over the same days) come off the
+    // salary once.
+    const std::vector<TAfastamentoRegistrado> afastamentos =
+        AfastamentosRegistrados(fdm, prvMatricula, primeiro, ultimo);
+    prvPeriodosAfastamento = PeriodosAfastamento(afastamentos, false);
+    std::vector<calculo::TPeriodo> semSalario;
+    for (const TAfastamentoRegistrado& a : afastamentos) {
+        if (!a.ForaDoSalario() || a.SemFim) continue;
+        // As each count reads it: the vacation over the month, a leave over the
+        // days of the contract.
+        const bool ferias = a.Tipo == TAfastamentoRegistrado::TTipo::Ferias;
+        semSalario.push_back({std::max(std::trunc(a.Inicio), ferias ? primeiro : std::trunc(inicio)),
+                              std::min(std::trunc(a.Fim), ferias ? ultimo : std::trunc(fim))});
+    }
+    if (diasAntes > 0) semSalario.push_back({primeiro, std::trunc(inicio) - 1});
+    if (diasDepois > 0) semSalario.push_back({std::trunc(fim) + 1, ultimo});
+    const int sobrepostos = calculo::DiasSobrepostos(semSalario, primeiro, ultimo);
+
     prvQtDiasSalario = prvQtDiasMes - diasFora - prvQtDiasFerias - prvQtDiasLicencaMaternidade -
                        prvQtDiasLicencaNaoRemunerada - prvQtDiasAuxilioDoenca - prvQtDiasAuxilioAcidentario -
-                       prvQtDiasSuspensao - prvQtDiasReducao;
+                       prvQtDiasSuspensao - prvQtDiasReducao + sobrepostos;
     if (prvQtDiasSalario < 0) prvQtDiasSalario = 0;
     if (prvQtDiasSalario > 30 && !prvMesRescisao) prvQtDiasSalario = 30;
 
@@ -351,11 +374,17 @@ double TCalculoSalario::ValorDias(int dias) const
 void TCalculoSalario::ApuraFaltas()
 {
     const double salarioHora = fdm.CalculaSalarioHora(prvMatricula, DateToStr(Referencia.Fim), kPadrao);
-    prvQtDiasFaltas = fdm.VerificaDiasFaltasSemDSR(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
+    // Nothing is deducted for a day a leave or vacation covers, nor the rest day
+    // only such absences cost; those of the week before the month may have cost
+    // one of its rest days.
+    const calculo::TFaltasDescontadas f = calculo::FaltasDescontaveis(
+        FaltasRegistradas(fdm, prvMatricula, std::trunc(Referencia.Inicio) - 7, Referencia.Fim),
+        prvPeriodosAfastamento, Referencia.Inicio, Referencia.Fim);
+    prvQtDiasFaltas = f.Dias;
     prvFaltas = ValorDias(prvQtDiasFaltas);
-    prvQtHorasAtraso = fdm.VerificaHorasAtraso(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
+    prvQtHorasAtraso = f.Horas;
     prvAtrasos = Arredonda(prvQtHorasAtraso * salarioHora);
-    prvQtDSR = fdm.VerificaDSR(prvMatricula, Referencia.Inicio, Referencia.Fim, kPadrao);
+    prvQtDSR = f.Repousos;
     prvDSR = ValorDias(prvQtDSR);
 }
 
@@ -432,6 +461,9 @@ std::unique_ptr<TADQuery> TCalculoSalario::MovimentosMes(const QString& grupo, b
 
 namespace {
 
+// The salary advance of the month among the user's debits.
+QString RubricaAdiantamentoSalarial() { return QStringLiteral("4.050"); }
+
 // One payslip line of a registered movement: its history as the text when it has
 // one, the pay item's incidence letters.
 void AdicionaMovimento(TLinhasContracheque& linhas, const TDataSet& q, const QString& dc)
@@ -469,15 +501,19 @@ void TCalculoSalario::RecuperaCreditosMes()
 
 void TCalculoSalario::RecuperaDebitosMes()
 {
-    prvTotalDebitos = 0;
+    prvTotalDebitos = prvAdiantamentoSalarial = 0;
     try {
         const std::unique_ptr<TADQuery> q = MovimentosMes(QStringLiteral("4"), true);
         Linhas.IniciaNumeracao(400);
         for (q->First(); !q->Eof(); q->Next()) {
-            prvTotalDebitos += Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
+            prvTotalDebitos += valor;
+            if (q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed() == RubricaAdiantamentoSalarial())
+                prvAdiantamentoSalarial += valor;
             AdicionaMovimento(Linhas, *q, QStringLiteral("D"));
         }
         prvTotalDebitos = Arredonda(prvTotalDebitos);
+        prvAdiantamentoSalarial = Arredonda(prvAdiantamentoSalarial);
     } catch (const std::exception& e) {
         qWarning("Débitos do mês: %s", e.what());
         throw Exception(QStringLiteral("Erro ao recuperar débitos!"));
@@ -606,16 +642,21 @@ void TCalculoSalario::CalculaEncargos()
         prvDifTercoAbono + prvDifDobraFerias + prvDifTercoDobraFerias + prvBaseINSSFerias + prvINSSEmpregadoFerias +
         prvVrAjudaSuspensao + prvVrAjudaReducao + prvVrHorasExtras + prvVrAdicionalNoturno + diferencasMedias);
     // The alimony takes at most what the payslip leaves once the deductions before
-    // it are made (the vacation paid in advance among them); the user's debits come
-    // after it. The family allowance is never the employee's pay (Lei 8.213/1991
-    // art. 70): no order takes it.
+    // it are made: the vacation and the salary advance the month already paid among
+    // them (CLT art. 462), as in the termination and the 13th. The user's other
+    // debits come after it, and only out of what is then left, so the payslip never
+    // nets below the family allowance, which is never the employee's pay (Lei
+    // 8.213/1991 art. 70): no order or debit takes it.
+    const double pagamento = prvTotalCreditos - Arredonda(prvVrSalarioFamilia);
     if (LimitaPensoesAoPagamento(prvRegArrayPensao, prvPensaoAlimenticia,
-                                 prvTotalCreditos - Arredonda(prvVrSalarioFamilia) - prvINSSEmpregado -
-                                     prvValeTransporte - prvMoradia - descontos - prvBaseINSSFerias,
+                                 pagamento - prvINSSEmpregado - prvValeTransporte - prvMoradia - descontos -
+                                     prvBaseINSSFerias - prvAdiantamentoSalarial,
                                  [this](double pensao) { return ImpostoRendaComPensao(pensao); }))
         prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
-    prvTotalDebitos = Arredonda(prvTotalDebitos + prvINSSEmpregado + prvImpostoRenda + prvValeTransporte +
-                                prvMoradia + descontos + prvBaseINSSFerias + prvPensaoAlimenticia);
+    const double descontosSistema = prvINSSEmpregado + prvImpostoRenda + prvValeTransporte + prvMoradia + descontos +
+                                    prvBaseINSSFerias + prvPensaoAlimenticia;
+    LimitaDebitosAoPagamento(pagamento - descontosSistema);
+    prvTotalDebitos = Arredonda(prvTotalDebitos + descontosSistema);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
 
     // FGTS, from the option date on. The vacation differences are paid with FGTS
@@ -640,6 +681,29 @@ void TCalculoSalario::CalculaEncargos()
         prvBaseCalculoSAT = prvBaseCalculoINSSEmpregador;
         prvSAT = Arredonda(prvBaseCalculoSAT * kAliquotaSAT);
     }
+}
+
+void TCalculoSalario::LimitaDebitosAoPagamento(double disponivel)
+{
+    prvDebitosNaoDescontados = 0;
+    const double limite = std::max(0.0, Arredonda(disponivel));
+    if (Arredonda(prvTotalDebitos) <= limite) return;
+
+    std::vector<TLinhaContracheque> debitos;
+    for (const TLinhaContracheque& l : Linhas.Linhas())
+        if (l.Id >= 400 && l.Id < 600 && l.DC == u"D") debitos.push_back(l);
+    std::stable_partition(debitos.begin(), debitos.end(), [](const TLinhaContracheque& l) {
+        return l.Rubrica.trimmed() == RubricaAdiantamentoSalarial();
+    });
+    double resta = limite;
+    for (const TLinhaContracheque& l : debitos) {
+        const double pedido = Arredonda(l.Valor);
+        const double valor = std::min(pedido, resta);
+        resta = Arredonda(resta - valor);
+        if (valor != pedido) Linhas.DefineValor(l.Id, valor);
+    }
+    prvDebitosNaoDescontados = Arredonda(prvTotalDebitos - limite);
+    prvTotalDebitos = limite;
 }
 
 double TCalculoSalario::DiferencasMediasDecimo() const
@@ -731,7 +795,8 @@ void TCalculoSalario::CalculaSalarioFamilia()
     const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
     if (prvMesAdmissao || prvMesRescisao) {
         const int divisor = PreferenciaDivisor30SF() == u"S" ? 30 : DiasCalendario();
-        prvVrSalarioFamilia = cota / divisor * (prvQtDiasSalario + prvQtDiasFerias) * prvQtCotasSF;
+        prvVrSalarioFamilia =
+            calculo::SalarioFamiliaProporcional(cota, prvQtCotasSF, prvQtDiasSalario + prvQtDiasFerias, divisor);
     } else {
         prvVrSalarioFamilia = cota * prvQtCotasSF;
     }

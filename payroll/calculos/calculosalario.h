@@ -1,4 +1,5 @@
 #pragma once
+#include "core/calculo/calculoferias.h"
 #include "core/dac/registros.h"
 #include "payroll/processamento/calculoprocessamento.h"
 #include "payroll/processamento/periodoreferencia.h"
@@ -80,6 +81,9 @@ public:
     double prvVrFeriasGozadasMes = 0;
     double prvVrAdicionalFeriasGozadasMes = 0;
     double prvBaseINSSFerias = 0;
+    // The month's vacations and leaves (paid leave included): no absence on their
+    // days is deducted.
+    std::vector<calculo::TPeriodo> prvPeriodosAfastamento;
 
     // ---- absences
     int prvQtDiasFaltas = 0;
@@ -163,6 +167,9 @@ public:
     double prvTotalCreditos = 0;
     double prvTotalDebitos = 0;
     double prvValorLiquido = 0;
+    // The month's salary advances (4.050) among the user's debits: pay already
+    // paid, deducted before the alimony takes its share.
+    double prvAdiantamentoSalarial = 0;
 
     void LimpaVariaveis() override;
     void LimpaDiferencasFerias();
@@ -230,6 +237,10 @@ private:
     double ImpostoRendaComPensao(double pensao, double* base = nullptr);
     // An absence-like count valued by the month's rule.
     double ValorDias(int dias) const;
+    // The user's debits (lines from 400, in prvTotalDebitos) cut to `disponivel`,
+    // the salary advances first, then the others in line order; what they asked
+    // beyond it goes to prvDebitosNaoDescontados.
+    void LimitaDebitosAoPagamento(double disponivel);
     void ExcluiAcertosFerias(int ano, int mes);
     // The month's group 3 or group 4 movements, summed by item and text (and by
     // date for the debits), on the update transaction.

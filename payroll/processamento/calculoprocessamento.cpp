@@ -9,6 +9,7 @@ void TCalculoProcessamento::LimpaVariaveis()
     prvMatricula.clear();
     prvNoEmpregado.clear();
     prvPensaoNaoDescontada = 0;
+    prvDebitosNaoDescontados = 0;
 }
 
 bool TCalculoProcessamento::LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,

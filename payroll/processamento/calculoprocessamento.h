@@ -33,6 +33,9 @@ public:
     // What the employee's alimony orders asked beyond what the payment left, and
     // so was not withheld (the run names the employee).
     double prvPensaoNaoDescontada = 0;
+    // What the debits the user registered for the payment asked beyond what it
+    // left, and so was not withheld (the run names the employee).
+    double prvDebitosNaoDescontados = 0;
 
     // Zeroes or empties every per-employee field; run before each employee.
     virtual void LimpaVariaveis();

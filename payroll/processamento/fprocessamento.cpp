@@ -744,7 +744,7 @@ void TfProcessamento::btnProcessarClick()
 
     int processados = 0;
     QList<TEmpregadoNaoProcessado> naoProcessados;
-    QList<TPensaoNaoDescontada> pensoes;
+    QList<TValorNaoDescontado> pensoes, debitos;
     for (const Marcada& m : marcadas) {
         if (!lista->BookmarkValid(m.Linha)) {
             naoProcessados << TEmpregadoNaoProcessado{m.Matricula, m.Nome, QStringLiteral("retirado da lista")};
@@ -780,13 +780,16 @@ void TfProcessamento::btnProcessarClick()
             prvLista->MarcaProcessado();
         }
         if (prvCalculo->prvPensaoNaoDescontada > 0)
-            pensoes << TPensaoNaoDescontada{m.Matricula, m.Nome, prvCalculo->prvPensaoNaoDescontada};
+            pensoes << TValorNaoDescontado{m.Matricula, m.Nome, prvCalculo->prvPensaoNaoDescontada};
+        if (prvCalculo->prvDebitosNaoDescontados > 0)
+            debitos << TValorNaoDescontado{m.Matricula, m.Nome, prvCalculo->prvDebitosNaoDescontados};
     }
 
     chkSelecionar->setChecked(false);
     const QStringList finais = prvDescricao.LinhasFinais;
     for (int i = 0; i + 1 < finais.size(); ++i) EscreveProcessamento(finais.at(i));
-    for (const QString& linha : ResumoExecucao(processados, naoProcessados, pensoes)) EscreveProcessamento(linha);
+    for (const QString& linha : ResumoExecucao(processados, naoProcessados, pensoes, debitos))
+        EscreveProcessamento(linha);
     if (!finais.isEmpty()) EscreveProcessamento(finais.last());
 }
 
@@ -805,7 +808,7 @@ QString MotivoSalarioNaoPositivo(double salario)
 }
 
 QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados,
-                           const QList<TPensaoNaoDescontada>& pensoes)
+                           const QList<TValorNaoDescontado>& pensoes, const QList<TValorNaoDescontado>& debitos)
 {
     QStringList r;
     if (processados == 0 && naoProcessados.isEmpty()) {
@@ -815,17 +818,21 @@ QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>
     if (processados == 0) r << QStringLiteral("Nenhum empregado processado.");
     else if (processados == 1) r << QStringLiteral("1 empregado processado.");
     else r << QStringLiteral("%1 empregados processados.").arg(processados);
-    if (!pensoes.isEmpty()) {
-        r << (pensoes.size() == 1
-                  ? QStringLiteral("1 empregado com pensão alimentícia maior que o pagamento; o que faltou não foi "
-                                   "descontado:")
-                  : QStringLiteral("%1 empregados com pensão alimentícia maior que o pagamento; o que faltou não foi "
-                                   "descontado:")
-                        .arg(pensoes.size()));
-        for (const TPensaoNaoDescontada& p : pensoes)
-            r << QStringLiteral("  %1 - %2: %3 da pensão não descontados")
-                     .arg(p.Matricula, p.Nome, FormatFloat(QStringLiteral("#,##0.00"), ArredondaValor(p.Valor, 2)));
-    }
+    // Each employee whose payment could not withhold all that was asked, and how
+    // much was left out.
+    const auto naoDescontados = [&r](const QList<TValorNaoDescontado>& itens, const QString& motivo,
+                                     const QString& oque) {
+        if (itens.isEmpty()) return;
+        const QString falta = QStringLiteral(" que o pagamento; o que faltou não foi descontado:");
+        r << (itens.size() == 1 ? QStringLiteral("1 empregado com ") + motivo + falta
+                                : QStringLiteral("%1 empregados com ").arg(itens.size()) + motivo + falta);
+        for (const TValorNaoDescontado& i : itens)
+            r << QStringLiteral("  %1 - %2: %3 %4 não descontados")
+                     .arg(i.Matricula, i.Nome, FormatFloat(QStringLiteral("#,##0.00"), ArredondaValor(i.Valor, 2)),
+                          oque);
+    };
+    naoDescontados(pensoes, QStringLiteral("pensão alimentícia maior"), QStringLiteral("da pensão"));
+    naoDescontados(debitos, QStringLiteral("débitos registrados maiores"), QStringLiteral("dos débitos"));
     if (naoProcessados.isEmpty()) return r;
     r << (naoProcessados.size() == 1
               ? QStringLiteral("1 empregado marcado não foi processado:")

@@ -37,19 +37,20 @@ struct TEmpregadoNaoProcessado {
     QString Motivo;
 };
 
-// A processed employee whose alimony order asked more than the payment left, and
-// what was not withheld.
-struct TPensaoNaoDescontada {
+// A processed employee whose alimony order, or whose registered debits, asked more
+// than the payment left, and what was not withheld.
+struct TValorNaoDescontado {
     QString Matricula;
     QString Nome;
     double Valor = 0;
 };
 
 // The lines a complete run writes before its closing line: how many ticked
-// employees were processed, each one whose alimony was not withheld in full, then
-// each one left out with its reason.
+// employees were processed, each one whose alimony was not withheld in full, each
+// one whose registered debits were not, then each one left out with its reason.
 QStringList ResumoExecucao(int processados, const QList<TEmpregadoNaoProcessado>& naoProcessados,
-                           const QList<TPensaoNaoDescontada>& pensoes = {});
+                           const QList<TValorNaoDescontado>& pensoes = {},
+                           const QList<TValorNaoDescontado>& debitos = {});
 
 // The colours of a list row processed by a run of the window (the legend's
 // "Processado").

@@ -116,6 +116,19 @@ void TLinhasContracheque::AdicionaTotais(double creditos, double debitos, double
     prvContador = contador;
 }
 
+void TLinhasContracheque::DefineValor(int id, double valor)
+{
+    if (!prvDados || !prvDados->Active() || !prvDados->Locate(QStringLiteral("ID"), id)) return;
+    TDataSet& d = *prvDados;
+    if (ArredondaValor(valor, 2) == 0) {
+        d.Delete();
+        return;
+    }
+    d.Edit();
+    d.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(valor);
+    d.Post();
+}
+
 std::vector<TLinhaContracheque> TLinhasContracheque::Linhas() const
 {
     std::vector<TLinhaContracheque> r;

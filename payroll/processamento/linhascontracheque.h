@@ -85,6 +85,9 @@ public:
     // Appends a line whose text and letters the builder fixes (no look-up).
     void AdicionaTexto(const QString& rubrica, const QString& descricao, double valor, double quantidade,
                        const QString& dc, const QString& tributacao);
+    // Sets the amount of line `id`; a line left at 0 is removed. Nothing happens
+    // when there is no such line.
+    void DefineValor(int id, double valor);
     // The three totals lines 8.001, 8.002 and 8.003 at their fixed numbers, with
     // QUANTIDADE 0, TRIBUTACAO "---" and DC by DCTotal.
     void AdicionaTotais(double creditos, double debitos, double liquido);

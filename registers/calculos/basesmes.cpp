@@ -217,8 +217,10 @@ int DiasEstabilidadeAcidente(const QList<TRegPeriodoAfastamento>& licencas, TDat
     }
     if (ultimoFim == 0) return 0;
     const int fim = DiaInteiro(calculo::IncrementaMes(ultimoFim, 12));
+    // The termination day itself is paid as worked: the guarantee left starts the
+    // day after it.
     const int dia = DiaInteiro(data);
-    return fim >= dia ? fim - dia + 1 : 0;
+    return fim > dia ? fim - dia : 0;
 }
 
 // ---------------------------------------------------------------- database

@@ -153,8 +153,9 @@ bool AfastamentoEmAberto(TDateTime dtFim);
 // employee (matricula) and the leave's start.
 TDateTime DataAjustadaAuxilioDoenca(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
                                     const QString& matricula);
-// Days of job stability left on the date after the work-accident leaves: the year
-// following the latest end, both ends counted; 0 without leaves. An accident leave
+// Days of job stability left after the date (from the day after it) following the
+// work-accident leaves: the year following the latest end, its last day counted; 0
+// without leaves or once the date reaches that last day. An accident leave
 // still open raises Exception naming the employee and the leave's start.
 int DiasEstabilidadeAcidente(const QList<TRegPeriodoAfastamento>& licencas, TDateTime data,
                              const QString& matricula);
@@ -199,6 +200,6 @@ void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& 
 
 // The date moved forward by the employee's sickness leaves, as "dd/mm/yyyy".
 void AjustaDataAuxilioDoenca(const QString& matricula, QString& dataAjustada, TDateTime data);
-// Job-stability days left on the date ("dd/mm/yyyy") after the employee's
-// work-accident leaves; a date that does not read raises Exception.
+// Job-stability days left after the date ("dd/mm/yyyy"), the employee's
+// work-accident leaves considered; a date that does not read raises Exception.
 int CalculaDiasEstabilidadeAcidente(const QString& matricula, const QString& data);

@@ -1,12 +1,15 @@
 #pragma once
 #include "testutil.h"
 #include "core/base/datahora.h"
+#include "core/base/datas.h"
 #include "core/dados/dataset.h"
 #include "payroll/processamento/fprocessamento.h"
 #include "payroll/processamento/listaempregados.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/janelas/uzform.h"
+#include "vacation_termination/ferias/calculoferias.h"
+#include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <QComboBox>
@@ -68,6 +71,31 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
         EXPECT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
         Marca(f);
     }
+    return ProcessaEFecha(f);
+}
+
+// `dias` days of vacation from `inicio`, of the acquisition period from `periodo`,
+// none sold, listed in the vacation window (opened on the 20th of the month before)
+// and processed; the log of the run.
+inline QString ProcessaFerias(int matricula, TDateTime periodo, TDateTime inicio, int dias)
+{
+    DefineDataAtual(PrimeiroDiaMes(inicio) - 12);
+    auto* f = TfzForm::Cria<TfProcessarFerias>();
+    f->Show();
+    Processa();
+    f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
+        d.FieldByName("DT_INI_PERIODO")->SetAsDateTime(periodo);
+        d.FieldByName("DT_FIM_PERIODO")->SetAsDateTime(ferias::CalculaFimPeriodoAquisitivo(periodo));
+        d.FieldByName("DT_INI_FERIAS")->SetAsDateTime(inicio);
+        d.FieldByName("DT_FIM_FERIAS")->SetAsDateTime(ferias::CalculaDataFimFerias(inicio, dias, 0));
+        d.FieldByName("DIAS_LEGAIS_FERIAS")->SetAsInteger(30);
+        d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(dias);
+        d.FieldByName("DIAS_ABONO")->SetAsInteger(0);
+        d.FieldByName("PAGAR_ABONO")->SetAsString(ferias::kAbonoNulo);
+        d.FieldByName("FORMATO_HTML")->SetAsString("N");
+        d.FieldByName("DOBRA_FERIAS")->SetAsString("N");
+    });
+    f->Lista().SelecionaTodos(true);
     return ProcessaEFecha(f);
 }
 

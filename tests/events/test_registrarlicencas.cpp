@@ -224,6 +224,9 @@ TEST_F(VidaEventos, LicencasConferemAsDatasComOContratoDoEmpregado)
                 EXPECT_EQ(f->DataSet()->FieldByName("DT_FIM")->AsString(), "10/01/2024") << nome;
             }
         }
+        // The next register's period of the same day would meet this one (which
+        // it names; see RegistrosNomeiamOQueOPeriodoEncontra).
+        Executa({"delete from " + tabela + " where MATRICULA = 20 and DT_INICIO = '10.01.2024'"});
         delete f;
     }
 }
@@ -279,11 +282,17 @@ TEST_F(VidaEventos, LicencaSemFimNemObservacaoSalvaEChaveRepetidaEhRecusada)
     EXPECT_EQ(f->DataSet()->State(), dsBrowse);
     delete f;
 
-    // Each kind lists and writes its own rows only.
+    // Each kind lists and writes its own rows only. The paid leave from the same
+    // day meets the unpaid one, which it names before saving.
     auto* r = Abre<TfRegistrarLicencaRemunerada>();
     EXPECT_TRUE(r->DataSet()->IsEmpty());
     Inclui(r, "20", "01032024");
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
     Clica(r->btnSalvar);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().contains("- licença não remunerada desde 01/03/2024"))
+        << Mensagens().first().toStdString();
     EXPECT_EQ(Coluna("select TIPO from LICENCA order by TIPO"), (QStringList{"16", "21"}));
     EXPECT_EQ(r->DataSet()->RecordCount(), 1);
     delete r;
@@ -483,4 +492,67 @@ TEST_F(VidaEventos, RepetirInclusaoAbreNovaLinhaComOsValoresPadrao)
     Clica(f->btnCancelar);
     EXPECT_TRUE(f->edMatricula->isReadOnly());
     delete f;
+}
+
+// A day is vacation, leave, absence or worked, never two: every leave register
+// names, before saving, the paid vacation, the other leave or the absence its
+// period meets, and saves only when the user says Yes. Employee 20 has a vacation
+// paid for 01-15/07/2025, a sickness 01-20/12/2025 and an absence on 05/11/2025.
+TEST_F(VidaEventos, RegistrosNomeiamOQueOPeriodoEncontra)
+{
+    Executa({"insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS) "
+             "values (20, 2025, 7, 1, '01.07.2025', '15.07.2025', 15)",
+             "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (20, '01.12.2025', '20.12.2025')",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, IC_REPOUSO, DT_REPOUSO, "
+             "QT_MINUTOS, QT_HORAS, IC_DSR) values (20, '05.11.2025', 'N', '', 'N', '09.11.2025', 0, 0, 'S')"});
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* encontra;   // the line naming what it meets; nullptr: nothing, saved unasked
+        int resposta;
+    };
+    const Caso casos[] = {
+        // Typed after the vacation was paid: No keeps the row being edited.
+        {"10072025", "25072025", "- férias de 01/07/2025 a 15/07/2025", plat::mrNo},
+        {"15122025", "20122025", "- auxílio-doença de 01/12/2025 a 20/12/2025", plat::mrYes},
+        {"03112025", "07112025", "- falta em 05/11/2025", plat::mrYes},
+        {"01092025", "05092025", nullptr, 0},
+    };
+    for (const auto& [nome, abre] : kRegistros) {
+        TfRegistroEvento* f = abre();
+        const QString tabela = f->Definicao().Tabela;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(nome) + " " + c.inicio);
+            SeamTeste().chamadas.clear();
+            SeamTeste().respostas.clear();
+            if (c.encontra) SeamTeste().respostas = {c.resposta};
+            const QString antes = Le("select count(*) from " + tabela);
+            Inclui(f, "20", c.inicio, c.fim);
+            Clica(f->btnSalvar);
+            if (!c.encontra) {
+                EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+            } else {
+                ASSERT_EQ(Mensagens().size(), 1);
+                EXPECT_TRUE(Mensagens().first().contains(QString::fromUtf8(c.encontra)))
+                    << Mensagens().first().toStdString();
+                EXPECT_TRUE(Mensagens().first().endsWith("Salvar assim mesmo?"));
+            }
+            const bool salva = !c.encontra || c.resposta == plat::mrYes;
+            EXPECT_EQ(Le("select count(*) from " + tabela), QString::number(antes.toInt() + (salva ? 1 : 0)));
+            EXPECT_EQ(f->DataSet()->State(), salva ? dsBrowse : dsInsert);
+            if (!salva) Clica(f->btnCancelar);
+        }
+        // Saving the row again (Alterar) does not meet itself. (Altering a maternity
+        // leave gives it the end of its days again, which meets the rest.)
+        if (tabela != "LICENCA_MATERNIDADE") {
+            SeamTeste().chamadas.clear();
+            ASSERT_TRUE(f->DataSet()->Locate("DT_INICIO", QVariant::fromValue(EncodeDate(2025, 9, 1))));
+            Clica(f->btnAlterar);
+            Clica(f->btnSalvar);
+            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+        }
+        Executa({"delete from " + tabela +
+                 " where MATRICULA = 20 and DT_INICIO in ('15.12.2025', '03.11.2025', '01.09.2025')"});
+        delete f;
+    }
 }

@@ -407,3 +407,51 @@ TEST_F(RegistroFaltas, AbreAsJustificativasDaLinhaEReleALista)
     Clica(f->btnJustificarFalta);
     EXPECT_TRUE(vistos.isEmpty());
 }
+
+// A day is vacation, leave, absence or worked, never two: an absence typed on a day
+// a paid vacation or a leave already covers is named with it before the save, and
+// kept only when the user says Yes (the salary deducts nothing for it). Employee 10
+// has a vacation paid for 03-07/07/2023 and a sickness 17-21/07/2023.
+TEST_F(RegistroFaltas, FaltaEmDiaDeFeriasOuLicencaEhNomeada)
+{
+    Executa({"insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_CONCEDIDOS) "
+             "values (10, 2023, 7, 1, '03.07.2023', '07.07.2023', 5)",
+             "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (10, '17.07.2023', '21.07.2023')"});
+    Abre();
+    struct Caso {
+        const char* data;
+        int minutos;
+        const char* pergunta;   // the question's first and second lines; nullptr: saved unasked
+        int resposta;
+        bool gravada;
+    };
+    const Caso casos[] = {
+        {"05072023", 0, "A falta em 05/07/2023 coincide com o que já está registrado para o empregado:\n"
+                        "- férias de 03/07/2023 a 07/07/2023", plat::mrNo, false},
+        {"19072023", 30, "O atraso em 19/07/2023 coincide com o que já está registrado para o empregado:\n"
+                         "- auxílio-doença de 17/07/2023 a 21/07/2023", plat::mrYes, true},
+        {"12072023", 0, nullptr, 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+        if (c.pergunta) SeamTeste().respostas = {c.resposta};
+        Inclui("10", c.data, "S", c.minutos);
+        if (c.pergunta) {
+            ASSERT_FALSE(Mensagens().isEmpty());
+            EXPECT_TRUE(Mensagens().first().startsWith(QString::fromUtf8(c.pergunta)))
+                << Mensagens().first().toStdString();
+        } else {
+            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+        }
+        const TDateTime dia = StrToDate(QString::fromLatin1(c.data).insert(4, u'/').insert(2, u'/'));
+        EXPECT_EQ(dac->ComandoSelectInt("select count(*) from FALTA where MATRICULA = 10 and DATA = " + DataSQL(dia),
+                                        "Default"),
+                  c.gravada ? 1 : 0);
+        if (!c.gravada) {
+            EXPECT_EQ(f->DataSet()->State(), dsInsert);
+            Clica(f->btnCancelar);
+        }
+    }
+}

@@ -1,4 +1,6 @@
 #include "bancoponto.h"
+#include "vidalaboral.h"
+#include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
 #include "registers/janelas/editbotao.h"
@@ -417,4 +419,90 @@ TEST_F(JanelaRegistroHoras, AdicionalNoturnoPropostoSoNosDiasDevidos)
         EXPECT_DOUBLE_EQ(an->DataSet()->FieldByName("QT_HORAS")->AsFloat(), horas);
         Clica(an->btnCancelar);
     }
+}
+
+// The month is typed after the year, as the tab order goes: the Sundays and
+// holidays shown, the reflex and the row saved are the month's, counted as the time
+// card counts them. 12/10/2025 falls on a Sunday: October has 4 Sundays, no other
+// holiday and 27 working days. Opened in December (the proposed month, with 25/12)
+// the window used to show December's 4/1/26 and a reflex of 20,78 x 5 / 26 = 4,00
+// for October. 1.518,00 for 44 hours (6,90 an hour), 13,18 night hours: 15,06
+// reduced hours, 20,78 at 20 %, reflex 20,78 x 4 / 27 = 3,08.
+class AdicionalNoturnoVidaLaboral : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        InicializaPastas();
+        DefineRzPreferences();
+        DefineUxPreferences();
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                 "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DIA_REPOUSO_REMUNERADO) values (70, 'Olga', 1, 1, "
+                 "'01.01.2025', '01.01.2025', 1518, 44, 'A', 'Domingo')",
+                 "insert into ALTERACAO_SALARIAL values (70, '01.01.2025', 2025, 1, 1518)",
+                 "insert into JORNADA (MATRICULA, DIA_SEMANA) values (70, 'Domingo')",
+                 "insert into JORNADA (MATRICULA, DIA_SEMANA) values (70, 'Sábado')"});
+        QStringList dias;
+        for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+            dias << QStringLiteral("insert into JORNADA values (70, '%1', '08:00', '12:00', '13:00', '17:00')")
+                        .arg(QString::fromUtf8(dia));
+        Executa(dias);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        an.reset();
+        TfzForm::DefineAreaMdi(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::unique_ptr<TfRegistrarAdicionalNoturno> an;
+};
+
+TEST_F(AdicionalNoturnoVidaLaboral, MesDigitadoDepoisDoAnoContaOsSeusFeriados)
+{
+    TCartaoPontoNormal cartao(*dac);
+    ASSERT_EQ(cartao.VerificaEmpregado("70").Situacao, TCartaoPontoNormal::TSituacaoEmpregado::Aceito);
+    cartao.ApuraDiasMes(10, 2025);
+    const QString doCartao = QStringLiteral("%1/%2/%3").arg(cartao.prvQtDomingos).arg(cartao.prvQtFeriados).arg(
+        cartao.prvQtDiasUteis);
+    ASSERT_EQ(doCartao, "4/0/27");
+
+    DefineDataAtual(EncodeDate(2025, 12, 15));
+    an.reset(TfzForm::Cria<TfRegistrarAdicionalNoturno>());
+    an->Show();
+    QCoreApplication::processEvents();
+    Clica(an->btnIncluir);
+    Digita(an->edMatricula, "70");
+    Sai(an->edMatricula);
+    Sai(an->edAno);
+    Digita(an->edMes, "10");
+    Sai(an->edMes);
+    Digita(an->edQtHoras, "13,18");
+    Sai(an->edQtHoras);
+    EXPECT_EQ(an->edQtDomingosMes->text() + "/" + an->edQtFeriadosMes->text() + "/" + an->edQtDiasUteisMes->text(),
+              doCartao);
+    EXPECT_EQ(an->edVrAdicional->text() + ";" + an->edVrReflexoDSR->text(), "20,78;3,08");
+
+    // Changing the month after the hours reads the new month and values it again:
+    // November 2025 has 5 Sundays and 2 holidays on other days (15/11 a Saturday,
+    // 20/11 a Thursday), 23 working days: 20,78 x 7 / 23 = 6,32.
+    Digita(an->edMes, "11");
+    Sai(an->edMes);
+    EXPECT_EQ(an->edQtDomingosMes->text() + "/" + an->edQtFeriadosMes->text() + "/" + an->edQtDiasUteisMes->text(),
+              "5/2/23");
+    EXPECT_EQ(an->edVrReflexoDSR->text(), "6,32");
+    Digita(an->edMes, "10");
+    Sai(an->edMes);
+    Clica(an->btnSalvar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(dac->ComandoSelect("select QT_DOMINGOS_MES || '/' || QT_FERIADOS_MES || '/' || QT_DIAS_UTEIS_MES || "
+                                 "';' || cast(VR_ADICIONAL as numeric(18,2)) || ';' || "
+                                 "cast(VR_REFLEXO_DSR as numeric(18,2)) from ADICIONAL_NOTURNO where MATRICULA = 70 "
+                                 "and ANO = 2025 and MES = 10",
+                                 "Default")
+                  .trimmed(),
+              "4/0/27;20.78;3.08");
 }

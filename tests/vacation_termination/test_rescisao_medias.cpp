@@ -662,13 +662,14 @@ TEST_F(RescisaoMedias, QuebraDeEstabilidade)
         int dias;
         double valor;
     } casos[] = {
-        // The accident's: 15/05/2024 to 10/05/2025, 17 days of May 2024 (822,58),
-        // June to April whole (16.500,00), 10 days of May 2025 (483,87); not 361
-        // thirtieths (18.050,00). By the commercial month 850,00 and 500,00.
-        {20, kEmpregador, kMotivo02, false, 361, 17806.45},
-        {20, kEmpregador, kMotivo02, true, 361, 17850.00},
-        // 15/05 to 30/06/2024, both counted: 17 days of May and June whole.
-        {23, kEmpregador, kMotivo02, false, 47, 2322.58},
+        // The accident's, from the day after the termination: 16/05/2024 to
+        // 10/05/2025, 16 days of May 2024 (774,19), June to April whole
+        // (16.500,00), 10 days of May 2025 (483,87); not 360 thirtieths
+        // (18.000,00). By the commercial month 800,00 and 500,00.
+        {20, kEmpregador, kMotivo02, false, 360, 17758.06},
+        {20, kEmpregador, kMotivo02, true, 360, 17800.00},
+        // 16/05 to 30/06/2024: 16 days of May and June whole.
+        {23, kEmpregador, kMotivo02, false, 46, 2274.19},
         {20, kEmpregado, kMotivo07, false, 0, 0},             // the employee's own request
         {23, kEmpregador, kMotivo01, false, 0, 0},            // just cause
     };

@@ -109,6 +109,11 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget* parent) : TfRe
 
     prvChaves = {edAno, edMes};
     connect(edAno, &TbsEdit::OnExit, this, [this] { edAnoExit(); });
+    // The month comes after the year in the tab order: leaving it reads its own
+    // Sundays and holidays, so the values shown are those the save keeps.
+    connect(edMes, &TbsEdit::OnExit, this, [this] {
+        if (edAnoExit()) edQtHorasExit();
+    });
     connect(edQtHoras, &TbsEdit::OnExit, this, [this] { edQtHorasExit(); });
     connect(chkNaoCalcularDSR, &QCheckBox::clicked, this, [this] { edQtHorasExit(); });
 }

@@ -4,6 +4,7 @@
 #include "timekeeping/faltas/faltasbanco.h"
 #include "timekeeping/janelas/ujustificarfalta.h"
 #include "timekeeping/janelas/ujustificarrepouso.h"
+#include "registers/dados/afastamentos_banco.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/janelas/listacadastro.h"
@@ -353,6 +354,19 @@ void TfRegistrarFalta::GravaComPerdaRepouso(TDataSet::Evento& evento, const QStr
                       {DateToStr(repouso)});
 }
 
+bool TfRegistrarFalta::ConfirmaSobreposicao(const QString& matricula, TDateTime data)
+{
+    const std::vector<TAfastamentoRegistrado> encontrados = AfastamentosRegistrados(*fdm, matricula, data, data);
+    if (encontrados.empty()) return true;
+    const QString entrada = Campo("QT_MINUTOS")->AsFloat() != 0 ? QStringLiteral("O atraso em %1")
+                                                                 : QStringLiteral("A falta em %1");
+    if (Confirma(PerguntaSobreposicao(entrada.arg(DateToStr(data)), encontrados, QStringLiteral("Salvar assim mesmo?")),
+                 QStringLiteral("No")))
+        return true;
+    edData->setFocus();
+    return false;
+}
+
 // ---------------------------------------------------------------- editing cycle
 
 void TfRegistrarFalta::btnIncluirClick()
@@ -426,6 +440,7 @@ void TfRegistrarFalta::btnSalvarClick()
         edData->setFocus();
         return;
     }
+    if (!ConfirmaSobreposicao(matricula, data)) return;
     // A row altered after the employee's rest weekday changed leaves its old rest day.
     const TField* antigo = Campo("DT_REPOUSO");
     const TDateTime repousoAnterior =

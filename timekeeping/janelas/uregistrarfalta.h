@@ -73,6 +73,10 @@ protected:
 private:
     TField* Campo(const char* nome) const;
     bool VerificaMatricula();
+    // A day is vacation, leave, absence or worked, never two: an absence on a day a
+    // vacation or leave already covers is named with it, and saved only when the
+    // user says so (the salary deducts nothing for it).
+    bool ConfirmaSobreposicao(const QString& matricula, TDateTime data);
     void TravaChaves();
     // A rest day whose rest-loss row is brought in line with the absence written.
     struct TAcertoRepouso {

@@ -1,6 +1,7 @@
 #include "vacation_termination/ferias/processarferias.h"
 #include "shell/controles/bsspinedit.h"
 #include "core/base/datas.h"
+#include "core/base/dialogos.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
 #include "core/dac/udac.h"
@@ -10,6 +11,7 @@
 #include "payroll/processamento/listaempregados.h"
 #include "platform/excecao.h"
 #include "platform/seam.h"
+#include "registers/dados/afastamentos_banco.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/pesquisas/pesquisarempregado.h"
@@ -671,6 +673,7 @@ void TfProcessarFerias::btnIncluirListaClick()
         return;
     }
     if (RecusaSalarioProcessado()) return;
+    if (!ConfirmaSobreposicaoFerias(chave)) return;
 
     c.prvPagarAbono = ferias::ModoAbono(chkAbonoPecuniario->isChecked(), PreferenciaObservarEsocial(),
                                         c.prvDtIniFerias, rbSalarioFerias->isChecked(), rbSalarioBase->isChecked());
@@ -705,6 +708,23 @@ bool TfProcessarFerias::RecusaSalarioProcessado()
     Mensagem(RecusaFeriasDepoisDoSalario(meses));
     edDtIniFerias->setFocus();
     return true;
+}
+
+bool TfProcessarFerias::ConfirmaSobreposicaoFerias(const QString& chave)
+{
+    const TCalculoFerias& c = Ferias();
+    // Another vacation was refused above: only leaves and absences are left to meet.
+    std::vector<TAfastamentoRegistrado> encontrados;
+    for (const TAfastamentoRegistrado& a : AfastamentosRegistrados(*fdm, chave, c.prvDtIniFerias, c.prvDtFimFerias, true))
+        if (a.Tipo != TAfastamentoRegistrado::TTipo::Ferias) encontrados.push_back(a);
+    if (encontrados.empty()) return true;
+    if (Confirma(PerguntaSobreposicao(QStringLiteral("O período de férias de %1 a %2")
+                                          .arg(DateToStr(c.prvDtIniFerias), DateToStr(c.prvDtFimFerias)),
+                                      encontrados, QStringLiteral("Incluir na lista assim mesmo?")),
+                 QStringLiteral("No")))
+        return true;
+    edDtIniFerias->setFocus();
+    return false;
 }
 
 void TfProcessarFerias::DesmarcaItemLista()

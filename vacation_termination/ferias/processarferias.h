@@ -128,4 +128,8 @@ private:
     // A salary of the vacation's months already processed (it left the vacation
     // out, so the month would pay its days twice): said, and true.
     bool RecusaSalarioProcessado();
+    // A day is vacation, leave, absence or worked, never two: vacation days that
+    // meet a leave or an absence already registered are named with them, and the
+    // vacation is listed only when the user says so.
+    bool ConfirmaSobreposicaoFerias(const QString& chave);
 };

@@ -6,6 +6,7 @@
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
 #include "registers/calculos/basesmes.h"
+#include "registers/dados/afastamentos_banco.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "core/dados/fbcliente.h"
 #include <algorithm>
@@ -476,13 +477,25 @@ void TCalculoRescisao::CalculaSaldoSalario()
     const int maternidade = fdm.VerificaLicencaMaternidade(prvMatricula, primeiro, rescisao, kPadrao, n);
     const int doenca = fdm.VerificaAuxilioDoenca(prvMatricula, primeiro, rescisao, kPadrao, n);
     const int acidente = fdm.VerificaAcidenteTrabalho(prvMatricula, primeiro, rescisao, kPadrao, n);
-    prvQtDiasMesRescisao =
-        rescisao::DiasSaldoSalario(trabalhados, maternidade + doenca + acidente, prvQtDiasFerias, mesComercial);
+    // A day is vacation, leave or worked, never two: the days these counts share
+    // come off the balance once, and no absence on a day off work is deducted.
+    const std::vector<TAfastamentoRegistrado> afastamentos =
+        AfastamentosRegistrados(fdm, prvMatricula, primeiro, ultimo);
+    std::vector<calculo::TPeriodo> contados;
+    for (const TAfastamentoRegistrado& a : afastamentos)
+        if (a.ForaDoSalario() && !a.SemFim &&
+            !(a.Tipo == TAfastamentoRegistrado::TTipo::Licenca && a.TipoLicenca == u"21"))
+            contados.push_back({a.Inicio, a.Fim});
+    const int sobrepostos = calculo::DiasSobrepostos(contados, primeiro, rescisao);
+    prvQtDiasMesRescisao = rescisao::DiasSaldoSalario(trabalhados, maternidade + doenca + acidente - sobrepostos,
+                                                      prvQtDiasFerias, mesComercial);
 
-    const int faltas = fdm.VerificaDiasFaltas(prvMatricula, primeiro, ultimo, kPadrao);
-    if (faltas > 0) prvVrFaltas = Arredonda(base / g * faltas);
-    prvVrAtrasos = Arredonda(fdm.VerificaHorasAtraso(prvMatricula, primeiro, ultimo, kPadrao) *
-                             fdm.CalculaSalarioHora(prvMatricula, DateToStr(rescisao), kPadrao));
+    const calculo::TFaltasDescontadas faltas =
+        calculo::FaltasDescontaveis(FaltasRegistradas(fdm, prvMatricula, primeiro - 7, ultimo),
+                                    PeriodosAfastamento(afastamentos, false), primeiro, ultimo);
+    if (faltas.Dias + faltas.Repousos > 0) prvVrFaltas = Arredonda(base / g * (faltas.Dias + faltas.Repousos));
+    prvVrAtrasos =
+        Arredonda(faltas.Horas * fdm.CalculaSalarioHora(prvMatricula, DateToStr(rescisao), kPadrao));
 
     prvVrSalarioMesRescisao = Arredonda(base / g * prvQtDiasMesRescisao);
 

@@ -212,18 +212,21 @@ void TCalculoRescisao::CalculaQuebraEstabilidade()
 
     const TDateTime rescisao = DataRescisao();
     const QString data = DateToStr(rescisao);
+    // Every guarantee left runs from the day after the termination: the balance of
+    // salary already pays the termination day.
     int dias = CalculaDiasEstabilidadeAcidente(prvMatricula, data);
     if (dias == 0) {
         // The pregnancy stability counts only without an accident one.
         const TDateTime fim = DataLida(fdm.RecuperaDtFimEstabilidadeGestante(prvMatricula, data, kPadrao));
-        if (fim != 0 && DiaInteiro(fim) >= DiaInteiro(rescisao)) dias = DiaInteiro(fim) - DiaInteiro(rescisao) + 1;
+        if (fim != 0 && DiaInteiro(fim) > DiaInteiro(rescisao)) dias = DiaInteiro(fim) - DiaInteiro(rescisao);
     }
     prvDiasQuebraEstabilidade = dias;
     // What the months of the stability left would have paid: a whole month its
     // salary, not 31 or 28 thirtieths of it.
     if (dias > 0)
-        prvVrQuebraEstabilidade = Arredonda(calculo::ValorMesAMes(
-            prvSalarioBaseRescisao, rescisao, DiaInteiro(rescisao) + dias - 1, prvIcMesComercial == u"S"));
+        prvVrQuebraEstabilidade = Arredonda(calculo::ValorMesAMes(prvSalarioBaseRescisao, DiaInteiro(rescisao) + 1,
+                                                                  DiaInteiro(rescisao) + dias,
+                                                                  prvIcMesComercial == u"S"));
 }
 
 TIndenizacaoCovid CalculaGarantiaCovid(const TRegSuspensaoContrato& suspensao, const TRegReducaoSalarial& reducao,
@@ -494,10 +497,9 @@ void TCalculoRescisao::CalculaSalarioFamiliaRescisao()
         prvQtCotasSF = InteiroLido(fdm.RecuperaEmpregado(prvMatricula, QStringLiteral("DEPENDENTES_SF"), kPadrao));
 
     const double cota = fdm.RecuperaSalarioFamilia(prvBaseCalculoSF, ano, mes, kPadrao);
-    const int dias = prvQtDiasMesRescisao + prvQtDiasFerias;
-    const double valor = PreferenciaDivisor30SF() == u"S" ? cota / 30 * dias * prvQtCotasSF
-                                                          : dias * cota / DiasDoMes(rescisao) * prvQtCotasSF;
-    prvVrSalarioFamilia = Arredonda(valor);
+    const int divisor = PreferenciaDivisor30SF() == u"S" ? 30 : DiasDoMes(rescisao);
+    prvVrSalarioFamilia = Arredonda(
+        calculo::SalarioFamiliaProporcional(cota, prvQtCotasSF, prvQtDiasMesRescisao + prvQtDiasFerias, divisor));
 }
 
 void TCalculoRescisao::CalculaPensaoSalario()

@@ -131,6 +131,90 @@ TEST(AvosDecimo, AfastamentosESuspensao)
     EXPECT_EQ(AvosDecimo(c, D(1, 1, 2020), D(31, 12, 2020), false).QtAvos, 12);
 }
 
+// A day is vacation, leave, absence or worked, never two.
+TEST(DiasCobertos, CadaDiaUmaVez)
+{
+    struct Caso {
+        std::vector<TPeriodo> spans;
+        int cobertos, sobrepostos;
+    };
+    const Caso casos[] = {
+        // July 2025: vacation 01-15 and sickness 10-25 cover 01-25.
+        {{P(D(1, 7, 2025), D(15, 7, 2025)), P(D(10, 7, 2025), D(25, 7, 2025))}, 25, 6},
+        // One inside another, the same period twice, one cut at the month.
+        {{P(D(1, 7, 2025), D(20, 7, 2025)), P(D(15, 7, 2025), D(20, 7, 2025))}, 20, 6},
+        {{P(D(5, 7, 2025), D(6, 7, 2025)), P(D(5, 7, 2025), D(6, 7, 2025))}, 2, 2},
+        {{P(D(20, 6, 2025), D(3, 7, 2025)), P(D(3, 7, 2025), D(9, 8, 2025))}, 31, 1},
+        // Apart, or touching end to start: nothing shared.
+        {{P(D(1, 7, 2025), D(4, 7, 2025)), P(D(5, 7, 2025), D(6, 7, 2025))}, 6, 0},
+        {{}, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(DiasCobertos(c.spans, D(1, 7, 2025), D(31, 7, 2025)), c.cobertos);
+        EXPECT_EQ(DiasSobrepostos(c.spans, D(1, 7, 2025), D(31, 7, 2025)), c.sobrepostos);
+    }
+}
+
+// No absence on a day a leave or vacation covers is deducted, nor the rest day
+// only such absences cost. December 2025, sickness 01-20/12.
+TEST(FaltasDescontaveis, ForaDosAfastamentos)
+{
+    const std::vector<TPeriodo> licenca = {P(D(1, 12, 2025), D(20, 12, 2025))};
+    const auto falta = [](TDateTime dia, TDateTime repouso) {
+        TFaltaDia f;
+        f.Data = dia;
+        f.DiaInteiro = true;
+        f.DtRepouso = repouso;
+        f.CustaRepouso = true;
+        return f;
+    };
+    const auto perda = [](TDateTime dia) {
+        TFaltaDia f;
+        f.Data = dia;
+        f.PerdaRepouso = true;
+        f.DtRepouso = dia;
+        return f;
+    };
+    TFaltaDia atraso;
+    atraso.Data = D(10, 12, 2025);
+    atraso.Horas = 1.5;
+    TFaltaDia justificada = falta(D(26, 12, 2025), D(28, 12, 2025));
+    justificada.Justificada = true;
+    // 05/12 inside (its rest of 07/12 inside too); 19/12 inside, its rest of 21/12
+    // after the leave; 23/12 outside with its rest of 28/12, which a justified
+    // absence also costs.
+    const std::vector<TFaltaDia> faltas = {falta(D(5, 12, 2025), D(7, 12, 2025)), perda(D(7, 12, 2025)),
+                                           atraso,
+                                           falta(D(19, 12, 2025), D(21, 12, 2025)), perda(D(21, 12, 2025)),
+                                           falta(D(23, 12, 2025), D(28, 12, 2025)), justificada,
+                                           perda(D(28, 12, 2025))};
+    const TFaltasDescontadas r = FaltasDescontaveis(faltas, licenca, D(1, 12, 2025), D(31, 12, 2025));
+    EXPECT_EQ(r.Dias, 1);
+    EXPECT_EQ(r.Repousos, 1);
+    EXPECT_DOUBLE_EQ(r.Horas, 0);
+    // Without the leave each counts as registered.
+    const TFaltasDescontadas todas = FaltasDescontaveis(faltas, {}, D(1, 12, 2025), D(31, 12, 2025));
+    EXPECT_EQ(todas.Dias, 3);
+    EXPECT_EQ(todas.Repousos, 3);
+    EXPECT_DOUBLE_EQ(todas.Horas, 1.5);
+    // A rest loss whose absence is not on record stays, unless its own day is covered.
+    EXPECT_EQ(FaltasDescontaveis({perda(D(21, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 1);
+    EXPECT_EQ(FaltasDescontaveis({perda(D(14, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 0);
+}
+
+// A day two leaves (or a leave and an absence) cover is lost once: sickness 01-10/04
+// and an unpaid leave 05-14/04 lose 14 days, leaving April its avo.
+TEST(AvosDecimo, DiaCobertoPorDoisAfastamentosPerdeUmaVez)
+{
+    TAfastamentos a;
+    a.AuxilioDoenca = {P(D(1, 4, 2024), D(10, 4, 2024))};
+    a.LicencaNaoRemunerada = {P(D(5, 4, 2024), D(14, 4, 2024))};
+    a.Faltas = {D(8, 4, 2024)};
+    EXPECT_EQ(AvosDecimo(a, D(1, 4, 2024), D(30, 4, 2024), false).QtAvos, 1);
+    a.Faltas = {D(20, 4, 2024), D(21, 4, 2024)};
+    EXPECT_EQ(AvosDecimo(a, D(1, 4, 2024), D(30, 4, 2024), false).QtAvos, 0);
+}
+
 TEST(AvosFerias, PorMesDoPeriodo)
 {
     const TDateTime ini = D(15, 3, 2023), fim = D(14, 3, 2024);

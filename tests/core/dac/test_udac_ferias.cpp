@@ -109,6 +109,21 @@ TEST_F(FeriasEAvos, SeisMesesDeAuxilioDoencaTiramAsFerias)
     EXPECT_EQ(r.Saldo_Ferias, 0);
 }
 
+// An absence registered on a day of a leave is no absence: 01-03/03/2023 absent,
+// sick from 02/03, and absent on 02/06 inside an unpaid leave of 01-03/06 leave one
+// absence and the leave's 3 days, 30 days of vacation (4 absences and 3 days gave 24).
+TEST_F(FeriasEAvos, FaltaEmDiaDeLicencaNaoConta)
+{
+    const TDateTime ini = D("01/02/2023"), fim = D("31/01/2024"), ferias = D("01/03/2024");
+    Executa({Faltas(10, 3, 3, 2023), Doenca(10, "02.03.2023", "05.03.2023"), Falta(10, "02.06.2023"),
+             Licenca(10, "21", "01.06.2023", "'03.06.2023'")});
+    const TRegCalculoFerias r = dac->CalculaRegDiasFerias("10", ini, fim, ferias);
+    EXPECT_EQ(r.Qt_Faltas_Periodo, 1);
+    EXPECT_EQ(r.Qt_Dias_Licenca_Nao_Remunerada, 3);
+    EXPECT_EQ(r.Qt_Dias_Ferias, 30);
+    EXPECT_EQ(dac->CalculaRegAvosDecimo("10", ini, fim, false).QtDiasFaltas, 1);
+}
+
 TEST_F(FeriasEAvos, FaltasLicencasESaldo)
 {
     const TDateTime ini = D("01/02/2023"), fim = D("31/01/2024"), ferias = D("01/03/2024");

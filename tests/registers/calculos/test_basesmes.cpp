@@ -237,8 +237,10 @@ TEST(EstabilidadeAcidente, DiasRestantesDoAnoSeguinteAoFimDaLicenca)
         TDateTime data;
         int dias;
     };
-    const Caso casos[] = {{D(10, 5, 2025), 1}, {D(11, 5, 2025), 0}, {D(1, 5, 2025), 10},
-                          {D(11, 5, 2024), 365}};
+    // The guarantee runs to 10/05/2025 from the day after the date: ending on its
+    // last day leaves nothing.
+    const Caso casos[] = {{D(10, 5, 2025), 0}, {D(9, 5, 2025), 1}, {D(11, 5, 2025), 0}, {D(1, 5, 2025), 9},
+                          {D(11, 5, 2024), 364}};
     for (const auto& c : casos)
         EXPECT_EQ(DiasEstabilidadeAcidente(licencas, c.data, "7"), c.dias) << DateToStr(c.data).toStdString();
     EXPECT_EQ(DiasEstabilidadeAcidente({}, D(10, 5, 2025), "7"), 0);

@@ -167,9 +167,10 @@ TEST(BasesMesBanco, DiasDeEstabilidadeAposAcidente)
             "values (8, '01', '01.04.2024', '31.12.9999', 'Acidente em curso')",
         },
         {7, 8, 9});
-    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "10/05/2025"), 1);
-    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "11/05/2025"), 0);
-    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "10/04/2025"), 31);
+    // From the day after the date to 10/05/2025.
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "09/05/2025"), 1);
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "10/05/2025"), 0);
+    EXPECT_EQ(CalculaDiasEstabilidadeAcidente("7", "10/04/2025"), 30);
     EXPECT_EQ(CalculaDiasEstabilidadeAcidente("9", "10/05/2025"), 0);
     EXPECT_THROW(CalculaDiasEstabilidadeAcidente("8", "10/05/2025"), Exception);
     EXPECT_THROW(CalculaDiasEstabilidadeAcidente("7", "31/02/2025"), Exception);

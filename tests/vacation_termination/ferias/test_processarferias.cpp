@@ -506,6 +506,43 @@ TEST_F(ProcessarFerias, IncluirNaLista)
     delete f;
 }
 
+// A day is vacation, leave, absence or worked, never two: vacation days that meet
+// a leave or an absence already registered are named before the vacation is listed,
+// and listed only when the user says Yes. Vera (42) had a sickness 10-25/04/2024
+// and an absence on 02/05/2024; her vacation of 30 days from 08/04/2024 runs to
+// 07/05/2024.
+TEST_F(ProcessarFerias, FeriasNomeiamLicencaOuFaltaQueEncontram)
+{
+    Executa({"insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (42, '10.04.2024', '25.04.2024')",
+             "insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, IC_REPOUSO, DT_REPOUSO, "
+             "QT_MINUTOS, QT_HORAS, IC_DSR) values (42, '02.05.2024', 'N', '', 'N', '05.05.2024', 0, 0, 'S')"});
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    const QString pergunta =
+        "O período de férias de 08/04/2024 a 07/05/2024 coincide com o que já está registrado para o empregado:\n"
+        "- auxílio-doença de 10/04/2024 a 25/04/2024\n"
+        "- falta em 02/05/2024\n";
+    for (int resposta : {plat::mrNo, plat::mrYes}) {
+        SCOPED_TRACE(resposta);
+        SeamTeste().respostas = {resposta};
+        Entra(f, 42, "", "08/04/2024", 30);
+        f->btnIncluirListaClick();
+        const QStringList m = Mensagens();
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_TRUE(m.first().startsWith(pergunta)) << m.first().toStdString();
+        EXPECT_TRUE(m.first().endsWith("Incluir na lista assim mesmo?"));
+        EXPECT_EQ(Linhas(f), resposta == plat::mrYes ? QStringList{"42 Vera 08/04/2024 07/05/2024 30 0 NUL N "}
+                                                     : QStringList{});
+    }
+    // Clear of both: listed unasked.
+    SeamTeste().respostas.clear();
+    Entra(f, 42, "", "06/05/2024", 30);
+    f->btnIncluirListaClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), QStringList{"42 Vera 06/05/2024 04/06/2024 30 0 NUL N "});
+    delete f;
+}
+
 // 1.500,00 for 30 days of July 2024 (the calculation's figures): the three lines
 // and the totals.
 TEST_F(ProcessarFerias, VisaoPreviaDeTrintaDiasNoMes)

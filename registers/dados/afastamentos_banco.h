@@ -1,0 +1,51 @@
+#pragma once
+#include "core/base/datahora.h"
+#include "core/calculo/calculoferias.h"
+#include <QString>
+#include <vector>
+
+class TfDAC;
+
+// What already keeps an employee away from work, as the registers hold it: the
+// vacations processed (FERIAS_X), the leaves (AUXILIO_DOENCA, LICENCA_MATERNIDADE,
+// LICENCA) and the absences. A day is vacation, leave, absence or worked, never
+// two: the salary counts each day once, and the registers name what a new entry
+// meets.
+struct TAfastamentoRegistrado {
+    enum class TTipo { Ferias, AuxilioDoenca, LicencaMaternidade, Licenca, Falta, Atraso };
+    TTipo Tipo = TTipo::Ferias;
+    QString TipoLicenca;   // of a LICENCA row: "01" work accident, "16" paid, "21" unpaid
+    TDateTime Inicio = 0;
+    TDateTime Fim = 0;     // an open leave runs to a far future day
+    // Stored without an end (a LICENCA row may be): the month's counts leave it out.
+    bool SemFim = false;
+
+    // The salary does not pay its days: vacation (paid apart), sickness,
+    // maternity, work accident and unpaid leave.
+    bool ForaDoSalario() const;
+    // Its place in a register, to the user: "férias de 01/07/2025 a 15/07/2025",
+    // "falta em 05/12/2025".
+    QString Descricao() const;
+    // Whether it is the row a register is saving again (same kind and start).
+    bool Mesmo(TTipo tipo, const QString& tipoLicenca, TDateTime inicio) const;
+};
+
+// The employee's vacations and leaves that reach a day from inicio to fim and, with
+// `faltas`, the absences and lateness registered in those days; in start order.
+// Vacations without dates (old imported rows) are not listed.
+std::vector<TAfastamentoRegistrado> AfastamentosRegistrados(TfDAC& dac, const QString& matricula,
+                                                            TDateTime inicio, TDateTime fim, bool faltas = false);
+// Their periods, as the month's counts read them (none stored without an end); with
+// `soForaDoSalario` only those the salary does not pay.
+std::vector<calculo::TPeriodo> PeriodosAfastamento(const std::vector<TAfastamentoRegistrado>& afastamentos,
+                                                   bool soForaDoSalario);
+// The absence register's rows from inicio to fim, as the month's deductions read
+// them.
+std::vector<calculo::TFaltaDia> FaltasRegistradas(TfDAC& dac, const QString& matricula, TDateTime inicio,
+                                                  TDateTime fim);
+
+// The question a register asks before keeping an entry that meets what is already
+// registered: `entrada` says what is being saved ("O auxílio-doença de ... a ..."),
+// `acao` what Yes does ("Salvar assim mesmo?").
+QString PerguntaSobreposicao(const QString& entrada, const std::vector<TAfastamentoRegistrado>& encontrados,
+                             const QString& acao);
