@@ -1199,6 +1199,22 @@ QString RegistroMantido(const CorrecaoDaSecao& c)
 // The log's lines about single lines of the file ("Linha ...").
 QStringList LinhasCitadas(const QStringList& log) { return log.filter(QRegularExpression("^Linha \\d+:")); }
 
+// Each section's row holds the value `valor` of its case, and the log names the
+// lines `citada` gives for the cases, in any order, and no other.
+void ConfereSecoes(const QStringList& log, const char* CorrecaoDaSecao::*valor,
+                   QString (*citada)(const CorrecaoDaSecao&))
+{
+    QStringList esperadas;
+    for (const CorrecaoDaSecao& c : kCorrecoes) {
+        EXPECT_EQ(Valor(c.valor), c.*valor) << c.secao;
+        esperadas << citada(c);
+    }
+    QStringList citadas = LinhasCitadas(log);
+    citadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(citadas, esperadas);
+}
+
 } // namespace
 
 void ImportarEmpregadoLarivesco::CorrigeComoOUsuario()
@@ -1232,15 +1248,7 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaEmCadaSecao)
     GravaExportacaoComLinhas(mudadas);
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
-    QStringList esperadas;
-    for (const CorrecaoDaSecao& c : kCorrecoes) {
-        EXPECT_EQ(Valor(c.valor), c.novo) << c.secao;
-        esperadas << LinhaMudada(c);
-    }
-    QStringList citadas = LinhasCitadas(Log());
-    citadas.sort();
-    esperadas.sort();
-    EXPECT_EQ(citadas, esperadas);
+    ConfereSecoes(Log(), &CorrecaoDaSecao::novo, LinhaMudada);
     // Nothing doubled by the lines written again.
     EXPECT_EQ(Valor("select (select count(*) from VALE_TRANSPORTE) || ';' || (select count(*) from MOVIMENTO) || ';' "
                     "|| (select count(*) from ANALITICO) || ';' || (select count(*) from FALTA) from RDB$DATABASE"),
@@ -1266,15 +1274,7 @@ TEST_F(ImportarEmpregadoLarivesco, LinhaGuardadaSemConteudoDeixaORegistroDoUsuar
     SQL("update LINHA_IMPORTACAO set CONTEUDO = null, ID_MOVIMENTO = null");
 
     ImportaExportacaoCompleta();
-    QStringList esperadas;
-    for (const CorrecaoDaSecao& c : kCorrecoes) {
-        EXPECT_EQ(Valor(c.valor), c.doUsuario) << c.secao;
-        esperadas << RegistroMantido(c);
-    }
-    QStringList citadas = LinhasCitadas(Log());
-    citadas.sort();
-    esperadas.sort();
-    EXPECT_EQ(citadas, esperadas);
+    ConfereSecoes(Log(), &CorrecaoDaSecao::doUsuario, RegistroMantido);
     // Every line recorded with what it held, vouchers and movements with their rows;
     // nothing doubled.
     EXPECT_EQ(Valor("select count(*) from LINHA_IMPORTACAO where CONTEUDO is null and TABELA not in "
