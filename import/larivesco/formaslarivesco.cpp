@@ -25,13 +25,24 @@ bool LeNumero(const QString& texto, double& valor)
     }
     qsizetype separador = -1;
     bool digito = false;
+    QList<qsizetype> separadores;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
         if (c >= u'0' && c <= u'9') digito = true;
-        else if (c == u',' || c == u'.') separador = i;
+        else if (c == u',' || c == u'.') separadores << (separador = i);
         else return false;
     }
     if (!digito) return false;
+    // More than one separator is a number only as thousands marks of one kind, in
+    // groups of three digits, before a decimal separator of the other ("1.234,56");
+    // "1.2.3" or "1.234.567" say no number for sure.
+    if (separadores.size() > 1) {
+        const QChar milhar = t[separadores.first()];
+        if (milhar == t[separador] || separadores.first() == 0) return false;
+        for (qsizetype k = 0; k + 1 < separadores.size(); ++k)
+            if (t[separadores[k]] != milhar || separadores[k + 1] - separadores[k] != 4) return false;
+        if (separadores.first() > 3) return false;
+    }
     std::string numero;
     numero.reserve(size_t(t.size()) + 2);
     for (qsizetype i = 0; i < t.size(); ++i) {
@@ -163,9 +174,16 @@ qint64 TLinhaLarivesco::ComoEsta(int n, const QString& padrao) const
     return v;
 }
 
-qint64 TLinhaLarivesco::Contagem(int n, const QString& significado, const QString& padrao) const
+qint64 TLinhaLarivesco::Contagem(int n, const QString& significado, const QString& padrao, qint64 maximo) const
 {
-    return NaoNegativo(n, ComoEsta(n, padrao), significado);
+    const qint64 v = NaoNegativo(n, ComoEsta(n, padrao), significado);
+    if (maximo > 0 && v > maximo) RecusaAcima(n, double(maximo), significado);
+    return v;
+}
+
+double TLinhaLarivesco::Percentual(int n, const QString& significado) const
+{
+    return EntreZeroE(n, Valor(n, significado), double(larivesco::limite::Percentual), significado);
 }
 
 qint64 TLinhaLarivesco::NaFaixa(int n, const QString& padrao, qint64 minimo, qint64 maximo,
@@ -195,6 +213,60 @@ qint64 TLinhaLarivesco::Mes(int n, const QString& padrao) const
 
 qint64 TLinhaLarivesco::Dia(int n) const { return NaFaixa(n, {}, 1, 31, QStringLiteral("um dia do mês (de 1 a 31)")); }
 
+namespace {
+
+// Year, month and day of a date, as a field names them.
+enum ParteData { kAno, kMes, kDia };
+
+int ParteDe(const QDate& d, int parte) { return parte == kAno ? d.year() : parte == kMes ? d.month() : d.day(); }
+
+QString NomeParte(int parte)
+{
+    return parte == kAno ? QStringLiteral("o ano") : parte == kMes ? QStringLiteral("o mês") : QStringLiteral("o dia");
+}
+
+} // namespace
+
+qint64 TLinhaLarivesco::DaData(int n, int campoData, int parte) const
+{
+    const qint64 v = parte == kAno ? Ano(n) : parte == kMes ? Mes(n) : Dia(n);
+    const QVariant data = Data(campoData);
+    // A year or month the payroll reads beside a date that says another.
+    if (!data.isNull() && v != ParteDe(ParaQDate(data.toDouble()), parte))
+        throw Exception(QStringLiteral("o campo %1 (\"%2\") não é %3 do campo %4 (\"%5\").")
+                            .arg(n)
+                            .arg(Campo(n), NomeParte(parte))
+                            .arg(campoData)
+                            .arg(Campo(campoData)));
+    return v;
+}
+
+qint64 TLinhaLarivesco::AnoDaData(int n, int campoData) const { return DaData(n, campoData, kAno); }
+qint64 TLinhaLarivesco::MesDaData(int n, int campoData) const { return DaData(n, campoData, kMes); }
+qint64 TLinhaLarivesco::DiaDaData(int n, int campoData) const { return DaData(n, campoData, kDia); }
+
+QVariant TLinhaLarivesco::DoFim(int n, int campoData, int parte) const
+{
+    if (!Campo(campoData).isEmpty()) return DaData(n, campoData, parte);
+    const QString t = Campo(n);
+    // The older product derived them from the empty date: the zero date, 30/12/1899.
+    if (t.isEmpty() || t == (parte == kAno ? QLatin1String("1899") : QLatin1String("12"))) return QVariant();
+    throw Exception(QStringLiteral("o campo %1 (\"%2\") devia estar vazio: o campo %3, o fim do período, está vazio.")
+                        .arg(n)
+                        .arg(t)
+                        .arg(campoData));
+}
+
+QVariant TLinhaLarivesco::AnoDoFim(int n, int campoData) const { return DoFim(n, campoData, kAno); }
+QVariant TLinhaLarivesco::MesDoFim(int n, int campoData) const { return DoFim(n, campoData, kMes); }
+
+QString TLinhaLarivesco::Conteudo(int ultimo) const
+{
+    QStringList campos;
+    for (int n = 1; n <= ultimo; ++n) campos << Campo(n);
+    return campos.join(u'|');
+}
+
 double TLinhaLarivesco::ValorPositivo(int n, const QString& significado) const
 {
     if (Campo(n).isEmpty()) throw Exception(QStringLiteral("o campo %1 (%2) está vazio.").arg(n).arg(significado));
@@ -202,6 +274,17 @@ double TLinhaLarivesco::ValorPositivo(int n, const QString& significado) const
     if (v == 0)
         throw Exception(QStringLiteral("o campo %1 (%2) não pode ser zero (\"%3\").").arg(n).arg(significado, Campo(n)));
     return v;
+}
+
+void TLinhaLarivesco::RecusaAcima(int n, double maximo, const QString& significado) const
+{
+    if (significado.isEmpty())
+        throw Exception(QStringLiteral("o campo %1 não pode passar de %2 (\"%3\").")
+                            .arg(n)
+                            .arg(QString::number(maximo), Campo(n)));
+    throw Exception(QStringLiteral("o campo %1 (%2) não pode passar de %3 (\"%4\").")
+                        .arg(n)
+                        .arg(significado, QString::number(maximo), Campo(n)));
 }
 
 void TLinhaLarivesco::RecusaNegativo(int n, const QString& significado) const

@@ -25,12 +25,34 @@ public:
     QString Causa;
 };
 
-// One column of the key of a row after the employee, with the value a line of
-// the file gives it.
-struct ParteChaveLarivesco {
+// What the record of imported lines (LINHA_IMPORTACAO) keeps of a line.
+struct LinhaGuardadaLarivesco {
+    // The fields the line held when it was written (TLinhaLarivesco::Conteudo);
+    // null for a line kept before the record held them.
+    QVariant Conteudo;
+    // The voucher or movement row the line wrote (those have no key in the file);
+    // null for the other tables, or when not known.
+    QVariant IdMovimento;
+};
+
+// A column a line of the file writes, with its value.
+struct ColunaEscritaLarivesco {
     QString Coluna;
     QVariant Valor;
+    int Campo = 0;       // the field of the line it comes from; 0 when the import sets it
     bool Data = false;   // a TDateTime
+};
+
+// The row a line writes into a table keyed by the employee and what the line
+// gives (a day, a month, a kind and a first day): one "update or insert".
+struct EscritaLarivesco {
+    QString Tabela;
+    QStringList Chave;   // the table's primary key
+    QList<ColunaEscritaLarivesco> Colunas;
+    int UltimoCampo = 0;   // the last field of the line the section reads
+
+    QString Comando() const;
+    QVariantList Valores() const;
 };
 
 // The import of the older product's export ("larivesco.txt") without a window:
@@ -91,27 +113,68 @@ public:
     // Every row of a select on the update transaction, prepared once per run.
     QList<QVector<QVariant>> Linhas(const QString& sql, const QVariantList& valores);
     // The lines of the file that imports wrote into a table for an employee are
-    // kept (LINHA_IMPORTACAO, one text per line: its key, or what tells it when the
-    // row has no key in the file), so that a row the user deleted or moved is not
-    // written again. Those earlier runs kept for the table and employee, read once
-    // per run.
-    const QSet<QString>& LinhasGuardadas(const QString& tabela, qint64 matricula);
-    // Keeps a line as written, on the update transaction. `nova`: the line is
-    // known to be kept nowhere yet (not among those read, and once in the run).
-    void GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, bool nova = false);
-    // The keyed write of a line whose row is keyed by the employee and what the
-    // line gives (a day, a month, a kind and a first day). A line written by an
-    // earlier import whose row is no longer at its key (the user deleted it, or
-    // replaced it by one on the corrected date) is not written again, and false is
-    // returned. Otherwise `grava` runs, the line is kept, and true is returned.
-    bool GravaLinhaChaveada(const QString& tabela, qint64 matricula, const QList<ParteChaveLarivesco>& chave,
-                            const std::function<void()>& grava);
+    // kept (LINHA_IMPORTACAO, one per line: its key, or what tells it when the row
+    // has no key in the file, with what the line held), so that a row the user
+    // deleted, moved or changed is not written over again. Those earlier runs kept
+    // for the table and employee, by line, read once per run.
+    QHash<QString, LinhaGuardadaLarivesco>& LinhasGuardadas(const QString& tabela, qint64 matricula);
+    // Keeps a line as written, with what it held and, for a voucher or movement,
+    // its row, on the update transaction. `nova`: the line is known to be kept
+    // nowhere yet (not among those read, and once in the run).
+    void GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, const QVariant& conteudo,
+                     const QVariant& idMovimento = {}, bool nova = false);
+    // Keeps a payment the import wrote (SALARIO, DECIMO, FERIAS_X, RESCISAO) by its
+    // key after the employee: what the record does not hold was processed here,
+    // and the clean-up says so before deleting it.
+    void GuardaPagamento(const QString& tabela, qint64 matricula, const QVariantList& chave);
+    // What the record keeps of fields 1 to `ultimo` of the line: as the database
+    // stores it, so that an unchanged line reads the same the next time.
+    QString ConteudoGuardado(const TLinhaLarivesco& l, int ultimo);
+    // The keyed write of a line. A new line is written and kept, and true is
+    // returned. A line an earlier import wrote is not written again while the file
+    // brings it as it was, so the row keeps what the user made of it, nor once its
+    // row is no longer at its key (deleted, or entered again on a corrected date).
+    // One the file changed since is written again, and the log names its changes;
+    // one kept before the record held what lines held is left to the user's row,
+    // the log naming where that row differs from the file. Lines of the same key
+    // later in the section take the place of earlier ones, so these are settled
+    // after the section's last row (ConcluiLinhasChaveadas).
+    bool GravaLinhaChaveada(const TLinhaLarivesco& l, const EscritaLarivesco& escrita);
+    // For the sections that keep lines of their own: the log line of a line the
+    // file changed since it was written, and of a row kept as the user left it.
+    void AvisaLinhaMudada(const QString& antes, const QString& depois);
+    void AvisaRegistroMantido(const QStringList& diferencas);
+    // Where a stored row differs from what a line writes, column by column of
+    // those that come from the line's fields ("campo 3: ... neste sistema, ... no
+    // arquivo"); `registro` holds those columns in their order.
+    static QStringList DiferencasRegistro(const QVector<QVariant>& registro,
+                                          const QList<ColunaEscritaLarivesco>& colunas);
+    // Refuses, naming the field, a text longer than the column it goes to.
+    void ConfereTexto(const TLinhaLarivesco& l, int campo, const QString& texto, const QString& tabela,
+                      const QString& coluna);
     // Description of a pay item ("1.002"), read once per run; empty when unknown.
     QString DescricaoRubrica(const QString& idRubrica);
     // Values a section keeps for the rest of the run (emptied at each run).
     QHash<QString, QVariant>& Estado() { return prvEstado; }
 
 private:
+    // A keyed line of an earlier import settled after its section's last row.
+    struct LinhaPendente {
+        enum class Acao { Atualiza, MantemRegistro, SoGuarda } Acao = Acao::SoGuarda;
+        qint64 Ordem = 0;
+        qint64 NumeroLinha = 0;
+        EscritaLarivesco Escrita;
+        qint64 Matricula = 0;
+        QString Linha;
+        QString Conteudo;
+        QStringList Mudancas;
+    };
+    // Writes the keyed lines of the section the file changed; says what was kept.
+    // The number written.
+    int ConcluiLinhasChaveadas();
+    // Asks before the clean-up deletes what the user processed here; false: no.
+    bool ConfirmaLimpeza();
+    int TamanhoColuna(const QString& tabela, const QString& coluna);
     bool LeLinha();
     bool EhLinhaDeDados() const;
     void ImportaSecao(const SecaoLarivesco& secao);
@@ -133,5 +196,8 @@ private:
     QHash<QString, QString> prvRubricas;
     bool prvRubricasLidas = false;
     QHash<QString, QVariant> prvEstado;
-    QHash<QString, QSet<QString>> prvLinhasGravadas;   // by table and employee, read once per run
+    QHash<QString, QHash<QString, LinhaGuardadaLarivesco>> prvLinhasGravadas;   // by table and employee
+    QHash<QString, LinhaPendente> prvPendentes;   // by table, employee and line
+    qint64 prvOrdemPendente = 0;
+    QHash<QString, int> prvTamanhos;   // of text columns, by table and column
 };

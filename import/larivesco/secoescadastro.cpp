@@ -17,6 +17,22 @@ namespace {
 
 const QString kSubstituir = QStringLiteral("substituir cadastrados");
 
+// A text field of the row and the column it goes to; `texto` when the field is
+// written otherwise than as it stands (digits only, plain letters).
+struct TextoColuna {
+    int Campo;
+    const char* Coluna;
+    QVariant Texto = QVariant();
+};
+
+void ConfereTextos(const TLinhaLarivesco& l, TImportacaoLarivesco& imp, const QString& tabela,
+                   std::initializer_list<TextoColuna> textos)
+{
+    for (const TextoColuna& t : textos)
+        imp.ConfereTexto(l, t.Campo, t.Texto.isValid() ? t.Texto.toString() : l.Campo(t.Campo), tabela,
+                         QString::fromLatin1(t.Coluna));
+}
+
 // A row keyed like an employer or employee entered in this program is not
 // overwritten unasked: once per run the user says whether the file's data replace
 // them. No stops the whole run.
@@ -39,6 +55,10 @@ bool ImportaEmpregador(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         throw Exception(QStringLiteral("o campo 12 (e-mail, \"%1\") não tem a forma nome@domínio.").arg(l.Campo(12)));
     const bool temMunicipio = !l.Campo(15).isEmpty();
     const qint64 municipio = temMunicipio ? l.ComoEsta(15) : 0;
+    ConfereTextos(l, imp, QStringLiteral("EMPREGADOR"),
+                  {{2, "CPF", l.LetrasSimples(2)}, {3, "NOME"}, {4, "SEXO"}, {5, "ESTADO_CIVIL"}, {6, "LOGRADOURO"},
+                   {7, "BAIRRO"}, {8, "CIDADE"}, {9, "ESTADO"}, {10, "CEP", l.LetrasSimples(10)}, {12, "EMAIL"},
+                   {13, "DDD"}, {14, "CEI", l.LetrasSimples(14)}});
     ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADOR where ID_EMPREGADOR = ?"),
                            empregador);
     imp.ExecutaSQL(QStringLiteral("update or insert into EMPREGADOR (ID_EMPREGADOR, CPF, NOME, SEXO, ESTADO_CIVIL, "
@@ -126,7 +146,8 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     // Every "as is" field is checked before any statement runs.
     const qint64 matricula = l.ComoEsta(1);
     const qint64 prazoContrato = l.ComoEsta(23);
-    const qint64 prazoProrrogacao = l.Contagem(34, QStringLiteral("prazo da prorrogação"), QStringLiteral("0"));
+    const qint64 prazoProrrogacao = l.Contagem(34, QStringLiteral("prazo da prorrogação"), QStringLiteral("0"),
+                                               larivesco::limite::DiasExperiencia);
     const qint64 municipio = l.ComoEsta(42, QStringLiteral("0"));
     const qint64 paisNascimento = l.ComoEsta(43, QStringLiteral("105"));
     const qint64 paisNacionalidade = l.ComoEsta(44, QStringLiteral("105"));
@@ -138,17 +159,24 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                                     : l.Valor(33, QStringLiteral("carga horária semanal"));
 
     // Values a register refuses are refused here too, before anything is written.
-    const qint64 dependentesIR = l.NaoNegativo(16, l.Inteiro(16), QStringLiteral("dependentes de IR"));
+    const qint64 dependentesIR = l.EntreZeroE(16, l.Inteiro(16), larivesco::limite::Dependentes,
+                                              QStringLiteral("dependentes de IR"));
     const double salario = l.Valor(17, QStringLiteral("salário"));
-    const double pcValeTransporte = l.Valor(19, QStringLiteral("alíquota de vale-transporte"));
-    const double pcAlimentacao = l.Valor(20, QStringLiteral("alíquota de alimentação"));
-    const double pcMoradia = l.Valor(21, QStringLiteral("alíquota de moradia"));
+    const double pcValeTransporte = l.Percentual(19, QStringLiteral("alíquota de vale-transporte"));
+    const double pcAlimentacao = l.Percentual(20, QStringLiteral("alíquota de alimentação"));
+    const double pcMoradia = l.Percentual(21, QStringLiteral("alíquota de moradia"));
     if (AliquotaMoradiaExcedida(pcMoradia))
         throw Exception(QStringLiteral("o campo 21 (alíquota de moradia, \"%1\") passa de 25: o desconto de moradia "
                                        "é de no máximo 25% do salário (CLT, art. 458, § 3º, e LC 150/2015, art. 19).")
                             .arg(l.Campo(21)));
-    l.NaoNegativo(23, prazoContrato, QStringLiteral("prazo do contrato"));
-    const qint64 dependentesSF = l.Contagem(36, QStringLiteral("dependentes de salário-família"), QStringLiteral("0"));
+    l.EntreZeroE(23, prazoContrato, larivesco::limite::DiasExperiencia, QStringLiteral("prazo do contrato"));
+    if (prazoContrato >= 1 && PrazoExperienciaExcedido(int(prazoContrato), int(prazoProrrogacao)))
+        throw Exception(QStringLiteral("o campo 23 (prazo do contrato, \"%1\") e o campo 34 (prazo da prorrogação, "
+                                       "\"%2\") passam juntos de 90 dias: o contrato de experiência dura no máximo "
+                                       "90 dias (CLT, art. 445, parágrafo único).")
+                            .arg(l.Campo(23), l.Campo(34)));
+    const qint64 dependentesSF = l.Contagem(36, QStringLiteral("dependentes de salário-família"), QStringLiteral("0"),
+                                            larivesco::limite::Dependentes);
     const QVariant nascimento = l.Data(4), admissao = l.Data(15);
     if (!nascimento.isNull() && !admissao.isNull() &&
         NascimentoAposAdmissao(ParaQDate(nascimento.toDouble()), ParaQDate(admissao.toDouble())))
@@ -169,11 +197,18 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         if (regra.isValid()) opcaoFGTS = DeQDate(regra);
     }
 
+    const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
+    ConfereTextos(l, imp, QStringLiteral("EMPREGADO"),
+                  {{3, "NOME"}, {5, "SEXO"}, {6, "ESTADO_CIVIL"}, {7, "LOGRADOURO"}, {8, "BAIRRO"}, {9, "CIDADE"},
+                   {10, "ESTADO"}, {11, "CEP", l.Digitos(11)}, {14, "CPF", l.Digitos(14)}, {22, "NIT", l.Digitos(22)},
+                   {28, "NOME_MAE"}, {29, "NOME_PAI"}, {31, "PIS_PASEP", l.Digitos(31)},
+                   {37, "DIA_REPOUSO_REMUNERADO", repouso}, {38, "TP_LOGRADOURO"}, {39, "RACA"},
+                   {40, "IC_PRIMEIRO_EMPREGO"}, {41, "IC_APOSENTADORIA"}});
+
     ConfereCadastroProprio(imp, QStringLiteral("select IC_IMPORTACAO from EMPREGADO where MATRICULA = ?"), matricula);
     // Imported without it; a later row that needs it names this line.
     if (admissao.isNull()) imp.Estado()[ChaveAdmissao(matricula)] = l.Numero();
     else imp.Estado().remove(ChaveAdmissao(matricula));
-    const QString repouso = l.Campo(37).isEmpty() ? QStringLiteral("Domingo") : l.Campo(37);
     const bool demitido = !l.Campo(18).isEmpty();
     // An empty option date takes the rule silently, as the register does; a date
     // the file gives and the law does not is named.

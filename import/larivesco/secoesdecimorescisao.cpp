@@ -137,13 +137,13 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     if (empregado.isEmpty() || empregado.value(0).isNull())
         throw Exception(CausaSemAdmissao(imp, matricula));
     // A rate written with a point (8.5) is still 8,5%.
-    const double percentualFGTS = l.Valor(22);
+    const double percentualFGTS = l.Percentual(22);
     const bool primeira = l.Campo(3) != QLatin1String("0");
     const bool segunda = l.Campo(4) != QLatin1String("0");
     if (!primeira && !segunda) return true;
 
     const qint64 ano = l.Ano(2);
-    const qint64 dependentes = l.Contagem(23);
+    const qint64 dependentes = l.Contagem(23, {}, {}, larivesco::limite::Dependentes);
     const double adiantamento = l.ValorObrigatorio(5);
     QSet<int>& parcelas = (*Decimos(imp))[{matricula, ano}];
 
@@ -153,6 +153,7 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         GravaDecimo(imp, {matricula, 1, ano, mes, 0, 0, 0, 0, 0, dependentes, 0.0, 0.0, percentualFGTS, 0.0,
                           ArredondaValor(adiantamento, 2), 0.0, 0.0, 0.0, fgts});
         parcelas.insert(1);
+        imp.GuardaPagamento(QStringLiteral("DECIMO"), matricula, {ano, 1});
         TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, 1, ano, mes);
         cc.Escreve({Item("1.006", adiantamento, true, C, QStringLiteral("NNS"))});
         cc.Escreve(Totais(adiantamento, 0));
@@ -174,9 +175,10 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         const double baseFGTS = ArredondaValor(baseINSS - adiantamento, 2);
         const double baseIRRF = ArredondaValor(baseINSS - inss, 2);
         const double fgts = ArredondaValor(percentualFGTS / 100.0 * baseFGTS, 2);
-        GravaDecimo(imp, {matricula, 2, ano, mes, 0, 0, 0, 0, 0, dependentes, l.Valor(8), l.Valor(9), percentualFGTS,
-                          baseINSS, baseFGTS, baseIRRF, l.Valor(10), l.Valor(11), fgts});
+        GravaDecimo(imp, {matricula, 2, ano, mes, 0, 0, 0, 0, 0, dependentes, l.Percentual(8), l.Percentual(9),
+                          percentualFGTS, baseINSS, baseFGTS, baseIRRF, l.Valor(10), l.Valor(11), fgts});
         parcelas.insert(2);
+        imp.GuardaPagamento(QStringLiteral("DECIMO"), matricula, {ano, 2});
         TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, 2, ano, mes);
         // Fields 12 to 21 left empty write no line.
         auto item = [&](const char* rubrica, int n, const QString& dc, const QString& tributacao) {
@@ -212,6 +214,13 @@ struct VerbaRescisoria {
     const QString& Tributacao;
     int CampoQuantidade = 0;   // the field with its quantity, as is
 };
+
+// The largest quantity of an item: the family allowance's quotas, the doubled
+// vacation's days.
+qint64 MaximoQuantidade(int campo)
+{
+    return campo == 74 ? larivesco::limite::Dependentes : larivesco::limite::DiasDeFerias;
+}
 
 // The fields that are "0" when empty.
 bool TemPadraoZero(int campo)
@@ -256,7 +265,8 @@ QList<ItemContracheque> Verbas(const TLinhaLarivesco& l, const VerbaRescisoria (
         double quantidade = 0;
         if (v.CampoQuantidade != 0)
             quantidade = double(l.Contagem(v.CampoQuantidade, QString(),
-                                           TemPadraoZero(v.CampoQuantidade) ? QStringLiteral("0") : QString()));
+                                           TemPadraoZero(v.CampoQuantidade) ? QStringLiteral("0") : QString(),
+                                           MaximoQuantidade(v.CampoQuantidade)));
         itens << Item(v.Rubrica, l.ValorObrigatorio(v.Campo, zero), true, v.DC, v.Tributacao, quantidade);
     }
     return itens;
@@ -270,14 +280,24 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
     // Everything is converted before the first statement.
     const qint64 matricula = l.ComoEsta(1);
-    const qint64 diasMesAnterior = l.Contagem(34);
-    const qint64 diasMesRescisao = l.Contagem(35);
+    const qint64 diasMesAnterior = l.Contagem(34, {}, {}, larivesco::limite::DiasNoMes);
+    const qint64 diasMesRescisao = l.Contagem(35, {}, {}, larivesco::limite::DiasNoMes);
+    const double avosDecimo = l.EntreZeroE(32, l.Valor(32), double(larivesco::limite::Avos), QString());
+    const double avosFerias = l.EntreZeroE(33, l.Valor(33), double(larivesco::limite::Avos), QString());
+    const double percentualFGTS = l.Percentual(79);
+    const QString causa = l.Campo(2).mid(2);
+    const QString reposicao = l.Campo(40).isEmpty() ? QStringLiteral("N") : l.Campo(40);
+    const QString tabela = QStringLiteral("RESCISAO");
+    imp.ConfereTexto(l, 102, l.Campo(102), tabela, QStringLiteral("INICIATIVA"));
+    imp.ConfereTexto(l, 2, l.Campo(2), tabela, QStringLiteral("MOTIVO"));
+    imp.ConfereTexto(l, 2, causa, tabela, QStringLiteral("CAUSA_AFASTAMENTO"));
+    imp.ConfereTexto(l, 36, l.Campo(36), tabela, QStringLiteral("CO_AFASTAMENTO"));
+    imp.ConfereTexto(l, 40, reposicao, tabela, QStringLiteral("IC_REPOSICAO_VAGA"));
     // The notice is given on or before the day the contract ends.
     l.ConferePeriodo(3, QStringLiteral("data do aviso prévio"), 4, QStringLiteral("data da rescisão"));
     const QString zero = QStringLiteral("0");
     auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };
     const QString tipo = l.Campo(3).isEmpty() ? QStringLiteral("Indenizado") : QStringLiteral("Trabalhado");
-    const QString causa = l.Campo(2).mid(2);
     const double creditos = ArredondaValor(
         Soma(l, {5,  6,  7,  8,  9,  10, 11, 19, 21, 29, 37, 46, 47, 49, 50, 52, 53, 55, 56, 60, 61, 63, 64, 66,
                  67, 69, 70, 72, 73, 75, 81, 82, 84, 85, 87, 88, 90, 91, 93, 94, 96, 97, 98, 99}) +
@@ -313,10 +333,11 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                        "VR_BASE_FGTS_MES_ANTERIOR, VR_BASE_FGTS_MES_RESCISAO, VR_BASE_FGTS_AVISO_INDENIZADO) "
                        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, null, ?, ?, ?, "
                        "?, ?) matching (MATRICULA)"),
-        {matricula, l.Texto(102), tipo, l.Texto(2), l.Data(3), l.Data(4), l.Valor(79), l.Valor(31), l.Valor(26),
-         l.Valor(25), l.Valor(24), l.Valor(30), diasMesAnterior, diasMesRescisao, l.Valor(32), l.Valor(33),
-         l.Texto(36), causa, l.Valor(15), l.Valor(14), l.Valor(17), l.Valor(16), l.Valor(39),
-         l.Campo(40).isEmpty() ? QStringLiteral("N") : l.Campo(40), baseMesAnterior, baseMesRescisao, baseAviso});
+        {matricula, l.Texto(102), tipo, l.Texto(2), l.Data(3), l.Data(4), percentualFGTS, l.Valor(31), l.Valor(26),
+         l.Valor(25), l.Valor(24), l.Valor(30), diasMesAnterior, diasMesRescisao, avosDecimo, avosFerias,
+         l.Texto(36), causa, l.Valor(15), l.Valor(14), l.Valor(17), l.Valor(16), l.Valor(39), reposicao,
+         baseMesAnterior, baseMesRescisao, baseAviso});
+    imp.GuardaPagamento(tabela, matricula, {});
 
     cc.Escreve({Item("1.050", l.ValorObrigatorio(11), true, C, SSS)});
     cc.Escreve(Verbas(l, kCreditos));
@@ -342,7 +363,7 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     // Every guide of the termination carries its year and month, the previous month's included.
     const qint64 ano = dataRescisao.year();
     const qint64 mes = dataRescisao.month();
-    const double percentual = l.Valor(79);
+    const double percentual = percentualFGTS;
     if (baseMesAnterior != 0) GravaFGTS(imp, matricula, ano, mes, 4, baseMesAnterior, percentual, l.Valor(25));
     if (baseMesRescisao != 0) GravaFGTS(imp, matricula, ano, mes, 5, baseMesRescisao, percentual, l.Valor(24));
     if (baseAviso != 0) GravaFGTS(imp, matricula, ano, mes, 6, baseAviso, percentual, l.Valor(30));

@@ -9,18 +9,20 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 // Every row here belongs to an employee already in the database. The salary,
 // leave, sick-pay, absence and guide rows are keyed by employee and date (or
-// reference) and update in place when imported again; a salary, leave, sick-pay
-// or absence row the user deleted or replaced by one on another date since the
-// line was imported is not brought back. Vouchers and financial rows have no key
-// in the file: a line is told by its employee, date, pay item and its place among
-// the file's lines of the same three. A line imported before is never written
-// again: its row stays as the user left it, or deleted; a new line becomes a new
-// movement.
+// reference): a new line is written, and a line imported before is written again
+// only when the file changed it, so a row the user corrected, deleted or replaced
+// by one on another date keeps the user's word (TImportacaoLarivesco::
+// GravaLinhaChaveada). Vouchers and financial rows have no key in the file: a
+// line is told by its employee, date, pay item and its place among the file's
+// lines of the same three, and the row it wrote is kept with it. A new line
+// becomes a new movement; one imported before is written again, over its own row,
+// only when the file changed it.
 
 namespace {
 
@@ -29,6 +31,19 @@ TDateTime PrimeiroDiaDoMes(TDateTime d)
     int ano = 0, mes = 0, dia = 0;
     DecodeDate(d, ano, mes, dia);
     return EncodeDate(ano, mes, 1);
+}
+
+ColunaEscritaLarivesco Col(const char* coluna, const QVariant& valor, int campo = 0, bool data = false)
+{
+    return {QString::fromLatin1(coluna), valor, campo, data};
+}
+
+// The row of a line keyed by the employee and the date of field `campoData`.
+EscritaLarivesco NaData(const char* tabela, const char* colunaData, int ultimoCampo,
+                        const QList<ColunaEscritaLarivesco>& colunas)
+{
+    return {QString::fromLatin1(tabela), {QStringLiteral("MATRICULA"), QString::fromLatin1(colunaData)}, colunas,
+            ultimoCampo};
 }
 
 // An employee's next ID_MOVIMENTO in a table: the highest stored is read once
@@ -59,43 +74,107 @@ QString LinhaDoArquivo(TImportacaoLarivesco& imp, const QString& tabela, qint64 
     return dataRubrica + u' ' + QString::number(vistas.toInt());
 }
 
-using SemLinha = std::shared_ptr<QHash<QString, int>>;
+// A voucher or financial line, and how its row is written.
+struct MovimentoDaLinha {
+    QString Tabela;        // VALE_TRANSPORTE or MOVIMENTO
+    QString ColunaData;    // DATA or DT_PRIMEIRO_MOVIMENTO
+    std::function<QString(const QString&)> RubricaLida;   // a stored pay item as a line tells it
+    qint64 Matricula = 0;
+    TDateTime Data = 0;
+    QString Rubrica;       // as the line tells it
+    int UltimoCampo = 0;
+    // The columns the line's fields give, told against a row kept before the
+    // record held what lines held.
+    QList<ColunaEscritaLarivesco> DoArquivo;
+    std::function<void(qint64)> Grava;   // writes the row of that ID_MOVIMENTO
+};
 
-// Whether the file line `linha` was imported before: then it is not written again,
-// whatever became of its row. Rows that no kept line accounts for (imported by a
-// release that kept none, or entered by the user) are told by date and pay item:
-// as many lines of a date and item as there are such rows count as imported, and
-// are kept from now on. `consulta` selects the employee's rows' date and pay item.
-bool JaImportado(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& consulta,
-                 const std::function<QString(const QString&)>& rubricaLida, const QString& linha)
+using Livres = std::shared_ptr<QHash<QString, QList<qint64>>>;
+
+// The employee's rows of the table that no kept line accounts for, by date and
+// pay item, oldest first: rows entered by the user, or imported by a release that
+// kept no line. Read once per run, before the run writes any of the employee's.
+// Lines kept before their rows were are given one of their date and item here,
+// in the file's order; a row a kept line accounts for is never another line's.
+QHash<QString, QList<qint64>>& LinhasLivres(TImportacaoLarivesco& imp, const MovimentoDaLinha& m)
 {
-    const QSet<QString>& guardadas = imp.LinhasGuardadas(tabela, matricula);
-    if (guardadas.contains(linha)) return true;
-    QVariant& guardado = imp.Estado()[QStringLiteral("sem linha %1 %2").arg(tabela).arg(matricula)];
-    if (!guardado.isValid()) {
-        // Read once per run, before this run wrote any row or line of the employee.
-        auto semLinha = std::make_shared<QHash<QString, int>>();
-        for (const QVector<QVariant>& l : imp.Linhas(consulta, {matricula}))
-            if (!l.value(0).isNull())
-                ++(*semLinha)[ParaQDate(l.value(0).toDouble()).toString(Qt::ISODate) + u' ' +
-                              rubricaLida(l.value(1).toString())];
-        for (const QString& g : guardadas) --(*semLinha)[g.section(u' ', 0, 1)];
-        guardado = QVariant::fromValue(semLinha);
+    QVariant& lidas = imp.Estado()[QStringLiteral("livres %1 %2").arg(m.Tabela).arg(m.Matricula)];
+    if (lidas.isValid()) return *lidas.value<Livres>();
+    auto livres = std::make_shared<QHash<QString, QList<qint64>>>();
+    const QHash<QString, LinhaGuardadaLarivesco>& guardadas = imp.LinhasGuardadas(m.Tabela, m.Matricula);
+    QSet<qint64> contadas;
+    QStringList semRegistro;
+    for (auto g = guardadas.cbegin(); g != guardadas.cend(); ++g) {
+        if (g->IdMovimento.isNull()) semRegistro << g.key();
+        else contadas.insert(g->IdMovimento.toLongLong());
     }
-    const SemLinha semLinha = guardado.value<SemLinha>();
-    const auto sobram = semLinha->find(linha.section(u' ', 0, 1));
-    if (sobram == semLinha->end() || *sobram <= 0) return false;
-    --*sobram;
-    imp.GuardaLinha(tabela, matricula, linha, true);
-    return true;
+    for (const QVector<QVariant>& r :
+         imp.Linhas(QStringLiteral("select ID_MOVIMENTO, %1, ID_RUBRICA from %2 where MATRICULA = ? "
+                                   "order by ID_MOVIMENTO")
+                        .arg(m.ColunaData, m.Tabela),
+                    {m.Matricula}))
+        if (!r.value(1).isNull() && !contadas.contains(r.value(0).toLongLong()))
+            (*livres)[ParaQDate(r.value(1).toDouble()).toString(Qt::ISODate) + u' ' + m.RubricaLida(r.value(2).toString())]
+                << r.value(0).toLongLong();
+    std::sort(semRegistro.begin(), semRegistro.end(), [](const QString& a, const QString& b) {
+        const QString da = a.section(u' ', 0, 1), db = b.section(u' ', 0, 1);
+        return da != db ? da < db : a.section(u' ', 2).toInt() < b.section(u' ', 2).toInt();
+    });
+    for (const QString& linha : semRegistro) {
+        QList<qint64>& sobram = (*livres)[linha.section(u' ', 0, 1)];
+        if (!sobram.isEmpty())
+            imp.GuardaLinha(m.Tabela, m.Matricula, linha, guardadas.value(linha).Conteudo, sobram.takeFirst());
+    }
+    lidas = QVariant::fromValue(livres);
+    return *livres;
 }
 
-// The keyed write of a row whose key is the employee and one date of the line,
-// unless the user has since deleted that row or replaced it by one on another date.
-bool GravaNaData(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula, const QString& coluna,
-                 TDateTime data, const QString& sql, const QVariantList& valores)
+// Imports a voucher or financial line; true when its row was written.
+bool ImportaMovimentoDaLinha(TImportacaoLarivesco& imp, const TLinhaLarivesco& l, const MovimentoDaLinha& m)
 {
-    return imp.GravaLinhaChaveada(tabela, matricula, {{coluna, data, true}}, [&] { imp.ExecutaSQL(sql, valores); });
+    const QString linha = LinhaDoArquivo(imp, m.Tabela, m.Matricula, m.Data, m.Rubrica);
+    const QString conteudo = imp.ConteudoGuardado(l, m.UltimoCampo);
+    QHash<QString, QList<qint64>>& livres = LinhasLivres(imp, m);
+    const QHash<QString, LinhaGuardadaLarivesco>& guardadas = imp.LinhasGuardadas(m.Tabela, m.Matricula);
+    const auto achada = guardadas.constFind(linha);
+    if (achada == guardadas.constEnd()) {
+        // A row of the line's date and item that no kept line accounts for is taken for it.
+        QList<qint64>& sobram = livres[linha.section(u' ', 0, 1)];
+        if (!sobram.isEmpty()) {
+            imp.GuardaLinha(m.Tabela, m.Matricula, linha, conteudo, sobram.takeFirst(), true);
+            return false;
+        }
+        const qint64 movimento = ProximoMovimento(imp, m.Tabela, m.Matricula);
+        m.Grava(movimento);
+        imp.GuardaLinha(m.Tabela, m.Matricula, linha, conteudo, movimento, true);
+        return true;
+    }
+    const LinhaGuardadaLarivesco guardada = *achada;
+    // The row the line wrote, still on the line's date and item: deleted or moved,
+    // it stays as the user left it.
+    QStringList colunas{m.ColunaData, QStringLiteral("ID_RUBRICA")};
+    for (const ColunaEscritaLarivesco& c : m.DoArquivo) colunas << c.Coluna;
+    QVector<QVariant> registro;
+    const bool noLugar =
+        !guardada.IdMovimento.isNull() &&
+        imp.PrimeiraLinha(QStringLiteral("select %1 from %2 where MATRICULA = ? and ID_MOVIMENTO = ?")
+                              .arg(colunas.join(QStringLiteral(", ")), m.Tabela),
+                          {m.Matricula, guardada.IdMovimento}, registro) &&
+        DiaInteiro(registro.value(0).toDouble()) == DiaInteiro(m.Data) &&
+        m.RubricaLida(registro.value(1).toString()) == m.Rubrica.trimmed();
+    if (guardada.Conteudo.isNull()) {
+        if (noLugar) {
+            const QStringList diferencas = TImportacaoLarivesco::DiferencasRegistro(registro.mid(2), m.DoArquivo);
+            if (!diferencas.isEmpty()) imp.AvisaRegistroMantido(diferencas);
+        }
+        imp.GuardaLinha(m.Tabela, m.Matricula, linha, conteudo, guardada.IdMovimento);
+        return false;
+    }
+    if (!noLugar || guardada.Conteudo.toString() == conteudo) return false;
+    m.Grava(guardada.IdMovimento.toLongLong());
+    imp.AvisaLinhaMudada(guardada.Conteudo.toString(), conteudo);
+    imp.GuardaLinha(m.Tabela, m.Matricula, linha, conteudo, guardada.IdMovimento);
+    return true;
 }
 
 // Fields 1 to 7 of a maternity-leave or sick-pay row: employee, first and last
@@ -110,65 +189,94 @@ struct Afastamento {
 Afastamento LeAfastamento(const TLinhaLarivesco& l)
 {
     l.ConferePeriodo(2, QStringLiteral("início"), 3, QStringLiteral("fim"));
-    return {l.ComoEsta(1), l.DataObrigatoria(2), l.Data(3), l.Ano(4), l.Mes(5), l.Ano(6), l.Mes(7)};
+    return {l.ComoEsta(1),         l.DataObrigatoria(2), l.Data(3),         l.AnoDaData(4, 2),
+            l.MesDaData(5, 2),     l.AnoDaData(6, 3),    l.MesDaData(7, 3)};
+}
+
+QList<ColunaEscritaLarivesco> ColunasAfastamento(const Afastamento& a)
+{
+    return {Col("MATRICULA", a.Matricula, 1), Col("DT_INICIO", a.Inicio, 2, true), Col("DT_FIM", a.Fim, 3, true),
+            Col("ANO_INICIO", a.AnoInicio, 4),  Col("MES_INICIO", a.MesInicio, 5), Col("ANO_FIM", a.AnoFim, 6),
+            Col("MES_FIM", a.MesFim, 7)};
 }
 
 bool ImportaHistorico(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
     const TDateTime alteracao = PrimeiroDiaDoMes(l.DataObrigatoria(2));
-    const qint64 ano = l.Ano(3);
-    const qint64 mes = l.Mes(4);
+    const qint64 ano = l.AnoDaData(3, 2);
+    const qint64 mes = l.MesDaData(4, 2);
     // A salary change to nothing is never true: the payroll would pay the current salary instead.
     const double salario = l.ValorPositivo(5, QStringLiteral("salário"));
-    return GravaNaData(imp, QStringLiteral("ALTERACAO_SALARIAL"), matricula, QStringLiteral("DT_ALTERACAO"), alteracao,
-                       QStringLiteral("update or insert into ALTERACAO_SALARIAL (MATRICULA, DT_ALTERACAO, ANO, MES, "
-                                      "SALARIO) values (?, ?, ?, ?, ?) matching (MATRICULA, DT_ALTERACAO)"),
-                       {matricula, alteracao, ano, mes, salario});
+    return imp.GravaLinhaChaveada(l, NaData("ALTERACAO_SALARIAL", "DT_ALTERACAO", 5,
+                                            {Col("MATRICULA", matricula, 1), Col("DT_ALTERACAO", alteracao, 2, true),
+                                             Col("ANO", ano, 3), Col("MES", mes, 4), Col("SALARIO", salario, 5)}));
 }
 
 bool ImportaLicencaMaternidade(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const Afastamento a = LeAfastamento(l);
-    const qint64 prazo = l.Contagem(8, QStringLiteral("prazo da licença"));
-    return GravaNaData(imp, QStringLiteral("LICENCA_MATERNIDADE"), a.Matricula, QStringLiteral("DT_INICIO"), a.Inicio,
-                       QStringLiteral("update or insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, DT_FIM, "
-                                      "ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM, PRAZO, DT_PARTO, DT_FIM_ESTABILIDADE) "
-                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DT_INICIO)"),
-                       {a.Matricula, a.Inicio, a.Fim, a.AnoInicio, a.MesInicio, a.AnoFim, a.MesFim, prazo, l.Data(9),
-                        l.Data(10)});
+    const qint64 prazo = l.Contagem(8, QStringLiteral("prazo da licença"), {}, larivesco::limite::DiasLicencaMaternidade);
+    return imp.GravaLinhaChaveada(l, NaData("LICENCA_MATERNIDADE", "DT_INICIO", 10,
+                                            ColunasAfastamento(a) + QList<ColunaEscritaLarivesco>{
+                                                Col("PRAZO", prazo, 8), Col("DT_PARTO", l.Data(9), 9, true),
+                                                Col("DT_FIM_ESTABILIDADE", l.Data(10), 10, true)}));
 }
 
 bool ImportaValeTransporte(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
-    const qint64 matricula = l.ComoEsta(1);
-    const TDateTime data = l.DataObrigatoria(2);
+    MovimentoDaLinha m;
+    m.Tabela = QStringLiteral("VALE_TRANSPORTE");
+    m.ColunaData = QStringLiteral("DATA");
+    m.RubricaLida = [](const QString& r) { return r.trimmed(); };
+    m.Matricula = l.ComoEsta(1);
+    m.Data = l.DataObrigatoria(2);
     int ano = 0, mes = 0, dia = 0;
-    DecodeDate(data, ano, mes, dia);
+    DecodeDate(m.Data, ano, mes, dia);
     const double valor = l.Valor(3, QStringLiteral("valor do vale-transporte"));
-    const QString rubrica = QStringLiteral("1.008");
-    const QString linha = LinhaDoArquivo(imp, QStringLiteral("VALE_TRANSPORTE"), matricula, data, rubrica);
-    if (JaImportado(imp, QStringLiteral("VALE_TRANSPORTE"), matricula,
-                    QStringLiteral("select DATA, ID_RUBRICA from VALE_TRANSPORTE where MATRICULA = ?"),
-                    [](const QString& r) { return r.trimmed(); }, linha))
-        return false;
-    const qint64 movimento = ProximoMovimento(imp, QStringLiteral("VALE_TRANSPORTE"), matricula);
-    imp.ExecutaSQL(QStringLiteral("update or insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, "
-                                  "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
-                                  "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN') matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, ano, mes, valor, rubrica, imp.DescricaoRubrica(rubrica)});
-    imp.GuardaLinha(QStringLiteral("VALE_TRANSPORTE"), matricula, linha, true);
-    return true;
+    m.Rubrica = QStringLiteral("1.008");
+    m.UltimoCampo = 3;
+    m.DoArquivo = {Col("VR_UNITARIO", valor, 3)};
+    m.Grava = [&](qint64 movimento) {
+        imp.ExecutaSQL(QStringLiteral("update or insert into VALE_TRANSPORTE (MATRICULA, ID_MOVIMENTO, DATA, ANO, MES, "
+                                      "QUANTIDADE, VR_UNITARIO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) "
+                                      "values (?, ?, ?, ?, ?, 1, ?, ?, ?, 'C', 'NNN') matching (MATRICULA, ID_MOVIMENTO)"),
+                       {m.Matricula, movimento, m.Data, ano, mes, valor, m.Rubrica, imp.DescricaoRubrica(m.Rubrica)});
+    };
+    return ImportaMovimentoDaLinha(imp, l, m);
+}
+
+// The sick-pay register keeps a period still open with the end 31/12/9999 (year
+// 9999, month 12): so does the import, for that end or an empty one.
+bool PeriodoAberto(const QString& fim)
+{
+    TDateTime d = 0;
+    return fim.isEmpty() || (TryStrToDate(fim, d) && ParaQDate(d) == QDate(9999, 12, 31));
+}
+
+// Field n of an open period: empty, or the part of 31/12/9999 it names.
+void ConfereFimAberto(const TLinhaLarivesco& l, int n, qint64 valor, const QString& oQue)
+{
+    qint64 lido = 0;
+    if (l.Campo(n).isEmpty() || (larivesco::LeInteiro(l.Campo(n), lido) && lido == valor)) return;
+    throw Exception(QStringLiteral("o campo %1 (\"%2\") não é %3 de um auxílio-doença em aberto (%4, ou vazio).")
+                        .arg(n)
+                        .arg(l.Campo(n), oQue)
+                        .arg(valor));
 }
 
 bool ImportaAuxilioDoenca(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
-    const Afastamento a = LeAfastamento(l);
-    return GravaNaData(imp, QStringLiteral("AUXILIO_DOENCA"), a.Matricula, QStringLiteral("DT_INICIO"), a.Inicio,
-                       QStringLiteral("update or insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM, ANO_INICIO, "
-                                      "MES_INICIO, ANO_FIM, MES_FIM) values (?, ?, ?, ?, ?, ?, ?) "
-                                      "matching (MATRICULA, DT_INICIO)"),
-                       {a.Matricula, a.Inicio, a.Fim, a.AnoInicio, a.MesInicio, a.AnoFim, a.MesFim});
+    Afastamento a{};
+    if (PeriodoAberto(l.Campo(3))) {
+        ConfereFimAberto(l, 6, 9999, QStringLiteral("o ano"));
+        ConfereFimAberto(l, 7, 12, QStringLiteral("o mês"));
+        a = {l.ComoEsta(1), l.DataObrigatoria(2), DeQDate(QDate(9999, 12, 31)), l.AnoDaData(4, 2),
+             l.MesDaData(5, 2), 9999, 12};
+    } else {
+        a = LeAfastamento(l);
+    }
+    return imp.GravaLinhaChaveada(l, NaData("AUXILIO_DOENCA", "DT_INICIO", 7, ColunasAfastamento(a)));
 }
 
 // The payroll and the 13th salary read the flags as 'S' or 'N': an empty one
@@ -186,13 +294,20 @@ bool ImportaRegistroFaltas(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     const qint64 matricula = l.ComoEsta(1);
     const TDateTime dia = l.DataObrigatoria(2);
-    return GravaNaData(imp, QStringLiteral("FALTA"), matricula, QStringLiteral("DATA"), dia,
-                       QStringLiteral("update or insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, "
-                                      "IC_REPOUSO, DT_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) "
-                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, DATA)"),
-                       {matricula, dia, l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"),
-                        TextoNaoNulo(l.Campo(4)), SimOuNao(l, 5), l.Data(6), l.Valor(7, QStringLiteral("minutos")),
-                        l.Valor(8, QStringLiteral("horas")), SimOuNao(l, 9)});
+    const QString justificativa = TextoNaoNulo(l.Campo(4)), repouso = SimOuNao(l, 5), dsr = SimOuNao(l, 9);
+    const QString falta = QStringLiteral("FALTA");
+    imp.ConfereTexto(l, 4, justificativa, falta, QStringLiteral("JUSTIFICATIVA"));
+    imp.ConfereTexto(l, 5, repouso, falta, QStringLiteral("IC_REPOUSO"));
+    imp.ConfereTexto(l, 9, dsr, falta, QStringLiteral("IC_DSR"));
+    const double minutos = l.EntreZeroE(7, l.Valor(7, QStringLiteral("minutos")),
+                                        double(larivesco::limite::MinutosAtraso), QStringLiteral("minutos"));
+    return imp.GravaLinhaChaveada(
+        l, NaData("FALTA", "DATA", 9,
+                  {Col("MATRICULA", matricula, 1), Col("DATA", dia, 2, true),
+                   Col("IC_JUSTIFICATIVA", l.Campo(3).isEmpty() ? QStringLiteral("N") : QStringLiteral("S"), 3),
+                   Col("JUSTIFICATIVA", justificativa, 4), Col("IC_REPOUSO", repouso, 5),
+                   Col("DT_REPOUSO", l.Data(6), 6, true), Col("QT_MINUTOS", minutos, 7),
+                   Col("QT_HORAS", l.Valor(8, QStringLiteral("horas")), 8), Col("IC_DSR", dsr, 9)}));
 }
 
 // Termination dates by employee, read once per run on the read transaction:
@@ -224,37 +339,44 @@ bool ImportaRegistroFinanceiro(const TLinhaLarivesco& l, TImportacaoLarivesco& i
 {
     // The registration is the third field here.
     if (!imp.ConfereEmpregado(l.Campo(3))) return false;
-    const qint64 matricula = l.ComoEsta(3);
-    const TDateTime data = l.DataObrigatoria(1);
+    MovimentoDaLinha m;
+    m.Tabela = QStringLiteral("MOVIMENTO");
+    m.ColunaData = QStringLiteral("DT_PRIMEIRO_MOVIMENTO");
+    m.RubricaLida = RubricaDoArquivo;
+    m.Matricula = l.ComoEsta(3);
+    m.Data = l.DataObrigatoria(1);
     const bool credito = l.Campo(5) == QLatin1String("C");
     bool rescisao = DescricaoDeRescisao(l.Campo(6));
     if (!credito && !rescisao) {
-        const TDateTime fim = DataRescisao(imp, matricula);
-        rescisao = fim != 0.0 && DiaInteiro(data) >= DiaInteiro(PrimeiroDiaDoMes(fim)) && DiaInteiro(data) <= DiaInteiro(fim);
+        const TDateTime fim = DataRescisao(imp, m.Matricula);
+        rescisao = fim != 0.0 && DiaInteiro(m.Data) >= DiaInteiro(PrimeiroDiaDoMes(fim)) &&
+                   DiaInteiro(m.Data) <= DiaInteiro(fim);
     }
     const RubricaFinanceira r = EscolheRubricaFinanceira(credito, l.Campo(7), l.Campo(8), l.Campo(9), rescisao);
     const QString dc = credito ? QStringLiteral("C") : QStringLiteral("D");
     const QString descricao = imp.DescricaoRubrica(r.IdRubrica);
     const double valor = l.Valor(4, QStringLiteral("valor"));
-    const QString linha =
-        LinhaDoArquivo(imp, QStringLiteral("MOVIMENTO"), matricula, data, RubricaDoArquivo(r.IdRubrica));
-    if (JaImportado(imp, QStringLiteral("MOVIMENTO"), matricula,
-                    QStringLiteral("select DT_PRIMEIRO_MOVIMENTO, ID_RUBRICA from MOVIMENTO where MATRICULA = ?"),
-                    RubricaDoArquivo, linha))
-        return false;
-    const qint64 movimento = ProximoMovimento(imp, QStringLiteral("MOVIMENTO"), matricula);
-    imp.ExecutaSQL(QStringLiteral("update or insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, "
-                                  "QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, "
-                                  "DC, TRIBUTACAO) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
-                                  "matching (MATRICULA, ID_MOVIMENTO)"),
-                   {matricula, movimento, data, data, valor, l.Campo(6), r.IdRubrica, descricao, dc, r.Tributacao});
-    imp.ExecutaSQL(QStringLiteral("update or insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, "
-                                  "ID_RUBRICA, DESCRICAO, DC, HISTORICO, TRIBUTACAO) "
-                                  "values (?, ?, 1, ?, ?, ?, ?, ?, ?, ?) matching (MATRICULA, ID_MOVIMENTO, ID_ANALITICO)"),
-                   {matricula, movimento, data, valor, r.IdRubrica, descricao, dc, l.Campo(6), r.Tributacao});
-    imp.GuardaLinha(QStringLiteral("MOVIMENTO"), matricula, linha, true);
-    TContrachequeLarivesco::EsqueceAnaliticos(imp);
-    return true;
+    const QString historico = l.Campo(6);
+    imp.ConfereTexto(l, 6, historico, m.Tabela, QStringLiteral("HISTORICO"));
+    imp.ConfereTexto(l, 6, historico, QStringLiteral("ANALITICO"), QStringLiteral("HISTORICO"));
+    m.Rubrica = RubricaDoArquivo(r.IdRubrica);
+    m.UltimoCampo = 9;
+    m.DoArquivo = {Col("VR_MOVIMENTO", valor, 4), Col("DC", dc, 5), Col("HISTORICO", historico, 6)};
+    m.Grava = [&](qint64 movimento) {
+        imp.ExecutaSQL(QStringLiteral("update or insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, "
+                                      "QT_MOVIMENTOS, DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, "
+                                      "DESCRICAO, DC, TRIBUTACAO) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
+                                      "matching (MATRICULA, ID_MOVIMENTO)"),
+                       {m.Matricula, movimento, m.Data, m.Data, valor, historico, r.IdRubrica, descricao, dc,
+                        r.Tributacao});
+        imp.ExecutaSQL(QStringLiteral("update or insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, "
+                                      "VALOR, ID_RUBRICA, DESCRICAO, DC, HISTORICO, TRIBUTACAO) "
+                                      "values (?, ?, 1, ?, ?, ?, ?, ?, ?, ?) "
+                                      "matching (MATRICULA, ID_MOVIMENTO, ID_ANALITICO)"),
+                       {m.Matricula, movimento, m.Data, valor, r.IdRubrica, descricao, dc, historico, r.Tributacao});
+        TContrachequeLarivesco::EsqueceAnaliticos(imp);
+    };
+    return ImportaMovimentoDaLinha(imp, l, m);
 }
 
 // A guide row is written only when one of its INSS amounts is above 0. Both are

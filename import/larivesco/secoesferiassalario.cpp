@@ -116,7 +116,7 @@ void GravaGuiasFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp, qint6
                                       "ID_REFERENCIA, VR_BASE_CALCULO, PC_FGTS, VR_FGTS, DT_VENCIMENTO, "
                                       "VR_SALDO_FGTS, VR_MULTA_FGTS) values (?, ?, ?, 2, ?, ?, ?, null, 0, 0) "
                                       "matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
-                       {matricula, ano, mes, baseFGTS, l.Valor(42), fgts});
+                       {matricula, ano, mes, baseFGTS, l.Percentual(42), fgts});
 }
 
 bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
@@ -128,13 +128,14 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const qint64 ano = l.Ano(2);
     const qint64 mes = l.Mes(3);
     const qint64 fracao = l.ComoEsta(4);
-    const qint64 diasPrevistos = l.Contagem(20);
-    const qint64 diasConcedidos = l.Contagem(21);
-    const qint64 diasConvertidos = l.Contagem(22);
+    const qint64 diasPrevistos = l.Contagem(20, {}, {}, larivesco::limite::DiasDeFerias);
+    const qint64 diasConcedidos = l.Contagem(21, {}, {}, larivesco::limite::DiasDeFerias);
+    const qint64 diasConvertidos = l.Contagem(22, {}, {}, larivesco::limite::DiasDeFerias);
     const qint64 processamento = l.ComoEsta(40, QStringLiteral("1"));
-    const qint64 faltas = l.Contagem(43);
-    const qint64 diasAuxilio = l.Contagem(44);
-    const qint64 dependentes = l.Contagem(45);
+    const qint64 faltas = l.Contagem(43, {}, {}, larivesco::limite::DiasNoAno);
+    const qint64 diasAuxilio = l.Contagem(44, {}, {}, larivesco::limite::DiasNoAno);
+    const qint64 dependentes = l.Contagem(45, {}, {}, larivesco::limite::Dependentes);
+    const double pcINSSEmpregado = l.Percentual(14), pcINSSEmpregador = l.Percentual(15), pcFGTS = l.Percentual(42);
     l.ConferePeriodo(5, QStringLiteral("início das férias"), 6, QStringLiteral("fim das férias"));
     l.ConferePeriodo(7, QStringLiteral("início do período aquisitivo"), 8, QStringLiteral("fim do período aquisitivo"));
 
@@ -152,7 +153,7 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const double debitos = Soma(l, {16, 13, 12, 19});
     const double baseINSS = Soma(l, {9, 10, 24, 25, 27, 28, 33, 34});
     const bool salarioFamilia = CampoDiferenteDeZero(l, 36);
-    const double cotas = salarioFamilia ? double(l.Contagem(35)) : 0.0;
+    const double cotas = salarioFamilia ? double(l.Contagem(35, {}, {}, larivesco::limite::Dependentes)) : 0.0;
     const bool debitosMes = CampoDiferenteDeZero(l, 19);
 
     // The share after the start's month comes from the dates whatever the
@@ -174,7 +175,7 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?) matching (MATRICULA, ANO, MES, FRACAO)"),
         {matricula, ano, mes, fracao, l.Data(5), l.Data(6), l.Data(7), l.Data(8), diasPrevistos, diasConcedidos,
-         diasConvertidos, faltas, diasAuxilio, dependentes, l.Valor(14), l.Valor(15), l.Valor(42), l.Valor(29),
+         diasConvertidos, faltas, diasAuxilio, dependentes, pcINSSEmpregado, pcINSSEmpregador, pcFGTS, l.Valor(29),
          l.Valor(31), l.Valor(30), inssEmpregado, inssEmpregador, l.Valor(41), rateio.Ano, rateio.Mes, rateio.Dias,
          rateio.BaseINSS, rateio.INSSEmpregado, rateio.INSSEmpregador, processamento,
          CalculoAbonoImportado(abono, ferias), l.Valor(46)});
@@ -201,6 +202,7 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     cc.Escreve(Totais(creditos, debitos));
 
     GravaGuiasFerias(l, imp, matricula, ano, mes, impostoRenda);
+    imp.GuardaPagamento(QStringLiteral("FERIAS_X"), matricula, {ano, mes, fracao});
     return true;
 }
 
@@ -224,12 +226,13 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     const qint64 matricula = l.ComoEsta(1);
     const qint64 ano = l.Ano(2);
     const qint64 mes = l.Mes(3);
-    const qint64 dependentes = l.Contagem(39);
-    const qint64 diasFerias = l.Contagem(40);
-    const qint64 diasSalario = l.Contagem(44);
-    const qint64 faltas = l.Contagem(45);
-    const qint64 diasAuxilio = l.Contagem(46);
-    const qint64 diasMaternidade = l.Contagem(47);
+    const qint64 dependentes = l.Contagem(39, {}, {}, larivesco::limite::Dependentes);
+    const qint64 diasFerias = l.Contagem(40, {}, {}, larivesco::limite::DiasNoMes);
+    const qint64 diasSalario = l.Contagem(44, {}, {}, larivesco::limite::DiasNoMes);
+    const qint64 faltas = l.Contagem(45, {}, {}, larivesco::limite::DiasNoMes);
+    const qint64 diasAuxilio = l.Contagem(46, {}, {}, larivesco::limite::DiasNoMes);
+    const qint64 diasMaternidade = l.Contagem(47, {}, {}, larivesco::limite::DiasNoMes);
+    const double pcINSSEmpregado = l.Percentual(6), pcINSSEmpregador = l.Percentual(7), pcFGTS = l.Percentual(48);
 
     const double inssEmpregado = l.ValorObrigatorio(8);
     const double inssFerias = l.ValorObrigatorio(41);
@@ -240,7 +243,7 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     const double creditos = Soma(l, {51, 52, 41, 4, 18, 19, 5, 23, 24, 26, 27, 34, 35, 37});
     const double debitos = Soma(l, {8, 10, 11, 12, 13, 14, 15, 50, 16, 51, 52});
     const bool salarioFamilia = CampoDiferenteDeZero(l, 37);
-    const double cotas = salarioFamilia ? double(l.Contagem(36)) : 0.0;
+    const double cotas = salarioFamilia ? double(l.Contagem(36, {}, {}, larivesco::limite::Dependentes)) : 0.0;
     const bool creditosMes = CampoDiferenteDeZero(l, 5);
     const bool debitosMes = CampoDiferenteDeZero(l, 16);
 
@@ -252,8 +255,8 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
                        "VR_SALARIO_BASE, VR_SALARIO_MATERNIDADE) "
                        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                        "matching (MATRICULA, ANO, MES)"),
-        {matricula, ano, mes, diasSalario, faltas, diasFerias, diasAuxilio, diasMaternidade, dependentes, l.Valor(6),
-         l.Valor(7), l.Valor(48), l.Valor(28), l.Valor(30), l.Valor(29), inssEmpregado, inssFerias, l.Valor(9),
+        {matricula, ano, mes, diasSalario, faltas, diasFerias, diasAuxilio, diasMaternidade, dependentes,
+         pcINSSEmpregado, pcINSSEmpregador, pcFGTS, l.Valor(28), l.Valor(30), l.Valor(29), inssEmpregado, inssFerias, l.Valor(9),
          l.Valor(42), l.Valor(43), l.Valor(38), l.Valor(31)});
 
     TContrachequeLarivesco cc(imp, kSalario, QStringLiteral("CONTRACHEQUE_SALARIO"),
@@ -288,7 +291,8 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
                                       "ID_REFERENCIA, VR_BASE_CALCULO, PC_FGTS, VR_FGTS, DT_VENCIMENTO, "
                                       "VR_SALDO_FGTS, VR_MULTA_FGTS) values (?, ?, ?, 1, ?, ?, ?, null, 0, 0) "
                                       "matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
-                       {matricula, ano, mes, l.Valor(30), l.Valor(48), l.Valor(43)});
+                       {matricula, ano, mes, l.Valor(30), pcFGTS, l.Valor(43)});
+    imp.GuardaPagamento(QStringLiteral("SALARIO"), matricula, {ano, mes});
     return true;
 }
 

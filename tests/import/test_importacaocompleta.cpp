@@ -138,8 +138,17 @@ TEST_F(ImportacaoCompleta, ReimportadaComESemLimpeza)
     ASSERT_EQ(Importa(false), "");
     const Retrato primeira = Tira();
 
-    // Cleared first, the same file gives the same rows, keys included.
+    // Cleared first, the same file gives the same rows, keys included. Every payment
+    // there is the file's: the question says that none processed here goes.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
     ASSERT_EQ(Importa(true), "");
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens()[0].contains("os 3 empregados importados (101 Rosa Silva, 102 Joana Souza e "
+                                                    "201 Clara Nunes)"))
+        << SeamTeste().Mensagens()[0].toStdString();
+    EXPECT_TRUE(SeamTeste().Mensagens()[0].contains("Nenhum pagamento processado neste sistema para eles será excluído."))
+        << SeamTeste().Mensagens()[0].toStdString();
     EXPECT_EQ(log.value(2), "=> Limpando tabelas...");
     EXPECT_EQ(log.value(log.size() - 1), "Importação concluída!");
     const Retrato limpa = Tira();

@@ -32,8 +32,13 @@ TEST(FormasLarivesco, NumerosComVirgulaOuPontoESinalEmQualquerPonta)
         {"7", true, 7}, {" 0 ", true, 0},
         // Sign at either end.
         {"-3,5", true, -3.5}, {"3,5-", true, -3.5}, {"+2", true, 2},
+        // Thousands marks of the other kind, in threes.
+        {"1.234.567,89", true, 1234567.89}, {"12,345.6", true, 12345.6},
         // Not numbers: a required field refuses them, an amount writes 0.
         {"", false, 0}, {"12,5x", false, 0}, {"-", false, 0}, {",", false, 0}, {"1 000", false, 0}, {"1e3", false, 0},
+        // Two separators that are no thousands marks: "1.2.3" was read as 12,3.
+        {"1.2.3", false, 0}, {"1.234.567", false, 0}, {"1.2.3,4", false, 0}, {"5.,", false, 0},
+        {"1234.567,8", false, 0}, {"1.23,4", false, 0}, {".123,4", false, 0},
     };
     for (const Caso& c : casos) {
         double v = -99;
@@ -46,7 +51,7 @@ TEST(FormasLarivesco, NumeroLidoComoONormalizaValor)
 {
     // The same double as the program's own reading of the amount, to the last bit;
     // a zero is never negative.
-    for (const char* texto : {",5", "-,5", "5.", "5.,", "1.2.3,4", "0001,10", "-0", "0,00-", "0,1", "2,675", "+1.005",
+    for (const char* texto : {",5", "-,5", "5.", "0001,10", "-0", "0,00-", "0,1", "2,675", "+1.005", "1.234,56",
                               "123456789012,345678", "0,000000000000000000001", "99999999999999999999"}) {
         double v = -99;
         ASSERT_TRUE(larivesco::LeNumero(texto, v)) << texto;
@@ -460,8 +465,24 @@ QStringList Cadastro()
 TEST_F(ImportacaoLarivesco, LimpezaGuardaEmpregadorComEmpregadoProprio)
 {
     InsereImportados();
+    const QStringList antes = Cadastro();
     GravaExportacao({"[TESTE_A]", "201|Copeira"});
     imp->LimparTabelas = true;
+    // The question names what goes; No (the default) imports nothing.
+    const QString pergunta = "Limpar tabelas antes de importar exclui os 2 empregados importados (100 Cem e 110 Cento e "
+                             "dez), com tudo o que está registrado para eles. Exclui também 1 empregador importado sem "
+                             "empregados cadastrados neste sistema.\n\nNenhum pagamento processado neste sistema "
+                             "para eles será excluído.\n\nExcluir e importar o arquivo?";
+    SeamTeste().respostas = {plat::mrNo};
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    ASSERT_EQ(SeamTeste().chamadas.size(), 1u);
+    EXPECT_EQ(SeamTeste().chamadas[0].padrao, plat::mbNo);
+    EXPECT_EQ(Passos(), QStringList({"Limpeza das tabelas não confirmada.", "Importação cancelada!"}));
+    EXPECT_EQ(Cadastro(), antes);
+    EXPECT_EQ(Funcoes(), QStringList());
+
+    SeamTeste().respostas = {plat::mrYes};
     EXPECT_EQ(Importa(), "");
     EXPECT_EQ(Passos(), QStringList({"=> Limpando tabelas...", "Importando A...", "=> Registros importados: 1",
                                      "Importação concluída!"}));
@@ -485,6 +506,7 @@ TEST_F(ImportacaoLarivesco, FalhaNaUltimaSecaoDesfazTudoComALimpeza)
     InsereImportados();
     const QStringList antes = Cadastro();
     imp->LimparTabelas = true;
+    SeamTeste().respostas = {plat::mrYes, plat::mrYes};
     struct Caso {
         QString linha;
         QString causa;   // empty: the engine's, not pinned here

@@ -17,11 +17,14 @@
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
 #include "testutil.h"
+#include "timekeeping/janelas/ujustificarfalta.h"
 #include "vidalaboral.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 namespace {
 
 struct LinhaRecusada;
+void GravaExportacaoComLinhas(const QMap<int, QString>& trocadas);
 
 class ImportarEmpregadoLarivesco : public ::testing::Test {
 protected:
@@ -97,6 +101,15 @@ protected:
     }
 
     void ConfereRecusa(const LinhaRecusada& c);
+    // Imports the complete export as it stands.
+    void ImportaExportacaoCompleta()
+    {
+        GravaExportacaoComLinhas({});
+        f->btnImportarClick();
+        ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    }
+    // The change the user makes to a row of each section (kCorrecoes).
+    void CorrigeComoOUsuario();
 
     std::unique_ptr<TfImportarEmpregadoLarivesco> f;
     bool habilitados = true;
@@ -444,7 +457,8 @@ TEST_F(ImportarEmpregadoLarivesco, DataCorrigidaNaoVoltaNaReimportacao)
         for (const QString& sql : c.correcao) SQL(sql);
         EXPECT_EQ(Valor(c.linhas), c.depois);
     }
-    // A row left on its date is the file's: the keyed write puts the file's values back.
+    // A row left on its date keeps what the user made of it while the file brings
+    // its line as before.
     SQL("update FALTA set JUSTIFICATIVA = 'Mudada' where MATRICULA = 101 and DATA = '13.03.2024'");
 
     f->btnImportarClick();
@@ -454,15 +468,15 @@ TEST_F(ImportarEmpregadoLarivesco, DataCorrigidaNaoVoltaNaReimportacao)
         EXPECT_EQ(Valor(c.linhas), c.depois);
         EXPECT_EQ(Valor(c.valor), c.fica);
     }
-    EXPECT_EQ(Valor("select JUSTIFICATIVA from FALTA where MATRICULA = 101 and DATA = '13.03.2024'"),
-              "Consulta médica");
-    // The lines that stayed on their keys are counted as imported, the corrected ones not.
+    EXPECT_EQ(Valor("select JUSTIFICATIVA from FALTA where MATRICULA = 101 and DATA = '13.03.2024'"), "Mudada");
+    // No line is written again: the corrected ones stay away, the others as the user left them.
     EXPECT_TRUE(Log().contains("Importando REGISTRO FALTAS...")) << Log().join("|").toStdString();
     const qsizetype faltas = Log().indexOf("Importando REGISTRO FALTAS...");
-    EXPECT_EQ(Log().value(faltas + 1), "=> Registros importados: 2");
+    EXPECT_EQ(Log().value(faltas + 1), "=> Registros importados: 0");
 
     // Cleaning the imported tables first brings the file back whole.
     f->chkLimparTabelas->setChecked(true);
+    SeamTeste().respostas = {plat::mrYes};
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
     for (const Caso& c : casos) {
@@ -481,9 +495,9 @@ void ProcessaEventos()
     }
 }
 
-// Runs "Processar Salários" for Rosa Silva (101) on the month it proposes on
+// Runs "Processar Salários" for the employees named on the month it proposes on
 // `hoje`, the one before, with a recorder as the report module.
-void ProcessaSalarioDaRosa(TDateTime hoje)
+void ProcessaSalarios(TDateTime hoje, const QStringList& nomes)
 {
     ImportaTabelasDoPrograma();
     DefineUxPreferences();
@@ -493,20 +507,27 @@ void ProcessaSalarioDaRosa(TDateTime hoje)
     TfProcessarSalario* p = TfzForm::Cria<TfProcessarSalario>();
     p->Show();
     ProcessaEventos();
-    ASSERT_TRUE(p->Lista().Localiza("Rosa Silva"));
     TDataSet* lista = p->cdsLista();
-    lista->Edit();
-    lista->FieldByName("PROCESSAR")->SetAsBoolean(true);
-    lista->Post();
+    for (const QString& nome : nomes) {
+        ASSERT_TRUE(p->Lista().Localiza(nome)) << nome.toStdString();
+        lista->Edit();
+        lista->FieldByName("PROCESSAR")->SetAsBoolean(true);
+        lista->Post();
+    }
     TGravadorRelatorios relatorios;
     p->btnProcessarClick();
     ProcessaEventos();
-    EXPECT_TRUE(p->memProcessamento->toPlainText().contains("1 empregado processado."))
+    const QString processados = nomes.size() == 1 ? QStringLiteral("1 empregado processado.")
+                                                  : QStringLiteral("%1 empregados processados.").arg(nomes.size());
+    EXPECT_TRUE(p->memProcessamento->toPlainText().contains(processados))
         << p->memProcessamento->toPlainText().toStdString();
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
     delete p;
     DefineDataAtual(0);
 }
+
+// The same for Rosa Silva (101).
+void ProcessaSalarioDaRosa(TDateTime hoje) { ProcessaSalarios(hoje, {QStringLiteral("Rosa Silva")}); }
 
 // A payslip line of Rosa's salary: "count;sum".
 QString ItemSalario(int mes, const char* rubrica)
@@ -599,6 +620,7 @@ TEST_F(ImportarEmpregadoLarivesco, LinhaExcluidaNaoVoltaEmNenhumaSecao)
 
     // Cleaning the imported tables first brings the file back whole.
     f->chkLimparTabelas->setChecked(true);
+    SeamTeste().respostas = {plat::mrYes};
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
     for (const Caso& c : casos) {
@@ -761,14 +783,19 @@ TEST_F(ImportarEmpregadoLarivesco, SalarioNegativoNoHistoricoCancelaSemImportarN
 namespace {
 
 // The complete export with line `numero` (from 1) written as `texto`.
-void GravaExportacaoCom(int numero, const QString& texto)
+// The complete export with lines written otherwise (number, from 1 -> text).
+void GravaExportacaoComLinhas(const QMap<int, QString>& trocadas)
 {
     QStringList linhas =
         QString::fromUtf8(LeArquivo(PastaFontes() + "tests/import/dados/exportacao_completa.txt")).split(u'\n');
-    ASSERT_LT(numero - 1, linhas.size());
-    linhas[numero - 1] = texto;
+    for (auto t = trocadas.cbegin(); t != trocadas.cend(); ++t) {
+        ASSERT_LT(t.key() - 1, linhas.size());
+        linhas[t.key() - 1] = t.value();
+    }
     GravaArquivo(PastaWorkspace + "larivesco.txt", linhas.join(u'\n').toUtf8());
 }
+
+void GravaExportacaoCom(int numero, const QString& texto) { GravaExportacaoComLinhas({{numero, texto}}); }
 
 // A line of the complete export written otherwise, and why the import refuses it.
 struct LinhaRecusada {
@@ -1035,4 +1062,477 @@ TEST_F(ImportarEmpregadoLarivesco, MesesDoDecimoContamAsLicencasDoProprioArquivo
     f->btnImportarClick();
     ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
     EXPECT_EQ(Valor(decimos), esperado);
+}
+
+// ------------------------------------------------------------ importing again
+
+namespace {
+
+// Ticks the day in "Justificar Faltas e Atrasos" for Rosa Silva (101) and confirms
+// it with the text, as the user does.
+void JustificaFaltaDaRosa(const QString& dia, const QString& justificativa)
+{
+    std::unique_ptr<TfJustificarFalta> j(TfzForm::Cria<TfJustificarFalta>());
+    j->edMatricula->setText("101");
+    j->edNome->setText("Rosa Silva");
+    j->DtInicial = "01/03/2024";
+    j->DtFinal = "31/03/2024";
+    j->Show();
+    QCoreApplication::processEvents();
+    const auto achados = j->chkListFaltas->findItems(dia, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1) << dia.toStdString();
+    achados[0]->setCheckState(Qt::Checked);
+    j->edJustificativa->setText(justificativa);
+    j->btnConfirmarClick();
+}
+
+// A row of each section that keeps its rows: what the file brings, what the user
+// makes of it, and what the file brings later on its line.
+struct CorrecaoDaSecao {
+    const char* secao;
+    const char* valor;       // the value the user changes, read back
+    const char* correcao;    // how the user changes it; nullptr: in its window (CorrigeComoOUsuario)
+    const char* doArquivo;   // the value the file gives
+    const char* doUsuario;   // the user's
+    int linha;               // the line of the file
+    const char* diferenca;   // the log's words for the user's row against the file
+    const char* novaLinha;   // the line as the file brings it later
+    const char* mudanca;     // the log's words for that change
+    const char* novo;        // the value it gives
+};
+
+const CorrecaoDaSecao kCorrecoes[] = {
+    {"HISTORICO", "select SALARIO from ALTERACAO_SALARIAL where MATRICULA = 101 and DT_ALTERACAO = '01.01.2024'",
+     "update ALTERACAO_SALARIAL set SALARIO = 1600 where MATRICULA = 101 and DT_ALTERACAO = '01.01.2024'", "1518",
+     "1600", 12, "campo 5: \"1600\" neste sistema, \"1518\" no arquivo", "101|15/01/2024|2024|1|1550,00",
+     "campo 5: \"1518,00\" passou a \"1550,00\"", "1550"},
+    // The term of 120 days, with the end the register works out from it.
+    {"LICENCA_MATERNIDADE", "select PRAZO || ';' || DT_FIM from LICENCA_MATERNIDADE where MATRICULA = 102",
+     "update LICENCA_MATERNIDADE set PRAZO = 120, DT_FIM = '29.07.2024', MES_FIM = 7 where MATRICULA = 102",
+     "151;2024-08-29", "120;2024-07-29", 17,
+     "campo 3: \"29/07/2024\" neste sistema, \"29/08/2024\" no arquivo; campo 7: \"7\" neste sistema, \"8\" no "
+     "arquivo; campo 8: \"120\" neste sistema, \"151\" no arquivo",
+     "102|01/04/2024|28/08/2024|2024|4|2024|8|150|30/03/2024|30/08/2024",
+     "campo 3: \"29/08/2024\" passou a \"28/08/2024\"; campo 8: \"151\" passou a \"150\"", "150;2024-08-28"},
+    {"VALE_TRANSPORTE", "select VR_UNITARIO from VALE_TRANSPORTE where MATRICULA = 101 and ID_MOVIMENTO = 1", nullptr,
+     "4,4", "4,8", 19, "campo 3: \"4,8\" neste sistema, \"4,4\" no arquivo", "101|05/02/2024|5,00|x",
+     "campo 3: \"4,40\" passou a \"5,00\"", "5"},
+    {"AUXILIO_DOENCA", "select DT_FIM from AUXILIO_DOENCA where MATRICULA = 201",
+     "update AUXILIO_DOENCA set DT_FIM = '25.09.2023' where MATRICULA = 201", "20/09/2023", "25/09/2023", 23,
+     "campo 3: \"25/09/2023\" neste sistema, \"20/09/2023\" no arquivo", "201|02/09/2023|22/09/2023|2023|9|2023|9",
+     "campo 3: \"20/09/2023\" passou a \"22/09/2023\"", "22/09/2023"},
+    // Justified in "Justificar Faltas e Atrasos".
+    {"REGISTRO_FALTAS",
+     "select IC_JUSTIFICATIVA || ';' || coalesce(JUSTIFICATIVA, '') from FALTA where MATRICULA = 101 "
+     "and DATA = '12.03.2024'",
+     nullptr, "N;", "S;Atestado médico", 25,
+     "campo 3: \"S\" neste sistema, \"N\" no arquivo; campo 4: \"Atestado médico\" neste sistema, \"\" no arquivo",
+     "101|12/03/2024|x|Atestado||||0|", "campo 3: \"\" passou a \"x\"; campo 4: \"\" passou a \"Atestado\"",
+     "S;Atestado"},
+    {"REGISTRO_FINANCEIRO",
+     "select trim(HISTORICO) || ';' || cast(VR_MOVIMENTO as numeric(18, 2)) from MOVIMENTO where MATRICULA = 101 "
+     "and ID_MOVIMENTO = 1",
+     nullptr, "Gratificação;150.00", "Gratificação de Páscoa;150.00", 29,
+     "campo 6: \"Gratificação de Páscoa\" neste sistema, \"Gratificação\" no arquivo",
+     "05/04/2024||101|180,00|C|Gratificação|s|n|s", "campo 4: \"150,00\" passou a \"180,00\"", "Gratificação;180.00"},
+    {"HORA_EXTRA", "select PC_ADICIONAL from HORA_EXTRA where MATRICULA = 101",
+     "update HORA_EXTRA set PC_ADICIONAL = 100 where MATRICULA = 101", "50", "100", 48,
+     "campo 12: \"100\" neste sistema, \"50\" no arquivo",
+     "101|05/03/2024|D|N|Terça|2024|3|5|1|25|6,90|60|0|2|0|20,70|4,97|1", "campo 12: \"50\" passou a \"60\"", "60"},
+    {"AVISO_PREVIO", "select DT_INICIO from AVISO_PREVIO where MATRICULA = 201",
+     "update AVISO_PREVIO set DT_INICIO = '15.02.2024' where MATRICULA = 201", "14/02/2024", "15/02/2024", 50,
+     "campo 5: \"15/02/2024\" neste sistema, \"14/02/2024\" no arquivo",
+     "201|Empregador|Trabalhado|Dispensa sem justa causa|13/02/2024|30|14/03/2024|30|30|14/03/2024|3|15/03/2024|"
+     "Campinas, 14 de fevereiro de 2024",
+     "campo 5: \"14/02/2024\" passou a \"13/02/2024\"", "13/02/2024"},
+    {"JORNADA", "select SAI_1 from JORNADA where MATRICULA = 101 and DIA_SEMANA = 'Sábado'",
+     "update JORNADA set SAI_1 = '13:00' where MATRICULA = 101 and DIA_SEMANA = 'Sábado'", "12:00", "13:00", 53,
+     "campo 3: \"13:00\" neste sistema, \"12:00\" no arquivo", "101|Sábado|08:00;11:00",
+     "campo 3: \"08:00;12:00\" passou a \"08:00;11:00\"", "11:00"},
+    {"ADICIONAL_NOTURNO", "select VR_ADICIONAL from ADICIONAL_NOTURNO where MATRICULA = 102",
+     "update ADICIONAL_NOTURNO set VR_ADICIONAL = 13 where MATRICULA = 102", "12,84", "13", 55,
+     "campo 11: \"13\" neste sistema, \"12,84\" no arquivo", "102|2024|3|5|1|25|6,42|20|10|10|12,90|2,57|1",
+     "campo 11: \"12,84\" passou a \"12,90\"", "12,9"},
+    {"PONTO", "select ENT_REG_1 from PONTO where MATRICULA = 101",
+     "update PONTO set ENT_REG_1 = '08:00' where MATRICULA = 101", "08:05", "08:00", 57,
+     "campo 12: \"08:00\" neste sistema, \"08:05\" no arquivo",
+     "101|04/03/2024|Segunda|Normal|2024|3|4|08:00|12:00|13:00|17:00|08:10|12:00|13:00|18:00|4|4|3,92|5|-0,08|1|1|"
+     "0|0|0|50|100|20|Pendente",
+     "campo 12: \"08:05\" passou a \"08:10\"", "08:10"},
+    {"BANCO_HORAS", "select trim(SITUACAO) from BANCO_HORAS where MATRICULA = 101",
+     "update BANCO_HORAS set SITUACAO = 'Compensado' where MATRICULA = 101", "Pendente", "Compensado", 59,
+     "campo 15: \"Compensado\" neste sistema, \"Pendente\" no arquivo",
+     "101|04/03/2024|Segunda|Normal|0|1|1|0|0|0|50|100|20|04/03/2025|Vencido|01/03/2024",
+     "campo 15: \"Pendente\" passou a \"Vencido\"", "Vencido"},
+    {"DEPENDENTE", "select trim(NOME) from DEPENDENTE where MATRICULA = 101",
+     "update DEPENDENTE set NOME = 'Pedro S. Silva' where MATRICULA = 101", "Pedro Silva", "Pedro S. Silva", 63,
+     "campo 4: \"Pedro S. Silva\" neste sistema, \"Pedro Silva\" no arquivo",
+     "101|1|Filho(a)|Pedro Souza Silva|10/10/2015|12345678909|S|S|21|14|10/10/2036|10/10/2029",
+     "campo 4: \"Pedro Silva\" passou a \"Pedro Souza Silva\"", "Pedro Souza Silva"},
+    {"LICENCA", "select trim(OBSERVACAO) from LICENCA where MATRICULA = 201",
+     "update LICENCA set OBSERVACAO = 'Corrigida' where MATRICULA = 201", "Licença não remunerada", "Corrigida", 65,
+     "campo 9: \"Corrigida\" neste sistema, \"Licença não remunerada\" no arquivo",
+     "201|21|03/04/2023|28/04/2023|2023|4|2023|4|Licença sem vencimentos",
+     "campo 9: \"Licença não remunerada\" passou a \"Licença sem vencimentos\"", "Licença sem vencimentos"},
+    {"PERIODO_AQUISITIVO", "select trim(MOTIVO) from PERIODO_AQUISITIVO where MATRICULA = 201",
+     "update PERIODO_AQUISITIVO set MOTIVO = 'Retorno corrigido' where MATRICULA = 201", "Retorno da licença",
+     "Retorno corrigido", 67, "campo 3: \"Retorno corrigido\" neste sistema, \"Retorno da licença\" no arquivo",
+     "201|01/06/2023|Volta da licença", "campo 3: \"Retorno da licença\" passou a \"Volta da licença\"",
+     "Volta da licença"},
+};
+
+QString LinhaMudada(const CorrecaoDaSecao& c)
+{
+    return QStringLiteral("Linha %1: a linha mudou no arquivo desde a importação anterior (%2); o registro foi "
+                          "atualizado com os dados do arquivo.")
+        .arg(c.linha)
+        .arg(QString::fromUtf8(c.mudanca));
+}
+
+QString RegistroMantido(const CorrecaoDaSecao& c)
+{
+    return QStringLiteral("Linha %1: o registro gravado difere do arquivo (%2) e foi mantido como está neste sistema.")
+        .arg(c.linha)
+        .arg(QString::fromUtf8(c.diferenca));
+}
+
+// The log's lines about single lines of the file ("Linha ...").
+QStringList LinhasCitadas(const QStringList& log) { return log.filter(QRegularExpression("^Linha \\d+:")); }
+
+// Each section's row holds the value `valor` of its case, and the log names the
+// lines `citada` gives for the cases, in any order, and no other.
+void ConfereSecoes(const QStringList& log, const char* CorrecaoDaSecao::*valor,
+                   QString (*citada)(const CorrecaoDaSecao&))
+{
+    QStringList esperadas;
+    for (const CorrecaoDaSecao& c : kCorrecoes) {
+        EXPECT_EQ(Valor(c.valor), c.*valor) << c.secao;
+        esperadas << citada(c);
+    }
+    QStringList citadas = LinhasCitadas(log);
+    citadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(citadas, esperadas);
+}
+
+} // namespace
+
+void ImportarEmpregadoLarivesco::CorrigeComoOUsuario()
+{
+    for (const CorrecaoDaSecao& c : kCorrecoes)
+        if (c.correcao) SQL(QString::fromUtf8(c.correcao));
+    auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
+    Corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
+    auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
+    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
+    JustificaFaltaDaRosa("12/03/2024", "Atestado médico");
+}
+
+// A row the user changed keeps the user's values when the same file is imported
+// again, in every section that keeps its rows; a line the file changed since is
+// written again, the file's word over the user's, and the log names the line and
+// what changed in it.
+TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaEmCadaSecao)
+{
+    ImportaExportacaoCompleta();
+    for (const CorrecaoDaSecao& c : kCorrecoes) EXPECT_EQ(Valor(c.valor), c.doArquivo) << c.secao;
+    CorrigeComoOUsuario();
+    for (const CorrecaoDaSecao& c : kCorrecoes) EXPECT_EQ(Valor(c.valor), c.doUsuario) << c.secao;
+
+    ImportaExportacaoCompleta();
+    for (const CorrecaoDaSecao& c : kCorrecoes) EXPECT_EQ(Valor(c.valor), c.doUsuario) << c.secao;
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+
+    QMap<int, QString> mudadas;
+    for (const CorrecaoDaSecao& c : kCorrecoes) mudadas[c.linha] = QString::fromUtf8(c.novaLinha);
+    GravaExportacaoComLinhas(mudadas);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    ConfereSecoes(Log(), &CorrecaoDaSecao::novo, LinhaMudada);
+    // Nothing doubled by the lines written again.
+    EXPECT_EQ(Valor("select (select count(*) from VALE_TRANSPORTE) || ';' || (select count(*) from MOVIMENTO) || ';' "
+                    "|| (select count(*) from ANALITICO) || ';' || (select count(*) from FALTA) from RDB$DATABASE"),
+              "3;3;3;3");
+    // April's payslip copies the credit as the file now gives it.
+    EXPECT_EQ(ItemSalario(4, "3.094"), "1;180.00");
+
+    // The same file once more: nothing to say, nothing written.
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+    for (const CorrecaoDaSecao& c : kCorrecoes) EXPECT_EQ(Valor(c.valor), c.novo) << c.secao;
+}
+
+// Lines kept before the record held what each line held (a database of the
+// previous version): the first import afterwards keeps the user's row where it
+// differs from the file and names each such line in the log, then records what
+// the file holds, so that the next import says nothing more.
+TEST_F(ImportarEmpregadoLarivesco, LinhaGuardadaSemConteudoDeixaORegistroDoUsuario)
+{
+    ImportaExportacaoCompleta();
+    CorrigeComoOUsuario();
+    SQL("update LINHA_IMPORTACAO set CONTEUDO = null, ID_MOVIMENTO = null");
+
+    ImportaExportacaoCompleta();
+    ConfereSecoes(Log(), &CorrecaoDaSecao::doUsuario, RegistroMantido);
+    // Every line recorded with what it held, vouchers and movements with their rows;
+    // nothing doubled.
+    EXPECT_EQ(Valor("select count(*) from LINHA_IMPORTACAO where CONTEUDO is null and TABELA not in "
+                    "('SALARIO', 'DECIMO', 'FERIAS_X', 'RESCISAO')"),
+              "0");
+    EXPECT_EQ(Valor("select list(MATRICULA || ' ' || TABELA || ' ' || CHAVE || ': ' || ID_MOVIMENTO, ', ') from "
+                    "(select * from LINHA_IMPORTACAO where TABELA in ('VALE_TRANSPORTE', 'MOVIMENTO') "
+                    "order by MATRICULA, TABELA, CHAVE)"),
+              "101 MOVIMENTO 2024-04-05 3.094 1: 1, 101 MOVIMENTO 2024-04-10 4.099 1: 2, "
+              "101 VALE_TRANSPORTE 2024-02-05 1.008 1: 1, 101 VALE_TRANSPORTE 2024-02-06 1.008 1: 2, "
+              "102 VALE_TRANSPORTE 2024-02-05 1.008 1: 1, 201 MOVIMENTO 2024-03-05 3.083 1: 1");
+    EXPECT_EQ(Valor("select (select count(*) from VALE_TRANSPORTE) || ';' || (select count(*) from MOVIMENTO) "
+                    "from RDB$DATABASE"),
+              "3;3");
+
+    ImportaExportacaoCompleta();
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+    for (const CorrecaoDaSecao& c : kCorrecoes) EXPECT_EQ(Valor(c.valor), c.doUsuario) << c.secao;
+}
+
+// The money of it: the absence of 12/03 justified in "Justificar Faltas e
+// Atrasos" and the salary of January 2024 corrected from 1.518,00 to 1.600,00
+// stay through a second import: "Processar Salários" 03/2024 pays the day at the
+// corrected salary both times (1.600,00 + 20,70 + 4,97 of overtime, INSS 125,13,
+// family allowance 62,04), where it paid 1.443,40 (the day discounted at 1.518,00).
+TEST_F(ImportarEmpregadoLarivesco, FaltaJustificadaESalarioCorrigidoNaoVoltamNaFolha)
+{
+    ImportaExportacaoCompleta();
+    JustificaFaltaDaRosa("12/03/2024", "Atestado médico");
+    SQL("update ALTERACAO_SALARIAL set SALARIO = 1600 where MATRICULA = 101 and DT_ALTERACAO = '01.01.2024'");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ProcessaSalarioDaRosa(EncodeDate(2024, 4, 10));
+        EXPECT_EQ(ItemSalario(3, "1.001"), "1;1600.00");
+        EXPECT_EQ(ItemSalario(3, "2.005"), "0;0.00");
+        EXPECT_EQ(ItemSalario(3, "2.001"), "1;125.13");
+        EXPECT_EQ(ItemSalario(3, "8.003"), "1;1562.58");
+        ImportaExportacaoCompleta();
+        EXPECT_EQ(Valor("select IC_JUSTIFICATIVA || ';' || JUSTIFICATIVA from FALTA where MATRICULA = 101 "
+                        "and DATA = '12.03.2024'"),
+                  "S;Atestado médico");
+    }
+}
+
+// A voucher and a debit the user moved to another day are the lines they came
+// from: a new line of the file on that day is another row, and is written.
+TEST_F(ImportarEmpregadoLarivesco, NovaLinhaNoDiaDoRegistroMovidoEntra)
+{
+    ImportaExportacaoCompleta();
+    auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
+    Corrige(vale, {101, 1}, vale->edData, "09/02/2024");
+    auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
+    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "11/04/2024");
+    const QString vales = "select list(ID_MOVIMENTO || ' ' || DATA || ' ' || cast(VR_UNITARIO as numeric(18, 2)), ', ') "
+                          "from "
+                          "(select * from VALE_TRANSPORTE where MATRICULA = 101 order by ID_MOVIMENTO)";
+    const QString movimentos = "select list(ID_MOVIMENTO || ' ' || DT_PRIMEIRO_MOVIMENTO || ' ' || trim(ID_RUBRICA) || "
+                               "' ' || cast(VR_MOVIMENTO as numeric(18, 2)), ', ') from (select * from MOVIMENTO where MATRICULA = 101 "
+                               "order by ID_MOVIMENTO)";
+    ASSERT_EQ(Valor(vales), "1 2024-02-09 4.40, 2 2024-02-06 4.40");
+    ASSERT_EQ(Valor(movimentos), "1 2024-04-05 3.094 150.00, 2 2024-04-11 4.099 50.00");
+
+    GravaExportacaoComLinhas({{20, "101|06/02/2024|4,40|x\n101|09/02/2024|4,40|x"},
+                              {30, "10/04/2024||101|50,00|D|Adiantamento|N|N|N\n"
+                                   "11/04/2024||101|70,00|D|Desconto|N|N|N"}});
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        f->btnImportarClick();
+        ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+        EXPECT_EQ(Valor(vales), "1 2024-02-09 4.40, 2 2024-02-06 4.40, 3 2024-02-09 4.40");
+        EXPECT_EQ(Valor(movimentos), "1 2024-04-05 3.094 150.00, 2 2024-04-11 4.099 50.00, 3 2024-04-11 4.099 70.00");
+    }
+    // April's payslip, copied from the month's movements, discounts both debits.
+    EXPECT_EQ(ItemSalario(4, "4.099"), "2;120.00");
+}
+
+// "Limpar tabelas antes de importar", ticked by itself when the employee field is
+// left empty, asks before deleting: the imported employees by name and, apart, the
+// payments processed here for them. No (the default) imports nothing.
+TEST_F(ImportarEmpregadoLarivesco, LimparTabelasPerguntaAntesDeExcluirOProcessadoAqui)
+{
+    ImportaExportacaoCompleta();
+    ProcessaSalarios(EncodeDate(2024, 6, 10), {"Rosa Silva", "Joana Souza"});
+    const QString salarios = "select list(MATRICULA || ' ' || ANO || '/' || MES, ', ') from (select * from SALARIO "
+                             "order by MATRICULA, ANO, MES)";
+    ASSERT_EQ(Valor(salarios), "101 2024/4, 101 2024/5, 102 2024/3, 102 2024/5");
+    f->edMatricula->clear();
+    f->edMatriculaExit();
+    ASSERT_TRUE(f->chkLimparTabelas->isChecked());
+
+    const QString pergunta =
+        "Limpar tabelas antes de importar exclui os 3 empregados importados (101 Rosa Silva, 102 Joana Souza e 201 "
+        "Clara Nunes), com tudo o que está registrado para eles. Exclui também 2 empregadores importados sem "
+        "empregados cadastrados neste sistema.\n\nSerão excluídos também 2 pagamentos processados neste sistema para "
+        "eles (2 de salário), que o arquivo não traz de volta.\n\nExcluir e importar o arquivo?";
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    f->btnImportarClick();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    ASSERT_EQ(SeamTeste().chamadas.size(), 1u);
+    EXPECT_EQ(SeamTeste().chamadas[0].padrao, plat::mbNo);
+    EXPECT_EQ(Log().mid(2), QStringList({"Limpeza das tabelas não confirmada.", "Importação cancelada!"}));
+    EXPECT_EQ(Valor(salarios), "101 2024/4, 101 2024/5, 102 2024/3, 102 2024/5");
+    EXPECT_EQ(Valor("select count(*) from EMPREGADO"), "3");
+
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    f->btnImportarClick();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pergunta});
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Log().value(2), "=> Limpando tabelas...");
+    // Only the file's payments are back.
+    EXPECT_EQ(Valor(salarios), "101 2024/4, 102 2024/3");
+}
+
+// An employee on open sick leave, as the sick-pay register keeps it (the end
+// 31/12/9999, its year and month 9999 and 12) or with the end empty, is imported
+// so, with every other row of the file; so is an open leave of the leaves' section,
+// without an end and its year and month, as that register keeps it. Any other date
+// keeps the registers' range.
+TEST_F(ImportarEmpregadoLarivesco, AfastamentoEmAbertoEntraComoOCadastroGuarda)
+{
+    struct Caso {
+        int linha;
+        const char* texto;
+        const char* registro;   // the row read back
+        const char* esperado;
+    };
+    const char* auxilio = "select DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM from AUXILIO_DOENCA "
+                          "where MATRICULA = 201";
+    const char* licenca = "select DT_INICIO, DT_FIM, ANO_INICIO, MES_INICIO, ANO_FIM, MES_FIM from LICENCA "
+                          "where MATRICULA = 201";
+    const Caso casos[] = {
+        {23, "201|02/09/2023|31/12/9999|2023|9|9999|12", auxilio, "02/09/2023|31/12/9999|2023|9|9999|12"},
+        {23, "201|02/09/2023||2023|9||", auxilio, "02/09/2023|31/12/9999|2023|9|9999|12"},
+        {23, "201|02/09/2023||2023|9|9999|12", auxilio, "02/09/2023|31/12/9999|2023|9|9999|12"},
+        {65, "201|21|03/04/2023||2023|4|||Licença não remunerada", licenca, "03/04/2023||2023|4||"},
+        // The older product derived the end's year and month from the empty date.
+        {65, "201|21|03/04/2023||2023|4|1899|12|Licença não remunerada", licenca, "03/04/2023||2023|4||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        SeamTeste().chamadas.clear();
+        GravaExportacaoCom(c.linha, QString::fromUtf8(c.texto));
+        f->btnImportarClick();
+        ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+        EXPECT_EQ(Linhas(*std::make_unique<TfDAC>(), c.registro), QStringList{c.esperado});
+        EXPECT_EQ(Valor("select (select count(*) from EMPREGADOR) || ';' || (select count(*) from EMPREGADO) || ';' || "
+                        "(select count(*) from FALTA) from RDB$DATABASE"),
+                  "2;3;3");
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+        SQL("delete from EMPREGADO");
+        SQL("delete from EMPREGADOR");
+    }
+    const LinhaRecusada recusadas[] = {
+        {23, "201|02/09/2023||2023|9|2023|9", "AUXÍLIO-DOENÇA",
+         "o campo 6 (\"2023\") não é o ano de um auxílio-doença em aberto (9999, ou vazio)."},
+        {23, "201|02/09/2023|31/12/9999|2023|9|9999|9", "AUXÍLIO-DOENÇA",
+         "o campo 7 (\"9\") não é o mês de um auxílio-doença em aberto (12, ou vazio)."},
+        {65, "201|21|03/04/2023||2023|4|2023|4|Licença não remunerada", "LICENÇA",
+         "o campo 7 (\"2023\") devia estar vazio: o campo 4, o fim do período, está vazio."},
+        // Only the sick pay's open end: a maternity leave ends.
+        {17, "102|01/04/2024|31/12/9999|2024|4|9999|12|151|30/03/2024|30/08/2024", "LICENÇA-MATERNIDADE",
+         "o campo 3 (\"31/12/9999\") não é uma data de 01/01/1900 a 31/12/2100."},
+    };
+    for (const LinhaRecusada& c : recusadas) ConfereRecusa(c);
+}
+
+// Numbers beyond what the registers and the law let a row hold, a number written
+// with two separators, a year, month or day other than its date's and a text
+// longer than its column stop the whole import at that line: the message names
+// line, field and text, and nothing is written.
+TEST_F(ImportarEmpregadoLarivesco, NumeroDataOuTextoQueOCadastroNaoGuardaCancelaAImportacao)
+{
+    const QString longo(81, u'x');
+    const QByteArray observacao = ("201|21|03/04/2023|28/04/2023|2023|4|2023|4|" + longo).toUtf8();
+    const QByteArray recusaLonga =
+        ("o campo 9 (\"" + QString(57, u'x') + "...\") tem 81 caracteres, e o cadastro guarda no máximo 80.").toUtf8();
+    const LinhaRecusada casos[] = {
+        // Rates in percent: the 13th's FGTS of 9999 % made 60.593,94 of a base of 606,00.
+        {43, "101|2023|11|12|606,00|1212,00|0|7,5|8|90,90|97,36|||||||||||9999|1", "PAGAMENTO DÉCIMO",
+         "o campo 22 não pode passar de 100 (\"9999\")."},
+        {43, "101|2023|11|12|606,00|1212,00|0|7,5|1.2.3|90,90|97,36|||||||||||8|1", "PAGAMENTO DÉCIMO",
+         "o campo 9 (\"1.2.3\") não é um número."},
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/02/2022|1|1518,00||106|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 19 (alíquota de vale-transporte) não pode passar de 100 (\"106\")."},
+        {48, "101|05/03/2024|D|N|Terça|2024|3|5|1|25|6,90|150|0|2|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 12 (PC_ADICIONAL) não pode passar de 100 (\"150\")."},
+        {55, "102|2024|3|5|1|25|6,42|120|10|10|12,84|2,57|1", "ADICIONAL NOTURNO",
+         "o campo 8 (PC_NOTURNO) não pode passar de 100 (\"120\")."},
+        {57, "101|04/03/2024|Segunda|Normal|2024|3|4|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|"
+             "-0,08|1|1|0|0|0|500|100|20|Pendente",
+         "PONTO", "o campo 26 (PC_HO_NORMAL) não pode passar de 100 (\"500\")."},
+        {59, "101|04/03/2024|Segunda|Normal|0|1|1|0|0|0|50|100|200|04/03/2025|Pendente|01/03/2024", "BANCO HORAS",
+         "o campo 13 (PC_HO_NOTURNA) não pode passar de 100 (\"200\")."},
+        {38, "101|2024|1|1|20/01/2024|08/02/2024|01/02/2022|31/01/2023|1000,00|333,33|0|0|25,00|101|0|110,00|80,00|0|"
+             "0|0|0|0|0|0|0|0|0|0|1333,33|1223,33|1333,33|0|0|0|0|0||||1|106,67|8|0|0|0|44",
+         "PAGAMENTO FÉRIAS", "o campo 14 não pode passar de 100 (\"101\")."},
+        {40, "101|2024|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|1668,00|"
+             "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|800|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 48 não pode passar de 100 (\"800\")."},
+        {46, "201|02Dispensa sem justa causa|14/02/2024|15/03/2024|0|353,00|0|0|235,33|78,44|706,00|0|0|26,47|52,95|0|0"
+             "|0|80,00|0|0|0|0|63,68|112,96|0|0|0|1412,00|0|0|3|9|30|15|SJ2|0|0|0||0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"
+             "|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|800|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|Empregador",
+         "RESCISÃO", "o campo 79 não pode passar de 100 (\"800\")."},
+        // Days and counts.
+        {17, "102|01/04/2024|29/08/2024|2024|4|2024|8|9999|30/03/2024|30/08/2024", "LICENÇA-MATERNIDADE",
+         "o campo 8 (prazo da licença) não pode passar de 365 (\"9999\")."},
+        {50, "201|Empregador|Trabalhado|Dispensa sem justa causa|14/02/2024|9999|14/03/2024|30|30|14/03/2024|3|"
+             "15/03/2024|Campinas, 14 de fevereiro de 2024",
+         "AVISO PRÉVIO", "o campo 6 (QT_DIAS_AVISO) não pode passar de 90 (\"9999\")."},
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/02/2022|9999|1518,00||6|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", "o campo 16 (dependentes de IR) não pode passar de 99 (\"9999\")."},
+        {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+            "111.444.777-35|01/02/2022|1|1518,00||6|||12345678901|60||01/02/2022|||Ana Silva||||07|44|45||1||||||||",
+         "EMPREGADO",
+         "o campo 23 (prazo do contrato, \"60\") e o campo 34 (prazo da prorrogação, \"45\") passam juntos de 90 dias: "
+         "o contrato de experiência dura no máximo 90 dias (CLT, art. 445, parágrafo único)."},
+        {46, "201|02Dispensa sem justa causa|14/02/2024|15/03/2024|0|353,00|0|0|235,33|78,44|706,00|0|0|26,47|52,95|0|0"
+             "|0|80,00|0|0|0|0|63,68|112,96|0|0|0|1412,00|0|0|9999|9|30|15|SJ2|0|0|0||0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"
+             "|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|8|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|Empregador",
+         "RESCISÃO", "o campo 32 não pode passar de 12 (\"9999\")."},
+        {43, "101|2023|11|12|606,00|1212,00|0|7,5|8|90,90|97,36|||||||||||8|9999", "PAGAMENTO DÉCIMO",
+         "o campo 23 não pode passar de 99 (\"9999\")."},
+        {40, "101|2024|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|50,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|1668,00|"
+             "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|40|0|0|0|8|0|0|0|0",
+         "PAGAMENTO SALÁRIO", "o campo 44 não pode passar de 31 (\"40\")."},
+        {38, "101|2024|1|1|20/01/2024|08/02/2024|01/02/2022|31/01/2023|1000,00|333,33|0|0|25,00|0|0|110,00|80,00|0|0|"
+             "0|45|0|0|0|0|0|0|0|1333,33|1223,33|1333,33|0|0|0|0|0||||1|106,67|8|0|0|0|44",
+         "PAGAMENTO FÉRIAS", "o campo 21 não pode passar de 30 (\"45\")."},
+        {48, "101|05/03/2024|D|N|Terça|2024|3|32|1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 8 (QT_DOMINGOS_MES) não pode passar de 31 (\"32\")."},
+        {25, "101|12/03/2024|||||10000|0|", "REGISTRO FALTAS", "o campo 7 (minutos) não pode passar de 9999 (\"10000\")."},
+        {63, "101|1|Filho(a)|Pedro Silva|10/10/2015|12345678909|S|S|210|14|10/10/2036|10/10/2029", "DEPENDENTE",
+         "o campo 9 (IDADE_LIMITE_IR) não pode passar de 120 (\"210\")."},
+        // A year, month or day the payroll reads beside a date that says another.
+        {12, "101|15/01/2024|2023|1|1518,00", "HISTÓRICO", "o campo 3 (\"2023\") não é o ano do campo 2 (\"15/01/2024\")."},
+        {17, "102|01/04/2024|29/08/2024|2024|5|2024|8|151|30/03/2024|30/08/2024", "LICENÇA-MATERNIDADE",
+         "o campo 5 (\"5\") não é o mês do campo 2 (\"01/04/2024\")."},
+        {23, "201|02/09/2023|20/09/2023|2023|9|2023|10", "AUXÍLIO-DOENÇA",
+         "o campo 7 (\"10\") não é o mês do campo 3 (\"20/09/2023\")."},
+        {48, "101|05/03/2024|D|N|Terça|2024|4|5|1|25|6,90|50|0|2|0|20,70|4,97|1", "HORA EXTRA",
+         "o campo 7 (\"4\") não é o mês do campo 2 (\"05/03/2024\")."},
+        {57, "101|04/03/2024|Segunda|Normal|2024|3|5|08:00|12:00|13:00|17:00|08:05|12:00|13:00|18:00|4|4|3,92|5|"
+             "-0,08|1|1|0|0|0|50|100|20|Pendente",
+         "PONTO", "o campo 7 (\"5\") não é o dia do campo 2 (\"04/03/2024\")."},
+        {65, "201|21|03/04/2023|28/04/2023|2023|4|2024|4|Licença não remunerada", "LICENÇA",
+         "o campo 7 (\"2024\") não é o ano do campo 4 (\"28/04/2023\")."},
+        // A text longer than its column: the engine said only that a value was too long.
+        {65, observacao.constData(), "LICENÇA", recusaLonga.constData()},
+        {26, "101|13/03/2024|x|Consulta médica de rotina no posto de saúde do bairro|N||0|0|N", "REGISTRO FALTAS",
+         "o campo 4 (\"Consulta médica de rotina no posto de saúde do bairro\") tem 53 caracteres, e o cadastro "
+         "guarda no máximo 50."},
+        {9, "201|20|Clara Nunes|15/07/1975|Feminino|Viúva|Rua B, 20|Jardim|Campinas|SP|13010-000|||333.444.555-60|"
+            "01/06/2020||1412,00|15/03/2024|||||90||01/06/2020|||||||09|||||Sábado de manhã|||||||",
+         "EMPREGADO", "o campo 37 (\"Sábado de manhã\") tem 15 caracteres, e o cadastro guarda no máximo 7."},
+    };
+    for (const LinhaRecusada& c : casos) ConfereRecusa(c);
 }

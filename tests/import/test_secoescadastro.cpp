@@ -58,7 +58,7 @@ QString Empregado(QMap<int, QString> campos)
     const QMap<int, QString> base = {{1, "7"}, {2, "1"}, {3, "Rosa D'Ávila"}, {4, "02/05/1980"}, {5, "Feminino"},
                                      {6, "Casada"}, {10, "SP"}, {11, "01310-100"}, {13, "12345;001;sp"},
                                      {14, "123.456.789-09"}, {15, "10/03/2024"}, {16, "1"}, {17, "1.518,00"},
-                                     {23, "90"}, {32, "07"}, {33, "40"}, {34, "3"}, {36, "2"}};
+                                     {23, "60"}, {32, "07"}, {33, "40"}, {34, "30"}, {36, "2"}};
     for (auto it = base.begin(); it != base.end(); ++it) f[it.key() - 1] = it.value();
     for (auto it = campos.begin(); it != campos.end(); ++it) f[it.key() - 1] = it.value();
     return f.join(u'|');
@@ -163,8 +163,8 @@ TEST_F(SecoesCadastroBanco, ColunasDoEmpregado)
                     "GRAU_INSTRUCAO, CARGA_HORARIA_SEMANAL, PRAZO_PRORROGACAO, DEPENDENTES_SF, DIA_REPOUSO_REMUNERADO, "
                     "ID_MUNICIPIO, ID_PAIS_NASCIMENTO, ID_PAIS_NACIONALIDADE, ID_FUNCAO, IC_IMPORTACAO, SITUACAO "
                     "from EMPREGADO where MATRICULA = 7"),
-              "Rosa D'Ávila|02/05/1980|01310100|12345|1|SP|12345678909|10/03/2024|10/03/2024|1|1518|nulo|90|"
-              "07 Ensino Médio completo|44|3|2|Domingo|0|105|105|1|S|A");
+              "Rosa D'Ávila|02/05/1980|01310100|12345|1|SP|12345678909|10/03/2024|10/03/2024|1|1518|nulo|60|"
+              "07 Ensino Médio completo|44|30|2|Domingo|0|105|105|1|S|A");
     EXPECT_EQ(Linha("select DT_DEMISSAO, CARGA_HORARIA_SEMANAL, DEPENDENTES_SF, DIA_REPOUSO_REMUNERADO, ID_MUNICIPIO, "
                     "ID_PAIS_NASCIMENTO, ID_PAIS_NACIONALIDADE, SITUACAO from EMPREGADO where MATRICULA = 8"),
               "20/12/2024|44|3|Sábado|25|10|20|R");

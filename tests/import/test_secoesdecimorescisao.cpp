@@ -262,7 +262,7 @@ TEST_F(SecoesDecimoRescisaoBanco, SemAdmissaoNomeiaALinhaDaData)
     const auto empregado = [](const char* admissao) {
         QStringList f(44);
         const QMap<int, QString> campos = {{1, "8"},   {2, "1"},  {3, "Lia"},  {15, admissao}, {17, "1.518,00"},
-                                           {23, "90"}, {33, "40"}, {34, "3"}, {36, "2"}};
+                                           {23, "60"}, {33, "40"}, {34, "30"}, {36, "2"}};
         for (auto it = campos.begin(); it != campos.end(); ++it) f[it.key() - 1] = it.value();
         return f.join(u'|');
     };

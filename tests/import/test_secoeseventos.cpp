@@ -115,6 +115,41 @@ TEST_F(SecoesEventosBanco, HistoricoNoPrimeiroDiaDoMes)
     EXPECT_EQ(Escritas(), QStringList());
 }
 
+// Two changes of the same month keep one row, the later line's. Imported again
+// with the row corrected, the earlier line (which differs from what the row was
+// written from) does not take the correction away; when the file's later line of
+// the month changes, it is written, once, and named in the log.
+TEST_F(SecoesEventosBanco, DuasAlteracoesNoMesmoMesNaoDesfazemACorrecao)
+{
+    const QString marco17 = "7|17/03/2014|2014|3|1200,00", marco25 = "7|25/03/2014|2014|3|1300,00";
+    const QString salario = "select SALARIO from ALTERACAO_SALARIAL where MATRICULA = 7";
+    EXPECT_EQ(Importa({"[HISTORICO]", marco17, marco25}), "");
+    EXPECT_EQ(Valor(salario), "1300");
+    SQL("update ALTERACAO_SALARIAL set SALARIO = 1350 where MATRICULA = 7");
+
+    EXPECT_EQ(Importa({"[HISTORICO]", marco17, marco25}), "");
+    EXPECT_EQ(Valor(salario), "1350");
+    EXPECT_EQ(Passos(), QStringList({"Importando HISTÓRICO...", "=> Registros importados: 0", "Importação concluída!"}));
+
+    const auto mudou = [](int linha, const QString& mudancas) {
+        return QStringLiteral("Linha %1: a linha mudou no arquivo desde a importação anterior (%2); o registro foi "
+                              "atualizado com os dados do arquivo.")
+            .arg(linha)
+            .arg(mudancas);
+    };
+    EXPECT_EQ(Importa({"[HISTORICO]", marco17, "7|25/03/2014|2014|3|1320,00"}), "");
+    EXPECT_EQ(Valor(salario), "1320");
+    EXPECT_EQ(Passos(), QStringList({"Importando HISTÓRICO...", mudou(4, "campo 5: \"1300,00\" passou a \"1320,00\""),
+                                     "=> Registros importados: 1", "Importação concluída!"}));
+    // The lines in the other order: the later one is now the 17th's.
+    EXPECT_EQ(Importa({"[HISTORICO]", "7|25/03/2014|2014|3|1320,00", marco17}), "");
+    EXPECT_EQ(Valor(salario), "1200");
+    EXPECT_EQ(Passos(), QStringList({"Importando HISTÓRICO...",
+                                     mudou(4, "campo 2: \"25/03/2014\" passou a \"17/03/2014\"; campo 5: "
+                                              "\"1320,00\" passou a \"1200,00\""),
+                                     "=> Registros importados: 1", "Importação concluída!"}));
+}
+
 TEST_F(SecoesEventosBanco, LicencasEFaltasAtualizamValesEMovimentosSeSomam)
 {
     SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO) values (7, 5)");
@@ -246,7 +281,9 @@ TEST_F(SecoesEventosBanco, LinhaJaImportadaNaoVoltaDepoisDeExcluida)
 
     SQL("delete from FALTA where DATA = '12.03.2024'");
     EXPECT_EQ(Importa(arquivo), "");
-    EXPECT_EQ(Passos(), QStringList({"Importando REGISTRO FALTAS...", "=> Registros importados: 1",
+    // Neither is written: the deleted day stays deleted, and the line of the other
+    // is as the file brought it before.
+    EXPECT_EQ(Passos(), QStringList({"Importando REGISTRO FALTAS...", "=> Registros importados: 0",
                                      "Importação concluída!"}));
     EXPECT_EQ(Sel("select DATA from FALTA"), QStringList{"13/03/2024"});
     // The clean-up takes only the employees imported, with their rows and lines:
