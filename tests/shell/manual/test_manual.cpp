@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -513,11 +514,21 @@ void CadaJanela(TfMain& m, const std::function<void(QWidget*)>& examina)
     DefineExibidorModal(nullptr);
 }
 
+// Into the box, as a click puts the user there: a window whose exit sends the
+// focus elsewhere (the time cards' year back to an empty registration) has it
+// given back.
+void Foca(QWidget* caixa)
+{
+    caixa->setFocus(Qt::TabFocusReason);
+    if (!caixa->hasFocus()) caixa->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
+}
+
 // A typed number left by Tab: the messages it gave.
 QStringList DigitaESai(QWidget* caixa, const QString& texto)
 {
     SeamTeste().chamadas.clear();
-    caixa->setFocus(Qt::TabFocusReason);
+    Foca(caixa);
     if (auto* s = qobject_cast<QAbstractSpinBox*>(caixa)) s->selectAll();
     if (auto* e = qobject_cast<QLineEdit*>(caixa)) e->selectAll();
     QTest::keyClicks(caixa, texto);
@@ -627,6 +638,24 @@ TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
                                       .arg(acima)})
                 << s->objectName().toStdString();
             EXPECT_EQ(s->value(), antes) << s->objectName().toStdString();
+
+            // A number of the user's own (the one beside the value held), heard by
+            // the window only when the box is left; refused after it, the box goes
+            // back to it, not to what the window had put there.
+            const int minimo = caixa ? caixa->MinimoDigitavel() : s->minimum();
+            const int proprio = antes < minimo ? minimo : antes > minimo ? antes - 1 : antes + 1;
+            QSignalSpy ouvidos(s, &QSpinBox::valueChanged);
+            Foca(s);
+            s->selectAll();
+            QTest::keyClicks(s, QString::number(proprio));
+            EXPECT_EQ(ouvidos.count(), 0) << s->objectName().toStdString();
+            QTest::keyClick(s, Qt::Key_Tab);
+            Processa();
+            ASSERT_EQ(s->value(), proprio) << s->objectName().toStdString();
+            EXPECT_EQ(ouvidos.count(), 1) << s->objectName().toStdString();
+            EXPECT_EQ(DigitaESai(s, acima).size(), 1) << s->objectName().toStdString();
+            EXPECT_EQ(s->value(), proprio) << s->objectName().toStdString();
+            EXPECT_EQ(s->text(), QString::number(proprio)) << s->objectName().toStdString();
         }
     };
     CadaJanela(m, examina);
