@@ -125,4 +125,10 @@ private:
     void RecusaPeriodo(const QString& mensagem);
     // A vacation starting before its period: the message, else empty.
     QString FeriasAntesDoPeriodo() const;
+    // A period start after one of the employee's periods that still has days to
+    // grant, from the one proposed on: the message naming that period, else empty.
+    QString PeriodoDevidoPulado(const QString& chave, TDateTime inicio, TDateTime proposto);
+    // A vacation that starts before its period is complete is asked about, No by
+    // default; false when the user keeps it out of the list.
+    bool ConfirmaPeriodoIncompleto();
 };
