@@ -247,6 +247,10 @@ private:
     QWidget* CriaPainelDocumentos(const TListaDocumentosProcessamento& l);
     void AplicaCamposGrade();
     QCheckBox* PoeCaixaOpcao(const QString& nome, const QString& legenda, bool marcada);
+    // A click on a field that waits for another (disabled until that one is left):
+    // the field the focus is in is left for it, its exit running as for a click on
+    // any field, and the click lands on the field when that exit enabled it.
+    void SaiParaCampoClicado(QWidget* alvo);
 
     TDescricaoProcessamento prvDescricao;
     std::unique_ptr<TLinhasContracheque> prvLinhas;
