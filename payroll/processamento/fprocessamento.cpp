@@ -644,6 +644,13 @@ void TfProcessamento::EscreveProcessamento(const QString& linha) { memProcessame
 
 void TfProcessamento::ProcessaMensagens() { QApplication::processEvents(); }
 
+void TfProcessamento::LimpaVisaoPrevia()
+{
+    prvLinhas->Limpa();
+    listVisaoPrevia->clear();
+    pnlEmpregado->clear();
+}
+
 void TfProcessamento::ExibeVisaoPrevia()
 {
     listVisaoPrevia->clear();

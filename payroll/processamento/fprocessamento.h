@@ -220,6 +220,8 @@ protected:
     void LeOpcoes();
     void GravaOpcoes();
     void ExibeVisaoPrevia();
+    // The preview shows nothing: its lines go, and the employee panel names none.
+    void LimpaVisaoPrevia();
     // A box not kept in the settings whose changes still flag the options as changed
     // and which "Opções-padrão" puts in `padrao`: one of the window's own controls,
     // or a new one in the options group, created in that state.

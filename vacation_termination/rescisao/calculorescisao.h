@@ -244,6 +244,10 @@ public:
     // changed since it was listed): why the row cannot be calculated as listed,
     // else empty.
     QString MotivoContrariado() const;
+    // The notice the row pays or deducts once the fixed-term rule has adjusted
+    // reason, type and dates, with its notice days (DiasMedias); worked out on the
+    // inputs held, which are left as they were.
+    rescisao::TValoresAviso AvisoDaRescisaoAjustada();
     // Removes the salary processed for the termination month, with its payslip
     // (the run's last step for each employee); commits.
     void ExcluiSalarioMes();
