@@ -56,9 +56,9 @@ const QString kPeriodoDevido = QStringLiteral(
     "O período aquisitivo de %1 vem depois do período de %2 a %3, que ainda tem férias a conceder! Conceda "
     "primeiro as férias desse período.");
 const QString kPeriodoIncompleto = QStringLiteral(
-    "O período aquisitivo de %1 a %2 ainda não estará completo no início das férias (%3). Pela Lei Complementar "
-    "nº 150/2015, art. 17, as férias são devidas após cada período de 12 meses de trabalho.\r\n\r\n"
-    "Incluir na lista as férias de um período ainda não adquirido?");
+    "O período aquisitivo de %1 a %2 só se completa ao fim do dia %2, depois do início das férias (%3). Pela Lei "
+    "Complementar nº 150/2015, art. 17, as férias são devidas após cada período de 12 meses de trabalho.\r\n\r\n"
+    "Incluir na lista as férias de um período incompleto?");
 const QString kJaProcessadas =
     QStringLiteral("%1 - %2: férias de %3 a %4 não processadas, coincidem com férias já processadas do empregado.");
 const QString kSemSaldo =

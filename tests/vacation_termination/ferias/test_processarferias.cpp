@@ -149,10 +149,10 @@ protected:
     // The question before listing a vacation whose period is not complete by its start.
     static QString PeriodoIncompleto(const char* inicio, const char* fim, const char* ferias)
     {
-        return QStringLiteral("O período aquisitivo de %1 a %2 ainda não estará completo no início das férias (%3). "
-                              "Pela Lei Complementar nº 150/2015, art. 17, as férias são devidas após cada período "
-                              "de 12 meses de trabalho.\r\n\r\nIncluir na lista as férias de um período ainda não "
-                              "adquirido?")
+        return QStringLiteral("O período aquisitivo de %1 a %2 só se completa ao fim do dia %2, depois do início "
+                              "das férias (%3). Pela Lei Complementar nº 150/2015, art. 17, as férias são devidas "
+                              "após cada período de 12 meses de trabalho.\r\n\r\nIncluir na lista as férias de um "
+                              "período incompleto?")
             .arg(QString::fromLatin1(inicio), QString::fromLatin1(fim), QString::fromLatin1(ferias));
     }
     // The refusal of a period start after one with days still to grant.
