@@ -11,8 +11,10 @@
 #include "core/dac/udac.h"
 #include "core/dados/fbcliente.h"
 #include "platform/seam.h"
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -485,12 +487,37 @@ void TfProcessamento::FormClose(TCloseAction& Action)
 
 bool TfProcessamento::eventFilter(QObject* o, QEvent* e)
 {
+    // Seen as it reaches the top-level window, before the toolkit decides where
+    // the focus goes: a field still disabled then would not take it.
+    if (e->type() == QEvent::MouseButtonPress && o->isWindowType() && !Processando())
+        if (QWidget* w = QApplication::widgetAt(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()))
+            SaiParaCampoClicado(w);
     if (o == tabDocumentos && e->type() == QEvent::Resize) tabDocumentosResize();
     if (o == prvJanelaObservada && e->type() == QEvent::WindowDeactivate) {
         QMdiSubWindow* sub = SubJanela();
         prvDesativadaNaFrente = !sub || (sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub);
     }
     return TfzFormBar::eventFilter(o, e);
+}
+
+void TfProcessamento::SaiParaCampoClicado(QWidget* alvo)
+{
+    // The edit inside a spin box or a combo stands for its box.
+    if (QWidget* pai = alvo->parentWidget();
+        pai && (qobject_cast<QAbstractSpinBox*>(pai) || qobject_cast<QComboBox*>(pai)))
+        alvo = pai;
+    if (alvo->isEnabled() || !isAncestorOf(alvo)) return;
+    QWidget* campo = QApplication::focusWidget();
+    if (!campo || campo == alvo || !isAncestorOf(campo)) return;
+    QWidget* portador = alvo->parentWidget();
+    while (portador && !portador->isEnabled()) portador = portador->parentWidget();
+    if (!portador || !isAncestorOf(portador)) return;
+    const QPointer<QWidget> destino(alvo), meio(portador), origem(campo);
+    portador->setFocus(Qt::MouseFocusReason);
+    // The exit took the focus somewhere of its own (a refusal back to its field).
+    if (!destino || !meio || QApplication::focusWidget() != meio) return;
+    if (destino->isEnabled() && (destino->focusPolicy() & Qt::ClickFocus)) destino->setFocus(Qt::MouseFocusReason);
+    else if (origem) origem->setFocus(Qt::MouseFocusReason);
 }
 
 // ---------------------------------------------------------------- options
@@ -616,6 +643,13 @@ void TfProcessamento::AcrescentaTempoServico(int dias)
 void TfProcessamento::EscreveProcessamento(const QString& linha) { memProcessamento->appendPlainText(linha); }
 
 void TfProcessamento::ProcessaMensagens() { QApplication::processEvents(); }
+
+void TfProcessamento::LimpaVisaoPrevia()
+{
+    prvLinhas->Limpa();
+    listVisaoPrevia->clear();
+    pnlEmpregado->clear();
+}
 
 void TfProcessamento::ExibeVisaoPrevia()
 {

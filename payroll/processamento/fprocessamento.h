@@ -221,6 +221,8 @@ protected:
     void LeOpcoes();
     void GravaOpcoes();
     void ExibeVisaoPrevia();
+    // The preview shows nothing: its lines go, and the employee panel names none.
+    void LimpaVisaoPrevia();
     // A box not kept in the settings whose changes still flag the options as changed
     // and which "Opções-padrão" puts in `padrao`: one of the window's own controls,
     // or a new one in the options group, created in that state.
@@ -248,6 +250,10 @@ private:
     QWidget* CriaPainelDocumentos(const TListaDocumentosProcessamento& l);
     void AplicaCamposGrade();
     QCheckBox* PoeCaixaOpcao(const QString& nome, const QString& legenda, bool marcada);
+    // A click on a field that waits for another (disabled until that one is left):
+    // the field the focus is in is left for it, its exit running as for a click on
+    // any field, and the click lands on the field when that exit enabled it.
+    void SaiParaCampoClicado(QWidget* alvo);
 
     TDescricaoProcessamento prvDescricao;
     std::unique_ptr<TLinhasContracheque> prvLinhas;

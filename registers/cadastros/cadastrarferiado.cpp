@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,6 +170,10 @@ TfCadastrarFeriado::TfCadastrarFeriado(QWidget* parent) : TfzFormBar(parent)
     connect(btnExcluir, &QPushButton::clicked, this, [this] { btnExcluirClick(); });
     connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
     for (QSpinBox* s : {edAnoConsulta, edDiaRegistro, edMesRegistro, edAnoRegistro}) s->installEventFilter(this);
+    // Left, the box has taken (or refused) the number typed: the key it completes
+    // is read then. Another window taking the activation is not leaving it.
+    for (QSpinBox* s : {edDiaRegistro, edMesRegistro, edAnoRegistro})
+        connect(s, &QSpinBox::editingFinished, this, [this] { edAnoRegistroExit(); });
 
     resize(560, 460);
 }
@@ -323,12 +326,6 @@ bool TfCadastrarFeriado::eventFilter(QObject* o, QEvent* e)
         if (o == edAnoConsulta) edAnoConsultaEnter();
         else if (o == edDiaRegistro) edDiaRegistroEnter();
         else if (o == edMesRegistro) edMesRegistroEnter();
-    } else if (e->type() == QEvent::FocusOut) {
-        // Another window taking the activation is not leaving the field.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
-            (o == edDiaRegistro || o == edMesRegistro || o == edAnoRegistro))
-            edAnoRegistroExit();
     }
     return TfzFormBar::eventFilter(o, e);
 }

@@ -1,19 +1,38 @@
 #include "shell/controles/bsspinedit.h"
 #include "shell/controles/propriedades.h"
 #include "platform/seam.h"
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 TbsSpinEdit::TbsSpinEdit(QWidget* parent) : QSpinBox(parent)
 {
-    // What the box held before the user typed: set by the program, by the arrows,
-    // or with Enter. A user's edit is known before the value it gives.
-    connect(this, &QSpinBox::valueChanged, this, [this](int v) {
-        if (!prvDigitando) prvValorAntes = v;
-    });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { prvDigitando = true; });
+    // The window hears of a typed number once, when the box is left or Enter is
+    // pressed; a first digit is no month, and "13" never passes through January.
+    // So the value stays the one the box settled on (typed and left, stepped, set
+    // by the window) while a number is typed: a refusal goes back to it.
+    setKeyboardTracking(false);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { DefineDigitando(true); });
+}
+
+void TbsSpinEdit::DefineDigitando(bool sim)
+{
+    if (sim == prvDigitando) return;
+    prvDigitando = sim;
+    // While a number is typed, a click anywhere in the window is seen first.
+    if (sim) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+}
+
+QWidget* TbsSpinEdit::Janela() const
+{
+    QWidget* w = const_cast<TbsSpinEdit*>(this);
+    while (!w->isWindow() && w->parentWidget() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
 }
 
 bool TbsSpinEdit::NumeroDoTexto(const QString& texto, qint64& numero) const
@@ -43,7 +62,8 @@ QValidator::State TbsSpinEdit::validate(QString& texto, int& pos) const
 
 bool TbsSpinEdit::RecusaForaDosLimites()
 {
-    const bool digitando = std::exchange(prvDigitando, false);
+    const bool digitando = prvDigitando;
+    DefineDigitando(false);
     qint64 n = 0;
     if (!digitando || !NumeroDoTexto(lineEdit()->text(), n)) return false;
     QString motivo;
@@ -55,12 +75,63 @@ bool TbsSpinEdit::RecusaForaDosLimites()
                                             : QStringLiteral("O campo \"%1\" aceita ").arg(rotulo)) +
                           motivo + QStringLiteral("! O número %1 não foi aceito.").arg(n);
     QPointer<TbsSpinEdit> vivo(this);
-    setValue(prvValorAntes);
+    setValue(value());
     selectAll();
     plat::seam().Mensagem({plat::TipoDialogo::Aviso, QString(), texto, plat::mbOK, plat::mbOK});
     if (!vivo) return true;
     emit ValorRecusado();
     return true;
+}
+
+bool TbsSpinEdit::ConfirmaDigitado()
+{
+    if (!prvDigitando) return true;
+    QPointer<TbsSpinEdit> vivo(this);
+    if (RecusaForaDosLimites()) return false;
+    if (vivo) interpretText();
+    return true;
+}
+
+bool TbsSpinEdit::SaidaDoUsuario(const QFocusEvent* e) const
+{
+    // A pop-up or another window taking the keyboard, or the window hidden while
+    // the main window's area rearranges it, is not the user leaving.
+    return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason && isVisible() &&
+           window()->isVisible();
+}
+
+bool TbsSpinEdit::event(QEvent* e)
+{
+    const bool tratado = QSpinBox::event(e);
+    // A command key (F5, Ctrl+S) acts on the number shown: the one typed, or the
+    // earlier one after its refusal. The keys of the typing itself are the edit's.
+    if (e->type() == QEvent::ShortcutOverride && prvDigitando && !e->isAccepted()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool comando = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+                             (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35);
+        if (comando) ConfirmaDigitado();
+    }
+    return tratado;
+}
+
+bool TbsSpinEdit::eventFilter(QObject* o, QEvent* e)
+{
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && prvDigitando &&
+        o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        QWidget* janela = Janela();
+        if (w != this && !isAncestorOf(w) && (w == janela || janela->isAncestorOf(w))) {
+            // Also where the click takes no focus (a tool button, a disabled
+            // field): the typed number is taken before the click acts, or refused
+            // and the click goes no further.
+            QPointer<QObject> alvo(o);
+            if (!ConfirmaDigitado() || !alvo) {
+                e->accept();
+                return true;
+            }
+        }
+    }
+    return QSpinBox::eventFilter(o, e);
 }
 
 void TbsSpinEdit::keyPressEvent(QKeyEvent* e)
@@ -71,21 +142,14 @@ void TbsSpinEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     QSpinBox::keyPressEvent(e);
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) ValorAceito();
 }
 
 void TbsSpinEdit::focusOutEvent(QFocusEvent* e)
 {
-    // A pop-up or another window taking the keyboard is not the user leaving: the
-    // typed number waits, whole, for the box to be left.
-    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) {
-        const QString texto = lineEdit()->text();
-        const bool digitando = prvDigitando;
-        QSpinBox::focusOutEvent(e);
-        if (lineEdit()->text() != texto) {
-            lineEdit()->setText(texto);
-            prvDigitando = digitando;
-        }
+    // Not the user leaving: the typed number waits, whole, for the box to be left.
+    if (!SaidaDoUsuario(e)) {
+        static_cast<QObject*>(lineEdit())->event(e);
+        QWidget::focusOutEvent(e);
         return;
     }
     QPointer<TbsSpinEdit> vivo(this);
@@ -102,10 +166,4 @@ void TbsSpinEdit::stepBy(int passos)
 {
     QSpinBox::stepBy(passos);
     ValorAceito();
-}
-
-void TbsSpinEdit::ValorAceito()
-{
-    prvDigitando = false;
-    prvValorAntes = value();
 }

@@ -100,6 +100,12 @@ void TControladorMoldura::Aplica(QWidget* w) const
         f += QStringLiteral("%1:focus:read-only { background-color: %2; }\n")
                  .arg(t, ReadOnlyColorOnFocus ? leitura : foco);
     }
+    // A control that waits for another looks so: the window's own grey behind
+    // greyed text, never the background of a field that takes typing.
+    f += QStringLiteral("%1:disabled { background-color: %2; color: %3; %4}\n")
+             .arg(t, pal.color(QPalette::Disabled, QPalette::Window).name(),
+                  pal.color(QPalette::Disabled, QPalette::Text).name(),
+                  FrameVisible ? QStringLiteral("border-color: %1; ").arg(pal.color(QPalette::Mid).name()) : QString());
     f += kFim;
     w->setStyleSheet(SemMoldura(w->styleSheet()) + f);
 }

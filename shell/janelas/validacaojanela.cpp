@@ -1,5 +1,6 @@
 #include "shell/janelas/validacaojanela.h"
 #include "shell/controles/bsedit.h"
+#include "shell/controles/bsspinedit.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
 #include "shell/janelas/uzform.h"
@@ -166,9 +167,13 @@ QDate DataDoControle(const QWidget* w, const TDataSource* fonte)
 
 void LiberaControleAtivo(QWidget* janela, TDataSource* fonte)
 {
+    QWidget* f = janela->focusWidget();
+    // A number being typed takes effect before anything reads it (or is refused,
+    // the box back at the number it shows).
+    if (auto* s = qobject_cast<TbsSpinEdit*>(f)) s->ConfirmaDigitado();
     // A value that does not convert keeps the focus where it was typed.
     if (fonte) fonte->UpdateRecord();
-    QWidget* f = janela->focusWidget();
+    f = janela->focusWidget();
     // Left now, a date that does not read would say so, and the checks after this
     // (TfzForm::DataValidate) would say it again: it keeps the focus, said once.
     if (auto* b = qobject_cast<TbsEdit*>(f); b && !b->TextoRecusado().isEmpty()) return;

@@ -828,6 +828,9 @@ TEST_F(JanelasProcessamento, CliqueDepoisDoEmpregadorRecebeOQueSeDigita)
         EXPECT_TRUE(f->edAno->hasFocus());
         f->edAno->selectAll();
         QTest::keyClicks(teclado, "2024");
+        EXPECT_EQ(f->edAno->text(), "2024");
+        // Taken as the year is left.
+        QTest::keyClick(teclado, Qt::Key_Tab);
         EXPECT_EQ(f->edAno->value(), 2024);
         delete f;
     }

@@ -740,3 +740,32 @@ TEST_F(ProcessarDecimo, FGTSDoDecimoEmUmSoEspelhoDoMesEmQualquerOrdem)
     EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"),
               "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
 }
+
+// 2025 typed and left in a window opened in June 2026, then 10000 by mistake: the
+// year goes back to the user's 2025, not to the proposed 2026, and the first
+// instalment run is the one of 2025.
+TEST_F(ProcessarDecimo, AnoRecusadoVoltaAoDigitado)
+{
+    AreaMdiTeste area;
+    TfProcessarDecimo* f = Abre(10, 6, 2026);
+    ASSERT_EQ(f->edAno->value(), 2026);
+    for (const char* ano : {"2025", "10000"}) {
+        f->edAno->setFocus();
+        f->edAno->selectAll();
+        QTest::keyClicks(f->edAno, ano);
+        QTest::keyClick(f->edAno, Qt::Key_Tab);
+    }
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"O campo \"Ano\" aceita no máximo 9999! O número 10000 não foi aceito."});
+    SeamTeste().chamadas.clear();
+    EXPECT_EQ(f->edAno->value(), 2025);
+    EXPECT_EQ(f->edDtIniRef->text(), "01/01/2025");
+    EXPECT_EQ(f->edDtFimRef->text(), "31/05/2025");
+    TGravadorRelatorios relatorios;
+    Executa(f, TParcelaDecimo::Primeira, {"Rosa"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7 and ID_PARCELA = 1 and ANO = 2025 and MES = 5"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7 and ANO <> 2025"), 0);
+    delete f;
+}

@@ -896,3 +896,41 @@ TEST_F(ProcessarSalario, MoradiaAte25PorCentoDoSalario)
                            "Processamento concluído..."}));
     delete f;
 }
+
+// May typed and left by Tab shows May's list; 13 typed after it is refused and the
+// box goes back to the user's 5, not to the 3 the window proposed; the list and
+// its tick stay, and "Processar" pays May. No digit on the way ("1" of "13")
+// showed January's list.
+TEST_F(ProcessarSalario, MesRecusadoVoltaAoDigitadoEPagaEsse)
+{
+    Executa({"update EMPREGADO set DT_DEMISSAO = null where MATRICULA = 7"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    ASSERT_EQ(f->edMes->value(), 3);
+    f->edMes->setFocus();
+    f->edMes->selectAll();
+    QTest::keyClicks(f->edMes, "5");
+    EXPECT_EQ(f->edDtIniRef->text(), "01/03/2025");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    ASSERT_EQ(f->edDtIniRef->text(), "01/05/2025");
+    Marca(f, "Rosa");
+    f->edMes->setFocus();
+    f->edMes->selectAll();
+    QTest::keyClicks(f->edMes, "13");
+    EXPECT_EQ(f->edDtIniRef->text(), "01/05/2025");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"O campo \"Mês\" aceita no máximo 12! O número 13 não foi aceito."});
+    SeamTeste().chamadas.clear();
+    EXPECT_EQ(f->edMes->value(), 5);
+    EXPECT_EQ(f->edDtIniRef->text(), "01/05/2025");
+    ASSERT_TRUE(f->Lista().Localiza("Rosa"));
+    EXPECT_TRUE(f->Lista().Marcado());
+
+    TGravadorRelatorios relatorios;
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    EXPECT_GT(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 7 and ANO = 2025 and MES = 5"), 0);
+    EXPECT_EQ(Conta("select count(*) from CONTRACHEQUE_SALARIO where MATRICULA = 7 and MES <> 5"), 0);
+    delete f;
+}

@@ -1,10 +1,15 @@
 #include "shell/controles/bsspinedit.h"
 #include "shell/controles/propriedades.h"
 #include "testutil.h"
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -61,7 +66,7 @@ TEST(TbsSpinEdit, NumeroAcimaDoMaximoRecusadoAoSairComOValorAnterior)
     EXPECT_TRUE(j.dias->hasFocus());
     EXPECT_EQ(j.dias->findChild<QLineEdit*>()->selectedText(), "30");
     EXPECT_EQ(recusas.count(), 1);
-    EXPECT_EQ(valores.last().at(0).toInt(), 30);   // the last value anyone heard of
+    EXPECT_EQ(valores.count(), 0);   // nobody heard of 3 or 31
 
     // Left again, with the value it holds: nothing more is said.
     SeamTeste().chamadas.clear();
@@ -130,4 +135,106 @@ TEST(TbsSpinEdit, OutraJanelaNaoDecideONumeroDigitado)
     EXPECT_EQ(SeamTeste().Mensagens(),
               QStringList{"O campo \"Dias de Férias\" aceita no máximo 30! O número 31 não foi aceito."});
     EXPECT_EQ(j.dias->value(), 30);
+}
+
+// The value a refusal goes back to is the one the box held when the user last left
+// it, however it came there: typed and left by Tab or Enter, stepped, or set by the
+// window; never an older one the window had proposed.
+TEST(TbsSpinEdit, RecusaVoltaAoValorDeixadoPeloUsuario)
+{
+    struct Caso {
+        const char* como;
+        std::function<void(Janela&)> deixa;   // leaves the box holding 20
+    };
+    const Caso casos[] = {
+        {"digitado e deixado com Tab",
+         [](Janela& j) {
+             j.Digita("20");
+             QTest::keyClick(j.dias, Qt::Key_Tab);
+         }},
+        {"digitado e Enter",
+         [](Janela& j) {
+             j.Digita("20");
+             QTest::keyClick(j.dias, Qt::Key_Return);
+         }},
+        {"digitado e clique noutro campo",
+         [](Janela& j) {
+             j.Digita("20");
+             QTest::mouseClick(j.proximo, Qt::LeftButton);
+         }},
+        {"pelas setas",
+         [](Janela& j) {
+             j.dias->setFocus(Qt::TabFocusReason);
+             for (int i = 0; i < 10; ++i) QTest::keyClick(j.dias, Qt::Key_Down);
+         }},
+        {"pela janela", [](Janela& j) { j.dias->setValue(20); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        Janela j;
+        c.deixa(j);
+        ASSERT_EQ(j.dias->value(), 20);
+        SeamTeste().chamadas.clear();
+        j.Digita("31");
+        j.proximo->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(SeamTeste().Mensagens(),
+                  QStringList{"O campo \"Dias de Férias\" aceita no máximo 30! O número 31 não foi aceito."});
+        EXPECT_EQ(j.dias->value(), 20);
+        EXPECT_EQ(j.dias->text(), "20");
+    }
+}
+
+// A typed number takes effect when the box is left or Enter is pressed: the digits
+// on the way ("1" of "12") change nothing. A click that takes no focus (a tool
+// button, a disabled field) and a command key leave the number first, so the
+// command acts on the number shown; a refused number stops the click.
+TEST(TbsSpinEdit, NumeroDigitadoValeAoSairDaCaixa)
+{
+    Janela j;
+    QSignalSpy valores(j.dias, &QSpinBox::valueChanged);
+    j.Digita("12");
+    EXPECT_EQ(valores.count(), 0);
+    EXPECT_EQ(j.dias->value(), 30);
+    QTest::keyClick(j.dias, Qt::Key_Return);
+    ASSERT_EQ(valores.count(), 1);
+    EXPECT_EQ(valores.last().at(0).toInt(), 12);
+
+    auto* botao = new QToolButton(&j.janela);
+    botao->setFocusPolicy(Qt::NoFocus);
+    int lido = -1;
+    QObject::connect(botao, &QToolButton::clicked, [&] { lido = j.dias->value(); });
+    auto* desabilitado = new QLineEdit(&j.janela);
+    desabilitado->setEnabled(false);
+    j.janela.layout()->addWidget(botao);
+    j.janela.layout()->addWidget(desabilitado);
+    QApplication::processEvents();
+
+    j.Digita("15");
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(lido, 15);
+    EXPECT_TRUE(j.dias->hasFocus());
+    j.Digita("16");
+    QTest::mouseClick(desabilitado, Qt::LeftButton);
+    EXPECT_EQ(j.dias->value(), 16);
+
+    // Refused: the click goes no further.
+    lido = -1;
+    j.Digita("40");
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"O campo \"Dias de Férias\" aceita no máximo 30! O número 40 não foi aceito."});
+    EXPECT_EQ(lido, -1);
+    EXPECT_EQ(j.dias->value(), 16);
+    EXPECT_TRUE(j.dias->hasFocus());
+    SeamTeste().chamadas.clear();
+
+    // A command key of the window.
+    auto* acao = new QAction(&j.janela);
+    acao->setShortcut(QKeySequence(Qt::Key_F5));
+    j.janela.addAction(acao);
+    QObject::connect(acao, &QAction::triggered, [&] { lido = j.dias->value(); });
+    j.Digita("25");
+    QTest::keyClick(j.dias, Qt::Key_F5);
+    EXPECT_EQ(lido, 25);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
 }

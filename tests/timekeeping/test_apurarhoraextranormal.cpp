@@ -327,29 +327,37 @@ TEST_F(JanelaPonto, LinhasColoridas)
     }
 }
 
-// A year counts as soon as it is typed, and a month typed before it counts with
-// it: the grid shows the month the header names, and a day opened there is
-// registered and saved in that month.
+// A month or a year typed counts as its box is left (or before a day opens): the
+// grid shows the month the header names, and a day opened there is registered and
+// saved in that month; the digits on the way ("202" of a year) load nothing.
 TEST_F(JanelaPonto, MesDoCabecalhoDigitadoCarregadoNaHora)
 {
     Abre(D(10, 7, 2026));
     Empregado("10");
     ASSERT_EQ(Campo("DATA"), "01/06/2026");
+    f->edAno->setFocus();
     f->edAno->selectAll();
     QTest::keyClicks(f->edAno, "2024");
+    EXPECT_EQ(Campo("DATA"), "01/06/2026");
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
     EXPECT_EQ(Campo("DATA"), "01/06/2024");
     QTest::keyClick(f->edMes, Qt::Key_Down);
     QTest::keyClick(f->edMes, Qt::Key_Down);
     EXPECT_EQ(Campo("DATA"), "01/04/2024");
 
-    // A month typed and not finished, then the year: the two together.
+    // A month typed, then the year: each as its box is left.
+    f->edMes->setFocus();
     f->edMes->selectAll();
     QTest::keyClicks(f->edMes, "9");
     EXPECT_EQ(Campo("DATA"), "01/04/2024");
+    f->edAno->setFocus();
+    EXPECT_EQ(Campo("DATA"), "01/09/2024");
     f->edAno->selectAll();
     QTest::keyClicks(f->edAno, "2023");
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
     EXPECT_EQ(Campo("DATA"), "01/09/2023");
     // Typed and not finished, the month is loaded before a day opens.
+    f->edMes->setFocus();
     f->edMes->selectAll();
     QTest::keyClicks(f->edMes, "5");
     f->grdDataDblClick();
@@ -378,8 +386,11 @@ TEST_F(JanelaPonto, MesRecusadoAvisaEGuardaOMesMostrado)
     f->edSaiReg2->setText("19:00");
     f->btnRegistrarClick();
 
+    f->edAno->setFocus();
     f->edAno->selectAll();
     QTest::keyClicks(f->edAno, "2012");
+    EXPECT_TRUE(Mensagens().isEmpty());   // taken as the year is left
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
     EXPECT_EQ(Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
     EXPECT_EQ(f->edAno->value(), 2024);
     EXPECT_EQ(Grade().RecordCount(), 30);

@@ -111,12 +111,9 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
     prvSaidaAno = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
         if (antigo == edAno && novo && isAncestorOf(novo)) edAnoExit();
     });
-    // A year counts as soon as its four digits are typed, so that the grid never
-    // shows another year than the box. A typed month counts when it is finished
-    // (Enter, Tab, leaving the box, or the year typed after it): "1" may be the
-    // start of "12". The arrows count at once.
-    edMes->setKeyboardTracking(false);
-    edAno->setKeyboardTracking(true);
+    // A typed month or year counts when it is finished (Enter, Tab, leaving the
+    // box, a click elsewhere, or the year typed after the month): "1" may be the
+    // start of "12", and "1000" of "10000". The arrows count at once.
     for (QSpinBox* s : {edMes, edAno}) connect(s, &QSpinBox::valueChanged, this, [this] { MesInformado(); });
     cabecalho->addWidget(new QLabel(QStringLiteral("Matrícula"), Corpo));
     cabecalho->addWidget(edMatricula);
@@ -372,10 +369,11 @@ QString TfCartaoPonto::ChaveMes() const
 
 bool TfCartaoPonto::LeCabecalho()
 {
-    const int mes = edMes->value();
-    // Changed, the box reports it (MesInformado).
-    edMes->interpretText();
-    return edMes->value() != mes;
+    const int mes = edMes->value(), ano = edAno->value();
+    // Changed, the boxes report it (MesInformado); a number beyond a box's limits
+    // is refused there.
+    for (QSpinBox* s : {edMes, edAno}) static_cast<TbsSpinEdit*>(s)->ConfirmaDigitado();
+    return edMes->value() != mes || edAno->value() != ano;
 }
 
 void TfCartaoPonto::InformaMes(bool saidaAno)

@@ -153,8 +153,8 @@ private:
     // MesInformado, or leaving the year box (messages for what is missing, and
     // the month loaded again when nothing typed is pending).
     void InformaMes(bool saidaAno);
-    // A month typed and not yet finished counts, so that the month loaded is the
-    // one the header shows; true when that changed the month.
+    // A month or year typed and not yet finished counts, so that the month loaded
+    // is the one the header shows; true when that changed the month.
     bool LeCabecalho();
     bool DiaAbertoAlterado() const;
     QString prvChaveMes;

@@ -93,4 +93,14 @@ bool InicioPeriodoDoEmpregado(TfDAC& dac, const QString& chave, TDateTime inicio
         datas(QStringLiteral(" select distinct DT_INI_PERIODO_AQUISITIVO from FERIAS_X where MATRICULA = ") + chave));
 }
 
+TDateTime PeriodoDevidoAntes(TfDAC& dac, const QString& chave, TDateTime proposto, TDateTime inicio,
+                             TDateTime inicioFerias)
+{
+    inicio = std::trunc(inicio);
+    for (TDateTime p = std::trunc(proposto); p > 0 && p < inicio; p = calculo::IncrementaMes(p, 12))
+        if (dac.CalculaRegDiasFerias(chave, p, CalculaFimPeriodoAquisitivo(p), inicioFerias).Saldo_Ferias > 0)
+            return p;
+    return 0;
+}
+
 } // namespace ferias

@@ -35,4 +35,12 @@ bool InicioPeriodoAquisitivo(TDateTime inicio, TDateTime admissao, TDateTime pro
 // DT_INI_PERIODO_AQUISITIVO, or the admission when that is empty.
 bool InicioPeriodoDoEmpregado(TfDAC& dac, const QString& chave, TDateTime inicio, TDateTime& proposto);
 
+// The first of the employee's periods from `proposto` (the start the window
+// proposes) up to before `inicio`, stepped as the window advances the register,
+// that still has vacation days to grant (for a vacation starting on
+// `inicioFerias`, 0 when none is entered yet); 0 when none has. A period after an
+// owed one would skip it.
+TDateTime PeriodoDevidoAntes(TfDAC& dac, const QString& chave, TDateTime proposto, TDateTime inicio,
+                             TDateTime inicioFerias);
+
 } // namespace ferias

@@ -54,6 +54,13 @@ const QString kPeriodoInvalido = QStringLiteral(
     "%1 não é o início de um período aquisitivo do empregado! O período aquisitivo proposto começa em %2.");
 const QString kAntesDoPeriodo =
     QStringLiteral("As férias não podem começar antes do início do período aquisitivo (%1)!");
+const QString kPeriodoDevido = QStringLiteral(
+    "O período aquisitivo de %1 vem depois do período de %2 a %3, que ainda tem férias a conceder! Conceda "
+    "primeiro as férias desse período.");
+const QString kPeriodoIncompleto = QStringLiteral(
+    "O período aquisitivo de %1 a %2 só se completa ao fim do dia %2, depois do início das férias (%3). Pela Lei "
+    "Complementar nº 150/2015, art. 17, as férias são devidas após cada período de 12 meses de trabalho.\r\n\r\n"
+    "Incluir na lista as férias de um período incompleto?");
 const QString kJaProcessadas =
     QStringLiteral("%1 - %2: férias de %3 a %4 não processadas, coincidem com férias já processadas do empregado.");
 const QString kSemSaldo =
@@ -394,6 +401,9 @@ void TfProcessarFerias::edMatriculaExit(bool adiante)
         MostraData(edDtIniPeriodo, inicioPeriodo);
         c.prvDtIniPeriodo = inicioPeriodo;
         CalculaFimPeriodoAquisitivo();
+        // The period proposed brings its days at once: a click straight into the
+        // vacation start finds them, without the period being visited.
+        edDtIniPeriodoExit();
     }
     if (adiante) edDtIniPeriodo->setFocus();
 }
@@ -450,6 +460,10 @@ void TfProcessarFerias::edDtIniPeriodoExit()
             RecusaPeriodo(kPeriodoInvalido.arg(DateToStr(inicio), DateToStr(proposto)));
             return;
         }
+        if (const QString pulado = PeriodoDevidoPulado(chave, inicio, proposto); !pulado.isEmpty()) {
+            RecusaPeriodo(pulado);
+            return;
+        }
     }
     prvPeriodoRecusado.clear();
     c.prvDtIniPeriodo = inicio;
@@ -491,6 +505,26 @@ void TfProcessarFerias::RecusaPeriodo(const QString& mensagem)
     // elsewhere (another registration, the window's close) goes where it went.
     if (QApplication::mouseButtons() == Qt::NoButton || QApplication::focusWidget() == btnIncluirLista)
         edDtIniPeriodo->setFocus();
+}
+
+QString TfProcessarFerias::PeriodoDevidoPulado(const QString& chave, TDateTime inicio, TDateTime proposto)
+{
+    const TDateTime devido = ferias::PeriodoDevidoAntes(*fdm, chave, proposto, inicio, Ferias().prvDtIniFerias);
+    if (devido <= 0) return {};
+    return kPeriodoDevido.arg(DateToStr(inicio), DateToStr(devido),
+                              DateToStr(ferias::CalculaFimPeriodoAquisitivo(devido)));
+}
+
+bool TfProcessarFerias::ConfirmaPeriodoIncompleto()
+{
+    const TCalculoFerias& c = Ferias();
+    if (DiaInteiro(c.prvDtIniFerias) <= 0 || c.prvDtIniFerias > c.prvDtFimPeriodo) return true;
+    if (Confirma(kPeriodoIncompleto.arg(DateToStr(c.prvDtIniPeriodo), DateToStr(c.prvDtFimPeriodo),
+                                        DateToStr(c.prvDtIniFerias)),
+                 QStringLiteral("No")))
+        return true;
+    edDtIniFerias->setFocus();
+    return false;
 }
 
 QString TfProcessarFerias::FeriasAntesDoPeriodo() const
@@ -673,6 +707,7 @@ void TfProcessarFerias::btnIncluirListaClick()
         return;
     }
     if (RecusaSalarioProcessado()) return;
+    if (!ConfirmaPeriodoIncompleto()) return;
     if (!ConfirmaSobreposicaoFerias(chave)) return;
 
     c.prvPagarAbono = ferias::ModoAbono(chkAbonoPecuniario->isChecked(), PreferenciaObservarEsocial(),

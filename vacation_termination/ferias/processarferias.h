@@ -132,4 +132,10 @@ private:
     // meet a leave or an absence already registered are named with them, and the
     // vacation is listed only when the user says so.
     bool ConfirmaSobreposicaoFerias(const QString& chave);
+    // A period start after one of the employee's periods that still has days to
+    // grant, from the one proposed on: the message naming that period, else empty.
+    QString PeriodoDevidoPulado(const QString& chave, TDateTime inicio, TDateTime proposto);
+    // A vacation that starts before its period is complete is asked about, No by
+    // default; false when the user keeps it out of the list.
+    bool ConfirmaPeriodoIncompleto();
 };

@@ -9,6 +9,7 @@
 #include "registers/dados/afastamentos_banco.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "core/dados/fbcliente.h"
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -157,6 +158,23 @@ QString TCalculoRescisao::MotivoContrariado() const
     if (m.Ajuste == rescisao::TAjustePrazo::Nenhum) return {};
     return QStringLiteral("o motivo \"%1\" não cabe nesta rescisão (%2); inclua o empregado na lista de novo")
         .arg(prvMotivoAviso, rescisao::RazaoAjustePrazo(m.Ajuste, prvDtRescisao, prvDtFimContrato));
+}
+
+rescisao::TValoresAviso TCalculoRescisao::AvisoDaRescisaoAjustada()
+{
+    const TEntradasRescisao entradas = *this;
+    const double tempo = prvTempoServico;
+    const int prazo = prvPrazoAvisoPrevio;
+    const QString projetada = prvDtProjetada;
+    const auto volta = qScopeGuard([&] {
+        static_cast<TEntradasRescisao&>(*this) = entradas;
+        prvTempoServico = tempo;
+        prvPrazoAvisoPrevio = prazo;
+        prvDtProjetada = projetada;
+    });
+    AjustaMotivoPrazoDeterminado();
+    CalculaPrazoAviso();
+    return ValoresAviso();
 }
 
 void TCalculoRescisao::AjustaMotivoPrazoDeterminado()

@@ -249,6 +249,10 @@ public:
     // pays its month's balance and ends the contract, so it is not processed
     // beside them.
     QList<TMesAno> SalariosProcessados(const QString& transacao = QStringLiteral("Default"));
+    // The notice the row pays or deducts once the fixed-term rule has adjusted
+    // reason, type and dates, with its notice days (DiasMedias); worked out on the
+    // inputs held, which are left as they were.
+    rescisao::TValoresAviso AvisoDaRescisaoAjustada();
 
     // ---- the steps of CalculaRescisao, in its order
     void CalculaAvosDecimoRescisao();

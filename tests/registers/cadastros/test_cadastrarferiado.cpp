@@ -125,8 +125,9 @@ TEST_F(CadastroFeriado, FixoEmVinteENoveDeFevereiroVaiParaOAno4000EOutroNomeSobr
         EXPECT_EQ(QApplication::focusWidget(), f->edMesRegistro);
         Digita(f->edMesRegistro, "2");
         Digita(f->edDiaRegistro, "29");
-        // February of the registration year (2028) has 29 days.
+        // February of the registration year (2028) has 29 days: taken as the day is left.
         EXPECT_EQ(f->edDiaRegistro->maximum(), 29);
+        QTest::keyClick(f->edDiaRegistro, Qt::Key_Tab);
         EXPECT_EQ(f->edDiaRegistro->value(), 29);
         Grava(f, "Dia Bissexto");
         EXPECT_EQ(Mensagens(), "");
@@ -198,6 +199,11 @@ TEST_F(CadastroFeriado, NomeVazioEhRecusado)
 TEST_F(CadastroFeriado, MovelApareceSoNoSeuAnoEEhExcluidoPelaData)
 {
     Executa({"insert into FERIADO values (5, 2026, 2, 17, 'Móvel', 'Carnaval', '17.02.2026')"});
+    // The year of the list is taken as the box is left.
+    const auto DigitaAno = [](TfCadastrarFeriado* f, const QString& ano) {
+        Digita(f->edAnoConsulta, ano);
+        QTest::keyClick(f->edAnoConsulta, Qt::Key_Tab);
+    };
     NosFeriados(5, [&](TfCadastrarFeriado* f) {
         Tipo(f, false);
         Digita(f->edAnoRegistro, "2025");
@@ -211,14 +217,14 @@ TEST_F(CadastroFeriado, MovelApareceSoNoSeuAnoEEhExcluidoPelaData)
         Marca(f->rbMovelConsulta);
         EXPECT_TRUE(f->edAnoConsulta->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), f->edAnoConsulta);
-        Digita(f->edAnoConsulta, "2025");
+        DigitaAno(f, "2025");
         EXPECT_EQ(Lista(f), QStringList{"04/03/2025 Carnaval"});
-        Digita(f->edAnoConsulta, "2024");
+        DigitaAno(f, "2024");
         EXPECT_TRUE(Lista(f).isEmpty());
-        Digita(f->edAnoConsulta, "2026");
+        DigitaAno(f, "2026");
         EXPECT_EQ(Lista(f), QStringList{"17/02/2026 Carnaval"});
 
-        Digita(f->edAnoConsulta, "2025");
+        DigitaAno(f, "2025");
         SeamTeste().chamadas.clear();
         SeamTeste().respostas = {plat::mrYes};
         QTest::mouseClick(f->btnExcluir, Qt::LeftButton);

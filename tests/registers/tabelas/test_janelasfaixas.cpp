@@ -340,6 +340,8 @@ TEST(SpinEditVazio, VazioOuDentroDosLimites)
     QTest::keyClicks(&ano, "202");
     EXPECT_EQ(ano.value(), 2000);   // still being typed
     QTest::keyClicks(&ano, "4");
+    EXPECT_EQ(ano.value(), 2000);   // taken when left, or with Enter
+    QTest::keyClick(&ano, Qt::Key_Return);
     EXPECT_EQ(ano.value(), 2024);
     ano.Esvazia();
     EXPECT_EQ(ano.text(), "");

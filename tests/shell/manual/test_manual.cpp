@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -485,6 +486,119 @@ TEST_F(ProgramaInteiro, JanelasDeProcessamentoAbremNoPrimeiroCampo)
     }
 }
 
+// In every processing window a click on another field after typing runs the exit
+// of the field left, so the click lands where it was aimed and the fields that
+// exit enables are enabled: a typed month or year counts before the field clicked
+// takes the focus; a registration typed in the vacation window brings the days of
+// the period it proposes, so the vacation start clicked next has them; a period
+// typed enables the days clicked; in the termination window, before any employee,
+// the dates wait for the registration and look it (greyed), and a click on one
+// enters the employee and lands there, the date typed next going into it, not into
+// the registration.
+TEST_F(ProgramaInteiro, CliqueNoutroCampoDepoisDeDigitarSaiDoCampo)
+{
+    DefineDataAtual(EncodeDate(2025, 6, 10));
+    Executa({"update EMPREGADO set DT_INI_PERIODO_AQUISITIVO = '02.05.2024' where MATRICULA = 9"});
+    TfMain m;
+    m.resize(1280, 860);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QWidget* const teclado = nullptr;
+    // As the mouse does it: the press reaches the main window first, which hands it
+    // to the control under it.
+    const auto clica = [](QWidget* w) {
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+        Processa();
+    };
+    const auto texto = [](QWidget* janela, const char* nome) {
+        auto* e = janela->findChild<QLineEdit*>(QLatin1String(nome));
+        return e ? e->text() : QStringLiteral("(sem %1)").arg(QLatin1String(nome));
+    };
+    struct Caso {
+        const char* acao;
+        const char* janela;
+        QStringList antes;        // fields typed and left by Tab first: "name=text"
+        const char* digitado;
+        const char* digita;
+        const char* clicado;
+        bool clicadoDesabilitado; // the field clicked waits for the one typed
+        std::function<void(QWidget*)> confere;
+    };
+    const Caso casos[] = {
+        {"acProcessarSalarios", "fProcessarSalario", {}, "edMes", "2", "edAno", false,
+         [&](QWidget* j) { EXPECT_EQ(texto(j, "edDtIniRef"), "01/02/2025"); }},
+        {"acProcessarDecimo", "fProcessarDecimo", {}, "edAno", "2024", "edMes", false,
+         [&](QWidget* j) {
+             EXPECT_EQ(texto(j, "edDtIniRef"), "01/01/2024");
+             EXPECT_EQ(texto(j, "edDtFimRef"), "31/05/2024");
+         }},
+        // Maria: her register proposes 02/05/2024, 30 days to grant.
+        {"acProcessarFerias", "fProcessarFerias", {}, "edMatricula", "9", "edDtIniFerias", false,
+         [&](QWidget* j) {
+             EXPECT_EQ(texto(j, "edNoEmpregado"), "Maria das Dores Silva");
+             EXPECT_EQ(texto(j, "edDtFimPeriodo"), "01/05/2025");
+             auto* dias = j->findChild<QSpinBox*>("edDiasFracionados");
+             EXPECT_EQ(dias->value(), 30);
+             EXPECT_TRUE(dias->isEnabled());
+         }},
+        // Joana: her register proposes none; the period of her admission typed.
+        {"acProcessarFerias", "fProcessarFerias", {"edMatricula=8"}, "edDtIniPeriodo", "01022015",
+         "edDiasFracionados", true,
+         [&](QWidget* j) {
+             EXPECT_EQ(texto(j, "edDtFimPeriodo"), "31/01/2016");
+             EXPECT_EQ(j->findChild<QSpinBox*>("edDiasFracionados")->value(), 30);
+         }},
+        {"acProcessarRescisoes", "fProcessarRescisao", {}, "edMatricula", "9", "edDtRescisao", true,
+         [&](QWidget* j) {
+             EXPECT_EQ(texto(j, "edNoEmpregado"), "Maria das Dores Silva");
+             QTest::keyClicks(nullptr, "10062025");
+             EXPECT_EQ(texto(j, "edDtRescisao"), "10062025");
+             EXPECT_EQ(texto(j, "edMatricula"), "9");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + " " + c.digitado + " > " + c.clicado);
+        m.Acao(QLatin1String(c.acao))->trigger();
+        Processa();
+        QPointer<QWidget> janela = Janela(QLatin1String(c.janela));
+        ASSERT_TRUE(janela);
+        QApplication::setActiveWindow(&m);
+        Processa();
+        for (const QString& antes : c.antes) {
+            auto* campo = janela->findChild<QWidget*>(antes.section(u'=', 0, 0));
+            clica(campo);
+            QTest::keyClicks(teclado, antes.section(u'=', 1));
+            QTest::keyClick(teclado, Qt::Key_Tab);
+            Processa();
+        }
+        auto* digitado = janela->findChild<QWidget*>(QLatin1String(c.digitado));
+        auto* clicado = janela->findChild<QWidget*>(QLatin1String(c.clicado));
+        ASSERT_TRUE(digitado && clicado);
+        clica(digitado);
+        if (auto* s = qobject_cast<QAbstractSpinBox*>(digitado)) s->selectAll();
+        if (auto* e = qobject_cast<QLineEdit*>(digitado)) e->selectAll();
+        QTest::keyClicks(teclado, QLatin1String(c.digita));
+        ASSERT_EQ(clicado->isEnabled(), !c.clicadoDesabilitado);
+        // Waiting, it looks so: not the background it has once enabled.
+        const auto fundo = [clicado] {
+            return clicado->grab().toImage().pixelColor(clicado->width() - 4, clicado->height() / 2);
+        };
+        const QColor esperando = fundo();
+        clica(clicado);
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        EXPECT_TRUE(clicado->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(),
+                  qobject_cast<QAbstractSpinBox*>(clicado) ? clicado : clicado->focusProxy() ? clicado->focusProxy()
+                                                                                             : clicado);
+        if (c.clicadoDesabilitado) EXPECT_NE(fundo(), esperando);
+        c.confere(janela);
+        SeamTeste().chamadas.clear();
+        janela->close();
+        Processa();
+    }
+    DefineDataAtual(0);
+}
+
 namespace {
 
 // Every window the main window's actions open, one at a time, handed to `examina`
@@ -513,11 +627,21 @@ void CadaJanela(TfMain& m, const std::function<void(QWidget*)>& examina)
     DefineExibidorModal(nullptr);
 }
 
+// Into the box, as a click puts the user there: a window whose exit sends the
+// focus elsewhere (the time cards' year back to an empty registration) has it
+// given back.
+void Foca(QWidget* caixa)
+{
+    caixa->setFocus(Qt::TabFocusReason);
+    if (!caixa->hasFocus()) caixa->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
+}
+
 // A typed number left by Tab: the messages it gave.
 QStringList DigitaESai(QWidget* caixa, const QString& texto)
 {
     SeamTeste().chamadas.clear();
-    caixa->setFocus(Qt::TabFocusReason);
+    Foca(caixa);
     if (auto* s = qobject_cast<QAbstractSpinBox*>(caixa)) s->selectAll();
     if (auto* e = qobject_cast<QLineEdit*>(caixa)) e->selectAll();
     QTest::keyClicks(caixa, texto);
@@ -627,6 +751,24 @@ TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
                                       .arg(acima)})
                 << s->objectName().toStdString();
             EXPECT_EQ(s->value(), antes) << s->objectName().toStdString();
+
+            // A number of the user's own (the one beside the value held), heard by
+            // the window only when the box is left; refused after it, the box goes
+            // back to it, not to what the window had put there.
+            const int minimo = caixa ? caixa->MinimoDigitavel() : s->minimum();
+            const int proprio = antes < minimo ? minimo : antes > minimo ? antes - 1 : antes + 1;
+            QSignalSpy ouvidos(s, &QSpinBox::valueChanged);
+            Foca(s);
+            s->selectAll();
+            QTest::keyClicks(s, QString::number(proprio));
+            EXPECT_EQ(ouvidos.count(), 0) << s->objectName().toStdString();
+            QTest::keyClick(s, Qt::Key_Tab);
+            Processa();
+            ASSERT_EQ(s->value(), proprio) << s->objectName().toStdString();
+            EXPECT_EQ(ouvidos.count(), 1) << s->objectName().toStdString();
+            EXPECT_EQ(DigitaESai(s, acima).size(), 1) << s->objectName().toStdString();
+            EXPECT_EQ(s->value(), proprio) << s->objectName().toStdString();
+            EXPECT_EQ(s->text(), QString::number(proprio)) << s->objectName().toStdString();
         }
     };
     CadaJanela(m, examina);

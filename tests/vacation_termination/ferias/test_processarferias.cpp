@@ -146,6 +146,22 @@ protected:
         f->chkAbonoPecuniario->setFocus();
         if (abono) f->chkAbonoPecuniario->click();
     }
+    // The question before listing a vacation whose period is not complete by its start.
+    static QString PeriodoIncompleto(const char* inicio, const char* fim, const char* ferias)
+    {
+        return QStringLiteral("O período aquisitivo de %1 a %2 só se completa ao fim do dia %2, depois do início "
+                              "das férias (%3). Pela Lei Complementar nº 150/2015, art. 17, as férias são devidas "
+                              "após cada período de 12 meses de trabalho.\r\n\r\nIncluir na lista as férias de um "
+                              "período incompleto?")
+            .arg(QString::fromLatin1(inicio), QString::fromLatin1(fim), QString::fromLatin1(ferias));
+    }
+    // The refusal of a period start after one with days still to grant.
+    static QString PeriodoDevido(const char* inicio, const char* devido, const char* fimDevido)
+    {
+        return QStringLiteral("O período aquisitivo de %1 vem depois do período de %2 a %3, que ainda tem férias a "
+                              "conceder! Conceda primeiro as férias desse período.")
+            .arg(QString::fromLatin1(inicio), QString::fromLatin1(devido), QString::fromLatin1(fimDevido));
+    }
     static QStringList Mensagens()
     {
         const QStringList m = SeamTeste().Mensagens();
@@ -470,10 +486,13 @@ TEST_F(ProcessarFerias, IncluirNaLista)
     f->btnIncluirListaClick();
     EXPECT_EQ(Mensagens(), QStringList{"As férias informadas coincidem com férias já processadas do empregado!"});
     EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    // Her second period ends on 14/03/2025, after the start: listed only when the
+    // user answers Yes.
     f->edDtIniFerias->setText("05/02/2025");
     f->edDtIniFeriasExit();
+    SeamTeste().respostas = {plat::mrYes};
     f->btnIncluirListaClick();
-    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Mensagens(), QStringList{PeriodoIncompleto("15/03/2024", "14/03/2025", "05/02/2025")});
     ASSERT_EQ(Linhas(f).size(), 1);
 
     // The same employee again: one row, the second entry's.
@@ -1063,16 +1082,18 @@ TEST_F(ProcessarFerias, SelecionarTodosMarcaCadaLinhaComHomonimos)
 // of 0 days put in the list otherwise is left out by the run, nothing paid.
 TEST_F(ProcessarFerias, ZeroDiaNaoEListadoNemPago)
 {
+    // Vera's register proposes her second period: the first is still hers to take.
+    Executa({"update EMPREGADO set DT_INI_PERIODO_AQUISITIVO = '01.03.2024' where MATRICULA = 42"});
     AreaMdi area;
     TfProcessarFerias* f = Abre();
     TGravadorRelatorios relatorios;
     const QString zero = "Dias de Férias igual a 0! Informe quantos dias de férias são concedidos nesta fração.";
-    Entra(f, 42, "", "08/04/2024");
+    Entra(f, 42, "01/03/2023", "08/04/2024");
     ASSERT_EQ(f->edDtFimFerias->text(), "07/05/2024");
     f->edDiasFracionados->setFocus();
     f->edDiasFracionados->selectAll();
     QTest::keyClick(f->edDiasFracionados, Qt::Key_0);
-    ASSERT_EQ(f->edDiasFracionados->value(), 0);
+    ASSERT_EQ(f->edDiasFracionados->text(), "0");
     QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
     EXPECT_EQ(Mensagens(), QStringList{zero});
     EXPECT_EQ(QApplication::focusWidget(), f->edDiasFracionados);
@@ -1093,8 +1114,9 @@ TEST_F(ProcessarFerias, ZeroDiaNaoEListadoNemPago)
     EXPECT_TRUE(f->cdsLista()->IsEmpty());
     EXPECT_EQ(f->edDiasFracionados->value(), 30);
     EXPECT_EQ(f->edDtFimFerias->text(), "07/05/2024");
+    SeamTeste().respostas = {plat::mrYes};
     QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
-    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Mensagens(), QStringList{PeriodoIncompleto("01/03/2024", "28/02/2025", "08/04/2024")});
     EXPECT_EQ(Linhas(f), QStringList{"42 Vera 08/04/2024 07/05/2024 30 0 NUL N "});
 
     f->Lista().Limpa();
@@ -1177,7 +1199,7 @@ TEST_F(ProcessarFerias, DiasAcimaDoSaldoRecusadosNuncaCortados)
     EXPECT_EQ(Linhas(f), QStringList{"42 Vera 06/05/2024 04/06/2024 30 0 NUL N "});
 
     // Left by Tab alike, and a number within the balance is taken as typed.
-    Entra(f, 43, "01/03/2024", "06/05/2024");
+    Entra(f, 43, "01/03/2023", "06/05/2024");
     f->edDiasFracionados->setFocus();
     f->edDiasFracionados->selectAll();
     QTest::keyClicks(f->edDiasFracionados, "40");
@@ -1195,33 +1217,40 @@ TEST_F(ProcessarFerias, DiasAcimaDoSaldoRecusadosNuncaCortados)
 
 // The period start must be one of the employee's acquisition periods: a date off
 // them (12/05/2025 for an employee admitted on 01/03/2023) is refused naming the
-// period the window proposes; the period, its end and its days are cleared, and
-// "Incluir na Lista" says it again instead of listing. A restart recorded for the
-// employee starts periods of its own. A vacation that begins before its period is
-// refused too.
+// period the window proposes; so is a period after the proposed one while that
+// one still has days to grant (an owed period is never skipped, also not for a
+// restart recorded for the employee but not taken into the register). The period,
+// its end and its days are cleared, and "Incluir na Lista" says it again instead of
+// listing. A vacation that begins before its period is refused too.
 TEST_F(ProcessarFerias, PeriodoAquisitivoSoDoEmpregado)
 {
     Executa({"insert into PERIODO_AQUISITIVO (MATRICULA, DT_INICIO, MOTIVO) values (43, '10.06.2024', 'Reinício')"});
     AreaMdi area;
     TfProcessarFerias* f = Abre();
+    const auto foraDosPeriodos = [](const char* periodo, const char* proposto) {
+        return QStringLiteral("%1 não é o início de um período aquisitivo do empregado! O período aquisitivo "
+                              "proposto começa em %2.")
+            .arg(QString::fromLatin1(periodo), QString::fromLatin1(proposto));
+    };
     struct Caso {
         int matricula;
         const char* periodo;
-        const char* proposto;   // empty: accepted
+        QString recusa;   // empty: accepted
     };
     const Caso casos[] = {
-        // Vera: admitted and proposed on 01/03/2023.
-        {42, "01/03/2023", ""},
-        {42, "01/03/2024", ""},
-        {42, "01/03/2025", ""},
-        {42, "12/05/2025", "01/03/2023"},
-        {42, "02/03/2024", "01/03/2023"},
-        {42, "28/02/2024", "01/03/2023"},
-        // Wanda: admitted on 01/03/2023, restarted on 10/06/2024.
-        {43, "01/03/2024", ""},
-        {43, "10/06/2024", ""},
-        {43, "10/06/2025", ""},
-        {43, "01/06/2024", "01/03/2023"},
+        // Vera: admitted and proposed on 01/03/2023, nothing taken.
+        {42, "01/03/2023", {}},
+        {42, "01/03/2024", PeriodoDevido("01/03/2024", "01/03/2023", "29/02/2024")},
+        {42, "01/03/2025", PeriodoDevido("01/03/2025", "01/03/2023", "29/02/2024")},
+        {42, "12/05/2025", foraDosPeriodos("12/05/2025", "01/03/2023")},
+        {42, "02/03/2024", foraDosPeriodos("02/03/2024", "01/03/2023")},
+        {42, "28/02/2024", foraDosPeriodos("28/02/2024", "01/03/2023")},
+        // Wanda: admitted on 01/03/2023 (her register proposes no start), restarted
+        // on 10/06/2024.
+        {43, "01/03/2023", {}},
+        {43, "01/03/2024", PeriodoDevido("01/03/2024", "01/03/2023", "29/02/2024")},
+        {43, "10/06/2024", PeriodoDevido("10/06/2024", "01/03/2023", "29/02/2024")},
+        {43, "01/06/2024", foraDosPeriodos("01/06/2024", "01/03/2023")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.matricula) + " " + c.periodo);
@@ -1230,16 +1259,13 @@ TEST_F(ProcessarFerias, PeriodoAquisitivoSoDoEmpregado)
         f->edDtIniPeriodo->setFocus();
         f->edDtIniPeriodo->setText(QString::fromLatin1(c.periodo));
         f->edDtIniFerias->setFocus();
-        if (!*c.proposto) {
+        if (c.recusa.isEmpty()) {
             EXPECT_TRUE(Mensagens().isEmpty());
             EXPECT_EQ(f->edDtFimPeriodo->text(), DateToStr(ferias::CalculaFimPeriodoAquisitivo(Data(c.periodo))));
             EXPECT_TRUE(f->edDiasFracionados->isEnabled());
             continue;
         }
-        const QString recusa = QStringLiteral("%1 não é o início de um período aquisitivo do empregado! O período "
-                                              "aquisitivo proposto começa em %2.")
-                                   .arg(QString::fromLatin1(c.periodo), QString::fromLatin1(c.proposto));
-        EXPECT_EQ(Mensagens(), QStringList{recusa});
+        EXPECT_EQ(Mensagens(), QStringList{c.recusa});
         EXPECT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
         EXPECT_EQ(f->edDtIniPeriodo->text(), c.periodo);
         EXPECT_EQ(f->edDtFimPeriodo->text(), "");
@@ -1247,13 +1273,16 @@ TEST_F(ProcessarFerias, PeriodoAquisitivoSoDoEmpregado)
         EXPECT_FALSE(f->edDiasFracionados->isEnabled());
         // "Incluir na Lista" says it once, and lists nothing.
         QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
-        EXPECT_EQ(Mensagens(), QStringList{recusa});
+        EXPECT_EQ(Mensagens(), QStringList{c.recusa});
         EXPECT_TRUE(f->cdsLista()->IsEmpty());
         EXPECT_EQ(QApplication::focusWidget(), f->edDtIniPeriodo);
         // Cleared, the field lets the user go on.
         f->edDtIniPeriodo->clear();
     }
 
+    // Taken in the register up to 01/03/2024, Vera's periods before it are still
+    // hers, and the one proposed.
+    Executa({"update EMPREGADO set DT_INI_PERIODO_AQUISITIVO = '01.03.2024' where MATRICULA = 42"});
     // Before its period: refused when the start is left, and by "Incluir na Lista"
     // when the period moved after it.
     const QString antes = "As férias não podem começar antes do início do período aquisitivo (01/03/2024)!";
@@ -1316,4 +1345,122 @@ TEST(InicioPeriodoAquisitivo, AniversariosDaAdmissaoEDosReinicios)
                                                 {data("10/06/2024")}, {}));
     EXPECT_TRUE(ferias::InicioPeriodoAquisitivo(data("12/05/2025"), data("01/03/2023"), data("01/03/2023"), {},
                                                 {data("12/05/2025")}));
+}
+
+namespace {
+
+// Xênia, 2.000,00 admitted 15/03/2023, nothing taken: her register proposes
+// 15/03/2023. Yolanda, 2.000,00 admitted 15/03/2025. Today is 20/04/2025.
+class FeriasDoPeriodoProposto : public ProcessarFerias {
+protected:
+    void SetUp() override
+    {
+        ProcessarFerias::SetUp();
+        if (HasFatalFailure()) return;
+        Executa({Empregado(44, "Xênia", "15.03.2023", 2000, ", DT_INI_PERIODO_AQUISITIVO", ", '15.03.2023'"),
+                 Empregado(45, "Yolanda", "15.03.2025", 2000, ", DT_INI_PERIODO_AQUISITIVO", ", '15.03.2025'")});
+        DefineDataAtual(Data("20/04/2025"));
+    }
+    // The lines the run stored for the employee: "code amount".
+    QString Contracheque(int matricula)
+    {
+        return dac->ComandoSelect(
+                      QStringLiteral("select list(trim(ID_RUBRICA) || ' ' || cast(VR_RUBRICA as numeric(15, 2)), '; ') from "
+                                     "(select ID_RUBRICA, VR_RUBRICA from CONTRACHEQUE_FERIAS_X where MATRICULA = %1 "
+                                     "and ID_RUBRICA in ('1.002', '1.003') order by ID_RUBRICA)")
+                          .arg(matricula),
+                      "Default")
+            .trimmed();
+    }
+};
+
+} // namespace
+
+// "Dias de Férias" typed 20 and left, then 31 by mistake: the refusal goes back to
+// the user's 20, not to the period's 30 the window had put there, and 20 days are
+// listed and paid: 2.000,00 / 30 x 20 = 1.333,33 and a third of it, 444,44 (30
+// days would pay 2.000,00 and 666,67).
+TEST_F(FeriasDoPeriodoProposto, DiasRecusadosVoltamAosDoUsuario)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    Entra(f, 44, "", "05/05/2025");
+    ASSERT_EQ(f->edDiasFracionados->value(), 30);
+    for (const char* dias : {"20", "31"}) {
+        f->edDiasFracionados->setFocus();
+        f->edDiasFracionados->selectAll();
+        QTest::keyClicks(f->edDiasFracionados, dias);
+        QTest::keyClick(f->edDiasFracionados, Qt::Key_Tab);
+    }
+    EXPECT_EQ(Mensagens(), QStringList{"O campo \"Dias de Férias\" aceita no máximo 30! O número 31 não foi aceito."});
+    EXPECT_EQ(f->edDiasFracionados->value(), 20);
+    EXPECT_EQ(f->edDtFimFerias->text(), "24/05/2025");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), QStringList{"44 Xênia 05/05/2025 24/05/2025 20 0 NUL N "});
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Contracheque(44), "1.002 1333.33; 1.003 444.44");
+    delete f;
+}
+
+// A period after the one the register proposes is refused while that one has days
+// to grant, naming it: typed on purpose (15/03/2025) or by a slip (15/03/2030),
+// neither is listed, and the owed periods of 2023 and 2024 stay proposed. The
+// proposed period is listed and paid, and the register moves on to the next one,
+// 15/03/2024. A vacation starting before its period's 12 months are complete is
+// asked about first (LC 150/2015 art. 17), No by default.
+TEST_F(FeriasDoPeriodoProposto, PeriodoDevidoNuncaPuladoEIncompletoPerguntado)
+{
+    AreaMdi area;
+    TfProcessarFerias* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (const char* periodo : {"15/03/2025", "15/03/2030"}) {
+        SCOPED_TRACE(periodo);
+        Entra(f, 44, periodo, "05/05/2025");
+        const QString recusa = PeriodoDevido(periodo, "15/03/2023", "14/03/2024");
+        EXPECT_EQ(Mensagens().value(0), recusa);
+        EXPECT_EQ(f->edDiasFracionados->value(), 0);
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{recusa});
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+        f->edDtIniPeriodo->clear();
+    }
+
+    Entra(f, 44, "15/03/2023", "05/05/2025");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Linhas(f), QStringList{"44 Xênia 05/05/2025 03/06/2025 30 0 NUL N "});
+    f->Lista().SelecionaTodos(true);
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(dac->ComandoSelect("select DT_INI_PERIODO_AQUISITIVO || ' ' || DT_FIM_PERIODO_AQUISITIVO || ' ' || "
+                                 "QT_DIAS_CONCEDIDOS from FERIAS_X where MATRICULA = 44",
+                                 "Default")
+                  .trimmed(),
+              "2023-03-15 2024-03-14 30");
+    EXPECT_EQ(dac->ComandoSelect("select DT_INI_PERIODO_AQUISITIVO from EMPREGADO where MATRICULA = 44", "Default"),
+              "15/03/2024");
+
+    // Yolanda's first period runs to 14/03/2026: asked, No (the default) keeps the
+    // row out, Yes lists it.
+    f->Lista().Limpa();
+    const QString pergunta = PeriodoIncompleto("15/03/2025", "14/03/2026", "05/05/2025");
+    Entra(f, 45, "", "05/05/2025");
+    ASSERT_TRUE(Mensagens().isEmpty());
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    ASSERT_EQ(SeamTeste().chamadas.size(), 1u);
+    EXPECT_EQ(SeamTeste().chamadas[0].padrao, plat::mbNo);
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_TRUE(f->cdsLista()->IsEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->edDtIniFerias);
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_EQ(Linhas(f), QStringList{"45 Yolanda 05/05/2025 03/06/2025 30 0 NUL N "});
+    delete f;
 }

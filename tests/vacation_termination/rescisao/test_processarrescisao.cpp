@@ -111,6 +111,17 @@ void Escolhe(QComboBox* c, const QString& texto)
     c->setCurrentIndex(i);
 }
 
+// What the window says as a reason turns the worked notice into one paid in lieu.
+const QString kSemAvisoTrabalhadoTexto =
+    QStringLiteral("O motivo \"%1\" não tem aviso prévio trabalhado: o aviso prévio passou a \"Indenizado\".");
+
+// Takes one message said out of the record, when it was said.
+void DescartaMensagem(const QString& texto)
+{
+    auto& c = SeamTeste().chamadas;
+    c.erase(std::remove_if(c.begin(), c.end(), [&](const auto& m) { return m.texto == texto; }), c.end());
+}
+
 class ProcessarRescisao : public VidaLaboral {
 protected:
     void SetUp() override
@@ -161,6 +172,10 @@ protected:
         f->edIniciativaExit();
         Escolhe(f->edMotivo, motivo);
         f->edMotivoExit();
+        // A reason without a worked notice turns "Trabalhado" into "Indenizado" as
+        // it is chosen, and says so (TipoMudadoPelaJanelaEDito); here the type is
+        // chosen after it.
+        DescartaMensagem(kSemAvisoTrabalhadoTexto.arg(motivo));
         Escolhe(f->edTipo, tipo);
         f->edTipoExit();
         if (*aviso) f->edDtAvisoPrevio->setText(QString::fromLatin1(aviso));
@@ -1506,10 +1521,13 @@ TEST_F(ExecutarRescisao, MotivosSeguemAIniciativaEscolhidaComOMouse)
                                        "Escolha o motivo de novo."});
     EXPECT_TRUE(f->cdsLista()->IsEmpty());
 
-    // Chosen again with the mouse, the reason list is the agreement's once more.
+    // Chosen again with the mouse, the reason list is the agreement's once more;
+    // its notice paid in lieu empties the termination date typed, and says so.
     EscolheComOMouse(f->edIniciativa, kEmpregador);
     EscolheComOMouse(f->edIniciativa, kAmbos);
     EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
+    EXPECT_EQ(Mensagens(), QStringList{"Com o aviso prévio \"Indenizado\", a data da rescisão (15/05/2024) foi "
+                                       "apagada: informe a data da rescisão."});
     EscolheComOMouse(f->edTipo, kIndenizado);
     f->edDtRescisao->setText("15/05/2024");
     f->edDtRescisaoExit();
@@ -1697,9 +1715,10 @@ TEST_F(ProcessarRescisao, TecladoSegueOsCamposSemDesfazerEscolhas)
     });
     EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
 
-    // On past the empty notice date: paid in lieu, the termination date next.
+    // On past the empty notice date: paid in lieu, said, the termination date next.
     QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
     tecla(Qt::Key_Tab);
+    EXPECT_EQ(Mensagens(), QStringList{"Sem data de início do aviso prévio, o aviso prévio passou a \"Indenizado\"."});
     EXPECT_EQ(f->edTipo->currentText(), kIndenizado);
     EXPECT_TRUE(f->edDtRescisao->hasFocus());
     EXPECT_FALSE(f->edDtAvisoPrevio->isEnabled());
@@ -2372,6 +2391,14 @@ TEST_F(ExecutarRescisao, MotivoQueOContratoNaoAdmiteSoComOSimDoUsuario)
     const QString antes = "o contrato por prazo determinado termina em 29/05/2025, depois da rescisão (%1)";
     const QString noFim = "a rescisão (29/05/2025) é o último dia do contrato por prazo determinado";
     const QString depois = "o contrato por prazo determinado terminou em 29/05/2025, antes da rescisão (15/06/2025)";
+    // The notice the row comes to, on the salary of 2.000,00: the employee's 30 days
+    // deducted; the employer's 30 days, and 3 more for each full year of service
+    // (open-ended contracts: 1 year, 33 days, 2.200,00); none for an early or
+    // normal end of a term.
+    const QString descontado = "O empregado pagará o aviso prévio de 30 dias: R$ 2.000,00 descontados na rescisão.";
+    const QString pago33 = "O aviso prévio de 33 dias será pago ao empregado: R$ 2.200,00.";
+    const QString pago30 = "O aviso prévio de 30 dias será pago ao empregado: R$ 2.000,00.";
+    const QString nenhum = "Nenhum aviso prévio será pago ou descontado na rescisão.";
     struct Caso {
         int matricula;
         bool prazo;
@@ -2382,30 +2409,31 @@ TEST_F(ExecutarRescisao, MotivoQueOContratoNaoAdmiteSoComOSimDoUsuario)
         const char* rescisao;
         const QString& processado;
         QString razao;
+        const QString& pagamento;   // what the notice comes to
     };
     const Caso casos[] = {
         // An open-ended contract has no early or normal end of a term.
-        {50, false, kEmpregador, kMotivo03, kIndenizado, "", "15/05/2025", kMotivo02, semPrazo},
-        {51, false, kEmpregador, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo02, semPrazo},
-        {52, false, kEmpregado, kMotivo04, kIndenizado, "", "15/05/2025", kMotivo07, semPrazo},
-        {53, false, kEmpregado, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo07, semPrazo},
+        {50, false, kEmpregador, kMotivo03, kIndenizado, "", "15/05/2025", kMotivo02, semPrazo, pago33},
+        {51, false, kEmpregador, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo02, semPrazo, pago33},
+        {52, false, kEmpregado, kMotivo04, kIndenizado, "", "15/05/2025", kMotivo07, semPrazo, descontado},
+        {53, false, kEmpregado, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo07, semPrazo, descontado},
         // Before the end of the term: ended early, by whoever ended it; a notice
         // worked within the term ends the contract on its first day.
-        {54, true, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2025", kMotivo03, antes.arg("15/05/2025")},
-        {55, true, kEmpregador, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo03, antes.arg("15/05/2025")},
-        {56, true, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2025", kMotivo04, antes.arg("15/05/2025")},
-        {57, true, kEmpregado, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo04, antes.arg("15/05/2025")},
-        {58, true, kEmpregador, kMotivo02, kTrabalhado, "05/05/2025", "", kMotivo03, antes.arg("05/05/2025")},
+        {54, true, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2025", kMotivo03, antes.arg("15/05/2025"), nenhum},
+        {55, true, kEmpregador, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo03, antes.arg("15/05/2025"), nenhum},
+        {56, true, kEmpregado, kMotivo07, kIndenizado, "", "15/05/2025", kMotivo04, antes.arg("15/05/2025"), nenhum},
+        {57, true, kEmpregado, kMotivo06, kIndenizado, "", "15/05/2025", kMotivo04, antes.arg("15/05/2025"), nenhum},
+        {58, true, kEmpregador, kMotivo02, kTrabalhado, "05/05/2025", "", kMotivo03, antes.arg("05/05/2025"), nenhum},
         // On its last day: the term's normal end.
-        {59, true, kEmpregador, kMotivo02, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
-        {60, true, kEmpregador, kMotivo03, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
-        {61, true, kEmpregado, kMotivo07, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
-        {62, true, kEmpregado, kMotivo04, kIndenizado, "", "29/05/2025", kMotivo06, noFim},
+        {59, true, kEmpregador, kMotivo02, kIndenizado, "", "29/05/2025", kMotivo06, noFim, nenhum},
+        {60, true, kEmpregador, kMotivo03, kIndenizado, "", "29/05/2025", kMotivo06, noFim, nenhum},
+        {61, true, kEmpregado, kMotivo07, kIndenizado, "", "29/05/2025", kMotivo06, noFim, nenhum},
+        {62, true, kEmpregado, kMotivo04, kIndenizado, "", "29/05/2025", kMotivo06, noFim, nenhum},
         // After it the contract went on with no term.
-        {63, true, kEmpregador, kMotivo03, kIndenizado, "", "15/06/2025", kMotivo02, depois},
-        {64, true, kEmpregador, kMotivo06, kIndenizado, "", "15/06/2025", kMotivo02, depois},
-        {65, true, kEmpregado, kMotivo04, kIndenizado, "", "15/06/2025", kMotivo07, depois},
-        {66, true, kEmpregado, kMotivo06, kIndenizado, "", "15/06/2025", kMotivo07, depois},
+        {63, true, kEmpregador, kMotivo03, kIndenizado, "", "15/06/2025", kMotivo02, depois, pago30},
+        {64, true, kEmpregador, kMotivo06, kIndenizado, "", "15/06/2025", kMotivo02, depois, pago30},
+        {65, true, kEmpregado, kMotivo04, kIndenizado, "", "15/06/2025", kMotivo07, depois, descontado},
+        {66, true, kEmpregado, kMotivo06, kIndenizado, "", "15/06/2025", kMotivo07, depois, descontado},
     };
     QStringList sql;
     for (const Caso& k : casos) sql << EmpregadoContrato(k.matricula, k.prazo ? "01.03.2025" : "01.06.2023", k.prazo);
@@ -2415,9 +2443,14 @@ TEST_F(ExecutarRescisao, MotivoQueOContratoNaoAdmiteSoComOSimDoUsuario)
     TGravadorRelatorios relatorios;
     const auto pergunta = [](const Caso& k) {
         return "O motivo \"" + k.escolhido + "\" não cabe nesta rescisão: " + k.razao +
-               ".\r\n\r\nA rescisão será processada com o motivo \"" + k.processado +
-               "\".\r\n\r\nIncluir na lista com o motivo \"" + k.processado + "\"?";
+               ".\r\n\r\nA rescisão será processada com o motivo \"" + k.processado + "\".\r\n\r\n" + k.pagamento +
+               "\r\n\r\nIncluir na lista com o motivo \"" + k.processado + "\"?";
     };
+    // The worked notice within the term gives way to a termination on its first day
+    // as the notice date is left, and the window says so then.
+    const QString avisoNoPrazo =
+        "O contrato por prazo determinado só termina em 29/05/2025, e antes do fim do prazo não há aviso prévio "
+        "trabalhado: a rescisão passou a 05/05/2025, a data informada para o aviso, com o aviso prévio \"Indenizado\".";
 
     // No: nothing listed, the choice stays for the user to change.
     Entra(f, 52, kEmpregado, kMotivo04, kIndenizado, "", "15/05/2025");
@@ -2433,7 +2466,9 @@ TEST_F(ExecutarRescisao, MotivoQueOContratoNaoAdmiteSoComOSimDoUsuario)
         Entra(f, k.matricula, k.iniciativa, k.escolhido, k.tipo, k.aviso, k.rescisao);
         SeamTeste().respostas = {plat::mrYes};
         QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
-        EXPECT_EQ(Mensagens(), QStringList{pergunta(k)});
+        QStringList ditas{pergunta(k)};
+        if (*k.aviso) ditas.prepend(avisoNoPrazo);
+        EXPECT_EQ(Mensagens(), ditas);
         EXPECT_EQ(f->edMotivo->currentText(), k.processado);
         ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", k.matricula));
         EXPECT_EQ(f->cdsLista()->FieldByName("MOTIVO")->AsString(), k.processado);
@@ -2456,6 +2491,16 @@ TEST_F(ExecutarRescisao, MotivoQueOContratoNaoAdmiteSoComOSimDoUsuario)
     // The worked notice within the term: the contract ended on the notice's day.
     EXPECT_EQ(dac->ComandoSelect("select DT_RESCISAO || '' from RESCISAO where MATRICULA = 58", "Default"),
               "2025-05-05");
+    // The notice the question named: deducted from 52, paid to 50.
+    const auto verba = [&](int matricula, const char* rubrica) {
+        return dac->ComandoSelect(QStringLiteral("select cast(VR_RUBRICA as numeric(18, 2)) || '' from "
+                                                 "VERBA_RESCISORIA where MATRICULA = %1 and ID_RUBRICA = '%2'")
+                                      .arg(matricula)
+                                      .arg(QLatin1String(rubrica)),
+                                  "Default");
+    };
+    EXPECT_EQ(verba(52, "2.103"), "2000.00");
+    EXPECT_EQ(verba(50, "1.069"), "2200.00");
     delete f;
 }
 
@@ -2709,6 +2754,118 @@ TEST_F(ProcessarRescisao, DiasAvisoSeguemOMotivo)
     EXPECT_EQ(f->edQtDiasAviso->text(), "0");
     f->btnIncluirListaClick();
     EXPECT_EQ(Coluna(f, "DIAS_AVISO"), QStringList{"0"});
+    EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
+// ---------------------------------------------------------------- what the window changes, said
+
+// Whatever the window changes of the user's choices is said as it changes, naming
+// why: a reason without a worked notice chosen beside "Trabalhado" (04 by the
+// employee on an open-ended contract, or "Trabalhado" chosen beside 03); a notice
+// date left empty, or a termination date typed without one; "Indenizado" chosen
+// after dates were given, which it empties; a notice date within a fixed term
+// (to 29/11/2025), which gives way to a termination on that day.
+TEST_F(ProcessarRescisao, TipoEDatasMudadosPelaJanelaSaoDitos)
+{
+    Executa(EmpregadoContrato(70, "01.09.2025", true) + EmpregadoContrato(71, "01.06.2023", false));
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;
+    const auto data = [&](TbsEdit* campo, const char* texto) {
+        QTest::mouseClick(campo, Qt::LeftButton);
+        campo->selectAll();
+        QTest::keyClicks(teclado, texto);
+        QTest::keyClick(teclado, Qt::Key_Tab);
+        Processa();
+    };
+    const QString semTrabalhado =
+        "O motivo \"%1\" não tem aviso prévio trabalhado: o aviso prévio passou a \"Indenizado\".";
+    const QString semData = "Sem data de início do aviso prévio, o aviso prévio passou a \"Indenizado\".";
+    struct Caso {
+        const char* como;
+        int matricula;
+        const QString& iniciativa;
+        std::function<void()> faz;
+        QString dito;
+        const char* aviso;      // the dates the entry shows afterwards
+        const char* rescisao;
+    };
+    const Caso casos[] = {
+        {"motivo 04", 71, kEmpregado, [&] { EscolheComOMouse(f->edMotivo, kMotivo04); }, semTrabalhado.arg(kMotivo04),
+         "", ""},
+        {"Trabalhado com o motivo 03", 71, kEmpregador,
+         [&] {
+             EscolheComOMouse(f->edMotivo, kMotivo03);
+             EXPECT_EQ(Mensagens(), QStringList{semTrabalhado.arg(kMotivo03)});
+             EscolheComOMouse(f->edTipo, kTrabalhado);
+         },
+         semTrabalhado.arg(kMotivo03), "", ""},
+        {"data do aviso deixada vazia", 71, kEmpregador,
+         [&] {
+             QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
+             QTest::keyClick(teclado, Qt::Key_Tab);
+         },
+         semData, "", ""},
+        {"data da rescisão sem data do aviso", 71, kEmpregador, [&] { data(f->edDtRescisao, "15052025"); }, semData,
+         "", "15/05/2025"},
+        {"Indenizado depois das datas", 71, kEmpregador,
+         [&] {
+             data(f->edDtAvisoPrevio, "01052025");
+             ASSERT_EQ(f->edDtRescisao->text(), "02/06/2025");   // 33 days: one full year
+             EscolheComOMouse(f->edTipo, kIndenizado);
+         },
+         "Com o aviso prévio \"Indenizado\", a data do aviso prévio (01/05/2025) e a data da rescisão (02/06/2025) "
+         "foram apagadas: informe a data da rescisão.",
+         "", ""},
+        {"aviso dentro do prazo determinado", 70, kEmpregador, [&] { data(f->edDtAvisoPrevio, "01112025"); },
+         "O contrato por prazo determinado só termina em 29/11/2025, e antes do fim do prazo não há aviso prévio "
+         "trabalhado: a rescisão passou a 01/11/2025, a data informada para o aviso, com o aviso prévio "
+         "\"Indenizado\".",
+         "", "01/11/2025"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+        f->edMatricula->selectAll();
+        QTest::keyClicks(teclado, QString::number(c.matricula));
+        QTest::keyClick(teclado, Qt::Key_Tab);
+        Processa();
+        if (f->edIniciativa->currentText() != c.iniciativa) EscolheComOMouse(f->edIniciativa, c.iniciativa);
+        ASSERT_EQ(f->edTipo->currentText(), kTrabalhado);
+        ASSERT_TRUE(Mensagens().isEmpty());
+        c.faz();
+        EXPECT_EQ(Mensagens(), QStringList{c.dito});
+        EXPECT_EQ(f->edTipo->currentText(), kIndenizado);
+        EXPECT_EQ(f->edDtAvisoPrevio->text(), c.aviso);
+        EXPECT_EQ(f->edDtRescisao->text(), c.rescisao);
+    }
+    delete f;
+}
+
+// The preview shows the row listed or nothing: after a second employee is listed
+// it no longer shows the first one's figures beside the new row; a click on a row
+// shows that row.
+TEST_F(ExecutarRescisao, VisaoPreviaSoDaLinhaListadaOuNada)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    Lista(f, 20, "15/05/2024");
+    Clica(f, 20);
+    ASSERT_GT(f->listVisaoPrevia->topLevelItemCount(), 0);
+    ASSERT_TRUE(f->pnlEmpregado->text().startsWith("20 - Teresa"));
+    // Another employee entered: the preview goes with the one shown before.
+    Entra(f, 21, kEmpregador, kMotivo02, kIndenizado, "", "15/05/2024");
+    EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 0);
+    EXPECT_TRUE(f->Linhas().Linhas().empty());
+    f->btnIncluirListaClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(f->listVisaoPrevia->topLevelItemCount(), 0);
+    EXPECT_EQ(f->pnlEmpregado->text(), "");
+    Clica(f, 21);
+    EXPECT_TRUE(f->pnlEmpregado->text().startsWith("21 - Ursula"));
+    EXPECT_EQ(f->ItensVisaoPrevia().size(), f->Linhas().Linhas().size());
     EXPECT_TRUE(Mensagens().isEmpty());
     delete f;
 }

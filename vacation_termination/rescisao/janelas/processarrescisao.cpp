@@ -52,6 +52,14 @@ const QString kMotivoForaDaIniciativa =
 const QString kAvisoForaDaIniciativa = QStringLiteral(
     "O motivo \"%s\" do aviso prévio registrado não pertence à iniciativa \"%s\"! Corrija o aviso prévio.");
 
+const QString kSemAvisoTrabalhado =
+    QStringLiteral("O motivo \"%1\" não tem aviso prévio trabalhado: o aviso prévio passou a \"Indenizado\".");
+const QString kSemDataAviso =
+    QStringLiteral("Sem data de início do aviso prévio, o aviso prévio passou a \"Indenizado\".");
+const QString kAvisoNoPrazo = QStringLiteral(
+    "O contrato por prazo determinado só termina em %1, e antes do fim do prazo não há aviso prévio trabalhado: a "
+    "rescisão passou a %2, a data informada para o aviso, com o aviso prévio \"Indenizado\".");
+
 void Mensagem(const QString& texto)
 {
     plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, texto, plat::mbOK, plat::mbOK});
@@ -77,6 +85,34 @@ void PoeTexto(QComboBox* combo, const QString& texto)
 }
 
 QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// The dates a notice paid in lieu empties, named for the user: empty when none
+// was filled.
+QString DatasApagadas(const QString& aviso, const QString& rescisao)
+{
+    QStringList datas;
+    if (!aviso.trimmed().isEmpty()) datas << QStringLiteral("a data do aviso prévio (%1)").arg(aviso.trimmed());
+    if (!rescisao.trimmed().isEmpty()) datas << QStringLiteral("a data da rescisão (%1)").arg(rescisao.trimmed());
+    if (datas.isEmpty()) return {};
+    return QStringLiteral("Com o aviso prévio \"Indenizado\", %1 %2: informe a data da rescisão.")
+        .arg(datas.join(QStringLiteral(" e ")),
+             datas.size() == 1 ? QStringLiteral("foi apagada") : QStringLiteral("foram apagadas"));
+}
+
+// What the notice of a row comes to, for the question before it is listed.
+QString TextoAviso(const rescisao::TValoresAviso& v)
+{
+    const auto valor = [](double x) { return FormatFloat(QStringLiteral("#,##0.00"), x); };
+    if (v.Empregado > 0)
+        return QStringLiteral("O empregado pagará o aviso prévio de %1 dias: R$ %2 descontados na rescisão.")
+            .arg(v.DiasMedias)
+            .arg(valor(v.Empregado));
+    if (v.Empregador > 0)
+        return QStringLiteral("O aviso prévio de %1 dias será pago ao empregado%2: R$ %3.")
+            .arg(v.DiasMedias)
+            .arg(v.Metade ? QStringLiteral(" pela metade") : QString(), valor(v.Empregador));
+    return QStringLiteral("Nenhum aviso prévio será pago ou descontado na rescisão.");
+}
 
 const QStringList kMotivosSaldoFGTS = {"02", "03", "05", "06", "14", "17", "27", "33"};
 
@@ -516,7 +552,8 @@ void TfProcessarRescisao::edMatriculaExit()
     c.IniciaOpcoesRescisao();
     OpcoesPadrao();
     LimpaTela();
-    ExibeVisaoPrevia();
+    // The preview of the employee shown before goes with it.
+    LimpaVisaoPrevia();
     // The entry of the previous employee goes.
     static_cast<TEntradasRescisao&>(c) = TEntradasRescisao{};
     prvRecusaDita.clear();
@@ -615,6 +652,9 @@ void TfProcessarRescisao::edIniciativaChange()
     PreencheMotivos(edMotivo, c.prvIniciativaAviso);
     prvCarregando = false;
     DefineTipo(rescisao::kTrabalhado);
+    // The initiative's own reason and type, not a change of the user's choice.
+    const bool padrao = std::exchange(prvMotivoPadrao, true);
+    const auto fim = qScopeGuard([this, padrao] { prvMotivoPadrao = padrao; });
     edMotivoChange();
 }
 
@@ -662,11 +702,17 @@ void TfProcessarRescisao::edTipoChange()
     if (c.prvExisteAviso) return;
     c.prvTipoAviso = edTipo->currentText();
     c.prvMotivoAviso = edMotivo->currentText();
+    QStringList ditos;
     // A worked notice exists only for reasons 02, 07 and 14.
     if (edTipo->currentText().toUpper() == u"TRABALHADO" &&
-        !QStringList{"02", "07", "14"}.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)))
+        !QStringList{"02", "07", "14"}.contains(rescisao::CodigoMotivo(c.prvMotivoAviso))) {
         DefineTipo(rescisao::kIndenizado);
+        if (!prvMotivoPadrao) ditos << kSemAvisoTrabalhado.arg(c.prvMotivoAviso);
+    }
     if (edTipo->currentText().toUpper() == u"INDENIZADO") {
+        if (const QString apagadas = DatasApagadas(edDtAvisoPrevio->text(), edDtRescisao->text());
+            !apagadas.isEmpty())
+            ditos << apagadas;
         prvCarregando = true;
         edDtAvisoPrevio->clear();
         edDtRescisao->clear();
@@ -679,6 +725,8 @@ void TfProcessarRescisao::edTipoChange()
         edDtRescisao->setEnabled(true);
     }
     HabilitaDataAviso();
+    // What the window changed of the user's choices is said as it changes.
+    if (!ditos.isEmpty()) Mensagem(ditos.join(QStringLiteral("\r\n\r\n")));
 }
 
 void TfProcessarRescisao::edTipoExit()
@@ -710,6 +758,7 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
         DefineTipo(rescisao::kIndenizado);
         edDtRescisao->setEnabled(true);
         if (!c.prvExisteAviso) AvancaFoco(edDtRescisao);
+        Mensagem(kSemDataAviso);
         return;
     }
     c.prvDtAvisoPrevio = DateToStr(aviso);
@@ -758,6 +807,7 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
         prvCarregando = false;
         edDtRescisao->setEnabled(true);
         c.AjustaMotivoPrazoDeterminado();
+        Mensagem(kAvisoNoPrazo.arg(c.prvDtFimContrato, DateToStr(aviso)));
     }
 }
 
@@ -776,7 +826,10 @@ void TfProcessarRescisao::edDtRescisaoExit()
     TCalculoRescisao& c = Rescisao();
     const TDateTime data = DataLida(edDtRescisao->text());
     if (data <= 0) return;
-    if (DataLida(edDtAvisoPrevio->text()) <= 0) DefineTipo(rescisao::kIndenizado);
+    if (DataLida(edDtAvisoPrevio->text()) <= 0 && edTipo->currentText().toUpper() != u"INDENIZADO") {
+        DefineTipo(rescisao::kIndenizado);
+        Mensagem(kSemDataAviso);
+    }
     c.prvDtRescisao = DateToStr(data);
     RecuperaDependentes();
     if (data < DataLida(c.prvDtAdmissao)) {
@@ -960,6 +1013,8 @@ void TfProcessarRescisao::btnIncluirListaClick()
     edMatricula->setEnabled(true);
     c.IniciaOpcoesRescisao();
     OpcoesPadrao();
+    // The preview showed another row, or this one before the changes just listed.
+    LimpaVisaoPrevia();
 }
 
 bool TfProcessarRescisao::RecusaSalarioProcessado()
@@ -984,7 +1039,8 @@ bool TfProcessarRescisao::ConfirmaMotivoDoContrato()
         texto += QStringLiteral(", com o aviso prévio \"%1\"").arg(m.Tipo);
     if (m.DtRescisao != c.prvDtRescisao)
         texto += QStringLiteral(" e a rescisão em %1, o início do aviso").arg(m.DtRescisao);
-    texto += QStringLiteral(".\r\n\r\nIncluir na lista com o motivo \"%1\"?").arg(m.Motivo);
+    texto += QStringLiteral(".\r\n\r\n") + TextoAviso(c.AvisoDaRescisaoAjustada());
+    texto += QStringLiteral("\r\n\r\nIncluir na lista com o motivo \"%1\"?").arg(m.Motivo);
     if (!Confirma(texto, QStringLiteral("No"))) {
         if (edMotivo->isEnabled()) edMotivo->setFocus();
         return false;

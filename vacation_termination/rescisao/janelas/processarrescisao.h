@@ -161,4 +161,5 @@ private:
     TSaida prvSaidaAviso = TSaida::Adiante; // of the notice date, for its exit
     TSaida prvSaidaRescisao = TSaida::Adiante;  // of the termination date, for its exit
     QString prvRecusaDita;              // the date refused last, already said
+    bool prvMotivoPadrao = false;       // the reason is the one a new initiative selects
 };
