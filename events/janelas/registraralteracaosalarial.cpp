@@ -139,6 +139,13 @@ void TfRegistrarAlteracaoSalarial::CalculaColunas()
         Campo(QStringLiteral("DT_ALTERACAO"))->SetAsDateTime(d);
 }
 
+TfRegistroEvento::TPeriodoRegistro TfRegistrarAlteracaoSalarial::PeriodoRegistro() const
+{
+    const TField* data = Campo(QStringLiteral("DT_ALTERACAO"));
+    if (data->IsNull()) return {};
+    return {data->AsDateTime(), 0};
+}
+
 TDateTime TfRegistrarAlteracaoSalarial::AtualizaSalarioEmpregado(const QString& matricula)
 {
     // The latest change by date, whichever was saved or deleted: an older month never
@@ -337,6 +344,13 @@ void TfRegistrarValeTransporte::CalculaColunas()
     Campo(QStringLiteral("ANO"))->SetAsInteger(ano);
     Campo(QStringLiteral("MES"))->SetAsInteger(mes);
     if (Campo(QStringLiteral("QUANTIDADE"))->IsNull()) Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(edQuantidade->value());
+}
+
+TfRegistroEvento::TPeriodoRegistro TfRegistrarValeTransporte::PeriodoRegistro() const
+{
+    const TField* data = Campo(QStringLiteral("DATA"));
+    if (data->IsNull()) return {};
+    return {data->AsDateTime(), data->AsDateTime()};
 }
 
 void TfRegistrarValeTransporte::btnReportClick()

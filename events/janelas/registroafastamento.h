@@ -14,4 +14,5 @@ protected:
     void FormCreate() override;
     bool VerificaRegistro() override;
     void CalculaColunas() override;
+    TPeriodoRegistro PeriodoRegistro() const override { return PeriodoInicioFim(); }
 };
