@@ -129,6 +129,19 @@ bool TfRegistrarAlteracaoSalarial::VerificaRegistro()
         f.edit->setFocus();
         return false;
     }
+    // The salary in force on a day is the latest change up to it: one dated before
+    // the admission is behind the admission's own row for good.
+    const TDateTime vigencia = EncodeDate(edAno->text().trimmed().toInt(), edMes->text().trimmed().toInt(), 1);
+    TDateTime admissao = 0;
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    if (TryStrToDate(fdm->RecuperaDtAdmissao(ChaveSQL(matricula), kDefault), admissao) &&
+        vigencia < DiaInteiro(admissao)) {
+        ExibeMensagem(QStringLiteral("Data Vigência (%s) anterior à admissão do empregado (%s): esse salário nunca "
+                                     "seria aplicado. Para mudar o salário da admissão, altere o registro de %s."),
+                      {DateToStr(vigencia), DateToStr(admissao), DateToStr(admissao)});
+        edMes->setFocus();
+        return false;
+    }
     return true;
 }
 

@@ -20,7 +20,8 @@
 // - employer 2 "Otávio", São Paulo/SP;
 // - employee 60 "Rita Alves" and 61 "Sara Reis", of employer 1, each a complete
 //   register (every field the employee window requires), admitted 01/01/2025 with
-//   2.000,00 from then on, paid rest on Sunday, 44 weekly hours.
+//   2.000,00 from then on, paid rest on Sunday, 44 weekly hours (Empregada adds
+//   more of them).
 class RegistrosPagos : public VidaEventos {
 protected:
     void SetUp() override
@@ -40,9 +41,9 @@ protected:
         VidaEventos::TearDown();
     }
 
-    static QStringList Empregada(int matricula, const char* nome)
+    static QStringList Empregada(int matricula, const char* nome, const char* admissao = "01.01.2025")
     {
-        const QString m = QString::number(matricula);
+        const QString m = QString::number(matricula), d = QString::fromLatin1(admissao);
         return {QStringLiteral(
                     "insert into EMPREGADO (MATRICULA, NOME, SEXO, DT_NASCIMENTO, ESTADO_CIVIL, NOME_MAE, "
                     "GRAU_INSTRUCAO, ID_MUNICIPIO, CIDADE, ESTADO, RACA, IC_PRIMEIRO_EMPREGO, ID_PAIS_NASCIMENTO, "
@@ -51,23 +52,25 @@ protected:
                     "PRAZO_CONTRATO, PRAZO_PRORROGACAO, DEPENDENTES_IR, DEPENDENTES_SF, PC_VALE_TRANSPORTE, "
                     "PC_MORADIA, PC_ALIMENTACAO, SITUACAO, IC_IMPORTACAO) values (%1, '%2', 'Feminino', "
                     "'10.10.1990', 'Solteira', 'Maria Lima', '00 Não informado', 25, 'São Paulo', 'SP', '3 - Parda', "
-                    "'N', 105, 105, 'N', 1, 1, '01.01.2025', '01.01.2025', '01.01.2025', 2000, 'Domingo', 44, 0, 0, "
-                    "0, 0, 0, 0, 0, 'A', 'N')")
-                    .arg(m, QString::fromUtf8(nome)),
-                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2025', 2025, 1, 2000)").arg(m)};
+                    "'N', 105, 105, 'N', 1, 1, '%3', '%3', '%3', 2000, 'Domingo', 44, 0, 0, 0, 0, 0, 0, 0, 'A', "
+                    "'N')")
+                    .arg(m, QString::fromUtf8(nome), d),
+                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '%2', %3, %4, 2000)")
+                    .arg(m, d)
+                    .arg(d.mid(6, 4).toInt())
+                    .arg(d.mid(3, 2).toInt())};
     }
 
-    // The month run in "Processar Salários" for the employee named, which must say
-    // nothing; the answers scripted for the register stay for it.
-    void Salario(int mes, int ano, const QString& nome)
+    // The month run in "Processar Salários" for the employees named, which must say
+    // nothing.
+    void Salario(int mes, int ano, const QStringList& nomes)
     {
-        const auto respostas = SeamTeste().respostas;
         SeamTeste().respostas.clear();
         SeamTeste().chamadas.clear();
-        janela_teste::ProcessaNoMes<TfProcessarSalario>(mes, ano, {nome});
-        SeamTeste().respostas = respostas;
+        janela_teste::ProcessaNoMes<TfProcessarSalario>(mes, ano, nomes);
         SeamTeste().chamadas.clear();
     }
+    void Salario(int mes, int ano, const QString& nome) { Salario(mes, ano, QStringList{nome}); }
     // The 13th's advance (November) or its second instalment (December).
     void Decimo(int mes, int ano, const QString& nome)
     {
