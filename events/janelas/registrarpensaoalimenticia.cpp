@@ -329,9 +329,9 @@ void TfRegistrarPensaoAlimenticia::btnSuspenderPensaoClick()
                      return true;
                  },
                  erro,
-                 QStringLiteral("A pensão já foi descontada até %1. A suspensão vale a partir de um mês ainda não "
-                                "pago: informe um mês posterior a %1. Para suspendê-la em meses já pagos, exclua "
-                                "antes esses pagamentos nos históricos e processe-os de novo."));
+                 QStringLiteral("A pensão já foi descontada até %1. A suspensão só vale a partir de um mês sem "
+                                "pagamento processado: informe um mês posterior a %1. Para suspendê-la em meses já "
+                                "pagos, exclua antes esses pagamentos nos históricos e processe-os de novo."));
 }
 
 void TfRegistrarPensaoAlimenticia::btnCancelarPensaoClick()

@@ -79,9 +79,9 @@ TEST_F(PensaoPaga, SuspensaoDesdeMesJaDescontadoRecusada)
     DefineDataAtual(EncodeDate(2025, 7, 10));
     auto* f = Abre(1);
     const QString recusa =
-        "A pensão já foi descontada até 06/2025. A suspensão vale a partir de um mês ainda não pago: informe um mês "
-        "posterior a 06/2025. Para suspendê-la em meses já pagos, exclua antes esses pagamentos nos históricos e "
-        "processe-os de novo.";
+        "A pensão já foi descontada até 06/2025. A suspensão só vale a partir de um mês sem pagamento processado: "
+        "informe um mês posterior a 06/2025. Para suspendê-la em meses já pagos, exclua antes esses pagamentos nos "
+        "históricos e processe-os de novo.";
     struct Caso {
         const char* mes;
         QStringList mensagens;
