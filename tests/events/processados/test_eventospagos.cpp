@@ -15,7 +15,10 @@
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
 #include "timekeeping/janelas/uregistrarhoraextra.h"
+#include "timekeeping/janelas/ujustificarfalta.h"
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
 #include <functional>
@@ -135,6 +138,25 @@ TEST_F(EventosPagos, RegistroEmMesProcessadoNomeiaOMes)
              delete f;
          },
          "select count(*) from FALTA where MATRICULA = 60 and DATA in ('10.06.2025', '15.06.2025')", {junho}},
+        // That absence justified since.
+        {"justificativa de falta",
+         [] {
+             auto* j = TfzForm::Cria<TfJustificarFalta>();
+             j->edMatricula->setText("60");
+             j->edNome->setText("Rita Alves");
+             j->DtInicial = "01/06/2025";
+             j->DtFinal = "30/06/2025";
+             j->Show();
+             ::Processa();
+             const auto itens = j->chkListFaltas->findItems("10/06/2025", Qt::MatchExactly);
+             ASSERT_EQ(itens.size(), 1);
+             itens[0]->setCheckState(Qt::Checked);
+             j->edJustificativa->setText("Consulta médica");
+             j->btnConfirmarClick();
+             delete j;
+         },
+         "select count(*) from FALTA where MATRICULA = 60 and DATA = '10.06.2025' and IC_JUSTIFICATIVA = 'S'",
+         {junho}},
         {"licença não remunerada",
          [] { Licenca<TfRegistrarLicencaNaoRemunerada>("60", "16062025", "15072025"); },
          "select count(*) from LICENCA where MATRICULA = 60 and TIPO = '21'", {junhoJulho}},
