@@ -344,7 +344,11 @@ TRegArrayPensao PensoesDevidas(const std::vector<TLinhaPensao>& linhas, int ano,
         const QString situacao = l.Situacao.trimmed();
         const double dtRef = DiaInteiro(l.DtRef);
         if (situacao == QLatin1String("Registrada") && !(ref >= dtRef)) continue;
-        if (situacao == QLatin1String("Suspensa") && !(ref >= inicio && ref < dtRef)) continue;
+        // A suspended or cancelled order stays due for the months begun before its
+        // event, on every run of them: what was withheld then stays withheld.
+        if ((situacao == QLatin1String("Suspensa") || situacao == QLatin1String("Cancelada")) &&
+            !(ref >= inicio && ref < dtRef))
+            continue;
 
         double rl = 0, rb = 0, sm = 0, fixo = 0;
         if (l.Percentual > 0) {

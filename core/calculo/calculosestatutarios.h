@@ -155,8 +155,8 @@ struct TLinhaPensao {
     double Valor = 0;
     int AnoInicio = 0;
     int MesInicio = 0;
-    QString Situacao;       // "Registrada", "Suspensa" ("Cancelada" rows are never passed)
-    TDateTime DtRef = 0;    // 0 when null
+    QString Situacao;       // "Registrada", "Suspensa" or "Cancelada"
+    TDateTime DtRef = 0;    // 0 when null; the first month due, or the day of the suspension or cancellation
     QString IcSalario;
     QString IcDecimo;
     QString IcFerias;

@@ -18,7 +18,7 @@ TRegArrayPensao TfDAC::RecuperaRegArrayPensao(const QString& AMatricula, const Q
     InstanciaQuery(q, QStringLiteral("Default"), true);
     q->SetSQLText(QStringLiteral(" select ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, "
                                  "MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS "
-                                 "  from PENSAO_ALIMENTICIA  where MATRICULA = ?    and SITUACAO <> 'Cancelada' "
+                                 "  from PENSAO_ALIMENTICIA  where MATRICULA = ? "
                                  " order by ID_BENEFICIARIO "));
     // Bound, so that a run reads every employee's alimony with one prepared text.
     q->Parametros = {k.toLongLong()};

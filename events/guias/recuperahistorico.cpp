@@ -4,6 +4,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include <QHash>
 #include <memory>
 
 namespace {
@@ -70,6 +71,7 @@ public:
     {
         log(QString::fromUtf8(TextoLog(f.Especie)));
         const QString tabela = o.Guia == TGuiaHistorico::GPS ? QStringLiteral("GPS") : QStringLiteral("DARF");
+        LePagamentos(tabela, f.Especie);
         dac.ComandoExecute(QStringLiteral(" delete from %1 where MATRICULA = %2 and ID_REFERENCIA = %3 ")
                                .arg(tabela, matricula)
                                .arg(f.Especie),
@@ -77,10 +79,38 @@ public:
         if (f.Especie == 4) Rescisao(f);
         else
             for (const TMesGuia& m : MesesContracheque(f)) Grava(f, m, f.Guia == TGuiaHistorico::GPS ? Empregador(f, m) : 0);
+        if (prvMantidos > 0)
+            log(QStringLiteral("- %1 data(s) de pagamento registrada(s) mantida(s)").arg(prvMantidos));
         log(QStringLiteral("- concluído!"));
     }
 
 private:
+    // The payment dates the user recorded on the kind's rows, by reference month:
+    // a row written again for its month keeps its own.
+    void LePagamentos(const QString& tabela, int especie)
+    {
+        prvPagamentos.clear();
+        prvMantidos = 0;
+        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+            QStringLiteral(" select ANO_REFERENCIA, MES_REFERENCIA, DT_PAGAMENTO from %1 where MATRICULA = %2 "
+                           " and ID_REFERENCIA = %3 and DT_PAGAMENTO is not null ")
+                .arg(tabela, matricula)
+                .arg(especie),
+            kUpdate);
+        for (q->First(); !q->Eof(); q->Next())
+            prvPagamentos.insert(Mes(q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger()),
+                                 q->Fields(2)->AsDateTime());
+    }
+    static int Mes(int ano, int mes) { return ano * 12 + mes - 1; }
+
+    QString Pagamento(const TMesGuia& m)
+    {
+        const auto i = prvPagamentos.constFind(Mes(m.Ano, m.Mes));
+        if (i == prvPagamentos.cend()) return QStringLiteral("null");
+        ++prvMantidos;
+        return DataSQL(i.value());
+    }
+
     QList<TMesGuia> MesesContracheque(const TFonte& f)
     {
         QList<TMesGuia> meses;
@@ -176,13 +206,13 @@ private:
                                  " DT_VENCIMENTO, DT_PAGAMENTO, VR_GPS, VR_JUROS, VR_MULTA, VR_TOTAL, VR_ABATIMENTO_IR) "
                                  " values (") +
                   chave + u',' + ValorSQL(empregador, 2) + u',' + ValorSQL(m.Retido, 2) + u',' + vencimento +
-                  QStringLiteral(", null, ") + ValorSQL(gps, 2) + QStringLiteral(", 0, 0, ") + ValorSQL(gps, 2) +
+                  u',' + Pagamento(m) + u',' + ValorSQL(gps, 2) + QStringLiteral(", 0, 0, ") + ValorSQL(gps, 2) +
                   QStringLiteral(", 0) matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) ");
         } else {
             sql = QStringLiteral(" update or insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, "
                                  " ID_REFERENCIA, ANO_RECOLHIMENTO, MES_RECOLHIMENTO, DT_VENCIMENTO, DT_PAGAMENTO, "
                                  " VR_PRINCIPAL, VR_MULTA, VR_JUROS_ENCARGOS, VR_TOTAL) values (") +
-                  chave + u',' + vencimento + QStringLiteral(", null, ") + ValorSQL(m.Retido, 2) +
+                  chave + u',' + vencimento + u',' + Pagamento(m) + u',' + ValorSQL(m.Retido, 2) +
                   QStringLiteral(", 0, 0, ") + ValorSQL(m.Retido, 2) +
                   QStringLiteral(") matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) ");
         }
@@ -193,6 +223,8 @@ private:
     const TOpcoesHistorico& o;
     QString matricula;
     const std::function<void(const QString&)>& log;
+    QHash<int, TDateTime> prvPagamentos;
+    int prvMantidos = 0;
 };
 
 } // namespace

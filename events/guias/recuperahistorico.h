@@ -7,8 +7,9 @@ class TfDAC;
 
 // The rebuild of an employee's guide rows (GPS or DARF) from what the processing
 // stored on the payslips: for each chosen kind every row of the kind is deleted and
-// written again, one per payslip month, collected in its own month, without payment
-// date, interest or fine. Amounts are those withheld on the payslips; nothing is
+// written again, one per payslip month, collected in its own month, without
+// interest or fine; a row written again for a month keeps the payment date the
+// user recorded on it. Amounts are those withheld on the payslips; nothing is
 // recomputed.
 
 enum class TGuiaHistorico { GPS, DARF };

@@ -26,6 +26,7 @@ protected:
     void DefineValoresPadrao() override;
     bool VerificaRegistro() override;
     void CalculaColunas() override;
+    TPeriodoRegistro PeriodoRegistro() const override { return PeriodoInicioFim(); }
     void btnReportClick() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

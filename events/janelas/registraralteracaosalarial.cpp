@@ -129,6 +129,19 @@ bool TfRegistrarAlteracaoSalarial::VerificaRegistro()
         f.edit->setFocus();
         return false;
     }
+    // The salary in force on a day is the latest change up to it: one dated before
+    // the admission is behind the admission's own row for good.
+    const TDateTime vigencia = EncodeDate(edAno->text().trimmed().toInt(), edMes->text().trimmed().toInt(), 1);
+    TDateTime admissao = 0;
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    if (TryStrToDate(fdm->RecuperaDtAdmissao(ChaveSQL(matricula), kDefault), admissao) &&
+        vigencia < DiaInteiro(admissao)) {
+        ExibeMensagem(QStringLiteral("Data Vigência (%s) anterior à admissão do empregado (%s): esse salário nunca "
+                                     "seria aplicado. Para mudar o salário da admissão, altere o registro de %s."),
+                      {DateToStr(vigencia), DateToStr(admissao), DateToStr(admissao)});
+        edMes->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -137,6 +150,13 @@ void TfRegistrarAlteracaoSalarial::CalculaColunas()
     TDateTime d = 0;
     if (TryEncodeDate(edAno->text().trimmed().toInt(), edMes->text().trimmed().toInt(), 1, d))
         Campo(QStringLiteral("DT_ALTERACAO"))->SetAsDateTime(d);
+}
+
+TfRegistroEvento::TPeriodoRegistro TfRegistrarAlteracaoSalarial::PeriodoRegistro() const
+{
+    const TField* data = Campo(QStringLiteral("DT_ALTERACAO"));
+    if (data->IsNull()) return {};
+    return {data->AsDateTime(), 0};
 }
 
 TDateTime TfRegistrarAlteracaoSalarial::AtualizaSalarioEmpregado(const QString& matricula)
@@ -337,6 +357,13 @@ void TfRegistrarValeTransporte::CalculaColunas()
     Campo(QStringLiteral("ANO"))->SetAsInteger(ano);
     Campo(QStringLiteral("MES"))->SetAsInteger(mes);
     if (Campo(QStringLiteral("QUANTIDADE"))->IsNull()) Campo(QStringLiteral("QUANTIDADE"))->SetAsInteger(edQuantidade->value());
+}
+
+TfRegistroEvento::TPeriodoRegistro TfRegistrarValeTransporte::PeriodoRegistro() const
+{
+    const TField* data = Campo(QStringLiteral("DATA"));
+    if (data->IsNull()) return {};
+    return {data->AsDateTime(), data->AsDateTime()};
 }
 
 void TfRegistrarValeTransporte::btnReportClick()

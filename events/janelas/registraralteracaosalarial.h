@@ -23,6 +23,8 @@ protected:
     void DefineValoresPadrao() override;
     bool VerificaRegistro() override;
     void CalculaColunas() override;
+    // From its month on, until a later change.
+    TPeriodoRegistro PeriodoRegistro() const override;
     void GravaEvento() override;
     void btnAlterarClick() override;
     void btnExcluirClick() override;
@@ -57,6 +59,7 @@ protected:
     void FormCreate() override;
     void DefineValoresPadrao() override;
     void CalculaColunas() override;
+    TPeriodoRegistro PeriodoRegistro() const override;
     QString FiltroAdicional() const override;
     void btnReportClick() override;
 };

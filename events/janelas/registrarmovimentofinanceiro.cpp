@@ -435,6 +435,15 @@ void TfRegistrarMovimentoFinanceiro::CalculaColunas()
             ->SetAsDateTime(calculo::IncrementaMes(primeira->AsDateTime(), quantidade - 1));
 }
 
+TfRegistroEvento::TPeriodoRegistro TfRegistrarMovimentoFinanceiro::PeriodoRegistro() const
+{
+    // The months of the rows the save writes.
+    const TField* primeira = Campo(QStringLiteral("DT_PRIMEIRO_MOVIMENTO"));
+    const int quantidade = Campo(QStringLiteral("QT_MOVIMENTOS"))->AsInteger();
+    if (primeira->IsNull() || quantidade <= 0) return {};
+    return {primeira->AsDateTime(), calculo::IncrementaMes(primeira->AsDateTime(), quantidade - 1)};
+}
+
 void TfRegistrarMovimentoFinanceiro::GravaEvento()
 {
     const QString matricula = Texto("MATRICULA");

@@ -46,6 +46,7 @@ protected:
     QString FiltroAdicional() const override;
     bool VerificaRegistro() override;
     void CalculaColunas() override;
+    TPeriodoRegistro PeriodoRegistro() const override;
     void GravaEvento() override;
 
     void PageMovimentosChange();

@@ -1,5 +1,7 @@
 #include "events/janelas/registrarpensaoalimenticia.h"
 #include "events/pensoes.h"
+#include "registers/janelas/editbotao.h"
+#include "registers/dados/pagamentosprocessados_banco.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
@@ -241,8 +243,36 @@ void TfRegistrarPensaoAlimenticia::CalculaColunas()
 
 // ---------------------------------------------------------------- situation
 
+TfRegistroEvento::TPeriodoRegistro TfRegistrarPensaoAlimenticia::PeriodoRegistro() const
+{
+    if (prvInicio <= 0) return {};
+    const TField* ref = Campo(QStringLiteral("DT_REF"));
+    if (Campo(QStringLiteral("SITUACAO"))->AsString().trimmed() == kRegistrada || ref->IsNull()) return {prvInicio, 0};
+    // Due only before its event; an event before the start leaves no month.
+    const TDateTime fim = DiaInteiro(ref->AsDateTime()) - 1;
+    return fim < prvInicio ? TPeriodoRegistro{} : TPeriodoRegistro{prvInicio, fim};
+}
+
+void TfRegistrarPensaoAlimenticia::btnExcluirClick()
+{
+    if (!BotaoAtivo(btnExcluir) || edMatricula->text().trimmed().isEmpty() || Editando()) return;
+    // What a payment withheld is in its payslip, its guide and the income statement:
+    // the order that took it stays, cancelled or suspended.
+    TMesAno ultimo;
+    if (UltimoMesPensaoDescontada(*fdm, Campo(QStringLiteral("MATRICULA"))->AsString(),
+                                  Campo(QStringLiteral("ID_BENEFICIARIO"))->AsString(), ultimo)) {
+        Aviso(QStringLiteral("A pensão já foi descontada em pagamentos processados (até %1) e não pode ser "
+                             "excluída: os contracheques, as guias e o informe de rendimentos contam com esses "
+                             "descontos. Para encerrá-la, use \"Cancelar Pensão\" ou \"Suspender a partir de:\".")
+                  .arg(ultimo.Texto()));
+        return;
+    }
+    TfRegistroEvento::btnExcluirClick();
+}
+
 void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const QString& situacao,
-                                                const std::function<bool(TDateTime&)>& data, const QString& erro)
+                                                const std::function<bool(TDateTime&)>& data, const QString& erro,
+                                                const QString& recusa)
 {
     TADQuery* q = DataSet();
     if (Editando() || !q || !q->Active() || q->IsEmpty()) return;
@@ -251,6 +281,15 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
     if (!data(dia)) return;
     const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString();
     const QString beneficiario = Campo(QStringLiteral("ID_BENEFICIARIO"))->AsString();
+    // The order stays due before its event: a month withheld from the event on
+    // would lose, when processed again, what the beneficiary was already handed.
+    TMesAno ultimo;
+    if (!recusa.isEmpty() && UltimoMesPensaoDescontada(*fdm, matricula, beneficiario, ultimo) &&
+        ultimo.Inicio() >= DiaInteiro(dia)) {
+        Aviso(recusa.arg(ultimo.Texto()));
+        if (situacao == QLatin1String("Suspensa")) edMesEvento->setFocus();
+        return;
+    }
     try {
         fdm->StartUpdateTransaction();
         fdm->ComandoExecute(QStringLiteral(" update PENSAO_ALIMENTICIA set SITUACAO = %1, DT_REF = %2 "
@@ -289,7 +328,10 @@ void TfRegistrarPensaoAlimenticia::btnSuspenderPensaoClick()
                      }
                      return true;
                  },
-                 erro);
+                 erro,
+                 QStringLiteral("A pensão já foi descontada até %1. A suspensão só vale a partir de um mês sem "
+                                "pagamento processado: informe um mês posterior a %1. Para suspendê-la em meses já "
+                                "pagos, exclua antes esses pagamentos nos históricos e processe-os de novo."));
 }
 
 void TfRegistrarPensaoAlimenticia::btnCancelarPensaoClick()
@@ -299,7 +341,10 @@ void TfRegistrarPensaoAlimenticia::btnCancelarPensaoClick()
                      dia = Date();
                      return true;
                  },
-                 QStringLiteral("Erro ao cancelar pensão!"));
+                 QStringLiteral("Erro ao cancelar pensão!"),
+                 QStringLiteral("A pensão já foi descontada até %1, mês que não começou antes de hoje: cancelada "
+                                "hoje, deixaria de ser devida nesse mês já pago. Exclua antes esses pagamentos nos "
+                                "históricos e processe-os de novo."));
 }
 
 void TfRegistrarPensaoAlimenticia::btnReativarPensaoClick()

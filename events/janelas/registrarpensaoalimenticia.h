@@ -41,6 +41,9 @@ protected:
     void btnSalvarClick() override;
     bool VerificaRegistro() override;
     void CalculaColunas() override;
+    // From the start month; a suspended or cancelled order up to its event.
+    TPeriodoRegistro PeriodoRegistro() const override;
+    void btnExcluirClick() override;
 
     void edMesInicioExit();
     void btnSuspenderPensaoClick();
@@ -53,9 +56,11 @@ private:
     void DefineInicio(TDateTime inicio);
     // One situation change of the current row, after its question (Yes by
     // default): SITUACAO and DT_REF in one update; on failure rolled back and
-    // `erro` raised. `data` gives the date, or false after its own message.
+    // `erro` raised. `data` gives the date, or false after its own message. A
+    // suspension or cancellation dated on or before the start of the last month the
+    // order was withheld is refused with `recusa` ("%1": that month).
     void MudaSituacao(const QString& pergunta, const QString& situacao, const std::function<bool(TDateTime&)>& data,
-                      const QString& erro);
+                      const QString& erro, const QString& recusa = {});
     TDateTime prvInicio = 0;
     // The start month the leaving of its edit has just refused (message shown), so
     // that the save it belongs to does not say it twice.

@@ -18,6 +18,7 @@ protected:
     // The member's checks of its dates, once the contract's passed; false when one
     // failed (its message shown, its control focused).
     virtual bool VerificaPeriodo() { return true; }
+    TPeriodoRegistro PeriodoRegistro() const override { return PeriodoInicioFim(); }
 
 private:
     // A day is vacation, leave, absence or worked, never two: a period that meets

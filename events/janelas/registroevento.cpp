@@ -1,4 +1,5 @@
 #include "events/janelas/registroevento.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/dbcontroles.h"
@@ -144,6 +145,13 @@ bool TfRegistroEvento::VerificaDatasContrato()
     return true;
 }
 
+TfRegistroEvento::TPeriodoRegistro TfRegistroEvento::PeriodoInicioFim() const
+{
+    const TField* inicio = Campo(QStringLiteral("DT_INICIO"));
+    const TField* fim = Campo(QStringLiteral("DT_FIM"));
+    return {inicio->IsNull() ? 0 : inicio->AsDateTime(), fim->IsNull() ? 0 : fim->AsDateTime()};
+}
+
 void TfRegistroEvento::GravaEvento() { TfzRegistro::btnSalvarClick(); }
 
 void TfRegistroEvento::GravaComDependentes(const std::function<void(const QStringList&)>& dependentes,
@@ -217,8 +225,12 @@ void TfRegistroEvento::btnSalvarClick()
                                QStringLiteral("Update")));
     }
     CalculaColunas();
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    const TPeriodoRegistro periodo = PeriodoRegistro();
     GravaEvento();
     if (Editando()) return;
     TravaChaves();
+    // A month already paid is not redone by itself: the user is told which.
+    if (GravacaoConfirmada()) AvisaPagamentosProcessados(*fdm, matricula, periodo.Inicio, periodo.Fim);
     if (RepeatInsertLigado() && GravacaoConfirmada()) btnIncluirClick();
 }

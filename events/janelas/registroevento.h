@@ -60,6 +60,14 @@ protected:
     virtual void GravaEvento();
     // The definition's question; "%1" is the start date as shown.
     QString PerguntaExclusao() const override;
+    // The days the row counts in for the payroll (Fim 0: every later month), read
+    // just before the write; Inicio 0 for a member whose rows the payroll does not
+    // read by month.
+    struct TPeriodoRegistro {
+        TDateTime Inicio = 0;
+        TDateTime Fim = 0;
+    };
+    virtual TPeriodoRegistro PeriodoRegistro() const { return {}; }
 
     // ---- shared steps
     // The write of a row together with rows of its own, in one update transaction:
@@ -79,6 +87,8 @@ protected:
     bool VerificaDatasContrato();
     // A plain message box, without the beep of ExibeMensagem.
     static void Aviso(const QString& texto);
+    // The period of a row from its DT_INICIO and DT_FIM (an empty end: no end).
+    TPeriodoRegistro PeriodoInicioFim() const;
 
     // The edits of the Registro tab, one row each after the employee, with the
     // label beside them; Tag -1 makes one required (its field's label names it).

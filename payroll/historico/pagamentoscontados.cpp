@@ -13,8 +13,6 @@ const QString kDefault = QStringLiteral("Default");
 const QString kHistoricoSalarios = QStringLiteral("Histórico Salários");
 
 int Chave(const TMesAno& m) { return m.Ano * 100 + m.Mes; }
-TMesAno MesDe(TDateTime d) { return {RetornaAno(d), RetornaMes(d)}; }
-QString TextoMes(const TMesAno& m) { return FormataInteiro(m.Mes, 2) + u'/' + QString::number(m.Ano); }
 
 // "salário de 07/2025" or "salários de 07/2025 e 08/2025", and with the article.
 QString SalariosSemArtigo(const QList<TMesAno>& meses)
@@ -108,7 +106,7 @@ bool DezembroComDiferencaDasMedias(TfDAC& dac, qint64 matricula, int ano)
 QString TextoMeses(const QList<TMesAno>& meses)
 {
     QStringList textos;
-    for (const TMesAno& m : meses) textos << TextoMes(m);
+    for (const TMesAno& m : meses) textos << m.Texto();
     if (textos.size() < 2) return textos.value(0);
     const QString ultimo = textos.takeLast();
     return textos.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
@@ -189,7 +187,7 @@ QString ImpedimentoExclusao(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistor
 {
     const qint64 matricula = ChaveSQL(l.Matricula).toLongLong();
     if (tipo == THistoricoFolha::Salarios) {
-        const QString este = QStringLiteral("o salário de ") + TextoMes({l.Ano, l.Mes});
+        const QString este = QStringLiteral("o salário de ") + TMesAno{l.Ano, l.Mes}.Texto();
         if (const auto r = Rescisao(dac, l.Matricula)) return TextoImpedimento(este, *r);
         return {};
     }
@@ -216,7 +214,7 @@ QString ImpedimentoExclusaoFerias(TfDAC& dac, const TLinhaFerias& l)
     const bool datas = DiaInteiro(l.DtIniFerias) > 0 && DiaInteiro(l.DtFimFerias) > 0;
     const QString este = datas ? QStringLiteral("as férias de %1 a %2").arg(DateToStr(l.DtIniFerias),
                                                                            DateToStr(l.DtFimFerias))
-                               : QStringLiteral("as férias de ") + TextoMes({l.Ano, l.Mes});
+                               : QStringLiteral("as férias de ") + TMesAno{l.Ano, l.Mes}.Texto();
     if (const auto r = Rescisao(dac, l.Matricula)) return TextoImpedimento(este, *r);
 
     // The salary of each month the vacation falls in paid only the days it left.
@@ -244,7 +242,7 @@ QString ImpedimentoExclusaoFerias(TfDAC& dac, const TLinhaFerias& l)
         !dac.RecuperaPensoesFixasFerias(l.Matricula, QString::number(l.Ano), QString::number(l.Mes), kDefault)
              .empty()) {
         const QString fracao =
-            QStringLiteral("a fração %1 das férias de %2").arg(seguinte).arg(TextoMes({l.Ano, l.Mes}));
+            QStringLiteral("a fração %1 das férias de %2").arg(seguinte).arg(TMesAno{l.Ano, l.Mes}.Texto());
         return TextoImpedimento(
             este, {fracao,
                    QStringLiteral("%1 não descontou a pensão alimentícia de valor fixo do mês, que estas férias já "

@@ -2,6 +2,7 @@
 #include "payroll/historico/historicoferias.h"
 #include "payroll/historico/historicofolha.h"
 #include "core/base/datahora.h"
+#include "registers/calculos/pagamentosprocessados.h"
 #include <QList>
 #include <QString>
 
@@ -14,11 +15,6 @@ class TfDAC;
 // fixed amount the first one withheld, and the termination every payment of the
 // contract it settles (none of them is processed again after it). The earlier one
 // is never processed after the later one, nor undone before it.
-
-struct TMesAno {
-    int Ano = 0;
-    int Mes = 0;
-};
 
 // "07/2025", "07/2025 e 08/2025", "06/2025, 07/2025 e 08/2025".
 QString TextoMeses(const QList<TMesAno>& meses);

@@ -12,6 +12,7 @@
 #include "registers/pesquisas/pesquisarmunicipio.h"
 #include "registers/pesquisas/pesquisarpais.h"
 #include "registers/calculos/regrascadastro.h"
+#include "registers/dados/pagamentosprocessados_banco.h"
 #include "registers/dados/regrascadastro_banco.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bzdbgrid.h"
@@ -436,6 +437,16 @@ void TfCadastrarEmpregado::btnExcluirClick()
 {
     if (!BotaoAtivo(btnExcluir) || edMatricula->text().trimmed().isEmpty()) return;
     if (!Confirma(QStringLiteral("Eliminar o empregado ") + edNome->text() + u'?', QStringLiteral("YES"))) return;
+    // The database takes every processed payment along, with its guides and alimony.
+    const TPagamentosProcessados pagos = LePagamentosProcessados(*fdm, edMatricula->text());
+    if (!pagos.Vazio() && !Confirma(QStringLiteral("O empregado %1 tem pagamentos processados, que serão eliminados "
+                                                   "com ele: %2.\r\nVão também os contracheques, as guias e as "
+                                                   "pensões descontadas desses pagamentos.\r\n\r\nPara um "
+                                                   "empregado que deixou o emprego, use \"Ativar/Desativar\" em "
+                                                   "vez de excluir.\r\n\r\nEliminar o empregado assim mesmo?")
+                                        .arg(edNome->text(), DescrevePagamentos(pagos).join(QStringLiteral("; "))),
+                                    QStringLiteral("NO")))
+        return;
     TfzRegistro::btnExcluirClick();
 }
 
@@ -451,6 +462,11 @@ void TfCadastrarEmpregado::btnSalvarClick()
         if (DataValidateControl(g, aba)) return;
 
     const QDate admissao = DataCampo("DT_ADMISSAO");
+    const bool alterando = CurrentOperation == QLatin1String("A");
+    const auto mudou = [this](const char* nome) {
+        const TField* f = Campo(nome);
+        return f->OldValue() != f->Value();
+    };
     if (NascimentoAposAdmissao(DataCampo("DT_NASCIMENTO"), admissao)) {
         ExibeMensagem(QStringLiteral("O campo \"%s\" não contém valor válido! A data de nascimento é posterior à "
                                      "data de admissão."),
@@ -459,6 +475,10 @@ void TfCadastrarEmpregado::btnSalvarClick()
         edDtNascimento->setFocus();
         return;
     }
+
+    const TPagamentosProcessados pagos =
+        alterando ? LePagamentosProcessados(*fdm, Campo("MATRICULA")->AsString()) : TPagamentosProcessados();
+    if (alterando && mudou("DT_ADMISSAO") && !VerificaAdmissaoPagamentos(admissao, pagos)) return;
 
     // A trial contract lasts at most 90 days with its extension.
     const int prazo = InteiroCampo("PRAZO_CONTRATO");
@@ -479,6 +499,14 @@ void TfCadastrarEmpregado::btnSalvarClick()
     }
 
     DefineData("DT_OPCAO_FGTS", DataOpcaoFGTS(admissao, DataCampo("DT_OPCAO_FGTS")));
+    // The acquisition periods were counted from the admission: a corrected admission
+    // takes them along, unless a later start was given (vacations, a restart).
+    if (alterando && mudou("DT_ADMISSAO")) {
+        TField* periodo = Campo("DT_INI_PERIODO_AQUISITIVO");
+        const QVariant anterior = Campo("DT_ADMISSAO")->OldValue();
+        if (!anterior.isNull() && !periodo->IsNull() && periodo->Value() == anterior)
+            periodo->SetValue(Campo("DT_ADMISSAO")->Value());
+    }
 
     TField* carga = Campo("CARGA_HORARIA_SEMANAL");
     if (carga->IsNull() || carga->AsString().trimmed().isEmpty()) carga->SetAsFloat(kCargaHorariaLegal);
@@ -509,13 +537,11 @@ void TfCadastrarEmpregado::btnSalvarClick()
         }
     }
 
+    if (alterando && mudou("ID_EMPREGADOR") && !ConfirmaTrocaEmpregador(pagos)) return;
+
     // Asked once the row is about to be written, for an admission this edit gives
     // (a new employee, or either date changed): No keeps the record unsaved.
     const int idade = IdadeNaAdmissao(DataCampo("DT_NASCIMENTO"), admissao);
-    const auto mudou = [this](const char* nome) {
-        const TField* f = Campo(nome);
-        return f->OldValue() != f->Value();
-    };
     if (idade >= 0 && idade < kIdadeMinimaDomestico &&
         (CurrentOperation == QLatin1String("I") || mudou("DT_NASCIMENTO") || mudou("DT_ADMISSAO")) &&
         !Confirma(kMenorDeIdade.arg(admissao.toString(QStringLiteral("dd/MM/yyyy"))).arg(idade),
@@ -546,6 +572,48 @@ void TfCadastrarEmpregado::btnSalvarClick()
     if (GravacaoConfirmada() && salarioEditavel) RegistraAlteracaoSalarial(matricula, admissao, salario);
     edMatricula->setReadOnly(true);
     if (RepeatInsertLigado() && GravacaoConfirmada()) btnIncluirClick();
+}
+
+bool TfCadastrarEmpregado::VerificaAdmissaoPagamentos(const QDate& admissao, const TPagamentosProcessados& pagos)
+{
+    if (pagos.Vazio() || !admissao.isValid()) return true;
+    // A paid month before the admission would be out of the salary list, and the 13th
+    // and the termination would count fewer months than were paid.
+    const TMesAno primeiro = pagos.PrimeiroMes();
+    if (MesDe(DeQDate(admissao)).Indice() <= primeiro.Indice()) return true;
+    ExibeMensagem(QStringLiteral("Data Admissão (%s) posterior ao primeiro mês com pagamento processado do "
+                                 "empregado (%s). Para mudar a admissão, exclua antes nos históricos os pagamentos "
+                                 "processados desde %s."),
+                  {admissao.toString(QStringLiteral("dd/MM/yyyy")), primeiro.Texto(), primeiro.Texto()});
+    PageDetalhe->setCurrentWidget(tabContrato);
+    edDtAdmissao->setFocus();
+    return false;
+}
+
+bool TfCadastrarEmpregado::ConfirmaTrocaEmpregador(const TPagamentosProcessados& pagos)
+{
+    if (pagos.Vazio()) return true;
+    TField* id = Campo("ID_EMPREGADOR");
+    TField* nome = Campo("NO_EMPREGADOR");
+    const QString anterior = id->OldValue().toString();
+    const QString nomeAnterior =
+        ChaveDigitadaValida(anterior) ? fdm->RecuperaEmpregador(anterior, QStringLiteral("NOME"), kDefault) : QString();
+    // The payments follow the employee: the summaries, guides and DAE mirrors of the
+    // months paid would name an employer who never paid them.
+    if (Confirma(QStringLiteral("O empregado tem pagamentos processados com o empregador %1: %2.\r\nTrocando o "
+                                "empregador, esses meses passam a constar do empregador %3 nos resumos, guias e "
+                                "espelhos do DAE, embora não tenham sido pagos por ele. Para um novo contrato com "
+                                "outro empregador, cadastre um novo empregado.\r\n\r\nTrocar o empregador assim "
+                                "mesmo?")
+                     .arg(nomeAnterior.trimmed(), DescrevePagamentos(pagos).join(QStringLiteral("; ")),
+                          nome->AsString().trimmed()),
+                 QStringLiteral("NO")))
+        return true;
+    id->SetValue(id->OldValue());
+    nome->SetValue(nome->OldValue());
+    PageDetalhe->setCurrentWidget(tabContrato);
+    edIdEmpregador->setFocus();
+    return false;
 }
 
 void TfCadastrarEmpregado::RegistraAlteracaoSalarial(const QString& matricula, const QDate& admissao, double salario)

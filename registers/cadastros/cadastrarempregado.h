@@ -21,6 +21,7 @@ class TfDAC;
 class TfzForm;
 class TfPesquisaCadastro;
 struct TCanvasCelula;
+struct TPagamentosProcessados;
 
 // Register of the household employees (EMPREGADO), and the hub from which an
 // employee's settings, trial-contract extension, weekly schedules and documents
@@ -162,6 +163,12 @@ private:
     void PesquisaExit(const Pesquisa& p);
 
     void RegistraAlteracaoSalarial(const QString& matricula, const QDate& admissao, double salario);
+    // A changed admission no later than the first month already paid; otherwise
+    // said, the admission focused, false.
+    bool VerificaAdmissaoPagamentos(const QDate& admissao, const TPagamentosProcessados& pagos);
+    // A changed employer of an employee with processed payments, after the question
+    // (No focused) naming them; No puts the former employer back (false).
+    bool ConfirmaTrocaEmpregador(const TPagamentosProcessados& pagos);
     void CalculaFimProrrogacao();
     // Shows a dialog of the current row modally, frees it and gives F1 back to this window.
     void ExibeDialogo(TfzForm* f);

@@ -224,8 +224,9 @@ TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
     });
     QStringList log;
     Recupera(TGuiaHistorico::GPS, {1, 3, 4}, "20", &log);
-    // 07/04/2024 is a Sunday: back to Friday.
-    EXPECT_EQ(Gps(20, 2024, 3, 1), "2024/3;125.00;120.00;245.00;0.00;0.00;245.00;0.00;null;2024-04-05;");
+    // 07/04/2024 is a Sunday: back to Friday. The collection month, interest, fine
+    // and family allowance are rebuilt; the payment the user recorded stays.
+    EXPECT_EQ(Gps(20, 2024, 3, 1), "2024/3;125.00;120.00;245.00;0.00;0.00;245.00;0.00;null;2024-04-05;2024-05-10");
     // 07/09/2024: a Saturday and a holiday.
     EXPECT_EQ(Gps(20, 2024, 8, 1), "2024/8;100.00;0.00;100.00;0.00;0.00;100.00;0.00;null;2024-09-06;");
     EXPECT_EQ(Gps(20, 2024, 12, 3), "2024/12;40.00;95.00;135.00;0.00;0.00;135.00;0.00;null;2024-12-20;");
@@ -234,6 +235,7 @@ TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
     EXPECT_EQ(Le("select count(*) from GPS where MATRICULA = 20 and ID_REFERENCIA = 2"), "1");
     EXPECT_EQ(log, (QStringList{"Lia Souza", "- recuperando histórico de salário...",
                                 "- contribuição do empregador não encontrada em 08/2024: considerada 0,00",
+                                "- 1 data(s) de pagamento registrada(s) mantida(s)",
                                 "- concluído!", "- recuperando histórico de décimo terceiro...",
                                 "- contribuição do empregador não encontrada em 12/2025: considerada 0,00",
                                 "- concluído!", "- recuperando histórico de rescisão...", "- concluído!",

@@ -91,6 +91,8 @@ TEST_F(AlteracaoSalarial, AnoEMesForaDaFaixaSaoRecusados)
         {"2000", "1", ""},
         {"2500", "12", ""},
     };
+    // Admitted on the first day the window takes, so that its limits are tried alone.
+    Executa({"update EMPREGADO set DT_ADMISSAO = '01.01.2000' where MATRICULA = 20"});
     auto* f = Abre<TfRegistrarAlteracaoSalarial>();
     for (const Caso& c : casos) {
         SeamTeste().chamadas.clear();

@@ -238,11 +238,14 @@ TEST_F(PensaoAlimenticia, SuspenderReativarECancelarComoAFolhaOsLe)
     EXPECT_EQ(Linha(1), "1;0.00;800.00;SSN;Registrada;2024-01-01");
     EXPECT_EQ(Devidas("2024", "6", "IC_SALARIO"), QStringList{"1:800"});
 
-    // Cancelled today, and never due again.
+    // Cancelled today: still due for the months begun before it, so that they are
+    // paid the same when processed again, and for none after.
     SeamTeste().respostas = {plat::mrYes};
     Clica(f->btnCancelarPensao);
     EXPECT_EQ(Linha(1), "1;0.00;800.00;SSN;Cancelada;2025-07-10");
-    for (const char* mes : {"1", "6", "12"}) EXPECT_EQ(Devidas("2024", mes, "IC_SALARIO"), QStringList{}) << mes;
+    for (const char* mes : {"1", "6", "12"}) EXPECT_EQ(Devidas("2024", mes, "IC_SALARIO"), QStringList{"1:800"}) << mes;
+    EXPECT_EQ(Devidas("2025", "7", "IC_SALARIO"), QStringList{"1:800"});
+    EXPECT_EQ(Devidas("2025", "8", "IC_SALARIO"), QStringList{});
     EXPECT_EQ(f->DataSet()->FieldByName("ID_BENEFICIARIO")->AsInteger(), 1);
     delete f;
 }

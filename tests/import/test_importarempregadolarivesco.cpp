@@ -72,8 +72,10 @@ protected:
         QTest::keyClick(e, Qt::Key_Tab);
     }
     // Changes one field of the row of `chave` in a register window, with the
-    // mouse on "Alterar" and "Salvar", and closes the window.
-    static void Corrige(TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto)
+    // mouse on "Alterar" and "Salvar", and closes the window; the save says
+    // `mensagens`.
+    static void Corrige(TfzRegistro* janela, const QVariantList& chave, QLineEdit* edit, const QString& texto,
+                        const QStringList& mensagens = {})
     {
         janela->Show();
         QCoreApplication::processEvents();
@@ -81,8 +83,9 @@ protected:
         QTest::mouseClick(janela->btnAlterar, Qt::LeftButton);
         ASSERT_EQ(janela->DataSet()->State(), dsEdit);
         Digita(edit, texto);
+        SeamTeste().chamadas.clear();
         QTest::mouseClick(janela->btnSalvar, Qt::LeftButton);
-        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join("|").toStdString();
+        EXPECT_EQ(SeamTeste().Mensagens(), mensagens);
         EXPECT_EQ(janela->DataSet()->State(), dsBrowse);
         delete janela;
     }
@@ -312,6 +315,12 @@ TEST_F(ImportarEmpregadoLarivesco, ArquivoQueNaoEExportacaoDizOQueEle)
     EXPECT_EQ(Valor("select count(*) from FUNCAO where ID_FUNCAO = 201"), "0");
 }
 
+// The file brings employee 101's April 2024 salary processed: a movement of April
+// saved in its register says so.
+const QString kAbrilProcessado =
+    "Registro gravado, mas o empregado já tem pagamento processado no período dele: salários de 04/2024.\r\n"
+    "Esses pagamentos não mudam sozinhos: processe novamente 04/2024 para que este registro seja considerado.";
+
 TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportadoDeNovo)
 {
     QFile::remove(PastaWorkspace + "larivesco.txt");
@@ -322,7 +331,7 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
     // April's credit of employee 101 gets another history in "Registrar Movimento
     // Financeiro"; the voucher of 05/02 another amount.
     auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
-    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
+    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa", {kAbrilProcessado});
     auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
     Corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
     ASSERT_EQ(Valor("select trim(HISTORICO) from ANALITICO where MATRICULA = 101 and ID_MOVIMENTO = 1"),
@@ -366,7 +375,7 @@ TEST_F(ImportarEmpregadoLarivesco, DataOuRubricaCorrigidaNaoDobraALinhaNaReimpor
     // April's debit of 10/04 moved to 12/04 in "Registrar Movimento Financeiro",
     // the voucher of 05/02 to 07/02 in "Registrar Vale-Transporte".
     auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
-    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "12/04/2024");
+    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "12/04/2024", {kAbrilProcessado});
     auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
     Corrige(vale, {101, 1}, vale->edData, "07/02/2024");
     ASSERT_EQ(Valor(movimentos), "2;2024-04-05 3.094, 2024-04-12 4.099");

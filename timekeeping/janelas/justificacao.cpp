@@ -1,5 +1,6 @@
 #include "timekeeping/janelas/justificacao.h"
 #include "timekeeping/faltas/faltasbanco.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "shell/controles/propriedades.h"
 #include "core/dac/udac.h"
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -133,6 +135,11 @@ void TfJustificacao::btnDesmarcarTodosClick()
 void TfJustificacao::btnConfirmarClick()
 {
     if (!DataValidate(edJustificativa)) return;
+    const QList<TDateTime> datas = Datas(false, true) + Datas(true, true);
     Justifica(edJustificativa->text());
     PreencheLista();
+    // A justified day is no longer deducted: a month already paid is not redone by itself.
+    if (!datas.isEmpty())
+        AvisaPagamentosProcessados(*fdm, edMatricula->text(), *std::min_element(datas.cbegin(), datas.cend()),
+                                   *std::max_element(datas.cbegin(), datas.cend()));
 }

@@ -1,4 +1,5 @@
 #include "timekeeping/janelas/registroponto.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/janelas/validacaojanela.h"
@@ -99,9 +100,14 @@ void TfRegistroPonto::Salva(const std::function<bool()>& recalcula)
     if (DataValidateControl(pnlRegistro, tabRegistro)) return;
     if (!VerificaEmpregado()) return;
     if (!recalcula()) return;
+    // The row counts in the payroll of its year and month.
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    TDateTime mes = 0;
+    TryEncodeDate(Campo(QStringLiteral("ANO"))->AsInteger(), Campo(QStringLiteral("MES"))->AsInteger(), 1, mes);
     TfzRegistro::btnSalvarClick();
     if (Editando()) return;
     LiberaChaves(false);
+    if (GravacaoConfirmada()) AvisaPagamentosProcessados(*fdm, matricula, mes, mes);
     if (RepeatInsertLigado()) btnIncluirClick();
 }
 

@@ -398,7 +398,9 @@ void TfApurarHoraExtraNormal::btnGravarApuracaoClick()
     const bool ok = Executa([&] { r = GravaMesMostrado(edMatricula->text(), edMes->value(), edAno->value()); });
     ApuraDiasMes();
     MostraApuracao();
-    if (ok) ExibeResultado(r);
+    if (!ok) return;
+    ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value());
 }
 
 void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
@@ -422,6 +424,7 @@ void TfApurarHoraExtraNormal::btnLancarHorasExtrasClick()
         })) {
         MostraApuracao();
         ExibeResultado(r);
+        AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value());
     }
 }
 
@@ -444,6 +447,7 @@ void TfApurarHoraExtraNormal::btnLancarHorasAtrasoClick()
     if (Executa([&] { r = prvCartao->LancaAtraso(edMatricula->text(), edMes->value(), edAno->value()); })) {
         MostraApuracao();
         ExibeResultado(r);
+        AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value());
     }
 }
 

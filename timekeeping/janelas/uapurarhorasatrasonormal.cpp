@@ -125,8 +125,9 @@ void TfApurarHorasAtrasoNormal::btnGravarApuracaoClick()
 {
     if (prvCartao->cdsData->IsEmpty() || !ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = GravaMesMostrado(edMatricula->text(), edMes->value(), edAno->value()); }))
-        ExibeResultado(r);
+    if (!Executa([&] { r = GravaMesMostrado(edMatricula->text(), edMes->value(), edAno->value()); })) return;
+    ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value());
 }
 
 void TfApurarHorasAtrasoNormal::btnExcluirApuracaoClick()
@@ -147,8 +148,10 @@ void TfApurarHorasAtrasoNormal::btnLancarHorasAtrasoClick()
     }
     if (!ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = prvCartao->LancaAtrasoMes(edMatricula->text(), edMes->value(), edAno->value()); }))
-        ExibeResultado(r);
+    if (!Executa([&] { r = prvCartao->LancaAtrasoMes(edMatricula->text(), edMes->value(), edAno->value()); }))
+        return;
+    ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value());
 }
 
 void TfApurarHorasAtrasoNormal::btnExcluirHorasAtrasoClick()

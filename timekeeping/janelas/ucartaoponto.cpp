@@ -2,6 +2,7 @@
 #include "shell/controles/bsspinedit.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
 #include "timekeeping/cartao/gradeponto.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/tabelas/uregistrarjornada.h"
@@ -458,6 +459,7 @@ bool TfCartaoPonto::LiberaMesMostrado()
             return false;
         // Only what the save tells besides its success is shown: the switch goes on.
         if (mensagem != QStringLiteral("Operação concluída!")) ExibeResultado(mensagem);
+        AvisaMesProcessado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado);
     }
     prvDigitacaoPendente = false;
     FechaDia();
@@ -531,6 +533,12 @@ void TfCartaoPonto::FechaDia()
 void TfCartaoPonto::ExibeResultado(const QString& mensagem)
 {
     if (!mensagem.isEmpty()) ExibeMensagem(QStringLiteral("%s"), {mensagem});
+}
+
+void TfCartaoPonto::AvisaMesProcessado(const QString& matricula, int mes, int ano)
+{
+    TDateTime inicio = 0;
+    if (TryEncodeDate(ano, mes, 1, inicio)) AvisaPagamentosProcessados(*fdm, matricula.trimmed(), inicio, inicio);
 }
 
 bool TfCartaoPonto::ConfirmaOperacao() { return Confirma(QStringLiteral("Confirma a operação?"), QStringLiteral("Yes")); }

@@ -128,6 +128,9 @@ protected:
     // The header back on the month shown, without loading.
     void VoltaAoMesMostrado();
     void ExibeResultado(const QString& mensagem);
+    // After the month of the employee was saved or posted: payments of it already
+    // processed are named, to be processed again.
+    void AvisaMesProcessado(const QString& matricula, int mes, int ano);
     bool ConfirmaOperacao();
     // A read-only box of the window (figures, the day panel's texts).
     static QLineEdit* EditLeitura(QWidget* pai, const char* nome, int largura);

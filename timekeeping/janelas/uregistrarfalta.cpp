@@ -5,6 +5,7 @@
 #include "timekeeping/janelas/ujustificarfalta.h"
 #include "timekeeping/janelas/ujustificarrepouso.h"
 #include "registers/dados/afastamentos_banco.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/janelas/listacadastro.h"
@@ -465,6 +466,10 @@ void TfRegistrarFalta::btnSalvarClick()
     if (!Editando()) TravaChaves();
     if (!GravacaoConfirmada()) return;
     Reabre(matricula, data);
+    // The absence and the rest it costs count in their months' payroll: one already
+    // processed is not redone by itself.
+    AvisaPagamentosProcessados(*fdm, matricula, data,
+                               repouso.PerdeRepouso ? std::max(data, repouso.DtRepouso) : data);
     if (repouso.SemDiaRepouso && custaRepouso)
         ExibeMensagem(QStringLiteral(
             "Empregado sem dia de repouso remunerado registrado: a perda do repouso não foi gerada!"));

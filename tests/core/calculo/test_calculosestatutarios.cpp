@@ -496,10 +496,12 @@ TEST(PensaoAlimenticia, EntradasDevidasNoMes)
     const std::vector<TLinhaPensao> linhas = {
         Linha(1, "Registrada", EncodeDate(2024, 3, 10), 2024, 3),
         Linha(2, "Suspensa  ", EncodeDate(2024, 5, 15), 2024, 1),
+        // Cancelled on 15/04: due, as a suspension, for the months begun before it.
+        Linha(3, "Cancelada ", EncodeDate(2024, 4, 15), 2024, 1),
     };
     struct Caso { int ano, mes; std::vector<int> ids; };
     const Caso casos[] = {
-        {2023, 12, {}}, {2024, 1, {2}}, {2024, 3, {2}}, {2024, 4, {1, 2}}, {2024, 5, {1, 2}},
+        {2023, 12, {}}, {2024, 1, {2, 3}}, {2024, 3, {2, 3}}, {2024, 4, {1, 2, 3}}, {2024, 5, {1, 2}},
         {2024, 6, {1}}, {2025, 1, {1}},
     };
     for (const auto& c : casos) {

@@ -482,18 +482,20 @@ TEST_F(Pensao, EntradasDevidasNoMes)
         Linha(3, "Cancelada", "'01.01.2020'", 2020, 1, "10", "RB", "0", "SSS"),
         Linha(4, "Registrada", "'01.01.2024'", 2024, 1, "30", "SM", "0", "SSN"),
         Linha(5, "Registrada", "'01.01.2024'", 2024, 1, "10", "XX", "0", "SSS"),
+        // Cancelled on 15/04: due for the months begun before it, as a suspension.
+        Linha(6, "Cancelada", "'15.04.2024'", 2024, 1, "0", "", "200", "SSS"),
     });
     struct Caso {
         const char* mes;
         const char* indicador;
         const char* ids;
     } casos[] = {
-        {"3", "IC_SALARIO", "2,4,5"},   // registered on 10/03: due from April
-        {"4", "IC_SALARIO", "1,2,4,5"},
-        {"5", "ic_salario", "1,2,4,5"},  // suspended on 15/05: due up to May
+        {"3", "IC_SALARIO", "2,4,5,6"},   // registered on 10/03: due from April
+        {"4", "IC_SALARIO", "1,2,4,5,6"},
+        {"5", "ic_salario", "1,2,4,5"},  // suspended on 15/05: due up to May; cancelled on 15/04: up to April
         {"6", "IC_SALARIO", "1,4,5"},
-        {"4", "IC_DECIMO", "2,4,5"},
-        {"4", "IC_FERIAS", "1,2,5"},
+        {"4", "IC_DECIMO", "2,4,5,6"},
+        {"4", "IC_FERIAS", "1,2,5,6"},
         {"4", "IC_OUTRO", ""},
     };
     for (const Caso& c : casos) {
@@ -503,13 +505,14 @@ TEST_F(Pensao, EntradasDevidasNoMes)
     }
 
     const TRegArrayPensao r = dac->RecuperaRegArrayPensao("10", "2024", "4", "IC_SALARIO", "Default");
-    ASSERT_EQ(r.Quantidade, 4);
+    ASSERT_EQ(r.Quantidade, 5);
     EXPECT_EQ(r.NoBeneficiario[0], "Beneficiário 1");
     EXPECT_DOUBLE_EQ(r.PercentualRL[0], 20);
     EXPECT_DOUBLE_EQ(r.ValorFixo[1], 500);
     EXPECT_DOUBLE_EQ(r.PercentualRL[1] + r.PercentualRB[1] + r.PercentualSM[1], 0);
     EXPECT_DOUBLE_EQ(r.PercentualSM[2], 30);
     EXPECT_DOUBLE_EQ(r.PercentualRL[3] + r.PercentualRB[3] + r.PercentualSM[3] + r.ValorFixo[3], 0);
+    EXPECT_DOUBLE_EQ(r.ValorFixo[4], 200);
 
     EXPECT_EQ(dac->RecuperaRegArrayPensao("11", "2024", "4", "IC_SALARIO", "Default").Quantidade, 0);
     EXPECT_EQ(dac->RecuperaRegArrayPensao("10'", "2024", "4", "IC_SALARIO", "Default").Quantidade, 0);

@@ -1,0 +1,47 @@
+#include "registers/dados/pagamentosprocessados_banco.h"
+#include "registers/calculos/regrascadastro.h"
+#include "core/base/numeros.h"
+#include "core/dados/uxdac.h"
+#include <memory>
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+
+QList<TMesAno> Meses(TfxDAC& dac, const QString& sql)
+{
+    QList<TMesAno> meses;
+    const std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
+    for (q->First(); !q->Eof(); q->Next()) meses.append({q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger()});
+    return meses;
+}
+
+} // namespace
+
+TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matricula)
+{
+    TPagamentosProcessados p;
+    if (!ChaveDigitadaValida(matricula.trimmed())) return p;
+    const QString onde = QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula.trimmed());
+    p.Salarios = Meses(dac, QStringLiteral(" select ANO, MES from SALARIO ") + onde + QStringLiteral(" order by ANO, MES "));
+    p.Decimos = Meses(dac, QStringLiteral(" select ANO, MES from DECIMO ") + onde + QStringLiteral(" order by ANO, MES "));
+    p.Ferias = Meses(dac, QStringLiteral(" select distinct ANO, MES from FERIAS_X ") + onde +
+                              QStringLiteral(" order by ANO, MES "));
+    const std::unique_ptr<TADQuery> q =
+        dac.GetSelectDataSet(QStringLiteral(" select DT_RESCISAO from RESCISAO ") + onde, kDefault);
+    if (!q->Eof() && !q->Fields(0)->IsNull()) p.Rescisao = q->Fields(0)->AsDateTime();
+    return p;
+}
+
+bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario, TMesAno& mes)
+{
+    if (!ChaveDigitadaValida(matricula.trimmed()) || !ChaveDigitadaValida(idBeneficiario.trimmed())) return false;
+    const QList<TMesAno> meses =
+        Meses(dac, QStringLiteral(" select first 1 ANO_REFERENCIA, MES_REFERENCIA from PENSAO where MATRICULA = ") +
+                       ChaveSQL(matricula.trimmed()) + QStringLiteral(" and ID_BENEFICIARIO = ") +
+                       ChaveSQL(idBeneficiario.trimmed()) + QStringLiteral(" and VR_PENSAO > 0 ") +
+                       QStringLiteral(" order by ANO_REFERENCIA desc, MES_REFERENCIA desc "));
+    if (meses.isEmpty()) return false;
+    mes = meses.first();
+    return true;
+}

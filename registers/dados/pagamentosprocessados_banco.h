@@ -1,0 +1,14 @@
+#pragma once
+#include "registers/calculos/pagamentosprocessados.h"
+#include <QString>
+
+class TfxDAC;
+
+// The payments processed for an employee, read on the module's read transaction.
+// A key that is not a whole number has none.
+TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matricula);
+
+// The last month whose payment withheld an amount of an alimony order (PENSAO
+// rows of the beneficiary, of any payment); false when none did.
+bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario,
+                               TMesAno& mes);
