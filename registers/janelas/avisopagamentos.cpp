@@ -13,10 +13,13 @@ QString TextoPagamentosProcessados(const TPagamentosProcessados& p)
         .arg(DescrevePagamentos(p).join(QStringLiteral("; ")), DescreveMeses(meses));
 }
 
-bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim)
+bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
+                                bool contaFerias)
 {
     if (inicio <= 0) return false;
-    const QString texto = TextoPagamentosProcessados(LePagamentosProcessados(dac, matricula).NoPeriodo(inicio, fim));
+    TPagamentosProcessados pagos = LePagamentosProcessados(dac, matricula).NoPeriodo(inicio, fim);
+    if (!contaFerias) pagos.Ferias.clear();
+    const QString texto = TextoPagamentosProcessados(pagos);
     if (texto.isEmpty()) return false;
     ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
     return true;

@@ -1233,7 +1233,7 @@ void ImportarEmpregadoLarivesco::CorrigeComoOUsuario()
     auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
     Corrige(vale, {101, 1}, vale->edVrUnitario, "4,80");
     auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
-    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa");
+    Corrige(movimento, {101, 1}, movimento->edHistorico, "Gratificação de Páscoa", {kAbrilProcessado});
     JustificaFaltaDaRosa("12/03/2024", "Atestado médico");
 }
 
@@ -1336,7 +1336,7 @@ TEST_F(ImportarEmpregadoLarivesco, NovaLinhaNoDiaDoRegistroMovidoEntra)
     auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
     Corrige(vale, {101, 1}, vale->edData, "09/02/2024");
     auto* movimento = TfzForm::Cria<TfRegistrarMovimentoFinanceiro>();
-    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "11/04/2024");
+    Corrige(movimento, {101, 2}, movimento->edDtPrimeiroMovimento, "11/04/2024", {kAbrilProcessado});
     const QString vales = "select list(ID_MOVIMENTO || ' ' || DATA || ' ' || cast(VR_UNITARIO as numeric(18, 2)), ', ') "
                           "from "
                           "(select * from VALE_TRANSPORTE where MATRICULA = 101 order by ID_MOVIMENTO)";

@@ -141,5 +141,5 @@ void TfJustificacao::btnConfirmarClick()
     // A justified day is no longer deducted: a month already paid is not redone by itself.
     if (!datas.isEmpty())
         AvisaPagamentosProcessados(*fdm, edMatricula->text(), *std::min_element(datas.cbegin(), datas.cend()),
-                                   *std::max_element(datas.cbegin(), datas.cend()));
+                                   *std::max_element(datas.cbegin(), datas.cend()), false);
 }

@@ -107,7 +107,7 @@ void TfRegistroPonto::Salva(const std::function<bool()>& recalcula)
     TfzRegistro::btnSalvarClick();
     if (Editando()) return;
     LiberaChaves(false);
-    if (GravacaoConfirmada()) AvisaPagamentosProcessados(*fdm, matricula, mes, mes);
+    if (GravacaoConfirmada()) AvisaPagamentosProcessados(*fdm, matricula, mes, mes, false);
     if (RepeatInsertLigado()) btnIncluirClick();
 }
 

@@ -538,7 +538,7 @@ void TfCartaoPonto::ExibeResultado(const QString& mensagem)
 void TfCartaoPonto::AvisaMesProcessado(const QString& matricula, int mes, int ano)
 {
     TDateTime inicio = 0;
-    if (TryEncodeDate(ano, mes, 1, inicio)) AvisaPagamentosProcessados(*fdm, matricula.trimmed(), inicio, inicio);
+    if (TryEncodeDate(ano, mes, 1, inicio)) AvisaPagamentosProcessados(*fdm, matricula.trimmed(), inicio, inicio, false);
 }
 
 bool TfCartaoPonto::ConfirmaOperacao() { return Confirma(QStringLiteral("Confirma a operação?"), QStringLiteral("Yes")); }

@@ -469,7 +469,7 @@ void TfRegistrarFalta::btnSalvarClick()
     // The absence and the rest it costs count in their months' payroll: one already
     // processed is not redone by itself.
     AvisaPagamentosProcessados(*fdm, matricula, data,
-                               repouso.PerdeRepouso ? std::max(data, repouso.DtRepouso) : data);
+                               repouso.PerdeRepouso ? std::max(data, repouso.DtRepouso) : data, false);
     if (repouso.SemDiaRepouso && custaRepouso)
         ExibeMensagem(QStringLiteral(
             "Empregado sem dia de repouso remunerado registrado: a perda do repouso não foi gerada!"));
