@@ -268,7 +268,8 @@ TEST_F(BancoHoras, CompensaEDesfazPelaJanela)
         // A reference that is no date is not taken for an empty one.
         Digita(d->edDtReferencia, "31022023");
         Clica(d->btnProcessar);
-        EXPECT_EQ(Mensagens(), QStringList{"\"31/02/2023\" não é uma data válida!"});
+        EXPECT_EQ(Mensagens(),
+                  QStringList{"O campo \"Data Referência\" não aceita \"31/02/2023\", que não é uma data válida!"});
         EXPECT_EQ(Banco()[1], "07/07/2023;Compensado;21/07/2023;2;07/07/2024");
         SeamTeste().chamadas.clear();
         Digita(d->edDtReferencia, "");

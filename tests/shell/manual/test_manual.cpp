@@ -649,8 +649,10 @@ TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
 
 // Every whole-number field of the registers (days, counts, years, months, CTPS)
 // reads a decimal text as the number it writes ("152,00" is 152, stored as such)
-// or refuses it naming the field, never the digits run together (15200). The table
-// lists the fields; each is typed into a new row of its register.
+// or refuses it naming the field, never the digits run together (15200); a number
+// beyond its column is refused naming the column's limit. Refused, the field shows
+// the number it keeps. The table lists the fields; each is typed into a new row of
+// its register.
 TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
 {
     TfMain m;
@@ -710,6 +712,21 @@ TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
                 << nome;
             EXPECT_EQ(QApplication::focusWidget(), e) << nome;
             EXPECT_EQ(campo->Value(), antes) << nome;
+            EXPECT_EQ(e->text(), campo->AsString()) << nome;
+            // A number beyond the column names the field and the column's limit; the
+            // field shows the number it keeps.
+            qint64 minimo = 0, maximo = 0;
+            ASSERT_TRUE(campo->LimitesInteiros(minimo, maximo)) << nome;
+            const QString acima = QString::number(maximo + 1);
+            EXPECT_EQ(DigitaESai(e, acima), QStringList{QStringLiteral("O campo \"%1\" aceita no máximo %2! O número %3 "
+                                                                       "não foi aceito.")
+                                                            .arg(rotulo)
+                                                            .arg(maximo)
+                                                            .arg(acima)})
+                << nome;
+            EXPECT_EQ(QApplication::focusWidget(), e) << nome;
+            EXPECT_EQ(campo->Value(), antes) << nome;
+            EXPECT_EQ(e->text(), campo->AsString()) << nome;
             e->setText(QString::number(numero));
         }
         QTest::mouseClick(registro->btnCancelar, Qt::LeftButton);
