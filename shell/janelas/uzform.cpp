@@ -452,12 +452,22 @@ bool TfzForm::PreviaTecla(QObject* receptor, QKeyEvent* e)
     for (QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<TfzForm*>(p)) return false; // a window inside this one previews its own keys
     auto* anterior = qobject_cast<QWidget*>(prvTeclaReceptor.data());
-    if (e == prvTeclaVista && e->timestamp() == prvTeclaHora && anterior && w->isAncestorOf(anterior))
+    // A modifier held down is a key of its own (Ctrl, then F4), maybe with the same
+    // address and time.
+    if (e == prvTeclaVista && e->timestamp() == prvTeclaHora && e->key() == prvTeclaCodigo && anterior &&
+        w->isAncestorOf(anterior))
         return false;
     prvTeclaVista = e;
     prvTeclaHora = e->timestamp();
+    prvTeclaCodigo = e->key();
     prvTeclaReceptor = receptor;
 
+    // Ctrl+F4 closes the window in a tab, as on Windows, whatever key the platform's
+    // bindings give the sub-window's own close (Ctrl+W alone on the Linux desktops).
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && SubJanela()) {
+        Close();
+        return true;
+    }
     QPointer<TfzForm> vivo(this);
     int tecla = e->key();
     FormKeyDown(tecla, e->modifiers());

@@ -1066,6 +1066,41 @@ TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
     EXPECT_EQ(m->AreaMdi->mapTo(m.get(), QPoint(0, 0)).y(), topo);
 }
 
+// Ctrl+F4 closes the window in use, maximised or not, also where the platform's
+// key bindings give the window's close another key (Ctrl+W on the Linux desktops).
+TEST_F(Principal, CtrlF4FechaAJanelaTambemSemOAtalhoDaPlataforma)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    QApplication::setActiveWindow(m.get());
+    Processa();
+    for (const bool maximizada : {true, false}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        m->Acao("acCadastrarEmpregador")->trigger();
+        Processa();
+        QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+        ASSERT_NE(sub, nullptr);
+        // The bindings of those desktops: the sub-window's own close is Ctrl+W only.
+        QList<QAction*> acoes = sub->findChildren<QAction*>();
+        if (sub->systemMenu()) acoes += sub->systemMenu()->actions();
+        for (QAction* a : acoes)
+            if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+        if (maximizada) sub->showMaximized();
+        Processa();
+        QPointer<QWidget> janela = Janela("fCadastrarEmpregador");
+        ASSERT_TRUE(janela);
+        ASSERT_TRUE(QApplication::focusWidget() && janela->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        Processa();
+        EXPECT_FALSE(janela) << "a janela continua aberta";
+        if (janela) delete sub;
+        Processa();
+    }
+}
+
 // With "Manter posição" a window the user maximised and closed, whichever way
 // (Ctrl+F4, the close button the menu bar shows for it, Esc), comes back
 // maximised, and restored it has its own place and size back, not the whole area.
