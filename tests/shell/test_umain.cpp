@@ -996,7 +996,7 @@ TEST_F(Principal, BancoExistenteNaoMostraAviso)
     EXPECT_FALSE(aviso);
 }
 
-// At the side bar's first width every caption is whole, the two longest
+// At the side bar's first width every caption is whole, and drawn whole, the two longest
 // ("Registrar Auxílio-doença (acidentário)", "Registrar Licença Não Remunerada")
 // too, beside the scroll bar of a window too short for all the items; so is it
 // when the bar was kept at 250, its widest before, and after a style that draws
@@ -1016,7 +1016,7 @@ TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
         QStringList r;
         for (TGrupoBarra* g : m->RzGroupBar->Grupos())
             for (QToolButton* b : g->Itens())
-                if (b->sizeHint().width() > b->width() ||
+                if (b->sizeHint().width() > b->width() || LegendaDesenhada(b) != b->text() ||
                     b->mapTo(m->RzGroupBar->viewport(), QPoint(b->width(), 0)).x() >
                         m->RzGroupBar->viewport()->width())
                     r << b->text();
@@ -1025,6 +1025,10 @@ TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
     EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
     EXPECT_GE(m->RzSizePanel->width(), 250);
     EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
+    // Taller and wider, as on a 1600x1000 screen: the items are drawn whole too.
+    m->resize(1600, 1000);
+    Processa();
+    EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
 
     const QString antes = QApplication::style()->name();
     for (const char* estilo : {"Windows", "Fusion"}) {
