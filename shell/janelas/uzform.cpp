@@ -642,8 +642,11 @@ void TfzForm::RestauraPosicao()
     QString estado, maximizada;
     LeIni(arq, kEstadoPadrao, QStringLiteral("WindowState"), estado, QStringLiteral("wsNormal"));
     LeIni(arq, secao, QStringLiteral("Maximized"), maximizada, QStringLiteral("0"));
-    const bool maximiza = (sub && estado == QLatin1String("wsMaximized")) || maximizada == QLatin1String("1") ||
-                          maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    // A window with a dialog border is never maximised: its frame has nothing to
+    // restore it by, and its fixed size would float in the area.
+    const bool maximiza = BorderStyle != bsDialog &&
+                          ((sub && estado == QLatin1String("wsMaximized")) || maximizada == QLatin1String("1") ||
+                           maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
 
     // The normal rectangle first, then the state: a maximised window goes back to
     // that rectangle when the user restores it.

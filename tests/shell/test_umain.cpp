@@ -1105,6 +1105,44 @@ TEST_F(Principal, CtrlF4FechaAJanelaTambemSemOAtalhoDaPlataforma)
     }
 }
 
+// A window closed maximised leaves every MDI child opening maximised, but not the
+// welcome window: its dialog border has no size to give, nor a button to restore.
+TEST_F(Principal, BemVindoNaoAbreMaximizadoDepoisDeUmaJanelaMaximizada)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->resize(1100, 700);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    Processa();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    ASSERT_NE(sub, nullptr);
+    sub->showMaximized();
+    Processa();
+    sub->close();
+    Processa();
+    QString estado;
+    LeIni(PastaTeste() + "rzPreferences.ini", "FormPadraoState", "WindowState", estado, QString());
+    ASSERT_EQ(estado, "wsMaximized");
+    m->Acao("acWelcome")->trigger();
+    Processa();
+    QWidget* bemVindo = Janela("fWelcome");
+    ASSERT_NE(bemVindo, nullptr);
+    QMdiSubWindow* quadro = m->SubJanela(bemVindo);
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_FALSE(quadro->isMaximized());
+    EXPECT_EQ(bemVindo->size(), QSize(580, 480));
+    EXPECT_TRUE(quadro->windowFlags() & Qt::WindowTitleHint);
+    // The next register opens maximised still.
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+}
+
 // With "Manter posição" a window the user maximised and closed, whichever way
 // (Ctrl+F4, the close button the menu bar shows for it, Esc), comes back
 // maximised, and restored it has its own place and size back, not the whole area.
