@@ -1246,6 +1246,7 @@ bool TfProcessarRescisao::ProcessaEmpregado()
     // Also removes the salary processed in the termination month, in the same
     // transaction.
     c.GravaRescisao();
+    PagamentoGravado();
     ProcessaMensagens();
 
     GeraTermoRescisao();
