@@ -40,6 +40,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -735,5 +736,49 @@ TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
     encontrados.sort();
     QStringList esperados = campos;
     esperados.sort();
+    EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
+}
+
+// An unregistered employee typed in a document window and a button clicked at once
+// is said once: the exit the click runs says it, and the button stops there instead
+// of saying it again after its own checks (the employer's field, the place and date).
+TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezPorClique)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // window button
+    const QStringList esperados = {
+        "fFormulariosAdministrativos btnImprimir1", "fFormulariosAdministrativos btnVisualizar1",
+        "fFormulariosFinanceiros btnImprimir1",     "fFormulariosFinanceiros btnVisualizar1",
+        "fFormulariosOperacionais btnImprimir1",    "fFormulariosOperacionais btnVisualizar1",
+        "fFormularios_eSocial btnImprimir1",        "fFormularios_eSocial btnVisualizar1",
+    };
+    QStringList encontrados;
+    CadaJanela(m, [&](QWidget* janela) {
+        if (!janela->objectName().startsWith("fFormularios")) return;
+        auto* e = janela->findChild<QLineEdit*>("edMatricula");
+        ASSERT_NE(e, nullptr);
+        for (const char* nome : {"btnVisualizar1", "btnImprimir1"}) {
+            auto* b = janela->findChild<QPushButton*>(QString::fromLatin1(nome));
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            encontrados << janela->objectName() + " " + b->objectName();
+            SeamTeste().chamadas.clear();
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, "999");
+            QTest::mouseClick(b, Qt::LeftButton);
+            Processa();
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+            EXPECT_EQ(QApplication::focusWidget(), e) << nome;
+            // Clicked again without a change, the button says it again, once.
+            SeamTeste().chamadas.clear();
+            QTest::mouseClick(b, Qt::LeftButton);
+            Processa();
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+        }
+    });
+    encontrados.sort();
     EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
 }
