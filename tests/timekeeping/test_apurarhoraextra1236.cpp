@@ -396,7 +396,18 @@ TEST_F(JanelaPonto1236, LancarHorasExtrasDizOQueLancou)
         SeamTeste().chamadas.clear();
         SeamTeste().respostas = {plat::mrYes};
         QTest::mouseClick(f->btnLancarHorasExtras, Qt::LeftButton);
-        EXPECT_EQ(Mensagens(), (QStringList{"Confirma a operação?", QString::fromUtf8(c.mensagem)}));
+        // The question names the month, the employee, the amount and the night
+        // premium posted with it, and that they stay posted until removed.
+        const QStringList m = Mensagens();
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_TRUE(m[0].startsWith("Lançar para a folha de 06/2023 as horas extras apuradas no cartão de Carla, no "
+                                    "total de R$ "))
+            << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(" e o adicional noturno do mês?")) << m[0].toStdString();
+        EXPECT_TRUE(m[0].endsWith(" As horas lançadas ficam na folha até serem excluídas em \"Excluir Horas "
+                                  "Extras\"."))
+            << m[0].toStdString();
+        EXPECT_EQ(m[1], QString::fromUtf8(c.mensagem));
         EXPECT_EQ(Le("select cast(QT_HORAS as integer) || '|' || cast(QT_HORAS_NOTURNAS as integer) "
                      "from ADICIONAL_NOTURNO where MATRICULA = 12 and ANO = 2023 and MES = 6"),
                   QString::fromUtf8(c.adicional));
