@@ -46,6 +46,43 @@ QList<bool> PosicoesMascara(const QString& mascara, QChar& branco)
     return r;
 }
 
+// Where typing goes on in a masked edit: just after its last typed character, at
+// its first position when nothing is typed.
+int FimDigitado(const QLineEdit* edit)
+{
+    QChar branco;
+    const QList<bool> posicoes = PosicoesMascara(edit->inputMask(), branco);
+    const QString exibido = edit->displayText();
+    int fim = 0;
+    for (qsizetype i = 0; i < exibido.size(); ++i)
+        if ((i >= posicoes.size() || posicoes.at(i)) && exibido.at(i) != branco) fim = int(i) + 1;
+    // On the next typed position, past the literals.
+    while (fim < posicoes.size() && !posicoes.at(fim)) ++fim;
+    return fim;
+}
+
+// A click beyond what is typed in a masked edit puts the cursor where typing goes
+// on, not in the middle of the blanks: eleven digits typed after a click into an
+// empty CPF's middle are the whole CPF, not its tail.
+class TCursorMascara : public QObject {
+public:
+    explicit TCursorMascara(QLineEdit* e) : QObject(e), prvEdit(e) { e->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (o == prvEdit && ev->type() == QEvent::MouseButtonRelease && !prvEdit->inputMask().isEmpty() &&
+            !prvEdit->hasSelectedText()) {
+            const int fim = FimDigitado(prvEdit);
+            if (prvEdit->cursorPosition() > fim) prvEdit->setCursorPosition(fim);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* prvEdit;
+};
+
 } // namespace
 
 void DefineMascara(QLineEdit* edit, const QString& nome)
@@ -57,6 +94,10 @@ void DefineMascara(QLineEdit* edit, const QString& nome)
     edit->setInputMask(m.inputMask);
     edit->setText(valor);
     edit->setCursorPosition(0);
+    if (!edit->property("lvCursorMascara").toBool()) {
+        edit->setProperty("lvCursorMascara", true);
+        new TCursorMascara(edit);
+    }
 }
 
 QString TextoEdicao(const QLineEdit* edit)
