@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -93,6 +94,37 @@ protected:
 };
 
 } // namespace
+
+// On the Registro tab of both registers no label, note or box lies over another:
+// the OJ 394 row holds its label, its list and its note, and the check box below it
+// a line of its own.
+TEST_F(JanelaRegistroHoras, CamposDoRegistroNaoSeSobrepoem)
+{
+    he = Abre<TfRegistrarHoraExtra>();
+    an = Abre<TfRegistrarAdicionalNoturno>();
+    for (TfRegistroEmpregado* f : std::initializer_list<TfRegistroEmpregado*>{he.get(), an.get()}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->resize(1000, 700);
+        Clica(f->btnIncluir);
+        QCoreApplication::processEvents();
+        QList<QWidget*> controles;
+        for (QWidget* w : f->pnlRegistro->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                   qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)))
+                controles << w;
+        ASSERT_GT(controles.size(), 10);
+        for (int i = 0; i < controles.size(); ++i)
+            for (int j = i + 1; j < controles.size(); ++j)
+                EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                    << controles[i]->objectName().toStdString() << " "
+                    << (qobject_cast<QLabel*>(controles[i]) ? qobject_cast<QLabel*>(controles[i])->text() : QString())
+                           .toStdString()
+                    << " x " << controles[j]->objectName().toStdString() << " "
+                    << (qobject_cast<QLabel*>(controles[j]) ? qobject_cast<QLabel*>(controles[j])->text() : QString())
+                           .toStdString();
+        Clica(f->btnCancelar);
+    }
+}
 
 TEST_F(JanelaRegistroHoras, HoraExtraDoDiaComReflexo)
 {
