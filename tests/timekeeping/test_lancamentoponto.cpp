@@ -149,7 +149,8 @@ TEST_F(LancamentoPontoBanco, HorasExtrasDoMesLancadas)
         "10|14/06/2023|D|N|Quarta|2023|6|4|1|25|10.00|50.00|0.00|2.00|0.00|30.00|6.00|0",
         "10|15/06/2023|D|N|Quinta|2023|6|4|1|25|10.00|50.00|0.00|4.00|0.00|60.00|12.00|0",
         "10|15/06/2023|N|N|Quinta|2023|6|4|1|25|10.00|50.00|20.00|1.00|1.14|20.52|4.10|0",
-        "10|18/06/2023|D|N|Domingo|2023|6|4|1|25|10.00|100.00|0.00|4.00|0.00|80.00|16.00|0",
+        // Sunday's hours, doubled, are the weekly rest's ("Feriado ou Folga").
+        "10|18/06/2023|D|S|Domingo|2023|6|4|1|25|10.00|100.00|0.00|4.00|0.00|80.00|16.00|0",
     };
     EXPECT_EQ(HorasExtras(), esperadas);
     EXPECT_TRUE(Faltas().isEmpty());   // no shortfall, no lateness row

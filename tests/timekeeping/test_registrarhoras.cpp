@@ -190,9 +190,9 @@ TEST_F(JanelaRegistroHoras, HoraExtraDoDiaComReflexo)
 TEST_F(JanelaRegistroHoras, HoraExtraDomingoNaEscala12x36)
 {
     he = Abre<TfRegistrarHoraExtra>();
-    // Sunday 18/06 is no holiday: 100 % without IC_FERIADO.
+    // Sunday 18/06 is no holiday, but the weekly rest: 100 %, and "Feriado ou Folga".
     IncluiHoraExtra("12", "18062023", "D", "2,5");
-    EXPECT_EQ(he->edIcFeriado->text(), "N");
+    EXPECT_EQ(he->edIcFeriado->text(), "S");
     EXPECT_DOUBLE_EQ(Valor("PC_ADICIONAL"), 100);
     EXPECT_DOUBLE_EQ(Valor("VR_HORAS"), 50);
     EXPECT_DOUBLE_EQ(Valor("VR_REFLEXO_DSR"), 10);
@@ -203,7 +203,7 @@ TEST_F(JanelaRegistroHoras, HoraExtraDomingoNaEscala12x36)
     Sai(he->edQtHoras);
     Clica(he->btnSalvar);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
-    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "N"), "N;Domingo;2023/6;4/1/25;10.00;100.00;2.86;68.64;13.73;1");
+    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "N"), "S;Domingo;2023/6;4/1/25;10.00;100.00;2.86;68.64;13.73;1");
 }
 
 TEST_F(JanelaRegistroHoras, HoraExtraRecusaDataAnteriorAEmendaESalvaODiaQueFicou)
@@ -266,7 +266,7 @@ TEST_F(JanelaRegistroHoras, HoraExtraComEmpregadoDepoisDaData)
     Clica(he->btnSalvar);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     EXPECT_EQ(Le("select MATRICULA from HORA_EXTRA where DATA = '2023-06-18'"), "12");
-    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "D"), "N;Domingo;2023/6;4/1/25;10.00;100.00;0.00;20.00;4.00;1");
+    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "D"), "S;Domingo;2023/6;4/1/25;10.00;100.00;0.00;20.00;4.00;1");
 }
 
 TEST_F(JanelaRegistroHoras, FiltroAtivosSobreviveAReabertura)
