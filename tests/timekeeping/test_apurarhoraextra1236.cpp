@@ -413,3 +413,41 @@ TEST_F(JanelaPonto1236, LancarHorasExtrasDizOQueLancou)
                   QString::fromUtf8(c.adicional));
     }
 }
+
+// After the month asks for its first work day, a click into the month (or the
+// year, or the employee) lands there: the month typed is taken, and the month it
+// gives asks once for its own first day.
+TEST_F(JanelaPonto1236, MesDigitadoDepoisDoPedidoDoPrimeiroDia)
+{
+    const QString pedido = "O campo \"Primeiro dia de trabalho no mês\" deve conter valor!";
+    Abre();
+    f->edMatricula->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->edMatricula, "12");
+    QTest::keyClick(f->edMatricula, Qt::Key_Tab);
+    QTest::keyClicks(f->edMes, "6");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Mensagens(), QStringList{pedido});
+    ASSERT_EQ(QApplication::focusWidget(), f->edPrimeiroDiaTrabalho);
+
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->edMes->findChild<QLineEdit*>(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    ASSERT_TRUE(f->edMes->hasFocus());
+    f->edMes->selectAll();
+    QTest::keyClicks(f->edMes, "7");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->edMes->value(), 7);
+    EXPECT_EQ(Mensagens(), QStringList{pedido});
+    EXPECT_EQ(QApplication::focusWidget(), f->edPrimeiroDiaTrabalho);
+
+    // The first day typed then builds July.
+    QTest::keyClicks(f->edPrimeiroDiaTrabalho, "01072023");
+    QTest::keyClick(f->edPrimeiroDiaTrabalho, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grade().RecordCount(), 31);
+}
