@@ -291,29 +291,3 @@ TEST_F(Acordos, FimOuPrazoAlemDaColunaRecusadosPeloCampo)
         delete f;
     }
 }
-
-TEST_F(Acordos, ExploraDuplas)
-{
-    auto* f = Abre<TfRegistrarSuspensaoContrato>();
-    Clica(f->btnIncluir);
-    Digita(f->edMatricula, "999");
-    Clica(f->btnSalvar);
-    qDebug() << "salvar direto" << Mensagens();
-    SeamTeste().chamadas.clear();
-    Sai(f->edMatricula);
-    qDebug() << "sai" << Mensagens();
-    SeamTeste().chamadas.clear();
-    Clica(f->btnSalvar);
-    qDebug() << "salvar" << Mensagens();
-    SeamTeste().chamadas.clear();
-    Digita(f->edMatricula, "50");
-    Sai(f->edMatricula);
-    Digita(f->edDtInicio, "3102");
-    Clica(f->btnSalvar);
-    qDebug() << "data" << Mensagens();
-    SeamTeste().chamadas.clear();
-    Digita(f->edDtInicio, "");
-    Clica(f->btnSalvar);
-    qDebug() << "vazia" << Mensagens();
-    delete f;
-}
