@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <csignal>
@@ -108,7 +109,8 @@ void InicializaPastas()
         LeIni(ArquivoUxPreferences, QStringLiteral("Interface"), QString::fromLatin1(chave), v,
               QStringLiteral("?"));
         if (v == QLatin1String("?"))
-            GravaIni(ArquivoUxPreferences, QStringLiteral("Interface"), QString::fromLatin1(chave), pasta);
+            GravaIni(ArquivoUxPreferences, QStringLiteral("Interface"), QString::fromLatin1(chave),
+                     PastaParaPreferencia(pasta));
     }
 
     DefineAnydac();
@@ -186,10 +188,73 @@ QString LePreferenciaPadrao(const QString& secao, const QString& chave, const QS
 
 QString RecuperaPastaWork()
 {
-    // A bare "/" would send every file to the root folder.
-    const QString work = LePreferencia(QStringLiteral("Interface"), QStringLiteral("Work Folder")).trimmed();
-    if (!work.isEmpty()) PastaWork = IncluiBarra(work);
+    PastaWork = LePastaPreferencia(QStringLiteral("Work Folder"), PastaWork);
     return PastaWork;
+}
+
+namespace {
+
+QString NormalizaPasta(const QString& pasta)
+{
+    QString p = pasta.trimmed();
+    p.replace(u'\\', u'/');
+    return p.isEmpty() ? p : IncluiBarra(QDir::cleanPath(p));
+}
+
+// A path from another system's settings ("C:/Larivesco/Work/") is no relative one.
+bool Relativa(const QString& pasta)
+{
+    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:/"));
+    return QDir::isRelativePath(pasta) && !unidade.match(pasta).hasMatch();
+}
+
+// A folder that holds the program's settings is a working folder.
+bool EhPastaDeTrabalho(const QString& pasta)
+{
+    return !Relativa(pasta) && QFileInfo::exists(pasta + QStringLiteral("uxPreferences.ini"));
+}
+
+} // namespace
+
+QString PastaParaPreferencia(const QString& pasta)
+{
+    const QString p = NormalizaPasta(pasta), corrente = NormalizaPasta(PastaCorrente);
+    if (p.isEmpty() || Relativa(p) || corrente.isEmpty()) return p;
+    if (p.startsWith(corrente) && p.size() > corrente.size()) return p.mid(corrente.size());
+    return p;
+}
+
+QString PastaDaPreferencia(const QString& valor, const QString& padrao)
+{
+    const QString v = NormalizaPasta(valor), corrente = NormalizaPasta(PastaCorrente);
+    if (v.isEmpty()) return padrao;
+    if (Relativa(v)) return corrente + v;
+    if (v.startsWith(corrente)) return v;
+    // Inside another working folder (this one's copy, or where it was before a move):
+    // the same place here.
+    for (QString acima = v;;) {
+        if (EhPastaDeTrabalho(acima)) return corrente + v.mid(acima.size());
+        const QString pai = IncluiBarra(QFileInfo(RemoveBarra(acima)).path());
+        if (pai.size() >= acima.size() || Relativa(pai)) break;
+        acima = pai;
+    }
+    // A working folder moved away leaves nothing behind, but its settings still say
+    // where it was: the Work and Temp folders that its first start wrote side by side.
+    DefineUxPreferences();
+    QString work, temp;
+    LeIni(ArquivoUxPreferences, QStringLiteral("Interface"), QStringLiteral("Work Folder"), work, QString());
+    LeIni(ArquivoUxPreferences, QStringLiteral("Interface"), QStringLiteral("Download Folder"), temp, QString());
+    work = NormalizaPasta(work);
+    temp = NormalizaPasta(temp);
+    const QString antiga = work.endsWith(QStringLiteral("/Work/")) ? work.chopped(5) : QString();
+    if (!antiga.isEmpty() && temp == antiga + QStringLiteral("Temp/") && v.startsWith(antiga) && antiga != corrente)
+        return corrente + v.mid(antiga.size());
+    return v;
+}
+
+QString LePastaPreferencia(const QString& chave, const QString& padrao)
+{
+    return PastaDaPreferencia(LePreferencia(QStringLiteral("Interface"), chave), padrao);
 }
 
 void RecuperaBaseDados(QString& caminho)

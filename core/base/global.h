@@ -71,6 +71,17 @@ QString LePreferenciaPadrao(const QString& secao, const QString& chave, const QS
 // Folder" setting, which becomes PastaWork; an empty setting keeps PastaWork (the
 // program's Work folder, unless a setting named another earlier in the run).
 QString RecuperaPastaWork();
+// A folder setting ("Work Folder", "Backup Folder", "Download Folder") names a
+// folder inside the working folder relative to it ("Work/"), so that a working
+// folder copied or moved writes into itself. PastaParaPreferencia gives the text to
+// store; PastaDaPreferencia the folder a stored text names, ending in "/": a
+// relative one inside the working folder, and one inside another working folder of
+// this program (an older setting, or a folder copied or moved since) the same place
+// in this one; `padrao` when the text is empty.
+QString PastaParaPreferencia(const QString& pasta);
+QString PastaDaPreferencia(const QString& valor, const QString& padrao);
+// The folder setting of the "Interface" section, as PastaDaPreferencia reads it.
+QString LePastaPreferencia(const QString& chave, const QString& padrao);
 void RecuperaBaseDados(QString& caminho);
 bool FechaJanelas();
 // Asks the program to end as soon as its message loop runs (a start-up module that

@@ -86,3 +86,31 @@ bool ValidaEmail(const QString& texto)
     static const QRegularExpression forma(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
     return forma.match(t).hasMatch();
 }
+
+namespace {
+QString InicioRecusa(const QString& rotulo)
+{
+    return rotulo.isEmpty() ? QStringLiteral("O campo aceita ") : QStringLiteral("O campo \"%1\" aceita ").arg(rotulo);
+}
+} // namespace
+
+QString RecusaNumeroForaDosLimites(const QString& rotulo, const QString& numero, qint64 minimo, qint64 maximo)
+{
+    const QString t = numero.trimmed();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    // Too many digits even for the widest integer: beyond either limit by its sign.
+    const bool negativo = t.startsWith(u'-');
+    QString motivo;
+    if (ok ? n > maximo : !negativo) motivo = QStringLiteral("no máximo %1").arg(maximo);
+    else if (ok ? n < minimo : negativo) motivo = QStringLiteral("no mínimo %1").arg(minimo);
+    else return {};
+    return InicioRecusa(rotulo) + motivo + QStringLiteral("! O número %1 não foi aceito.").arg(ok ? QString::number(n) : t);
+}
+
+QString RecusaTextoLongo(const QString& rotulo, qsizetype tamanho, int maximo)
+{
+    if (maximo <= 0 || tamanho <= maximo) return {};
+    return InicioRecusa(rotulo) +
+           QStringLiteral("no máximo %1 caracteres! O texto digitado tem %2.").arg(maximo).arg(tamanho);
+}

@@ -21,3 +21,13 @@ QDate DataMaximaAceita();
 bool DataAceita(const QDate& d);
 // The sentence that tells the user those dates, to follow a refusal.
 QString TextoDatasAceitas();
+
+// What a field says of a whole number it does not take: "O campo "Prazo (dias)"
+// aceita no máximo 32767! O número 99999 não foi aceito." (no label: "O campo
+// aceita ..."); empty when the number lies within the limits. `numero` is the
+// number as typed, a sign and digits, however many.
+QString RecusaNumeroForaDosLimites(const QString& rotulo, const QString& numero, qint64 minimo, qint64 maximo);
+// What a field says of a text longer than its column: "O campo "Nome" aceita no
+// máximo 60 caracteres! O texto digitado tem 75."; empty when it fits (a column
+// without a size takes any).
+QString RecusaTextoLongo(const QString& rotulo, qsizetype tamanho, int maximo);

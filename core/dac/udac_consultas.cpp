@@ -100,6 +100,10 @@ struct DefConsulta {
 };
 
 const char* const kEmpregado = " inner join EMPREGADO B on B.MATRICULA = A.MATRICULA";
+// The employer beside the employee, for the lists that mix every employer's rows.
+const char* const kEmpregadoEmpregador = " inner join EMPREGADO B on B.MATRICULA = A.MATRICULA"
+                                         " inner join EMPREGADOR C on C.ID_EMPREGADOR = B.ID_EMPREGADOR";
+const Exibicao kNoEmpregador{'C', "C.NOME as NO_EMPREGADOR", "NO_EMPREGADOR"};
 const Exibicao kNoEmpregado{'B', "B.NOME as NO_EMPREGADO", "NO_EMPREGADO"};
 const Exibicao kStEmpregado{'B', "B.SITUACAO as ST_EMPREGADO", "ST_EMPREGADO"};
 
@@ -146,9 +150,9 @@ const std::vector<DefConsulta>& Consultas()
          {kNoEmpregado, kStEmpregado, {'B', "B.DT_ADMISSAO", "DT_ADMISSAO"}}, kEmpregado, "DT_ADMISSAO", false},
         {"DSSalarioMinimo", "SALARIO_MINIMO", "SALARIO_MINIMO", "UF;DATA", nullptr, false, {}, "", "", false},
         {"DSGPS", "GPS", "GPS", "MATRICULA;ANO_REFERENCIA;MES_REFERENCIA;ID_REFERENCIA", nullptr, true,
-         {kNoEmpregado, kStEmpregado}, kEmpregado, "VR_SALARIO_FAMILIA", false},
+         {kNoEmpregado, kStEmpregado, kNoEmpregador}, kEmpregadoEmpregador, "VR_SALARIO_FAMILIA", false},
         {"DSDARF", "DARF", "DARF", "MATRICULA;ANO_REFERENCIA;MES_REFERENCIA;ID_REFERENCIA", nullptr, true,
-         {kNoEmpregado, kStEmpregado}, kEmpregado, "", false},
+         {kNoEmpregado, kStEmpregado, kNoEmpregador}, kEmpregadoEmpregador, "", false},
         // The vacation rows are written (when at all) where they are read.
         {"DSFerias", "FERIAS_X", "FERIAS_X", "MATRICULA;ANO;MES;FRACAO", kColunasFerias, true,
          {kNoEmpregado, kStEmpregado, {'B', "B.DT_ADMISSAO", "DT_ADMISSAO"}, {'B', "B.DT_DEMISSAO", "DT_DEMISSAO"}},

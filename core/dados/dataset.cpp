@@ -1,5 +1,6 @@
 #include "dataset.h"
 #include "core/base/numeros.h"
+#include "core/base/validacao.h"
 #include "platform/cp1252.h"
 #include "platform/excecao.h"
 #include <QCollator>
@@ -122,6 +123,16 @@ TField::TField(TDataSet* dataSet, QString nome, TFieldType tipo, int tamanho, TF
     if (prvKind == fkCalculated) ProviderFlags = 0;
 }
 
+bool TField::LimitesInteiros(qint64& minimo, qint64& maximo) const
+{
+    switch (prvTipo) {
+    case ftSmallint: minimo = -32768; maximo = 32767; return true;
+    case ftInteger: minimo = INT_MIN; maximo = INT_MAX; return true;
+    case ftLargeint: minimo = LLONG_MIN; maximo = LLONG_MAX; return true;
+    default: return false;
+    }
+}
+
 bool TField::IsNumeric() const
 {
     return prvTipo == ftSmallint || prvTipo == ftInteger || prvTipo == ftLargeint || prvTipo == ftFloat;
@@ -142,22 +153,32 @@ QVariant TField::Converte(const QVariant& v) const
     case ftSmallint:
     case ftInteger: {
         // A value the column cannot hold is refused, never cut to fit.
-        const qint64 minimo = prvTipo == ftSmallint ? -32768 : INT_MIN;
-        const qint64 maximo = prvTipo == ftSmallint ? 32767 : INT_MAX;
+        qint64 minimo = 0, maximo = 0;
+        LimitesInteiros(minimo, maximo);
+        // Said as the field says it of a number typed beyond its limits.
         auto cabe = [&](qint64 n, const QString& texto) {
-            if (n < minimo || n > maximo) ErroConversao(texto, *this);
+            const QString recusa = RecusaNumeroForaDosLimites(DisplayName(), texto, minimo, maximo);
+            if (!recusa.isEmpty()) throw Exception(recusa);
             return int(n);
         };
         if (ehTexto) {
             const QString t = v.toString().trimmed();
             if (t.isEmpty()) return {};
             int n = 0;
-            if (!TryStrToInt(t, n)) ErroConversao(t, *this);
+            if (!TryStrToInt(t, n)) {
+                // Digits alone, too many for an integer.
+                static const QRegularExpression digitos(QStringLiteral("^-?[0-9]+$"));
+                if (digitos.match(t).hasMatch()) cabe(0, t);
+                ErroConversao(t, *this);
+            }
             return cabe(n, t);
         }
         if (tipoOrigem == QMetaType::Double || tipoOrigem == QMetaType::Float) {
             const double d = ArredondaPar(v.toDouble());
-            if (!(d >= double(minimo) && d <= double(maximo))) ErroConversao(FloatParaTexto(v.toDouble()), *this);
+            if (!(d >= double(minimo) && d <= double(maximo))) {
+                if (std::isfinite(d) && std::fabs(d) < 9e18) cabe(qint64(d), QString::number(qint64(d)));
+                ErroConversao(FloatParaTexto(v.toDouble()), *this);
+            }
             return int(d);
         }
         if (tipoOrigem == QMetaType::QDate) return int(DeQDate(v.toDate()));

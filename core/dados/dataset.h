@@ -46,6 +46,9 @@ public:
     TDataSet* DataSet() const { return prvDataSet; }
     bool IsNumeric() const;
     bool IsBlob() const { return prvTipo == ftMemo || prvTipo == ftBlob; }
+    // The least and the greatest number a whole-number column holds; false for a
+    // field of another kind.
+    bool LimitesInteiros(qint64& minimo, qint64& maximo) const;
 
     // Presentation and write-back attributes; the owner sets them freely.
     QString DisplayLabel;            // empty: the field name

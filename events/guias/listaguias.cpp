@@ -64,14 +64,15 @@ QList<TGuiaMes> LeGuiasMes(TfDAC& dac, TGuiaHistorico guia, TEspecieGuia especie
                              " sum(coalesce(A.VR_JUROS_ENCARGOS, 0)), sum(coalesce(A.VR_PRINCIPAL, 0) + "
                              " coalesce(A.VR_MULTA, 0) + coalesce(A.VR_JUROS_ENCARGOS, 0)), 0 ");
     QString sql = QStringLiteral(" select A.MATRICULA, B.NOME, ") + somas +
-                  QStringLiteral(", max(A.DT_VENCIMENTO), max(A.DT_PAGAMENTO) from ") + Tabela(guia) +
-                  QStringLiteral(" A join EMPREGADO B on B.MATRICULA = A.MATRICULA where A.ANO_RECOLHIMENTO = %1 "
+                  QStringLiteral(", max(A.DT_VENCIMENTO), max(A.DT_PAGAMENTO), C.NOME from ") + Tabela(guia) +
+                  QStringLiteral(" A join EMPREGADO B on B.MATRICULA = A.MATRICULA join EMPREGADOR C on "
+                                 " C.ID_EMPREGADOR = B.ID_EMPREGADOR where A.ANO_RECOLHIMENTO = %1 "
                                  " and A.MES_RECOLHIMENTO = %2 ")
                       .arg(ano)
                       .arg(mes) +
                   CondicaoEspecieGuia(guia, especie);
     if (!matricula.trimmed().isEmpty()) sql += QStringLiteral(" and A.MATRICULA = ") + ChaveSQL(matricula.trimmed());
-    sql += QStringLiteral(" group by A.MATRICULA, B.NOME order by A.MATRICULA ");
+    sql += QStringLiteral(" group by A.MATRICULA, B.NOME, C.NOME order by A.MATRICULA ");
     QList<TGuiaMes> guias;
     std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
     for (q->First(); !q->Eof(); q->Next()) {
@@ -86,6 +87,7 @@ QList<TGuiaMes> LeGuiasMes(TfDAC& dac, TGuiaHistorico guia, TEspecieGuia especie
         g.INSSEmpregado = ArredondaValor(Numero(q->Fields(7)), 2);
         g.Vencimento = Data(q->Fields(8));
         g.Pagamento = Data(q->Fields(9));
+        g.Empregador = q->Fields(10)->AsString();
         if (g.Valor >= ArredondaValor(minimo, 2)) guias.append(g);
     }
     return guias;
@@ -94,14 +96,15 @@ QList<TGuiaMes> LeGuiasMes(TfDAC& dac, TGuiaHistorico guia, TEspecieGuia especie
 QList<TGuiaMes> LeGPSAbaixoMinimo(TfDAC& dac, TEspecieGuia especie, int ano, int mes, bool rescindidos,
                                   double minimo)
 {
-    QString sql = QStringLiteral(" select A.MATRICULA, B.NOME, sum(coalesce(A.VR_GPS, 0)) from GPS A join "
-                                 " EMPREGADO B on B.MATRICULA = A.MATRICULA where A.ANO_RECOLHIMENTO = %1 and "
+    QString sql = QStringLiteral(" select A.MATRICULA, B.NOME, sum(coalesce(A.VR_GPS, 0)), C.NOME from GPS A join "
+                                 " EMPREGADO B on B.MATRICULA = A.MATRICULA join EMPREGADOR C on "
+                                 " C.ID_EMPREGADOR = B.ID_EMPREGADOR where A.ANO_RECOLHIMENTO = %1 and "
                                  " A.MES_RECOLHIMENTO = %2 ")
                       .arg(ano)
                       .arg(mes) +
                   CondicaoEspecieGuia(TGuiaHistorico::GPS, especie);
     if (!rescindidos) sql += QStringLiteral(" and B.SITUACAO = 'A' ");
-    sql += QStringLiteral(" group by A.MATRICULA, B.NOME order by A.MATRICULA ");
+    sql += QStringLiteral(" group by A.MATRICULA, B.NOME, C.NOME order by A.MATRICULA ");
     QList<TGuiaMes> guias;
     std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
     for (q->First(); !q->Eof(); q->Next()) {
@@ -109,6 +112,7 @@ QList<TGuiaMes> LeGPSAbaixoMinimo(TfDAC& dac, TEspecieGuia especie, int ano, int
         g.Matricula = q->Fields(0)->AsInteger();
         g.Nome = q->Fields(1)->AsString();
         g.Valor = ArredondaValor(Numero(q->Fields(2)), 2);
+        g.Empregador = q->Fields(3)->AsString();
         if (g.Valor > 0 && g.Valor < ArredondaValor(minimo, 2)) guias.append(g);
     }
     return guias;

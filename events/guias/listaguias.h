@@ -14,6 +14,7 @@ enum class TEspecieGuia { Salarios, Decimo, Rescisao };
 struct TGuiaMes {
     int Matricula = 0;
     QString Nome;
+    QString Empregador;         // the employer's name: a list holds every employer's guides
     double Valor = 0;           // VR_GPS or VR_PRINCIPAL
     double SalarioFamilia = 0;  // GPS
     double Multa = 0;           // GPS: fine and interest together

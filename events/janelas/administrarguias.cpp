@@ -158,6 +158,10 @@ void TfAdministrarGuia::FormCreate()
         if (qstrncmp(campo, "VR_", 3) == 0) f.DisplayFormat = QStringLiteral("#,##0.00");
     }
     q->DefinicaoCampo(QStringLiteral("NO_EMPREGADO")).DisplayWidth = 100;
+    // An accountant's list holds every employer's guides: each says whose it is.
+    TField& empregador = q->DefinicaoCampo(QStringLiteral("NO_EMPREGADOR"));
+    empregador.DisplayLabel = QStringLiteral("Empregador");
+    empregador.DisplayWidth = 100;
     TravaEditaveis(true);
 }
 

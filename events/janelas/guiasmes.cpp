@@ -73,6 +73,15 @@ TField* Campo(TADMemTable* t, const char* nome, TFieldType tipo, const char* rot
     return f;
 }
 
+// The lists hold every employer's guides when no employee is chosen: each row says
+// whose it is.
+TField* CampoEmpregador(TADMemTable* t)
+{
+    TField* f = Campo(t, "NO_EMPREGADOR", ftString, "Empregador", true, 60);
+    f->DisplayWidth = 140;
+    return f;
+}
+
 QVariant DataOuNulo(TDateTime d) { return d > 0 ? QVariant(d) : QVariant(); }
 
 TbzDBGrid* CriaGrade(QWidget* pai, TDataSource*& fonte, TADMemTable*& tabela, QObject* dono)
@@ -256,6 +265,7 @@ void TfEmitirGuias::DefineCampos()
     Campo(cdsData, "MATRICULA", ftInteger, "Matrícula", false);
     Campo(cdsData, "NO_EMPREGADO", ftString, "Empregado", true, 50)->DisplayWidth =
         prvGuia == TGuiaHistorico::GPS ? 180 : 100;
+    CampoEmpregador(cdsData);
     if (prvGuia == TGuiaHistorico::GPS) {
         Campo(cdsData, "VR_GPS", ftFloat, "Vr GPS");
         Campo(cdsData, "VR_SF", ftFloat, "Vr Salário-família", false);
@@ -273,10 +283,11 @@ void TfEmitirGuias::DefineCampos()
 void TfEmitirGuias::AcrescentaGuia(const TGuiaMes& g)
 {
     if (prvGuia == TGuiaHistorico::GPS)
-        cdsData->AppendRecord({g.Matricula, g.Nome, g.Valor, g.SalarioFamilia, g.Multa, g.Total,
+        cdsData->AppendRecord({g.Matricula, g.Nome, g.Empregador, g.Valor, g.SalarioFamilia, g.Multa, g.Total,
                                DataOuNulo(g.Vencimento), g.INSSEmpregado});
     else
-        cdsData->AppendRecord({g.Matricula, g.Nome, g.Valor, g.Multa, g.Juros, g.Total, DataOuNulo(g.Vencimento)});
+        cdsData->AppendRecord(
+            {g.Matricula, g.Nome, g.Empregador, g.Valor, g.Multa, g.Juros, g.Total, DataOuNulo(g.Vencimento)});
 }
 
 QString TfEmitirGuias::MensagemVazia() const
@@ -384,6 +395,7 @@ void TfRegistrarPagamentoGuias::DefineCampos()
 {
     Campo(cdsData, "MATRICULA", ftInteger, "Matrícula", false)->ReadOnly = true;
     Campo(cdsData, "NO_EMPREGADO", ftString, "Empregado", true, 50)->ReadOnly = true;
+    CampoEmpregador(cdsData)->ReadOnly = true;
     if (prvGuia == TGuiaHistorico::GPS) Campo(cdsData, "VR_GPS", ftFloat, "Vr GPS")->ReadOnly = true;
     else Campo(cdsData, "VR_PRINCIPAL", ftFloat, "Vr Principal")->ReadOnly = true;
     Campo(cdsData, "DT_VENCIMENTO", ftDate, "Dt Vencimento")->ReadOnly = true;
@@ -400,7 +412,8 @@ void TfRegistrarPagamentoGuias::AcrescentaGuia(const TGuiaMes& g)
             travados << cdsData->Fields(i);
             cdsData->Fields(i)->ReadOnly = false;
         }
-    cdsData->AppendRecord({g.Matricula, g.Nome, g.Valor, DataOuNulo(g.Vencimento), DataOuNulo(g.Pagamento)});
+    cdsData->AppendRecord(
+        {g.Matricula, g.Nome, g.Empregador, g.Valor, DataOuNulo(g.Vencimento), DataOuNulo(g.Pagamento)});
     for (TField* f : travados) f->ReadOnly = true;
 }
 
@@ -477,6 +490,18 @@ void TfRegistrarPagamentoGuias::btnRegistrarClick()
     }
     RegistraPagamentosGuias(*fdm, prvGuia, prvEspecieLista, prvAnoLista, prvMesLista, pagamentos);
     rbSalariosClick();
+    // What was written, said once it is: the payment dates, and the guides left without one.
+    int pagas = 0;
+    for (const TPagamentoGuia& p : pagamentos) pagas += p.Data > 0;
+    const int semData = int(pagamentos.size()) - pagas;
+    const bool gps = prvGuia == TGuiaHistorico::GPS;
+    const auto guias = [gps](int n) {
+        return QString::number(n) + (gps ? (n == 1 ? QStringLiteral(" guia") : QStringLiteral(" guias"))
+                                         : QStringLiteral(" DARF"));
+    };
+    QString feito = QStringLiteral("Pagamento registrado: %1 com a data de pagamento").arg(guias(pagas));
+    if (semData > 0) feito += QStringLiteral(", %1 sem data de pagamento").arg(guias(semData));
+    ExibeDialogo(feito + u'.', plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
 }
 
 // ---------------------------------------------------------------- moving small GPS amounts
@@ -546,6 +571,7 @@ void TfAjustarReferenciaGPS::FormCreate()
     fdm = new TfDAC(this);
     Campo(cdsData, "MATRICULA", ftInteger, "Matrícula", false);
     Campo(cdsData, "NO_EMPREGADO", ftString, "Empregado", true, 50)->DisplayWidth = 200;
+    CampoEmpregador(cdsData);
     Campo(cdsData, "VR_GPS", ftFloat, "Vr GPS");
     cdsData->CreateDataSet();
     dsData->SetDataSet(cdsData);
@@ -570,7 +596,7 @@ void TfAjustarReferenciaGPS::rbSalariosClick()
     QString mensagem = PrefixoEspecieGuia(prvEspecieLista) + QStringLiteral("valores abaixo do mínimo não encontrados!");
     for (const TGuiaMes& g : LeGPSAbaixoMinimo(*fdm, prvEspecieLista, prvAnoLista, prvMesLista,
                                                chkConsiderarRescindidos->isChecked(), prvMinimo)) {
-        cdsData->AppendRecord({g.Matricula, g.Nome, g.Valor});
+        cdsData->AppendRecord({g.Matricula, g.Nome, g.Empregador, g.Valor});
         mensagem.clear();
     }
     cdsData->First();

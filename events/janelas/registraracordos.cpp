@@ -168,12 +168,28 @@ void TfRegistrarAcordo::edDtFimExit()
 {
     if (!Editando()) return;
     const TDateTime inicio = DiaDe(edDtInicio), fim = DiaDe(edDtFim);
+    TField* prazo = Campo(QStringLiteral("PRAZO"));
     if (inicio <= 0 || fim <= 0) {
-        Campo(QStringLiteral("PRAZO"))->Clear();
+        prazo->Clear();
+        return;
+    }
+    // An end whose term the term's column cannot hold (31/12/9999 for "no end") is
+    // refused, and the end kept shows again.
+    const qint64 dias = qint64(fim - inicio) + 1;
+    qint64 minimo = 0, maximo = 0;
+    if (prazo->LimitesInteiros(minimo, maximo) && (dias > maximo || dias < minimo)) {
+        const TField* dtFim = Campo(QStringLiteral("DT_FIM"));
+        edDtFim->Recusa(QStringLiteral("O campo \"%1\" não aceita %2: de %3 até essa data são %4 dias, e o campo \"%5\" "
+                                       "aceita %6!")
+                            .arg(dtFim->DisplayName(), DateToStr(fim), DateToStr(inicio))
+                            .arg(dias)
+                            .arg(prazo->DisplayName(),
+                                 dias > maximo ? QStringLiteral("no máximo %1").arg(maximo)
+                                               : QStringLiteral("no mínimo %1").arg(minimo)));
         return;
     }
     Campo(QStringLiteral("DT_FIM"))->SetAsDateTime(fim);
-    Campo(QStringLiteral("PRAZO"))->SetAsInteger(int(fim - inicio + 1));
+    prazo->SetAsInteger(int(dias));
     if (prvReducao) CalculaValores();
 }
 

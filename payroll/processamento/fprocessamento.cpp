@@ -312,7 +312,9 @@ void TfProcessamento::MontaTela()
     memProcessamento = new QPlainTextEdit(tabProcessamento);
     memProcessamento->setObjectName(QStringLiteral("memProcessamento"));
     memProcessamento->setReadOnly(true);
-    memProcessamento->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A line longer than the log (a name, the alimony not withheld) goes on below,
+    // never out of sight at its right.
+    memProcessamento->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont fixa(QStringLiteral("DejaVu Sans Mono"));
     fixa.setStyleHint(QFont::Monospace);
     memProcessamento->setFont(fixa);
@@ -790,6 +792,7 @@ void TfProcessamento::btnProcessarClick()
         prvCalculo->prvNoEmpregado = m.Nome;
         MostraEmpregado(m.Matricula + QStringLiteral(" - ") + m.Nome);
         prvMotivoNaoProcessado.clear();
+        prvPagamentoGravado = false;
         bool processado = false;
         try {
             processado = ProcessaEmpregado();
@@ -797,10 +800,15 @@ void TfProcessamento::btnProcessarClick()
             // Never paid without its contributions: left out until the table is in.
             processado = NaoProcessado(e.Message());
         } catch (const std::exception& e) {
-            // The run stops at this employee: the step's message alone does not say whose.
+            // The run stops at this employee: the step's message alone does not say
+            // whose, nor whether the payment was saved before it failed.
             throw Exception(TextoErroUsuario(e) +
-                            QStringLiteral("\r\n\r\nProcessamento interrompido no empregado %1 - %2; os seguintes "
-                                           "não foram processados.")
+                            (prvPagamentoGravado
+                                 ? QStringLiteral("\r\n\r\nO pagamento do empregado %1 - %2 foi gravado, mas o "
+                                                  "processamento foi interrompido antes de terminar os documentos "
+                                                  "dele (emita-os pelo histórico); os seguintes não foram processados.")
+                                 : QStringLiteral("\r\n\r\nProcessamento interrompido no empregado %1 - %2; os "
+                                                  "seguintes não foram processados."))
                                 .arg(m.Matricula, m.Nome));
         }
         if (!processado) {

@@ -211,6 +211,9 @@ protected:
     // The reason why the employee of ProcessaEmpregado is left out, for the run's
     // closing lines; answers false.
     bool NaoProcessado(const QString& motivo);
+    // ProcessaEmpregado says the employee's payment is saved (committed): a run
+    // stopped after it says so, not that the employee was left out.
+    void PagamentoGravado() { prvPagamentoGravado = true; }
     virtual void LimpaVariaveis();
     // Puts every option box in its "Opções-padrão" state.
     virtual void OpcoesPadrao();
@@ -275,6 +278,7 @@ private:
     int prvCaixasNoGrupo = 0;
     bool prvProcessando = false;
     QString prvMotivoNaoProcessado;
+    bool prvPagamentoGravado = false;
     bool prvLendoOpcoes = false;
     bool prvDesativadaNaFrente = false;
     bool prvMostrada = false;

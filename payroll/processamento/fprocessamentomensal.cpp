@@ -196,6 +196,7 @@ void TfProcessamentoMensal::GravaEmpregado(QString& msgEmpregado, QString& msgEm
     msgEmpregado = edMsgEmpregado->toPlainText();
     msgEmpregador = edMsgEmpregador->toPlainText();
     const QStringList resumo = grava();
+    PagamentoGravado();
     EscreveProcessamento(pnlEmpregado->text());
     for (const QString& linha : resumo) EscreveProcessamento(linha);
     ProcessaMensagens();

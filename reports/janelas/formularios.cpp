@@ -418,20 +418,27 @@ void TfFormularios::SaiDoControle()
         edIdEmpregadorExit();
 }
 
-// A key reaches a query or a report only as a whole number.
+// A key reaches a query or a report only as a whole number of someone registered;
+// one the exit has just refused (the click itself left the edit) is not said again,
+// and stops the button before its other checks.
 bool TfFormularios::ChavesValidas()
 {
     struct Chave {
         TEditBotao* edit;
+        const QLineEdit* nome;
         const QString& mensagem;
-        QString avisado;
+        QString avisado, lido;
     };
-    const Chave chaves[] = {{edIdEmpregador, kEmpregadorNaoRegistrado, prvEmpregadorAvisado},
-                            {edMatricula, kEmpregadoNaoRegistrado, prvMatriculaAvisada}};
+    const Chave chaves[] = {
+        {edIdEmpregador, edNoEmpregador, kEmpregadorNaoRegistrado, prvEmpregadorAvisado, prvEmpregadorLido},
+        {edMatricula, edNoEmpregado, kEmpregadoNaoRegistrado, prvMatriculaAvisada, prvMatriculaLida}};
     prvEmpregadorAvisado.clear();
     prvMatriculaAvisada.clear();
     for (const Chave& c : chaves) {
-        if (!c.edit || c.edit->text().trimmed().isEmpty() || EhNumeroInteiro(c.edit->text())) continue;
+        if (!c.edit || c.edit->text().trimmed().isEmpty()) continue;
+        // The exit read this very key and found no one.
+        const bool ninguem = c.lido == c.edit->text() && c.nome->text().isEmpty();
+        if (EhNumeroInteiro(c.edit->text()) && !ninguem) continue;
         if (c.avisado != c.edit->text()) ExibeMensagem(c.mensagem, {c.edit->text()});
         c.edit->setFocus();
         return false;

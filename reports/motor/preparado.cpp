@@ -113,6 +113,8 @@ std::unique_ptr<QTextDocument> Preparado::NovoDocumento(const QString& html, dou
     if (altura > 0) d->setPageSize(QSizeF(prvLargura, altura));
     else d->setTextWidth(prvLargura);
     d->setHtml(html);
+    // A long document is laid out piecemeal: the whole of it is, before it is read.
+    d->documentLayout()->documentSize();
     // A table whose columns fill the width, overflowing it by a rounding hair, is
     // laid out again breaking words anywhere, and a total loses its last digit to a
     // line of its own. Such a document is laid out breaking words at their

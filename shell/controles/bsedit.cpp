@@ -1,14 +1,18 @@
 #include "bsedit.h"
 #include "core/base/numeros.h"
+#include "core/base/validacao.h"
 #include "shell/controles/propriedades.h"
 #include "platform/seam.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -47,6 +51,19 @@ void Aviso(const QString& texto)
 }
 
 QString NaoEData(const QString& completa) { return u'"' + completa + QStringLiteral("\" não é uma data válida!"); }
+// Named after the field, with what the user typed when the completion changed more
+// than the separators ("1124" read as 11/24/2026).
+QString NaoEData(const QString& texto, const QString& completa, const QString& rotulo)
+{
+    if (rotulo.isEmpty()) return NaoEData(completa);
+    QString d;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9') d += c;
+    const QString lido = d.size() >= 8 || texto.trimmed().isEmpty() || texto.trimmed() == completa
+                             ? u'"' + completa + u'"'
+                             : QStringLiteral("\"%1\", lido como %2").arg(texto.trimmed(), completa);
+    return QStringLiteral("O campo \"%1\" não aceita %2, que não é uma data válida!").arg(rotulo, lido);
+}
 QString NaoEHora(const QString& completa) { return u'"' + completa + QStringLiteral("\" não é uma hora válida!"); }
 QString NaoEInteiro(const QString& texto, const QString& rotulo)
 {
@@ -54,20 +71,39 @@ QString NaoEInteiro(const QString& texto, const QString& rotulo)
     return rotulo.isEmpty() ? r : r + QStringLiteral(" Verifique o campo \"%1\".").arg(rotulo);
 }
 
-// Sign and digits alone: a number that only the range of an integer refuses, or a
-// sign not yet followed by one.
+// A sign and digits: a number that only the range of an integer can refuse.
 bool SinalEDigitos(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    return !t.isEmpty() && Filtra(t, QStringLiteral("-0123456789")) == t;
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9]+$"));
+    return numero.match(texto.trimmed()).hasMatch();
+}
+
+// A digit of another script ("٣"): typed, it is refused by name, never dropped.
+bool TemDigitoEstrangeiro(const QString& texto)
+{
+    for (QChar c : texto)
+        if (c.isDigit() && c.unicode() >= 128) return true;
+    return false;
 }
 
 } // namespace
 
-TbsEdit::TbsEdit(QWidget* parent) : QLineEdit(parent)
+TbsEdit::TbsEdit(QWidget* parent) : QLineEdit(parent), prvMinimo(INT_MIN), prvMaximo(INT_MAX)
 {
     prvCorCriacao = palette().color(QPalette::Base);
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    // The first change the user makes starts the typing: what the field held just
+    // before it is what a refusal puts back.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (std::exchange(prvDigitando, true)) return;
+        prvTextoAntes = prvTextoAtual == text() ? prvTextoAnterior : prvTextoAtual;
+    });
+}
+
+void TbsEdit::DefineLimites(qint64 minimo, qint64 maximo)
+{
+    prvMinimo = qMax<qint64>(minimo, INT_MIN);
+    prvMaximo = qMin<qint64>(maximo, INT_MAX);
 }
 
 void TbsEdit::SetEditAlign(TEditAlign a)
@@ -281,6 +317,8 @@ void TbsEdit::AtualizaReal()
 
 void TbsEdit::Change()
 {
+    prvTextoAnterior = std::exchange(prvTextoAtual, text());
+    if (!prvDigitando) prvTextoAntes = prvTextoAtual;
     if (prvEditType == etFloat) AtualizaReal();
     else if (prvEditType == etInteger) {
         int v;
@@ -313,12 +351,16 @@ void TbsEdit::DoEnter()
     MudaFundo(prvColorOnFocus.isValid() ? prvColorOnFocus : palette().color(QPalette::ToolTipBase));
     prvTextoEntrada = text();
     constexpr int semLimite = 32767;
+    // Set only when it changes: setting it drops the selection a refusal made.
+    const auto limita = [this](int n) {
+        if (maxLength() != n) setMaxLength(n);
+    };
     switch (prvEditType) {
     case etFloat:
-        if (maxLength() == semLimite) setMaxLength(24);
+        if (maxLength() == semLimite) limita(24);
         break;
-    case etDate: setMaxLength(10); break;
-    case etTime: setMaxLength(prvTimeFull ? 8 : 5); break;
+    case etDate: limita(10); break;
+    case etTime: limita(prvTimeFull ? 8 : 5); break;
     default: break;
     }
     emit OnEnter();
@@ -339,12 +381,51 @@ void TbsEdit::focusOutEvent(QFocusEvent* e)
     gSaindo = this;
     prvSaindo = true;
     prvMotivoSaida = e->reason();
+    // An exit that fails by an error (shown by the application) leaves the field
+    // as it was: entered again it completes and checks what is typed.
+    struct Fim {
+        QPointer<TbsEdit> vivo;
+        QPointer<TbsEdit> anterior;
+        ~Fim()
+        {
+            gSaindo = anterior;
+            if (!vivo) return;
+            vivo->prvSaindo = false;
+            vivo->prvMotivoSaida = Qt::TabFocusReason;
+            // What it shows now is what a later refusal goes back to.
+            vivo->prvDigitando = false;
+            vivo->prvTextoAntes = vivo->text();
+        }
+    } fim{vivo, anterior};
     if (!DoExit() && vivo) setFocus(Qt::OtherFocusReason);
-    gSaindo = anterior;
-    if (vivo) {
-        prvSaindo = false;
-        prvMotivoSaida = Qt::TabFocusReason;
-    }
+}
+
+void TbsEdit::Restaura()
+{
+    prvDigitando = false;
+    setText(prvTextoAntes);
+    prvTextoEntrada = prvTextoAntes;
+    selectAll();
+    emit TextoRestaurado();
+}
+
+bool TbsEdit::RestauraSeVinculado()
+{
+    // A field bound to a column shows what the column keeps; any other keeps the
+    // text refused, to be mended where it was typed.
+    if (!EhDataAware(this)) return false;
+    Restaura();
+    return true;
+}
+
+void TbsEdit::Recusa(const QString& mensagem)
+{
+    QPointer<TbsEdit> vivo(this);
+    Aviso(mensagem);
+    if (!vivo) return;
+    Restaura();
+    prvRecusado = true;
+    if (!prvSaindo && isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
 }
 
 bool TbsEdit::DoExit()
@@ -354,6 +435,18 @@ bool TbsEdit::DoExit()
     if (prvEditType == etInteger || prvEditType == etFloat) {
         const QString t = MoveSinal(text());
         if (t != text()) setText(t);
+    }
+    if (prvEditType == etInteger) {
+        if (const QString recusa = TextoRecusado(); !recusa.isEmpty()) {
+            // Its value stays the one it held before the typing, not the digits that
+            // happened to read on the way ("214748364" of "2147483648").
+            int antes = 0;
+            if (LeInteiro(prvTextoAntes, antes)) prvValueInteger = antes;
+            QPointer<TbsEdit> vivo(this);
+            Aviso(recusa);
+            if (vivo) RestauraSeVinculado();
+            return false;
+        }
     }
     if (prvEditType == etFloat) {
         AtualizaReal();
@@ -367,25 +460,26 @@ bool TbsEdit::DoExit()
         }
     } else if (prvEditType == etInteger) {
         int v;
-        // A decimal text is read as the number it writes ("152,00" is 152) or
-        // refused; never as its digits run together. A text that never read as an
-        // integer ("-", a number too large) shows the value kept instead of one
-        // that is not the field's.
+        // A decimal text is read as the number it writes ("152,00" is 152); one
+        // that is not whole was refused above, never read as its digits run
+        // together. A lone sign wrote no number: the field keeps its own.
         if (LeInteiro(text(), v)) {
             prvValueInteger = v;
             if (!text().trimmed().isEmpty() && text() != QString::number(v)) setText(QString::number(v));
-        } else if (SinalEDigitos(text())) {
-            setText(QString::number(prvValueInteger));
         } else {
-            Aviso(NaoEInteiro(text(), RotuloDoControle(this)));
-            return false;
+            setText(prvTextoAntes);
         }
     } else if (prvEditType == etDate) {
         if (!ValidaData()) return false;
     } else if (prvEditType == etTime) {
         if (!ValidaHora()) return false;
     }
+    prvRecusado = false;
+    QPointer<TbsEdit> vivo(this);
     emit OnExit();
+    if (!vivo) return true;
+    // The window refused the value as the field was left (Recusa).
+    if (std::exchange(prvRecusado, false)) return false;
     MudaFundo(prvColorOnExit.isValid() ? prvColorOnExit : prvCorCriacao);
     return true;
 }
@@ -396,6 +490,10 @@ bool TbsEdit::LeDataHora(QString& completa, TDateTime& lido) const
         completa = CompletaHora(text(), prvTimeFull);
         return LeHora(completa, lido);
     }
+    if (TemDigitoEstrangeiro(text())) {
+        completa = text().trimmed();
+        return false;
+    }
     completa = CompletaData(text(), prvDateBrFormat ? QStringLiteral("dd/MM/yyyy") : prvDateFormat, ParaQDate(Date()));
     QString leitura = completa;
     leitura.replace(u'.', u'/').replace(u'-', u'/');
@@ -405,34 +503,39 @@ bool TbsEdit::LeDataHora(QString& completa, TDateTime& lido) const
 bool TbsEdit::ValidaData()
 {
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return true;
+    const QString digitado = text();
     QString completa;
     TDateTime d = 0;
-    const bool lida = LeDataHora(completa, d);
-    setText(completa);
-    if (lida) {
+    if (LeDataHora(completa, d)) {
+        setText(completa);
         prvValueDate = d;
         prvValueFloat = d;
         prvValueInteger = DiaInteiro(d);
         return true;
     }
+    setText(completa);
     prvValueDate = prvValueFloat = 0;
     prvValueInteger = 0;
-    Aviso(NaoEData(completa));
+    QPointer<TbsEdit> vivo(this);
+    Aviso(NaoEData(digitado, completa, RotuloDoControle(this)));
+    if (!vivo || !RestauraSeVinculado()) return false;
+    // The values are those of the date the field keeps.
+    if (!text().trimmed().isEmpty() && LeDataHora(completa, d)) {
+        prvValueDate = prvValueFloat = d;
+        prvValueInteger = DiaInteiro(d);
+    }
     return false;
 }
 
 QString TbsEdit::TextoRecusado() const
 {
-    if (prvEditType == etInteger) {
-        int v;
-        return LeInteiro(text(), v) || SinalEDigitos(text()) ? QString() : NaoEInteiro(text(), RotuloDoControle(this));
-    }
+    if (prvEditType == etInteger) return RecusaInteiro(text(), RotuloDoControle(this), prvMinimo, prvMaximo);
     if (prvEditType != etDate && prvEditType != etTime) return {};
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return {};
     QString completa;
     TDateTime lido = 0;
     if (LeDataHora(completa, lido)) return {};
-    return prvEditType == etTime ? NaoEHora(completa) : NaoEData(completa);
+    return prvEditType == etTime ? NaoEHora(completa) : NaoEData(text(), completa, RotuloDoControle(this));
 }
 
 bool TbsEdit::ValidaHora()
@@ -469,6 +572,8 @@ void TbsEdit::keyPressEvent(QKeyEvent* e)
     if (t.size() == 1 && t[0].isPrint() && prvEditType != etString) {
         const QChar c = t[0];
         bool aceito = c >= u'0' && c <= u'9';
+        // A digit of another script goes in, to be refused by name when the field is left.
+        if (prvEditType == etInteger || prvEditType == etDate) aceito = aceito || c.isDigit();
         // The decimal separators too: a comma dropped unseen would make "152,00" 15200.
         if (prvEditType == etInteger) aceito = aceito || c == u'-' || c == u',' || c == u'.';
         if (prvEditType == etFloat) aceito = aceito || c == u'-' || c == u',' || c == u'.';
@@ -478,6 +583,17 @@ void TbsEdit::keyPressEvent(QKeyEvent* e)
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+QString RecusaInteiro(const QString& texto, const QString& rotulo, qint64 minimo, qint64 maximo)
+{
+    const QString t = TbsEdit::MoveSinal(texto.trimmed());
+    int v;
+    if (TbsEdit::LeInteiro(t, v)) return RecusaNumeroForaDosLimites(rotulo, QString::number(v), minimo, maximo);
+    // Digits beyond any integer are a number too, beyond the limits; a lone sign
+    // wrote none.
+    if (SinalEDigitos(t)) return RecusaNumeroForaDosLimites(rotulo, t, minimo, maximo);
+    return t == u"-" ? QString() : NaoEInteiro(texto, rotulo);
 }
 
 int LarguraParaTexto(const QLineEdit* e, const QString& amostra)

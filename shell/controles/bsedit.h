@@ -4,8 +4,10 @@
 
 // Single-line edit that knows the kind of value it holds. Dates and times are typed
 // as bare digits and completed when the field is left; a date or time that does not
-// read, or a whole number's field holding a decimal that is not whole, keeps the
-// focus in the field.
+// read, or a whole number's text that is not a whole number within its limits,
+// keeps the focus in the field with a message that names the field. A field bound
+// to a column then shows what the column keeps (what it held before that typing,
+// selected); any other keeps the text refused, to be mended there.
 class TbsEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -36,6 +38,11 @@ public:
     void SetDateBrFormat(bool v) { prvDateBrFormat = v; }
     bool UseTextAsDecimal() const { return prvUseTextAsDecimal; }
     void SetUseTextAsDecimal(bool v) { prvUseTextAsDecimal = v; }
+    // The least and the greatest number a whole number's field takes (those of an
+    // int unless set: a bound field sets its column's).
+    qint64 Minimo() const { return prvMinimo; }
+    qint64 Maximo() const { return prvMaximo; }
+    void DefineLimites(qint64 minimo, qint64 maximo);
 
     int ValueInteger() const { return prvValueInteger; }
     void SetValueInteger(int v);
@@ -56,8 +63,16 @@ public:
 
     // The message the field gives its text when it is left: a date or time that
     // does not read once completed, a whole-number field's text that is not a
-    // whole number (naming the field); empty when the text is taken.
+    // whole number or lies beyond the limits (naming the field); empty when the
+    // text is taken.
     QString TextoRecusado() const;
+    // Refuses what the user typed, for a check the window makes as the field is
+    // left: the message, then the field back to what it held before that typing,
+    // selected; called from OnExit, the focus stays in the field.
+    void Recusa(const QString& mensagem);
+    // The field back to what it held before the user's typing, selected, without a
+    // word (a save that refuses the typed text says why).
+    void Restaura();
 
     // The completions applied when the field is left; hoje gives month and year.
     static QString CompletaData(const QString& texto, const QString& padrao, const QDate& hoje);
@@ -84,6 +99,8 @@ signals:
     void OnEnter();
     void OnExit();
     void OnChange();
+    // A refusal put back the text the field held before the user typed.
+    void TextoRestaurado();
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -101,6 +118,8 @@ private:
     // reads as a date (or, for a time control, a time).
     bool LeDataHora(QString& completa, TDateTime& lido) const;
     void MudaFundo(const QColor& c);
+    // Restaura for a field bound to a column; false for any other.
+    bool RestauraSeVinculado();
 
     TEditTypes prvEditType = etString;
     TEditAlign prvEditAlign = eaLeft;
@@ -121,12 +140,27 @@ private:
     TDateTime prvValueDate = 0;
     TDateTime prvValueTime = 0;
 
+    qint64 prvMinimo;
+    qint64 prvMaximo;
+
     QColor prvCorCriacao;
     QString prvTextoEntrada;
+    // The text before the user's typing began (set by the program, or left last),
+    // which a refusal puts back; the text before the last change leads to it.
+    QString prvTextoAntes;
+    QString prvTextoAnterior;
+    QString prvTextoAtual;
+    bool prvDigitando = false;
+    bool prvRecusado = false;
     bool prvSaindo = false;
     bool prvDentro = false;
     Qt::FocusReason prvMotivoSaida = Qt::TabFocusReason;
 };
+
+// What a whole-number field says of a text: not a whole number ("\"12a\" não é um
+// número inteiro! Verifique o campo ..."), or one beyond the limits; empty when the
+// field takes it (an empty text or a lone sign included).
+QString RecusaInteiro(const QString& texto, const QString& rotulo, qint64 minimo, qint64 maximo);
 
 // The width a line edit needs to show `amostra` whole with its current font, style
 // and frame, margins included ("00/00/0000" for a date).

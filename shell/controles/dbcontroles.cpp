@@ -3,7 +3,10 @@
 #include "shell/controles/bzdbgrid.h"
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
+#include "core/base/validacao.h"
+#include "shell/controles/propriedades.h"
 #include "platform/excecao.h"
+#include "platform/seam.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -43,6 +46,43 @@ QList<bool> PosicoesMascara(const QString& mascara, QChar& branco)
     return r;
 }
 
+// Where typing goes on in a masked edit: just after its last typed character, at
+// its first position when nothing is typed.
+int FimDigitado(const QLineEdit* edit)
+{
+    QChar branco;
+    const QList<bool> posicoes = PosicoesMascara(edit->inputMask(), branco);
+    const QString exibido = edit->displayText();
+    int fim = 0;
+    for (qsizetype i = 0; i < exibido.size(); ++i)
+        if ((i >= posicoes.size() || posicoes.at(i)) && exibido.at(i) != branco) fim = int(i) + 1;
+    // On the next typed position, past the literals.
+    while (fim < posicoes.size() && !posicoes.at(fim)) ++fim;
+    return fim;
+}
+
+// A click beyond what is typed in a masked edit puts the cursor where typing goes
+// on, not in the middle of the blanks: eleven digits typed after a click into an
+// empty CPF's middle are the whole CPF, not its tail.
+class TCursorMascara : public QObject {
+public:
+    explicit TCursorMascara(QLineEdit* e) : QObject(e), prvEdit(e) { e->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (o == prvEdit && ev->type() == QEvent::MouseButtonRelease && !prvEdit->inputMask().isEmpty() &&
+            !prvEdit->hasSelectedText()) {
+            const int fim = FimDigitado(prvEdit);
+            if (prvEdit->cursorPosition() > fim) prvEdit->setCursorPosition(fim);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* prvEdit;
+};
+
 } // namespace
 
 void DefineMascara(QLineEdit* edit, const QString& nome)
@@ -54,6 +94,10 @@ void DefineMascara(QLineEdit* edit, const QString& nome)
     edit->setInputMask(m.inputMask);
     edit->setText(valor);
     edit->setCursorPosition(0);
+    if (!edit->property("lvCursorMascara").toBool()) {
+        edit->setProperty("lvCursorMascara", true);
+        new TCursorMascara(edit);
+    }
 }
 
 QString TextoEdicao(const QLineEdit* edit)
@@ -154,6 +198,12 @@ void TDataSource::Vincula(QWidget* controle, const QString& campo)
     if (auto* e = qobject_cast<QLineEdit*>(controle)) {
         connect(e, &QLineEdit::textEdited, this, [this, v] { AoEditar(v); });
         connect(e, &QLineEdit::editingFinished, this, [this, v] { Grava(v); });
+        // A refused value put back is what the field keeps.
+        if (auto* b = qobject_cast<TbsEdit*>(e))
+            connect(b, &TbsEdit::TextoRestaurado, this, [this, v] {
+                AoEditar(v);
+                Grava(v);
+            });
         // A masked edit left half typed (or emptied) does not finish its editing.
         e->installEventFilter(this);
     } else if (auto* c = qobject_cast<QComboBox*>(controle)) {
@@ -262,10 +312,27 @@ void TDataSource::Grava(Vinculo* v, bool salvando)
     if (!f) return;
     QWidget* w = v->controle;
     auto* b = qobject_cast<TbsEdit*>(w);
-    // A date or time that does not read stays unwritten until it is mended, and is
-    // said in the field's own words, once.
-    if (const QString recusa = b ? b->TextoRecusado() : QString(); !recusa.isEmpty()) {
+    // A date or time that does not read, or a number the column cannot hold, stays
+    // unwritten and is said in the field's own words, once: a typed edit says it as
+    // it is left, a save says it for the edit it stops at.
+    if (const QString recusa = Recusa(v, f); !recusa.isEmpty()) {
+        const bool numero = f->DataType() == ftSmallint || f->DataType() == ftInteger || f->DataType() == ftLargeint;
+        const bool texto = !numero && !(b && (b->EditType() == TbsEdit::etDate || b->EditType() == TbsEdit::etTime));
+        if (b && !texto) {
+            if (!salvando) return;
+            if (b->EditType() != TbsEdit::etTime) b->Restaura();
+            throw Exception(recusa);
+        }
+        // The number kept shows again; a long text stays, to be shortened.
+        if (numero) Carrega(v);
         if (salvando) throw Exception(recusa);
+        QPointer<QWidget> vivo(w);
+        plat::seam().Mensagem({plat::TipoDialogo::Aviso, QString(), recusa, plat::mbOK, plat::mbOK});
+        if (vivo && vivo->isVisible() && vivo->isEnabled()) {
+            vivo->setFocus(Qt::OtherFocusReason);
+            if (auto* e = qobject_cast<QLineEdit*>(vivo.data())) e->selectAll();
+            else if (auto* c = qobject_cast<QComboBox*>(vivo.data()); c && c->lineEdit()) c->lineEdit()->selectAll();
+        }
         return;
     }
     // Writing the field makes the data set announce the row; this control is
@@ -309,12 +376,49 @@ void TDataSource::Grava(Vinculo* v, bool salvando)
     v->modificado = false;
 }
 
+namespace {
+
+bool LimitesInteiros(const TField* f, qint64& minimo, qint64& maximo)
+{
+    return f && f->LimitesInteiros(minimo, maximo);
+}
+
+// The value a control hands its field, as text.
+QString TextoDoControle(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return TextoEdicao(e);
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    return {};
+}
+
+} // namespace
+
+QString TDataSource::Recusa(const Vinculo* v, const TField* f) const
+{
+    const QWidget* w = v->controle;
+    auto* b = qobject_cast<const TbsEdit*>(w);
+    if (b && b->EditType() != TbsEdit::etString) return b->EditType() == TbsEdit::etFloat ? QString() : b->TextoRecusado();
+    const bool texto = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                       qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    if (!texto) return {};
+    qint64 minimo = 0, maximo = 0;
+    if (LimitesInteiros(f, minimo, maximo)) return RecusaInteiro(TextoDoControle(w), RotuloDoControle(w), minimo, maximo);
+    if (f->DataType() == ftString) return RecusaTextoLongo(RotuloDoControle(w), TextoDoControle(w).size(), f->Size());
+    return {};
+}
+
 void TDataSource::Carrega(Vinculo* v)
 {
     QWidget* w = v->controle;
     if (!w) return;
     TDataSet* d = prvDataSet;
     TField* f = d && d->Active() ? d->FindField(v->campo) : nullptr;
+    // A typed whole-number edit takes what its column holds.
+    qint64 minimo = 0, maximo = 0;
+    if (auto* b = qobject_cast<TbsEdit*>(w); b && b->EditType() == TbsEdit::etInteger && LimitesInteiros(f, minimo, maximo))
+        b->DefineLimites(minimo, maximo);
     const bool temLinha = f && (!d->IsEmpty() || d->State() == dsInsert);
     w->setProperty("DisplayLabel", f ? f->DisplayName() : QString());
     QString texto = temLinha ? f->AsString() : QString();

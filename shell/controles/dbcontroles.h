@@ -40,6 +40,13 @@ public:
 // spin boxes and check boxes (a check box writes its "ValueChecked" and
 // "ValueUnchecked" properties, "S" and "N" unless set; a boolean field takes the
 // state itself).
+//
+// What the column cannot hold never reaches the field, and the message names the
+// field and its limits: a whole number beyond them, or no whole number, shows the
+// value kept again with the focus in the control (a typed edit takes its column's
+// limits and says it as it is left); a text longer than the column stays in the
+// control with the focus, to be shortened. A save with such a value stops with
+// the same message.
 class TDataSource : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +86,9 @@ private:
     // message; while the field is only being left, the field itself says it.
     void Grava(Vinculo* v, bool salvando = false);
     void Carrega(Vinculo* v);
+    // What the field says of the control's value before taking it (above); empty
+    // when it takes it.
+    QString Recusa(const Vinculo* v, const TField* f) const;
     void Conecta();
     bool PodeEditar(const Vinculo* v) const;
 

@@ -133,9 +133,7 @@ void TfAtualizarVersao::GravaMetodo()
 
 void TfAtualizarVersao::MontaInstrucoes()
 {
-    PastaDownload = LePreferencia(QStringLiteral("Interface"), QStringLiteral("Download Folder"));
-    if (PastaDownload.trimmed().isEmpty()) PastaDownload = PastaTemp;
-    PastaDownload = IncluiBarra(PastaDownload);
+    PastaDownload = LePastaPreferencia(QStringLiteral("Download Folder"), PastaTemp);
 
     prvFileDesc = ArquivoDescricaoVersao;
     ArquivosDaEdicao(AppFileDescription, prvFileZip, prvInstallFile);

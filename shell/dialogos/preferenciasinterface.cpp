@@ -14,6 +14,7 @@ QString PreferenciaEditColor() { return LeInterface(QStringLiteral("Edit Color")
 QString PreferenciaEditFont() { return LeInterface(QStringLiteral("Edit Font"), kPadraoEditFont); }
 QString PreferenciaHotTrack() { return LeInterface(QStringLiteral("Hot Track"), kPadraoHotTrack); }
 QString PreferenciaReportDate() { return LeInterface(QStringLiteral("Report Date"), kPadraoReportDate); }
-QString PreferenciaWorkFolder() { return LeInterface(QStringLiteral("Work Folder"), PastaWork); }
-QString PreferenciaBackupFolder() { return LeInterface(QStringLiteral("Backup Folder"), PastaBackup); }
-QString PreferenciaDownloadFolder() { return LeInterface(QStringLiteral("Download Folder"), PastaTemp); }
+// Kept relative to the working folder, shown whole.
+QString PreferenciaWorkFolder() { return LePastaPreferencia(QStringLiteral("Work Folder"), PastaWork); }
+QString PreferenciaBackupFolder() { return LePastaPreferencia(QStringLiteral("Backup Folder"), PastaBackup); }
+QString PreferenciaDownloadFolder() { return LePastaPreferencia(QStringLiteral("Download Folder"), PastaTemp); }

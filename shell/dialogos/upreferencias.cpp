@@ -407,9 +407,11 @@ QList<ValorIni> TfzPreferences::ValoresAplicar()
 {
     return {{kInterface, QStringLiteral("Window Position"), uz_WindowPosition},
             {kInterface, QStringLiteral("Report Date"), uz_ReportDate},
-            {kInterface, QStringLiteral("Work Folder"), edWorkFolder->text()},
-            {kInterface, QStringLiteral("Backup Folder"), edBackupFolder->text()},
-            {kInterface, QStringLiteral("Download Folder"), edDownloadFolder->text()},
+            // A folder inside the working folder is kept relative to it: copied or
+            // moved, the working folder writes into itself.
+            {kInterface, QStringLiteral("Work Folder"), PastaParaPreferencia(edWorkFolder->text())},
+            {kInterface, QStringLiteral("Backup Folder"), PastaParaPreferencia(edBackupFolder->text())},
+            {kInterface, QStringLiteral("Download Folder"), PastaParaPreferencia(edDownloadFolder->text())},
             {kInterface, QStringLiteral("Edit Color"), QString::number(editColor->Cor())},
             {kInterface, QStringLiteral("Edit Font"), editFont->Face()},
             {kInterface, QStringLiteral("Hot Track"), uz_HotTrack}};
@@ -441,7 +443,7 @@ void TfzPreferences::AplicaPastas()
     const auto aplica = [](const QLineEdit* edit, QString& pasta) {
         const QString texto = edit->text().trimmed();
         if (texto.isEmpty()) return;
-        pasta = IncluiBarra(texto);
+        pasta = PastaDaPreferencia(texto, pasta);
         QDir().mkpath(pasta);
     };
     aplica(edWorkFolder, PastaWork);

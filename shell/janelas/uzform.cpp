@@ -452,12 +452,22 @@ bool TfzForm::PreviaTecla(QObject* receptor, QKeyEvent* e)
     for (QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<TfzForm*>(p)) return false; // a window inside this one previews its own keys
     auto* anterior = qobject_cast<QWidget*>(prvTeclaReceptor.data());
-    if (e == prvTeclaVista && e->timestamp() == prvTeclaHora && anterior && w->isAncestorOf(anterior))
+    // A modifier held down is a key of its own (Ctrl, then F4), maybe with the same
+    // address and time.
+    if (e == prvTeclaVista && e->timestamp() == prvTeclaHora && e->key() == prvTeclaCodigo && anterior &&
+        w->isAncestorOf(anterior))
         return false;
     prvTeclaVista = e;
     prvTeclaHora = e->timestamp();
+    prvTeclaCodigo = e->key();
     prvTeclaReceptor = receptor;
 
+    // Ctrl+F4 closes the window in a tab, as on Windows, whatever key the platform's
+    // bindings give the sub-window's own close (Ctrl+W alone on the Linux desktops).
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && SubJanela()) {
+        Close();
+        return true;
+    }
     QPointer<TfzForm> vivo(this);
     int tecla = e->key();
     FormKeyDown(tecla, e->modifiers());
@@ -632,8 +642,11 @@ void TfzForm::RestauraPosicao()
     QString estado, maximizada;
     LeIni(arq, kEstadoPadrao, QStringLiteral("WindowState"), estado, QStringLiteral("wsNormal"));
     LeIni(arq, secao, QStringLiteral("Maximized"), maximizada, QStringLiteral("0"));
-    const bool maximiza = (sub && estado == QLatin1String("wsMaximized")) || maximizada == QLatin1String("1") ||
-                          maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    // A window with a dialog border is never maximised: its frame has nothing to
+    // restore it by, and its fixed size would float in the area.
+    const bool maximiza = BorderStyle != bsDialog &&
+                          ((sub && estado == QLatin1String("wsMaximized")) || maximizada == QLatin1String("1") ||
+                           maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
 
     // The normal rectangle first, then the state: a maximised window goes back to
     // that rectangle when the user restores it.

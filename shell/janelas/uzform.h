@@ -185,6 +185,7 @@ private:
     QHash<QString, QList<int>> prvLargurasProjeto;
     const QEvent* prvTeclaVista = nullptr;
     ulong prvTeclaHora = 0;
+    int prvTeclaCodigo = 0;
     QPointer<QObject> prvTeclaReceptor;
 };
 

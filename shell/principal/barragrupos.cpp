@@ -42,12 +42,21 @@ protected:
         QStylePainter p(this);
         QStyleOptionToolButton opt;
         initStyleOption(&opt);
-        opt.text = fontMetrics().elidedText(opt.text, Qt::ElideRight, qMax(0, width() - FolgaLegenda(this)));
+        opt.text = LegendaDesenhada(this);
         p.drawComplexControl(QStyle::CC_ToolButton, opt);
     }
 };
 
 } // namespace
+
+QString LegendaDesenhada(const QToolButton* item)
+{
+    // The room the hint asks for is the caption's whole width: cut only below it,
+    // since eliding measures the text in fractions of a pixel that the hint rounds.
+    const int livre = qMax(0, item->width() - FolgaLegenda(item));
+    if (item->fontMetrics().horizontalAdvance(item->text()) <= livre) return item->text();
+    return item->fontMetrics().elidedText(item->text(), Qt::ElideRight, livre);
+}
 
 TGrupoBarra::TGrupoBarra(const QString& nome, const QString& legenda, QWidget* pai) : QWidget(pai)
 {

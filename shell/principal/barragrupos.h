@@ -7,6 +7,10 @@ class QAction;
 class QToolButton;
 class QVBoxLayout;
 
+// The caption an item of the bar draws at its width: whole when it fits, else
+// ending in "…".
+QString LegendaDesenhada(const QToolButton* item);
+
 // A side bar of collapsible groups, each a caption over a column of actions.
 class TGrupoBarra : public QWidget {
     Q_OBJECT

@@ -242,3 +242,52 @@ TEST_F(Acordos, ForaDosProgramasEmergenciaisPerguntaAntesDeGravar)
     EXPECT_EQ(Le("select count(*) from SUSPENSAO_CONTRATO"), "3");
     delete s;
 }
+
+// An end whose term the term's column cannot hold (31/12/9999, "no end") is
+// refused naming both fields and the limit, in both registers, and the end kept
+// shows again; the dates typed after it are still completed and checked. A term
+// beyond the column is refused by its own field, as a drop-down or as an edit.
+TEST_F(Acordos, FimOuPrazoAlemDaColunaRecusadosPeloCampo)
+{
+    for (const bool reducao : {false, true}) {
+        SCOPED_TRACE(reducao ? "redução" : "suspensão");
+        SeamTeste().chamadas.clear();
+        TfRegistrarAcordo* f = reducao ? static_cast<TfRegistrarAcordo*>(Abre<TfRegistrarReducaoJornada>())
+                                       : Abre<TfRegistrarSuspensaoContrato>();
+        Inicia(f, "01062020");
+        Sai(f->edPrazo);
+        const QString fim = reducao ? "29/08/2020" : "30/07/2020";
+        const QString prazo = reducao ? "90" : "60";
+        ASSERT_EQ(f->edDtFim->text(), fim);
+        Digita(f->edDtFim, "31129999");
+        Sai(f->edDtFim);
+        EXPECT_EQ(Mensagens(), QStringList{"O campo \"Data Fim\" não aceita 31/12/9999: de 01/06/2020 até essa data são "
+                                           "2914483 dias, e o campo \"Prazo (dias)\" aceita no máximo 32767!"});
+        EXPECT_EQ(QApplication::focusWidget(), f->edDtFim);
+        EXPECT_EQ(f->edDtFim->text(), fim);
+        EXPECT_EQ(f->DataSet()->FieldByName("DT_FIM")->AsString(), fim);
+
+        SeamTeste().chamadas.clear();
+        Digita(f->edDtFim, "32132024");
+        Sai(f->edDtFim);
+        EXPECT_EQ(Mensagens(),
+                  QStringList{"O campo \"Data Fim\" não aceita \"32/13/2024\", que não é uma data válida!"});
+        EXPECT_EQ(f->edDtFim->text(), fim);
+
+        SeamTeste().chamadas.clear();
+        auto* texto = reducao ? static_cast<QLineEdit*>(f->edPrazo) : static_cast<QComboBox*>(f->edPrazo)->lineEdit();
+        Digita(texto, "99999");
+        Sai(f->edPrazo);
+        EXPECT_EQ(Mensagens(),
+                  QStringList{"O campo \"Prazo (dias)\" aceita no máximo 32767! O número 99999 não foi aceito."});
+        EXPECT_EQ(texto->text(), prazo);
+        EXPECT_EQ(f->edDtFim->text(), fim);
+
+        SeamTeste().chamadas.clear();
+        Clica(f->btnSalvar);
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+        EXPECT_EQ(Linha(reducao ? "REDUCAO_JORNADA" : "SUSPENSAO_CONTRATO", 1).section(';', 0, 1),
+                  prazo + ";" + QDate::fromString(fim, "dd/MM/yyyy").toString("yyyy-MM-dd"));
+        delete f;
+    }
+}

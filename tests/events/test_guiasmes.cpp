@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QCheckBox>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -194,7 +195,10 @@ TEST_F(GuiasMes, RegistrarPagamentoGravaAsDatasDasGuiasListadas)
     f->grdDataMouseUp();
     EXPECT_EQ(Nomes(f->cdsData), (QStringList{"Lia Souza", "Ana"}));
     f->edDtPagamento->setText("10/05/2014");
+    SeamTeste().chamadas.clear();
     f->btnRegistrarClick();
+    // Done, it says what it wrote.
+    EXPECT_EQ(Mensagens(), QStringList{"Pagamento registrado: 2 guias com a data de pagamento."});
     auto pagas = [this](int m) {
         return Coluna(QStringLiteral("select coalesce(DT_PAGAMENTO, '-') from GPS where MATRICULA = %1 order by "
                                      "ANO_REFERENCIA, MES_REFERENCIA")
@@ -209,8 +213,24 @@ TEST_F(GuiasMes, RegistrarPagamentoGravaAsDatasDasGuiasListadas)
     f->edMes->setValue(5);
     EXPECT_EQ(Nomes(f->cdsData), QStringList{"Bia"});
     f->edDtPagamento->setText("12/06/2024");
+    SeamTeste().chamadas.clear();
     f->btnRegistrarClick();
     EXPECT_EQ(pagas(31), (QStringList{"-", "2024-06-12"}));
+    EXPECT_EQ(Mensagens(), QStringList{"Pagamento registrado: 1 guia com a data de pagamento."});
+    // Without a date the guide is left unpaid, and that is said too.
+    f->edDtPagamento->clear();
+    ASSERT_TRUE(f->cdsData->Locate("MATRICULA", 31));
+    f->cdsData->Edit();
+    f->cdsData->FieldByName("DT_PAGAMENTO")->Clear();
+    f->cdsData->Post();
+    SeamTeste().chamadas.clear();
+    f->btnRegistrarClick();
+    EXPECT_EQ(pagas(31), (QStringList{"-", "-"}));
+    EXPECT_EQ(Mensagens(), QStringList{"Pagamento registrado: 0 guias com a data de pagamento, 1 guia sem data de "
+                                       "pagamento."});
+    f->edDtPagamento->setText("12/06/2024");
+    f->btnRegistrarClick();
+    ASSERT_EQ(pagas(31), (QStringList{"-", "2024-06-12"}));
 
     // A write forced to fail leaves every row as it was.
     Executa({"alter table GPS add constraint CK_TESTE_PAGAMENTO check (MATRICULA <> 31 or DT_PAGAMENTO is null "
@@ -225,6 +245,71 @@ TEST_F(GuiasMes, RegistrarPagamentoGravaAsDatasDasGuiasListadas)
     EXPECT_THROW(f->btnRegistrarClick(), std::exception);
     EXPECT_EQ(pagas(20), (QStringList{"2014-05-10", "2014-05-10"}));
     EXPECT_EQ(pagas(31), (QStringList{"-", "2024-06-12"}));
+}
+
+// With no employee chosen, every list of the month's guides holds every employer's:
+// each row names whose it is, in every window that lists them.
+TEST_F(GuiasMes, ListasDeTodosOsEmpregadoresNomeiamOEmpregador)
+{
+    // 40: an employee of a second employer.
+    Executa({"insert into EMPREGADOR (ID_EMPREGADOR, NOME, SITUACAO) values (2, 'Carlos Prado', 'A')",
+             "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, SITUACAO) values "
+             "(40, 'Rui', 2, 1, '01.01.2013', 'A')",
+             Gps(20, 2024, 4, 1, 2024, 4, "100"), Gps(40, 2024, 4, 1, 2024, 4, "100"),
+             Gps(30, 2024, 5, 1, 2024, 5, "5"), Gps(40, 2024, 5, 1, 2024, 5, "5"),
+             "insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+             "MES_RECOLHIMENTO, VR_PRINCIPAL) values (40, 2024, 4, 1, 2024, 4, 50)",
+             "insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+             "MES_RECOLHIMENTO, VR_PRINCIPAL) values (20, 2024, 4, 1, 2024, 4, 50)"});
+    const QString maria = Le("select NOME from EMPREGADOR where ID_EMPREGADOR = 1");
+    const auto empregadores = [](TDataSet* t) {
+        QStringList l;
+        const TField* f = t->FieldByName("NO_EMPREGADOR");
+        EXPECT_TRUE(f->Visible);
+        EXPECT_EQ(f->DisplayName(), "Empregador");
+        for (t->First(); !t->Eof(); t->Next())
+            l << t->FieldByName("MATRICULA")->AsString() + " " + f->AsString().trimmed();
+        return l;
+    };
+    const QStringList abril = {"20 " + maria, "40 Carlos Prado"};
+    struct Caso {
+        const char* janela;
+        std::function<QStringList()> lista;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"Emitir GPS", [&] { return empregadores(Dialogo<TfEmitirGPS>(2024, 4)->cdsData); }, abril},
+        {"Emitir DARF", [&] { return empregadores(Dialogo<TfEmitirDARF>(2024, 4)->cdsData); }, abril},
+        {"Registrar Pagamento GPS", [&] { return empregadores(Dialogo<TfRegistrarPagamentoGPS>(2024, 4)->cdsData); },
+         abril},
+        {"Registrar Pagamento DARF",
+         [&] { return empregadores(Dialogo<TfRegistrarPagamentoDARF>(2024, 4)->cdsData); }, abril},
+        {"Ajustar Referência GPS",
+         [&] {
+             std::unique_ptr<TfAjustarReferenciaGPS> f(TfzForm::Cria<TfAjustarReferenciaGPS>());
+             f->edAno->setValue(2024);
+             f->edMes->setValue(5);
+             f->Show();
+             return empregadores(f->cdsData);
+         },
+         {"30 " + maria, "40 Carlos Prado"}},
+        {"Administrar GPS",
+         [&] {
+             std::unique_ptr<TfAdministrarGPS> f(Abre<TfAdministrarGPS>());
+             return empregadores(f->DataSet());
+         },
+         {"20 " + maria, "30 " + maria, "40 Carlos Prado", "40 Carlos Prado"}},
+        {"Administrar DARF",
+         [&] {
+             std::unique_ptr<TfAdministrarDARF> f(Abre<TfAdministrarDARF>());
+             return empregadores(f->DataSet());
+         },
+         abril},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        EXPECT_EQ(c.lista(), c.esperado);
+    }
 }
 
 TEST_F(GuiasMes, RegistroAbreAsFerramentasNoMesDaLinha)

@@ -159,11 +159,16 @@ TEST_F(VidaEventos, LicencaMaternidadePrazoComDecimaisEhONumeroDigitado)
     Sai(f->edPrazo);
     EXPECT_EQ(Mensagens(), QStringList{recusa});
     EXPECT_EQ(Foco(), f->edPrazo);
+    // The field shows the days it keeps.
+    EXPECT_EQ(f->edPrazo->text(), "152");
     SeamTeste().chamadas.clear();
-    // Saved as it stands: the same refusal, and the row keeps its 152 days.
+    // Saved with the number typed and not left: the same refusal, and the row
+    // keeps its 152 days.
+    Digita(f->edPrazo, "152,50");
     Clica(f->btnSalvar);
     EXPECT_EQ(Mensagens(), QStringList{recusa});
     EXPECT_EQ(f->DataSet()->State(), dsEdit);
+    EXPECT_EQ(f->edPrazo->text(), "152");
     EXPECT_EQ(Le("select PRAZO || ';' || DT_FIM from LICENCA_MATERNIDADE where MATRICULA = 20"), "152;2024-08-08");
     Clica(f->btnCancelar);
     delete f;

@@ -95,6 +95,8 @@ protected:
         cartao->btnLancarHorasExtrasClick();
         QStringList r = SeamTeste().Mensagens();
         r.removeAll(QStringLiteral("Confirma a operação?"));
+        // The question before the posting (its amount is the board's, checked below).
+        r.removeIf([](const QString& m) { return m.startsWith(QStringLiteral("Lançar para a folha de ")); });
         return r;
     }
 

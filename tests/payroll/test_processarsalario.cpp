@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -463,6 +464,33 @@ TEST_F(ProcessarSalario, FalhaNoTerceiroDeCincoGuardaOsDoisPrimeiros)
     delete f;
 }
 
+// A run that stops after an employee's payment is saved (the payslip could not be
+// written) says the payment was saved, not that the employee was left out; the
+// employees after it were not processed.
+TEST_F(ProcessarSalario, InterrompidoDepoisDeGravarDizQueOPagamentoFicou)
+{
+    Executa({"update EMPREGADO set DT_DEMISSAO = null where MATRICULA = 7"});
+    Empregado(9, "Ana");
+    Empregado(10, "Bia");
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 4, 2025);
+    f->chkSelecionar->setChecked(true);
+    TGravadorRelatorios relatorios;
+    relatorios.aoChamar = [](const TGravadorRelatorios::Chamada& c) {
+        if (c.metodo == "ContrachequeSalarios" && c.Argumento("AMatricula") == "10")
+            throw Exception("Erro ao gravar o arquivo do contracheque!");
+    };
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Erro ao gravar o arquivo do contracheque!\r\n\r\nO pagamento do empregado 10 - Bia foi "
+                          "gravado, mas o processamento foi interrompido antes de terminar os documentos dele "
+                          "(emita-os pelo histórico); os seguintes não foram processados."});
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (9, 10)"), 2);
+    EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (11, 8, 7)"), 0);
+    delete f;
+}
+
 // The database file refuses the pages written while an employee is saved, as a
 // full disk refuses them: the failed step's message says why and at whom the run
 // stopped (the first in the list), and nothing of that employee stays.
@@ -738,6 +766,12 @@ TEST_F(ProcessarSalario, PensaoMaiorQueOPagamentoDescontaSoOQueSobra)
                            "descontado:",
                            "  13 - Élia: 182,94 da pensão não descontados",
                            "  14 - Íris: 25,71 da pensão não descontados"}));
+    // The log shows every line whole at the window's width: nothing lies beyond its
+    // right edge.
+    f->pgcPrincipal->setCurrentWidget(f->tabProcessamento);
+    f->resize(640, f->height());
+    Processa();
+    EXPECT_EQ(f->memProcessamento->horizontalScrollBar()->maximum(), 0);
     delete f;
 }
 

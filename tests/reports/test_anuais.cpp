@@ -174,6 +174,12 @@ TEST_F(Anuais, ExtratoUmaLinhaPorMesComOsTotaisDoDecimo)
     for (const char* valor : {"1.376,10", "2.030,00", "Dezembro", "José da Silva", "123.456.789-09"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(valor))) << valor;
     GravaImagens(pdf, "eSocialExtratoAnual");
+    // No word of a heading is split across lines ("Líquid" over "o").
+    for (const char* palavra : {"Líquido", "Pecuniário", "Alimentícia", "Adiantamento", "Créditos", "Débitos",
+                                "Reposição", "Rescisão", "Parcela"}) {
+        const QString inteira = QString::fromUtf8(palavra);
+        EXPECT_EQ(texto.count(inteira.chopped(1)), texto.count(inteira)) << palavra;
+    }
 }
 
 // Paid in November, the second instalment's totals repeat in December.

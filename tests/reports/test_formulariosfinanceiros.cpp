@@ -8,6 +8,7 @@
 #include "shell/controles/bsedit.h"
 #include "shell/principal/registrojanelas.h"
 #include "shell/principal/umain.h"
+#include "core/base/arquivos.h"
 #include "core/base/datas.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -643,6 +644,39 @@ TEST_F(FormulariosII, VisualizarSoComEmpregadorDizQuaisNaoForamGravados)
 // advance of November and December's net together), 1.800,00 - 139,23 = 1.660,77
 // where December's net is 760,77. The INSS replacement stays in the net when the
 // box leaves it out of the credits, as in every net of the statement.
+// A working folder copied from another, or moved, still holds the settings that
+// name the folders of the one it came from: its documents go to its own Work
+// folder, and the message names that one.
+TEST_F(FormulariosII, PastaDeTrabalhoCopiadaOuMovidaGravaEmSiMesma)
+{
+    Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (8, 2025, 3)",
+             "insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, "
+             "QUANTIDADE, DC, TRIBUTACAO) values (8, 2025, 3, 1, '1.001', 'Salário', 1412, 30, 'C', 'SSS')"});
+    const QString original = RemoveBarra(PastaTeste()) + "-original/";
+    const QString pdf = PastaTeste() + "Work/2025_eSocial_Extrato_Anual_Salarios_AnaLima.pdf";
+    TfReports m;
+    for (const bool copiada : {true, false}) {
+        SCOPED_TRACE(copiada ? "copiada" : "movida");
+        QDir(original).removeRecursively();
+        // A copy leaves the original working folder in place; a move, nothing.
+        if (copiada) GravaArquivo(original + "uxPreferences.ini", "[Interface]\n");
+        GravaIni(ArquivoUxPreferences, "Interface", "Work Folder", original + "Work/");
+        GravaIni(ArquivoUxPreferences, "Interface", "Download Folder", original + "Temp/");
+        QFile::remove(pdf);
+        SeamTeste().chamadas.clear();
+        auto* f = Abre<TfFormulariosFinanceiros>();
+        Digita(f, f->edIdEmpregador, "2");
+        f->edAno3->setValue(2025);
+        f->rbPDF->setChecked(true);
+        QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), QStringList{"Documento gravado em:\n" + QDir::toNativeSeparators(pdf)});
+        EXPECT_TRUE(QFileInfo(pdf).isFile());
+        EXPECT_FALSE(QFileInfo::exists(original + "Work"));
+        delete f;
+    }
+    QDir(original).removeRecursively();
+}
+
 TEST_F(FormulariosII, FinanceirosExtratoAnualLiquidoDoDecimoNoAno)
 {
     const auto linha = [](int mes, int parcela, int item, const char* rubrica, double valor) {

@@ -1,5 +1,7 @@
 #include "shell/controles/bsedit.h"
 #include "testutil.h"
+#include "platform/excecao.h"
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,12 +28,14 @@ struct Janela {
         EXPECT_TRUE(edit->hasFocus());
     }
 
-    // Types into the edit as a user does, then leaves it.
+    // Types into the edit as a user does, over what it held, then leaves it.
     void DigitaESai(const QString& texto)
     {
         edit->setFocus(Qt::TabFocusReason);
-        edit->clear();
-        QTest::keyClicks(edit, texto);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // One key per character, digits of other scripts included.
+        for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         proximo->setFocus(Qt::TabFocusReason);
     }
 };
@@ -94,6 +98,48 @@ TEST(TbsEdit, DateEditCompletesOnLeavingAndRefusesInvalidDates)
     EXPECT_EQ(j.edit->text(), invalida);
     EXPECT_EQ(j.edit->ValueDate(), 0);
     EXPECT_EQ(saidas, 0);
+
+    // Bound to a column, the field shows the date it keeps instead.
+    j.edit->setProperty("DataField", "DT_INICIO");
+    j.DigitaESai("05032024");
+    SeamTeste().chamadas.clear();
+    saidas = 0;
+    j.DigitaESai("3102");
+    EXPECT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(j.edit->text(), "05/03/2024");
+    EXPECT_EQ(j.edit->selectedText(), "05/03/2024");
+    EXPECT_EQ(j.edit->ValueDate(), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(j.edit->TextoRecusado(), "");
+    EXPECT_EQ(saidas, 0);
+}
+
+// Named after its field, a date refusal says what was typed when the completion
+// read it otherwise ("1/1/24" is typed as 1124); a digit of another script is
+// refused, never dropped.
+TEST(TbsEdit, DateRefusalNamesTheFieldAndWhatWasTyped)
+{
+    DefineDataAtual(EncodeDate(2026, 7, 14));
+    Janela j(TbsEdit::etDate);
+    auto* rotulo = new QLabel(QStringLiteral("Data Início"), &j.janela);
+    rotulo->setBuddy(j.edit);
+    j.edit->setProperty("DataField", "DT_INICIO");
+    j.DigitaESai("01062020");
+    ASSERT_TRUE(j.proximo->hasFocus());
+    const std::pair<const char*, const char*> casos[] = {
+        {"1/1/24", "O campo \"Data Início\" não aceita \"1124\", lido como 11/24/2026, que não é uma data válida!"},
+        {"32132024", "O campo \"Data Início\" não aceita \"32/13/2024\", que não é uma data válida!"},
+        {"0١012024", "O campo \"Data Início\" não aceita \"0١012024\", que não é uma data válida!"},
+    };
+    for (const auto& [digitado, mensagem] : casos) {
+        SCOPED_TRACE(digitado);
+        SeamTeste().chamadas.clear();
+        j.DigitaESai(QString::fromUtf8(digitado));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8(mensagem)});
+        EXPECT_TRUE(j.edit->hasFocus());
+        EXPECT_EQ(j.edit->text(), "01/06/2020");
+        EXPECT_EQ(j.edit->ValueDate(), EncodeDate(2020, 6, 1));
+    }
 }
 
 TEST(TbsEdit, TimeEditCompletesOnLeavingAndRefusesInvalidTimes)
@@ -172,14 +218,28 @@ TEST(TbsEdit, MinusSignMovesToTheFront)
     EXPECT_EQ(j.edit->text(), "-12");
     EXPECT_EQ(j.edit->ValueInteger(), -12);
 
-    // A text that never reads as an integer is not left showing another number than
-    // the one the field holds.
-    for (const char* texto : {"2147483648", "-", "--"}) {
-        j.DigitaESai(texto);
-        EXPECT_EQ(j.edit->text(), QString::number(j.edit->ValueInteger())) << texto;
-        EXPECT_EQ(j.edit->GetValueInteger(), j.edit->ValueInteger()) << texto;
+    // A text that never reads as an integer is never read as another number than
+    // the one the field holds: a lone sign wrote none, the others are refused and
+    // stay to be mended.
+    struct Caso {
+        const char* texto;
+        const char* mensagem;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"-", "", "-12"},
+        {"2147483648", "O campo aceita no máximo 2147483647! O número 2147483648 não foi aceito.", "2147483648"},
+        {"--", "\"--\" não é um número inteiro!", "--"},
+    };
+    for (const Caso& c : casos) {
+        SeamTeste().chamadas.clear();
+        j.DigitaESai("-12");
+        j.DigitaESai(c.texto);
+        EXPECT_EQ(SeamTeste().Mensagens().join(""), QString::fromUtf8(c.mensagem)) << c.texto;
+        EXPECT_EQ(j.edit->text(), c.mostrado) << c.texto;
+        EXPECT_EQ(j.edit->ValueInteger(), -12) << c.texto;
+        EXPECT_EQ(j.edit->GetValueInteger(), -12) << c.texto;
     }
-    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
 }
 
 // A whole-number field reads a decimal text as the number it writes, shown so
@@ -203,14 +263,15 @@ TEST(TbsEdit, WholeNumberReadsDecimalTextOrRefusesIt)
     }
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
 
-    for (const char* texto : {"152,50", "1,5", "15.2"}) {
+    // A digit of another script is typed in to be refused, never dropped unseen.
+    for (const char* texto : {"152,50", "1,5", "15.2", "٣"}) {
         SeamTeste().chamadas.clear();
-        j.DigitaESai(texto);
+        j.DigitaESai(QString::fromUtf8(texto));
         const QString recusa = QStringLiteral("\"%1\" não é um número inteiro! Verifique o campo \"Prazo (dias)\".")
-                                   .arg(QString::fromLatin1(texto));
+                                   .arg(QString::fromUtf8(texto));
         EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa}) << texto;
         EXPECT_TRUE(j.edit->hasFocus()) << texto;
-        EXPECT_EQ(j.edit->text(), texto);
+        EXPECT_EQ(j.edit->text(), QString::fromUtf8(texto));
         EXPECT_EQ(j.edit->TextoRecusado(), recusa);
     }
     // Pasted letters are no number either.
@@ -220,6 +281,88 @@ TEST(TbsEdit, WholeNumberReadsDecimalTextOrRefusesIt)
     EXPECT_EQ(SeamTeste().Mensagens(),
               QStringList{QStringLiteral("\"12a\" não é um número inteiro! Verifique o campo \"Prazo (dias)\".")});
     EXPECT_TRUE(j.edit->hasFocus());
+
+    // Bound to a column, the field shows the number it keeps instead, selected.
+    j.edit->setProperty("DataField", "PRAZO");
+    j.DigitaESai("152");
+    SeamTeste().chamadas.clear();
+    j.edit->setFocus(Qt::TabFocusReason);
+    j.edit->selectAll();
+    QInputMethodEvent colado;
+    colado.setCommitString("15,5");
+    QApplication::sendEvent(j.edit, &colado);
+    j.proximo->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{QStringLiteral("\"15,5\" não é um número inteiro! Verifique o campo \"Prazo (dias)\".")});
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(j.edit->text(), "152");
+    EXPECT_EQ(j.edit->selectedText(), "152");
+    EXPECT_EQ(j.edit->ValueInteger(), 152);
+    EXPECT_EQ(j.edit->TextoRecusado(), "");
+}
+
+// A whole number beyond the field's limits (its column's, for a bound field) is
+// refused naming the field and the limit, never cut to the digits that fit; the
+// field bound to its column shows the number it keeps.
+TEST(TbsEdit, WholeNumberBeyondTheLimitsIsRefused)
+{
+    Janela j(TbsEdit::etInteger);
+    auto* rotulo = new QLabel(QStringLiteral("Prazo (dias)"), &j.janela);
+    rotulo->setBuddy(j.edit);
+    j.edit->DefineLimites(-32768, 32767);
+    j.edit->setProperty("DataField", "PRAZO");
+    j.DigitaESai("60");
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"99999", "O campo \"Prazo (dias)\" aceita no máximo 32767! O número 99999 não foi aceito."},
+        {"32768", "O campo \"Prazo (dias)\" aceita no máximo 32767! O número 32768 não foi aceito."},
+        {"40000-", "O campo \"Prazo (dias)\" aceita no mínimo -32768! O número -40000 não foi aceito."},
+        {"2147483648", "O campo \"Prazo (dias)\" aceita no máximo 32767! O número 2147483648 não foi aceito."},
+        {"99999999999999999999999", "O campo \"Prazo (dias)\" aceita no máximo 32767! O número "
+                                    "99999999999999999999999 não foi aceito."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        SeamTeste().chamadas.clear();
+        j.DigitaESai(c.digitado);
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(j.edit->hasFocus());
+        EXPECT_EQ(j.edit->text(), "60");
+        EXPECT_EQ(j.edit->ValueInteger(), 60);
+    }
+    // The limits themselves are taken.
+    SeamTeste().chamadas.clear();
+    j.DigitaESai("32767");
+    EXPECT_TRUE(j.proximo->hasFocus());
+    EXPECT_EQ(j.edit->ValueInteger(), 32767);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
+}
+
+// An exit that fails by an error (the window's handler throws, the application
+// shows it) leaves the field checking as before: a date typed after it is still
+// completed and refused.
+TEST(TbsEdit, ExitThatFailsLeavesTheFieldChecking)
+{
+    Janela j(TbsEdit::etDate);
+    bool falha = true;
+    QObject::connect(j.edit, &TbsEdit::OnExit, [&] {
+        if (std::exchange(falha, false)) throw Exception("Falhou a saída.");
+    });
+    j.DigitaESai("01062020");
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Falhou a saída."});
+    SeamTeste().chamadas.clear();
+    j.DigitaESai("32132024");
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"32/13/2024\" não é uma data válida!"});
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(j.edit->text(), "32/13/2024");
+    SeamTeste().chamadas.clear();
+    j.DigitaESai("15072020");
+    EXPECT_EQ(j.edit->text(), "15/07/2020");
+    EXPECT_TRUE(j.proximo->hasFocus());
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty());
 }
 
 TEST(TbsEdit, NumberBeingTypedKeepsTheLastValue)

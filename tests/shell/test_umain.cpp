@@ -996,7 +996,7 @@ TEST_F(Principal, BancoExistenteNaoMostraAviso)
     EXPECT_FALSE(aviso);
 }
 
-// At the side bar's first width every caption is whole, the two longest
+// At the side bar's first width every caption is whole, and drawn whole, the two longest
 // ("Registrar Auxílio-doença (acidentário)", "Registrar Licença Não Remunerada")
 // too, beside the scroll bar of a window too short for all the items; so is it
 // when the bar was kept at 250, its widest before, and after a style that draws
@@ -1016,7 +1016,7 @@ TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
         QStringList r;
         for (TGrupoBarra* g : m->RzGroupBar->Grupos())
             for (QToolButton* b : g->Itens())
-                if (b->sizeHint().width() > b->width() ||
+                if (b->sizeHint().width() > b->width() || LegendaDesenhada(b) != b->text() ||
                     b->mapTo(m->RzGroupBar->viewport(), QPoint(b->width(), 0)).x() >
                         m->RzGroupBar->viewport()->width())
                     r << b->text();
@@ -1025,6 +1025,10 @@ TEST_F(Principal, BarraLateralMostraAsLegendasInteiras)
     EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
     EXPECT_GE(m->RzSizePanel->width(), 250);
     EXPECT_EQ(m->RzSizePanel->width(), m->RzSizePanel->maximumWidth());
+    // Taller and wider, as on a 1600x1000 screen: the items are drawn whole too.
+    m->resize(1600, 1000);
+    Processa();
+    EXPECT_EQ(cortadas(), QStringList{}) << m->RzSizePanel->width();
 
     const QString antes = QApplication::style()->name();
     for (const char* estilo : {"Windows", "Fusion"}) {
@@ -1064,6 +1068,79 @@ TEST_F(Principal, BarraLateralEFaixaDeAbasNaoMudamComAsJanelas)
     Processa();
     EXPECT_EQ(m->MainPageControl->height(), altura);
     EXPECT_EQ(m->AreaMdi->mapTo(m.get(), QPoint(0, 0)).y(), topo);
+}
+
+// Ctrl+F4 closes the window in use, maximised or not, also where the platform's
+// key bindings give the window's close another key (Ctrl+W on the Linux desktops).
+TEST_F(Principal, CtrlF4FechaAJanelaTambemSemOAtalhoDaPlataforma)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    QApplication::setActiveWindow(m.get());
+    Processa();
+    for (const bool maximizada : {true, false}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        m->Acao("acCadastrarEmpregador")->trigger();
+        Processa();
+        QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+        ASSERT_NE(sub, nullptr);
+        // The bindings of those desktops: the sub-window's own close is Ctrl+W only.
+        QList<QAction*> acoes = sub->findChildren<QAction*>();
+        if (sub->systemMenu()) acoes += sub->systemMenu()->actions();
+        for (QAction* a : acoes)
+            if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+        if (maximizada) sub->showMaximized();
+        Processa();
+        QPointer<QWidget> janela = Janela("fCadastrarEmpregador");
+        ASSERT_TRUE(janela);
+        ASSERT_TRUE(QApplication::focusWidget() && janela->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        Processa();
+        EXPECT_FALSE(janela) << "a janela continua aberta";
+        if (janela) delete sub;
+        Processa();
+    }
+}
+
+// A window closed maximised leaves every MDI child opening maximised, but not the
+// welcome window: its dialog border has no size to give, nor a button to restore.
+TEST_F(Principal, BemVindoNaoAbreMaximizadoDepoisDeUmaJanelaMaximizada)
+{
+    GravaIni(PastaTeste() + "uxPreferences.ini", "Interface", "Welcome", "N");
+    auto m = Cria();
+    m->resize(1100, 700);
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.get()));
+    Processa();
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    QMdiSubWindow* sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    ASSERT_NE(sub, nullptr);
+    sub->showMaximized();
+    Processa();
+    sub->close();
+    Processa();
+    QString estado;
+    LeIni(PastaTeste() + "rzPreferences.ini", "FormPadraoState", "WindowState", estado, QString());
+    ASSERT_EQ(estado, "wsMaximized");
+    m->Acao("acWelcome")->trigger();
+    Processa();
+    QWidget* bemVindo = Janela("fWelcome");
+    ASSERT_NE(bemVindo, nullptr);
+    QMdiSubWindow* quadro = m->SubJanela(bemVindo);
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_FALSE(quadro->isMaximized());
+    EXPECT_EQ(bemVindo->size(), QSize(580, 480));
+    EXPECT_TRUE(quadro->windowFlags() & Qt::WindowTitleHint);
+    // The next register opens maximised still.
+    m->Acao("acCadastrarEmpregador")->trigger();
+    Processa();
+    sub = m->SubJanela(Janela("fCadastrarEmpregador"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
 }
 
 // With "Manter posição" a window the user maximised and closed, whichever way

@@ -255,7 +255,8 @@ TEST_F(Preferencias, PadraoAgeSoNaAbaVisivelESoGravaNoAplicar)
     p->btnAplicar->click();
     EXPECT_EQ(Le("Interface", "Window Position"), "LeftTop");
     EXPECT_EQ(Le("Interface", "Report Date"), "1");
-    EXPECT_EQ(Le("Interface", "Work Folder"), PastaTeste() + "Work/");
+    // Inside the working folder, kept relative to it.
+    EXPECT_EQ(Le("Interface", "Work Folder"), "Work/");
 }
 
 TEST_F(Preferencias, SeletorDePastaCanceladoMantemAPasta)

@@ -276,11 +276,12 @@ TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
         const char* codigo;
         const char* nome;
         const char* mensagem;
+        bool peloPrograma;   // the window's own value, never typed (the field refuses a typed one)
     };
     // The dataset does not cut the text: the engine sees it whole and refuses it.
     const Caso casos[] = {
-        {"2", "Outro Nome", "Registro duplicado!"},
-        {"6", "Nome comprido demais para a coluna", "Truncamento de texto!"},
+        {"2", "Outro Nome", "Registro duplicado!", false},
+        {"6", "Nome comprido demais para a coluna", "Truncamento de texto!", true},
     };
     auto* f = Abre<TfDemoRegistro>();
     TADQuery* q = f->DataSet();
@@ -288,8 +289,9 @@ TEST(Registro, ErroDoBancoViraMensagemENadaGravadoSePerde)
         SeamTeste().chamadas.clear();
         QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
         Digita(f->edCodigo, c.codigo);
-        Digita(f->edNome, c.nome);
+        if (!c.peloPrograma) Digita(f->edNome, c.nome);
         Digita(f->edSalario, "100");
+        if (c.peloPrograma) q->FieldByName("NOME")->SetAsString(QString::fromUtf8(c.nome));
         QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
         EXPECT_EQ(SeamTeste().Mensagens(), QStringList{c.mensagem}) << c.mensagem;
         EXPECT_FALSE(f->Confirmada()) << c.mensagem;

@@ -191,8 +191,9 @@ TEST(LancamentoPonto, LinhasDeHoraExtraDoDia)
         // 14:00-23:00: 8 day hours against 4 planned, 1 night hour
         {"dia útil até 23:00", Dia(D(15, 6, 2023), "Quinta", "", 4, 1, 0, 0), false,
          {{"D", "N", 50, 0, 4, 0, 60, 12, "0"}, {"N", "N", 50, 20, 1, 1.14, 20.52, 4.10, "0"}}},
+        // a rest day's hours, doubled, are a rest day's row
         {"domingo de repouso", Dia(D(18, 6, 2023), "Domingo", "Repouso", 0, 0, 4, 0), false,
-         {{"D", "N", 100, 0, 4, 0, 80, 16, "0"}}},
+         {{"D", "S", 100, 0, 4, 0, 80, 16, "0"}}},
         {"feriado", Dia(D(24, 6, 2023), "Sábado", "Feriado", 0, 0, 2, 1), false,
          {{"D", "S", 100, 0, 2, 0, 40, 8, "0"}, {"N", "S", 100, 20, 1, 1.14, 27.36, 5.47, "0"}}},
         {"feriado compensado", Dia(D(24, 6, 2023), "Sábado", "(Feriado)", 0, 0, 1, 0), false,

@@ -396,9 +396,58 @@ TEST_F(JanelaPonto1236, LancarHorasExtrasDizOQueLancou)
         SeamTeste().chamadas.clear();
         SeamTeste().respostas = {plat::mrYes};
         QTest::mouseClick(f->btnLancarHorasExtras, Qt::LeftButton);
-        EXPECT_EQ(Mensagens(), (QStringList{"Confirma a operação?", QString::fromUtf8(c.mensagem)}));
+        // The question names the month, the employee, the amount and the night
+        // premium posted with it, and that they stay posted until removed.
+        const QStringList m = Mensagens();
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_TRUE(m[0].startsWith("Lançar para a folha de 06/2023 as horas extras apuradas no cartão de Carla, no "
+                                    "total de R$ "))
+            << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(" e o adicional noturno do mês?")) << m[0].toStdString();
+        EXPECT_TRUE(m[0].endsWith(" As horas lançadas ficam na folha até serem excluídas em \"Excluir Horas "
+                                  "Extras\"."))
+            << m[0].toStdString();
+        EXPECT_EQ(m[1], QString::fromUtf8(c.mensagem));
         EXPECT_EQ(Le("select cast(QT_HORAS as integer) || '|' || cast(QT_HORAS_NOTURNAS as integer) "
                      "from ADICIONAL_NOTURNO where MATRICULA = 12 and ANO = 2023 and MES = 6"),
                   QString::fromUtf8(c.adicional));
     }
+}
+
+// After the month asks for its first work day, a click into the month (or the
+// year, or the employee) lands there: the month typed is taken, and the month it
+// gives asks once for its own first day.
+TEST_F(JanelaPonto1236, MesDigitadoDepoisDoPedidoDoPrimeiroDia)
+{
+    const QString pedido = "O campo \"Primeiro dia de trabalho no mês\" deve conter valor!";
+    Abre();
+    f->edMatricula->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->edMatricula, "12");
+    QTest::keyClick(f->edMatricula, Qt::Key_Tab);
+    QTest::keyClicks(f->edMes, "6");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Mensagens(), QStringList{pedido});
+    ASSERT_EQ(QApplication::focusWidget(), f->edPrimeiroDiaTrabalho);
+
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->edMes->findChild<QLineEdit*>(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    ASSERT_TRUE(f->edMes->hasFocus());
+    f->edMes->selectAll();
+    QTest::keyClicks(f->edMes, "7");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->edMes->value(), 7);
+    EXPECT_EQ(Mensagens(), QStringList{pedido});
+    EXPECT_EQ(QApplication::focusWidget(), f->edPrimeiroDiaTrabalho);
+
+    // The first day typed then builds July.
+    QTest::keyClicks(f->edPrimeiroDiaTrabalho, "01072023");
+    QTest::keyClick(f->edPrimeiroDiaTrabalho, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grade().RecordCount(), 31);
 }

@@ -230,7 +230,9 @@ TEST_F(BancoHoras, CompensaEDesfazPelaJanela)
         Digita(d->edDtReferencia, "21072023");
         Sai(d->edDtReferencia);
         Clica(d->btnProcessar);
-        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+        // Done, it says what it wrote.
+        EXPECT_EQ(Mensagens(), QStringList{"2 dias compensados na data de referência 21/07/2023."});
+        SeamTeste().chamadas.clear();
         // Read again: the ticks are gone.
         d->cdsData->First();
         EXPECT_EQ(d->cdsData->FieldByName("SITUACAO")->AsString(), "Compensado");
@@ -262,27 +264,52 @@ TEST_F(BancoHoras, CompensaEDesfazPelaJanela)
     EXPECT_DOUBLE_EQ(ValorRescisao().VrHorasExtras, 0);
 
     // A compensated day ticked with the reference empty goes back to pending;
-    // "Processar" with nothing ticked writes nothing.
+    // "Processar" with nothing ticked writes nothing, and says so.
+    SeamTeste().chamadas.clear();
     Compensa([&](TfCompensarDias* d) {
         Marca(d, 1);
         // A reference that is no date is not taken for an empty one.
         Digita(d->edDtReferencia, "31022023");
         Clica(d->btnProcessar);
-        EXPECT_EQ(Mensagens(), QStringList{"\"31/02/2023\" não é uma data válida!"});
+        EXPECT_EQ(Mensagens(),
+                  QStringList{"O campo \"Data Referência\" não aceita \"31/02/2023\", que não é uma data válida!"});
         EXPECT_EQ(Banco()[1], "07/07/2023;Compensado;21/07/2023;2;07/07/2024");
         SeamTeste().chamadas.clear();
         Digita(d->edDtReferencia, "");
         Clica(d->btnProcessar);
         EXPECT_EQ(Banco(), (QStringList{"06/07/2023;Compensado;21/07/2023;2;06/07/2024",
                                         "07/07/2023;Pendente;;2;07/07/2024"}));
+        EXPECT_EQ(Mensagens(), QStringList{"Compensação anulada: 1 dia voltou a ficar pendente."});
+        SeamTeste().chamadas.clear();
+        const QStringList antes = Banco();
         Clica(d->btnProcessar);
-        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+        EXPECT_EQ(Mensagens(), QStringList{"Nenhum dia marcado na coluna \"Compensar\"! Nada foi gravado."});
+        EXPECT_EQ(Banco(), antes);
     });
     EXPECT_EQ(Banco(), (QStringList{"06/07/2023;Compensado;21/07/2023;2;06/07/2024",
                                     "07/07/2023;Pendente;;2;07/07/2024"}));
     const TRegBancoHoras r = ValorRescisao();
     EXPECT_DOUBLE_EQ(r.VrHorasExtras, 30.00);
     EXPECT_DOUBLE_EQ(r.VrDSRHorasExtras, 6.00);
+}
+
+// With no day in the list (an empty hour bank, or none in the filter), "Compensar
+// Dias" says there is nothing to compensate instead of doing nothing.
+TEST_F(BancoHoras, BancoVazioDizQueNaoHaDiasACompensar)
+{
+    Executa({"delete from BANCO_HORAS"});
+    AbreLista();
+    ASSERT_TRUE(lista->DataSet()->IsEmpty());
+    SeamTeste().chamadas.clear();
+    bool abriu = false;
+    DefineExibidorModal([&](QWidget*) {
+        abriu = true;
+        return int(plat::mrCancel);
+    });
+    Clica(lista->btnCompensar);
+    DefineExibidorModal(nullptr);
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(Mensagens(), QStringList{"Não há dias no banco de horas da lista para compensar!"});
 }
 
 TEST_F(BancoHoras, ContratoRescindidoNaoCompensa)

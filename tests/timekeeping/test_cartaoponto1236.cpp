@@ -158,8 +158,9 @@ TEST_F(CartaoPonto1236, FolgaTrabalhadaLancadaEmDobro)
               "Dias lançados: 1!\r\nAdicional noturno lançado: 120,00 horas noturnas (105,00 horas do relógio).");
     EXPECT_EQ(Linhas("select * from HORA_EXTRA where MATRICULA = 12 order by DATA, PERIODO"),
               QStringList({
-                  "12|02/06/2023|D|N|Sexta|2023|6|4|1|25|10.00|100.00|0.00|3.00|0.00|60.00|12.00|0",
-                  "12|02/06/2023|N|N|Sexta|2023|6|4|1|25|10.00|100.00|20.00|9.00|10.29|246.96|49.39|0",
+                  // The rest day worked is a rest day's row ("Feriado ou Folga").
+                  "12|02/06/2023|D|S|Sexta|2023|6|4|1|25|10.00|100.00|0.00|3.00|0.00|60.00|12.00|0",
+                  "12|02/06/2023|N|S|Sexta|2023|6|4|1|25|10.00|100.00|20.00|9.00|10.29|246.96|49.39|0",
               }));
 
     // The rest day worked can go to the hour bank instead; a shift worked as planned cannot.

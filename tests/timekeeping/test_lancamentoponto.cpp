@@ -149,7 +149,8 @@ TEST_F(LancamentoPontoBanco, HorasExtrasDoMesLancadas)
         "10|14/06/2023|D|N|Quarta|2023|6|4|1|25|10.00|50.00|0.00|2.00|0.00|30.00|6.00|0",
         "10|15/06/2023|D|N|Quinta|2023|6|4|1|25|10.00|50.00|0.00|4.00|0.00|60.00|12.00|0",
         "10|15/06/2023|N|N|Quinta|2023|6|4|1|25|10.00|50.00|20.00|1.00|1.14|20.52|4.10|0",
-        "10|18/06/2023|D|N|Domingo|2023|6|4|1|25|10.00|100.00|0.00|4.00|0.00|80.00|16.00|0",
+        // Sunday's hours, doubled, are the weekly rest's ("Feriado ou Folga").
+        "10|18/06/2023|D|S|Domingo|2023|6|4|1|25|10.00|100.00|0.00|4.00|0.00|80.00|16.00|0",
     };
     EXPECT_EQ(HorasExtras(), esperadas);
     EXPECT_TRUE(Faltas().isEmpty());   // no shortfall, no lateness row
@@ -661,6 +662,59 @@ TEST_F(JanelaLancamento, AbaApuracaoMostraOQuadro)
     EXPECT_TRUE(HorasExtras()[0].endsWith("|1"));
 }
 
+// "Lançar Horas Extras" on a card with typing not yet saved names what it posts and
+// saves the card with it: a "Não" to saving when the month changes cannot leave
+// posted hours behind a card the database lacks, and "Não" to the question posts
+// and saves nothing.
+TEST_F(JanelaLancamento, LancarHorasExtrasGravaOCartaoComOQueLanca)
+{
+    Abre(6, 2023);
+    DigitaJanela(D(14, 6, 2023), "08:00", "12:00", "14:00", "20:00");
+    f->RzPageControl->setCurrentWidget(f->tabApuracao);
+    const QString pergunta = "Lançar para a folha de 06/2023 as horas extras apuradas no cartão de Ana, no total de "
+                             "R$ 36,00? O cartão, com o que foi digitado, será gravado antes. As horas lançadas ficam "
+                             "na folha até serem excluídas em \"Excluir Horas Extras\".";
+    const auto ponto = [&] { return Linhas("select count(*) from PONTO where MATRICULA = 10").join(""); };
+    const QString pontoAntes = ponto();
+
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    f->btnLancarHorasExtrasClick();
+    EXPECT_EQ(Mensagens(), QStringList{pergunta});
+    EXPECT_TRUE(HorasExtras().isEmpty());
+    EXPECT_EQ(ponto(), pontoAntes);
+
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    f->btnLancarHorasExtrasClick();
+    EXPECT_EQ(Mensagens(), (QStringList{pergunta, "Dias lançados: 1!"}));
+    EXPECT_EQ(HorasExtras().size(), 1);
+    EXPECT_NE(ponto(), pontoAntes);
+    EXPECT_EQ(Linhas("select ENT_REG_1 || '-' || SAI_REG_2 from PONTO where MATRICULA = 10 and DATA = '14.06.2023'"),
+              QStringList{"08:00-20:00"});
+
+    // Another month asks nothing: the card is saved; back on June, the day is there.
+    SeamTeste().chamadas.clear();
+    f->edMes->setValue(7);
+    f->edAnoExit();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    f->edMes->setValue(6);
+    f->edAnoExit();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->Cartao()->cdsData->Locate(QStringLiteral("DATA"), D(14, 6, 2023)));
+    EXPECT_EQ(f->Cartao()->cdsData->FieldByName("ENT_REG_1")->AsString().trimmed(), "08:00");
+    EXPECT_EQ(HorasExtras().size(), 1);
+
+    // Asked again with nothing typed, it names no save.
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    f->btnLancarHorasExtrasClick();
+    EXPECT_EQ(Mensagens(), QStringList{"Lançar para a folha de 06/2023 as horas extras apuradas no cartão de Ana, no "
+                                       "total de R$ 36,00? As horas lançadas ficam na folha até serem excluídas em "
+                                       "\"Excluir Horas Extras\"."});
+}
+
 TEST_F(JanelaLancamento, FalhaMostradaSemMensagemDeSucesso)
 {
     Abre(6, 2023);
@@ -672,7 +726,9 @@ TEST_F(JanelaLancamento, FalhaMostradaSemMensagemDeSucesso)
     f->btnLancarHorasExtrasClick();
     const QStringList m = Mensagens();
     ASSERT_EQ(m.size(), 2) << m.join("|").toStdString();
-    EXPECT_EQ(m[0], "Confirma a operação?");
+    EXPECT_EQ(m[0], "Lançar para a folha de 06/2023 as horas extras apuradas no cartão de Ana, no total de R$ 36,00? "
+                    "O cartão, com o que foi digitado, será gravado antes. As horas lançadas ficam na folha até serem "
+                    "excluídas em \"Excluir Horas Extras\".");
     EXPECT_EQ(m[1], "Erro ao inserir registro (horas diurnas)!");
     EXPECT_TRUE(HorasExtras().isEmpty());
 

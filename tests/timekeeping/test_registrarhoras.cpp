@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -96,6 +97,37 @@ protected:
 
 } // namespace
 
+// On the Registro tab of both registers no label, note or box lies over another:
+// the OJ 394 row holds its label, its list and its note, and the check box below it
+// a line of its own.
+TEST_F(JanelaRegistroHoras, CamposDoRegistroNaoSeSobrepoem)
+{
+    he = Abre<TfRegistrarHoraExtra>();
+    an = Abre<TfRegistrarAdicionalNoturno>();
+    for (TfRegistroEmpregado* f : std::initializer_list<TfRegistroEmpregado*>{he.get(), an.get()}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->resize(1000, 700);
+        Clica(f->btnIncluir);
+        QCoreApplication::processEvents();
+        QList<QWidget*> controles;
+        for (QWidget* w : f->pnlRegistro->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                   qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)))
+                controles << w;
+        ASSERT_GT(controles.size(), 10);
+        for (int i = 0; i < controles.size(); ++i)
+            for (int j = i + 1; j < controles.size(); ++j)
+                EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                    << controles[i]->objectName().toStdString() << " "
+                    << (qobject_cast<QLabel*>(controles[i]) ? qobject_cast<QLabel*>(controles[i])->text() : QString())
+                           .toStdString()
+                    << " x " << controles[j]->objectName().toStdString() << " "
+                    << (qobject_cast<QLabel*>(controles[j]) ? qobject_cast<QLabel*>(controles[j])->text() : QString())
+                           .toStdString();
+        Clica(f->btnCancelar);
+    }
+}
+
 TEST_F(JanelaRegistroHoras, HoraExtraDoDiaComReflexo)
 {
     he = Abre<TfRegistrarHoraExtra>();
@@ -160,9 +192,9 @@ TEST_F(JanelaRegistroHoras, HoraExtraDoDiaComReflexo)
 TEST_F(JanelaRegistroHoras, HoraExtraDomingoNaEscala12x36)
 {
     he = Abre<TfRegistrarHoraExtra>();
-    // Sunday 18/06 is no holiday: 100 % without IC_FERIADO.
+    // Sunday 18/06 is no holiday, but the weekly rest: 100 %, and "Feriado ou Folga".
     IncluiHoraExtra("12", "18062023", "D", "2,5");
-    EXPECT_EQ(he->edIcFeriado->text(), "N");
+    EXPECT_EQ(he->edIcFeriado->text(), "S");
     EXPECT_DOUBLE_EQ(Valor("PC_ADICIONAL"), 100);
     EXPECT_DOUBLE_EQ(Valor("VR_HORAS"), 50);
     EXPECT_DOUBLE_EQ(Valor("VR_REFLEXO_DSR"), 10);
@@ -173,7 +205,7 @@ TEST_F(JanelaRegistroHoras, HoraExtraDomingoNaEscala12x36)
     Sai(he->edQtHoras);
     Clica(he->btnSalvar);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
-    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "N"), "N;Domingo;2023/6;4/1/25;10.00;100.00;2.86;68.64;13.73;1");
+    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "N"), "S;Domingo;2023/6;4/1/25;10.00;100.00;2.86;68.64;13.73;1");
 }
 
 TEST_F(JanelaRegistroHoras, HoraExtraRecusaDataAnteriorAEmendaESalvaODiaQueFicou)
@@ -236,7 +268,7 @@ TEST_F(JanelaRegistroHoras, HoraExtraComEmpregadoDepoisDaData)
     Clica(he->btnSalvar);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     EXPECT_EQ(Le("select MATRICULA from HORA_EXTRA where DATA = '2023-06-18'"), "12");
-    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "D"), "N;Domingo;2023/6;4/1/25;10.00;100.00;0.00;20.00;4.00;1");
+    EXPECT_EQ(LinhaHoraExtra("2023-06-18", "D"), "S;Domingo;2023/6;4/1/25;10.00;100.00;0.00;20.00;4.00;1");
 }
 
 TEST_F(JanelaRegistroHoras, FiltroAtivosSobreviveAReabertura)

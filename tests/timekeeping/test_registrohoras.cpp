@@ -37,11 +37,12 @@ TEST(CalculoRegistroHoras, ClassificacaoDoDia)
         {false, true, "08:00", false, "Quarta", false, 50},
         {false, true, "", false, "Sábado", true, 100},
         {false, true, ";", false, "Sábado", true, 100},
-        // a Sunday that is a working day pays double without being a holiday
-        {false, true, "08:00", false, "Domingo", false, 100},
+        // a Sunday, the weekly rest, pays double and is a rest day, even where the
+        // schedule works it: a day paid at 100 % is "Feriado ou Folga"
+        {false, true, "08:00", false, "Domingo", true, 100},
         // the 12x36 shift and an employee without schedule: only the calendar counts
         {true, true, "", false, "Quarta", false, 50},
-        {true, true, "", false, "Domingo", false, 100},
+        {true, true, "", false, "Domingo", true, 100},
         {false, false, "", false, "Terça", false, 50},
         // a holiday on a working day
         {false, true, "08:00", true, "Sexta", true, 100},

@@ -292,8 +292,11 @@ QList<THoraExtraLancada> HorasExtrasLancadasDia(const TDiaApuracao& dia, const T
     // planned work has no doubled hours and a day without has only doubled ones.
     const bool diurnaDobrada = dia.HeDiurnasDobradas > 0;
     const double diurnas = diurnaDobrada ? dia.HeDiurnasDobradas : dia.HeDiurnas;
+    // Hours of a day without planned work (a rest day, Sunday) are paid doubled, as a
+    // holiday's: the row says it is one or the other.
     if (diurnas > 0) {
         THoraExtraLancada l = linha(QStringLiteral("D"));
+        if (diurnaDobrada) l.IcFeriado = QStringLiteral("S");
         l.PcAdicional = Percentual(diurnaDobrada ? dia.PcHoDobrada : dia.PcHoNormal);
         l.QtHoras = diurnas;
         l.VrHoras = ValorHorasDiurnas(l.PcAdicional, diurnas, mes.SalarioHora);
@@ -304,6 +307,7 @@ QList<THoraExtraLancada> HorasExtrasLancadasDia(const TDiaApuracao& dia, const T
     const double noturnas = noturnaDobrada ? dia.HeNoturnasDobradas : dia.HeNoturnas;
     if (noturnas > 0) {
         THoraExtraLancada l = linha(QStringLiteral("N"));
+        if (noturnaDobrada) l.IcFeriado = QStringLiteral("S");
         l.PcAdicional = Percentual(noturnaDobrada ? dia.PcHoDobrada : dia.PcHoNormal);
         l.PcNoturno = Percentual(dia.PcHoNoturna);
         l.QtHoras = noturnas;

@@ -23,7 +23,9 @@ TDiaHoraExtra ClassificaDiaHoraExtra(bool escala1236, bool temJornada, const QSt
         d.PcAdicional = 100;
         return d;
     }
-    d.PcAdicional = diaSemana == QLatin1String("Domingo") ? 100 : 50;
+    // Sunday is the weekly rest: worked, it is paid as a rest day and says so.
+    d.FeriadoOuFolga = diaSemana == QLatin1String("Domingo");
+    d.PcAdicional = d.FeriadoOuFolga ? 100 : 50;
     return d;
 }
 

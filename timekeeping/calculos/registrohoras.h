@@ -22,8 +22,9 @@ struct TDiaHoraExtra {
 // escala1236: the employee's schedule is the 12x36 shift; temJornada: it has one;
 // entrada1: the schedule's first entry for the weekday (empty when that weekday
 // has no row); feriado: a national or municipal holiday; diaSemana: "Domingo"...
-// A weekday without planned work counts as a rest day; a Sunday that is a working
-// day pays 100 % without being a holiday.
+// A weekday without planned work counts as a rest day; a Sunday, the weekly rest,
+// pays 100 % and is a rest day too, also where the schedule works it. A day paid
+// at 100 % is always "Feriado ou Folga".
 TDiaHoraExtra ClassificaDiaHoraExtra(bool escala1236, bool temJornada, const QString& entrada1, bool feriado,
                                      const QString& diaSemana);
 

@@ -35,6 +35,7 @@ public:
     TCoresDia CoresApuracao(const QString& ocorrencia, const QString& situacao) const override;
     // A month of shifts has its night premium to post, overtime or not.
     bool TemLancamento() const override;
+    QString LancadoAlemDasHorasExtras() const override { return QStringLiteral(" e o adicional noturno do mês"); }
 
 protected:
     QString JornadaIncompativel(const QString& matricula) override;

@@ -114,6 +114,9 @@ public:
     QString ExcluiApuracao(const QString& matricula, int mes, int ano);
     // Whether "Lançar Horas Extras" has anything to post: days with overtime.
     virtual bool TemLancamento() const;
+    // What "Lançar Horas Extras" posts besides the overtime, as the question before
+    // it names it (" e o adicional noturno do mês"); empty for none.
+    virtual QString LancadoAlemDasHorasExtras() const { return {}; }
     // The month's overtime into HORA_EXTRA, replacing what the month had, and its
     // shortfall as the lateness row: the apuração is split again against the bank
     // and the per-day table shows what is posted. A flagged day posts the hours its

@@ -42,6 +42,23 @@ void TfRegistroPonto::Posiciona(QWidget* w, const QString& rotulo)
     if (++prvColuna == kColunas) NovaLinha();
 }
 
+void TfRegistroPonto::PosicionaLinha(QWidget* w)
+{
+    NovaLinha();
+    prvGrade->addWidget(w, prvLinha, 0, 1, kColunas * 2);
+    ++prvLinha;
+}
+
+void TfRegistroPonto::PosicionaAoLado(QWidget* w)
+{
+    if (prvColuna == 0) {
+        PosicionaLinha(w);
+        return;
+    }
+    prvGrade->addWidget(w, prvLinha, prvColuna * 2, 1, (kColunas - prvColuna) * 2);
+    NovaLinha();
+}
+
 TbsEdit* TfRegistroPonto::CriaNumero(const char* nome, const char* campo, const QString& rotulo, int tag, int casas)
 {
     auto* e = new TbsEdit(pnlRegistro);

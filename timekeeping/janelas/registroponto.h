@@ -39,6 +39,10 @@ protected:
     void Posiciona(QWidget* w, const QString& rotulo);
     // The next control goes on a new line.
     void NovaLinha();
+    // A control on a line of its own (a check box with its long caption).
+    void PosicionaLinha(QWidget* w);
+    // A control in the rest of the line of the one placed last (a note beside it).
+    void PosicionaAoLado(QWidget* w);
 
     // The key edits after the employee (date and period, or year and month).
     QList<QWidget*> prvChaves;

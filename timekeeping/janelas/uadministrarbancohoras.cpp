@@ -215,7 +215,10 @@ void TfAdministrarBancoHoras::edDataFExit()
 void TfAdministrarBancoHoras::btnCompensarClick()
 {
     TADQuery* q = DataSet();
-    if (!q || !q->Active() || q->IsEmpty()) return;
+    if (!q || !q->Active() || q->IsEmpty()) {
+        ExibeMensagem(QStringLiteral("Não há dias no banco de horas da lista para compensar!"), {});
+        return;
+    }
     const QString matricula = q->FieldByName(QStringLiteral("MATRICULA"))->AsString();
     // The list is read again however the dialog ends, an error included.
     try {

@@ -416,7 +416,24 @@ void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
 
 void TfApurarHoraExtraNormal::btnLancarHorasExtrasClick()
 {
-    if (!prvCartao->TemLancamento() || !ConfirmaOperacao()) return;
+    if (!prvCartao->TemLancamento()) return;
+    // What is posted is what the card holds now, the typing not yet saved included:
+    // the question names it, and the card is saved with it, so that posted hours
+    // never stand for a card the database lacks.
+    LePercentuais();
+    if (!Executa([this] { prvCartao->ApuraHorasExtras(); })) return;
+    MostraApuracao();
+    const bool gravar = DigitacaoPendente();
+    const QString pergunta =
+        QStringLiteral("Lançar para a folha de %1/%2 as horas extras apuradas no cartão de %3, no total de R$ %4%5?")
+            .arg(edMes->value(), 2, 10, QChar(u'0'))
+            .arg(edAno->value())
+            .arg(edNoEmpregado->text().trimmed(), FormatFloat(QStringLiteral("#,##0.00"), prvCartao->Quadro.TotalGeral),
+                 prvCartao->LancadoAlemDasHorasExtras()) +
+        (gravar ? QStringLiteral(" O cartão, com o que foi digitado, será gravado antes.") : QString()) +
+        QStringLiteral(" As horas lançadas ficam na folha até serem excluídas em \"Excluir Horas Extras\".");
+    if (!Confirma(pergunta, QStringLiteral("Yes"))) return;
+    if (gravar && !GravaDigitacao()) return;
     QString r;
     if (Executa([&] {
             r = prvCartao->LancaHorasExtras(edMatricula->text(), edMes->value(), edAno->value(),

@@ -446,17 +446,24 @@ bool TfCartaoPonto::DiaAbertoAlterado() const
     return QStringList{edEntReg1->text(), edSaiReg1->text(), edEntReg2->text(), edSaiReg2->text()} != prvDiaAberto;
 }
 
+bool TfCartaoPonto::GravaDigitacao(QString* mensagem)
+{
+    // The day open goes into the month before it is saved.
+    if (DiaAbertoAlterado()) btnRegistrarClick();
+    QString r;
+    if (!Executa([&] { r = GravaMesMostrado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado); })) return false;
+    if (mensagem) *mensagem = r;
+    return true;
+}
+
 bool TfCartaoPonto::LiberaMesMostrado()
 {
     if (!DigitacaoPendente()) return true;
     const int r = PerguntaGravarAlteracoes();
     if (r == plat::mrCancel) return false;
     if (r == plat::mrYes) {
-        // The day open goes into the month before it is saved.
-        if (DiaAbertoAlterado()) btnRegistrarClick();
         QString mensagem;
-        if (!Executa([&] { mensagem = GravaMesMostrado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado); }))
-            return false;
+        if (!GravaDigitacao(&mensagem)) return false;
         // Only what the save tells besides its success is shown: the switch goes on.
         if (mensagem != QStringLiteral("Operação concluída!")) ExibeResultado(mensagem);
         AvisaMesProcessado(prvMatriculaMostrada, prvMesMostrado, prvAnoMostrado);

@@ -125,6 +125,9 @@ protected:
     // Before the month shown gives way: with typing pending, the question; true
     // when the month may go (saved, or let go), false when it stays.
     bool LiberaMesMostrado();
+    // Saves the month shown with what is typed in it, the day open included; false
+    // when the save failed (said). `mensagem` gets what the save told.
+    bool GravaDigitacao(QString* mensagem = nullptr);
     // The header back on the month shown, without loading.
     void VoltaAoMesMostrado();
     void ExibeResultado(const QString& mensagem);

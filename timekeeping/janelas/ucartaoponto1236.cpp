@@ -35,8 +35,13 @@ TfCartaoPonto1236<TJanela>::TfCartaoPonto1236(QWidget* dono) : TJanela(dono)
     DefineHint(edPrimeiroDiaTrabalho, QStringLiteral("Primeiro dia de trabalho no mês;Obrigatório"));
     QObject::connect(edPrimeiroDiaTrabalho, &TbsEdit::OnExit, this, [this] {
         QWidget* foco = QApplication::focusWidget();
-        if (!prvIgnoraSaidaPrimeiroDia && foco && foco != edPrimeiroDiaTrabalho && this->isAncestorOf(foco))
-            edPrimeiroDiaTrabalhoExit();
+        if (prvIgnoraSaidaPrimeiroDia || !foco || foco == edPrimeiroDiaTrabalho || !this->isAncestorOf(foco)) return;
+        // Left empty for the month's keys (another employee, month or year): the
+        // click lands there, and the month they give asks for its own first day.
+        if (edPrimeiroDiaTrabalho->text().trimmed().isEmpty())
+            for (QWidget* chave : std::initializer_list<QWidget*>{this->edMatricula, this->edMes, this->edAno})
+                if (chave == foco || chave->isAncestorOf(foco)) return;
+        edPrimeiroDiaTrabalhoExit();
     });
     escala->addWidget(new QLabel(QStringLiteral("Entrada / Saída"), corpo));
     escala->addWidget(edEntPrevista);

@@ -9,6 +9,7 @@
 #include "shell/controles/propriedades.h"
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
+#include "core/base/dialogos.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include <QDate>
@@ -283,6 +284,20 @@ void TfCompensarDias::btnProcessarClick()
     }
     if (marca && cdsData->BookmarkValid(marca)) cdsData->GotoBookmark(marca);
     cdsData->EnableControls();
+    if (dias.isEmpty()) {
+        ExibeMensagem(QStringLiteral("Nenhum dia marcado na coluna \"Compensar\"! Nada foi gravado."), {});
+        return;
+    }
     CompensaDiasBancoHoras(*fdm, edMatricula->text().trimmed(), dias, referencia);
     RecuperaBancoHoras(true);
+    // What was written, said once it is.
+    const int n = int(dias.size());
+    const QString quantos = n == 1 ? QStringLiteral("1 dia") : QStringLiteral("%1 dias").arg(n);
+    const QString feito =
+        referencia != 0
+            ? quantos + (n == 1 ? QStringLiteral(" compensado") : QStringLiteral(" compensados")) +
+                  QStringLiteral(" na data de referência %1.").arg(DateToStr(referencia))
+            : QStringLiteral("Compensação anulada: ") + quantos +
+                  (n == 1 ? QStringLiteral(" voltou a ficar pendente.") : QStringLiteral(" voltaram a ficar pendentes."));
+    ExibeDialogo(feito, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
 }

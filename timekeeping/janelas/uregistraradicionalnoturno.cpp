@@ -81,8 +81,7 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget* parent) : TfRe
         QStringLiteral("Não calcular DSR (empregado com horas de período noturno incluídas na jornada de trabalho)"),
         pnlRegistro);
     chkNaoCalcularDSR->setObjectName(QStringLiteral("chkNaoCalcularDSR"));
-    prvGrade->addWidget(chkNaoCalcularDSR, prvGrade->rowCount(), 0, 1, 4);
-    NovaLinha();
+    PosicionaLinha(chkNaoCalcularDSR);
     edOJ394 = new QComboBox(pnlRegistro);
     edOJ394->setObjectName(QStringLiteral("edOJ394"));
     edOJ394->addItems({QStringLiteral("1"), QStringLiteral("0")});
@@ -90,9 +89,7 @@ TfRegistrarAdicionalNoturno::TfRegistrarAdicionalNoturno(QWidget* parent) : TfRe
     edOJ394->setMaximumWidth(70);
     dtsGrid->Vincula(edOJ394, QStringLiteral("OJ394"));
     Posiciona(edOJ394, QStringLiteral("Observar OJ 394 TST"));
-    prvGrade->addWidget(new QLabel(QStringLiteral("<< 1 = Observar, 0 = Não observar"), pnlRegistro),
-                        prvGrade->rowCount() - 1, 2, 1, 2);
-    NovaLinha();
+    PosicionaAoLado(new QLabel(QStringLiteral("<< 1 = Observar, 0 = Não observar"), pnlRegistro));
     edPcNoturno = CriaNumero("edPcNoturno", "PC_NOTURNO", QStringLiteral("% Adicional Noturno"), 0, 2);
     edQtHoras = CriaNumero("edQtHoras", "QT_HORAS", QStringLiteral("Qtd Horas"), -1, 2);
     edSalarioHora = CriaLeitura("edSalarioHora", "SALARIO_HORA", QStringLiteral("Salário-hora"));

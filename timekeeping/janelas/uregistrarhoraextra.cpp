@@ -139,13 +139,11 @@ TfRegistrarHoraExtra::TfRegistrarHoraExtra(QWidget* parent) : TfRegistroPonto(kD
     edOJ394 = CriaLista(pnlRegistro, "edOJ394", {QStringLiteral("1"), QStringLiteral("0")});
     dtsGrid->Vincula(edOJ394, QStringLiteral("OJ394"));
     Posiciona(edOJ394, Rotulo("OJ394"));
-    prvGrade->addWidget(new QLabel(QStringLiteral("<< 1 = Observar, 0 = Não observar"), pnlRegistro),
-                        prvGrade->rowCount() - 1, 2, 1, 2);
-    NovaLinha();
+    PosicionaAoLado(new QLabel(QStringLiteral("<< 1 = Observar, 0 = Não observar"), pnlRegistro));
     chkHoraExtraHabitual = new QCheckBox(
         QStringLiteral("Hora extra habitual (desmarque em caso de hora extra eventual)"), pnlRegistro);
     chkHoraExtraHabitual->setObjectName(QStringLiteral("chkHoraExtraHabitual"));
-    prvGrade->addWidget(chkHoraExtraHabitual, prvGrade->rowCount(), 0, 1, 4);
+    PosicionaLinha(chkHoraExtraHabitual);
 
     mmObservacoes = new QPlainTextEdit(tabRegistro);
     mmObservacoes->setObjectName(QStringLiteral("mmObservacoes"));

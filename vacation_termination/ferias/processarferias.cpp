@@ -928,6 +928,7 @@ bool TfProcessarFerias::ProcessaEmpregado()
                                  .arg(c.prvDiasFracionados));
     }
     // Saved: the row is not processed again by the next run.
+    PagamentoGravado();
     DesmarcaItemLista();
     EscreveProcessamento(pnlEmpregado->text());
     for (const QString& linha : c.TotaisGravacao()) EscreveProcessamento(linha);

@@ -26,10 +26,11 @@ TEST(Pastas, CriaAsOitoEGravaSoChavesQueFaltam)
     EXPECT_EQ(PastaWork, c + "Work/");
     EXPECT_EQ(ArquivoUxPreferences, c + "uxPreferences.ini");
     QString v;
+    // Kept relative to the working folder, which a copy or a move then takes along.
     LeIni(ArquivoUxPreferences, "Interface", "Work Folder", v, "");
-    EXPECT_EQ(v, c + "Work/");
+    EXPECT_EQ(v, "Work/");
     LeIni(ArquivoUxPreferences, "Interface", "Download Folder", v, "");
-    EXPECT_EQ(v, c + "Temp/");
+    EXPECT_EQ(v, "Temp/");
 
     const QByteArray antes = LeArquivo(ArquivoUxPreferences);
     InicializaPastas();
@@ -67,7 +68,7 @@ TEST(Pastas, ChaveVaziaExistenteFicaVazia)
     LeIni(c + "uxPreferences.ini", "Interface", "Work Folder", v, "?");
     EXPECT_EQ(v, "");
     LeIni(c + "uxPreferences.ini", "Interface", "Backup Folder", v, "?");
-    EXPECT_EQ(v, c + "Backup/");
+    EXPECT_EQ(v, "Backup/");
 }
 
 TEST(Pastas, RegraDaPastaBin)
@@ -161,4 +162,55 @@ TEST(Preferencias, LePreferenciaLeSempreDoArquivo)
     EXPECT_EQ(LePreferencia("Operacional", "X"), "");
     GravaIni(ArquivoUxPreferences, "Operacional", "X", "1");
     EXPECT_EQ(LePreferencia("operacional", "x"), "1");
+}
+
+// A folder setting inside the working folder is kept relative to it, and one that
+// points into another working folder of the program (this one's copy, or where it
+// stood before a move) is read as the same place in this one; any other folder is
+// the user's and stays as it is.
+TEST(Pastas, PastasDasPreferenciasRelativasAPastaDeTrabalho)
+{
+    const QString c = PastaTeste() + "w7/", velha = PastaTeste() + "velha/";
+    GravaArquivo(velha + "uxPreferences.ini", "[Interface]\n");
+    EmPasta(c);
+    InicializaPastas();
+    struct Caso {
+        const char* work;       // the "Work Folder" stored; "%v" is the copied folder
+        const char* download;   // the "Download Folder" stored beside it
+        QString lida;           // the folder the setting names
+    };
+    const Caso casos[] = {
+        // Written by this program: relative.
+        {"Work/", "Temp/", c + "Work/"},
+        {"Work/Documentos", "Temp/", c + "Work/Documentos/"},
+        // A copy: the folder it was copied from is a working folder still.
+        {"%vWork/", "%vTemp/", c + "Work/"},
+        {"%vWork/Documentos/", "Temp/", c + "Work/Documentos/"},
+        // A move: the folder is gone, its settings say where it stood.
+        {"/sumida/Work/", "/sumida/Temp/", c + "Work/"},
+        {"C:\\Larivesco\\Work\\", "C:\\Larivesco\\Temp\\", c + "Work/"},
+        // The user's own folders, present or not.
+        {"/dados/trabalho/", "Temp/", "/dados/trabalho/"},
+        {"/trabalho/Work/", "Temp/", "/trabalho/Work/"},
+        {"", "Temp/", PastaWork},
+    };
+    for (const Caso& k : casos) {
+        const QString work = QString::fromUtf8(k.work).replace("%v", velha);
+        SCOPED_TRACE(work.toStdString());
+        GravaIni(ArquivoUxPreferences, "Interface", "Work Folder", work);
+        GravaIni(ArquivoUxPreferences, "Interface", "Download Folder", QString::fromUtf8(k.download).replace("%v", velha));
+        EXPECT_EQ(LePastaPreferencia("Work Folder", PastaWork), k.lida);
+    }
+    // A moved folder's other settings are read as this one's too.
+    GravaIni(ArquivoUxPreferences, "Interface", "Work Folder", "/sumida/Work/");
+    GravaIni(ArquivoUxPreferences, "Interface", "Download Folder", "/sumida/Temp/");
+    GravaIni(ArquivoUxPreferences, "Interface", "Backup Folder", "/sumida/Backup/");
+    EXPECT_EQ(LePastaPreferencia("Download Folder", PastaTemp), c + "Temp/");
+    EXPECT_EQ(LePastaPreferencia("Backup Folder", PastaBackup), c + "Backup/");
+
+    // Stored: relative inside the working folder, whole outside it.
+    EXPECT_EQ(PastaParaPreferencia(c + "Work/"), "Work/");
+    EXPECT_EQ(PastaParaPreferencia(c + "Work/Documentos"), "Work/Documentos/");
+    EXPECT_EQ(PastaParaPreferencia("/dados/trabalho/"), "/dados/trabalho/");
+    EXPECT_EQ(PastaParaPreferencia(""), "");
 }

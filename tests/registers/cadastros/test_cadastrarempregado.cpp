@@ -146,10 +146,13 @@ TEST_F(CadastroEmpregados, AdmissaoAbreOHistoricoSalarialEGuardaAFotoComoBitmap)
 
 TEST_F(CadastroEmpregados, GravacaoRecusadaPeloBancoNaoRegistraSalario)
 {
-    Preenche(QString(61, u'A'), "15032024");
+    // A rule of the database the window does not know of.
+    Executa({"alter table EMPREGADO add constraint CK_TESTE_NOME check (NOME <> 'Recusado')"});
+    Preenche("Recusado", "15032024");
     Salva();
-    // The engine refuses the name; nothing is written after it.
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Truncamento de texto!"});
+    // The engine refuses the row; nothing is written after it.
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens()[0].startsWith("Ocorreu o erro 335544558")) << Mensagens().toStdString();
     EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
     EXPECT_EQ(Le("select count(*) from ALTERACAO_SALARIAL"), "0");
     EXPECT_FALSE(f->TransactionObject()->Active());
@@ -640,20 +643,27 @@ TEST_F(CadastroEmpregados, ValoresImpossiveisRecusadosPeloCampoSemGravarNada)
 
 TEST_F(CadastroEmpregados, DataQueNaoExisteDitaUmaVez)
 {
+    const QString recusa = QString::fromUtf8("O campo \"Data Nascimento\" não aceita \"31/02/1990\", que não é uma data "
+                                             "válida!");
     Preenche("Ana Lima", "15032024");
     Cadastro();
     SeamTeste().chamadas.clear();
     DigitaESai(f->edDtNascimento, "31021990");
     Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"31/02/1990\" não é uma data válida!"});
+    // Left, the field says it once and shows the date it keeps, with the focus.
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa});
     EXPECT_EQ(QApplication::focusWidget(), f->edDtNascimento);
+    EXPECT_EQ(f->edDtNascimento->text(), "10/10/1990");
 
-    // Saving with the date still wrong says it once again, and stores nothing.
+    // Saving with the date typed and not left says it once too, stores nothing,
+    // and the field shows the date it keeps.
     SeamTeste().chamadas.clear();
+    Digita(f->edDtNascimento, "31021990");
     Salva();
     Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"\"31/02/1990\" não é uma data válida!"});
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa});
     EXPECT_EQ(QApplication::focusWidget(), f->edDtNascimento);
+    EXPECT_EQ(f->edDtNascimento->text(), "10/10/1990");
     EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
     EXPECT_EQ(f->DataSet()->State(), dsInsert);
 
@@ -662,6 +672,68 @@ TEST_F(CadastroEmpregados, DataQueNaoExisteDitaUmaVez)
     Salva();
     EXPECT_EQ(Mensagens(), "");
     EXPECT_EQ(Empregado("DT_NASCIMENTO"), "28/02/1990");
+}
+
+// A name longer than its column is refused as the field is left, naming the field
+// and its size; the text stays, with the focus, to be shortened, and a save says
+// the same and stores nothing.
+TEST_F(CadastroEmpregados, TextoMaiorQueAColunaRecusadoPeloCampo)
+{
+    const QString recusa = QString::fromUtf8("O campo \"Nome\" aceita no máximo 60 caracteres! O texto digitado tem 61.");
+    Preenche("Ana Lima", "15032024");
+    Cadastro();
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edNome, QString(61, u'A'));
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa});
+    EXPECT_EQ(QApplication::focusWidget(), f->edNome);
+    EXPECT_EQ(f->edNome->text(), QString(61, u'A'));
+    SeamTeste().chamadas.clear();
+    Salva();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa});
+    EXPECT_EQ(Le("select count(*) from EMPREGADO"), "0");
+    EXPECT_EQ(f->DataSet()->State(), dsInsert);
+
+    SeamTeste().chamadas.clear();
+    DigitaESai(f->edNome, QString(60, u'A'));
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("char_length(NOME)"), "60");
+}
+
+// The CTPS number and series are whole numbers of an integer column: one beyond
+// it is refused naming the field and the limit, never cut to the digits that fit
+// (214748364), and the number kept shows again.
+TEST_F(CadastroEmpregados, NumeroAlemDaColunaRecusadoPeloCampo)
+{
+    Preenche("Ana Lima", "15032024");
+    Contrato();
+    DigitaESai(f->edCtpsNumero, "12345");
+    DigitaESai(f->edCtpsSerie, "67");
+    struct Caso {
+        QLineEdit* edit;
+        const char* digitado;
+        const char* mensagem;
+        const char* mantido;
+    };
+    const Caso casos[] = {
+        {f->edCtpsNumero, "2147483648",
+         "O campo \"Número CTPS\" aceita no máximo 2147483647! O número 2147483648 não foi aceito.", "12345"},
+        {f->edCtpsSerie, "99999999999",
+         "O campo \"Série CTPS\" aceita no máximo 2147483647! O número 99999999999 não foi aceito.", "67"},
+        {f->edCtpsSerie, "٣", "\"٣\" não é um número inteiro! Verifique o campo \"Série CTPS\".", "67"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        SeamTeste().chamadas.clear();
+        DigitaESai(c.edit, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(QApplication::focusWidget(), c.edit);
+        EXPECT_EQ(c.edit->text(), c.mantido);
+    }
+    SeamTeste().chamadas.clear();
+    Salva();
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Empregado("CTPS_NUMERO || ';' || CTPS_SERIE"), "12345;67");
 }
 
 TEST_F(CadastroEmpregados, FecharDuranteAEdicaoPerguntaSeGrava)

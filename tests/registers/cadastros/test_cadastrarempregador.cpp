@@ -58,6 +58,28 @@ protected:
 
 } // namespace
 
+// A click into the middle of an empty CPF, or beyond what is typed in it, and the
+// eleven digits typed after it make the whole CPF, stored as its digits.
+TEST_F(CadastroEmpregadores, CliqueNoMeioDoCpfRecebeOsOnzeDigitos)
+{
+    QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+    Digita(f->edNome, "Carlos Pinto");
+    for (const char* antes : {"", "529"}) {
+        SCOPED_TRACE(antes);
+        f->edCPF->setFocus();
+        f->edCPF->selectAll();
+        QTest::keyClick(f->edCPF, Qt::Key_Delete);
+        QTest::keyClicks(f->edCPF, antes);
+        QTest::mouseClick(f->edCPF, Qt::LeftButton, {}, QPoint(f->edCPF->width() * 2 / 3, f->edCPF->height() / 2));
+        QTest::keyClicks(f->edCPF, QString("52998224725").mid(int(qstrlen(antes))));
+        EXPECT_EQ(f->edCPF->text(), "529.982.247-25");
+    }
+    QTest::keyClick(f->edCPF, Qt::Key_Tab);
+    QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(Le("select CPF from EMPREGADOR where NOME = 'Carlos Pinto'"), "52998224725");
+}
+
 TEST_F(CadastroEmpregadores, IncluiComChaveSeguinteECpfValidado)
 {
     EXPECT_EQ(f->windowTitle(), "Cadastrar Empregador");

@@ -41,6 +41,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -791,8 +792,10 @@ TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
 
 // Every whole-number field of the registers (days, counts, years, months, CTPS)
 // reads a decimal text as the number it writes ("152,00" is 152, stored as such)
-// or refuses it naming the field, never the digits run together (15200). The table
-// lists the fields; each is typed into a new row of its register.
+// or refuses it naming the field, never the digits run together (15200); a number
+// beyond its column is refused naming the column's limit. Refused, the field shows
+// the number it keeps. The table lists the fields; each is typed into a new row of
+// its register.
 TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
 {
     TfMain m;
@@ -852,6 +855,21 @@ TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
                 << nome;
             EXPECT_EQ(QApplication::focusWidget(), e) << nome;
             EXPECT_EQ(campo->Value(), antes) << nome;
+            EXPECT_EQ(e->text(), campo->AsString()) << nome;
+            // A number beyond the column names the field and the column's limit; the
+            // field shows the number it keeps.
+            qint64 minimo = 0, maximo = 0;
+            ASSERT_TRUE(campo->LimitesInteiros(minimo, maximo)) << nome;
+            const QString acima = QString::number(maximo + 1);
+            EXPECT_EQ(DigitaESai(e, acima), QStringList{QStringLiteral("O campo \"%1\" aceita no máximo %2! O número %3 "
+                                                                       "não foi aceito.")
+                                                            .arg(rotulo)
+                                                            .arg(maximo)
+                                                            .arg(acima)})
+                << nome;
+            EXPECT_EQ(QApplication::focusWidget(), e) << nome;
+            EXPECT_EQ(campo->Value(), antes) << nome;
+            EXPECT_EQ(e->text(), campo->AsString()) << nome;
             e->setText(QString::number(numero));
         }
         QTest::mouseClick(registro->btnCancelar, Qt::LeftButton);
@@ -860,5 +878,49 @@ TEST_F(ProgramaInteiro, CamposInteirosDosCadastrosLeemOTextoDecimal)
     encontrados.sort();
     QStringList esperados = campos;
     esperados.sort();
+    EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
+}
+
+// An unregistered employee typed in a document window and a button clicked at once
+// is said once: the exit the click runs says it, and the button stops there instead
+// of saying it again after its own checks (the employer's field, the place and date).
+TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezPorClique)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // window button
+    const QStringList esperados = {
+        "fFormulariosAdministrativos btnImprimir1", "fFormulariosAdministrativos btnVisualizar1",
+        "fFormulariosFinanceiros btnImprimir1",     "fFormulariosFinanceiros btnVisualizar1",
+        "fFormulariosOperacionais btnImprimir1",    "fFormulariosOperacionais btnVisualizar1",
+        "fFormularios_eSocial btnImprimir1",        "fFormularios_eSocial btnVisualizar1",
+    };
+    QStringList encontrados;
+    CadaJanela(m, [&](QWidget* janela) {
+        if (!janela->objectName().startsWith("fFormularios")) return;
+        auto* e = janela->findChild<QLineEdit*>("edMatricula");
+        ASSERT_NE(e, nullptr);
+        for (const char* nome : {"btnVisualizar1", "btnImprimir1"}) {
+            auto* b = janela->findChild<QPushButton*>(QString::fromLatin1(nome));
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            encontrados << janela->objectName() + " " + b->objectName();
+            SeamTeste().chamadas.clear();
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, "999");
+            QTest::mouseClick(b, Qt::LeftButton);
+            Processa();
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+            EXPECT_EQ(QApplication::focusWidget(), e) << nome;
+            // Clicked again without a change, the button says it again, once.
+            SeamTeste().chamadas.clear();
+            QTest::mouseClick(b, Qt::LeftButton);
+            Processa();
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+        }
+    });
+    encontrados.sort();
     EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
 }

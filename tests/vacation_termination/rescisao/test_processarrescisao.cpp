@@ -7,6 +7,7 @@
 #include "tests/reports/linhacapturada.h"
 #include "tests/reports/poppler.h"
 #include "testutil.h"
+#include <QLabel>
 #include "core/base/datas.h"
 #include "core/base/formata.h"
 #include "core/base/global.h"
@@ -223,6 +224,11 @@ TEST_F(ProcessarRescisao, RegistroSubstituiStandIn)
     EXPECT_EQ(f->windowTitle(), "Processar Rescisões");
     EXPECT_EQ(f->HelpContext, 390);
     EXPECT_TRUE(f->btnProcessar->isEnabled());
+    // The employee's field is named as in every window, accent included.
+    QStringList rotulos;
+    for (const QLabel* l : f->findChildren<QLabel*>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("Matrícula")) << rotulos.join('|').toStdString();
+    EXPECT_FALSE(rotulos.contains("Matricula"));
     delete f;
 }
 

@@ -202,7 +202,7 @@ void TfProcessarRescisao::MontaEntrada()
         });
     edMatricula = entrada.matricula;
     edNoEmpregado = entrada.nome;
-    grade->addWidget(rotulo(QStringLiteral("Matricula")), 0, 0);
+    grade->addWidget(rotulo(QStringLiteral("Matrícula")), 0, 0);
     grade->addLayout(entrada.linha, 0, 1, 1, 5);
 
     edIniciativa = combo("edIniciativa", QStringLiteral("Iniciativa;Obrigatório"));
@@ -1313,6 +1313,7 @@ bool TfProcessarRescisao::ProcessaEmpregado()
     MostraInformacao(edVrGPS, c.prvValorGPS);
     MostraInformacao(edMultaFGTS, c.prvVrMultaFGTS);
     c.GravaRescisao();
+    PagamentoGravado();
     ProcessaMensagens();
 
     GeraTermoRescisao();
