@@ -122,10 +122,9 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
             maternidade = 0;
         }
 
-        double irrf = fdm->ComandoSelectDbl(
-            QStringLiteral(" select first 1 VR_RUBRICA    from CONTRACHEQUE_FERIAS_X   where MATRICULA  = ?"
-                           "    and ANO        = ?    and MES        = ?    and ID_RUBRICA = '2.009' "),
-            {chave, ano, mes}, Default);
+        // Every vacation filed under the month withheld its own tax: all of it is paid
+        // with the month's DAE, as its salary mirror shows it.
+        double irrf = IRRFFeriasNoDAE(k, ano, mes);
 
         const TGrupoSimples salario = GrupoSimples(fdm, chave, ano, mes, "10");
         const TGrupoSimples rescisao = GrupoSimples(fdm, chave, ano, mes, "31,32,33,34");

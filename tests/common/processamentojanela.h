@@ -7,6 +7,8 @@
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/janelas/uzform.h"
+#include "vacation_termination/ferias/calculoferias.h"
+#include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include <QComboBox>
@@ -68,6 +70,30 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
         EXPECT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
         Marca(f);
     }
+    return ProcessaEFecha(f);
+}
+
+// `dias` days of vacation from `inicio`, of the acquisition period that starts on
+// `periodo`, listed in "Processar Férias" eleven days before and run; the log.
+inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime periodo, TDateTime inicio, int dias = 30)
+{
+    DefineDataAtual(inicio - 11);
+    auto* f = TfzForm::Cria<TfProcessarFerias>();
+    f->Show();
+    Processa();
+    f->Lista().Acrescenta(matricula, nome, QString(), [&](TDataSet& d) {
+        d.FieldByName("DT_INI_PERIODO")->SetAsDateTime(periodo);
+        d.FieldByName("DT_FIM_PERIODO")->SetAsDateTime(ferias::CalculaFimPeriodoAquisitivo(periodo));
+        d.FieldByName("DT_INI_FERIAS")->SetAsDateTime(inicio);
+        d.FieldByName("DT_FIM_FERIAS")->SetAsDateTime(ferias::CalculaDataFimFerias(inicio, dias, 0));
+        d.FieldByName("DIAS_LEGAIS_FERIAS")->SetAsInteger(30);
+        d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(dias);
+        d.FieldByName("DIAS_ABONO")->SetAsInteger(0);
+        d.FieldByName("PAGAR_ABONO")->SetAsString(ferias::kAbonoNulo);
+        d.FieldByName("FORMATO_HTML")->SetAsString("N");
+        d.FieldByName("DOBRA_FERIAS")->SetAsString("N");
+    });
+    f->Lista().SelecionaTodos(true);
     return ProcessaEFecha(f);
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/documentosprocessamento.h"
@@ -864,6 +865,7 @@ bool TfProcessarFerias::ProcessaEmpregado()
 
     GeraContrachequeFerias();
     GeraDARFFerias();
+    GeraEspelhoDAESalario();
     GeraNotificacaoFerias();
     return true;
 }
@@ -904,6 +906,21 @@ void TfProcessarFerias::GeraDARFFerias()
                                         NomeArquivo(QStringLiteral("_DARF_Ferias_")), c.prvImpostoRenda, 0, 0,
                                         c.prvImpostoRenda, true, prvGerarFormatoHTML == u"S", false, false, false,
                                         0, false));
+}
+
+// The vacation's income tax is paid with the salary DAE of the month it is filed
+// under: that mirror is written again under the salary run's name, so that
+// whichever run comes last, it holds the tax.
+void TfProcessarFerias::GeraEspelhoDAESalario()
+{
+    const TCalculoFerias& c = Ferias();
+    const int ano = RetornaAno(c.prvDtIniFerias), mes = RetornaMes(c.prvDtIniFerias);
+    if (c.prvImpostoRenda <= 0 || !calculo::GuiaNoDAE(ano, mes)) return;
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    AdicionaDocumentos(listDARF, r.eSocial_DAE_Salario(c.prvMatricula, QString::number(ano), QString::number(mes),
+                                                       QString(), true, prvGerarFormatoHTML == u"S", false, false,
+                                                       false, 0, false));
 }
 
 void TfProcessarFerias::GeraNotificacaoFerias()

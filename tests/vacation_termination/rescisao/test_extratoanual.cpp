@@ -125,37 +125,13 @@ protected:
             (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
         });
     }
-    // Thirty days of vacation from 01/07/2025, of the period 2024.
-    void Ferias(int matricula)
-    {
-        DefineDataAtual(EncodeDate(2025, 6, 20));
-        auto* f = TfzForm::Cria<TfProcessarFerias>();
-        f->Show();
-        ::Processa();
-        f->Lista().Acrescenta(matricula, QStringLiteral("Bia"), QString(), [](TDataSet& d) {
-            const TDateTime periodo = EncodeDate(2024, 1, 1), inicio = EncodeDate(2025, 7, 1);
-            d.FieldByName("DT_INI_PERIODO")->SetAsDateTime(periodo);
-            d.FieldByName("DT_FIM_PERIODO")->SetAsDateTime(ferias::CalculaFimPeriodoAquisitivo(periodo));
-            d.FieldByName("DT_INI_FERIAS")->SetAsDateTime(inicio);
-            d.FieldByName("DT_FIM_FERIAS")->SetAsDateTime(ferias::CalculaDataFimFerias(inicio, 30, 0));
-            d.FieldByName("DIAS_LEGAIS_FERIAS")->SetAsInteger(30);
-            d.FieldByName("DIAS_FRACIONADOS")->SetAsInteger(30);
-            d.FieldByName("DIAS_ABONO")->SetAsInteger(0);
-            d.FieldByName("PAGAR_ABONO")->SetAsString(ferias::kAbonoNulo);
-            d.FieldByName("FORMATO_HTML")->SetAsString("N");
-            d.FieldByName("DOBRA_FERIAS")->SetAsString("N");
-        });
-        f->Lista().SelecionaTodos(true);
-        ProcessaEFecha(f);
-    }
-
     // The year as the three lived it.
     void ProcessaOAno()
     {
         TGravadorRelatorios documentos;
         AreaMdiTeste area;
         ProcessaNoMes<TfProcessarSalario>(1, 2025, {"Bia", "Caio"});
-        Ferias(40);
+        janela_teste::ProcessaFerias(40, "Bia", EncodeDate(2024, 1, 1), EncodeDate(2025, 7, 1));
         ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Bia"});
         Decimo(7, false, {"Dani"});
         RescindeSemJustaCausa(42, EncodeDate(2025, 10, 31));

@@ -1,0 +1,194 @@
+#include "areamdi.h"
+#include "gravadorrelatorios.h"
+#include "tests/reports/linhacapturada.h"
+#include "tests/reports/poppler.h"
+#include "processamentojanela.h"
+#include "vidalaboral.h"
+#include "testutil.h"
+#include "core/base/datas.h"
+#include "core/base/global.h"
+#include "core/base/numeros.h"
+#include "payroll/janelas/uprocessardecimo.h"
+#include "payroll/janelas/uprocessarsalario.h"
+#include "reports/janelas/formulariosfinanceiros.h"
+#include "reports/ureports.h"
+#include <QFile>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+// The documents of a month as the runs leave them, read against the rows the runs
+// stored: the DAE mirrors of a month with salary, vacation and the 13th beside the
+// eSocial summary, and the 13th's two instalments paid in one month on the annual
+// statement, the summary and the files of the 13th run.
+
+namespace {
+
+using janela_teste::ProcessaFerias;
+using janela_teste::ProcessaNoMes;
+
+// 6.000,00 from 01/01/2024, one dependant typed in "Dependentes IR" and a court
+// order of 20 % of the net income, also on vacations (the annual statement's Bia).
+QStringList Empregado(int matricula, const char* nome, int salario, int dependentes, bool pensao)
+{
+    QStringList sqls = {
+        QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                       "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (%1, '%2', 1, 1, "
+                       "'01.01.2024', '01.01.2024', %3, 44, 'A', %4)")
+            .arg(matricula)
+            .arg(QLatin1String(nome))
+            .arg(salario)
+            .arg(dependentes),
+        QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, %2)")
+            .arg(matricula)
+            .arg(salario),
+    };
+    if (pensao)
+        sqls << QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
+                               "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
+                               "IC_DECIMO, IC_FERIAS) values (%1, 1, 'Lucas', '12345678909', 20, 'RL', 0, 2025, 1, "
+                               "'Registrada', '01.01.2025', 'S', 'S', 'S')")
+                    .arg(matricula);
+    return sqls;
+}
+
+double V(const QMap<QString, QVariant>& l, const char* campo) { return l.value(QString::fromLatin1(campo)).toDouble(); }
+
+class DocumentosDoMes : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    double Soma(const QString& ASql) { return ArredondaValor(dac->ComandoSelectDbl(ASql, "Default"), 2); }
+
+    void Decimo(int mes, bool segunda, const QStringList& nomes)
+    {
+        ProcessaNoMes<TfProcessarDecimo>(mes, 2025, nomes, [&](TfProcessarDecimo* f) {
+            (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
+        });
+    }
+};
+
+} // namespace
+
+// The month's DAE mirrors hold every tax the month's eSocial summary holds, the
+// vacation's income tax included, and add up to it, whichever run comes last.
+// Four employees as the annual statement's Bia (6.000,00, one dependant, 20 % of
+// the net), each with 30 days of vacation from 01/07/2025 and the July salary, two
+// of them also the 13th's advance in July, in the orders below. The vacation
+// withholds 629,23 (8.000,00 - 929,60 INSS - 1.288,23 alimony - 189,59 for the
+// dependant, 27,5 % less 908,73), which the salary's payslip does not hold: the
+// salary mirror showed 2.587,44 where the summary shows 3.216,67.
+TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
+{
+    Executa(Empregado(40, "Bia", 6000, 1, true) + Empregado(41, "Cora", 6000, 1, true) +
+            Empregado(42, "Duda", 6000, 1, true) + Empregado(43, "Edna", 6000, 1, true));
+
+    AreaMdiTeste area;
+    TfReports modulo;
+    TGravadorRelatorios relatorios;
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
+        linha.tabela = tabela;
+        linha.linhas.clear();
+        gera();
+        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
+    };
+    // The mirror each file holds at the end: the last one written under its name.
+    QHash<QString, QMap<QString, QVariant>> arquivos;
+    QHash<QString, QString> observacoes;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
+        const QString m = c.Argumento("AMatricula"), mes = c.Argumento("AMes");
+        if (c.metodo == "eSocial_DAE_Salario") {
+            arquivos[m + "|S"] = mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
+            });
+            observacoes[m] = modulo.frxReport.textoVariavel("MsgFGTS");
+        } else if (c.metodo == "eSocial_DAE_Decimo") {
+            arquivos[m + "|D" + c.Argumento("AIdParcela")] = mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Decimo(m, c.Argumento("AIdParcela"), "2025", mes, "", false, false, true, false,
+                                          false, 1, false);
+            });
+        }
+    };
+
+    const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
+    // Vacation before the salary, and after it.
+    ProcessaFerias(40, "Bia", periodo, julho);
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Bia", "Cora"});
+    ProcessaFerias(41, "Cora", periodo, julho);
+    // With the 13th's advance: vacation, advance, salary; and salary, advance, vacation.
+    ProcessaFerias(42, "Duda", periodo, julho);
+    Decimo(7, false, {"Duda"});
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Duda", "Edna"});
+    Decimo(7, false, {"Edna"});
+    ProcessaFerias(43, "Edna", periodo, julho);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const struct {
+        int matricula;
+        bool decimo;
+    } casos[] = {{40, false}, {41, false}, {42, true}, {43, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString m = QString::number(c.matricula);
+        const double irrfFerias =
+            Soma("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X where MATRICULA = " + m +
+                 " and ANO = 2025 and MES = 7 and ID_RUBRICA = '2.009'");
+        const double irrfSalario =
+            Soma("select coalesce(sum(VR_IRRF), 0) from SIMPLES where MATRICULA = " + m +
+                 " and ANO = 2025 and MES = 7 and ID_REFERENCIA = 10");
+        EXPECT_DOUBLE_EQ(irrfFerias, 629.23);
+
+        linha.tabela = modulo.cdsESResumoFolha;
+        linha.linhas.clear();
+        modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", m, "", "frx", false, 0);
+        ASSERT_EQ(linha.linhas.size(), 1u);
+        const QMap<QString, QVariant> resumo = linha.linhas.front();
+        EXPECT_DOUBLE_EQ(V(resumo, "IRRF"), ArredondaValor(irrfSalario + irrfFerias, 2));
+
+        // What the runs left in the files, and what the report module prints now.
+        for (const bool arquivo : {true, false}) {
+            SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
+            const QMap<QString, QVariant> s =
+                arquivo ? arquivos.value(m + "|S") : mostra(modulo.cdsDAE, [&] {
+                    modulo.eSocial_DAE_Salario(m, "2025", "7", "", false, false, true, false, false, 1, false);
+                });
+            ASSERT_FALSE(s.isEmpty());
+            EXPECT_DOUBLE_EQ(V(s, "vr_irrf"), ArredondaValor(irrfSalario + irrfFerias, 2));
+            double total = V(s, "vr_total");
+            if (c.decimo) {
+                const QMap<QString, QVariant> d =
+                    arquivo ? arquivos.value(m + "|D1") : mostra(modulo.cdsDAE, [&] {
+                        modulo.eSocial_DAE_Decimo(m, "1", "2025", "7", "", false, false, true, false, false, 1, false);
+                    });
+                ASSERT_FALSE(d.isEmpty());
+                total += V(d, "vr_total");
+                // The advance's FGTS, 240,00 + 96,00, is on the salary mirror.
+                EXPECT_DOUBLE_EQ(V(s, "vr_fgts") + V(s, "vr_ic_fgts"), V(resumo, "FGTS") + V(resumo, "INDENIZACAO_FGTS"));
+            }
+            EXPECT_DOUBLE_EQ(ArredondaValor(total, 2), V(resumo, "VR_A_RECOLHER"));
+        }
+        EXPECT_EQ(observacoes.value(m), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
+    }
+    // The figures: the July summary of Bia, 3.216,67 with the vacation's tax.
+    linha.tabela = modulo.cdsESResumoFolha;
+    linha.linhas.clear();
+    modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", "40", "", "frx", false, 0);
+    ASSERT_EQ(linha.linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(V(linha.linhas.front(), "VR_TOTAL"), 3216.67);
+    EXPECT_DOUBLE_EQ(V(arquivos.value("40|S"), "vr_total"), 3216.67);
+}
