@@ -179,7 +179,7 @@ void TfProcessarDecimo::GeraContrachequeDecimo()
     GeraDocumento(listContracheque, [&](TRelatorios& r) {
         r.pubFolhaUnica = chkA5->isChecked();
         return r.ContrachequeDecimo(c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
-                                    QString(), NomeArquivo(QStringLiteral("_Contracheque_Decimo_")), QString(), true,
+                                    QString(), NomeArquivo(QStringLiteral("_Contracheque_Decimo_") + ParcelaNoArquivo(Parcela())), QString(), true,
                                     chkHTML->isChecked(), false, false, false, 0, false);
     });
 }
@@ -215,7 +215,7 @@ void TfProcessarDecimo::GeraEspelhoDAEDecimo()
     const TCalculoDecimo& c = Decimo();
     AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Decimo(
                                     c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
-                                    NomeArquivo(QStringLiteral("_Espelho_DAE_Decimo_")), true, chkHTML->isChecked(),
+                                    NomeArquivo(QStringLiteral("_Espelho_DAE_Decimo_") + ParcelaNoArquivo(Parcela())), true, chkHTML->isChecked(),
                                     false, false, false, 0, true));
 }
 

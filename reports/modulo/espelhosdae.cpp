@@ -227,7 +227,8 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     cdsDAE->First();
 
     QString r = SaidaFlags(
-        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Decimo_"), AMatricula, nome),
+        CaminhoMesEmpregado(AArquivo, AAno, AMes,
+                            QStringLiteral("_Espelho_DAE_Decimo_") + ParcelaNoArquivo(AIdParcela), AMatricula, nome),
         AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
     if (r.isEmpty()) r = QStringLiteral("?");

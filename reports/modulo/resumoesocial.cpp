@@ -155,8 +155,10 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
                            "    and id_rubrica in ('1.006','1.013','1.014','1.015','1.016','1.017','1.018') "),
             {chave, ano, mes}, Default);
         double remuneracaoDecimo = Centavos(decimo.BaseINSS) != 0 ? decimo.BaseINSS : decimo.BaseFGTS;
-        if (MesParcelaDecimo(fdm, chave, ano, 1) == mes) remuneracaoDecimo = primeiraParcela;
+        // The advance alone is the month's 13th remuneration; with the second
+        // instalment paid in the same month, the 13th the INSS was charged on is.
         const int mesSegunda = MesParcelaDecimo(fdm, chave, ano, 2);
+        if (MesParcelaDecimo(fdm, chave, ano, 1) == mes && mesSegunda != mes) remuneracaoDecimo = primeiraParcela;
         if (mesSegunda != 0 && mesSegunda != mes) primeiraParcela = 0;
 
         inssEmpregado += decimo.INSSEmpregado;

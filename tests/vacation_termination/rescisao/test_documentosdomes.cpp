@@ -12,7 +12,10 @@
 #include "payroll/janelas/uprocessarsalario.h"
 #include "reports/janelas/formulariosfinanceiros.h"
 #include "reports/ureports.h"
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -191,4 +194,112 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
     ASSERT_EQ(linha.linhas.size(), 1u);
     EXPECT_DOUBLE_EQ(V(linha.linhas.front(), "VR_TOTAL"), 3216.67);
     EXPECT_DOUBLE_EQ(V(arquivos.value("40|S"), "vr_total"), 3216.67);
+}
+
+// Each instalment of the 13th is a payment of its own on every document, whichever
+// month holds them. "Ema", 4.000,00, gets both in November 2025 through "Processar
+// Décimo Terceiro": the advance 2.000,00, then the 13th of 4.000,00 less INSS
+// 373,41, income tax 114,76 (simplified, 15 % of 3.392,80 less 394,16) and the
+// advance, 1.511,83. "Fabi", 6.000,00, gets the advance in November and the rest in
+// December. The annual statement's November shows both of Ema's payslips and their
+// total, 3.511,83; the 13th's totals count the advance once (4.000,00, not 6.000,00;
+// Fabi's 6.000,00, not 9.000,00); the summary's 13th remuneration of November is
+// the 4.000,00 the INSS was charged on; each of the two mirrors and payslips keeps
+// its own file.
+TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
+{
+    Executa(Empregado(44, "Ema", 4000, 0, false) + Empregado(45, "Fabi", 6000, 0, false));
+    AreaMdiTeste area;
+    TfReports modulo;
+    for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
+    Decimo(11, false, {"Ema", "Fabi"});
+    Decimo(11, true, {"Ema"});
+    Decimo(12, true, {"Fabi"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const auto item = [&](int matricula, int mes, const char* rubricas) {
+        return Soma(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_DECIMO where MATRICULA = %1 "
+                                   "and ANO = 2025 and MES = %2 and ID_RUBRICA in (%3)")
+                        .arg(matricula)
+                        .arg(mes)
+                        .arg(QLatin1String(rubricas)));
+    };
+    EXPECT_DOUBLE_EQ(item(44, 11, "'2.010'"), 373.41);
+    EXPECT_DOUBLE_EQ(item(44, 11, "'2.011'"), 114.76);
+    EXPECT_DOUBLE_EQ(item(44, 11, "'8.003'"), 3511.83);
+
+    // Each payslip and mirror in a file of its own.
+    for (const char* arquivo :
+         {"2025_11_Contracheque_Decimo_1a_Parcela_Ema.pdf", "2025_11_Contracheque_Decimo_2a_Parcela_Ema.pdf",
+          "2025_11_Espelho_DAE_Decimo_1a_Parcela_Ema.pdf", "2025_11_Espelho_DAE_Decimo_2a_Parcela_Ema.pdf"})
+        EXPECT_TRUE(QFile::exists(PastaWork + arquivo)) << arquivo;
+    EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Contracheque_Decimo_1a_Parcela_Ema.pdf").contains("2.000,00"));
+    EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Espelho_DAE_Decimo_2a_Parcela_Ema.pdf").contains("373,41"));
+
+    // The annual statement, through "Formulários Financeiros", and the older layout.
+    SeamLinhas captura(modulo.cdsESExtratoAnual);
+    rk::SeamRelatorioGuard guarda(&captura);
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->Show();
+    janela_teste::Processa();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(2));
+    f->edAno3->setValue(2025);
+    f->chkReposicaoINSS3->setChecked(true);
+    const struct Caso {
+        int matricula, mes;
+        double primeira, segunda, inss, irrf, adiantamento, creditosAno, debitosAno;
+        const char *totalCreditos, *totalDebitos;
+    } casos[] = {
+        {44, 11, 2000, 4000, 373.41, 114.76, 2000, 4000, 488.17, "4.000,00", "488,17"},
+        {45, 12, 0, 6000, item(45, 12, "'2.010'"), item(45, 12, "'2.011'"), 3000, 6000,
+         item(45, 12, "'2.010', '2.011'"), "6.000,00", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        f->edMatricula->setText(QString::number(c.matricula));
+        f->edMatriculaExit();
+        captura.tabela = modulo.cdsESExtratoAnual;
+        captura.linhas.clear();
+        QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const auto& l = captura.linhas[size_t(c.mes - 1)];
+        EXPECT_DOUBLE_EQ(V(l, "DEC_PRIMEIRA_PARCELA"), c.primeira);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_SEGUNDA_PARCELA"), c.segunda);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_INSS"), c.inss);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_IRRF"), c.irrf);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_ADIANTAMENTO"), c.adiantamento);
+        EXPECT_DOUBLE_EQ(V(l, "CREDITOS_DECIMO"), c.primeira + c.segunda);
+        // The month's net is what its payslips paid.
+        EXPECT_NEAR(V(l, "LIQUIDO_DECIMO"), item(c.matricula, c.mes, "'8.003'"), 0.001);
+        EXPECT_DOUBLE_EQ(V(l, "CREDITOS_DECIMO_TOTAL"), c.creditosAno);
+        EXPECT_NEAR(V(l, "DEBITOS_DECIMO_TOTAL"), c.debitosAno, 0.001);
+        EXPECT_NEAR(V(l, "LIQUIDO_DECIMO_TOTAL"), c.creditosAno - c.debitosAno, 0.001);
+        // The block's totals: each amount once.
+        EXPECT_EQ(modulo.frxReport.textoVariavel("Total_Creditos_Decimo"), c.totalCreditos);
+        EXPECT_EQ(modulo.frxReport.textoVariavel("Total_Debitos_Decimo"),
+                  c.totalDebitos ? QString::fromLatin1(c.totalDebitos)
+                                 : FormatFloat(QStringLiteral("#,##0.00"), c.debitosAno));
+
+        captura.tabela = modulo.cdsExtratoAnual;
+        captura.linhas.clear();
+        modulo.ExtratoAnualSalarios("Helena", "2025", "52998224725", QString::number(c.matricula), "True", "", "frx",
+                                    false, 0);
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const auto& a = captura.linhas[size_t(c.mes - 1)];
+        EXPECT_DOUBLE_EQ(V(a, "CREDITOS_DECIMO"), c.primeira + c.segunda);
+        EXPECT_NEAR(V(a, "LIQUIDO_DECIMO"), item(c.matricula, c.mes, "'8.003'"), 0.001);
+        EXPECT_EQ(modulo.frxReport.textoVariavel("Total_Creditos_Decimo"), c.totalCreditos);
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete f;
+
+    // The eSocial summary of November: the 13th the INSS was charged on, and the
+    // advance paid in the month.
+    captura.tabela = modulo.cdsESResumoFolha;
+    captura.linhas.clear();
+    modulo.eSocial_ResumoFolha("1", "Helena", "2025", "11", "52998224725", "44", "", "frx", false, 0);
+    ASSERT_EQ(captura.linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "REMUNERACAO_DECIMO"), 4000);
+    EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "PRIMEIRA_PARCELA"), 2000);
+    EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "INSS_EMPREGADO"), 373.41);
 }
