@@ -1475,6 +1475,52 @@ TEST_F(ExecutarRescisao, AvisoTrabalhadoComDiasIndenizadosProjetaOContrato)
     delete f;
 }
 
+// The statement carries boxes 28 to 30 of the official form: the percentage of
+// the court orders the termination withheld (20 % of the net and a fixed 300,00,
+// which has none: 20,00), none without an order; 29 (the FGTS withdrawal's share,
+// which the register does not keep) blank; 30 the household employee's category
+// of the FGTS table, 06.
+TEST_F(ExecutarRescisao, TermoComPensaoECategoria)
+{
+    Executa({Empregado(35, "Vera", "01.03.2023"), Salario(35, "01.03.2023"),
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (35, 1, "
+             "'Lia', '12345678909', 20, 'RL', 0, 2024, 1, 'Registrada', '01.01.2024', 'S', 'S', 'N')",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (35, 2, "
+             "'Davi', '52998224725', 0, 'RL', 300, 2024, 1, 'Registrada', '01.01.2024', 'S', 'N', 'N')"});
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    for (int matricula : {35, 20}) {
+        Entra(f, matricula, kEmpregador, kMotivo02, kIndenizado, "", "15/07/2025");
+        f->btnIncluirListaClick();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_GT(dac->ComandoSelectDbl("select sum(VR_RUBRICA) from VERBA_RESCISORIA where MATRICULA = 35 and "
+                                    "ID_RUBRICA = '2.100'",
+                                    "Default"),
+              300);
+    const struct {
+        const char* nome;
+        const char* caixas;  // the values under boxes 28, 29 and 30
+    } casos[] = {{"Vera", "20,00 06"}, {"Teresa", "06"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList linhas =
+            TextoPdf(PastaWork + "2025_07_TermoRescisao_" + QString::fromLatin1(c.nome) + ".pdf").split(u'\n');
+        qsizetype i = 0;
+        while (i < linhas.size() && !linhas[i].contains(QStringLiteral("28 % PENSÃO ALIMENTÍCIA (TRCT)"))) ++i;
+        ASSERT_LT(i + 1, linhas.size()) << linhas.join(u'\n').toStdString();
+        EXPECT_TRUE(linhas[i].contains(QStringLiteral("29 % PENSÃO ALIMENTÍCIA (SAQUE FGTS)")));
+        EXPECT_TRUE(linhas[i].contains(QStringLiteral("30 CATEGORIA DO TRABALHADOR")));
+        EXPECT_EQ(linhas[i + 1].simplified(), QString::fromLatin1(c.caixas)) << linhas.join(u'\n').toStdString();
+    }
+    delete f;
+}
+
 namespace {
 
 QStringList ItensCombo(const QComboBox* c)
