@@ -213,7 +213,7 @@ std::vector<Contrato> MontaContratos()
         c("FichaEmpregador.fr3", "frxDBEmpregador", Vars("Cpf_Empregador CEP")),
         c("FichaEmpregado.fr3", "frxDBEmpregado", Vars("CEP CTPS_Numero CTPS_Serie", "Jornada")),
         c("ListaEmpregados.fr3", "frxDBEmpregado", Vars("Cpf_Empregador")),
-        c("ContratoTrabalho.fr3", "frxDBEmpregado", Vars("CTPS_Numero CTPS_Serie", "Texto")),
+        c("ContratoTrabalho.fr3", "frxDBEmpregado", Vars("CTPS Endereco", "Texto")),
         c("RelacaoDependentes.fr3", "frxDBRelacaoDependentes", Vars("NIS Cpf_Empregador")),
         c("FolhaPonto.fr3", "frxDBEmpregado", Vars(folhaPonto.constData())),
         c("HistoricoFaltas.fr3", "frxDBHistoricoFaltas", Vars("No_Empregador", "Ano")),
