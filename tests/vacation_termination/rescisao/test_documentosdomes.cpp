@@ -303,3 +303,40 @@ TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
     EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "PRIMEIRA_PARCELA"), 2000);
     EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "INSS_EMPREGADO"), 373.41);
 }
+
+// A document the 13th run cannot write ends the employee's documents, and the
+// message names it and every one after it, the month's salary DAE mirror that the
+// salary run wrote among them: that file stays as it was, without the 13th's FGTS
+// and income tax, and the user is told so. The 13th itself stays saved.
+TEST_F(DocumentosDoMes, DocumentoNaoGravadoNaExecucaoDizQuaisNaoForam)
+{
+    Executa(Empregado(44, "Ema", 4000, 0, false));
+    AreaMdiTeste area;
+    TfReports modulo;
+    ProcessaNoMes<TfProcessarSalario>(12, 2025, {"Ema"});
+    const QString salario = PastaWork + "2025_12_Espelho_DAE_Salario_Ema.pdf";
+    const QByteArray antes = LeArquivo(salario);
+    ASSERT_FALSE(antes.isEmpty());
+    // Where the 13th's mirror goes, a folder: no file can take its place.
+    const QString espelho = PastaWork + "2025_12_Espelho_DAE_Decimo_2a_Parcela_Ema";
+    ASSERT_TRUE(QDir().mkpath(espelho + ".pdf"));
+
+    DefineDataAtual(EncodeDate(2026, 1, 10));
+    std::unique_ptr<TfProcessarDecimo> f(TfzForm::Cria<TfProcessarDecimo>());
+    f->Show();
+    janela_teste::Processa();
+    f->rbSegundaParcela->setChecked(true);
+    ASSERT_TRUE(f->Lista().Localiza("Ema"));
+    janela_teste::Marca(f.get());
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    janela_teste::Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Erro ao gravar o arquivo " + espelho + ".pdf: há uma pasta com esse nome!\r\n\r\nNão "
+                          "gravados (2): 2025_12_Espelho_DAE_Decimo_2a_Parcela_Ema, 2025_12_Espelho_DAE_Salario_Ema. "
+                          "Os arquivos com esses nomes que já estavam na pasta ficaram como estavam.\r\n\r\n"
+                          "Processamento interrompido no empregado 44 - Ema; os seguintes não foram processados."});
+    EXPECT_EQ(LeArquivo(salario), antes);
+    EXPECT_TRUE(QFile::exists(PastaWork + "2025_12_Contracheque_Decimo_2a_Parcela_Ema.pdf"));
+    EXPECT_DOUBLE_EQ(Soma("select count(*) from DECIMO where MATRICULA = 44 and ANO = 2025 and ID_PARCELA = 2"), 1);
+}

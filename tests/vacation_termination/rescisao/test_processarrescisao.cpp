@@ -1516,7 +1516,9 @@ TEST_F(ExecutarRescisao, TermoComPensaoECategoria)
         ASSERT_LT(i + 1, linhas.size()) << linhas.join(u'\n').toStdString();
         EXPECT_TRUE(linhas[i].contains(QStringLiteral("29 % PENSÃO ALIMENTÍCIA (SAQUE FGTS)")));
         EXPECT_TRUE(linhas[i].contains(QStringLiteral("30 CATEGORIA DO TRABALHADOR")));
-        EXPECT_EQ(linhas[i + 1].simplified(), QString::fromLatin1(c.caixas)) << linhas.join(u'\n').toStdString();
+        qsizetype j = i + 1;
+        while (j + 1 < linhas.size() && linhas[j].trimmed().isEmpty()) ++j;
+        EXPECT_EQ(linhas[j].simplified(), QString::fromLatin1(c.caixas)) << linhas.join(u'\n').toStdString();
     }
     delete f;
 }
