@@ -620,19 +620,13 @@ TEST_F(ProcessarDecimo, FGTSDoDecimoEmUmSoEspelhoDoMesEmQualquerOrdem)
     TGravadorRelatorios relatorios;
     SeamLinhas linha(modulo.cdsDAE);
     rk::SeamRelatorioGuard guarda(&linha);
-    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
-        linha.tabela = tabela;
-        linha.linhas.clear();
-        gera();
-        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
-    };
     const auto salario = [&](const QString& m, int mes) {
-        return mostra(modulo.cdsDAE, [&] {
+        return linha.Mostra(modulo.cdsDAE, [&] {
             modulo.eSocial_DAE_Salario(m, "2025", QString::number(mes), "", false, false, true, false, false, 1, false);
         });
     };
     const auto decimo = [&](const QString& m, const QString& parcela, int mes) {
-        return mostra(modulo.cdsDAE, [&] {
+        return linha.Mostra(modulo.cdsDAE, [&] {
             modulo.eSocial_DAE_Decimo(m, parcela, "2025", QString::number(mes), "", false, false, true, false, false, 1,
                                       false);
         });

@@ -32,31 +32,6 @@ namespace {
 using janela_teste::ProcessaFerias;
 using janela_teste::ProcessaNoMes;
 
-// 6.000,00 from 01/01/2024, one dependant typed in "Dependentes IR" and a court
-// order of 20 % of the net income, also on vacations (the annual statement's Bia).
-QStringList Empregado(int matricula, const char* nome, int salario, int dependentes, bool pensao)
-{
-    QStringList sqls = {
-        QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
-                       "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (%1, '%2', 1, 1, "
-                       "'01.01.2024', '01.01.2024', %3, 44, 'A', %4)")
-            .arg(matricula)
-            .arg(QLatin1String(nome))
-            .arg(salario)
-            .arg(dependentes),
-        QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, %2)")
-            .arg(matricula)
-            .arg(salario),
-    };
-    if (pensao)
-        sqls << QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
-                               "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
-                               "IC_DECIMO, IC_FERIAS) values (%1, 1, 'Lucas', '12345678909', 20, 'RL', 0, 2025, 1, "
-                               "'Registrada', '01.01.2025', 'S', 'S', 'S')")
-                    .arg(matricula);
-    return sqls;
-}
-
 double V(const QMap<QString, QVariant>& l, const char* campo) { return l.value(QString::fromLatin1(campo)).toDouble(); }
 
 class DocumentosDoMes : public VidaLaboral {
@@ -96,32 +71,26 @@ protected:
 // salary mirror showed 2.587,44 where the summary shows 3.216,67.
 TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
 {
-    Executa(Empregado(40, "Bia", 6000, 1, true) + Empregado(41, "Cora", 6000, 1, true) +
-            Empregado(42, "Duda", 6000, 1, true) + Empregado(43, "Edna", 6000, 1, true));
+    Executa(EmpregadoDesde2024(40, "Bia", 6000, 1, "S") + EmpregadoDesde2024(41, "Cora", 6000, 1, "S") +
+            EmpregadoDesde2024(42, "Duda", 6000, 1, "S") + EmpregadoDesde2024(43, "Edna", 6000, 1, "S"));
 
     AreaMdiTeste area;
     TfReports modulo;
     TGravadorRelatorios relatorios;
     SeamLinhas linha(modulo.cdsDAE);
     rk::SeamRelatorioGuard guarda(&linha);
-    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
-        linha.tabela = tabela;
-        linha.linhas.clear();
-        gera();
-        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
-    };
     // The mirror each file holds at the end: the last one written under its name.
     QHash<QString, QMap<QString, QVariant>> arquivos;
     QHash<QString, QString> observacoes;
     relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
         const QString m = c.Argumento("AMatricula"), mes = c.Argumento("AMes");
         if (c.metodo == "eSocial_DAE_Salario") {
-            arquivos[m + "|S"] = mostra(modulo.cdsDAE, [&] {
+            arquivos[m + "|S"] = linha.Mostra(modulo.cdsDAE, [&] {
                 modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
             });
             observacoes[m] = modulo.frxReport.textoVariavel("MsgFGTS");
         } else if (c.metodo == "eSocial_DAE_Decimo") {
-            arquivos[m + "|D" + c.Argumento("AIdParcela")] = mostra(modulo.cdsDAE, [&] {
+            arquivos[m + "|D" + c.Argumento("AIdParcela")] = linha.Mostra(modulo.cdsDAE, [&] {
                 modulo.eSocial_DAE_Decimo(m, c.Argumento("AIdParcela"), "2025", mes, "", false, false, true, false,
                                           false, 1, false);
             });
@@ -167,7 +136,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
         for (const bool arquivo : {true, false}) {
             SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
             const QMap<QString, QVariant> s =
-                arquivo ? arquivos.value(m + "|S") : mostra(modulo.cdsDAE, [&] {
+                arquivo ? arquivos.value(m + "|S") : linha.Mostra(modulo.cdsDAE, [&] {
                     modulo.eSocial_DAE_Salario(m, "2025", "7", "", false, false, true, false, false, 1, false);
                 });
             ASSERT_FALSE(s.isEmpty());
@@ -175,7 +144,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
             double total = V(s, "vr_total");
             if (c.decimo) {
                 const QMap<QString, QVariant> d =
-                    arquivo ? arquivos.value(m + "|D1") : mostra(modulo.cdsDAE, [&] {
+                    arquivo ? arquivos.value(m + "|D1") : linha.Mostra(modulo.cdsDAE, [&] {
                         modulo.eSocial_DAE_Decimo(m, "1", "2025", "7", "", false, false, true, false, false, 1, false);
                     });
                 ASSERT_FALSE(d.isEmpty());
@@ -208,7 +177,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
 // its own file.
 TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
 {
-    Executa(Empregado(44, "Ema", 4000, 0, false) + Empregado(45, "Fabi", 6000, 0, false));
+    Executa(EmpregadoDesde2024(44, "Ema", 4000, 0, nullptr) + EmpregadoDesde2024(45, "Fabi", 6000, 0, nullptr));
     AreaMdiTeste area;
     TfReports modulo;
     for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
@@ -310,7 +279,7 @@ TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
 // and income tax, and the user is told so. The 13th itself stays saved.
 TEST_F(DocumentosDoMes, DocumentoNaoGravadoNaExecucaoDizQuaisNaoForam)
 {
-    Executa(Empregado(44, "Ema", 4000, 0, false));
+    Executa(EmpregadoDesde2024(44, "Ema", 4000, 0, nullptr));
     AreaMdiTeste area;
     TfReports modulo;
     ProcessaNoMes<TfProcessarSalario>(12, 2025, {"Ema"});
