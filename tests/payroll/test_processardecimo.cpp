@@ -352,7 +352,8 @@ TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
     for (int i : {0, 1})
         EXPECT_TRUE(relatorios.chamadas[i].Argumento("AArquivo").endsWith("_Decimo_2a_Parcela_JoseSilva"))
             << relatorios.chamadas[i].Argumento("AArquivo").toStdString();
-    EXPECT_TRUE(relatorios.chamadas[1].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_2a_Parcela_JoseSilva"));
+    EXPECT_TRUE(
+        relatorios.chamadas[1].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_2a_Parcela_JoseSilva"));
 
     // The DARF of employee 9 refused: Joana, before him in the list, is saved and
     // documented; his rows of this run are undone (those of the first run back);
@@ -456,8 +457,8 @@ TEST_F(ProcessarDecimo, DocumentoSemProgramaQueOAbraDizQualEOnde)
     EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
     EXPECT_EQ(SeamTeste().Mensagens(),
               QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
-                          "2024_11_Contracheque_Decimo_1a_Parcela_Rosa.pdf\nNenhum programa deste sistema abre arquivos deste "
-                          "tipo."});
+                          "2024_11_Contracheque_Decimo_1a_Parcela_Rosa.pdf\nNenhum programa deste sistema abre "
+                          "arquivos deste tipo."});
     delete f;
 }
 

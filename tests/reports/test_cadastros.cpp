@@ -193,8 +193,8 @@ TEST_F(Cadastros, ContratoValoresRepousoEFuncao)
                              "cláusulas e condições abaixo descritas: " + CRLF + CRLF +
                              "1 - O EMPREGADO trabalhará para o EMPREGADOR, na função de Empregado Larivesco, "
                              "desempenhando as tarefas"));
-    EXPECT_TRUE(t.contains("especificada:" + CRLF + CRLF + "R$ 1.412,00" + CRLF + "(Um Mil, Quatrocentos e Doze Reais)" +
-                           CRLF + CRLF + "4 - "))
+    EXPECT_TRUE(t.contains("especificada:" + CRLF + CRLF + "R$ 1.412,00" + CRLF +
+                           "(Um Mil, Quatrocentos e Doze Reais)" + CRLF + CRLF + "4 - "))
         << qPrintable(t);
     EXPECT_TRUE(t.contains("Vale-transporte:  6,00% do salário " + CRLF + "Moradia:  0,00% do salário " + CRLF + CRLF));
     EXPECT_TRUE(t.contains("que será gozado aos domingos, bem como a feriados civis"));

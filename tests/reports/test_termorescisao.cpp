@@ -340,7 +340,8 @@ TEST_F(Termo, PlanilhasGuardamOsValoresComoNumeros)
         std::vector<double> numeros;  // amounts the sheet must hold as numbers
     } casos[] = {
         // The items, the FGTS of the month, the salary base and the FGTS balance.
-        {"termo", [&] { m.TermoRescisao("7", "400", "", "", "", "", false, false, false, true, false, false, 1, false); },
+        {"termo",
+         [&] { m.TermoRescisao("7", "400", "", "", "", "", false, false, false, true, false, false, 1, false); },
          {1234.5, 98.76, 1135.74, 1412, 2500}},
         {"verbas", [&] { m.eSocial_Verbas_Rescisorias("7", "", false, false, true, false, false, 1, false); },
          {1234.5, 98.76, 1135.74}},

@@ -200,8 +200,8 @@ bool TCalculoRescisao::CalculaPrazoAviso()
     // The notice paid in lieu extends the contract to the projected date; an
     // agreement's too, though it pays half of what the projection adds.
     prvDtProjetada.clear();
-    if (const TDateTime projetada = calculo::DataProjetadaAviso(codigo, trabalhado, prvPrazoAvisoPrevio, DataRescisao()))
-        prvDtProjetada = DateToStr(projetada);
+    const TDateTime projetada = calculo::DataProjetadaAviso(codigo, trabalhado, prvPrazoAvisoPrevio, DataRescisao());
+    if (projetada != 0) prvDtProjetada = DateToStr(projetada);
 
     // A worked notice lies within the contract: counted once, up to the termination.
     prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());

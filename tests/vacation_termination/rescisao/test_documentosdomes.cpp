@@ -150,13 +150,14 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
                 ASSERT_FALSE(d.isEmpty());
                 total += V(d, "vr_total");
                 // The advance's FGTS, 240,00 + 96,00, is on the salary mirror.
-                EXPECT_DOUBLE_EQ(V(s, "vr_fgts") + V(s, "vr_ic_fgts"), V(resumo, "FGTS") + V(resumo, "INDENIZACAO_FGTS"));
+                EXPECT_DOUBLE_EQ(V(s, "vr_fgts") + V(s, "vr_ic_fgts"),
+                                 V(resumo, "FGTS") + V(resumo, "INDENIZACAO_FGTS"));
             }
             EXPECT_DOUBLE_EQ(ArredondaValor(total, 2), V(resumo, "VR_A_RECOLHER"));
         }
         EXPECT_EQ(observacoes.value(m), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
     }
-    // The figures: the July summary of Bia, 3.216,67 with the vacation's tax.
+    // Bia's July summary: 3.216,67 with the vacation's tax, the salary mirror the same.
     linha.tabela = modulo.cdsESResumoFolha;
     linha.linhas.clear();
     modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", "40", "", "frx", false, 0);
