@@ -39,6 +39,11 @@ QString TRelatorios::ExecutaRelatorio(const QString&, const QList<TArgumentoRela
     return QString();
 }
 
+QString ParcelaNoArquivo(const QString& AIdParcela)
+{
+    return AIdParcela.trimmed() == u"1" ? QStringLiteral("1a_Parcela_") : QStringLiteral("2a_Parcela_");
+}
+
 TRelatorios& Relatorios()
 {
     static TRelatorios padrao;

@@ -282,6 +282,11 @@ protected:
     virtual QString ExecutaRelatorio(const QString& AMetodo, const QList<TArgumentoRelatorio>& AArgumentos);
 };
 
+// The part of a 13th-salary document's file name that names its instalment
+// ("1" the advance, anything else the second): "1a_Parcela_", "2a_Parcela_". Both
+// may be paid in one month, and each keeps its own file.
+QString ParcelaNoArquivo(const QString& AIdParcela);
+
 // The installed report module, or the default one when none is.
 TRelatorios& Relatorios();
 // Installs a report module (null restores the default). The caller keeps ownership;

@@ -436,6 +436,10 @@ private:
         double FGTS = 0, ICFGTS = 0, IRRF = 0, BaseFGTS = 0, BaseIRRF = 0;
     };
     TDecimoNoDAESalario DecimoNoDAESalario(const QString& AMatricula, int AAno, int AMes);
+    // The income tax withheld from the vacations filed under a month (2.009 of their
+    // payslips): paid with that month's salary DAE, and counted in that month by the
+    // eSocial summary.
+    double IRRFFeriasNoDAE(const QString& AMatricula, int AAno, int AMes);
     void DataModuleCreate();
     void AplicaOpcoesExportacao();
     QString CaminhoSaida(const QString& ACaminho) const;

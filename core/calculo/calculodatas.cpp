@@ -110,8 +110,17 @@ QString CodigoAfastamento(const QString& motivo, TDateTime dataRescisao, TDateTi
 bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14)
 {
     static const QStringList semAviso = {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
-                                         QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10")};
+                                         QStringLiteral("06"), QStringLiteral("08"), QStringLiteral("09"),
+                                         QStringLiteral("10")};
     return semAviso.contains(codigo) || (codigo == u"14" && !permitirMotivo14);
+}
+
+TDateTime DataProjetadaAviso(const QString& codigo, bool comDataAviso, int diasAviso, TDateTime dataRescisao)
+{
+    static const QStringList projetam = {QStringLiteral("02"), QStringLiteral("14"), QStringLiteral("17"),
+                                         QStringLiteral("33")};
+    if (comDataAviso || diasAviso <= 0 || DiaInteiro(dataRescisao) <= 0 || !projetam.contains(codigo)) return 0;
+    return DiaInteiro(dataRescisao) + diasAviso;
 }
 
 double ContribuicaoSindical(int ano, int mes, TDateTime admissao, double salario)

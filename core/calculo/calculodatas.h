@@ -24,10 +24,16 @@ std::vector<std::pair<int, int>> MesesEntre(int anoIni, int mesIni, int anoFim, 
 int PrazoAvisoPrevio(double tempoServico, const QString& iniciativa, const QString& dataAviso);
 
 // The termination reason (its two-digit eSocial code) gives no notice: just cause
-// (01), a fixed term ended early or on its end (03, 04, 06), the employer's death
-// by the employee's choice (09), the employee's death (10), and the employer's
-// death (14) unless a notice is allowed for it.
+// (01), a fixed term ended early or on its end (03, 04, 06), the employee ending
+// the contract by law (08: CLT art. 394 and 483 § 1), the employer's death by the
+// employee's choice (09), the employee's death (10), and the employer's death (14)
+// unless a notice is allowed for it.
 bool MotivoSemAviso(const QString& codigo, bool permitirMotivo14);
+// The projected end of the contract over the notice: the termination date plus the
+// notice days, for the reasons whose notice is the employer's or shared (02, 14, 17,
+// 33) when no notice date was given (a worked notice lies within the contract); 0
+// when there is none. The calculation and the documents read the same rule.
+TDateTime DataProjetadaAviso(const QString& codigo, bool comDataAviso, int diasAviso, TDateTime dataRescisao);
 
 // Whole days from admission to the reference date, both included.
 int TempoServico(TDateTime referencia, TDateTime admissao);

@@ -182,11 +182,12 @@ QString TfProcessarDecimo::NomeArquivo(const QString& palavra) const
 void TfProcessarDecimo::GeraContrachequeDecimo()
 {
     const TCalculoDecimo& c = Decimo();
-    GeraDocumento(listContracheque, [&](TRelatorios& r) {
+    const QString arquivo = NomeArquivo(QStringLiteral("_Contracheque_Decimo_") + ParcelaNoArquivo(Parcela()));
+    GeraDocumento(listContracheque, arquivo, [&](TRelatorios& r) {
         r.pubFolhaUnica = chkA5->isChecked();
         return r.ContrachequeDecimo(c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
-                                    QString(), NomeArquivo(QStringLiteral("_Contracheque_Decimo_")), QString(), true,
-                                    chkHTML->isChecked(), false, false, false, 0, false);
+                                    QString(), arquivo, QString(), true, chkHTML->isChecked(), false, false, false, 0,
+                                    false);
     });
 }
 
@@ -196,10 +197,11 @@ void TfProcessarDecimo::GeraGPSDecimo()
     if (c.prvValorGPS == 0) return;
     // The 13th's INSS is due on 20 December, whatever month it is paid in.
     const QString vencimento = DateToStr(VencimentoNoDia(*fdm, c.prvMunicipio, EncodeDate(c.Ano, 12, 20)));
-    GeraDocumento(listGPS, [&](TRelatorios& r) {
+    const QString arquivo = NomeArquivo(QStringLiteral("_GPS_Decimo_"));
+    GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
         return r.GPS(c.prvMatricula, QString::number(c.Ano), QString::number(c.Mes), QStringLiteral("1600"),
-                     vencimento, NomeArquivo(QStringLiteral("_GPS_Decimo_")), c.prvValorGPS, 0, 0, true,
-                     chkHTML->isChecked(), false, false, false, 0, false);
+                     vencimento, arquivo, c.prvValorGPS, 0, 0, true, chkHTML->isChecked(), false, false, false, 0,
+                     false);
     });
 }
 
@@ -208,21 +210,22 @@ void TfProcessarDecimo::GeraDARFDecimo()
     const TCalculoDecimo& c = Decimo();
     if (c.prvImpostoRenda == 0) return;
     const QString vencimento = DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, c.Ano, c.Mes, 20));
-    GeraDocumento(listDARF, [&](TRelatorios& r) {
+    const QString arquivo = NomeArquivo(QStringLiteral("_DARF_Decimo_"));
+    GeraDocumento(listDARF, arquivo, [&](TRelatorios& r) {
         return r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Ano), QString::number(c.Mes),
-                      QStringLiteral("0561"), vencimento, NomeArquivo(QStringLiteral("_DARF_Decimo_")),
-                      c.prvImpostoRenda, 0, 0, c.prvImpostoRenda, true, chkHTML->isChecked(), false, false, false, 0,
-                      false);
+                      QStringLiteral("0561"), vencimento, arquivo, c.prvImpostoRenda, 0, 0, c.prvImpostoRenda, true,
+                      chkHTML->isChecked(), false, false, false, 0, false);
     });
 }
 
 void TfProcessarDecimo::GeraEspelhoDAEDecimo()
 {
     const TCalculoDecimo& c = Decimo();
-    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Decimo(
-                                    c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
-                                    NomeArquivo(QStringLiteral("_Espelho_DAE_Decimo_")), true, chkHTML->isChecked(),
-                                    false, false, false, 0, true));
+    const QString arquivo = NomeArquivo(QStringLiteral("_Espelho_DAE_Decimo_") + ParcelaNoArquivo(Parcela()));
+    GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
+        return r.eSocial_DAE_Decimo(c.prvMatricula, Parcela(), QString::number(c.Ano), QString::number(c.Mes),
+                                    arquivo, true, chkHTML->isChecked(), false, false, false, 0, true);
+    });
 }
 
 // The instalment's FGTS, and the second's income tax, are collected by a month's
@@ -234,7 +237,10 @@ void TfProcessarDecimo::GeraEspelhoDAESalario()
     const bool primeira = c.PrimeiraParcela();
     if (c.prvVrFGTS <= 0 && c.prvVrIcFGTS <= 0 && (primeira || c.prvImpostoRenda <= 0)) return;
     const int mes = calculo::MesDAEDecimo(primeira ? 1 : 2, c.Mes);
-    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Salario(c.prvMatricula, QString::number(c.Ano),
-                                                                 QString::number(mes), QString(), true,
-                                                                 chkHTML->isChecked(), false, false, false, 0, false));
+    const QString arquivo = NomeDocumento(*fdm, QString::number(c.Ano), mes, QStringLiteral("_Espelho_DAE_Salario_"),
+                                          c.prvMatricula, c.prvNoEmpregado);
+    GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
+        return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(c.Ano), QString::number(mes), QString(), true,
+                                     chkHTML->isChecked(), false, false, false, 0, false);
+    });
 }

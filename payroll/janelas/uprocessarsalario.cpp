@@ -153,11 +153,11 @@ QString TfProcessarSalario::NomeArquivo(const QString& palavra) const
 void TfProcessarSalario::GeraContrachequeSalario()
 {
     const TCalculoSalario& c = Salario();
-    GeraDocumento(listContracheque, [&](TRelatorios& r) {
+    const QString arquivo = NomeArquivo(QStringLiteral("_Contracheque_Salarios_"));
+    GeraDocumento(listContracheque, arquivo, [&](TRelatorios& r) {
         r.pubFolhaUnica = chkA5->isChecked();
         return r.ContrachequeSalarios(c.prvMatricula, QString::number(c.Referencia.Ano),
-                                      QString::number(c.Referencia.Mes), QString(),
-                                      NomeArquivo(QStringLiteral("_Contracheque_Salarios_")), QString(), true,
+                                      QString::number(c.Referencia.Mes), QString(), arquivo, QString(), true,
                                       chkHTML->isChecked(), false, false, false, 0, false);
     });
 }
@@ -167,9 +167,10 @@ void TfProcessarSalario::GeraGPSSalario()
     const TCalculoSalario& c = Salario();
     if (c.prvValorGPS == 0) return;
     const QString vencimento = DateToStr(VencimentoGuiasMes(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes));
-    GeraDocumento(listGPS, [&](TRelatorios& r) {
+    const QString arquivo = NomeArquivo(QStringLiteral("_GPS_Salarios_"));
+    GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
         return r.GPS(c.prvMatricula, QString::number(c.Referencia.Ano), QString::number(c.Referencia.Mes),
-                     c.CodigoGPS(), vencimento, NomeArquivo(QStringLiteral("_GPS_Salarios_")), c.prvValorGPS,
+                     c.CodigoGPS(), vencimento, arquivo, c.prvValorGPS,
                      c.prvVrSalarioFamilia, 0, true, chkHTML->isChecked(), false, false, false, 0, false);
     });
 }
@@ -180,10 +181,11 @@ void TfProcessarSalario::GeraDARFSalario()
     if (c.prvImpostoRenda == 0) return;
     const QString vencimento =
         DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, c.Referencia.Ano, c.Referencia.Mes, 20));
-    GeraDocumento(listDARF, [&](TRelatorios& r) {
+    const QString arquivo = NomeArquivo(QStringLiteral("_DARF_Salarios_"));
+    GeraDocumento(listDARF, arquivo, [&](TRelatorios& r) {
         return r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(c.Referencia.Ano),
-                      QString::number(c.Referencia.Mes), QStringLiteral("0561"), vencimento,
-                      NomeArquivo(QStringLiteral("_DARF_Salarios_")), c.prvImpostoRenda, 0, 0, c.prvImpostoRenda,
+                      QString::number(c.Referencia.Mes), QStringLiteral("0561"), vencimento, arquivo,
+                      c.prvImpostoRenda, 0, 0, c.prvImpostoRenda,
                       true, chkHTML->isChecked(), false, false, false, 0, false);
     });
 }
@@ -191,8 +193,10 @@ void TfProcessarSalario::GeraDARFSalario()
 void TfProcessarSalario::GeraDAESalario()
 {
     const TCalculoSalario& c = Salario();
-    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Salario(
-                                    c.prvMatricula, QString::number(c.Referencia.Ano),
-                                    QString::number(c.Referencia.Mes), QString(), true, chkHTML->isChecked(), false,
-                                    false, false, 0, false));
+    // Under the report module's own name, which the 13th and vacation runs write again.
+    GeraDocumento(listGPS, NomeArquivo(QStringLiteral("_Espelho_DAE_Salario_")), [&](TRelatorios& r) {
+        return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(c.Referencia.Ano),
+                                     QString::number(c.Referencia.Mes), QString(), true, chkHTML->isChecked(), false,
+                                     false, false, 0, false);
+    });
 }

@@ -11,10 +11,13 @@
 #include "core/dac/udac.h"
 #include "core/dados/fbcliente.h"
 #include "platform/seam.h"
+#include "registers/relatorios.h"
+#include "platform/excecao.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -688,6 +691,25 @@ void TfProcessamento::AdicionaDocumentos(QListWidget* lista, const QString& resp
     for (const QString& arquivo : ArquivosDocumento(resposta)) lista->addItem(arquivo);
 }
 
+void TfProcessamento::GeraDocumento(QListWidget* lista, const QString& arquivo,
+                                    const std::function<QString(TRelatorios&)>& gera)
+{
+    const QString nome = QFileInfo(arquivo).fileName();
+    // A full disk would refuse the rest too.
+    if (!prvNaoGravados.isEmpty()) {
+        prvNaoGravados << nome;
+        return;
+    }
+    TRelatorios& r = Relatorios();
+    r.pubProgressoExportacao = false;
+    try {
+        AdicionaDocumentos(lista, gera(r));
+    } catch (const std::exception& e) {
+        prvErroDocumento = TextoErroUsuario(e);
+        prvNaoGravados << nome;
+    }
+}
+
 void TfProcessamento::listDocumentosDblClick(QListWidget* lista)
 {
     for (const QListWidgetItem* item : lista->selectedItems()) AbreDocumento(item->text());
@@ -793,9 +815,19 @@ void TfProcessamento::btnProcessarClick()
         MostraEmpregado(m.Matricula + QStringLiteral(" - ") + m.Nome);
         prvMotivoNaoProcessado.clear();
         prvPagamentoGravado = false;
+        prvNaoGravados.clear();
+        prvErroDocumento.clear();
         bool processado = false;
         try {
             processado = ProcessaEmpregado();
+            // Saved, but a document could not be written: which, and that the files
+            // of those names were left as they were.
+            if (!prvNaoGravados.isEmpty())
+                throw Exception(prvErroDocumento +
+                                QStringLiteral("\r\n\r\nNão gravados (%1): %2. Os arquivos com esses nomes que já "
+                                               "estavam na pasta ficaram como estavam.")
+                                    .arg(prvNaoGravados.size())
+                                    .arg(prvNaoGravados.join(QStringLiteral(", "))));
         } catch (const ETabelaAusente& e) {
             // Never paid without its contributions: left out until the table is in.
             processado = NaoProcessado(e.Message());

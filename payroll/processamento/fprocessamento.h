@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class QToolButton;
 class QTreeWidget;
 class QVBoxLayout;
 class TDataSource;
+class TRelatorios;
 class TbzDBGrid;
 class TfDAC;
 struct TCanvasCelula;
@@ -245,6 +247,12 @@ protected:
     void EscreveProcessamento(const QString& linha);
     // The files of a report answer (ArquivosDocumento) added to the list.
     void AdicionaDocumentos(QListWidget* lista, const QString& resposta);
+    // One document of the employee being run, without the export's progress, its
+    // files added to the list; `arquivo` the file it writes (folder and name, no
+    // extension). After one that could not be written the employee's other
+    // documents are not tried: the run stops there naming every one not written,
+    // since a file of that name (one another run wrote, say) stays as it was.
+    void GeraDocumento(QListWidget* lista, const QString& arquivo, const std::function<QString(TRelatorios&)>& gera);
     static void ProcessaMensagens();
 
 private:
@@ -259,6 +267,9 @@ private:
     void SaiParaCampoClicado(QWidget* alvo);
 
     TDescricaoProcessamento prvDescricao;
+    // The employee's documents not written, and why the first of them was not.
+    QStringList prvNaoGravados;
+    QString prvErroDocumento;
     std::unique_ptr<TLinhasContracheque> prvLinhas;
     std::unique_ptr<TListaEmpregados> prvLista;
     std::unique_ptr<TCalculoProcessamento> prvCalculo;

@@ -202,9 +202,3 @@ void TfProcessamentoMensal::GravaEmpregado(QString& msgEmpregado, QString& msgEm
     ProcessaMensagens();
 }
 
-void TfProcessamentoMensal::GeraDocumento(QListWidget* lista, const std::function<QString(TRelatorios&)>& gera)
-{
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(lista, gera(r));
-}

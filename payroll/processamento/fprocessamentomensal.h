@@ -48,8 +48,6 @@ protected:
     // into the calculation's, `grava` saves and answers its summary lines, which
     // follow the employee's caption on "Processamento".
     void GravaEmpregado(QString& msgEmpregado, QString& msgEmpregador, const std::function<QStringList()>& grava);
-    // A document of the report module into its list, without the export's progress.
-    void GeraDocumento(QListWidget* lista, const std::function<QString(TRelatorios&)>& gera);
 
 private:
     void MostraPeriodo(int mes, int ano);

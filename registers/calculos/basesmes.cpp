@@ -411,6 +411,17 @@ void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& 
         parcela, SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_DECIMO"), FiltroMes(matricula, ano, mes)));
 }
 
+void RecuperaValoresContrachequeDecimoParcela(const QString& matricula, const QString& ano, const QString& mes,
+                                              int parcela, TRegValoresDecimoMes& valores)
+{
+    valores = {};
+    TfDAC dac;
+    const QList<TRegSomaRubrica> somas =
+        SomasRubricas(dac, QStringLiteral("CONTRACHEQUE_DECIMO"),
+                      FiltroMes(matricula, ano, mes) + QStringLiteral(" and ID_PARCELA = %1").arg(parcela));
+    if (!somas.isEmpty()) valores = TotaisContrachequeDecimo(parcela, somas);
+}
+
 void RecuperaValoresContrachequeFerias(const QString& matricula, const QString& ano, const QString& mes,
                                        TRegValoresFeriasMes& valores)
 {

@@ -192,6 +192,11 @@ void RecuperaValoresContrachequeSalario(const QString& matricula, const QString&
                                         TRegValoresSalarioMes& valores);
 void RecuperaValoresContrachequeDecimo(const QString& matricula, const QString& ano, const QString& mes,
                                        TRegValoresDecimoMes& valores);
+// The payslip of one instalment (1 the advance, 2 the second) filed under the
+// month; zero, with Parcela 0, when that instalment was not paid in it. Both
+// instalments may be paid in one month, each a payment of its own.
+void RecuperaValoresContrachequeDecimoParcela(const QString& matricula, const QString& ano, const QString& mes,
+                                              int parcela, TRegValoresDecimoMes& valores);
 // The vacation payslips' part that belongs to the month: every vacation row that
 // reaches into it, whatever month it is filed under, with its own payslip shared
 // by its days (TotaisContrachequeFerias).

@@ -87,9 +87,11 @@ bool TemDados(const LinhaExtrato& L)
     return false;
 }
 
-// The statement's row from the month's payslip values.
-LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecimoMes& D,
-                          const TRegValoresFeriasMes& F, bool AReposicao)
+// The statement's row from the month's payslip values; D1 and D2 the 13th's
+// instalments paid in the month, each a payment of its own (both may fall in one
+// month).
+LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecimoMes& D1,
+                          const TRegValoresDecimoMes& D2, const TRegValoresFeriasMes& F, bool AReposicao)
 {
     LinhaExtrato L;
     const double heSal = S.Vr1013 + S.Vr1014 + S.Vr1015 + S.Vr1016 + S.Vr1017 + S.Vr1018;
@@ -110,21 +112,17 @@ LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecim
                            S.Vr2017 + S.VrGrupo4 + S.Vr2013 - S.Vr1025;
     L["LIQUIDO_SALARIO"] = Centavos(L["CREDITOS_SALARIO"]) - Centavos(L["DEBITOS_SALARIO"]);
 
-    const double heDec = D.Vr1013 + D.Vr1014 + D.Vr1015 + D.Vr1016 + D.Vr1017 + D.Vr1018;
-    L["DEC_PRIMEIRA_PARCELA"] = D.Parcela == 1 ? D.Vr1006 + heDec : 0;
-    L["DEC_SEGUNDA_PARCELA"] = D.Parcela == 2 ? D.Vr1007 + heDec : 0;
-    L["DEC_REPOSICAO_INSS"] = D.Vr1011;
-    L["DEC_INSS"] = D.Vr2010;
-    L["DEC_IRRF"] = D.Vr2011;
-    L["DEC_ADIANTAMENTO"] = D.Vr2015;
-    L["DEC_PENSAO"] = D.Vr2013;
-    if (D.Parcela == 1) {
-        L["CREDITOS_DECIMO"] = L["DEC_PRIMEIRA_PARCELA"];
-        L["DEBITOS_DECIMO"] = 0;
-    } else if (D.Parcela == 2) {
-        L["CREDITOS_DECIMO"] = D.Vr1007 + D.Vr1011 + heDec;
-        L["DEBITOS_DECIMO"] = D.Vr2010 + D.Vr2011 + D.Vr2015 + D.Vr2013;
-    }
+    // The advance's total holds its overtime averages; it withholds nothing.
+    const double heDec = D2.Vr1013 + D2.Vr1014 + D2.Vr1015 + D2.Vr1016 + D2.Vr1017 + D2.Vr1018;
+    L["DEC_PRIMEIRA_PARCELA"] = D1.Vr1006;
+    L["DEC_SEGUNDA_PARCELA"] = D2.Vr1007 + heDec;
+    L["DEC_REPOSICAO_INSS"] = D2.Vr1011;
+    L["DEC_INSS"] = D2.Vr2010;
+    L["DEC_IRRF"] = D2.Vr2011;
+    L["DEC_ADIANTAMENTO"] = D2.Vr2015;
+    L["DEC_PENSAO"] = D2.Vr2013;
+    L["CREDITOS_DECIMO"] = D1.Vr1006 + D2.Vr1007 + D2.Vr1011 + heDec;
+    L["DEBITOS_DECIMO"] = D2.Vr2010 + D2.Vr2011 + D2.Vr2015 + D2.Vr2013;
     L["LIQUIDO_DECIMO"] = Centavos(L["CREDITOS_DECIMO"]) - Centavos(L["DEBITOS_DECIMO"]);
 
     const double heFer = F.Vr1013 + F.Vr1014 + F.Vr1015 + F.Vr1016 + F.Vr1017 + F.Vr1018;
@@ -146,7 +144,7 @@ LinhaExtrato LinhaESocial(const TRegValoresSalarioMes& S, const TRegValoresDecim
     if (!AReposicao) {
         L["CREDITOS_SALARIO"] -= S.Vr1009 + S.Vr1010;
         L["SAL_REPOSICAO_INSS"] = 0;
-        L["CREDITOS_DECIMO"] -= D.Vr1011;
+        L["CREDITOS_DECIMO"] -= D2.Vr1011;
         L["DEC_REPOSICAO_INSS"] = 0;
         L["CREDITOS_FERIAS"] -= F.Vr1010;
         L["FER_REPOSICAO_INSS"] = 0;
@@ -224,11 +222,12 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
                            L["SAL_FALTAS_ATRASOS"] + L["SAL_OUTROS_DEBITOS"] + L["SAL_PENSAO"];
     L["LIQUIDO_SALARIO"] = Centavos(L["CREDITOS_SALARIO"]) - Centavos(L["DEBITOS_SALARIO"]);
 
+    // Each instalment its own payment: both may be paid in one month.
     const double primeira = Soma(D, [](const LinhaContracheque& l) {
         return l.Parcela == 1 && (l.Rubrica == QLatin1String("1.006") || HorasExtras(l.Rubrica));
     });
     const double segunda = Soma(D, [](const LinhaContracheque& l) {
-        return l.Rubrica == QLatin1String("1.007") || HorasExtras(l.Rubrica);
+        return l.Parcela == 2 && (l.Rubrica == QLatin1String("1.007") || HorasExtras(l.Rubrica));
     });
     const double reposicao13 = AReposicao ? Item(D, "1.011") : 0;
     L["DEC_PRIMEIRA_PARCELA"] = primeira;
@@ -240,16 +239,15 @@ LinhaExtrato LinhaAntiga(const QList<LinhaContracheque>& S, const QList<LinhaCon
         Soma(D, [](const LinhaContracheque& l) { return l.Parcela == 2 && l.Rubrica == QLatin1String("2.015"); });
     L["DEC_PENSAO"] =
         Soma(D, [](const LinhaContracheque& l) { return l.Parcela == 2 && l.Rubrica == QLatin1String("2.013"); });
+    L["CREDITOS_DECIMO"] = primeira;
+    L["DEBITOS_DECIMO"] = 0;
     if (segunda != 0) {
         const double outros = Soma(D, [](const LinhaContracheque& l) {
             return l.Parcela == 2 && Grupo(l.Rubrica, u'1') && l.Rubrica != QLatin1String("1.007") &&
                    l.Rubrica != QLatin1String("1.011") && !HorasExtras(l.Rubrica);
         });
-        L["CREDITOS_DECIMO"] = segunda + reposicao13 + outros;
+        L["CREDITOS_DECIMO"] += segunda + reposicao13 + outros;
         L["DEBITOS_DECIMO"] = L["DEC_INSS"] + L["DEC_IRRF"] + L["DEC_ADIANTAMENTO"] + L["DEC_PENSAO"];
-    } else if (primeira != 0) {
-        L["CREDITOS_DECIMO"] = primeira;
-        L["DEBITOS_DECIMO"] = 0;
     }
     L["LIQUIDO_DECIMO"] = Centavos(L["CREDITOS_DECIMO"]) - Centavos(L["DEBITOS_DECIMO"]);
 
@@ -302,6 +300,21 @@ DecimoRescisao LeDecimoRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno,
 // or at termination: that alimony lowers only the 13th's own tax.
 QString PensaoDoDecimo() { return CondicaoPensaoSobreDecimo(); }
 
+// The 13th block's totals over the year, each amount once: the advance the second
+// instalment repays (2.015) is among the credits already, as the first instalment,
+// so it leaves both the credits and the debits.
+struct TotaisDecimo {
+    double Creditos = 0, Debitos = 0, Adiantamento = 0;
+    void Soma(const LinhaExtrato& L)
+    {
+        Creditos += Centavos(L.value(QStringLiteral("CREDITOS_DECIMO")));
+        Debitos += Centavos(L.value(QStringLiteral("DEBITOS_DECIMO")));
+        Adiantamento += Centavos(L.value(QStringLiteral("DEC_ADIANTAMENTO")));
+    }
+    double CreditosAno() const { return Centavos(Creditos - Adiantamento); }
+    double DebitosAno() const { return Centavos(Debitos - Adiantamento); }
+};
+
 void AcrescentaLinha(TDataSet* ATabela, int AMatricula, int AMes, const LinhaExtrato& L)
 {
     ATabela->Append();
@@ -336,15 +349,17 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
     // over both.
     double creditosTotal = 0, debitosTotal = 0, liquidoTotal = 0;
     double reposicaoAno = 0, retidoAno = 0;
+    TotaisDecimo totais;
     for (int mes = 1; mes <= 12; ++mes) {
         const QString mesTexto = QString::number(mes);
         TRegValoresSalarioMes salario;
-        TRegValoresDecimoMes decimo;
+        TRegValoresDecimoMes adiantamento, decimo;
         TRegValoresFeriasMes ferias;
         RecuperaValoresContrachequeSalario(chave, anoTexto, mesTexto, salario);
-        RecuperaValoresContrachequeDecimo(chave, anoTexto, mesTexto, decimo);
+        RecuperaValoresContrachequeDecimoParcela(chave, anoTexto, mesTexto, 1, adiantamento);
+        RecuperaValoresContrachequeDecimoParcela(chave, anoTexto, mesTexto, 2, decimo);
         RecuperaValoresContrachequeFerias(chave, anoTexto, mesTexto, ferias);
-        LinhaExtrato linha = LinhaESocial(salario, decimo, ferias, reposicao);
+        LinhaExtrato linha = LinhaESocial(salario, adiantamento, decimo, ferias, reposicao);
         PoeRescisao(linha, LeRescisaoMes(fdm, chave, ano, mes, false));
         // The year's totals, from the month the 13th is complete on. Its net is the
         // 13th less what was withheld from it (INSS, tax, alimony): the month's net is
@@ -374,6 +389,7 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
         linha["DEBITOS_DECIMO_TOTAL"] = debitosTotal;
         linha["LIQUIDO_DECIMO_TOTAL"] = liquidoTotal;
         AcrescentaLinha(cdsESExtratoAnual, matricula, mes, linha);
+        totais.Soma(linha);
         comDados = comDados || TemDados(linha);
     }
     if (!comDados) {
@@ -381,6 +397,8 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
         return Vazio;
     }
     cdsESExtratoAnual->First();
+    DefineTexto(QStringLiteral("Total_Creditos_Decimo"), Valor(totais.CreditosAno()).trimmed());
+    DefineTexto(QStringLiteral("Total_Debitos_Decimo"), Valor(totais.DebitosAno()).trimmed());
     const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineSimples(QStringLiteral("Ano_Ref"), anoTexto);
@@ -411,6 +429,7 @@ QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QStr
     const QString anoTexto = QString::number(ano);
 
     bool comDados = false;
+    TotaisDecimo totais;
     for (int mes = 1; mes <= 12; ++mes) {
         LinhaExtrato linha =
             LinhaAntiga(LeContrachequeMes(fdm, QStringLiteral("contracheque_salario"), chave, ano, mes),
@@ -418,6 +437,7 @@ QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QStr
                         LeContrachequeMes(fdm, QStringLiteral("contracheque_ferias_x"), chave, ano, mes), reposicao);
         PoeRescisao(linha, LeRescisaoMes(fdm, chave, ano, mes, true));
         AcrescentaLinha(cdsExtratoAnual, matricula, mes, linha);
+        totais.Soma(linha);
         comDados = comDados || TemDados(linha);
     }
     if (!comDados) {
@@ -425,6 +445,8 @@ QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QStr
         return Vazio;
     }
     cdsExtratoAnual->First();
+    DefineTexto(QStringLiteral("Total_Creditos_Decimo"), Valor(totais.CreditosAno()).trimmed());
+    DefineTexto(QStringLiteral("Total_Debitos_Decimo"), Valor(totais.DebitosAno()).trimmed());
     const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
     DefineTexto(QStringLiteral("No_Empregador"), ANoEmpregador);
     DefineSimples(QStringLiteral("Ano_Ref"), anoTexto);

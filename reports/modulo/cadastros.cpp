@@ -184,7 +184,7 @@ QString TfReports::ContratoTrabalho(const QString& AMatricula, const QString& AA
         QStringLiteral("integridade física de cada um.") + Quebra + Quebra +
         QStringLiteral("3 - Além dos direitos assegurados em lei, o EMPREGADOR pagará pelos serviços prestados, ") +
         QStringLiteral("até o quinto dia útil do mês subseqüente ao mês trabalhado, a importância abaixo ") +
-        QStringLiteral("especificada:") + Quebra + Quebra + Moeda(salario) + QStringLiteral(" (") +
+        QStringLiteral("especificada:") + Quebra + Quebra + Moeda(salario) + Quebra + u'(' +
         FormataNomeProprio(ValorPorExtenso(true, Currency(salario))) + u')' + Quebra + Quebra +
         QStringLiteral("4 - Além dos descontos previstos em lei, o EMPREGADOR poderá descontar as importâncias por ") +
         QStringLiteral("danos causados pelo EMPREGADO e, ainda, as importâncias relativas a:") + Quebra + Quebra +
@@ -206,8 +206,18 @@ QString TfReports::ContratoTrabalho(const QString& AMatricula, const QString& AA
                          QStringLiteral(", "));
 
     DefineSimples(QStringLiteral("Texto"), texto);
-    DefineTexto(QStringLiteral("CTPS_Numero"), CTPSNumero(campo("CTPS_NUMERO")));
-    DefineTexto(QStringLiteral("CTPS_Serie"), CTPSSerie(campo("CTPS_SERIE")));
+    // The booklet and the address say only what is recorded, as the letters do.
+    const QString ctpsNumero = campo("CTPS_NUMERO"), ctpsSerie = campo("CTPS_SERIE");
+    DefineTexto(QStringLiteral("CTPS"),
+                TextoCTPS(ctpsNumero, ctpsSerie) == CTPSNaoInformada
+                    ? QStringLiteral("CTPS de número e série não informados")
+                    : QStringLiteral("CTPS Número ") +
+                          TextoCTPS(ctpsNumero.isEmpty() ? QString() : CTPSNumero(ctpsNumero),
+                                    ctpsSerie.isEmpty() ? QString() : CTPSSerie(ctpsSerie), campo("CTPS_UF")));
+    DefineTexto(QStringLiteral("Endereco"),
+                JuntaPreenchidos({campo("LOGRADOURO"), campo("BAIRRO"),
+                                  JuntaPreenchidos({campo("CIDADE"), campo("ESTADO")}, QStringLiteral("/"))},
+                                 QStringLiteral(", ")));
     return SaidaFormato(CaminhoEmpregado(AArquivo, QStringLiteral("Contrato_Padrao_Empregado_"), AMatricula,
                                          campo("NOME")),
                         AFormato, ADialogar, ACopias);

@@ -119,7 +119,8 @@ QString TfReports::ContrachequeDecimo(const QString& AMatricula, const QString& 
                         c))
         return Vazio;
     return SaidaFlags(
-        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeDecimo_"), AMatricula, c.NoEmpregado),
+        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_ContrachequeDecimo_") + ParcelaNoArquivo(AIdParcela),
+                            AMatricula, c.NoEmpregado),
         AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
 }
 

@@ -165,6 +165,16 @@ TfReports::TDecimoNoDAESalario TfReports::DecimoNoDAESalario(const QString& AMat
     return r;
 }
 
+double TfReports::IRRFFeriasNoDAE(const QString& AMatricula, int AAno, int AMes)
+{
+    return ArredondaValor(
+        fdm->ComandoSelectDbl(QStringLiteral(" select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X "
+                                             "  where MATRICULA = ?    and ANO = ?    and MES = ? "
+                                             "    and ID_RUBRICA = '2.009' "),
+                              {ChaveSQL(AMatricula).toLongLong(), AAno, AMes}, Default),
+        2);
+}
+
 QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& AIdParcela, const QString& AAno,
                                       const QString& AMes, const QString& AArquivo, bool AGerarPDF, bool AGerarHTML,
                                       bool AVisualizar, bool AImprimir, bool ADialogar, int ACopias,
@@ -217,7 +227,8 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     cdsDAE->First();
 
     QString r = SaidaFlags(
-        CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Decimo_"), AMatricula, nome),
+        CaminhoMesEmpregado(AArquivo, AAno, AMes,
+                            QStringLiteral("_Espelho_DAE_Decimo_") + ParcelaNoArquivo(AIdParcela), AMatricula, nome),
         AGerarPDF, AGerarHTML, AVisualizar, AImprimir, ADialogar, ACopias, ALiberaPDF);
     if (cdsDAE->Active()) cdsDAE->EmptyDataSet();
     if (r.isEmpty()) r = QStringLiteral("?");
@@ -236,8 +247,11 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
 
     const TSimples s = Simples(fdm, matricula, ano, mes, 10);
     const TDecimoNoDAESalario d = DecimoNoDAESalario(matricula, ano, mes);
+    // The vacation's income tax is withheld by its own payslip and paid with this
+    // DAE: the salary's payslip shows none of it, so the mirror says where it came from.
+    const double irrfFerias = IRRFFeriasNoDAE(matricula, ano, mes);
 
-    const double fgts = s.FGTS + d.FGTS, icFGTS = s.ICFGTS + d.ICFGTS, irrf = s.IRRF + d.IRRF;
+    const double fgts = s.FGTS + d.FGTS, icFGTS = s.ICFGTS + d.ICFGTS, irrf = s.IRRF + d.IRRF + irrfFerias;
     const double subtotal = ArredondaValor(s.INSSEmpregador + s.INSSEmpregado + s.SAT + fgts + icFGTS + irrf, 2);
     const double salarioFamilia = SalarioFamiliaDeduzido(s.SalarioFamilia, s.INSSEmpregado + s.INSSEmpregador);
     const double total = ArredondaValor(subtotal - salarioFamilia, 2);
@@ -266,7 +280,10 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
     ValorDAE(cdsDAE, "vr_base_irrf_decimo", d.BaseIRRF);
     cdsDAE->Post();
     cdsDAE->First();
-    DefineTexto(QStringLiteral("MsgFGTS"), QString());
+    DefineTexto(QStringLiteral("MsgFGTS"),
+                irrfFerias > 0 ? QStringLiteral("Obs.: o IRRF inclui %1 retidos nas férias deste mês.")
+                                     .arg(Valor(irrfFerias).trimmed())
+                               : QString());
 
     const QString r = SaidaFlags(
         CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Salario_"), AMatricula, nome),

@@ -6,6 +6,7 @@
 #include "core/base/mascaras.h"
 #include "core/base/numeros.h"
 #include "core/base/textos.h"
+#include "core/calculo/calculodatas.h"
 #include "core/dac/udac.h"
 #include "core/dados/uxdac.h"
 
@@ -193,12 +194,9 @@ QString TfReports::eSocial_Verbas_Rescisorias(const QString& AMatricula, const Q
         pagamento = diaUtil(dtRescisao + 1);
     } else {
         pagamento = diaUtil(dtRescisao + 10);
-        if (!semAviso) {
-            const int dias = TfDAC::CalculaPrazoAvisoPrevio(
-                fdm->CalculaTempoServicoAntesAviso(AMatricula, dtRescisao, false, admissao), quem,
-                DateToStr(dtRescisao));
-            projetada = dtRescisao + dias;
-        }
+        // The projection the termination calculated, from the notice days it kept:
+        // a reason that pays half a notice or none projects nothing.
+        if (!semAviso) projetada = calculo::DataProjetadaAviso(codigo, comDataAviso, diasAviso, dtRescisao);
     }
 
     cdsVerbas->Append();

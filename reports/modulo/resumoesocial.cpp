@@ -122,10 +122,9 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
             maternidade = 0;
         }
 
-        double irrf = fdm->ComandoSelectDbl(
-            QStringLiteral(" select first 1 VR_RUBRICA    from CONTRACHEQUE_FERIAS_X   where MATRICULA  = ?"
-                           "    and ANO        = ?    and MES        = ?    and ID_RUBRICA = '2.009' "),
-            {chave, ano, mes}, Default);
+        // Every vacation filed under the month withheld its own tax: all of it is paid
+        // with the month's DAE, as its salary mirror shows it.
+        double irrf = IRRFFeriasNoDAE(k, ano, mes);
 
         const TGrupoSimples salario = GrupoSimples(fdm, chave, ano, mes, "10");
         const TGrupoSimples rescisao = GrupoSimples(fdm, chave, ano, mes, "31,32,33,34");
@@ -156,8 +155,10 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
                            "    and id_rubrica in ('1.006','1.013','1.014','1.015','1.016','1.017','1.018') "),
             {chave, ano, mes}, Default);
         double remuneracaoDecimo = Centavos(decimo.BaseINSS) != 0 ? decimo.BaseINSS : decimo.BaseFGTS;
-        if (MesParcelaDecimo(fdm, chave, ano, 1) == mes) remuneracaoDecimo = primeiraParcela;
+        // The advance alone is the month's 13th remuneration; with the second
+        // instalment paid in the same month, the 13th the INSS was charged on is.
         const int mesSegunda = MesParcelaDecimo(fdm, chave, ano, 2);
+        if (MesParcelaDecimo(fdm, chave, ano, 1) == mes && mesSegunda != mes) remuneracaoDecimo = primeiraParcela;
         if (mesSegunda != 0 && mesSegunda != mes) primeiraParcela = 0;
 
         inssEmpregado += decimo.INSSEmpregado;

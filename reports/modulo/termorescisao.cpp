@@ -6,6 +6,7 @@
 #include "core/base/textos.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
+#include <map>
 
 // The termination statement: the stored termination items summed into the
 // statement's boxes and listed in the order they were stored.
@@ -28,6 +29,28 @@ QString DataAvisoPrevioTermo(TfDAC& AFdm, const QString& AMatricula, TDateTime A
         return {};
     if (!aviso->IsNull()) return DateToStr(aviso->AsDateTime());
     return ADtRescisao != 0 ? DateToStr(ADtRescisao) : QString();
+}
+
+// Field 28: the share of the termination's amounts the court orders in force on
+// the termination take, in percent of the pay (net or gross); an order of a fixed
+// amount or of a share of the minimum wage has no percentage of the statement.
+// Blank without any.
+QString PercentualPensaoTermo(TfDAC& AFdm, const QString& AMatricula, TDateTime ADtRescisao)
+{
+    if (ADtRescisao == 0) return {};
+    const QString ano = QString::number(RetornaAno(ADtRescisao)), mes = QString::number(RetornaMes(ADtRescisao));
+    // The salary part and the 13th part may follow different orders; each
+    // beneficiary counts once.
+    std::map<int, double> porBeneficiario;
+    for (const char* indicador : {"IC_SALARIO", "IC_DECIMO"}) {
+        const TRegArrayPensao p = AFdm.RecuperaRegArrayPensao(AMatricula, ano, mes, QString::fromLatin1(indicador),
+                                                              QStringLiteral("Default"));
+        for (int i = 0; i < p.Quantidade; ++i)
+            porBeneficiario[p.IdBeneficiario[size_t(i)]] = p.PercentualRL[size_t(i)] + p.PercentualRB[size_t(i)];
+    }
+    double total = 0;
+    for (const auto& [beneficiario, percentual] : porBeneficiario) total += percentual;
+    return total > 0 ? FormatFloat(QStringLiteral("#,##0.00"), ArredondaValor(total, 2)) : QString();
 }
 
 } // namespace
@@ -81,6 +104,13 @@ QString TfReports::TermoRescisao(const QString& AMatricula, const QString& ATemp
 
     DefineTexto(QStringLiteral("CTPS"), ctps);
     DefineTexto(QStringLiteral("Data_Aviso_Previo"), DataAvisoPrevioTermo(*fdm, AMatricula, dtRescisao));
+    DefineTexto(QStringLiteral("Pensao_Alimenticia_TRCT"), PercentualPensaoTermo(*fdm, AMatricula, dtRescisao));
+    // The register keeps no share of the FGTS withdrawal: an order reaches the FGTS
+    // only when the court says so, and field 29 is left for what it says.
+    DefineTexto(QStringLiteral("Pensao_Alimenticia_FGTS"), QString());
+    // Every employee of this system is a household employee (category 06 of the
+    // FGTS collection's table, which the form asks for).
+    DefineTexto(QStringLiteral("Categoria_Trabalhador"), QStringLiteral("06"));
     DefineTexto(QStringLiteral("PIS_PASEP"), pisPasep);
     DefineTexto(QStringLiteral("CoSindical"), ACoSindical);
     DefineTexto(QStringLiteral("EntidadeSindical"), AEntidadeSindical);

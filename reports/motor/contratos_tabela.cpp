@@ -150,12 +150,14 @@ std::vector<Contrato> MontaContratos()
         "Pensao_Alimenticia Previdencia_Social Imposto_Renda IR_Ferias IR_Decimo Aviso_Indenizado_Empregado "
         "Indenizacao_Contrato_Empregado Previdencia_Social_Decimo Adiantamento_Salarial Adiantamento_Decimo "
         "Outros_Descontos Vale_Transporte Faltas Deducao_Ferias_Gozadas Total_Creditos Total_Debitos Valor_Liquido "
-        "Ajuste_Saldo_Devedor RemuneracaoMesAnt Termo CTPS PIS_PASEP CoSindical EntidadeSindical Data_Aviso_Previo";
+        "Ajuste_Saldo_Devedor RemuneracaoMesAnt Termo CTPS PIS_PASEP CoSindical EntidadeSindical Data_Aviso_Previo "
+        "Pensao_Alimenticia_TRCT Pensao_Alimenticia_FGTS Categoria_Trabalhador";
     const char* const CartaEmpregador = "No_Empregador CPF_Empregador Local_Data";
     const char* const CartaEmpregado = "No_Empregado CTPS_Empregado Local_Data";
     const char* const Advertencia = "No_Empregador CPF_Empregador Local_Data No_Empregado CTPS_Empregado";
     const char* const Acordo = "No_Empregador CPF_Empregador No_Empregado Matricula NIS Local_Data";
-    const char* const Extrato = "No_Empregador Cpf_Empregador No_Empregado";
+    const char* const Extrato =
+        "No_Empregador Cpf_Empregador No_Empregado Total_Creditos_Decimo Total_Debitos_Decimo";
     static const QByteArray folhaPonto = (QStringLiteral("Titulo Cpf_Empregador ") + DiasFolhaPonto()).toLatin1();
 
     return {
@@ -211,7 +213,7 @@ std::vector<Contrato> MontaContratos()
         c("FichaEmpregador.fr3", "frxDBEmpregador", Vars("Cpf_Empregador CEP")),
         c("FichaEmpregado.fr3", "frxDBEmpregado", Vars("CEP CTPS_Numero CTPS_Serie", "Jornada")),
         c("ListaEmpregados.fr3", "frxDBEmpregado", Vars("Cpf_Empregador")),
-        c("ContratoTrabalho.fr3", "frxDBEmpregado", Vars("CTPS_Numero CTPS_Serie", "Texto")),
+        c("ContratoTrabalho.fr3", "frxDBEmpregado", Vars("CTPS Endereco", "Texto")),
         c("RelacaoDependentes.fr3", "frxDBRelacaoDependentes", Vars("NIS Cpf_Empregador")),
         c("FolhaPonto.fr3", "frxDBEmpregado", Vars(folhaPonto.constData())),
         c("HistoricoFaltas.fr3", "frxDBHistoricoFaltas", Vars("No_Empregador", "Ano")),

@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextFrame>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QUrl>
+#include <cmath>
 
 namespace rk {
 
@@ -37,12 +40,55 @@ bool PartePalavra(const QTextDocument& d)
     return false;
 }
 
+// A paragraph of the body that runs over a page break is split there into two, so
+// that no page draws a line of another. Drawing a page, the layout also draws the
+// last line above the page of a paragraph that reaches into it (clipped away, but
+// its text stays in the PDF and is found twice by a search). The second part goes
+// on as the first did: no space or indent between them; a break that fell on a
+// line break of the text takes its place.
+void SeparaNasPaginas(QTextDocument& d, double altura)
+{
+    if (altura <= 0) return;
+    QAbstractTextDocumentLayout* lay = d.documentLayout();
+    // The layout puts a line pushed to the next page on its edge, give or take its
+    // fixed-point rounding.
+    const auto pagina = [&](double y) { return int(std::floor((y + 1) / altura)); };
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l || l->lineCount() < 2 || QTextCursor(b).currentFrame() != d.rootFrame()) continue;
+        const double topo = lay->blockBoundingRect(b).top();
+        for (int i = 1; i < l->lineCount(); ++i) {
+            if (pagina(topo + l->lineAt(i).y()) == pagina(topo + l->lineAt(i - 1).y())) continue;
+            const int inicio = b.position() + l->lineAt(i).textStart();
+            QTextCursor c(&d);
+            c.setPosition(inicio);
+            const QTextBlockFormat antes = b.blockFormat();
+            QTextBlockFormat depois = antes;
+            depois.setTopMargin(0);
+            depois.setTextIndent(0);
+            // A line break ending the line above gives way to the paragraph's end.
+            if (inicio > b.position() && d.characterAt(inicio - 1) == QChar::LineSeparator) {
+                c.setPosition(inicio - 1);
+                c.setPosition(inicio, QTextCursor::KeepAnchor);
+            }
+            c.insertBlock(depois, c.charFormat());
+            QTextCursor primeiro(b);
+            QTextBlockFormat fim = antes;
+            fim.setBottomMargin(0);
+            primeiro.setBlockFormat(fim);
+            break;
+        }
+    }
+}
+
 // A document that does not resolve its own pictures from the disk beyond the
 // template's folder: the sources are registered before layout.
 void Desenha(QPainter& p, const QTextDocument& d, const QRectF& recorte)
 {
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = recorte;
+    // A line the layout pushed to the next page sits on the page's edge, a hair
+    // above it by its fixed-point rounding: it is the next page's, not drawn here.
+    ctx.clip = recorte.adjusted(0, 0, 0, -1);
     // Paper is white whatever the screen's theme says.
     ctx.palette.setColor(QPalette::Text, Qt::black);
     p.save();
@@ -90,6 +136,7 @@ Preparado::Preparado(const Template& modelo, QString corpo, QString cabecalho, Q
     if (prvAlturaCorpo < util / 10)
         throw Exception(QStringLiteral("Modelo de relatório inválido: o cabeçalho e o rodapé não deixam espaço na página"));
     prvCorpo = NovoDocumento(prvHtmlCorpo, prvAlturaCorpo);
+    SeparaNasPaginas(*prvCorpo, prvAlturaCorpo);
     prvPaginas = std::max(1, prvCorpo->pageCount());
 }
 

@@ -30,11 +30,18 @@ public:
         prvValorNegrito = workbook_add_format(wb);
         format_set_num_format(prvValorNegrito, "#,##0.00");
         format_set_bold(prvValorNegrito);
+        prvMoeda = workbook_add_format(wb);
+        format_set_num_format(prvMoeda, "\"R$\" #,##0.00");
+        prvMoedaNegrito = workbook_add_format(wb);
+        format_set_num_format(prvMoedaNegrito, "\"R$\" #,##0.00");
+        format_set_bold(prvMoedaNegrito);
         prvQuebra = workbook_add_format(wb);
         format_set_text_wrap(prvQuebra);
         format_set_align(prvQuebra, LXW_ALIGN_VERTICAL_TOP);
     }
 
+    // Each line of a paragraph on a row of its own, so that an amount standing on
+    // its line (a contract's salary) is a number as in a table's cell.
     void Paragrafo(const rk::Paragrafo& p) override
     {
         int coluna = 0;
@@ -48,7 +55,11 @@ public:
             texto += t.texto;
             negrito = negrito || t.formato.fontWeight() >= QFont::Bold;
         }
-        if (!texto.trimmed().isEmpty()) Escreve(prvLinha, coluna, texto, negrito);
+        const QStringList linhas = texto.split(u'\n');
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            if (i > 0) ++prvLinha;
+            if (!linhas.at(i).trimmed().isEmpty()) Escreve(prvLinha, coluna, linhas.at(i), negrito);
+        }
         ++prvLinha;
     }
 
@@ -94,17 +105,23 @@ private:
     // A cell's text: a single line is trimmed, lines keep their layout.
     static QString Texto(const QString& bruto) { return bruto.contains(u'\n') ? bruto : bruto.trimmed(); }
 
-    // Amounts as the reports print them ("1.234,50") go in as numbers.
+    // Amounts as the reports print them ("1.234,50", or in reais "R$ 1.234,50") go
+    // in as numbers.
     static bool Valor(const QString& texto, double& x)
     {
         static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
         return valor.match(texto).hasMatch() && LeNumero(texto, x);
+    }
+    static bool Moeda(const QString& texto, double& x)
+    {
+        return texto.startsWith(QLatin1String("R$ ")) && Valor(texto.mid(3).trimmed(), x);
     }
 
     lxw_format* Formato(const QString& texto, bool negrito) const
     {
         double x = 0;
         if (Valor(texto, x)) return negrito ? prvValorNegrito : prvValor;
+        if (Moeda(texto, x)) return negrito ? prvMoedaNegrito : prvMoeda;
         return negrito ? prvNegrito : texto.contains(u'\n') ? prvQuebra : nullptr;
     }
 
@@ -113,7 +130,7 @@ private:
         const QString texto = Texto(bruto);
         lxw_format* f = Formato(texto, negrito);
         double x = 0;
-        if (Valor(texto, x)) {
+        if (Valor(texto, x) || Moeda(texto, x)) {
             worksheet_write_number(prvWs, lxw_row_t(linha), lxw_col_t(coluna), x, f);
             return;
         }
@@ -137,7 +154,7 @@ private:
 
     lxw_workbook* prvWb;
     lxw_worksheet* prvWs;
-    lxw_format *prvNegrito, *prvValor, *prvValorNegrito, *prvQuebra;
+    lxw_format *prvNegrito, *prvValor, *prvValorNegrito, *prvMoeda, *prvMoedaNegrito, *prvQuebra;
     int prvLinha = 0;
     std::map<int, double> prvLargura;
     // The library reads the pictures when the workbook closes.

@@ -1,6 +1,7 @@
 #pragma once
 // Header-only: reads back an .xlsx the program wrote (shared strings and the cells
 // of the first sheet), through libzip, which tests/common already links.
+#include <QDate>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <limits>
 #include <zip.h>
 
@@ -89,4 +91,36 @@ inline TPlanilhaLida LePlanilha(const QString& arquivo)
         }
     }
     return p;
+}
+
+// The text cells holding an amount as the reports print it ("1.234,50", "R$ 900,00")
+// on a line of its own, or in a column of a table flattened into the cell: amounts
+// a sheet could not add up. "A1 1.234,50" each.
+inline QStringList ValoresComoTexto(const TPlanilhaLida& p)
+{
+    static const QRegularExpression valor(QStringLiteral("^(R\\$ )?-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    QStringList r;
+    for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it) {
+        if (p.Numeros.contains(it.key())) continue;
+        static const QRegularExpression separador(QStringLiteral("[\n\t]"));
+        for (const QString& linha : it.value().split(separador))
+            if (valor.match(linha.trimmed()).hasMatch()) r << it.key() + u' ' + linha.trimmed();
+    }
+    r.sort();
+    return r;
+}
+
+// A date cell as the sheet shows it, dd/MM/yyyy from the number it holds (days
+// since 30/12/1899); a text cell reads "texto " and its text, which no date equals.
+inline QString DataPlanilha(const TPlanilhaLida& p, const QString& ref)
+{
+    if (!p.Numeros.contains(ref)) return QStringLiteral("texto ") + p(ref);
+    return QDate(1899, 12, 30).addDays(qint64(p.Numero(ref))).toString(QStringLiteral("dd/MM/yyyy"));
+}
+// A clock-time cell as the sheet shows it, hh:mm from the fraction of a day it holds.
+inline QString HoraPlanilha(const TPlanilhaLida& p, const QString& ref)
+{
+    if (!p.Numeros.contains(ref)) return QStringLiteral("texto ") + p(ref);
+    const int minutos = int(std::lround(p.Numero(ref) * 1440));
+    return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QChar(u'0')).arg(minutos % 60, 2, 10, QChar(u'0'));
 }

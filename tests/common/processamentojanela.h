@@ -74,16 +74,15 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
     return ProcessaEFecha(f);
 }
 
-// `dias` days of vacation from `inicio`, of the acquisition period from `periodo`,
-// none sold, listed in the vacation window (opened on the 20th of the month before)
-// and processed; the log of the run.
-inline QString ProcessaFerias(int matricula, TDateTime periodo, TDateTime inicio, int dias)
+// `dias` days of vacation from `inicio`, of the acquisition period that starts on
+// `periodo`, listed in "Processar Férias" eleven days before and run; the log.
+inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime periodo, TDateTime inicio, int dias = 30)
 {
-    DefineDataAtual(PrimeiroDiaMes(inicio) - 12);
+    DefineDataAtual(inicio - 11);
     auto* f = TfzForm::Cria<TfProcessarFerias>();
     f->Show();
     Processa();
-    f->Lista().Acrescenta(matricula, QStringLiteral("Empregado %1").arg(matricula), QString(), [&](TDataSet& d) {
+    f->Lista().Acrescenta(matricula, nome, QString(), [&](TDataSet& d) {
         d.FieldByName("DT_INI_PERIODO")->SetAsDateTime(periodo);
         d.FieldByName("DT_FIM_PERIODO")->SetAsDateTime(ferias::CalculaFimPeriodoAquisitivo(periodo));
         d.FieldByName("DT_INI_FERIAS")->SetAsDateTime(inicio);

@@ -41,6 +41,31 @@ void ImportaTabelasDoPrograma()
     ASSERT_EQ(MensagemPendente, "");
 }
 
+QStringList EmpregadoDesde2024(int matricula, const char* nome, int salario, int dependentes,
+                               const char* pensaoFerias)
+{
+    QStringList sqls = {
+        QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
+                       "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (%1, '%2', 1, 1, "
+                       "'01.01.2024', '01.01.2024', %3, 44, 'A', %4)")
+            .arg(matricula)
+            .arg(QLatin1String(nome))
+            .arg(salario)
+            .arg(dependentes),
+        QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, %2)")
+            .arg(matricula)
+            .arg(salario),
+    };
+    if (pensaoFerias)
+        sqls << QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
+                               "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
+                               "IC_DECIMO, IC_FERIAS) values (%1, 1, 'Lucas', '12345678909', 20, 'RL', 0, 2025, 1, "
+                               "'Registrada', '01.01.2025', 'S', 'S', '%2')")
+                    .arg(matricula)
+                    .arg(QLatin1String(pensaoFerias));
+    return sqls;
+}
+
 void VidaLaboral::SetUp()
 {
     InicializaPastas();

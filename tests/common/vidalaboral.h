@@ -55,6 +55,14 @@ QString HoraExtraDiurna(int matricula, const char* data, double horas, double va
 // fails the test.
 void ImportaTabelasDoPrograma();
 
+// The rows of an employee of employer 1 from 01/01/2024 (FGTS option that day,
+// function 1, 44 weekly hours) earning `salario` since, with `dependentes` typed in
+// "Dependentes IR". `pensaoFerias` "S" or "N" adds a court order of 20 % of the net
+// income ("RL") to Lucas from 01/2025, on salary and 13th, on vacations when "S";
+// null, no order.
+QStringList EmpregadoDesde2024(int matricula, const char* nome, int salario, int dependentes,
+                               const char* pensaoFerias);
+
 class VidaLaboral : public ::testing::Test {
 protected:
     void SetUp() override;

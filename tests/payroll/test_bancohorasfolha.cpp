@@ -214,7 +214,8 @@ TEST_F(BancoHorasFolha, PrimeirasQuarentaHorasPagasMesmoMarcadasParaOBanco)
     EXPECT_EQ(p("W4"), "HE banco de horas");
     const auto linha = [&](int n) {
         const QString l = QString::number(n);
-        return p("A" + l) + "|" + p("D" + l) + "|" + FormataNumero(p.Numero("S" + l), 2) + "|" +
+        return (p.Numeros.contains("A" + l) ? DataPlanilha(p, "A" + l) : p("A" + l)) + "|" + p("D" + l) + "|" +
+               FormataNumero(p.Numero("S" + l), 2) + "|" +
                FormataNumero(p.Numero("W" + l), 2);
     };
     EXPECT_EQ(linha(8), "04/08/2025||5,00|0,00");

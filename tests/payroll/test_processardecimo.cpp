@@ -113,12 +113,12 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     EXPECT_EQ(contracheque.Argumento("AAno"), "2024");
     EXPECT_EQ(contracheque.Argumento("AMes"), "11");
     EXPECT_EQ(contracheque.Argumento("ADtEmissao"), "");
-    EXPECT_EQ(contracheque.Argumento("AArquivo"), PastaWork + "2024_11_Contracheque_Decimo_Rosa");
+    EXPECT_EQ(contracheque.Argumento("AArquivo"), PastaWork + "2024_11_Contracheque_Decimo_1a_Parcela_Rosa");
     EXPECT_TRUE(contracheque.folhaUnica);
     EXPECT_FALSE(contracheque.progressoExportacao);
     const auto& dae = relatorios.chamadas[1];
     EXPECT_EQ(dae.Argumento("AIdParcela"), "1");
-    EXPECT_EQ(dae.Argumento("AArquivo"), PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa");
+    EXPECT_EQ(dae.Argumento("AArquivo"), PastaWork + "2024_11_Espelho_DAE_Decimo_1a_Parcela_Rosa");
     EXPECT_EQ(dae.Argumento("ALiberaPDF"), "True");
     EXPECT_EQ(contracheque.Argumento("ALiberaPDF"), "False");
     // The advance's FGTS goes with November's salary DAE: its mirror is written
@@ -135,9 +135,9 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
         for (const char* nao : {"AVisualizar", "AImprimir", "ADialogar"}) EXPECT_EQ(c.Argumento(nao), "False");
         EXPECT_EQ(c.Argumento("ACopias"), "0");
     }
-    EXPECT_EQ(Itens(f->listContracheque), QStringList{PastaWork + "2024_11_Contracheque_Decimo_Rosa.pdf"});
+    EXPECT_EQ(Itens(f->listContracheque), QStringList{PastaWork + "2024_11_Contracheque_Decimo_1a_Parcela_Rosa.pdf"});
     EXPECT_EQ(Itens(f->listGPS),
-              (QStringList{PastaWork + "2024_11_Espelho_DAE_Decimo_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
+              (QStringList{PastaWork + "2024_11_Espelho_DAE_Decimo_1a_Parcela_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
     EXPECT_EQ(f->listDARF->count(), 0);
 
     EXPECT_EQ(Conta("select count(*) from DECIMO where MATRICULA = 7 and ID_PARCELA = 1 and ANO = 2024 and MES = 11 "
@@ -179,7 +179,7 @@ TEST_F(ProcessarDecimo, PrimeiraParcelaGravaEPedeContrachequeEEspelhoDAE)
     EXPECT_EQ(relatorios.chamadas[1].Argumento("AIdParcela"), "2");
     EXPECT_EQ(relatorios.chamadas[2].Argumento("AMes"), "12");
     EXPECT_EQ(Itens(f->listGPS),
-              (QStringList{PastaWork + "2024_12_Espelho_DAE_Decimo_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
+              (QStringList{PastaWork + "2024_12_Espelho_DAE_Decimo_2a_Parcela_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
     EXPECT_EQ(f->edVrGPS->text(), "223,52");
     EXPECT_EQ(Conta("select count(*) from GPS where MATRICULA = 7 and ANO_REFERENCIA = 2024 and ID_REFERENCIA = 3 "
                     "and VR_GPS = 223.52 and DT_VENCIMENTO = '07.01.2025'"),
@@ -222,7 +222,7 @@ TEST_F(ProcessarDecimo, DesdeODAESemGPSNemDARFParaPagar)
     ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo", "eSocial_DAE_Salario"}));
     EXPECT_EQ(f->listDARF->count(), 0);
     EXPECT_EQ(Itens(f->listGPS),
-              (QStringList{PastaWork + "2023_12_Espelho_DAE_Decimo_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
+              (QStringList{PastaWork + "2023_12_Espelho_DAE_Decimo_2a_Parcela_Rosa.pdf", "eSocial_DAE_Salario.pdf"}));
     EXPECT_EQ(Conta("select count(*) from DARF where MATRICULA = 7 and ANO_REFERENCIA = 2023 and ID_REFERENCIA = 3 "
                     "and VR_PRINCIPAL = 164.77 and DT_VENCIMENTO = '05.01.2024'"),
               1);
@@ -350,9 +350,10 @@ TEST_F(ProcessarDecimo, DocumentosComOMesmoNomeEFalhaParaAExecucao)
     Executa(f, TParcelaDecimo::Segunda, {"José da Silva"});
     ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeDecimo", "eSocial_DAE_Decimo", "eSocial_DAE_Salario"}));
     for (int i : {0, 1})
-        EXPECT_TRUE(relatorios.chamadas[i].Argumento("AArquivo").endsWith("_Decimo_JoseSilva"))
+        EXPECT_TRUE(relatorios.chamadas[i].Argumento("AArquivo").endsWith("_Decimo_2a_Parcela_JoseSilva"))
             << relatorios.chamadas[i].Argumento("AArquivo").toStdString();
-    EXPECT_TRUE(relatorios.chamadas[1].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_JoseSilva"));
+    EXPECT_TRUE(
+        relatorios.chamadas[1].Argumento("AArquivo").endsWith("2024_12_Espelho_DAE_Decimo_2a_Parcela_JoseSilva"));
 
     // The DARF of employee 9 refused: Joana, before him in the list, is saved and
     // documented; his rows of this run are undone (those of the first run back);
@@ -401,7 +402,8 @@ TEST_F(ProcessarDecimo, HomonimosTemCadaUmSeusArquivos)
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
     QStringList esperados;
     for (const char* documento :
-         {"2024_11_Contracheque_Decimo_", "2024_11_Espelho_DAE_Decimo_", "2024_11_Espelho_DAE_Salario_"})
+         {"2024_11_Contracheque_Decimo_1a_Parcela_", "2024_11_Espelho_DAE_Decimo_1a_Parcela_",
+          "2024_11_Espelho_DAE_Salario_"})
         for (const char* token : {"Joana", "MariaSilva_20", "MariaSilva_21", "Rosa"})
             esperados << QString::fromLatin1(documento) + QString::fromLatin1(token) + ".pdf";
     EXPECT_EQ(QDir(PastaWork).entryList({"2024_11_*"}, QDir::Files, QDir::Name), esperados);
@@ -455,8 +457,8 @@ TEST_F(ProcessarDecimo, DocumentoSemProgramaQueOAbraDizQualEOnde)
     EXPECT_EQ(SeamTeste().Contagem("documento"), 1);
     EXPECT_EQ(SeamTeste().Mensagens(),
               QStringList{"Não foi possível abrir o arquivo!\n" + PastaWork +
-                          "2024_11_Contracheque_Decimo_Rosa.pdf\nNenhum programa deste sistema abre arquivos deste "
-                          "tipo."});
+                          "2024_11_Contracheque_Decimo_1a_Parcela_Rosa.pdf\nNenhum programa deste sistema abre "
+                          "arquivos deste tipo."});
     delete f;
 }
 
@@ -619,19 +621,13 @@ TEST_F(ProcessarDecimo, FGTSDoDecimoEmUmSoEspelhoDoMesEmQualquerOrdem)
     TGravadorRelatorios relatorios;
     SeamLinhas linha(modulo.cdsDAE);
     rk::SeamRelatorioGuard guarda(&linha);
-    const auto mostra = [&](TDataSet* tabela, const std::function<void()>& gera) {
-        linha.tabela = tabela;
-        linha.linhas.clear();
-        gera();
-        return linha.linhas.empty() ? QMap<QString, QVariant>() : linha.linhas.front();
-    };
     const auto salario = [&](const QString& m, int mes) {
-        return mostra(modulo.cdsDAE, [&] {
+        return linha.Mostra(modulo.cdsDAE, [&] {
             modulo.eSocial_DAE_Salario(m, "2025", QString::number(mes), "", false, false, true, false, false, 1, false);
         });
     };
     const auto decimo = [&](const QString& m, const QString& parcela, int mes) {
-        return mostra(modulo.cdsDAE, [&] {
+        return linha.Mostra(modulo.cdsDAE, [&] {
             modulo.eSocial_DAE_Decimo(m, parcela, "2025", QString::number(mes), "", false, false, true, false, false, 1,
                                       false);
         });

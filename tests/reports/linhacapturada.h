@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 // Records previews like the recording seam and keeps the rows an in-memory table
@@ -38,6 +39,14 @@ public:
         return linhas.empty() ? QVariant() : linhas.front().value(QString::fromLatin1(campo));
     }
     double V(const char* campo) const { return (*this)[campo].toDouble(); }
+    // The first row `gera` shows of `ATabela` when it previews it; empty when it shows none.
+    QMap<QString, QVariant> Mostra(TDataSet* ATabela, const std::function<void()>& gera)
+    {
+        tabela = ATabela;
+        linhas.clear();
+        gera();
+        return linhas.empty() ? QMap<QString, QVariant>() : linhas.front();
+    }
     QString T(const char* campo) const { return (*this)[campo].toString(); }
 
     TDataSet* tabela;

@@ -2,6 +2,12 @@
 #include "core/base/mascaras.h"
 #include "core/base/textos.h"
 #include "platform/excecao.h"
+#include "leplanilha.h"
+#include "registers/janelas/rptdocsempregado.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 // The documents built from the registers: record sheets, the list of employees,
 // the dependants, the employment contract, the time sheets, the year's absences
@@ -187,8 +193,8 @@ TEST_F(Cadastros, ContratoValoresRepousoEFuncao)
                              "cláusulas e condições abaixo descritas: " + CRLF + CRLF +
                              "1 - O EMPREGADO trabalhará para o EMPREGADOR, na função de Empregado Larivesco, "
                              "desempenhando as tarefas"));
-    EXPECT_TRUE(t.contains("especificada:" + CRLF + CRLF + "R$ 1.412,00 (Um Mil, Quatrocentos e Doze Reais)" + CRLF +
-                           CRLF + "4 - "))
+    EXPECT_TRUE(t.contains("especificada:" + CRLF + CRLF + "R$ 1.412,00" + CRLF +
+                           "(Um Mil, Quatrocentos e Doze Reais)" + CRLF + CRLF + "4 - "))
         << qPrintable(t);
     EXPECT_TRUE(t.contains("Vale-transporte:  6,00% do salário " + CRLF + "Moradia:  0,00% do salário " + CRLF + CRLF));
     EXPECT_TRUE(t.contains("que será gozado aos domingos, bem como a feriados civis"));
@@ -196,8 +202,7 @@ TEST_F(Cadastros, ContratoValoresRepousoEFuncao)
     EXPECT_TRUE(t.endsWith("em duas vias." + CRLF + CRLF + CRLF + QStringLiteral("São Paulo/SP, 1 de Março de 2024")))
         << qPrintable(t.right(80));
     EXPECT_EQ(m.frxReport.variable("Texto"), t);
-    EXPECT_EQ(Var(m, "CTPS_Numero"), "0012345");
-    EXPECT_EQ(Var(m, "CTPS_Serie"), "00001");
+    EXPECT_EQ(Var(m, "CTPS"), "CTPS Número 0012345 Série 00001 SP");
 
     // A job function without a description, no rest day, a salary of hundreds and
     // broken weekly hours.
@@ -205,7 +210,7 @@ TEST_F(Cadastros, ContratoValoresRepousoEFuncao)
     EXPECT_EQ(pdf, PastaWork + "Contrato_Padrao_Empregado_CarlosSouza.pdf");
     const QString t2 = Var(m, "Texto");
     EXPECT_TRUE(t2.contains("na função de Empregado Larivesco, desempenhando"));
-    EXPECT_TRUE(t2.contains(CRLF + " R$ 900,00 (Novecentos Reais)" + CRLF)) << qPrintable(t2);
+    EXPECT_TRUE(t2.contains(CRLF + " R$ 900,00" + CRLF + "(Novecentos Reais)" + CRLF)) << qPrintable(t2);
     EXPECT_TRUE(t2.contains("que será gozado , bem como"));
     EXPECT_TRUE(t2.contains("será de 40,5 horas semanais"));
     EXPECT_TRUE(TextoPdf(pdf).contains("Novecentos Reais"));
@@ -224,6 +229,47 @@ TEST_F(Cadastros, ContratoValoresRepousoEFuncao)
         EXPECT_TRUE(Var(m, "Texto").contains("que será gozado " + QString::fromUtf8(c.texto) + ", bem como")) << c.dia;
     }
     EXPECT_EQ(m.ContratoTrabalho("99", "", "frx", false, 0), "vazio");
+}
+
+// The contract as "Contrato Padrão" of the employee's documents writes it: the
+// booklet and the address say only what is recorded ("residente em Salvador.", "CTPS
+// de número e série não informados", never "residente em , , Salvador/." nor "CTPS
+// Número 0000000 Série 00000 ,"); the salary stands on its own line, a number in the
+// spreadsheet; a line at a page's foot is printed once.
+TEST_F(Cadastros, ContratoSoComOQueFoiRegistrado)
+{
+    Muda("update EMPREGADO set CIDADE = 'Salvador' where MATRICULA = 9");
+    TfReports m;
+    std::unique_ptr<TfRptDocsEmpregado> d(TfzForm::Cria<TfRptDocsEmpregado>());
+    d->Show();
+    d->rbContratoPadrao->setChecked(true);
+    const auto emite = [&](const char* matricula, QRadioButton* formato) {
+        d->edMatricula->setText(QString::fromLatin1(matricula));
+        formato->setChecked(true);
+        QTest::mouseClick(d->btnVisualizar, Qt::LeftButton);
+    };
+    emite("9", d->rbPDF);
+    const QString ana = TextoPdf(PastaWork + "Contrato_Padrao_Empregado_AnaLima.pdf").simplified();
+    EXPECT_TRUE(ana.contains("CPF 390.533.447-05, CTPS Número 0012345 Série 00001 SP, residente em Salvador."))
+        << qPrintable(ana);
+    EXPECT_TRUE(ana.contains("R$ 1.412,00 (Um Mil, Quatrocentos e Doze Reais)")) << qPrintable(ana);
+    // Each line once, whichever falls at the page's foot.
+    for (const char* linha : {"mais 20%, se realizadas entre as 22h", "1 - O EMPREGADO trabalhará",
+                              "7 - O prazo deste contrato", "Estando assim contratados"})
+        EXPECT_EQ(ana.count(QString::fromUtf8(linha)), 1) << linha;
+    emite("10", d->rbPDF);
+    const QString carlos = TextoPdf(PastaWork + "Contrato_Padrao_Empregado_CarlosSouza.pdf").simplified();
+    EXPECT_TRUE(carlos.contains("CPF 111.444.777-35, CTPS de número e série não informados. Pelo presente"))
+        << qPrintable(carlos);
+    EXPECT_FALSE(carlos.contains("residente")) << qPrintable(carlos);
+
+    emite("9", d->rbXLS);
+    const TPlanilhaLida p = LePlanilha(PastaWork + "Contrato_Padrao_Empregado_AnaLima.xls");
+    ASSERT_TRUE(p.Ok);
+    QStringList numeros;
+    for (const QString& ref : p.Numeros) numeros << p(ref);
+    EXPECT_EQ(numeros, QStringList{"1412"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
 }
 
 namespace {

@@ -321,7 +321,7 @@ TEST_F(Contracheques, NomePadraoETextoDoPDF)
     EXPECT_LT(texto.indexOf("Item 101"), texto.indexOf("Item 300"));
     EXPECT_LT(texto.indexOf("Item 300"), texto.indexOf("VALOR LÍQUIDO"));
 
-    EXPECT_EQ(DoDecimo(m, "", true), PastaWork + "2024_12_ContrachequeDecimo_JoseSilva.pdf");
+    EXPECT_EQ(DoDecimo(m, "", true), PastaWork + "2024_12_ContrachequeDecimo_2a_Parcela_JoseSilva.pdf");
     EXPECT_EQ(DasFerias(m, "", true), PastaWork + "2025_01_ContrachequeFerias_JoseSilva.pdf");
     for (const QString& f : Escritos()) EXPECT_EQ(PaginasPdf(PastaWork + f), 1) << qPrintable(f);
 }

@@ -66,10 +66,10 @@ TEST_F(EspelhoDAEDecimo, ValoresDaParcelaEAvisoDoFGTS)
 
     // Written under its default name; the table is left empty.
     EXPECT_EQ(m.eSocial_DAE_Decimo("7", "2", "2024", "12", "", true, false, false, false, false, 0, true),
-              PastaWork + "2024_12_Espelho_DAE_Decimo_JoseSilva.pdf");
-    EXPECT_TRUE(PdfLegivelCom(PastaWork + "2024_12_Espelho_DAE_Decimo_JoseSilva.pdf", "ESPELHO DO DAE"));
+              PastaWork + "2024_12_Espelho_DAE_Decimo_2a_Parcela_JoseSilva.pdf");
+    EXPECT_TRUE(PdfLegivelCom(PastaWork + "2024_12_Espelho_DAE_Decimo_2a_Parcela_JoseSilva.pdf", "ESPELHO DO DAE"));
     EXPECT_EQ(m.cdsDAE->RecordCount(), 0);
-    GravaImagens(PastaWork + "2024_12_Espelho_DAE_Decimo_JoseSilva.pdf", "eSocial_DAE_Decimo");
+    GravaImagens(PastaWork + "2024_12_Espelho_DAE_Decimo_2a_Parcela_JoseSilva.pdf", "eSocial_DAE_Decimo");
 }
 
 // The salary and termination mirrors and the termination FGTS guide, read from the

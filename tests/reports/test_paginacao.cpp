@@ -235,3 +235,37 @@ TEST(PaginacaoRelatorio, TabelaLargaNaoPartePalavras)
     ASSERT_EQ(totais.size(), 1);
     EXPECT_EQ(totais[0].simplified(), QStringLiteral("TOTAIS ") + numeros);
 }
+
+// A paragraph that runs over page breaks prints each of its lines once, on its
+// own page: the layout drew the last line of a page again, clipped, on the next,
+// and a search of the PDF found it twice. Justified text with line breaks and
+// wrapped lines alike, the break falling on either.
+TEST(PaginacaoRelatorio, ParagrafoEntrePaginasCadaLinhaUmaVez)
+{
+    for (const bool quebras : {true, false}) {
+        SCOPED_TRACE(quebras);
+        QString texto;
+        for (int i = 1; i <= 150; ++i) {
+            texto += QStringLiteral("Cláusula %1 de texto corrido, que o contrato justifica na página inteira.")
+                         .arg(i, 3, 10, QChar(u'0'));
+            texto += quebras ? QStringLiteral("<br>") : QStringLiteral(" ");
+        }
+        rk::Report r;
+        r.loadFromText(QStringLiteral("<!--rk\npage: A4 portrait\nmargins: 20 20 20 20\nfont: DejaVu Sans 10\n-->\n"
+                                      "<p align=\"justify\" style=\"line-height: 150%;\">") +
+                           texto + QStringLiteral("</p>"),
+                       PastaTeste() + QStringLiteral("Texto.fr3"), PastaTeste());
+        r.prepare();
+        ASSERT_GE(r.pageCount(), 3);
+        const QString pdf = PastaTeste() + QStringLiteral("Texto.pdf");
+        rk::EscrevePdf(r.paginas(), pdf, {QStringLiteral("Texto"), QStringLiteral("Larivesco")});
+        const QString tudo = TextoPdf(pdf);
+        EXPECT_EQ(tudo.count(QRegularExpression(QStringLiteral("Cláusula\\s+\\d{3}"))), 150);
+        for (int i = 1; i <= 150; ++i)
+            EXPECT_EQ(tudo.count(QRegularExpression(QStringLiteral("Cláusula\\s+%1\\b").arg(i, 3, 10, QChar(u'0')))),
+                      1)
+                << i;
+        // Every page holds its own lines only: the words of the whole text once.
+        EXPECT_EQ(tudo.count(QStringLiteral("inteira")), 150);
+    }
+}

@@ -141,9 +141,11 @@ TEST_F(VerbasRescisoriasBanco, LinhaComItensEDatas)
              "insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, DC, TRIBUTACAO) "
              "values (7, 3, '2.113', 'Previdência Social', 120, 'D', 'NNN')"});
 
-    // No notice row, dismissed by the employer after 769 days: 36 days of notice;
-    // paid ten days on, moved back from Sunday 20/03/2016 to Friday.
+    // No notice row, dismissed by the employer after 769 days: the 36 days of notice
+    // the termination kept project the contract; paid ten days on, moved back from
+    // Sunday 20/03/2016 to Friday.
     Rescisao("10.03.2016", "02 Despedida sem justa causa, pelo empregador", "Empregador", "Indenizado");
+    Executa({"update RESCISAO set QT_DIAS_AVISO = 36 where MATRICULA = 7"});
     Verbas(m);
     EXPECT_DOUBLE_EQ(linha.V("eSocial3000"), 1500.00);
     EXPECT_DOUBLE_EQ(linha.V("eSocial5180"), 120.00);
@@ -160,14 +162,22 @@ TEST_F(VerbasRescisoriasBanco, LinhaComItensEDatas)
     EXPECT_EQ(linha.T("nis_empregado"), "120.54789.01-2");
     EXPECT_EQ(linha.T("cpf_empregador"), "529.982.247-25");
 
-    // An indirect termination asked by the employee: the notice is the employer's.
+    // An indirect termination asked by the employee: the notice is the employer's,
+    // and projects the contract by the days kept.
     Rescisao("10.03.2016", "17 Rescisão Indireta", "Empregado", "Indenizado");
     Verbas(m);
     EXPECT_EQ(linha.T("dt_projetada"), "15/04/2016");
-    // The employee's own request: 30 days.
+    // The employee's own request: the notice the employee owes projects nothing, as
+    // the termination calculated none; nor does one of no days kept.
     Rescisao("10.03.2016", "07 Rescisão contratual a pedido do empregado", "Empregado", "Indenizado");
+    Executa({"update RESCISAO set QT_DIAS_AVISO = 30 where MATRICULA = 7"});
     Verbas(m);
-    EXPECT_EQ(linha.T("dt_projetada"), "09/04/2016");
+    EXPECT_FALSE(linha["dt_projetada"].isValid());
+    EXPECT_EQ(linha.T("tipo"), "Aviso: Indenizado");
+    Rescisao("10.03.2016", "02 Despedida sem justa causa, pelo empregador", "Empregador", "Indenizado");
+    Executa({"update RESCISAO set QT_DIAS_AVISO = 0 where MATRICULA = 7"});
+    Verbas(m);
+    EXPECT_FALSE(linha["dt_projetada"].isValid());
     // A worked notice: paid the next working day, no projection.
     Rescisao("10.03.2016", "02 Despedida sem justa causa, pelo empregador", "Empregador", "Trabalhado");
     Verbas(m);
@@ -207,6 +217,8 @@ TEST_F(VerbasRescisoriasBanco, SemAvisoSemTipoNemProjecao)
         {"04 Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado", 0, "", "",
          "11/03/2016"},
         {"06 Rescisão por término do contrato a termo", 0, "", "", "11/03/2016"},
+        // The employee ends the contract by law (CLT art. 394 and 483 § 1): no notice.
+        {"08 Rescisão do contrato de trabalho por interesse do empregado (art. 394 ou 483, § 1º, CLT)", 0, "", ""},
         {"09 Rescisão do contrato de trabalho por falecimento do empregador individual por opção do empregado", 0, "",
          ""},
         {"10 Rescisão do contrato de trabalho por falecimento do empregado", 0, "", ""},
@@ -216,6 +228,8 @@ TEST_F(VerbasRescisoriasBanco, SemAvisoSemTipoNemProjecao)
         {"14 Rescisão do contrato de trabalho por falecimento do empregador individual sem continuação da atividade",
          36, "Aviso: Indenizado", "15/04/2016"},
         {"02 Despedida sem justa causa, pelo empregador", 36, "Aviso: Indenizado", "15/04/2016"},
+        // Half a notice paid in lieu, which projects nothing.
+        {"27 Rescisão por força maior", 36, "Aviso: Indenizado", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.motivo);

@@ -1,8 +1,14 @@
 #include "bancodocumentos.h"
+#include "leplanilha.h"
 #include "reports/modulo/calculos.h"
 #include "reports/motor/formatacao.h"
+#include "reports/motor/relatorio.h"
+#include "reports/saida/escrita.h"
+#include "reports/saida/seamrelatorio.h"
 #include "core/base/numeros.h"
 #include "platform/excecao.h"
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -306,4 +312,51 @@ TEST_F(Termo, SemVerbasOuSemEmpregado)
     // A key that is no number never reaches the database.
     EXPECT_THROW(m.TermoRescisao("7 or 1=1", "400", "", "", "", "", false, false, false, false, false, false, 1, false),
                  Exception);
+}
+
+// Written as a spreadsheet, the statement and the eSocial items keep every amount a
+// number: the boxes of the statement hold their amounts in cells of their own, the
+// items their two columns side by side. Each is written from its preview, as the
+// report stands while it is shown.
+TEST_F(Termo, PlanilhasGuardamOsValoresComoNumeros)
+{
+    Rescisao("20.06.2024", {{"1.050", 1234.5, 'C'}, {"2.113", 98.76, 'D'}, {"8.001", 1234.5, 'C'},
+                            {"8.002", 98.76, 'D'}, {"8.003", 1135.74, 'C'}});
+    Executa({"update RESCISAO set VR_FGTS_MES_RESCISAO = 98.76, SALARIO_BASE_RESCISAO = 1412 where MATRICULA = 7",
+             "update VERBA_RESCISORIA set TRIBUTACAO = 'SSS' where MATRICULA = 7"});
+    struct Planilha : rk::SeamRelatorioGravada {
+        QString arquivo;
+        void Visualiza(const rk::PedidoVisualizacao& p) override
+        {
+            rk::EscreveXlsx(p.relatorio->paginas(), arquivo, {QStringLiteral("Teste"), QStringLiteral("Larivesco")});
+            rk::SeamRelatorioGravada::Visualiza(p);
+        }
+    } planilha;
+    rk::SeamRelatorioGuard guarda(&planilha);
+    TfReports m;
+    const struct {
+        const char* documento;
+        std::function<void()> emite;
+        std::vector<double> numeros;  // amounts the sheet must hold as numbers
+    } casos[] = {
+        // The items, the FGTS of the month, the salary base and the FGTS balance.
+        {"termo",
+         [&] { m.TermoRescisao("7", "400", "", "", "", "", false, false, false, true, false, false, 1, false); },
+         {1234.5, 98.76, 1135.74, 1412, 2500}},
+        {"verbas", [&] { m.eSocial_Verbas_Rescisorias("7", "", false, false, true, false, false, 1, false); },
+         {1234.5, 98.76, 1135.74}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        planilha.arquivo = PastaWork + c.documento + ".xlsx";
+        c.emite();
+        const TPlanilhaLida p = LePlanilha(planilha.arquivo);
+        ASSERT_TRUE(p.Ok);
+        EXPECT_EQ(ValoresComoTexto(p), QStringList());
+        for (const double n : c.numeros) {
+            bool achou = false;
+            for (const QString& ref : p.Numeros) achou = achou || std::abs(p.Numero(ref) - n) < 0.001;
+            EXPECT_TRUE(achou) << n;
+        }
+    }
 }

@@ -287,8 +287,9 @@ TEST_F(JanelaPonto1236, PlanilhaDe16Colunas)
     for (int c = 0; c < titulos.size(); ++c)
         EXPECT_EQ(p(QString(QChar(u'A' + c)) + "4"), titulos[c]) << c;
     EXPECT_EQ(p("Q4"), "");
-    EXPECT_EQ(p("A7"), "03/06/2023");
-    EXPECT_EQ(p("E7") + "-" + p("H7"), "19:00-08:00");
+    // Dates and clock times are numbers, shown as such.
+    EXPECT_EQ(DataPlanilha(p, "A7"), "03/06/2023");
+    EXPECT_EQ(HoraPlanilha(p, "E7") + "-" + HoraPlanilha(p, "H7"), "19:00-08:00");
     EXPECT_EQ(p("A35"), "TOTAIS");
     // The totals are numbers.
     EXPECT_EQ(p.Numero("I35"), 180);

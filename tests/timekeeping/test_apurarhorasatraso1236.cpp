@@ -402,9 +402,9 @@ TEST_F(JanelaAtraso1236, PlanilhaDe11Colunas)
     for (int c = 0; c < titulos.size(); ++c)
         EXPECT_EQ(p(QString(QChar(u'A' + c)) + "6"), titulos.at(c)) << c;
     EXPECT_EQ(p("L6"), "");
-    EXPECT_EQ(p("A7"), "01/06/2023");
-    EXPECT_EQ(p("G9"), "20:00");
-    EXPECT_EQ(p("A36"), "30/06/2023");
+    EXPECT_EQ(DataPlanilha(p, "A7"), "01/06/2023");
+    EXPECT_EQ(HoraPlanilha(p, "G9"), "20:00");
+    EXPECT_EQ(DataPlanilha(p, "A36"), "30/06/2023");
     EXPECT_EQ(p("A37"), "TOTAIS");
     EXPECT_EQ(p.Numero("I37"), 180);
     EXPECT_EQ(p.Numero("J37"), 179);

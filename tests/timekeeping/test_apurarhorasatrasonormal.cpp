@@ -334,8 +334,8 @@ TEST_F(JanelaAtraso, Planilha)
     EXPECT_EQ(p("A6"), "Data");
     EXPECT_EQ(p("R6"), "Saldo Horas (2)");
     EXPECT_EQ(p("S6"), "");
-    EXPECT_EQ(p("A7"), "01/06/2023");
-    EXPECT_EQ(p("A36"), "30/06/2023");
+    EXPECT_EQ(DataPlanilha(p, "A7"), "01/06/2023");
+    EXPECT_EQ(DataPlanilha(p, "A36"), "30/06/2023");
     EXPECT_EQ(p("A37"), "TOTAIS");
     EXPECT_EQ(p.Numero("R37"), -2.5);
     EXPECT_EQ(Campo("DATA"), "01/06/2023");

@@ -193,8 +193,9 @@ TEST_F(CartaoAtrasoBanco, Planilha)
     EXPECT_EQ(p.TextoCelula(6, 1), "Data");
     EXPECT_EQ(p.TextoCelula(6, 18), "Saldo Horas (2)");
     EXPECT_EQ(p.TextoCelula(6, 19), "");
-    EXPECT_EQ(p.TextoCelula(7, 1), "01/06/2023");
-    EXPECT_EQ(p.TextoCelula(36, 1), "30/06/2023");
+    // The dates are numbers: the days since 30/12/1899.
+    EXPECT_EQ(p.TextoCelula(7, 1), QString::number(double(EncodeDate(2023, 6, 1)), 'f', 2));
+    EXPECT_EQ(p.TextoCelula(36, 1), QString::number(double(EncodeDate(2023, 6, 30)), 'f', 2));
     EXPECT_EQ(p.TextoCelula(37, 1), "TOTAIS");
     // The totals are numbers, as the hours of the days above them.
     EXPECT_EQ(p.TextoCelula(37, 13), "88.00");

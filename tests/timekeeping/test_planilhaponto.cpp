@@ -100,8 +100,8 @@ TEST_F(PlanilhaPonto, MesDoCartaoComUmDiaDigitado)
     EXPECT_EQ(p("A4"), "Data");
     EXPECT_EQ(p("M4"), "Horas Previstas (1)");
     EXPECT_EQ(p("V4"), "HE noturnas (dobradas)");
-    EXPECT_EQ(p("A5"), "01/06/2023");
-    EXPECT_EQ(p("A34"), "30/06/2023");
+    EXPECT_EQ(DataPlanilha(p, "A5"), "01/06/2023");
+    EXPECT_EQ(DataPlanilha(p, "A34"), "30/06/2023");
     EXPECT_EQ(p("A35"), "TOTAIS");
     // Hours are numbers shown with two decimals, each total the sum of its column.
     const TEstilosPlanilha estilos = LeEstilosPlanilha(arquivo);
@@ -122,15 +122,20 @@ TEST_F(PlanilhaPonto, MesDoCartaoComUmDiaDigitado)
         EXPECT_DOUBLE_EQ(p(total).toDouble(), h.total);
         EXPECT_NEAR(soma, h.total, 1e-9);
     }
-    // The captions and the texts stay texts.
+    // The captions and the texts stay texts; dates and clock times are numbers shown
+    // as such, so that a sheet can sort and subtract them: 14/06 left at 12:30.
     EXPECT_FALSE(p.Numeros.contains("M4"));
-    EXPECT_FALSE(p.Numeros.contains("A5"));
+    EXPECT_FALSE(p.Numeros.contains("B5"));
+    EXPECT_EQ(estilos("A5").FormatoNumero, "dd/mm/yyyy");
+    EXPECT_EQ(DataPlanilha(p, "A18"), "14/06/2023");
+    EXPECT_EQ(HoraPlanilha(p, "J18"), "12:30");
+    EXPECT_EQ(estilos("J18").FormatoNumero, "hh:mm");
 
     // July: 31 days, totals in row 36; a second run replaces the file.
     Abre(7, 2023);
     f->btnPlanilha->click();
     const TPlanilhaLida julho = LePlanilha(PastaWork + "Apuracao_HoraExtra_2023_07_Ana.xlsx");
-    EXPECT_EQ(julho("A35"), "31/07/2023");
+    EXPECT_EQ(DataPlanilha(julho, "A35"), "31/07/2023");
     EXPECT_EQ(julho("A36"), "TOTAIS");
     SeamTeste().chamadas.clear();
     f->btnPlanilha->click();

@@ -2,36 +2,41 @@
 #include "core/base/numeros.h"
 #include "core/base/sistema.h"
 #include "core/base/textos.h"
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
 // One column of a card's sheet: its caption and what a day row shows in it, a
-// text or a number of hours (summed in the totals row).
+// text, a date, a clock time or a number of hours (summed in the totals row).
+enum class TTipoColuna { Texto, Data, Hora, Horas };
 struct TColunaPlanilha {
     const char* Titulo;
+    TTipoColuna Tipo;
     QString (*Texto)(const TDiaPonto&);
     double (*Horas)(const TDiaPlanilha&);
 };
 
-#define TEXTO(campo) [](const TDiaPonto& d) -> QString { return campo; }, nullptr
-#define HORAS(campo) nullptr, [](const TDiaPlanilha& l) -> double { return l.Dia.campo; }
-#define BANCO nullptr, [](const TDiaPlanilha& l) -> double { return l.HorasBanco; }
+#define TEXTO(campo) TTipoColuna::Texto, [](const TDiaPonto& d) -> QString { return campo; }, nullptr
+#define DATA TTipoColuna::Data, nullptr, [](const TDiaPlanilha& l) -> double { return DiaInteiro(l.Dia.Data); }
+#define HORA(campo) TTipoColuna::Hora, [](const TDiaPonto& d) -> QString { return d.campo; }, nullptr
+#define HORAS(campo) TTipoColuna::Horas, nullptr, [](const TDiaPlanilha& l) -> double { return l.Dia.campo; }
+#define BANCO TTipoColuna::Horas, nullptr, [](const TDiaPlanilha& l) -> double { return l.HorasBanco; }
 
 // The normal card's 23 columns; the lateness card shows the first 18.
 const TColunaPlanilha kColunasPonto[] = {
-    {"Data", TEXTO(DateToStr(d.Data))},
+    {"Data", DATA},
     {"Dia", TEXTO(d.DiaSemana)},
     {"Ocorrência", TEXTO(d.Ocorrencia)},
     {"Situação", TEXTO(d.Situacao)},
-    {"Ent. Prevista (1)", TEXTO(d.EntNor1)},
-    {"Saída Prevista (1)", TEXTO(d.SaiNor1)},
-    {"Ent. Prevista (2)", TEXTO(d.EntNor2)},
-    {"Saída Prevista (2)", TEXTO(d.SaiNor2)},
-    {"Ent. Registrada (1)", TEXTO(d.EntReg1)},
-    {"Saída Registrada (1)", TEXTO(d.SaiReg1)},
-    {"Ent. Registrada (2)", TEXTO(d.EntReg2)},
-    {"Saída Registrada (2)", TEXTO(d.SaiReg2)},
+    {"Ent. Prevista (1)", HORA(EntNor1)},
+    {"Saída Prevista (1)", HORA(SaiNor1)},
+    {"Ent. Prevista (2)", HORA(EntNor2)},
+    {"Saída Prevista (2)", HORA(SaiNor2)},
+    {"Ent. Registrada (1)", HORA(EntReg1)},
+    {"Saída Registrada (1)", HORA(SaiReg1)},
+    {"Ent. Registrada (2)", HORA(EntReg2)},
+    {"Saída Registrada (2)", HORA(SaiReg2)},
     {"Horas Previstas (1)", HORAS(HoPrevistas1)},
     {"Horas Previstas (2)", HORAS(HoPrevistas2)},
     {"Horas Realizadas (1)", HORAS(HoRealizadas1)},
@@ -47,14 +52,14 @@ const TColunaPlanilha kColunasPonto[] = {
 
 // The 12x36 card keeps one pair of times; its lateness card shows the first 11.
 const TColunaPlanilha kColunas1236[] = {
-    {"Data", TEXTO(DateToStr(d.Data))},
+    {"Data", DATA},
     {"Dia", TEXTO(d.DiaSemana)},
     {"Ocorrência", TEXTO(d.Ocorrencia)},
     {"Situação", TEXTO(d.Situacao)},
-    {"Ent. Prevista", TEXTO(d.EntNor1)},
-    {"Saída Prevista", TEXTO(d.SaiNor1)},
-    {"Ent. Registrada", TEXTO(d.EntReg1)},
-    {"Saída Registrada", TEXTO(d.SaiReg1)},
+    {"Ent. Prevista", HORA(EntNor1)},
+    {"Saída Prevista", HORA(SaiNor1)},
+    {"Ent. Registrada", HORA(EntReg1)},
+    {"Saída Registrada", HORA(SaiReg1)},
     {"Horas Previstas", HORAS(HoPrevistas1)},
     {"Horas Realizadas", HORAS(HoRealizadas1)},
     {"Saldo Horas", HORAS(SaldoHoras1)},
@@ -66,8 +71,23 @@ const TColunaPlanilha kColunas1236[] = {
 };
 
 #undef TEXTO
+#undef DATA
+#undef HORA
 #undef HORAS
 #undef BANCO
+
+// A clock time "hh:mm" as the sheet keeps it, a fraction of the day; false for a
+// blank or any other text, which stays a text.
+bool FracaoDia(const QString& hora, double& fracao)
+{
+    static const QRegularExpression formato(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = formato.match(hora.trimmed());
+    if (!m.hasMatch()) return false;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+    if (h > 24 || min > 59) return false;
+    fracao = (h * 60 + min) / 1440.0;
+    return true;
+}
 
 } // namespace
 
@@ -102,6 +122,12 @@ TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabe
     const int diaHoras = p.RegistraFormato({8, {}, A::Direita, false, false, horas});
     const int ultimoDia = p.RegistraFormato({8, {}, A::Padrao, false, true, {}});
     const int ultimoDiaHoras = p.RegistraFormato({8, {}, A::Direita, false, true, horas});
+    // Dates and clock times too, so that a sheet can sort, filter and subtract them.
+    const QString data = QStringLiteral("dd/mm/yyyy"), hora = QStringLiteral("hh:mm");
+    const int diaData = p.RegistraFormato({8, {}, A::Padrao, false, false, data});
+    const int ultimoDiaData = p.RegistraFormato({8, {}, A::Padrao, false, true, data});
+    const int diaHora = p.RegistraFormato({8, {}, A::Padrao, false, false, hora});
+    const int ultimoDiaHora = p.RegistraFormato({8, {}, A::Padrao, false, true, hora});
 
     const int linhaTitulos = int(cabecalho.size()) + 2;   // the program's name, the header rows
     QList<double> somas(quantas, 0.0);
@@ -111,18 +137,23 @@ TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabe
         const bool ultimo = i == dias.size() - 1;
         for (int c = 0; c < quantas; ++c) {
             const TColunaPlanilha& col = colunas[c];
-            if (col.Horas) {
+            double fracao = 0;
+            if (col.Tipo == TTipoColuna::Horas) {
                 // As shown: the totals are the sums of the cells above them.
                 const double h = ArredondaValor(col.Horas(d), 2);
                 somas[c] += h;
                 p.Numero(linha, c + 1, h, ultimo ? ultimoDiaHoras : diaHoras);
+            } else if (col.Tipo == TTipoColuna::Data) {
+                p.Numero(linha, c + 1, col.Horas(d), ultimo ? ultimoDiaData : diaData);
+            } else if (col.Tipo == TTipoColuna::Hora && FracaoDia(col.Texto(d.Dia), fracao)) {
+                p.Numero(linha, c + 1, fracao, ultimo ? ultimoDiaHora : diaHora);
             } else {
                 p.Texto(linha, c + 1, col.Texto(d.Dia), ultimo ? ultimoDia : dia);
             }
         }
     }
     for (int c = 0; c < quantas; ++c) {
-        if (colunas[c].Horas) p.Numero(linha, c + 1, ArredondaValor(somas[c], 2), totalHoras);
+        if (colunas[c].Tipo == TTipoColuna::Horas) p.Numero(linha, c + 1, ArredondaValor(somas[c], 2), totalHoras);
         else p.Vazia(linha, c + 1, cabecalhoTexto);
     }
     p.Texto(linha, 1, QStringLiteral("TOTAIS"), cabecalhoTexto);
@@ -131,7 +162,7 @@ TPlanilha MontaPlanilha(const QList<TDiaPlanilha>& dias, const QStringList& cabe
         p.Vazia(1, c + 1, titulo);
         for (int l = 0; l < cabecalho.size(); ++l) p.Vazia(l + 2, c + 1, l == 0 ? subtitulo : empregado);
         p.Texto(linhaTitulos, c + 1, QString::fromUtf8(colunas[c].Titulo),
-                colunas[c].Horas ? cabecalhoHoras : cabecalhoTexto);
+                colunas[c].Tipo == TTipoColuna::Horas ? cabecalhoHoras : cabecalhoTexto);
     }
     p.Texto(1, 1, QStringLiteral("LARIVESCO 2014"), titulo);
     for (int l = 0; l < cabecalho.size(); ++l) p.Texto(l + 2, 1, cabecalho.at(l), l == 0 ? subtitulo : empregado);

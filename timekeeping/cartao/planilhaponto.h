@@ -7,7 +7,8 @@
 
 // The month grid of a time card as a spreadsheet: the title rows, a row per day in
 // grid order and the totals of the hour columns. Hours are numbers to two decimals
-// shown "#,##0.00", so the columns can be summed; the other cells are text.
+// shown "#,##0.00", so the columns can be summed; the dates and clock times numbers
+// shown "dd/mm/yyyy" and "hh:mm"; the other cells are text.
 
 // "Apuracao_HoraExtra_2023_06_Ana.xlsx": arquivoEmpregado is the employee's file
 // token (NomeArquivoEmpregado), so that namesakes get a sheet each.

@@ -4,6 +4,7 @@
 #include "core/base/dialogos.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/dac/udac.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/historico/pagamentoscontados.h"
@@ -936,6 +937,7 @@ bool TfProcessarFerias::ProcessaEmpregado()
 
     GeraContrachequeFerias();
     GeraDARFFerias();
+    GeraEspelhoDAESalario();
     GeraNotificacaoFerias();
     return true;
 }
@@ -952,15 +954,14 @@ QString TfProcessarFerias::NomeArquivo(const QString& palavra) const
 void TfProcessarFerias::GeraContrachequeFerias()
 {
     const TCalculoFerias& c = Ferias();
-    TRelatorios& r = Relatorios();
-    r.pubFolhaUnica = chkA5 && chkA5->isChecked();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listContracheque,
-                       r.ContrachequeFerias(c.prvMatricula, QString::number(RetornaAno(c.prvDtIniFerias)),
-                                            QString::number(RetornaMes(c.prvDtIniFerias)),
-                                            QString::number(c.Fracao()), QString(),
-                                            NomeArquivo(QStringLiteral("_Contracheque_Ferias_")), QString(), true,
-                                            prvGerarFormatoHTML == u"S", false, false, false, 0, false));
+    const QString arquivo = NomeArquivo(QStringLiteral("_Contracheque_Ferias_"));
+    GeraDocumento(listContracheque, arquivo, [&](TRelatorios& r) {
+        r.pubFolhaUnica = chkA5 && chkA5->isChecked();
+        return r.ContrachequeFerias(c.prvMatricula, QString::number(RetornaAno(c.prvDtIniFerias)),
+                                    QString::number(RetornaMes(c.prvDtIniFerias)), QString::number(c.Fracao()),
+                                    QString(), arquivo, QString(), true, prvGerarFormatoHTML == u"S", false, false,
+                                    false, 0, false);
+    });
 }
 
 void TfProcessarFerias::GeraDARFFerias()
@@ -969,24 +970,36 @@ void TfProcessarFerias::GeraDARFFerias()
     if (c.prvImpostoRenda == 0) return;
     const int ano = RetornaAno(c.prvDtIniFerias), mes = RetornaMes(c.prvDtIniFerias);
     const QString vencimento = DateToStr(VencimentoMesSeguinte(*fdm, c.prvMunicipio, ano, mes, 20));
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(ano), QString::number(mes),
-                                        QStringLiteral("0561"), vencimento,
-                                        NomeArquivo(QStringLiteral("_DARF_Ferias_")), c.prvImpostoRenda, 0, 0,
-                                        c.prvImpostoRenda, true, prvGerarFormatoHTML == u"S", false, false, false,
-                                        0, false));
+    const QString arquivo = NomeArquivo(QStringLiteral("_DARF_Ferias_"));
+    GeraDocumento(listDARF, arquivo, [&](TRelatorios& r) {
+        return r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(ano), QString::number(mes),
+                      QStringLiteral("0561"), vencimento, arquivo, c.prvImpostoRenda, 0, 0, c.prvImpostoRenda, true,
+                      prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    });
+}
+
+// The vacation's income tax is paid with the salary DAE of the month it is filed
+// under: that mirror is written again under the salary run's name, so that
+// whichever run comes last, it holds the tax.
+void TfProcessarFerias::GeraEspelhoDAESalario()
+{
+    const TCalculoFerias& c = Ferias();
+    const int ano = RetornaAno(c.prvDtIniFerias), mes = RetornaMes(c.prvDtIniFerias);
+    if (c.prvImpostoRenda <= 0 || !calculo::GuiaNoDAE(ano, mes)) return;
+    GeraDocumento(listDARF, NomeArquivo(QStringLiteral("_Espelho_DAE_Salario_")), [&](TRelatorios& r) {
+        return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(ano), QString::number(mes), QString(), true,
+                                     prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    });
 }
 
 void TfProcessarFerias::GeraNotificacaoFerias()
 {
     const TCalculoFerias& c = Ferias();
     const auto data = [](TDateTime d) { return FormataData(d, QStringLiteral("dd/MM/yyyy")); };
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listContracheque,
-                       r.NotificacaoFerias(c.prvMatricula, data(c.prvDtIniFerias), data(c.prvDtFimFerias),
-                                           data(c.prvDtIniPeriodo), data(c.prvDtFimPeriodo),
-                                           NomeArquivo(QStringLiteral("_Notificacao_Ferias_")), QString(), true,
-                                           prvGerarFormatoHTML == u"S", false, false, false, 0, false));
+    const QString arquivo = NomeArquivo(QStringLiteral("_Notificacao_Ferias_"));
+    GeraDocumento(listContracheque, arquivo, [&](TRelatorios& r) {
+        return r.NotificacaoFerias(c.prvMatricula, data(c.prvDtIniFerias), data(c.prvDtFimFerias),
+                                   data(c.prvDtIniPeriodo), data(c.prvDtFimPeriodo), arquivo, QString(), true,
+                                   prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    });
 }

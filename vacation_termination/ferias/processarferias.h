@@ -115,6 +115,7 @@ private:
     QString NomeArquivo(const QString& palavra) const;
     void GeraContrachequeFerias();
     void GeraDARFFerias();
+    void GeraEspelhoDAESalario();
     void GeraNotificacaoFerias();
     bool prvCarregando = false;         // a list row being shown in the entry
     TDateTime prvPeriodoCalculado = 0;  // the period start whose balance the days box took

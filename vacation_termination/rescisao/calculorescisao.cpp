@@ -1,4 +1,5 @@
 #include "vacation_termination/rescisao/calculorescisao.h"
+#include "core/calculo/calculodatas.h"
 #include "core/calculo/calculosmensais.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
@@ -218,8 +219,8 @@ bool TCalculoRescisao::CalculaPrazoAviso()
     // The notice paid in lieu extends the contract to the projected date; an
     // agreement's too, though it pays half of what the projection adds.
     prvDtProjetada.clear();
-    if (Em(codigo, {"02", "14", "17", "33"}) && !trabalhado && prvPrazoAvisoPrevio > 0)
-        prvDtProjetada = DateToStr(DataRescisao() + prvPrazoAvisoPrevio);
+    const TDateTime projetada = calculo::DataProjetadaAviso(codigo, trabalhado, prvPrazoAvisoPrevio, DataRescisao());
+    if (projetada != 0) prvDtProjetada = DateToStr(projetada);
 
     // A worked notice lies within the contract: counted once, up to the termination.
     prvTempoServico = fdm.CalculaTempoServicoX(prvMatricula, DataRescisao(), DataAdmissao());

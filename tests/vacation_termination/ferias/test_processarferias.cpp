@@ -795,8 +795,9 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
     Processa();
     EXPECT_TRUE(Mensagens().isEmpty());
 
+    // The one with income tax also writes the salary DAE mirror of its month again.
     ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeFerias", "NotificacaoFerias", "ContrachequeFerias",
-                                                 "DARF", "NotificacaoFerias"}));
+                                                 "DARF", "eSocial_DAE_Salario", "NotificacaoFerias"}));
     const QString alice = CompactaNome("Empregado 30"), bruna = CompactaNome("Empregado 31");
     const auto& contracheque = relatorios.chamadas[0];
     EXPECT_TRUE(contracheque.Argumento("AArquivo").endsWith("2024_07_Contracheque_Ferias_" + alice));
@@ -823,7 +824,9 @@ TEST_F(ProcessarFerias, ProcessarGravaEDocumenta)
 
     EXPECT_EQ(Itens(f->listContracheque).size(), 4);
     EXPECT_TRUE(Itens(f->listContracheque).value(1).endsWith("2024_07_Notificacao_Ferias_" + alice + ".pdf"));
-    EXPECT_EQ(Itens(f->listDARF).size(), 1);
+    // The DARF and the salary DAE mirror of December 2023, which pays the tax.
+    EXPECT_EQ(Itens(f->listDARF).size(), 2);
+    EXPECT_EQ(relatorios.chamadas[4].Argumento("AAno") + "/" + relatorios.chamadas[4].Argumento("AMes"), "2023/12");
 
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 30 and ANO = 2024 and MES = 7"), 1);
     EXPECT_EQ(Conta("select count(*) from FERIAS_X where MATRICULA = 31 and ANO = 2023 and MES = 12"), 1);
@@ -872,7 +875,8 @@ TEST_F(ProcessarFerias, MesSemTabelaNaoEProcessado)
 }
 
 // The vacation's income tax of a month the DAE pays: the DARF still shows the
-// amount, under a heading that it must not be paid.
+// amount, under a heading that it must not be paid, and the salary DAE mirror of
+// the month, written again, holds it.
 TEST_F(ProcessarFerias, DARFDeMesDoDAEAvisaQueNaoSePaga)
 {
     AreaMdi area;
@@ -884,10 +888,12 @@ TEST_F(ProcessarFerias, DARFDeMesDoDAEAvisaQueNaoSePaga)
     Processa();
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
     const QString base = PastaWork + "2023_12_DARF_Ferias_" + CompactaNome("Empregado 31");
-    EXPECT_EQ(Itens(f->listDARF), (QStringList{base + ".pdf", base + ".html"}));
+    const QString espelho = PastaWork + "2023_12_Espelho_DAE_Salario_Bruna";
+    EXPECT_EQ(Itens(f->listDARF), (QStringList{base + ".pdf", base + ".html", espelho + ".pdf", espelho + ".html"}));
     const QString html = QString::fromUtf8(LeArquivo(base + ".html"));
     EXPECT_TRUE(html.contains("NÃO PAGUE ESTA GUIA: desde a competência 10/2015 este valor é pago no DAE do eSocial."));
     EXPECT_TRUE(html.contains("27,00"));
+    EXPECT_TRUE(QString::fromUtf8(LeArquivo(espelho + ".html")).contains("o IRRF inclui 27,00 retidos nas férias"));
     delete f;
 }
 
@@ -954,7 +960,8 @@ TEST_F(ProcessarFerias, SegundoProcessarNaoPagaDuasVezes)
     EXPECT_TRUE(darf1.startsWith("1;")) << darf1.toStdString();
     EXPECT_TRUE(fgts1.startsWith("1;")) << fgts1.toStdString();
     const qsizetype documentos = relatorios.chamadas.size();
-    ASSERT_EQ(relatorios.Metodos(), (QStringList{"ContrachequeFerias", "DARF", "NotificacaoFerias"}));
+    ASSERT_EQ(relatorios.Metodos(),
+              (QStringList{"ContrachequeFerias", "DARF", "eSocial_DAE_Salario", "NotificacaoFerias"}));
 
     // Without a tick the run leaves it alone; ticked again it is refused.
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);

@@ -55,28 +55,6 @@ using janela_teste::ProcessaEFecha;
 using janela_teste::ProcessaNoMes;
 using janela_teste::RescindeSemJustaCausa;
 
-QStringList Empregado(int matricula, const char* nome, int salario, int dependentes, const char* ferias)
-{
-    return {
-        QStringLiteral("insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, "
-                       "SALARIO, CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (%1, '%2', 1, 1, "
-                       "'01.01.2024', '01.01.2024', %3, 44, 'A', %4)")
-            .arg(matricula)
-            .arg(QLatin1String(nome))
-            .arg(salario)
-            .arg(dependentes),
-        QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '01.01.2024', 2024, 1, %2)")
-            .arg(matricula)
-            .arg(salario),
-        QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
-                       "INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) "
-                       "values (%1, 1, 'Lucas', '12345678909', 20, 'RL', 0, 2025, 1, 'Registrada', '01.01.2025', "
-                       "'S', 'S', '%2')")
-            .arg(matricula)
-            .arg(QLatin1String(ferias)),
-    };
-}
-
 // What a statement's row must show of one payslip kind: the columns that add up to
 // its credits and to its debits, the credits, debits and net themselves.
 struct Bloco {
@@ -110,8 +88,8 @@ protected:
         if (HasFatalFailure()) return;
         DefineUxPreferences();
         DefineRzPreferences();
-        Executa(Empregado(40, "Bia", 6000, 1, "S") + Empregado(41, "Caio", 3000, 0, "N") +
-                Empregado(42, "Dani", 6000, 1, "N"));
+        Executa(EmpregadoDesde2024(40, "Bia", 6000, 1, "S") + EmpregadoDesde2024(41, "Caio", 3000, 0, "N") +
+                EmpregadoDesde2024(42, "Dani", 6000, 1, "N"));
     }
     void TearDown() override
     {
@@ -125,19 +103,13 @@ protected:
             (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
         });
     }
-    // Thirty days of vacation from 01/07/2025, of the period 2024.
-    static void Ferias(int matricula)
-    {
-        janela_teste::ProcessaFerias(matricula, EncodeDate(2024, 1, 1), EncodeDate(2025, 7, 1), 30);
-    }
-
     // The year as the three lived it.
     void ProcessaOAno()
     {
         TGravadorRelatorios documentos;
         AreaMdiTeste area;
         ProcessaNoMes<TfProcessarSalario>(1, 2025, {"Bia", "Caio"});
-        Ferias(40);
+        janela_teste::ProcessaFerias(40, "Bia", EncodeDate(2024, 1, 1), EncodeDate(2025, 7, 1));
         ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Bia"});
         Decimo(7, false, {"Dani"});
         RescindeSemJustaCausa(42, EncodeDate(2025, 10, 31));

@@ -125,7 +125,7 @@ protected:
     // processed in the vacation window.
     static void Ferias(int matricula, int dias)
     {
-        janela_teste::ProcessaFerias(matricula, EncodeDate(2024, 1, 1), EncodeDate(2025, 7, 1), dias);
+        janela_teste::ProcessaFerias(matricula, QStringLiteral("Empregado %1").arg(matricula), EncodeDate(2024, 1, 1), EncodeDate(2025, 7, 1), dias);
     }
 
     // "amount;quantity" of a stored line (nothing when there is none).

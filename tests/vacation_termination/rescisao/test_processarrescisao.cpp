@@ -1400,32 +1400,46 @@ QStringList DatasAbaixo(const QString& texto, const QString& rotulo)
 
 } // namespace
 
-// A just cause and a death go without notice: their eSocial items name no notice
-// type and no projected date, and the statement's field 25 stays blank. A
-// dismissal without cause keeps its notice in lieu: "Aviso: Indenizado", the
-// contract projected by its 36 days (two full years of service), and the
-// termination date as the notice's.
+// A just cause, a death and the employee's ending of the contract by law (08: CLT
+// art. 394 and 483 § 1) go without notice: their eSocial items name no notice type
+// and no projected date, and the statement's field 25 stays blank. A dismissal
+// without cause keeps its notice in lieu: "Aviso: Indenizado", the contract
+// projected by its 36 days (two full years of service), and the termination date
+// as the notice's. Force majeure (27) pays half a notice in lieu, which projects
+// nothing: no date of the documents' own beside the termination's.
 TEST_F(ExecutarRescisao, DocumentosSemAvisoNaJustaCausaENoFalecimento)
 {
-    Executa({Empregado(35, "Vera", "01.03.2023"), Salario(35, "01.03.2023")});
+    Executa({Empregado(35, "Vera", "01.03.2023"), Salario(35, "01.03.2023"), Empregado(36, "Wilma", "01.03.2023"),
+             Salario(36, "01.03.2023"), Empregado(37, "Iris", "01.03.2023"), Salario(37, "01.03.2023")});
     AreaMdi area;
     TfReports modulo;
     TfProcessarRescisao* f = Abre();
     struct Caso {
         int matricula;
         const char* nome;
+        const QString& iniciativa;
         const QString& motivo;
+        bool aviso;          // "Aviso: Indenizado" on the eSocial items
         QStringList verbas;  // admission, termination, payment, projected
         QStringList termo;   // admission, notice, termination
+        int diasAviso;       // QT_DIAS_AVISO stored
     };
     const Caso casos[] = {
-        {20, "Teresa", kMotivo01, {"01/03/2023", "15/07/2025", "25/07/2025"}, {"01/03/2023", "15/07/2025"}},
-        {21, "Ursula", kMotivo10, {"01/06/2023", "15/07/2025", "25/07/2025"}, {"01/06/2023", "15/07/2025"}},
-        {35, "Vera", kMotivo02, {"01/03/2023", "15/07/2025", "25/07/2025", "20/08/2025"},
-         {"01/03/2023", "15/07/2025", "15/07/2025"}},
+        {20, "Teresa", kEmpregador, kMotivo01, false, {"01/03/2023", "15/07/2025", "25/07/2025"},
+         {"01/03/2023", "15/07/2025"}, 0},
+        {21, "Ursula", kEmpregador, kMotivo10, false, {"01/06/2023", "15/07/2025", "25/07/2025"},
+         {"01/06/2023", "15/07/2025"}, 0},
+        {35, "Vera", kEmpregador, kMotivo02, true, {"01/03/2023", "15/07/2025", "25/07/2025", "20/08/2025"},
+         {"01/03/2023", "15/07/2025", "15/07/2025"}, 36},
+        {36, "Wilma", kEmpregado, kMotivo08, false, {"01/03/2023", "15/07/2025", "25/07/2025"},
+         {"01/03/2023", "15/07/2025"}, 0},
+        {37, "Iris", kEmpregador, kMotivo27, true, {"01/03/2023", "15/07/2025", "25/07/2025"},
+         {"01/03/2023", "15/07/2025", "15/07/2025"}, 36},
     };
     for (const Caso& k : casos) {
-        Entra(f, k.matricula, kEmpregador, k.motivo, kIndenizado, "", "15/07/2025");
+        Entra(f, k.matricula, k.iniciativa, k.motivo, kIndenizado, "", "15/07/2025");
+        // The window shows the notice days the termination keeps, none without notice.
+        EXPECT_EQ(f->edQtDiasAviso->text(), QString::number(k.diasAviso)) << k.nome;
         f->btnIncluirListaClick();
     }
     f->chkSelecionar->click();
@@ -1434,13 +1448,19 @@ TEST_F(ExecutarRescisao, DocumentosSemAvisoNaJustaCausaENoFalecimento)
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         const QString nome = QString::fromLatin1(k.nome);
+        EXPECT_EQ(Conta(QStringLiteral("select QT_DIAS_AVISO from RESCISAO where MATRICULA = %1").arg(k.matricula)),
+                  k.diasAviso);
         const QString verbas = TextoPdf(PastaWork + "2025_07_Espelho_Verbas_Rescisorias_" + nome + ".pdf");
-        EXPECT_EQ(verbas.contains("Aviso:"), k.motivo == kMotivo02) << verbas.toStdString();
-        EXPECT_EQ(verbas.contains("Aviso: Indenizado"), k.motivo == kMotivo02) << verbas.toStdString();
+        EXPECT_EQ(verbas.contains("Aviso:"), k.aviso) << verbas.toStdString();
+        EXPECT_EQ(verbas.contains("Aviso: Indenizado"), k.aviso) << verbas.toStdString();
         EXPECT_EQ(DatasAbaixo(verbas, "DATA PROJETADA"), k.verbas) << verbas.toStdString();
         const QString termo = TextoPdf(PastaWork + "2025_07_TermoRescisao_" + nome + ".pdf");
         EXPECT_EQ(DatasAbaixo(termo, "DATA DO AVISO"), k.termo) << termo.toStdString();
     }
+    // Reason 27's half notice is paid: 36 days of 1.500,00 halved.
+    EXPECT_EQ(Conta("select count(*) from VERBA_RESCISORIA where MATRICULA = 37 and ID_RUBRICA = '1.069' and "
+                    "VR_RUBRICA = 900"),
+              1);
     delete f;
 }
 
@@ -1473,6 +1493,54 @@ TEST_F(ExecutarRescisao, AvisoTrabalhadoComDiasIndenizadosProjetaOContrato)
     const QString termo = TextoPdf(PastaWork + "2025_06_TermoRescisao_Wilma.pdf");
     EXPECT_EQ(DatasAbaixo(termo, "DATA DO AVISO"), (QStringList{"01/06/2024", "01/06/2025", "30/06/2025"}))
         << termo.toStdString();
+    delete f;
+}
+
+// The statement carries boxes 28 to 30 of the official form: the percentage of
+// the court orders the termination withheld (20 % of the net and a fixed 300,00,
+// which has none: 20,00), none without an order; 29 (the FGTS withdrawal's share,
+// which the register does not keep) blank; 30 the household employee's category
+// of the FGTS table, 06.
+TEST_F(ExecutarRescisao, TermoComPensaoECategoria)
+{
+    Executa({Empregado(35, "Vera", "01.03.2023"), Salario(35, "01.03.2023"),
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (35, 1, "
+             "'Lia', '12345678909', 20, 'RL', 0, 2024, 1, 'Registrada', '01.01.2024', 'S', 'S', 'N')",
+             "insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
+             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (35, 2, "
+             "'Davi', '52998224725', 0, 'RL', 300, 2024, 1, 'Registrada', '01.01.2024', 'S', 'N', 'N')"});
+    AreaMdi area;
+    TfReports modulo;
+    TfProcessarRescisao* f = Abre();
+    for (int matricula : {35, 20}) {
+        Entra(f, matricula, kEmpregador, kMotivo02, kIndenizado, "", "15/07/2025");
+        f->btnIncluirListaClick();
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_GT(dac->ComandoSelectDbl("select sum(VR_RUBRICA) from VERBA_RESCISORIA where MATRICULA = 35 and "
+                                    "ID_RUBRICA = '2.100'",
+                                    "Default"),
+              300);
+    const struct {
+        const char* nome;
+        const char* caixas;  // the values under boxes 28, 29 and 30
+    } casos[] = {{"Vera", "20,00 06"}, {"Teresa", "06"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList linhas =
+            TextoPdf(PastaWork + "2025_07_TermoRescisao_" + QString::fromLatin1(c.nome) + ".pdf").split(u'\n');
+        qsizetype i = 0;
+        while (i < linhas.size() && !linhas[i].contains(QStringLiteral("28 % PENSÃO ALIMENTÍCIA (TRCT)"))) ++i;
+        ASSERT_LT(i + 1, linhas.size()) << linhas.join(u'\n').toStdString();
+        EXPECT_TRUE(linhas[i].contains(QStringLiteral("29 % PENSÃO ALIMENTÍCIA (SAQUE FGTS)")));
+        EXPECT_TRUE(linhas[i].contains(QStringLiteral("30 CATEGORIA DO TRABALHADOR")));
+        qsizetype j = i + 1;
+        while (j + 1 < linhas.size() && linhas[j].trimmed().isEmpty()) ++j;
+        EXPECT_EQ(linhas[j].simplified(), QString::fromLatin1(c.caixas)) << linhas.join(u'\n').toStdString();
+    }
     delete f;
 }
 

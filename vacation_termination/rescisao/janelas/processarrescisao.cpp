@@ -1347,22 +1347,26 @@ struct MesRescisao {
 
 } // namespace
 
+// A document of the termination named after its year and month, as its guides are.
+QString TfProcessarRescisao::NomeArquivo(const QString& palavra) const
+{
+    const TCalculoRescisao& c = Rescisao();
+    const MesRescisao m(c.DataRescisao());
+    return NomeDocumento(*fdm, QString::number(m.Ano), m.Mes, palavra, c.prvMatricula, c.prvNoEmpregado);
+}
+
 // The termination's year and month lead its statement's name, as they lead its
 // guides': a later termination of the same employee does not overwrite it, and
 // the undo in the history finds it.
 void TfProcessarRescisao::GeraTermoRescisao()
 {
     const TCalculoRescisao& c = Rescisao();
-    const MesRescisao m(c.DataRescisao());
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listContracheque,
-                       r.TermoRescisao(c.prvMatricula, rescisao::TextoNumero(c.prvTempoServico), QString(),
-                                       NomeDocumento(*fdm, QString::number(m.Ano), m.Mes,
-                                                     QStringLiteral("_TermoRescisao_"), c.prvMatricula,
-                                                     c.prvNoEmpregado),
-                                       QString(), QString(), c.prvGerarTermoHomologacao == u"S", true,
-                                       c.prvGerarFormatoHTML == u"S", false, false, false, 0, false));
+    const QString arquivo = NomeArquivo(QStringLiteral("_TermoRescisao_"));
+    GeraDocumento(listContracheque, arquivo, [&](TRelatorios& r) {
+        return r.TermoRescisao(c.prvMatricula, rescisao::TextoNumero(c.prvTempoServico), QString(), arquivo,
+                               QString(), QString(), c.prvGerarTermoHomologacao == u"S", true,
+                               c.prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    });
 }
 
 void TfProcessarRescisao::GeraGPSRescisao()
@@ -1373,16 +1377,13 @@ void TfProcessarRescisao::GeraGPSRescisao()
     // row keeps the day moved back).
     const QString vencimento =
         fdm->CalculaPrazos(c.prvMunicipio, EncodeDate(m.AnoSeguinte, m.MesSeguinte, 7), QStringLiteral("+"), true);
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
     // Produced whatever the amount.
-    AdicionaDocumentos(listGPS, r.GPS(c.prvMatricula, QString::number(m.Ano), QString::number(m.Mes),
-                                      QStringLiteral("1600"), vencimento,
-                                      NomeDocumento(*fdm, QString::number(m.Ano), m.Mes,
-                                                    QStringLiteral("_GPS_Rescisao_"), c.prvMatricula,
-                                                    c.prvNoEmpregado),
-                                      c.prvValorGPS, c.prvVrSalarioFamilia, 0, true, c.prvGerarFormatoHTML == u"S",
-                                      false, false, false, 0, false));
+    const QString arquivo = NomeArquivo(QStringLiteral("_GPS_Rescisao_"));
+    GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
+        return r.GPS(c.prvMatricula, QString::number(m.Ano), QString::number(m.Mes), QStringLiteral("1600"),
+                     vencimento, arquivo, c.prvValorGPS, c.prvVrSalarioFamilia, 0, true,
+                     c.prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    });
 }
 
 void TfProcessarRescisao::GeraDARFRescisao()
@@ -1393,37 +1394,38 @@ void TfProcessarRescisao::GeraDARFRescisao()
     const MesRescisao m(c.DataRescisao());
     const QString vencimento =
         fdm->CalculaPrazos(c.prvMunicipio, EncodeDate(m.AnoSeguinte, m.MesSeguinte, 20), QStringLiteral("-"), true);
-    TRelatorios& r = Relatorios();
-    r.pubProgressoExportacao = false;
-    AdicionaDocumentos(listDARF, r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(m.Ano), QString::number(m.Mes),
-                                        QStringLiteral("0561"), vencimento,
-                                        NomeDocumento(*fdm, QString::number(m.Ano), m.Mes, QStringLiteral("_DARF_"),
-                                                      c.prvMatricula, c.prvNoEmpregado),
-                                        ir, 0, 0, ir, true, c.prvGerarFormatoHTML == u"S", false, false, false, 0,
-                                        false));
+    const QString arquivo = NomeArquivo(QStringLiteral("_DARF_"));
+    GeraDocumento(listDARF, arquivo, [&](TRelatorios& r) {
+        return r.DARF(c.prvMatricula, c.prvDadosIR, QString::number(m.Ano), QString::number(m.Mes),
+                      QStringLiteral("0561"), vencimento, arquivo, ir, 0, 0, ir, true, c.prvGerarFormatoHTML == u"S",
+                      false, false, false, 0, false);
+    });
 }
 
 // The eSocial documents take their default names and read the rows just saved.
 void TfProcessarRescisao::GeraDAERescisao()
 {
     const TCalculoRescisao& c = Rescisao();
-    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_Rescisao(c.prvMatricula, c.prvDtRescisao, QString(), true,
-                                                                  c.prvGerarFormatoHTML == u"S", false, false, false,
-                                                                  0, true));
+    GeraDocumento(listGPS, NomeArquivo(QStringLiteral("_Espelho_DAE_Rescisao_")), [&](TRelatorios& r) {
+        return r.eSocial_DAE_Rescisao(c.prvMatricula, c.prvDtRescisao, QString(), true, c.prvGerarFormatoHTML == u"S",
+                                      false, false, false, 0, true);
+    });
 }
 
 void TfProcessarRescisao::GeraGuiaRescisoria()
 {
     const TCalculoRescisao& c = Rescisao();
-    AdicionaDocumentos(listGPS, Relatorios().eSocial_DAE_GuiaRescisoria(c.prvMatricula, c.prvDtRescisao, QString(),
-                                                                        true, c.prvGerarFormatoHTML == u"S", false,
-                                                                        false, false, 0, true));
+    GeraDocumento(listGPS, NomeArquivo(QStringLiteral("_Espelho_DAE_GuiaRescisoria_")), [&](TRelatorios& r) {
+        return r.eSocial_DAE_GuiaRescisoria(c.prvMatricula, c.prvDtRescisao, QString(), true,
+                                            c.prvGerarFormatoHTML == u"S", false, false, false, 0, true);
+    });
 }
 
 void TfProcessarRescisao::GeraVerbasRescisoriasESocial()
 {
     const TCalculoRescisao& c = Rescisao();
-    AdicionaDocumentos(listGPS, Relatorios().eSocial_Verbas_Rescisorias(c.prvMatricula, QString(), true,
-                                                                        c.prvGerarFormatoHTML == u"S", false, false,
-                                                                        false, 0, true));
+    GeraDocumento(listGPS, NomeArquivo(QStringLiteral("_Espelho_Verbas_Rescisorias_")), [&](TRelatorios& r) {
+        return r.eSocial_Verbas_Rescisorias(c.prvMatricula, QString(), true, c.prvGerarFormatoHTML == u"S", false,
+                                            false, false, 0, true);
+    });
 }

@@ -149,6 +149,7 @@ private:
     bool RecusaSalarioProcessado();
     QString Chave() const;
     // Documents of the saved termination, each listed as the report answers it.
+    QString NomeArquivo(const QString& palavra) const;
     void GeraTermoRescisao();
     void GeraGPSRescisao();
     void GeraDARFRescisao();

@@ -1,0 +1,312 @@
+#include "areamdi.h"
+#include "gravadorrelatorios.h"
+#include "tests/reports/linhacapturada.h"
+#include "tests/reports/poppler.h"
+#include "processamentojanela.h"
+#include "vidalaboral.h"
+#include "testutil.h"
+#include "core/base/datas.h"
+#include "core/base/global.h"
+#include "core/base/numeros.h"
+#include "payroll/janelas/uprocessardecimo.h"
+#include "payroll/janelas/uprocessarsalario.h"
+#include "reports/janelas/formulariosfinanceiros.h"
+#include "reports/ureports.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+// The documents of a month as the runs leave them, read against the rows the runs
+// stored: the DAE mirrors of a month with salary, vacation and the 13th beside the
+// eSocial summary, and the 13th's two instalments paid in one month on the annual
+// statement, the summary and the files of the 13th run.
+
+namespace {
+
+using janela_teste::ProcessaFerias;
+using janela_teste::ProcessaNoMes;
+
+double V(const QMap<QString, QVariant>& l, const char* campo) { return l.value(QString::fromLatin1(campo)).toDouble(); }
+
+class DocumentosDoMes : public VidaLaboral {
+protected:
+    void SetUp() override
+    {
+        VidaLaboral::SetUp();
+        if (HasFatalFailure()) return;
+        DefineUxPreferences();
+        DefineRzPreferences();
+    }
+    void TearDown() override
+    {
+        DefineDataAtual(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    double Soma(const QString& ASql) { return ArredondaValor(dac->ComandoSelectDbl(ASql, "Default"), 2); }
+
+    void Decimo(int mes, bool segunda, const QStringList& nomes)
+    {
+        ProcessaNoMes<TfProcessarDecimo>(mes, 2025, nomes, [&](TfProcessarDecimo* f) {
+            (segunda ? f->rbSegundaParcela : f->rbPrimeiraParcela)->setChecked(true);
+        });
+    }
+};
+
+} // namespace
+
+// The month's DAE mirrors hold every tax the month's eSocial summary holds, the
+// vacation's income tax included, and add up to it, whichever run comes last.
+// Four employees as the annual statement's Bia (6.000,00, one dependant, 20 % of
+// the net), each with 30 days of vacation from 01/07/2025 and the July salary, two
+// of them also the 13th's advance in July, in the orders below. The vacation
+// withholds 629,23 (8.000,00 - 929,60 INSS - 1.288,23 alimony - 189,59 for the
+// dependant, 27,5 % less 908,73), which the salary's payslip does not hold: the
+// salary mirror showed 2.587,44 where the summary shows 3.216,67.
+TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
+{
+    Executa(EmpregadoDesde2024(40, "Bia", 6000, 1, "S") + EmpregadoDesde2024(41, "Cora", 6000, 1, "S") +
+            EmpregadoDesde2024(42, "Duda", 6000, 1, "S") + EmpregadoDesde2024(43, "Edna", 6000, 1, "S"));
+
+    AreaMdiTeste area;
+    TfReports modulo;
+    TGravadorRelatorios relatorios;
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    // The mirror each file holds at the end: the last one written under its name.
+    QHash<QString, QMap<QString, QVariant>> arquivos;
+    QHash<QString, QString> observacoes;
+    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
+        const QString m = c.Argumento("AMatricula"), mes = c.Argumento("AMes");
+        if (c.metodo == "eSocial_DAE_Salario") {
+            arquivos[m + "|S"] = linha.Mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
+            });
+            observacoes[m] = modulo.frxReport.textoVariavel("MsgFGTS");
+        } else if (c.metodo == "eSocial_DAE_Decimo") {
+            arquivos[m + "|D" + c.Argumento("AIdParcela")] = linha.Mostra(modulo.cdsDAE, [&] {
+                modulo.eSocial_DAE_Decimo(m, c.Argumento("AIdParcela"), "2025", mes, "", false, false, true, false,
+                                          false, 1, false);
+            });
+        }
+    };
+
+    const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
+    // Vacation before the salary, and after it.
+    ProcessaFerias(40, "Bia", periodo, julho);
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Bia", "Cora"});
+    ProcessaFerias(41, "Cora", periodo, julho);
+    // With the 13th's advance: vacation, advance, salary; and salary, advance, vacation.
+    ProcessaFerias(42, "Duda", periodo, julho);
+    Decimo(7, false, {"Duda"});
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Duda", "Edna"});
+    Decimo(7, false, {"Edna"});
+    ProcessaFerias(43, "Edna", periodo, julho);
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const struct {
+        int matricula;
+        bool decimo;
+    } casos[] = {{40, false}, {41, false}, {42, true}, {43, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        const QString m = QString::number(c.matricula);
+        const double irrfFerias =
+            Soma("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X where MATRICULA = " + m +
+                 " and ANO = 2025 and MES = 7 and ID_RUBRICA = '2.009'");
+        const double irrfSalario =
+            Soma("select coalesce(sum(VR_IRRF), 0) from SIMPLES where MATRICULA = " + m +
+                 " and ANO = 2025 and MES = 7 and ID_REFERENCIA = 10");
+        EXPECT_DOUBLE_EQ(irrfFerias, 629.23);
+
+        linha.tabela = modulo.cdsESResumoFolha;
+        linha.linhas.clear();
+        modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", m, "", "frx", false, 0);
+        ASSERT_EQ(linha.linhas.size(), 1u);
+        const QMap<QString, QVariant> resumo = linha.linhas.front();
+        EXPECT_DOUBLE_EQ(V(resumo, "IRRF"), ArredondaValor(irrfSalario + irrfFerias, 2));
+
+        // What the runs left in the files, and what the report module prints now.
+        for (const bool arquivo : {true, false}) {
+            SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
+            const QMap<QString, QVariant> s =
+                arquivo ? arquivos.value(m + "|S") : linha.Mostra(modulo.cdsDAE, [&] {
+                    modulo.eSocial_DAE_Salario(m, "2025", "7", "", false, false, true, false, false, 1, false);
+                });
+            ASSERT_FALSE(s.isEmpty());
+            EXPECT_DOUBLE_EQ(V(s, "vr_irrf"), ArredondaValor(irrfSalario + irrfFerias, 2));
+            double total = V(s, "vr_total");
+            if (c.decimo) {
+                const QMap<QString, QVariant> d =
+                    arquivo ? arquivos.value(m + "|D1") : linha.Mostra(modulo.cdsDAE, [&] {
+                        modulo.eSocial_DAE_Decimo(m, "1", "2025", "7", "", false, false, true, false, false, 1, false);
+                    });
+                ASSERT_FALSE(d.isEmpty());
+                total += V(d, "vr_total");
+                // The advance's FGTS, 240,00 + 96,00, is on the salary mirror.
+                EXPECT_DOUBLE_EQ(V(s, "vr_fgts") + V(s, "vr_ic_fgts"),
+                                 V(resumo, "FGTS") + V(resumo, "INDENIZACAO_FGTS"));
+            }
+            EXPECT_DOUBLE_EQ(ArredondaValor(total, 2), V(resumo, "VR_A_RECOLHER"));
+        }
+        EXPECT_EQ(observacoes.value(m), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
+    }
+    // Bia's July summary: 3.216,67 with the vacation's tax, the salary mirror the same.
+    linha.tabela = modulo.cdsESResumoFolha;
+    linha.linhas.clear();
+    modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", "40", "", "frx", false, 0);
+    ASSERT_EQ(linha.linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(V(linha.linhas.front(), "VR_TOTAL"), 3216.67);
+    EXPECT_DOUBLE_EQ(V(arquivos.value("40|S"), "vr_total"), 3216.67);
+}
+
+// Each instalment of the 13th is a payment of its own on every document, whichever
+// month holds them. "Ema", 4.000,00, gets both in November 2025 through "Processar
+// Décimo Terceiro": the advance 2.000,00, then the 13th of 4.000,00 less INSS
+// 373,41, income tax 114,76 (simplified, 15 % of 3.392,80 less 394,16) and the
+// advance, 1.511,83. "Fabi", 6.000,00, gets the advance in November and the rest in
+// December. The annual statement's November shows both of Ema's payslips and their
+// total, 3.511,83; the 13th's totals count the advance once (4.000,00, not 6.000,00;
+// Fabi's 6.000,00, not 9.000,00); the summary's 13th remuneration of November is
+// the 4.000,00 the INSS was charged on; each of the two mirrors and payslips keeps
+// its own file.
+TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
+{
+    Executa(EmpregadoDesde2024(44, "Ema", 4000, 0, nullptr) + EmpregadoDesde2024(45, "Fabi", 6000, 0, nullptr));
+    AreaMdiTeste area;
+    TfReports modulo;
+    for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
+    Decimo(11, false, {"Ema", "Fabi"});
+    Decimo(11, true, {"Ema"});
+    Decimo(12, true, {"Fabi"});
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const auto item = [&](int matricula, int mes, const char* rubricas) {
+        return Soma(QStringLiteral("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_DECIMO where MATRICULA = %1 "
+                                   "and ANO = 2025 and MES = %2 and ID_RUBRICA in (%3)")
+                        .arg(matricula)
+                        .arg(mes)
+                        .arg(QLatin1String(rubricas)));
+    };
+    EXPECT_DOUBLE_EQ(item(44, 11, "'2.010'"), 373.41);
+    EXPECT_DOUBLE_EQ(item(44, 11, "'2.011'"), 114.76);
+    EXPECT_DOUBLE_EQ(item(44, 11, "'8.003'"), 3511.83);
+
+    // Each payslip and mirror in a file of its own.
+    for (const char* arquivo :
+         {"2025_11_Contracheque_Decimo_1a_Parcela_Ema.pdf", "2025_11_Contracheque_Decimo_2a_Parcela_Ema.pdf",
+          "2025_11_Espelho_DAE_Decimo_1a_Parcela_Ema.pdf", "2025_11_Espelho_DAE_Decimo_2a_Parcela_Ema.pdf"})
+        EXPECT_TRUE(QFile::exists(PastaWork + arquivo)) << arquivo;
+    EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Contracheque_Decimo_1a_Parcela_Ema.pdf").contains("2.000,00"));
+    EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Espelho_DAE_Decimo_2a_Parcela_Ema.pdf").contains("373,41"));
+
+    // The annual statement, through "Formulários Financeiros", and the older layout.
+    SeamLinhas captura(modulo.cdsESExtratoAnual);
+    rk::SeamRelatorioGuard guarda(&captura);
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->Show();
+    janela_teste::Processa();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(2));
+    f->edAno3->setValue(2025);
+    f->chkReposicaoINSS3->setChecked(true);
+    const struct Caso {
+        int matricula, mes;
+        double primeira, segunda, inss, irrf, adiantamento, creditosAno, debitosAno;
+        const char *totalCreditos, *totalDebitos;
+    } casos[] = {
+        {44, 11, 2000, 4000, 373.41, 114.76, 2000, 4000, 488.17, "4.000,00", "488,17"},
+        {45, 12, 0, 6000, item(45, 12, "'2.010'"), item(45, 12, "'2.011'"), 3000, 6000,
+         item(45, 12, "'2.010', '2.011'"), "6.000,00", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        f->edMatricula->setText(QString::number(c.matricula));
+        f->edMatriculaExit();
+        captura.tabela = modulo.cdsESExtratoAnual;
+        captura.linhas.clear();
+        QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const auto& l = captura.linhas[size_t(c.mes - 1)];
+        EXPECT_DOUBLE_EQ(V(l, "DEC_PRIMEIRA_PARCELA"), c.primeira);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_SEGUNDA_PARCELA"), c.segunda);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_INSS"), c.inss);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_IRRF"), c.irrf);
+        EXPECT_DOUBLE_EQ(V(l, "DEC_ADIANTAMENTO"), c.adiantamento);
+        EXPECT_DOUBLE_EQ(V(l, "CREDITOS_DECIMO"), c.primeira + c.segunda);
+        // The month's net is what its payslips paid.
+        EXPECT_NEAR(V(l, "LIQUIDO_DECIMO"), item(c.matricula, c.mes, "'8.003'"), 0.001);
+        EXPECT_DOUBLE_EQ(V(l, "CREDITOS_DECIMO_TOTAL"), c.creditosAno);
+        EXPECT_NEAR(V(l, "DEBITOS_DECIMO_TOTAL"), c.debitosAno, 0.001);
+        EXPECT_NEAR(V(l, "LIQUIDO_DECIMO_TOTAL"), c.creditosAno - c.debitosAno, 0.001);
+        // The block's totals: each amount once.
+        EXPECT_EQ(modulo.frxReport.textoVariavel("Total_Creditos_Decimo"), c.totalCreditos);
+        EXPECT_EQ(modulo.frxReport.textoVariavel("Total_Debitos_Decimo"),
+                  c.totalDebitos ? QString::fromLatin1(c.totalDebitos)
+                                 : FormatFloat(QStringLiteral("#,##0.00"), c.debitosAno));
+
+        captura.tabela = modulo.cdsExtratoAnual;
+        captura.linhas.clear();
+        modulo.ExtratoAnualSalarios("Helena", "2025", "52998224725", QString::number(c.matricula), "True", "", "frx",
+                                    false, 0);
+        ASSERT_EQ(captura.linhas.size(), 12u);
+        const auto& a = captura.linhas[size_t(c.mes - 1)];
+        EXPECT_DOUBLE_EQ(V(a, "CREDITOS_DECIMO"), c.primeira + c.segunda);
+        EXPECT_NEAR(V(a, "LIQUIDO_DECIMO"), item(c.matricula, c.mes, "'8.003'"), 0.001);
+        EXPECT_EQ(modulo.frxReport.textoVariavel("Total_Creditos_Decimo"), c.totalCreditos);
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete f;
+
+    // The eSocial summary of November: the 13th the INSS was charged on, and the
+    // advance paid in the month.
+    captura.tabela = modulo.cdsESResumoFolha;
+    captura.linhas.clear();
+    modulo.eSocial_ResumoFolha("1", "Helena", "2025", "11", "52998224725", "44", "", "frx", false, 0);
+    ASSERT_EQ(captura.linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "REMUNERACAO_DECIMO"), 4000);
+    EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "PRIMEIRA_PARCELA"), 2000);
+    EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "INSS_EMPREGADO"), 373.41);
+}
+
+// A document the 13th run cannot write ends the employee's documents, and the
+// message names it and every one after it, the month's salary DAE mirror that the
+// salary run wrote among them: that file stays as it was, without the 13th's FGTS
+// and income tax, and the user is told so. The 13th itself stays saved.
+TEST_F(DocumentosDoMes, DocumentoNaoGravadoNaExecucaoDizQuaisNaoForam)
+{
+    Executa(EmpregadoDesde2024(44, "Ema", 4000, 0, nullptr));
+    AreaMdiTeste area;
+    TfReports modulo;
+    ProcessaNoMes<TfProcessarSalario>(12, 2025, {"Ema"});
+    const QString salario = PastaWork + "2025_12_Espelho_DAE_Salario_Ema.pdf";
+    const QByteArray antes = LeArquivo(salario);
+    ASSERT_FALSE(antes.isEmpty());
+    // Where the 13th's mirror goes, a folder: no file can take its place.
+    const QString espelho = PastaWork + "2025_12_Espelho_DAE_Decimo_2a_Parcela_Ema";
+    ASSERT_TRUE(QDir().mkpath(espelho + ".pdf"));
+
+    DefineDataAtual(EncodeDate(2026, 1, 10));
+    std::unique_ptr<TfProcessarDecimo> f(TfzForm::Cria<TfProcessarDecimo>());
+    f->Show();
+    janela_teste::Processa();
+    f->rbSegundaParcela->setChecked(true);
+    ASSERT_TRUE(f->Lista().Localiza("Ema"));
+    janela_teste::Marca(f.get());
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    janela_teste::Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"Erro ao gravar o arquivo " + espelho + ".pdf: há uma pasta com esse nome!\r\n\r\nNão "
+                          "gravados (2): 2025_12_Espelho_DAE_Decimo_2a_Parcela_Ema, 2025_12_Espelho_DAE_Salario_Ema. "
+                          "Os arquivos com esses nomes que já estavam na pasta ficaram como estavam.\r\n\r\n"
+                          "Processamento interrompido no empregado 44 - Ema; os seguintes não foram processados."});
+    EXPECT_EQ(LeArquivo(salario), antes);
+    EXPECT_TRUE(QFile::exists(PastaWork + "2025_12_Contracheque_Decimo_2a_Parcela_Ema.pdf"));
+    EXPECT_DOUBLE_EQ(Soma("select count(*) from DECIMO where MATRICULA = 44 and ANO = 2025 and ID_PARCELA = 2"), 1);
+}
