@@ -74,6 +74,25 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
     return ProcessaEFecha(f);
 }
 
+// "Excluir" in the history window `Janela` on the row whose key fields hold
+// `valores`, Yes to the question when it comes; what was said.
+template <class Janela>
+QStringList ExcluiNoHistorico(const QString& campos, const QVariantList& valores)
+{
+    auto* f = TfzForm::Cria<Janela>();
+    f->Show();
+    Processa();
+    EXPECT_TRUE(f->DataSet()->Locate(campos, valores)) << campos.toStdString();
+    Processa();
+    SeamTeste().respostas = {plat::mrYes};
+    QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+    Processa();
+    delete f;
+    const QStringList m = SeamTeste().Mensagens();
+    SeamTeste().chamadas.clear();
+    return m;
+}
+
 // `dias` days of vacation from `inicio`, of the acquisition period that starts on
 // `periodo`, listed in "Processar Férias" eleven days before and run; the log.
 inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime periodo, TDateTime inicio, int dias = 30)

@@ -483,7 +483,9 @@ TEST_F(ProcessarSalario, InterrompidoDepoisDeGravarDizQueOPagamentoFicou)
     QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
     Processa();
     EXPECT_EQ(SeamTeste().Mensagens(),
-              QStringList{"Erro ao gravar o arquivo do contracheque!\r\n\r\nO pagamento do empregado 10 - Bia foi "
+              QStringList{"Erro ao gravar o arquivo do contracheque!\r\n\r\nNão gravados (2): "
+                          "2025_03_Contracheque_Salarios_Bia, 2025_03_Espelho_DAE_Salario_Bia. Os arquivos com esses "
+                          "nomes que já estavam na pasta ficaram como estavam.\r\n\r\nO pagamento do empregado 10 - Bia foi "
                           "gravado, mas o processamento foi interrompido antes de terminar os documentos dele "
                           "(emita-os pelo histórico); os seguintes não foram processados."});
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA in (9, 10)"), 2);

@@ -8,6 +8,7 @@
 #include "core/base/datas.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
+#include "payroll/janelas/uhistoricofolha.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
 #include "reports/janelas/formulariosfinanceiros.h"
@@ -62,7 +63,8 @@ protected:
 } // namespace
 
 // The month's DAE mirrors hold every tax the month's eSocial summary holds, the
-// vacation's income tax included, and add up to it, whichever run comes last.
+// vacation's income tax included, and add up to it, in whichever order the runs
+// come.
 // Four employees as the annual statement's Bia (6.000,00, one dependant, 20 % of
 // the net), each with 30 days of vacation from 01/07/2025 and the July salary, two
 // of them also the 13th's advance in July, in the orders below. The vacation
@@ -98,16 +100,27 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
     };
 
     const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
-    // Vacation before the salary, and after it.
+    // Vacation before the salary, and after it: the vacation window takes no
+    // vacation of a month whose salary is processed, so the salary is undone in
+    // "Histórico Salários", the vacation processed and the salary processed again.
+    const auto salarioDesfeito = [](int matricula) {
+        EXPECT_EQ(janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>("MATRICULA;ANO;MES", {matricula, 2025, 7}),
+                  QStringList{"Excluir o registro?"});
+    };
     ProcessaFerias(40, "Bia", periodo, julho);
     ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Bia", "Cora"});
+    salarioDesfeito(41);
     ProcessaFerias(41, "Cora", periodo, julho);
-    // With the 13th's advance: vacation, advance, salary; and salary, advance, vacation.
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Cora"});
+    // With the 13th's advance: vacation, advance, salary; and salary, advance, then
+    // the vacation after the salary is undone, and the salary again.
     ProcessaFerias(42, "Duda", periodo, julho);
     Decimo(7, false, {"Duda"});
     ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Duda", "Edna"});
     Decimo(7, false, {"Edna"});
+    salarioDesfeito(43);
     ProcessaFerias(43, "Edna", periodo, julho);
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Edna"});
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
 
     const struct {
@@ -305,7 +318,8 @@ TEST_F(DocumentosDoMes, DocumentoNaoGravadoNaExecucaoDizQuaisNaoForam)
               QStringList{"Erro ao gravar o arquivo " + espelho + ".pdf: há uma pasta com esse nome!\r\n\r\nNão "
                           "gravados (2): 2025_12_Espelho_DAE_Decimo_2a_Parcela_Ema, 2025_12_Espelho_DAE_Salario_Ema. "
                           "Os arquivos com esses nomes que já estavam na pasta ficaram como estavam.\r\n\r\n"
-                          "Processamento interrompido no empregado 44 - Ema; os seguintes não foram processados."});
+                          "O pagamento do empregado 44 - Ema foi gravado, mas o processamento foi interrompido antes de "
+                          "terminar os documentos dele (emita-os pelo histórico); os seguintes não foram processados."});
     EXPECT_EQ(LeArquivo(salario), antes);
     EXPECT_TRUE(QFile::exists(PastaWork + "2025_12_Contracheque_Decimo_2a_Parcela_Ema.pdf"));
     EXPECT_DOUBLE_EQ(Soma("select count(*) from DECIMO where MATRICULA = 44 and ANO = 2025 and ID_PARCELA = 2"), 1);

@@ -104,23 +104,6 @@ protected:
         return ProcessaEFecha(f);
     }
 
-    // "Excluir" on the row of `janela` whose key fields hold `valores`, Yes to the
-    // question when it comes; what was said.
-    template <class Janela>
-    static QStringList Exclui(const QString& campos, const QVariantList& valores)
-    {
-        auto* f = TfzForm::Cria<Janela>();
-        f->Show();
-        Processa();
-        EXPECT_TRUE(f->DataSet()->Locate(campos, valores)) << campos.toStdString();
-        Processa();
-        SeamTeste().respostas = {plat::mrYes};
-        QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
-        Processa();
-        delete f;
-        return Mensagens();
-    }
-
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
     double Soma(const QString& sql) { return ArredondaValor(dac->ComandoSelectDbl(sql, "Default"), 2); }
     // A stored pay item of a payslip or of the termination.
@@ -185,7 +168,7 @@ TEST_F(PagamentosContados, FeriasDepoisDoSalarioDoMes)
     EXPECT_DOUBLE_EQ(Item("CONTRACHEQUE_SALARIO", "MATRICULA = 61 and ANO = 2025 and MES = 7", "2.013"), 2000);
 
     // The way the message names.
-    EXPECT_EQ(Exclui<TfHistoricoSalarios>("MATRICULA;ANO;MES", {61, 2025, 7}), QStringList{"Excluir o registro?"});
+    EXPECT_EQ(janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>("MATRICULA;ANO;MES", {61, 2025, 7}), QStringList{"Excluir o registro?"});
     Ferias(61, "01/07/2024", "21/07/2025", 30);
     Salario(7, 2025, "Iara");
 
@@ -254,7 +237,7 @@ TEST_F(PagamentosContados, RescisaoDepoisDoSalarioDoMes)
     EXPECT_EQ(Conta("select count(*) from SALARIO where MATRICULA = 63 and ANO = 2025 and MES = 10"), 1);
     EXPECT_EQ(Conta("select count(*) from EMPREGADO where MATRICULA = 63 and DT_DEMISSAO is null"), 1);
 
-    EXPECT_EQ(Exclui<TfHistoricoSalarios>("MATRICULA;ANO;MES", {63, 2025, 10}), QStringList{"Excluir o registro?"});
+    EXPECT_EQ(janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>("MATRICULA;ANO;MES", {63, 2025, 10}), QStringList{"Excluir o registro?"});
     RescindeSemJustaCausa(63, dia20);
 
     for (int m : {62, 63}) {
@@ -461,15 +444,15 @@ TEST_F(PagamentosContados, ExcluirDepoisDeUmPagamentoQueOContou)
         switch (c.janela) {
         case THistoricoFolha::Salarios:
             tabela = "SALARIO", chave = "MATRICULA;ANO;MES";
-            mensagens = Exclui<TfHistoricoSalarios>(chave, c.linha);
+            mensagens = janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>(chave, c.linha);
             break;
         case THistoricoFolha::Decimo:
             tabela = "DECIMO", chave = "MATRICULA;ID_PARCELA;ANO";
-            mensagens = Exclui<TfHistoricoDecimo>(chave, c.linha);
+            mensagens = janela_teste::ExcluiNoHistorico<TfHistoricoDecimo>(chave, c.linha);
             break;
         default:
             tabela = "FERIAS_X", chave = "MATRICULA;ANO;MES;FRACAO";
-            mensagens = Exclui<TfHistoricoFerias>(chave, c.linha);
+            mensagens = janela_teste::ExcluiNoHistorico<TfHistoricoFerias>(chave, c.linha);
             break;
         }
         QStringList condicoes;
@@ -534,12 +517,12 @@ TEST_F(PagamentosContados, DecimoDepoisDeUmPagamentoQueOConta)
     EXPECT_EQ(parcela(81, 2), 0);
 
     // In the order the log gives.
-    EXPECT_EQ(Exclui<TfHistoricoDecimo>("MATRICULA;ID_PARCELA;ANO", {80, 2, 2025}), QStringList{"Excluir o registro?"});
+    EXPECT_EQ(janela_teste::ExcluiNoHistorico<TfHistoricoDecimo>("MATRICULA;ID_PARCELA;ANO", {80, 2, 2025}), QStringList{"Excluir o registro?"});
     Decimo(11, 2025, false, "Tereza");
     Decimo(12, 2025, true, "Tereza");
     EXPECT_EQ(parcela(80, 1), 1);
     EXPECT_EQ(parcela(80, 2), 1);
-    EXPECT_EQ(Exclui<TfHistoricoSalarios>("MATRICULA;ANO;MES", {81, 2025, 12}), QStringList{"Excluir o registro?"});
+    EXPECT_EQ(janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>("MATRICULA;ANO;MES", {81, 2025, 12}), QStringList{"Excluir o registro?"});
     Decimo(12, 2025, true, "Úrsula");
     EXPECT_EQ(parcela(81, 2), 1);
 }
