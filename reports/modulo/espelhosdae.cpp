@@ -105,8 +105,8 @@ QString CodigoMotivoRescisao(TfDAC* dac, const QString& AMatricula)
 // vacation (`AValor` as the mirror prints it): that payslip shows it, this one does not.
 QString NotaIRRFFerias(double AIRRFFerias, const QString& AValor)
 {
-    return AIRRFFerias > 0 ? QStringLiteral("Obs.: o IRRF inclui %1 retidos nas férias deste mês.").arg(AValor.trimmed())
-                           : QString();
+    if (AIRRFFerias <= 0) return {};
+    return QStringLiteral("Obs.: o IRRF inclui %1 retidos nas férias deste mês.").arg(AValor.trimmed());
 }
 
 // The month of a date; 0 for none.
@@ -218,9 +218,10 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     if (ArredondaValor(d.FGTS + d.ICFGTS, 2) > 0) {
         const int mesRescisao = MesDe(RescisaoNoAno(matricula, ano));
         const int mesDAE = calculo::MesDAEDecimo(referencia == 21 ? 1 : 2, mes, mesRescisao);
+        const QString quando =
+            mesDAE == mes ? QStringLiteral("deste mês") : QStringLiteral("de ") + NomeMes(mesDAE, false).toLower();
         mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido no DAE %1 %2.")
-                       .arg(mesDAE == mesRescisao ? QStringLiteral("da Rescisão") : QStringLiteral("de Salários"),
-                            mesDAE == mes ? QStringLiteral("deste mês") : QStringLiteral("de ") + NomeMes(mesDAE, false).toLower());
+                       .arg(mesDAE == mesRescisao ? QStringLiteral("da Rescisão") : QStringLiteral("de Salários"), quando);
     }
     DefineTexto(QStringLiteral("MsgFGTS"), mensagem);
 

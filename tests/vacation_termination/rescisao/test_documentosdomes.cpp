@@ -24,9 +24,10 @@
 #include <functional>
 
 // The documents of a month as the runs leave them, read against the rows the runs
-// stored: the DAE mirrors of a month with salary, vacation and the 13th beside the
-// eSocial summary, and the 13th's two instalments paid in one month on the annual
-// statement, the summary and the files of the 13th run.
+// stored: the DAE mirrors of a month with salary, vacation and the 13th, and of a
+// termination's month, beside the eSocial summary, and the 13th's two instalments
+// paid in one month on the annual statement, the summary and the files of the 13th
+// run.
 
 namespace {
 
@@ -34,6 +35,49 @@ using janela_teste::ProcessaFerias;
 using janela_teste::ProcessaNoMes;
 
 double V(const QMap<QString, QVariant>& l, const char* campo) { return l.value(QString::fromLatin1(campo)).toDouble(); }
+
+// The DAE mirrors the runs ask the report module for, made again on a real module:
+// each writes its file, as the run would, and the row it shows is kept under
+// "matrícula|mês|S" (salary), "|D1" and "|D2" (the 13th's instalments) or "|R"
+// (the termination), with its note. The last one written under a name is what the
+// folder keeps.
+class EspelhosDosProcessamentos {
+public:
+    EspelhosDosProcessamentos(TfReports& modulo, SeamLinhas& linha)
+    {
+        relatorios.aoChamar = [&modulo, &linha, this](const TGravadorRelatorios::Chamada& c) {
+            const QString m = c.Argumento("AMatricula");
+            std::function<void(bool)> gera;
+            QString chave;
+            if (c.metodo == "eSocial_DAE_Salario") {
+                chave = m + "|" + c.Argumento("AMes") + "|S";
+                gera = [&modulo, m, mes = c.Argumento("AMes")](bool ver) {
+                    modulo.eSocial_DAE_Salario(m, "2025", mes, "", !ver, false, ver, false, false, 1, false);
+                };
+            } else if (c.metodo == "eSocial_DAE_Decimo") {
+                chave = m + "|" + c.Argumento("AMes") + "|D" + c.Argumento("AIdParcela");
+                gera = [&modulo, m, mes = c.Argumento("AMes"), parcela = c.Argumento("AIdParcela")](bool ver) {
+                    modulo.eSocial_DAE_Decimo(m, parcela, "2025", mes, "", !ver, false, ver, false, false, 1, false);
+                };
+            } else if (c.metodo == "eSocial_DAE_Rescisao") {
+                chave = m + "|" + QString::number(RetornaMes(StrToDate(c.Argumento("ADtRescisao")))) + "|R";
+                gera = [&modulo, m, data = c.Argumento("ADtRescisao")](bool ver) {
+                    modulo.eSocial_DAE_Rescisao(m, data, "", !ver, false, ver, false, false, 1, false);
+                };
+            } else
+                return;
+            gera(false);
+            arquivos[chave] = linha.Mostra(modulo.cdsDAE, [&] { gera(true); });
+            observacoes[chave] = modulo.frxReport.textoVariavel("MsgFGTS");
+        };
+    }
+
+    QHash<QString, QMap<QString, QVariant>> arquivos;
+    QHash<QString, QString> observacoes;
+
+private:
+    TGravadorRelatorios relatorios;
+};
 
 class DocumentosDoMes : public VidaLaboral {
 protected:
@@ -78,26 +122,10 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
 
     AreaMdiTeste area;
     TfReports modulo;
-    TGravadorRelatorios relatorios;
     SeamLinhas linha(modulo.cdsDAE);
     rk::SeamRelatorioGuard guarda(&linha);
-    // The mirror each file holds at the end: the last one written under its name.
-    QHash<QString, QMap<QString, QVariant>> arquivos;
-    QHash<QString, QString> observacoes;
-    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
-        const QString m = c.Argumento("AMatricula"), mes = c.Argumento("AMes");
-        if (c.metodo == "eSocial_DAE_Salario") {
-            arquivos[m + "|S"] = linha.Mostra(modulo.cdsDAE, [&] {
-                modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
-            });
-            observacoes[m] = modulo.frxReport.textoVariavel("MsgFGTS");
-        } else if (c.metodo == "eSocial_DAE_Decimo") {
-            arquivos[m + "|D" + c.Argumento("AIdParcela")] = linha.Mostra(modulo.cdsDAE, [&] {
-                modulo.eSocial_DAE_Decimo(m, c.Argumento("AIdParcela"), "2025", mes, "", false, false, true, false,
-                                          false, 1, false);
-            });
-        }
-    };
+    EspelhosDosProcessamentos espelhos(modulo, linha);
+    const auto& arquivos = espelhos.arquivos;
 
     const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
     // Vacation before the salary, and after it: the vacation window takes no
@@ -149,7 +177,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
         for (const bool arquivo : {true, false}) {
             SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
             const QMap<QString, QVariant> s =
-                arquivo ? arquivos.value(m + "|S") : linha.Mostra(modulo.cdsDAE, [&] {
+                arquivo ? arquivos.value(m + "|7|S") : linha.Mostra(modulo.cdsDAE, [&] {
                     modulo.eSocial_DAE_Salario(m, "2025", "7", "", false, false, true, false, false, 1, false);
                 });
             ASSERT_FALSE(s.isEmpty());
@@ -157,7 +185,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
             double total = V(s, "vr_total");
             if (c.decimo) {
                 const QMap<QString, QVariant> d =
-                    arquivo ? arquivos.value(m + "|D1") : linha.Mostra(modulo.cdsDAE, [&] {
+                    arquivo ? arquivos.value(m + "|7|D1") : linha.Mostra(modulo.cdsDAE, [&] {
                         modulo.eSocial_DAE_Decimo(m, "1", "2025", "7", "", false, false, true, false, false, 1, false);
                     });
                 ASSERT_FALSE(d.isEmpty());
@@ -168,7 +196,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
             }
             EXPECT_DOUBLE_EQ(ArredondaValor(total, 2), V(resumo, "VR_A_RECOLHER"));
         }
-        EXPECT_EQ(observacoes.value(m), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
+        EXPECT_EQ(espelhos.observacoes.value(m + "|7|S"), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
     }
     // Bia's July summary: 3.216,67 with the vacation's tax, the salary mirror the same.
     linha.tabela = modulo.cdsESResumoFolha;
@@ -176,7 +204,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
     modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", "40", "", "frx", false, 0);
     ASSERT_EQ(linha.linhas.size(), 1u);
     EXPECT_DOUBLE_EQ(V(linha.linhas.front(), "VR_TOTAL"), 3216.67);
-    EXPECT_DOUBLE_EQ(V(arquivos.value("40|S"), "vr_total"), 3216.67);
+    EXPECT_DOUBLE_EQ(V(arquivos.value("40|7|S"), "vr_total"), 3216.67);
 }
 
 // In the month of a termination no salary is processed (the termination pays the
@@ -202,39 +230,11 @@ TEST_F(DocumentosDoMes, EspelhosDoMesDaRescisaoSomamOResumo)
     AreaMdiTeste area;
     TfReports modulo;
     for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
-    TGravadorRelatorios relatorios;
     SeamLinhas linha(modulo.cdsDAE);
     rk::SeamRelatorioGuard guarda(&linha);
-    // Each mirror call of a run is made again on the real module: it writes the
-    // file, as the run would, and shows the row the file holds. The last one written
-    // under a name is what the folder keeps.
-    QHash<QString, QMap<QString, QVariant>> arquivos;
-    QHash<QString, QString> observacoes;
-    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
-        const QString m = c.Argumento("AMatricula");
-        std::function<void(bool)> gera;
-        QString chave;
-        if (c.metodo == "eSocial_DAE_Salario") {
-            chave = m + "|" + c.Argumento("AMes") + "|S";
-            gera = [&, m, mes = c.Argumento("AMes")](bool ver) {
-                modulo.eSocial_DAE_Salario(m, "2025", mes, "", !ver, false, ver, false, false, 1, false);
-            };
-        } else if (c.metodo == "eSocial_DAE_Decimo") {
-            chave = m + "|" + c.Argumento("AMes") + "|D" + c.Argumento("AIdParcela");
-            gera = [&, m, mes = c.Argumento("AMes"), parcela = c.Argumento("AIdParcela")](bool ver) {
-                modulo.eSocial_DAE_Decimo(m, parcela, "2025", mes, "", !ver, false, ver, false, false, 1, false);
-            };
-        } else if (c.metodo == "eSocial_DAE_Rescisao") {
-            chave = m + "|" + QString::number(RetornaMes(StrToDate(c.Argumento("ADtRescisao")))) + "|R";
-            gera = [&, m, data = c.Argumento("ADtRescisao")](bool ver) {
-                modulo.eSocial_DAE_Rescisao(m, data, "", !ver, false, ver, false, false, 1, false);
-            };
-        } else
-            return;
-        gera(false);
-        arquivos[chave] = linha.Mostra(modulo.cdsDAE, [&] { gera(true); });
-        observacoes[chave] = modulo.frxReport.textoVariavel("MsgFGTS");
-    };
+    EspelhosDosProcessamentos espelhos(modulo, linha);
+    const auto& arquivos = espelhos.arquivos;
+    const auto& observacoes = espelhos.observacoes;
 
     const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
     const TDateTime fimJulho = EncodeDate(2025, 7, 31);
