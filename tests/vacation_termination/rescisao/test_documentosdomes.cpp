@@ -342,6 +342,9 @@ TEST_F(DocumentosDoMes, EspelhosDoMesDaRescisaoSomamOResumo)
             EXPECT_DOUBLE_EQ(V(r, "vr_irrf"), V(resumo, "IRRF"));
             EXPECT_DOUBLE_EQ(V(r, "vr_fgts") + V(r, "vr_ic_fgts"), V(resumo, "FGTS") + V(resumo, "INDENIZACAO_FGTS"));
             EXPECT_DOUBLE_EQ(V(r, "vr_fgts") + V(r, "vr_ic_fgts"), c.fgtsDecimo);
+            // The 13th's FGTS falls due with the DAE, not with the termination's guide.
+            if (c.fgtsDecimo > 0)
+                EXPECT_EQ(r.value("dt_vencimento_fgts").toString(), r.value("dt_vencimento_inss").toString());
             if (arquivos.contains(m + "|" + mesTxt + "|S")) {
                 EXPECT_DOUBLE_EQ(V(arquivos.value(m + "|" + mesTxt + "|S"), "vr_total"), 0);
                 EXPECT_EQ(observacoes.value(m + "|" + mesTxt + "|S"),
