@@ -432,14 +432,20 @@ private:
     // The 13th salary's FGTS, and the second instalment's income tax, that a month's
     // salary DAE collects (calculo::MesDAEDecimo), with their bases: the 13th's own
     // mirror leaves them to it, and the eSocial summary counts them in that month.
+    // In the month of a termination the termination's DAE collects them, and the
+    // second instalment's too when it ends the contract before December.
     struct TDecimoNoDAESalario {
         double FGTS = 0, ICFGTS = 0, IRRF = 0, BaseFGTS = 0, BaseIRRF = 0;
     };
     TDecimoNoDAESalario DecimoNoDAESalario(const QString& AMatricula, int AAno, int AMes);
     // The income tax withheld from the vacations filed under a month (2.009 of their
-    // payslips): paid with that month's salary DAE, and counted in that month by the
-    // eSocial summary.
+    // payslips): paid with that month's salary DAE (the termination's, in the month
+    // of a termination), and counted in that month by the eSocial summary.
     double IRRFFeriasNoDAE(const QString& AMatricula, int AAno, int AMes);
+    // The date of the employee's termination when it falls in the year, else 0. In
+    // its month the termination pays the month's balance and no salary, and its DAE
+    // mirror carries what the salary's would; no salary DAE follows it.
+    TDateTime RescisaoNoAno(const QString& AMatricula, int AAno);
     void DataModuleCreate();
     void AplicaOpcoesExportacao();
     QString CaminhoSaida(const QString& ACaminho) const;

@@ -22,7 +22,11 @@ bool GuiaNoDAE(int ano, int mes)
 
 bool GuiaNoDAE(TDateTime competencia) { return DiaInteiro(competencia) >= DiaInteiro(InicioDAE()); }
 
-int MesDAEDecimo(int parcela, int mes) { return parcela == 1 ? mes : 12; }
+int MesDAEDecimo(int parcela, int mes, int mesRescisao)
+{
+    if (parcela == 1) return mes;
+    return mesRescisao >= mes && mesRescisao > 0 ? mesRescisao : 12;
+}
 
 TRegArrayHoraExtra AgrupaHorasExtras(const std::vector<TLinhaHoraExtra>& linhas)
 {

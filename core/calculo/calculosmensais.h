@@ -24,8 +24,10 @@ bool GuiaNoDAE(TDateTime competencia);
 // The month whose salary DAE collects a 13th-salary instalment's FGTS, and the
 // second's income tax: the first instalment's own month (it goes with the month's
 // payroll), the second's December, whatever month it was paid in (the 13th's
-// payroll closes in December). parcela: 1 or 2.
-int MesDAEDecimo(int parcela, int mes);
+// payroll closes in December), or the month of a termination in the same year
+// from the instalment's month on (`mesRescisao`, 0 when there is none): the
+// contract's last DAE is the termination's. parcela: 1 or 2.
+int MesDAEDecimo(int parcela, int mes, int mesRescisao = 0);
 
 struct TLinhaHoraExtra {
     QString Periodo;        // "D" or "N"

@@ -101,6 +101,17 @@ QString CodigoMotivoRescisao(TfDAC* dac, const QString& AMatricula)
     return Texto(q.get(), "MOTIVO").left(2);
 }
 
+// The note of the mirror that carries the income tax withheld from the month's
+// vacation (`AValor` as the mirror prints it): that payslip shows it, this one does not.
+QString NotaIRRFFerias(double AIRRFFerias, const QString& AValor)
+{
+    if (AIRRFFerias <= 0) return {};
+    return QStringLiteral("Obs.: o IRRF inclui %1 retidos nas férias deste mês.").arg(AValor.trimmed());
+}
+
+// The month of a date; 0 for none.
+int MesDe(TDateTime AData) { return AData > 0 ? RetornaMes(AData) : 0; }
+
 // Year and month of a termination date; a text that is no date raises.
 void AnoMesRescisao(const QString& ADtRescisao, int& AAno, int& AMes)
 {
@@ -142,6 +153,7 @@ void TfReports::IdentificacaoDAE(TDataSet* ATabela, const QString& AMatricula, i
 TfReports::TDecimoNoDAESalario TfReports::DecimoNoDAESalario(const QString& AMatricula, int AAno, int AMes)
 {
     TDecimoNoDAESalario r;
+    const int mesRescisao = MesDe(RescisaoNoAno(AMatricula, AAno));
     const auto q = fdm->AbreConsulta(
         QStringLiteral(" select MES, ID_REFERENCIA, VR_FGTS, VR_IC_FGTS, VR_IRRF, VR_BASE_FGTS, VR_BASE_IRRF "
                        "   from SIMPLES   where MATRICULA = ?    and ANO = ?    and ID_REFERENCIA in (21, 22) "
@@ -152,7 +164,7 @@ TfReports::TDecimoNoDAESalario TfReports::DecimoNoDAESalario(const QString& AMat
         const int parcela = Numero(q.get(), "ID_REFERENCIA") == 21 ? 1 : 2;
         // The year's second instalment is one row; should there be more, the latest.
         if (parcela == 2 && std::exchange(segundaLida, true)) continue;
-        if (calculo::MesDAEDecimo(parcela, int(Numero(q.get(), "MES"))) != AMes) continue;
+        if (calculo::MesDAEDecimo(parcela, int(Numero(q.get(), "MES")), mesRescisao) != AMes) continue;
         r.FGTS += Numero(q.get(), "VR_FGTS");
         r.ICFGTS += Numero(q.get(), "VR_IC_FGTS");
         r.BaseFGTS += Numero(q.get(), "VR_BASE_FGTS");
@@ -163,6 +175,16 @@ TfReports::TDecimoNoDAESalario TfReports::DecimoNoDAESalario(const QString& AMat
         }
     }
     return r;
+}
+
+TDateTime TfReports::RescisaoNoAno(const QString& AMatricula, int AAno)
+{
+    const auto q = fdm->AbreConsulta(QStringLiteral(" select DT_RESCISAO from RESCISAO   where MATRICULA = ? "
+                                                    "    and extract(year from DT_RESCISAO) = ? "),
+                                     {ChaveSQL(AMatricula).toLongLong(), AAno}, Default);
+    if (q->IsEmpty()) return 0;
+    q->First();
+    return q->Fields(0)->IsNull() ? 0 : DiaInteiro(q->Fields(0)->AsDateTime());
 }
 
 double TfReports::IRRFFeriasNoDAE(const QString& AMatricula, int AAno, int AMes)
@@ -191,11 +213,16 @@ QString TfReports::eSocial_DAE_Decimo(const QString& AMatricula, const QString& 
     // The instalment's FGTS is collected by the salary DAE of the month
     // calculo::MesDAEDecimo gives, and stands on that mirror only: this one holds
     // the INSS and the accident insurance, and says where the FGTS went.
+    // In the month of a termination that DAE is the termination's.
     QString mensagem;
-    if (ArredondaValor(d.FGTS + d.ICFGTS, 2) > 0)
-        mensagem = calculo::MesDAEDecimo(referencia == 21 ? 1 : 2, mes) == mes
-                       ? QStringLiteral("Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês.")
-                       : QStringLiteral("Obs.: FGTS sobre Décimo será recolhido no DAE de Salários de dezembro.");
+    if (ArredondaValor(d.FGTS + d.ICFGTS, 2) > 0) {
+        const int mesRescisao = MesDe(RescisaoNoAno(matricula, ano));
+        const int mesDAE = calculo::MesDAEDecimo(referencia == 21 ? 1 : 2, mes, mesRescisao);
+        const QString quando =
+            mesDAE == mes ? QStringLiteral("deste mês") : QStringLiteral("de ") + NomeMes(mesDAE, false).toLower();
+        mensagem = QStringLiteral("Obs.: FGTS sobre Décimo será recolhido no DAE %1 %2.")
+                       .arg(mesDAE == mesRescisao ? QStringLiteral("da Rescisão") : QStringLiteral("de Salários"), quando);
+    }
     DefineTexto(QStringLiteral("MsgFGTS"), mensagem);
 
     const double subtotal = ArredondaValor(d.INSSEmpregador + d.INSSEmpregado + d.SAT, 2);
@@ -246,10 +273,13 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
     CarregaModelo(QStringLiteral("eSocial_DAE.fr3"));
 
     const TSimples s = Simples(fdm, matricula, ano, mes, 10);
-    const TDecimoNoDAESalario d = DecimoNoDAESalario(matricula, ano, mes);
     // The vacation's income tax is withheld by its own payslip and paid with this
-    // DAE: the salary's payslip shows none of it, so the mirror says where it came from.
-    const double irrfFerias = IRRFFeriasNoDAE(matricula, ano, mes);
+    // DAE, as is the 13th's FGTS; in the month of a termination, which pays the
+    // month's balance instead of a salary, the termination's mirror carries them.
+    const TDateTime rescisao = RescisaoNoAno(matricula, ano);
+    const bool rescindido = rescisao > 0 && mes >= MesDe(rescisao);
+    const TDecimoNoDAESalario d = rescindido ? TDecimoNoDAESalario{} : DecimoNoDAESalario(matricula, ano, mes);
+    const double irrfFerias = rescindido ? 0 : IRRFFeriasNoDAE(matricula, ano, mes);
 
     const double fgts = s.FGTS + d.FGTS, icFGTS = s.ICFGTS + d.ICFGTS, irrf = s.IRRF + d.IRRF + irrfFerias;
     const double subtotal = ArredondaValor(s.INSSEmpregador + s.INSSEmpregado + s.SAT + fgts + icFGTS + irrf, 2);
@@ -281,9 +311,10 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
     cdsDAE->Post();
     cdsDAE->First();
     DefineTexto(QStringLiteral("MsgFGTS"),
-                irrfFerias > 0 ? QStringLiteral("Obs.: o IRRF inclui %1 retidos nas férias deste mês.")
-                                     .arg(Valor(irrfFerias).trimmed())
-                               : QString());
+                rescindido ? QStringLiteral("Obs.: contrato rescindido em %1: o IRRF das férias e o FGTS e o IRRF do "
+                                            "Décimo são recolhidos no DAE da Rescisão.")
+                                 .arg(DateToStr(rescisao))
+                           : NotaIRRFFerias(irrfFerias, Valor(irrfFerias)));
 
     const QString r = SaidaFlags(
         CaminhoMesEmpregado(AArquivo, AAno, AMes, QStringLiteral("_Espelho_DAE_Salario_"), AMatricula, nome),
@@ -324,14 +355,21 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     soma(r32, true);
     soma(Simples(fdm, matricula, ano, mes, 33), false);
     const TSimples d = Simples(fdm, matricula, ano, mes, 34);
+    // No salary is paid in the month of a termination: this is the month's DAE, and
+    // it collects what the salary's collects in other months, the vacation's income
+    // tax and the 13th's FGTS (and the second instalment's FGTS and tax, the
+    // contract's last DAE being this one: calculo::MesDAEDecimo).
+    const TDecimoNoDAESalario decimoNoMes = DecimoNoDAESalario(matricula, ano, mes);
+    const double irrfFerias = IRRFFeriasNoDAE(matricula, ano, mes);
 
     // The FGTS of a reason without a termination guide is paid with the month's
     // DAE and falls due with it; every other reason's is on the guide and stays
     // off here, so that no amount is shown twice.
     const bool comFGTS = relatorios::FGTSSemGuiaRescisoria(CodigoMotivoRescisao(fdm, matricula));
-    const double fgts = comFGTS ? m.FGTS + d.FGTS : 0, icFGTS = comFGTS ? m.ICFGTS + d.ICFGTS : 0;
+    const double fgts = (comFGTS ? m.FGTS + d.FGTS : 0) + decimoNoMes.FGTS;
+    const double icFGTS = (comFGTS ? m.ICFGTS + d.ICFGTS : 0) + decimoNoMes.ICFGTS;
     const double inssEmpregado = m.INSSEmpregado + d.INSSEmpregado, inssEmpregador = m.INSSEmpregador + d.INSSEmpregador;
-    const double sat = m.SAT + d.SAT, irrf = m.IRRF + d.IRRF;
+    const double sat = m.SAT + d.SAT, irrf = m.IRRF + d.IRRF + decimoNoMes.IRRF + irrfFerias;
     const double subtotal = ArredondaValor(inssEmpregado + inssEmpregador + sat + fgts + icFGTS + irrf, 2);
     const double salarioFamilia = SalarioFamiliaDeduzido(m.SalarioFamilia, inssEmpregado + inssEmpregador);
     const double total = ArredondaValor(subtotal - salarioFamilia, 2);
@@ -350,7 +388,8 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     ValorDAE(cdsDAE, "vr_total", total);
     TextoDAE(cdsDAE, "dt_vencimento_inss", u' ' + r32.VencimentoINSS + u' ');
     TextoDAE(cdsDAE, "dt_vencimento_sat", r32.VencimentoSAT);
-    TextoDAE(cdsDAE, "dt_vencimento_fgts", comFGTS ? u' ' + r32.VencimentoINSS + u' ' : r32.VencimentoFGTS);
+    const bool fgtsNoDAE = comFGTS || ArredondaValor(decimoNoMes.FGTS + decimoNoMes.ICFGTS, 2) > 0;
+    TextoDAE(cdsDAE, "dt_vencimento_fgts", fgtsNoDAE ? u' ' + r32.VencimentoINSS + u' ' : r32.VencimentoFGTS);
     TextoDAE(cdsDAE, "dt_vencimento_irrf", r32.VencimentoIRRF);
     ValorDAE(cdsDAE, "vr_base_inss", m.BaseINSS);
     ValorDAE(cdsDAE, "vr_base_sat", m.BaseSAT);
@@ -358,11 +397,11 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     ValorDAE(cdsDAE, "vr_base_irrf", m.BaseIRRF);
     ValorDAE(cdsDAE, "vr_base_inss_decimo", d.BaseINSS);
     ValorDAE(cdsDAE, "vr_base_sat_decimo", d.BaseSAT);
-    ValorDAE(cdsDAE, "vr_base_fgts_decimo", comFGTS ? d.BaseFGTS : 0);
-    ValorDAE(cdsDAE, "vr_base_irrf_decimo", d.BaseIRRF);
+    ValorDAE(cdsDAE, "vr_base_fgts_decimo", (comFGTS ? d.BaseFGTS : 0) + decimoNoMes.BaseFGTS);
+    ValorDAE(cdsDAE, "vr_base_irrf_decimo", d.BaseIRRF + decimoNoMes.BaseIRRF);
     cdsDAE->Post();
     cdsDAE->First();
-    DefineTexto(QStringLiteral("MsgFGTS"), QString());
+    DefineTexto(QStringLiteral("MsgFGTS"), NotaIRRFFerias(irrfFerias, Valor(irrfFerias)));
 
     const QString r = SaidaFlags(CaminhoMesEmpregado(AArquivo, QString::number(ano), QString::number(mes),
                                                      QStringLiteral("_Espelho_DAE_Rescisao_"), AMatricula, nome),

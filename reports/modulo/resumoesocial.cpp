@@ -166,7 +166,8 @@ QString TfReports::eSocial_ResumoFolha(const QString& AIdEmpregador, const QStri
         sat += decimo.SAT;
         salarioFamilia += decimo.SalarioFamilia;
         // The 13th's FGTS and income tax are in the month whose salary DAE collects
-        // them, as the mirrors show them (the second instalment's in December).
+        // them, as the mirrors show them (the second instalment's in December, or in
+        // the month of a termination that ends the contract before it).
         const TDecimoNoDAESalario decimoNoDAE = DecimoNoDAESalario(k, ano, mes);
         fgts += decimoNoDAE.FGTS;
         icFGTS += decimoNoDAE.ICFGTS;

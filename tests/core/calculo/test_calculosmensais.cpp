@@ -154,3 +154,24 @@ TEST(GuiasDAE, DesdeACompetenciaDeOutubroDe2015)
     EXPECT_TRUE(GuiaNoDAE(D(1, 10, 2015)));
     EXPECT_TRUE(GuiaNoDAE(D(1, 10, 2015) + 0.75));
 }
+
+// The month whose DAE collects a 13th instalment's FGTS (and the second's tax).
+TEST(GuiasDAE, MesDoDAEDoDecimo)
+{
+    struct Caso {
+        int parcela, mes, mesRescisao, mesDAE;
+    } const casos[] = {
+        // The advance goes with its own month's payroll, terminated or not.
+        {1, 7, 0, 7}, {1, 7, 7, 7}, {1, 11, 12, 11},
+        // The second with December's, wherever it was paid.
+        {2, 11, 0, 12}, {2, 12, 0, 12}, {2, 6, 0, 12},
+        // A termination in the same year from the instalment's month on: the
+        // contract's last DAE is the termination's.
+        {2, 11, 11, 11}, {2, 6, 9, 9}, {2, 11, 12, 12},
+        // A termination month before the instalment's cannot pay it: December.
+        {2, 11, 7, 12},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(MesDAEDecimo(c.parcela, c.mes, c.mesRescisao), c.mesDAE)
+            << c.parcela << " " << c.mes << " " << c.mesRescisao;
+}

@@ -24,9 +24,10 @@
 #include <functional>
 
 // The documents of a month as the runs leave them, read against the rows the runs
-// stored: the DAE mirrors of a month with salary, vacation and the 13th beside the
-// eSocial summary, and the 13th's two instalments paid in one month on the annual
-// statement, the summary and the files of the 13th run.
+// stored: the DAE mirrors of a month with salary, vacation and the 13th, and of a
+// termination's month, beside the eSocial summary, and the 13th's two instalments
+// paid in one month on the annual statement, the summary and the files of the 13th
+// run.
 
 namespace {
 
@@ -34,6 +35,49 @@ using janela_teste::ProcessaFerias;
 using janela_teste::ProcessaNoMes;
 
 double V(const QMap<QString, QVariant>& l, const char* campo) { return l.value(QString::fromLatin1(campo)).toDouble(); }
+
+// The DAE mirrors the runs ask the report module for, made again on a real module:
+// each writes its file, as the run would, and the row it shows is kept under
+// "matrícula|mês|S" (salary), "|D1" and "|D2" (the 13th's instalments) or "|R"
+// (the termination), with its note. The last one written under a name is what the
+// folder keeps.
+class EspelhosDosProcessamentos {
+public:
+    EspelhosDosProcessamentos(TfReports& modulo, SeamLinhas& linha)
+    {
+        relatorios.aoChamar = [&modulo, &linha, this](const TGravadorRelatorios::Chamada& c) {
+            const QString m = c.Argumento("AMatricula");
+            std::function<void(bool)> gera;
+            QString chave;
+            if (c.metodo == "eSocial_DAE_Salario") {
+                chave = m + "|" + c.Argumento("AMes") + "|S";
+                gera = [&modulo, m, mes = c.Argumento("AMes")](bool ver) {
+                    modulo.eSocial_DAE_Salario(m, "2025", mes, "", !ver, false, ver, false, false, 1, false);
+                };
+            } else if (c.metodo == "eSocial_DAE_Decimo") {
+                chave = m + "|" + c.Argumento("AMes") + "|D" + c.Argumento("AIdParcela");
+                gera = [&modulo, m, mes = c.Argumento("AMes"), parcela = c.Argumento("AIdParcela")](bool ver) {
+                    modulo.eSocial_DAE_Decimo(m, parcela, "2025", mes, "", !ver, false, ver, false, false, 1, false);
+                };
+            } else if (c.metodo == "eSocial_DAE_Rescisao") {
+                chave = m + "|" + QString::number(RetornaMes(StrToDate(c.Argumento("ADtRescisao")))) + "|R";
+                gera = [&modulo, m, data = c.Argumento("ADtRescisao")](bool ver) {
+                    modulo.eSocial_DAE_Rescisao(m, data, "", !ver, false, ver, false, false, 1, false);
+                };
+            } else
+                return;
+            gera(false);
+            arquivos[chave] = linha.Mostra(modulo.cdsDAE, [&] { gera(true); });
+            observacoes[chave] = modulo.frxReport.textoVariavel("MsgFGTS");
+        };
+    }
+
+    QHash<QString, QMap<QString, QVariant>> arquivos;
+    QHash<QString, QString> observacoes;
+
+private:
+    TGravadorRelatorios relatorios;
+};
 
 class DocumentosDoMes : public VidaLaboral {
 protected:
@@ -78,26 +122,10 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
 
     AreaMdiTeste area;
     TfReports modulo;
-    TGravadorRelatorios relatorios;
     SeamLinhas linha(modulo.cdsDAE);
     rk::SeamRelatorioGuard guarda(&linha);
-    // The mirror each file holds at the end: the last one written under its name.
-    QHash<QString, QMap<QString, QVariant>> arquivos;
-    QHash<QString, QString> observacoes;
-    relatorios.aoChamar = [&](const TGravadorRelatorios::Chamada& c) {
-        const QString m = c.Argumento("AMatricula"), mes = c.Argumento("AMes");
-        if (c.metodo == "eSocial_DAE_Salario") {
-            arquivos[m + "|S"] = linha.Mostra(modulo.cdsDAE, [&] {
-                modulo.eSocial_DAE_Salario(m, "2025", mes, "", false, false, true, false, false, 1, false);
-            });
-            observacoes[m] = modulo.frxReport.textoVariavel("MsgFGTS");
-        } else if (c.metodo == "eSocial_DAE_Decimo") {
-            arquivos[m + "|D" + c.Argumento("AIdParcela")] = linha.Mostra(modulo.cdsDAE, [&] {
-                modulo.eSocial_DAE_Decimo(m, c.Argumento("AIdParcela"), "2025", mes, "", false, false, true, false,
-                                          false, 1, false);
-            });
-        }
-    };
+    EspelhosDosProcessamentos espelhos(modulo, linha);
+    const auto& arquivos = espelhos.arquivos;
 
     const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
     // Vacation before the salary, and after it: the vacation window takes no
@@ -149,7 +177,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
         for (const bool arquivo : {true, false}) {
             SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
             const QMap<QString, QVariant> s =
-                arquivo ? arquivos.value(m + "|S") : linha.Mostra(modulo.cdsDAE, [&] {
+                arquivo ? arquivos.value(m + "|7|S") : linha.Mostra(modulo.cdsDAE, [&] {
                     modulo.eSocial_DAE_Salario(m, "2025", "7", "", false, false, true, false, false, 1, false);
                 });
             ASSERT_FALSE(s.isEmpty());
@@ -157,7 +185,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
             double total = V(s, "vr_total");
             if (c.decimo) {
                 const QMap<QString, QVariant> d =
-                    arquivo ? arquivos.value(m + "|D1") : linha.Mostra(modulo.cdsDAE, [&] {
+                    arquivo ? arquivos.value(m + "|7|D1") : linha.Mostra(modulo.cdsDAE, [&] {
                         modulo.eSocial_DAE_Decimo(m, "1", "2025", "7", "", false, false, true, false, false, 1, false);
                     });
                 ASSERT_FALSE(d.isEmpty());
@@ -168,7 +196,7 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
             }
             EXPECT_DOUBLE_EQ(ArredondaValor(total, 2), V(resumo, "VR_A_RECOLHER"));
         }
-        EXPECT_EQ(observacoes.value(m), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
+        EXPECT_EQ(espelhos.observacoes.value(m + "|7|S"), "Obs.: o IRRF inclui 629,23 retidos nas férias deste mês.");
     }
     // Bia's July summary: 3.216,67 with the vacation's tax, the salary mirror the same.
     linha.tabela = modulo.cdsESResumoFolha;
@@ -176,7 +204,198 @@ TEST_F(DocumentosDoMes, EspelhosDoMesSomamOResumoComFeriasEDecimo)
     modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", "40", "", "frx", false, 0);
     ASSERT_EQ(linha.linhas.size(), 1u);
     EXPECT_DOUBLE_EQ(V(linha.linhas.front(), "VR_TOTAL"), 3216.67);
-    EXPECT_DOUBLE_EQ(V(arquivos.value("40|S"), "vr_total"), 3216.67);
+    EXPECT_DOUBLE_EQ(V(arquivos.value("40|7|S"), "vr_total"), 3216.67);
+}
+
+// In the month of a termination no salary is processed (the termination pays the
+// month's balance): the termination's DAE mirror collects what the salary mirror
+// collects in other months, the vacation's income tax and the 13th's FGTS (the
+// second instalment's FGTS and tax in December), and the salary mirror a vacation
+// or 13th run left in the folder is written again without them. Employees of
+// 6.000,00 with one dependant get the month's payments through the windows, the
+// termination last (the vacation and 13th windows take no dismissed employee),
+// dismissed without cause with the notice indemnified. Each month's mirrors, as the
+// runs left them and as the report module prints each payment's again, add up to
+// the month's eSocial summary tax by tax, and in the termination's month its
+// mirror holds all of the FGTS and income tax: the vacation's 983,49 (8.000,00 -
+// 929,60 INSS - 189,59 for the dependant, 27,5 % less 908,73) and the 13th's FGTS,
+// 240,00 + 96,00 (8 % and 3,2 % of the advance's 3.000,00, and of the second
+// instalment's other half).
+TEST_F(DocumentosDoMes, EspelhosDoMesDaRescisaoSomamOResumo)
+{
+    Executa(EmpregadoDesde2024(50, "Gil", 6000, 1, nullptr) + EmpregadoDesde2024(51, "Hugo", 6000, 1, nullptr) +
+            EmpregadoDesde2024(52, "Ivo", 6000, 1, nullptr) + EmpregadoDesde2024(53, "Juca", 6000, 1, nullptr) +
+            EmpregadoDesde2024(54, "Leo", 6000, 1, nullptr) + EmpregadoDesde2024(55, "Mia", 6000, 1, nullptr));
+
+    AreaMdiTeste area;
+    TfReports modulo;
+    for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    EspelhosDosProcessamentos espelhos(modulo, linha);
+    const auto& arquivos = espelhos.arquivos;
+    const auto& observacoes = espelhos.observacoes;
+
+    const TDateTime periodo = EncodeDate(2024, 1, 1), julho = EncodeDate(2025, 7, 1);
+    const TDateTime fimJulho = EncodeDate(2025, 7, 31);
+    // Vacation 01/07 to 30/07, then the termination on 31/07.
+    ProcessaFerias(50, "Gil", periodo, julho);
+    janela_teste::RescindeSemJustaCausa(50, fimJulho);
+    // The 13th's advance, then the termination.
+    Decimo(7, false, {"Hugo"});
+    janela_teste::RescindeSemJustaCausa(51, fimJulho);
+    // Vacation, advance, termination.
+    ProcessaFerias(52, "Ivo", periodo, julho);
+    Decimo(7, false, {"Ivo"});
+    janela_teste::RescindeSemJustaCausa(52, fimJulho);
+    // November's salary and both instalments in November, the termination in
+    // December: the second instalment's FGTS and tax fall due in December.
+    ProcessaNoMes<TfProcessarSalario>(11, 2025, {"Juca", "Leo"});
+    Decimo(11, false, {"Juca", "Leo"});
+    Decimo(11, true, {"Juca"});
+    janela_teste::RescindeSemJustaCausa(53, EncodeDate(2025, 12, 15));
+    // The second instalment in December, then the termination in December.
+    Decimo(12, true, {"Leo"});
+    janela_teste::RescindeSemJustaCausa(54, EncodeDate(2025, 12, 19));
+    // Both instalments in November, then the termination in November: no December
+    // DAE follows it, so the second instalment's FGTS and tax are the termination's.
+    Decimo(11, false, {"Mia"});
+    Decimo(11, true, {"Mia"});
+    janela_teste::RescindeSemJustaCausa(55, EncodeDate(2025, 11, 28));
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const struct Campo {
+        const char *espelho, *resumo;
+    } campos[] = {{"vr_inss_empregado", "INSS_EMPREGADO"}, {"vr_inss_empregador", "INSS_EMPREGADOR"},
+                  {"vr_sat", "SAT"},
+                  {"vr_fgts", "FGTS"},
+                  {"vr_ic_fgts", "INDENIZACAO_FGTS"},
+                  {"vr_irrf", "IRRF"},
+                  {"vr_salario_familia", "SALARIO_FAMILIA"},
+                  {"vr_total", "VR_A_RECOLHER"}};
+    const struct Caso {
+        int matricula;
+        std::vector<int> meses;
+        const char* rescisao;
+        double irrfFerias, fgtsDecimo;  // on the termination's mirror
+    } casos[] = {{50, {7}, "31/07/2025", 983.49, 0},
+                 {51, {7}, "31/07/2025", 0, 336},
+                 {52, {7}, "31/07/2025", 983.49, 336},
+                 {53, {11, 12}, "15/12/2025", 0, 336},
+                 {54, {11, 12}, "19/12/2025", 0, 336},
+                 {55, {11}, "28/11/2025", 0, 672}};
+    for (const Caso& c : casos) {
+        const QString m = QString::number(c.matricula);
+        const QString rescisao = QString::fromLatin1(c.rescisao);
+        const int mesRescisao = RetornaMes(StrToDate(rescisao));
+        EXPECT_EQ(Soma("select count(*) from RESCISAO where MATRICULA = " + m + " and DT_RESCISAO = '" +
+                       QString(rescisao).replace('/', '.') + "'"),
+                  1);
+        for (const int mes : c.meses) {
+            SCOPED_TRACE(m.toStdString() + "/" + std::to_string(mes));
+            const QString mesTxt = QString::number(mes);
+            linha.tabela = modulo.cdsESResumoFolha;
+            linha.linhas.clear();
+            modulo.eSocial_ResumoFolha("1", "Helena", "2025", mesTxt, "52998224725", m, "", "frx", false, 0);
+            ASSERT_EQ(linha.linhas.size(), 1u);
+            const QMap<QString, QVariant> resumo = linha.linhas.front();
+
+            // The mirrors of the month's payments, printed again by the report module.
+            std::vector<QMap<QString, QVariant>> impressos;
+            const auto imprime = [&](const std::function<void()>& gera) {
+                impressos.push_back(linha.Mostra(modulo.cdsDAE, gera));
+                EXPECT_FALSE(impressos.back().isEmpty());
+            };
+            const QString chaveMes = "MATRICULA = " + m + " and ANO = 2025 and MES = " + mesTxt;
+            if (Soma("select count(*) from SALARIO where " + chaveMes) > 0)
+                imprime([&] {
+                    modulo.eSocial_DAE_Salario(m, "2025", mesTxt, "", false, false, true, false, false, 1, false);
+                });
+            for (const QString parcela : {"1", "2"})
+                if (Soma("select count(*) from DECIMO where ID_PARCELA = " + parcela + " and " + chaveMes) > 0)
+                    imprime([&] {
+                        modulo.eSocial_DAE_Decimo(m, parcela, "2025", mesTxt, "", false, false, true, false, false, 1,
+                                                  false);
+                    });
+            if (mes == mesRescisao)
+                imprime([&] {
+                    modulo.eSocial_DAE_Rescisao(m, rescisao, "", false, false, true, false, false, 1, false);
+                });
+            // What the runs left in the folder for the month.
+            std::vector<QMap<QString, QVariant>> gravados;
+            for (const char* tipo : {"S", "D1", "D2", "R"})
+                if (arquivos.contains(m + "|" + mesTxt + "|" + tipo))
+                    gravados.push_back(arquivos.value(m + "|" + mesTxt + "|" + tipo));
+
+            for (const bool arquivo : {true, false}) {
+                SCOPED_TRACE(arquivo ? "arquivos" : "módulo");
+                for (const Campo& f : campos) {
+                    double soma = 0;
+                    for (const auto& e : arquivo ? gravados : impressos) soma += V(e, f.espelho);
+                    EXPECT_DOUBLE_EQ(ArredondaValor(soma, 2), V(resumo, f.resumo)) << f.espelho;
+                }
+            }
+            if (mes != mesRescisao) continue;
+            // The termination's mirror holds the month's FGTS and income tax, the
+            // vacation's among them; a salary mirror left by another run, none.
+            const QMap<QString, QVariant> r = arquivos.value(m + "|" + mesTxt + "|R");
+            EXPECT_DOUBLE_EQ(V(r, "vr_irrf"), V(resumo, "IRRF"));
+            EXPECT_DOUBLE_EQ(V(r, "vr_fgts") + V(r, "vr_ic_fgts"), V(resumo, "FGTS") + V(resumo, "INDENIZACAO_FGTS"));
+            EXPECT_DOUBLE_EQ(V(r, "vr_fgts") + V(r, "vr_ic_fgts"), c.fgtsDecimo);
+            // The 13th's FGTS falls due with the DAE, not with the termination's guide.
+            if (c.fgtsDecimo > 0)
+                EXPECT_EQ(r.value("dt_vencimento_fgts").toString(), r.value("dt_vencimento_inss").toString());
+            if (arquivos.contains(m + "|" + mesTxt + "|S")) {
+                EXPECT_DOUBLE_EQ(V(arquivos.value(m + "|" + mesTxt + "|S"), "vr_total"), 0);
+                EXPECT_EQ(observacoes.value(m + "|" + mesTxt + "|S"),
+                          "Obs.: contrato rescindido em " + rescisao +
+                              ": o IRRF das férias e o FGTS e o IRRF do Décimo são recolhidos no DAE da Rescisão.");
+            }
+            const double irrfFerias =
+                Soma("select coalesce(sum(VR_RUBRICA), 0) from CONTRACHEQUE_FERIAS_X where " + chaveMes +
+                     " and ID_RUBRICA = '2.009'");
+            EXPECT_DOUBLE_EQ(irrfFerias, c.irrfFerias);
+            // The termination's own tax, the vacation's, and the second instalment's,
+            // whichever month paid it.
+            const double irrfRescisao = Soma("select coalesce(sum(VR_IRRF), 0) from SIMPLES where " + chaveMes +
+                                             " and ID_REFERENCIA in (32, 34)");
+            const double irrfSegunda = Soma("select coalesce(sum(VR_IRRF), 0) from SIMPLES where MATRICULA = " + m +
+                                            " and ANO = 2025 and ID_REFERENCIA = 22");
+            EXPECT_DOUBLE_EQ(V(r, "vr_irrf"), ArredondaValor(irrfRescisao + irrfFerias + irrfSegunda, 2));
+            EXPECT_EQ(observacoes.value(m + "|" + mesTxt + "|R"),
+                      c.irrfFerias > 0 ? "Obs.: o IRRF inclui 983,49 retidos nas férias deste mês." : QString());
+        }
+    }
+    // The vacation run wrote July's salary mirror with the vacation's tax; the
+    // termination wrote it again.
+    EXPECT_TRUE(QFile::exists(PastaWork + "2025_07_Espelho_DAE_Salario_Gil.pdf"));
+    // Mia's second instalment wrote December's salary mirror; after the termination
+    // it holds nothing and December has nothing to pay.
+    EXPECT_TRUE(QFile::exists(PastaWork + "2025_12_Espelho_DAE_Salario_Mia.pdf"));
+    EXPECT_DOUBLE_EQ(V(arquivos.value("55|12|S"), "vr_total"), 0);
+    EXPECT_EQ(observacoes.value("55|12|S"), "Obs.: contrato rescindido em 28/11/2025: o IRRF das férias e o FGTS e o "
+                                            "IRRF do Décimo são recolhidos no DAE da Rescisão.");
+    linha.tabela = modulo.cdsESResumoFolha;
+    linha.linhas.clear();
+    EXPECT_EQ(modulo.eSocial_ResumoFolha("1", "Helena", "2025", "12", "52998224725", "55", "", "frx", false, 0),
+              "vazio");
+
+    // A 13th's mirror printed again names the DAE that collects its FGTS.
+    const struct Nota {
+        const char *matricula, *parcela, *mes, *texto;
+    } notas[] = {
+        {"51", "1", "7", "Obs.: FGTS sobre Décimo será recolhido no DAE da Rescisão deste mês."},
+        {"53", "1", "11", "Obs.: FGTS sobre Décimo será recolhido no DAE de Salários deste mês."},
+        {"53", "2", "11", "Obs.: FGTS sobre Décimo será recolhido no DAE da Rescisão de dezembro."},
+        {"54", "2", "12", "Obs.: FGTS sobre Décimo será recolhido no DAE da Rescisão deste mês."},
+        {"55", "2", "11", "Obs.: FGTS sobre Décimo será recolhido no DAE da Rescisão deste mês."},
+    };
+    for (const Nota& n : notas) {
+        SCOPED_TRACE(std::string(n.matricula) + "/" + n.mes);
+        modulo.eSocial_DAE_Decimo(n.matricula, n.parcela, "2025", n.mes, "", false, false, true, false, false, 1,
+                                  false);
+        EXPECT_EQ(modulo.frxReport.textoVariavel("MsgFGTS"), QString::fromUtf8(n.texto));
+    }
 }
 
 // Each instalment of the 13th is a payment of its own on every document, whichever

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1322,6 +1323,7 @@ bool TfProcessarRescisao::ProcessaEmpregado()
         GeraDARFRescisao();
     } else {
         GeraDAERescisao();
+        GeraEspelhoDAESalario();
         GeraGuiaRescisoria();
         GeraVerbasRescisoriasESocial();
     }
@@ -1410,6 +1412,29 @@ void TfProcessarRescisao::GeraDAERescisao()
         return r.eSocial_DAE_Rescisao(c.prvMatricula, c.prvDtRescisao, QString(), true, c.prvGerarFormatoHTML == u"S",
                                       false, false, false, 0, true);
     });
+}
+
+// A vacation or 13th run may have written the salary DAE mirror of the
+// termination's month, or of December for the 13th's second instalment, with the
+// amounts it leaves to that DAE. The termination's mirror carries them now: each
+// such file is written again without them, so that no amount stands on two mirrors.
+void TfProcessarRescisao::GeraEspelhoDAESalario()
+{
+    const TCalculoRescisao& c = Rescisao();
+    const MesRescisao m(c.DataRescisao());
+    QList<int> meses{m.Mes};
+    if (m.Mes < 12) meses << 12;
+    for (const int mes : meses) {
+        const QString arquivo = NomeDocumento(*fdm, QString::number(m.Ano), mes,
+                                              QStringLiteral("_Espelho_DAE_Salario_"), c.prvMatricula,
+                                              c.prvNoEmpregado);
+        const bool html = QFile::exists(arquivo + QStringLiteral(".html"));
+        if (!html && !QFile::exists(arquivo + QStringLiteral(".pdf"))) continue;
+        GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
+            return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(m.Ano), QString::number(mes), QString(),
+                                         true, html || c.prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+        });
+    }
 }
 
 void TfProcessarRescisao::GeraGuiaRescisoria()

@@ -154,6 +154,7 @@ private:
     void GeraGPSRescisao();
     void GeraDARFRescisao();
     void GeraDAERescisao();
+    void GeraEspelhoDAESalario();
     void GeraGuiaRescisoria();
     void GeraVerbasRescisoriasESocial();
     bool prvCarregando = false;
