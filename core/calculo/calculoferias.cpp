@@ -6,6 +6,8 @@
 
 namespace calculo {
 
+TDateTime FimAfastamentoAberto() { return EncodeDate(9999, 12, 31); }
+
 int DiasNoPeriodo(const std::vector<TPeriodo>& spans, TDateTime inicio, TDateTime fim)
 {
     const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);

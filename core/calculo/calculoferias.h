@@ -13,7 +13,12 @@ struct TPeriodo {
     TDateTime Fim = 0;
 };
 
-// What kept the employee from working. Leaves without an end date are not listed.
+// The end a leave still running is read with: the sick-pay register keeps an open
+// period as 31/12/9999, and a leave stored without an end runs as long.
+TDateTime FimAfastamentoAberto();
+
+// What kept the employee from working. A leave without an end date runs to
+// FimAfastamentoAberto.
 struct TAfastamentos {
     // Unjustified whole-day absences that did not cost the paid rest day.
     std::vector<TDateTime> Faltas;

@@ -23,10 +23,13 @@ std::vector<calculo::TPeriodo> TfDAC::LePeriodos(const QString& ATabela, const Q
     const std::unique_ptr<TADQuery> q =
         AbreConsulta(QStringLiteral(" select DT_INICIO, DT_FIM   from ") + ATabela +
                          QStringLiteral("  where MATRICULA = ?") + ACondicao +
-                         QStringLiteral("    and DT_INICIO <= ?    and DT_FIM >= ?  order by DT_INICIO "),
+                         QStringLiteral("    and DT_INICIO <= ?    and (DT_FIM is null or DT_FIM >= ?)"
+                                        "  order by DT_INICIO "),
                      {AChave.toInt(), udac::DataValor(Dia(ADtFim)), udac::DataValor(Dia(ADtIni))}, ATrans);
+    // A leave stored without an end is still running, as an open sick pay is.
     for (q->First(); !q->Eof(); q->Next())
-        periodos.push_back({Dia(q->Fields(0)->AsDateTime()), Dia(q->Fields(1)->AsDateTime())});
+        periodos.push_back({Dia(q->Fields(0)->AsDateTime()),
+                            q->Fields(1)->IsNull() ? calculo::FimAfastamentoAberto() : Dia(q->Fields(1)->AsDateTime())});
     return periodos;
 }
 

@@ -93,12 +93,15 @@ int TfDAC::DiasAfastamento(const QString& ATabela, const QString& ACondicao, con
     std::unique_ptr<TADQuery> q =
         AbreConsulta(QStringLiteral(" select MATRICULA, DT_INICIO, DT_FIM   from ") + ATabela +
                          QStringLiteral("  where MATRICULA = ?") + ACondicao +
-                         QStringLiteral("    and DT_FIM >= ?  order by MATRICULA, DT_INICIO "),
+                         QStringLiteral("    and (DT_FIM is null or DT_FIM >= ?)  order by MATRICULA, DT_INICIO "),
                      {k.toInt(), udac::DataValor(iniRef)}, ATrans);
     int total = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const TDateTime inicio = Dia(q->FieldByName(QStringLiteral("DT_INICIO"))->AsDateTime());
-        const TDateTime fim = std::min(Dia(q->FieldByName(QStringLiteral("DT_FIM"))->AsDateTime()), fimRef);
+        // A leave stored without an end is still running, as an open sick pay is.
+        const TField* dtFim = q->FieldByName(QStringLiteral("DT_FIM"));
+        const TDateTime fim =
+            std::min(dtFim->IsNull() ? calculo::FimAfastamentoAberto() : Dia(dtFim->AsDateTime()), fimRef);
         const int mesInicio = AnoMes(inicio);
         if (mesInicio == mesRef)
             total += CalculaAfastamento(inicio, fim, iniRef, fimRef);

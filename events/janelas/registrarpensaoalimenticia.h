@@ -43,6 +43,9 @@ protected:
     void CalculaColunas() override;
     // From the start month; a suspended or cancelled order up to its event.
     TPeriodoRegistro PeriodoRegistro() const override;
+    // None: an order a processed payment took is never deleted, so a delete leaves
+    // every processed payment as it was.
+    TPeriodoRegistro PeriodoExclusao() const override { return {}; }
     void btnExcluirClick() override;
 
     void edMesInicioExit();

@@ -1,5 +1,4 @@
 #include "events/janelas/registroevento.h"
-#include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/dbcontroles.h"
@@ -186,6 +185,8 @@ void TfRegistroEvento::ExcluiComDependentes(const std::function<void()>& depende
     TADQuery* q = DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
     CurrentOperation = QStringLiteral("E");
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    const TPeriodoRegistro periodo = PeriodoExclusao();
     fdm->StartUpdateTransaction();
     try {
         q->Delete();
@@ -205,6 +206,7 @@ void TfRegistroEvento::ExcluiComDependentes(const std::function<void()>& depende
     }
     OpenQuery();
     SetBrowseMode();
+    AvisaPagamentos(matricula, periodo, TAlteracaoRegistro::Excluido);
 }
 
 void TfRegistroEvento::btnSalvarClick()
@@ -230,7 +232,6 @@ void TfRegistroEvento::btnSalvarClick()
     GravaEvento();
     if (Editando()) return;
     TravaChaves();
-    // A month already paid is not redone by itself: the user is told which.
-    if (GravacaoConfirmada()) AvisaPagamentosProcessados(*fdm, matricula, periodo.Inicio, periodo.Fim);
+    if (GravacaoConfirmada()) AvisaPagamentos(matricula, periodo, TAlteracaoRegistro::Gravado);
     if (RepeatInsertLigado() && GravacaoConfirmada()) btnIncluirClick();
 }

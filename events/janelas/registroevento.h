@@ -60,14 +60,6 @@ protected:
     virtual void GravaEvento();
     // The definition's question; "%1" is the start date as shown.
     QString PerguntaExclusao() const override;
-    // The days the row counts in for the payroll (Fim 0: every later month), read
-    // just before the write; Inicio 0 for a member whose rows the payroll does not
-    // read by month.
-    struct TPeriodoRegistro {
-        TDateTime Inicio = 0;
-        TDateTime Fim = 0;
-    };
-    virtual TPeriodoRegistro PeriodoRegistro() const { return {}; }
 
     // ---- shared steps
     // The write of a row together with rows of its own, in one update transaction:
@@ -79,8 +71,9 @@ protected:
                              const QString& erro);
     // The delete of the current row together with the writes that follow from it,
     // in one update transaction: the row is deleted, `dependentes` writes the
-    // rest, then one commit and the list read again. Any failure rolls the whole
-    // transaction back, so the row stays, re-reads the list and raises `erro`.
+    // rest, then one commit, the list read again and the processed months the row
+    // counted in named. Any failure rolls the whole transaction back, so the row
+    // stays, re-reads the list and raises `erro`.
     void ExcluiComDependentes(const std::function<void()>& dependentes, const QString& erro);
     // The employee's contract against the row: terminated employee, start before the
     // admission, end before the start (whole days; an equal day passes).

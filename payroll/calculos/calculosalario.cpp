@@ -326,7 +326,7 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvPeriodosAfastamento = PeriodosAfastamento(afastamentos, false);
     std::vector<calculo::TPeriodo> semSalario;
     for (const TAfastamentoRegistrado& a : afastamentos) {
-        if (!a.ForaDoSalario() || a.SemFim) continue;
+        if (!a.ForaDoSalario()) continue;
         // As each count reads it: the vacation over the month, a leave over the
         // days of the contract.
         const bool ferias = a.Tipo == TAfastamentoRegistrado::TTipo::Ferias;

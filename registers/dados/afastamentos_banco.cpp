@@ -8,9 +8,6 @@ namespace {
 
 const QString kLeitura = QStringLiteral("Default");
 
-// A leave without an end is still running.
-TDateTime FimAberto() { return EncodeDate(9999, 12, 31); }
-
 QVariant Data(TDateTime d) { return double(DiaInteiro(d)); }
 
 } // namespace
@@ -31,7 +28,7 @@ bool TAfastamentoRegistrado::ForaDoSalario() const
 
 QString TAfastamentoRegistrado::Descricao() const
 {
-    const QString periodo = DiaInteiro(Fim) >= DiaInteiro(FimAberto())
+    const QString periodo = DiaInteiro(Fim) >= DiaInteiro(calculo::FimAfastamentoAberto())
                                 ? QStringLiteral(" desde %1").arg(DateToStr(Inicio))
                                 : QStringLiteral(" de %1 a %2").arg(DateToStr(Inicio), DateToStr(Fim));
     switch (Tipo) {
@@ -86,8 +83,8 @@ std::vector<TAfastamentoRegistrado> AfastamentosRegistrados(TfDAC& dac, const QS
                                   : TAfastamentoRegistrado::TTipo::Licenca;
         a.TipoLicenca = q->Fields(1)->AsString().trimmed();
         a.Inicio = DiaInteiro(q->Fields(2)->AsDateTime());
-        a.SemFim = q->Fields(3)->IsNull();
-        a.Fim = a.SemFim ? FimAberto() : TDateTime(DiaInteiro(q->Fields(3)->AsDateTime()));
+        a.Fim = q->Fields(3)->IsNull() ? calculo::FimAfastamentoAberto()
+                                       : TDateTime(DiaInteiro(q->Fields(3)->AsDateTime()));
         r.push_back(a);
     }
     if (faltas) {
@@ -114,8 +111,7 @@ std::vector<calculo::TPeriodo> PeriodosAfastamento(const std::vector<TAfastament
 {
     std::vector<calculo::TPeriodo> r;
     for (const TAfastamentoRegistrado& a : afastamentos) {
-        if (a.SemFim || a.Tipo == TAfastamentoRegistrado::TTipo::Falta ||
-            a.Tipo == TAfastamentoRegistrado::TTipo::Atraso)
+        if (a.Tipo == TAfastamentoRegistrado::TTipo::Falta || a.Tipo == TAfastamentoRegistrado::TTipo::Atraso)
             continue;
         if (!soForaDoSalario || a.ForaDoSalario()) r.push_back({a.Inicio, a.Fim});
     }

@@ -16,9 +16,7 @@ struct TAfastamentoRegistrado {
     TTipo Tipo = TTipo::Ferias;
     QString TipoLicenca;   // of a LICENCA row: "01" work accident, "16" paid, "21" unpaid
     TDateTime Inicio = 0;
-    TDateTime Fim = 0;     // an open leave runs to a far future day
-    // Stored without an end (a LICENCA row may be): the month's counts leave it out.
-    bool SemFim = false;
+    TDateTime Fim = 0;     // an open leave runs to calculo::FimAfastamentoAberto
 
     // The salary does not pay its days: vacation (paid apart), sickness,
     // maternity, work accident and unpaid leave.
@@ -35,8 +33,8 @@ struct TAfastamentoRegistrado {
 // Vacations without dates (old imported rows) are not listed.
 std::vector<TAfastamentoRegistrado> AfastamentosRegistrados(TfDAC& dac, const QString& matricula,
                                                             TDateTime inicio, TDateTime fim, bool faltas = false);
-// Their periods, as the month's counts read them (none stored without an end); with
-// `soForaDoSalario` only those the salary does not pay.
+// Their periods, as the month's counts read them (one stored without an end still
+// running); with `soForaDoSalario` only those the salary does not pay.
 std::vector<calculo::TPeriodo> PeriodosAfastamento(const std::vector<TAfastamentoRegistrado>& afastamentos,
                                                    bool soForaDoSalario);
 // The absence register's rows from inicio to fim, as the month's deductions read

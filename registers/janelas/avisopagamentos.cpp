@@ -2,24 +2,29 @@
 #include "registers/dados/pagamentosprocessados_banco.h"
 #include "core/base/dialogos.h"
 
-QString TextoPagamentosProcessados(const TPagamentosProcessados& p)
+QString TextoPagamentosProcessados(const TPagamentosProcessados& p, TAlteracaoRegistro alteracao)
 {
     if (p.Vazio()) return {};
     QList<TMesAno> meses = p.Salarios + p.Decimos + p.Ferias;
     if (p.Rescisao > 0) meses << MesDe(p.Rescisao);
-    return QStringLiteral("Registro gravado, mas o empregado já tem pagamento processado no período dele: %1.\r\n"
-                          "Esses pagamentos não mudam sozinhos: processe novamente %2 para que este registro "
-                          "seja considerado.")
-        .arg(DescrevePagamentos(p).join(QStringLiteral("; ")), DescreveMeses(meses));
+    const QString texto =
+        alteracao == TAlteracaoRegistro::Excluido
+            ? QStringLiteral("Registro excluído, mas o empregado já tem pagamento processado no período dele: %1.\r\n"
+                             "Esses pagamentos não mudam sozinhos: processe novamente %2 para que a exclusão seja "
+                             "considerada.")
+            : QStringLiteral("Registro gravado, mas o empregado já tem pagamento processado no período dele: %1.\r\n"
+                             "Esses pagamentos não mudam sozinhos: processe novamente %2 para que este registro "
+                             "seja considerado.");
+    return texto.arg(DescrevePagamentos(p).join(QStringLiteral("; ")), DescreveMeses(meses));
 }
 
 bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
-                                bool contaFerias)
+                                bool contaFerias, TAlteracaoRegistro alteracao)
 {
     if (inicio <= 0) return false;
     TPagamentosProcessados pagos = LePagamentosProcessados(dac, matricula).NoPeriodo(inicio, fim);
     if (!contaFerias) pagos.Ferias.clear();
-    const QString texto = TextoPagamentosProcessados(pagos);
+    const QString texto = TextoPagamentosProcessados(pagos, alteracao);
     if (texto.isEmpty()) return false;
     ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
     return true;

@@ -4,15 +4,20 @@
 
 class TfxDAC;
 
-// After a register saved an entry of an employee for the months from that of
-// `inicio` to that of `fim` (`fim` 0: every later month): when payments of those
-// months were already processed, says which, and that the months must be
-// processed again for the entry to count in them. Nothing is redone by itself.
+// What a register did to the entry it tells about.
+enum class TAlteracaoRegistro { Gravado, Excluido };
+
+// After a register saved (or deleted) an entry of an employee for the months from
+// that of `inicio` to that of `fim` (`fim` 0: every later month): when payments of
+// those months were already processed, says which, and that the months must be
+// processed again for the change to count in them. Nothing is redone by itself.
 // `contaFerias` false: the entry feeds only the month's salary and what settles it
 // (the time-card registers), so a vacation paid in the month is not named.
 // True when it said so.
 bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
-                                bool contaFerias = true);
+                                bool contaFerias = true,
+                                TAlteracaoRegistro alteracao = TAlteracaoRegistro::Gravado);
 
 // The text it says for those payments (empty when there are none).
-QString TextoPagamentosProcessados(const TPagamentosProcessados& p);
+QString TextoPagamentosProcessados(const TPagamentosProcessados& p,
+                                   TAlteracaoRegistro alteracao = TAlteracaoRegistro::Gravado);

@@ -182,7 +182,18 @@ void TfRegistroEmpregado::btnExcluirClick()
 {
     if (!BotaoAtivo(btnExcluir) || edMatricula->text().isEmpty()) return;
     if (!Confirma(PerguntaExclusao(), QStringLiteral("Yes"))) return;
+    // Read from the row before it goes: a delete changes its months' payments as a
+    // save does.
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    const TPeriodoRegistro periodo = PeriodoExclusao();
     TfzRegistro::btnExcluirClick();
+    if (ExclusaoConfirmada()) AvisaPagamentos(matricula, periodo, TAlteracaoRegistro::Excluido);
+}
+
+void TfRegistroEmpregado::AvisaPagamentos(const QString& matricula, const TPeriodoRegistro& periodo,
+                                          TAlteracaoRegistro alteracao)
+{
+    AvisaPagamentosProcessados(*fdm, matricula, periodo.Inicio, periodo.Fim, periodo.ContaFerias, alteracao);
 }
 
 void TfRegistroEmpregado::btnCancelarClick()

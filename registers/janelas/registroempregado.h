@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/janelas/uzregistro.h"
 #include "core/dac/udac.h"
+#include "registers/janelas/avisopagamentos.h"
 #include <initializer_list>
 #include <utility>
 
@@ -74,9 +75,27 @@ protected:
     virtual void LiberaChaves(bool livres);
     // The question before a delete; Yes deletes.
     virtual QString PerguntaExclusao() const;
+    // The days the current row counts in for the payroll (Fim 0: every later
+    // month), read just before it is written or deleted; Inicio 0 for a member
+    // whose rows the payroll does not read by month. ContaFerias false: the row
+    // feeds only the month's salary and what settles it, not a vacation paid in
+    // the month.
+    struct TPeriodoRegistro {
+        TDateTime Inicio = 0;
+        TDateTime Fim = 0;
+        bool ContaFerias = true;
+    };
+    virtual TPeriodoRegistro PeriodoRegistro() const { return {}; }
+    // The same for a delete: a member whose delete changes no processed payment
+    // returns none.
+    virtual TPeriodoRegistro PeriodoExclusao() const { return PeriodoRegistro(); }
 
     // ---- shared steps
     TField* Campo(const QString& nome) const;
+    // A month already paid is not redone by itself: after `alteracao` of a row of
+    // `matricula` over `periodo`, the user is told which processed months to
+    // process again.
+    void AvisaPagamentos(const QString& matricula, const TPeriodoRegistro& periodo, TAlteracaoRegistro alteracao);
     // Name, Tag, Hint ("rótulo;OBRIGATÓRIO" when Tag is -1) and field of an edit.
     void VinculaControle(QWidget* controle, const char* nome, const char* campo, const QString& rotulo, int tag);
     static void SomenteLeitura(QLineEdit* e);

@@ -293,6 +293,7 @@ void TfzRegistro::ExibeErroBanco(const ErroBanco& e)
 
 void TfzRegistro::btnExcluirClick()
 {
+    prvExclusaoConfirmada = false;
     TADQuery* q = DataSet();
     if (!BotaoAtivo(btnExcluir) || !q || !prvTransacao) return;
     if (!q->Active() || q->IsEmpty()) return;
@@ -301,7 +302,7 @@ void TfzRegistro::btnExcluirClick()
         q->Edit();
         if (!prvTransacao->Active()) prvTransacao->StartTransaction();
         q->Delete();
-        Aplica();
+        prvExclusaoConfirmada = Aplica();
     } catch (const ErroBanco& e) {
         Desfaz();
         ExibeErroBanco(e);

@@ -116,6 +116,8 @@ protected:
     // base shows and swallows the engine's errors, so a derived window asks this
     // before writing anything that belongs to the saved row.
     bool GravacaoConfirmada() const { return prvGravacaoConfirmada; }
+    // Whether the last delete (btnExcluirClick) removed the row and committed it.
+    bool ExclusaoConfirmada() const { return prvExclusaoConfirmada; }
     // A row is being inserted or altered.
     bool Editando() const;
 
@@ -169,6 +171,7 @@ private:
     quint16 prvLastKey = 41;
     bool prvNoActivate = false;
     bool prvGravacaoConfirmada = false;
+    bool prvExclusaoConfirmada = false;
     int prvImagemRepetir = 8;
     TBookmark prvMarcador = 0;
 };

@@ -117,10 +117,10 @@ inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime peri
     return ProcessaEFecha(f);
 }
 
-// Dismissed without cause on `data`, the notice indemnified, as the user enters
-// it in the termination window five days later and clicks "Incluir na Lista"; the
-// window stays open.
-inline TfProcessarRescisao* IncluiRescisaoSemJustaCausa(int matricula, TDateTime data)
+// Terminated on `data` by the employer for `motivo` (without cause unless told),
+// the notice indemnified, as the user enters it in the termination window five
+// days later and clicks "Incluir na Lista"; the window stays open.
+inline TfProcessarRescisao* IncluiRescisao(int matricula, TDateTime data, const QString& motivo = rescisao::kMotivo02)
 {
     DefineDataAtual(data + 5);
     auto* f = TfzForm::Cria<TfProcessarRescisao>();
@@ -131,7 +131,7 @@ inline TfProcessarRescisao* IncluiRescisaoSemJustaCausa(int matricula, TDateTime
     const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
     escolhe(f->edIniciativa, rescisao::kEmpregador);
     f->edIniciativaExit();
-    escolhe(f->edMotivo, rescisao::kMotivo02);
+    escolhe(f->edMotivo, motivo);
     f->edMotivoExit();
     escolhe(f->edTipo, rescisao::kIndenizado);
     f->edTipoExit();
@@ -142,13 +142,19 @@ inline TfProcessarRescisao* IncluiRescisaoSemJustaCausa(int matricula, TDateTime
     return f;
 }
 
-// The same, run; the log of the run.
-inline QString RescindeSemJustaCausa(int matricula, TDateTime data)
+inline TfProcessarRescisao* IncluiRescisaoSemJustaCausa(int matricula, TDateTime data)
 {
-    TfProcessarRescisao* f = IncluiRescisaoSemJustaCausa(matricula, data);
+    return IncluiRescisao(matricula, data);
+}
+
+// The same, run; the log of the run.
+inline QString Rescinde(int matricula, TDateTime data, const QString& motivo = rescisao::kMotivo02)
+{
+    TfProcessarRescisao* f = IncluiRescisao(matricula, data, motivo);
     EXPECT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
     Marca(f);
     return ProcessaEFecha(f);
 }
+inline QString RescindeSemJustaCausa(int matricula, TDateTime data) { return Rescinde(matricula, data); }
 
 } // namespace janela_teste

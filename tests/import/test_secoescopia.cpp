@@ -168,6 +168,21 @@ TEST_F(SecoesCopiaBanco, AvisoGuiaDependenteLicencaEPeriodoGravamSuasColunas)
               QStringList{"01/07/2023|[]"});
 }
 
+// A leave exported still open comes without an end, and stays so: the month's
+// counts read it as running, 16 days of April from 15/04/2024 and the whole of May,
+// as they read the sick pay kept open with 31/12/9999.
+TEST_F(SecoesCopiaBanco, LicencaSemFimContaComoEmCurso)
+{
+    GravaExportacao({"[LICENCA]", "7|21|15/04/2024||2024|4|||"});
+    EXPECT_EQ(Importa(), "");
+    EXPECT_EQ(Sel("select DT_INICIO, coalesce(cast(DT_FIM as varchar(10)), 'null') from LICENCA where MATRICULA = 7"),
+              QStringList{"15/04/2024|null"});
+    EXPECT_EQ(dac->VerificaLicencaNaoRemunerada("7", EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30), "Default", "N"),
+              16);
+    EXPECT_EQ(dac->VerificaLicencaNaoRemunerada("7", EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31), "Default", "N"),
+              31);
+}
+
 TEST_F(SecoesCopiaBanco, HorasComVirgulaOuPontoEValorQueNaoENumero)
 {
     // An amount "abc" is no 0.00: the file is refused, nothing written.

@@ -1,5 +1,4 @@
 #include "timekeeping/janelas/registroponto.h"
-#include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/janelas/validacaojanela.h"
@@ -117,15 +116,21 @@ void TfRegistroPonto::Salva(const std::function<bool()>& recalcula)
     if (DataValidateControl(pnlRegistro, tabRegistro)) return;
     if (!VerificaEmpregado()) return;
     if (!recalcula()) return;
-    // The row counts in the payroll of its year and month.
     const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
-    TDateTime mes = 0;
-    TryEncodeDate(Campo(QStringLiteral("ANO"))->AsInteger(), Campo(QStringLiteral("MES"))->AsInteger(), 1, mes);
+    const TPeriodoRegistro periodo = PeriodoRegistro();
     TfzRegistro::btnSalvarClick();
     if (Editando()) return;
     LiberaChaves(false);
-    if (GravacaoConfirmada()) AvisaPagamentosProcessados(*fdm, matricula, mes, mes, false);
+    if (GravacaoConfirmada()) AvisaPagamentos(matricula, periodo, TAlteracaoRegistro::Gravado);
     if (RepeatInsertLigado()) btnIncluirClick();
+}
+
+TfRegistroPonto::TPeriodoRegistro TfRegistroPonto::PeriodoRegistro() const
+{
+    TDateTime mes = 0;
+    if (!TryEncodeDate(Campo(QStringLiteral("ANO"))->AsInteger(), Campo(QStringLiteral("MES"))->AsInteger(), 1, mes))
+        return {};
+    return {mes, mes, false};
 }
 
 bool TfRegistroPonto::VerificaEmpregado()

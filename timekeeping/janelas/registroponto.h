@@ -26,6 +26,8 @@ protected:
     void LiberaChaves(bool livres) override;
     // The name check, then the municipality of the employee's employer.
     bool VerificaEmpregado() override;
+    // The row counts in the salary of its year and month.
+    TPeriodoRegistro PeriodoRegistro() const override;
     // A save as the registers make it: the active control hands its text over, the
     // required controls are checked, the member recomputes (false stops the save),
     // the row is written, the keys locked and a new insert follows when repeating.

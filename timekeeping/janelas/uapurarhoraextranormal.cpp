@@ -412,6 +412,7 @@ void TfApurarHoraExtraNormal::btnExcluirApuracaoClick()
     DigitacaoGravada();
     ZeraTotaisRegistro();
     ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value(), TAlteracaoRegistro::Excluido);
 }
 
 void TfApurarHoraExtraNormal::btnLancarHorasExtrasClick()
@@ -449,8 +450,10 @@ void TfApurarHoraExtraNormal::btnExcluirHorasExtrasClick()
 {
     if (!ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = prvCartao->ExcluiHorasExtras(edMatricula->text(), edMes->value(), edAno->value()); }))
-        ExibeResultado(r);
+    if (!Executa([&] { r = prvCartao->ExcluiHorasExtras(edMatricula->text(), edMes->value(), edAno->value()); }))
+        return;
+    ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value(), TAlteracaoRegistro::Excluido);
 }
 
 void TfApurarHoraExtraNormal::btnLancarHorasAtrasoClick()
@@ -472,8 +475,10 @@ void TfApurarHoraExtraNormal::btnExcluirHorasAtrasoClick()
 {
     if (!ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = prvCartao->ExcluiAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
-        ExibeResultado(r);
+    if (!Executa([&] { r = prvCartao->ExcluiAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
+        return;
+    ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value(), TAlteracaoRegistro::Excluido);
 }
 
 void TfApurarHoraExtraNormal::btnPlanilhaClick()

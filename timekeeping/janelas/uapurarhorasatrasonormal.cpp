@@ -138,6 +138,7 @@ void TfApurarHorasAtrasoNormal::btnExcluirApuracaoClick()
     DigitacaoGravada();
     ZeraTotaisRegistro();
     ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value(), TAlteracaoRegistro::Excluido);
 }
 
 void TfApurarHorasAtrasoNormal::btnLancarHorasAtrasoClick()
@@ -158,8 +159,10 @@ void TfApurarHorasAtrasoNormal::btnExcluirHorasAtrasoClick()
 {
     if (!ConfirmaOperacao()) return;
     QString r;
-    if (Executa([&] { r = prvCartao->ExcluiAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
-        ExibeResultado(r);
+    if (!Executa([&] { r = prvCartao->ExcluiAtraso(edMatricula->text(), edMes->value(), edAno->value()); }))
+        return;
+    ExibeResultado(r);
+    AvisaMesProcessado(edMatricula->text(), edMes->value(), edAno->value(), TAlteracaoRegistro::Excluido);
 }
 
 void TfApurarHorasAtrasoNormal::btnPlanilhaClick()

@@ -542,10 +542,11 @@ void TfCartaoPonto::ExibeResultado(const QString& mensagem)
     if (!mensagem.isEmpty()) ExibeMensagem(QStringLiteral("%s"), {mensagem});
 }
 
-void TfCartaoPonto::AvisaMesProcessado(const QString& matricula, int mes, int ano)
+void TfCartaoPonto::AvisaMesProcessado(const QString& matricula, int mes, int ano, TAlteracaoRegistro alteracao)
 {
     TDateTime inicio = 0;
-    if (TryEncodeDate(ano, mes, 1, inicio)) AvisaPagamentosProcessados(*fdm, matricula.trimmed(), inicio, inicio, false);
+    if (TryEncodeDate(ano, mes, 1, inicio))
+        AvisaPagamentosProcessados(*fdm, matricula.trimmed(), inicio, inicio, false, alteracao);
 }
 
 bool TfCartaoPonto::ConfirmaOperacao() { return Confirma(QStringLiteral("Confirma a operação?"), QStringLiteral("Yes")); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/janelas/uzform.h"
+#include "registers/janelas/avisopagamentos.h"
 #include <functional>
 
 class QLineEdit;
@@ -131,9 +132,10 @@ protected:
     // The header back on the month shown, without loading.
     void VoltaAoMesMostrado();
     void ExibeResultado(const QString& mensagem);
-    // After the month of the employee was saved or posted: payments of it already
-    // processed are named, to be processed again.
-    void AvisaMesProcessado(const QString& matricula, int mes, int ano);
+    // After the month of the employee was saved or posted, or what it posted
+    // deleted: payments of it already processed are named, to be processed again.
+    void AvisaMesProcessado(const QString& matricula, int mes, int ano,
+                            TAlteracaoRegistro alteracao = TAlteracaoRegistro::Gravado);
     bool ConfirmaOperacao();
     // A read-only box of the window (figures, the day panel's texts).
     static QLineEdit* EditLeitura(QWidget* pai, const char* nome, int largura);

@@ -409,8 +409,16 @@ void TfRegistrarFalta::btnExcluirClick()
     const TField* dtRepouso = Campo("DT_REPOUSO");
     const TDateTime repouso = dtRepouso->IsNull() ? 0 : std::trunc(dtRepouso->AsDateTime());
     const bool falta = Campo("IC_REPOUSO")->AsString().trimmed() == QLatin1String("N");
+    // The absence and the rest it cost left their months' payroll: one already
+    // processed is not redone by itself.
+    const auto avisa = [&] {
+        if (ExclusaoConfirmada())
+            AvisaPagamentosProcessados(*fdm, matricula.trimmed(), data, falta ? std::max(data, repouso) : data, false,
+                                       TAlteracaoRegistro::Excluido);
+    };
     if (!falta || repouso <= data) {
         TfzRegistro::btnExcluirClick();
+        avisa();
         return;
     }
     // The base reports a refused delete itself, and then no rest loss is touched.
@@ -421,6 +429,7 @@ void TfRegistrarFalta::btnExcluirClick()
                                      kDefault) == 0;
     });
     OpenQuery();
+    avisa();
 }
 
 void TfRegistrarFalta::btnSalvarClick()

@@ -502,8 +502,7 @@ void TCalculoRescisao::CalculaSaldoSalario()
         AfastamentosRegistrados(fdm, prvMatricula, primeiro, ultimo);
     std::vector<calculo::TPeriodo> contados;
     for (const TAfastamentoRegistrado& a : afastamentos)
-        if (a.ForaDoSalario() && !a.SemFim &&
-            !(a.Tipo == TAfastamentoRegistrado::TTipo::Licenca && a.TipoLicenca == u"21"))
+        if (a.ForaDoSalario() && !(a.Tipo == TAfastamentoRegistrado::TTipo::Licenca && a.TipoLicenca == u"21"))
             contados.push_back({a.Inicio, a.Fim});
     const int sobrepostos = calculo::DiasSobrepostos(contados, primeiro, rescisao);
     prvQtDiasMesRescisao = rescisao::DiasSaldoSalario(trabalhados, maternidade + doenca + acidente - sobrepostos,

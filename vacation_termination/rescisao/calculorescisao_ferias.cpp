@@ -335,19 +335,10 @@ void TCalculoRescisao::ApuraFeriasRescisao()
             if (r < rescisao) origem = r;
         const TDateTime aberto = rescisao::InicioPeriodoAberto(origem, rescisao);
         const int doenca = fdm.RecuperaDiasAuxilioDoenca(prvMatricula, DateToStr(aberto), DateToStr(rescisao), kPadrao);
-        // Paid leave counted over the whole open period: the monthly counter stops
-        // at the end of the period's first month.
-        std::vector<calculo::TPeriodo> licencas;
-        {
-            std::unique_ptr<TADQuery> q = fdm.GetSelectDataSet(
-                QStringLiteral(" select DT_INICIO, DT_FIM   from LICENCA  where MATRICULA = ") + chave +
-                    QStringLiteral("    and TIPO = '16'    and DT_FIM is not null    and DT_INICIO <= ") +
-                    DataSQL(rescisao) + QStringLiteral("    and DT_FIM >= ") + DataSQL(aberto),
-                kPadrao);
-            for (q->First(); !q->Eof(); q->Next())
-                licencas.push_back({Dia(q->Fields(0)->AsDateTime()), Dia(q->Fields(1)->AsDateTime())});
-        }
-        const int remunerada = calculo::DiasNoPeriodo(licencas, aberto, rescisao);
+        // Paid leave counted over the whole open period (the monthly counter stops
+        // at the end of the period's first month); one without an end still runs.
+        const int remunerada = calculo::DiasNoPeriodo(
+            fdm.LeAfastamentos(chave, aberto, rescisao, kPadrao).LicencaRemunerada, aberto, rescisao);
         remove = doenca > 180 || remunerada > 30;
     }
     if (remove) {

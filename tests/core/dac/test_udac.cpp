@@ -497,7 +497,7 @@ TEST_F(Verificacoes, DiasDeAfastamentoNoMes)
     Executa({
         "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (10, '20.01.2024', '10.03.2024')",
         "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (11, '20.12.2023', '10.01.2024')",
-        "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO) values (12, '01.03.2024')",   // no end: not counted
+        "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO) values (12, '01.03.2024')",   // no end: running
         "insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (13, '20.12.2023', '31.12.9999')",   // open
         "insert into LICENCA_MATERNIDADE (MATRICULA, DT_INICIO, PRAZO, DT_FIM) values (10, '05.02.2023', 120, '04.06.2023')",
         "insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) values (10, '21', '01.03.2024', '20.03.2024', '')",
@@ -520,7 +520,8 @@ TEST_F(Verificacoes, DiasDeAfastamentoNoMes)
         {"doenca", "10", "01/04/2024", "30/04/2024", "N", 0},
         {"doenca", "11", "01/12/2023", "31/12/2023", "N", 12},
         {"doenca", "11", "01/01/2024", "31/01/2024", "N", 10},   // begun in the previous year
-        {"doenca", "12", "01/03/2024", "31/03/2024", "N", 0},
+        {"doenca", "12", "01/03/2024", "31/03/2024", "N", 31},
+        {"doenca", "12", "01/04/2024", "30/04/2024", "N", 30},
         {"doenca", "13", "01/12/2023", "31/12/2023", "N", 12},
         {"doenca", "13", "01/01/2024", "31/01/2024", "N", 31},
         {"doenca", "13", "01/02/2024", "29/02/2024", "S", 30},

@@ -134,7 +134,6 @@ TEST_F(FeriasEAvos, FaltasLicencasESaldo)
         Falta(10, "01.02.2024"),            // after the period
         Licenca(10, "21", "01.06.2023", "'03.06.2023'"),
         Licenca(10, "21", "30.01.2024", "'10.02.2024'"),   // two of its days inside
-        Licenca(10, "21", "01.09.2023", "null"),           // no end: not counted
         Licenca(10, "16", "01.10.2023", "'05.10.2023'"),
     });
     TRegCalculoFerias r = dac->CalculaRegDiasFerias("10", ini, fim, ferias);
@@ -152,6 +151,11 @@ TEST_F(FeriasEAvos, FaltasLicencasESaldo)
     EXPECT_EQ(dac->RecuperaSaldoFerias("10", ini), 30);
     r = dac->CalculaRegDiasFerias("10", ini, fim, ferias);
     EXPECT_EQ(r.Saldo_Ferias, -6);
+
+    // An unpaid leave saved without an end is still running: from 20/01/2024 it
+    // takes the period's last days too, and 18 days are due.
+    Executa({Licenca(10, "21", "20.01.2024", "null")});
+    EXPECT_EQ(dac->CalculaRegDiasFerias("10", ini, fim, ferias).Qt_Dias_Ferias, 18);
 
     // 31 days of paid leave take the whole vacation.
     Executa({Licenca(10, "16", "01.11.2023", "'26.11.2023'")});

@@ -11,6 +11,7 @@
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bsspinedit.h"
 #include "timekeeping/cartao/cartaopontonormal.h"
+#include "timekeeping/janelas/uapurarhoraextranormal.h"
 #include "timekeeping/janelas/uapurarhorasatrasonormal.h"
 #include "timekeeping/janelas/uregistraradicionalnoturno.h"
 #include "timekeeping/janelas/uregistrarfalta.h"
@@ -39,6 +40,24 @@ protected:
                               "seja considerado.")
             .arg(QString::fromUtf8(pagamentos), QString::fromUtf8(meses));
     }
+    // What they say after deleting one.
+    static QString AvisoExclusao(const char* pagamentos, const char* meses)
+    {
+        return QStringLiteral("Registro excluído, mas o empregado já tem pagamento processado no período dele: "
+                              "%1.\r\nEsses pagamentos não mudam sozinhos: processe novamente %2 para que a exclusão "
+                              "seja considerada.")
+            .arg(QString::fromUtf8(pagamentos), QString::fromUtf8(meses));
+    }
+    // Sara's week for her time card: 08:00-12:00 and 14:00-18:00 on weekdays.
+    void JornadaSara()
+    {
+        QStringList jornada = {"insert into JORNADA (MATRICULA, DIA_SEMANA) values (61, 'Domingo')",
+                               "insert into JORNADA (MATRICULA, DIA_SEMANA) values (61, 'Sábado')"};
+        for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+            jornada << QStringLiteral("insert into JORNADA values (61, '%1', '08:00', '12:00', '14:00', '18:00')")
+                           .arg(QString::fromUtf8(dia));
+        Executa(jornada);
+    }
 };
 
 // A new row of a register over an employee, up to the save.
@@ -66,6 +85,162 @@ void Licenca(const char* matricula, const char* inicio, const char* fim)
     delete f;
 }
 
+// Rita's salary from the month given.
+void Aumento(const char* mes, const char* salario)
+{
+    auto* f = Abre<TfRegistrarAlteracaoSalarial>();
+    Empregado(f, "60");
+    Digita(f->edAno, "2025");
+    Digita(f->edMes, mes);
+    Digita(f->edSalario, salario);
+    Sai(f->edSalario);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// Rita absent on Tuesday 10/06, costing Sunday 15/06.
+void Falta()
+{
+    auto* f = Abre<TfRegistrarFalta>();
+    Clica(f->btnIncluir);
+    Digita(f->edMatricula, "60");
+    Sai(f->edMatricula);
+    Digita(f->edData, "10062025");
+    Sai(f->edData);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// An order of 300,00 to "Ana" on Rita's pay from 07/2025.
+void Pensao()
+{
+    auto* f = Abre<TfRegistrarPensaoAlimenticia>();
+    Empregado(f, "60");
+    Digita(f->edBeneficiario, "Ana");
+    Digita(f->edValor, "300");
+    Sai(f->edValor);
+    Digita(f->edAnoInicio, "2025");
+    Digita(f->edMesInicio, "7");
+    Sai(f->edMesInicio);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// 100,00 to Rita in June, July and August.
+void Movimento()
+{
+    auto* f = Abre<TfRegistrarMovimentoFinanceiro>();
+    Empregado(f, "60");
+    Digita(f->edDtPrimeiroMovimento, "10062025");
+    Sai(f->edDtPrimeiroMovimento);
+    f->edQtMovimentos->setValue(3);
+    Digita(f->edVrMovimento, "100");
+    Sai(f->edVrMovimento);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// Ten transport tickets of 4,40 for Rita on 05/07.
+void Vale()
+{
+    auto* f = Abre<TfRegistrarValeTransporte>();
+    Empregado(f, "60");
+    Digita(f->edData, "05072025");
+    Sai(f->edData);
+    f->edQuantidade->setValue(10);
+    Digita(f->edVrUnitario, "4,40");
+    Sai(f->edVrUnitario);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// Lia's contract suspended for 60 days from 02/06, outside the emergency
+// programmes: the user goes on when asked.
+void Suspensao()
+{
+    auto* f = Abre<TfRegistrarSuspensaoContrato>();
+    Empregado(f, "20");
+    Digita(f->edDtInicio, "02062025");
+    Sai(f->edDtInicio);
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// Two overtime hours of Rita on 11/06.
+void HoraExtra()
+{
+    auto* f = Abre<TfRegistrarHoraExtra>();
+    Empregado(f, "60");
+    Digita(f->edData, "11062025");
+    Sai(f->edData);
+    Digita(f->edQtHoras, "2");
+    Sai(f->edQtHoras);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// Ten night hours of Rita in July.
+void Noturno()
+{
+    auto* f = Abre<TfRegistrarAdicionalNoturno>();
+    Empregado(f, "60");
+    Digita(f->edAno, "2025");
+    Sai(f->edAno);
+    Digita(f->edMes, "7");
+    Digita(f->edQtHoras, "10");
+    Sai(f->edQtHoras);
+    Clica(f->btnSalvar);
+    delete f;
+}
+
+// A time card of Sara's June open.
+template <class T>
+T* CartaoJunho()
+{
+    auto* f = TfzForm::Cria<T>();
+    f->Show();
+    ::Processa();
+    f->edMatricula->setText("61");
+    f->edMatriculaExit();
+    f->edMes->setValue(6);
+    f->edAno->setValue(2025);
+    f->edAnoExit();
+    return f;
+}
+
+// Sara's June card saved, Yes to the question.
+void Cartao()
+{
+    auto* f = CartaoJunho<TfApurarHorasAtrasoNormal>();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnGravarApuracao);
+    delete f;
+}
+
+// "Excluir" in the register T on the row whose key fields hold `valores`, Yes to
+// the question.
+template <class T>
+void Exclui(const char* campos, const QVariantList& valores)
+{
+    auto* f = Abre<T>();
+    ASSERT_TRUE(f->DataSet()->Locate(QString::fromLatin1(campos), valores)) << campos;
+    ::Processa();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnExcluir);
+    delete f;
+}
+
+// A delete button of a time card of Sara's June, Yes to the question.
+template <class T>
+void ExcluiNoCartao(QToolButton* T::*botao)
+{
+    T* f = CartaoJunho<T>();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->*botao);
+    delete f;
+}
+
 } // namespace
 
 // June and July 2025 processed for Rita, Sara and Lia. Each register then saves an
@@ -74,13 +249,7 @@ void Licenca(const char* matricula, const char* inicio, const char* fim)
 // entry falls in. An entry of a month not processed says nothing.
 TEST_F(EventosPagos, RegistroEmMesProcessadoNomeiaOMes)
 {
-    // Sara's week for her time card: 08:00-12:00 and 14:00-18:00 on weekdays.
-    QStringList jornada = {"insert into JORNADA (MATRICULA, DIA_SEMANA) values (61, 'Domingo')",
-                           "insert into JORNADA (MATRICULA, DIA_SEMANA) values (61, 'Sábado')"};
-    for (const char* dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
-        jornada << QStringLiteral("insert into JORNADA values (61, '%1', '08:00', '12:00', '14:00', '18:00')")
-                       .arg(QString::fromUtf8(dia));
-    Executa(jornada);
+    JornadaSara();
     const QStringList nomes = {"Rita Alves", "Sara Reis", "Lia Souza"};
     Salario(6, 2025, nomes);
     Salario(7, 2025, nomes);
@@ -100,44 +269,13 @@ TEST_F(EventosPagos, RegistroEmMesProcessadoNomeiaOMes)
     const QString junhoJulho = Aviso("salários de 06/2025 a 07/2025", "06/2025 a 07/2025");
     const Caso casos[] = {
         // The raise of July registered on 05/08, after July was paid.
-        {"alteração salarial",
-         [] {
-             auto* f = Abre<TfRegistrarAlteracaoSalarial>();
-             Empregado(f, "60");
-             Digita(f->edAno, "2025");
-             Digita(f->edMes, "7");
-             Digita(f->edSalario, "2500");
-             Sai(f->edSalario);
-             Clica(f->btnSalvar);
-             delete f;
-         },
+        {"alteração salarial", [] { Aumento("7", "2500"); },
          "select count(*) from ALTERACAO_SALARIAL where MATRICULA = 60 and DT_ALTERACAO = '01.07.2025'", {julho}},
         // August was not processed.
-        {"alteração salarial de mês não processado",
-         [] {
-             auto* f = Abre<TfRegistrarAlteracaoSalarial>();
-             Empregado(f, "60");
-             Digita(f->edAno, "2025");
-             Digita(f->edMes, "8");
-             Digita(f->edSalario, "2600");
-             Sai(f->edSalario);
-             Clica(f->btnSalvar);
-             delete f;
-         },
+        {"alteração salarial de mês não processado", [] { Aumento("8", "2600"); },
          "select count(*) from ALTERACAO_SALARIAL where MATRICULA = 60 and DT_ALTERACAO = '01.08.2025'", {}},
-        // Tuesday 10/06, costing Sunday 15/06.
-        {"falta",
-         [] {
-             auto* f = Abre<TfRegistrarFalta>();
-             Clica(f->btnIncluir);
-             Digita(f->edMatricula, "60");
-             Sai(f->edMatricula);
-             Digita(f->edData, "10062025");
-             Sai(f->edData);
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from FALTA where MATRICULA = 60 and DATA in ('10.06.2025', '15.06.2025')", {junho}},
+        {"falta", Falta, "select count(*) from FALTA where MATRICULA = 60 and DATA in ('10.06.2025', '15.06.2025')",
+         {junho}},
         // That absence justified since.
         {"justificativa de falta",
          [] {
@@ -169,101 +307,15 @@ TEST_F(EventosPagos, RegistroEmMesProcessadoNomeiaOMes)
         // 120 days from 01/07: July is the one processed.
         {"licença-maternidade", [] { Licenca<TfRegistrarLicencaMaternidade>("61", "01072025", ""); },
          "select count(*) from LICENCA_MATERNIDADE where MATRICULA = 61", {julho}},
-        {"pensão alimentícia",
-         [] {
-             auto* f = Abre<TfRegistrarPensaoAlimenticia>();
-             Empregado(f, "60");
-             Digita(f->edBeneficiario, "Ana");
-             Digita(f->edValor, "300");
-             Sai(f->edValor);
-             Digita(f->edAnoInicio, "2025");
-             Digita(f->edMesInicio, "7");
-             Sai(f->edMesInicio);
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from PENSAO_ALIMENTICIA where MATRICULA = 60", {julho}},
-        // 100,00 in June, July and August.
-        {"movimento financeiro",
-         [] {
-             auto* f = Abre<TfRegistrarMovimentoFinanceiro>();
-             Empregado(f, "60");
-             Digita(f->edDtPrimeiroMovimento, "10062025");
-             Sai(f->edDtPrimeiroMovimento);
-             f->edQtMovimentos->setValue(3);
-             Digita(f->edVrMovimento, "100");
-             Sai(f->edVrMovimento);
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from ANALITICO where MATRICULA = 60", {junhoJulho}},
-        {"vale-transporte",
-         [] {
-             auto* f = Abre<TfRegistrarValeTransporte>();
-             Empregado(f, "60");
-             Digita(f->edData, "05072025");
-             Sai(f->edData);
-             f->edQuantidade->setValue(10);
-             Digita(f->edVrUnitario, "4,40");
-             Sai(f->edVrUnitario);
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from VALE_TRANSPORTE where MATRICULA = 60", {julho}},
-        // 60 days from 02/06, outside the emergency programmes: the user goes on.
-        {"suspensão de contrato",
-         [] {
-             auto* f = Abre<TfRegistrarSuspensaoContrato>();
-             Empregado(f, "20");
-             Digita(f->edDtInicio, "02062025");
-             Sai(f->edDtInicio);
-             SeamTeste().respostas = {plat::mrYes};
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from SUSPENSAO_CONTRATO where MATRICULA = 20",
+        {"pensão alimentícia", Pensao, "select count(*) from PENSAO_ALIMENTICIA where MATRICULA = 60", {julho}},
+        {"movimento financeiro", Movimento, "select count(*) from ANALITICO where MATRICULA = 60", {junhoJulho}},
+        {"vale-transporte", Vale, "select count(*) from VALE_TRANSPORTE where MATRICULA = 60", {julho}},
+        {"suspensão de contrato", Suspensao, "select count(*) from SUSPENSAO_CONTRATO where MATRICULA = 20",
          {calculo::PerguntaAcordoForaDosProgramas(false, EncodeDate(2025, 6, 2), EncodeDate(2025, 7, 31)),
           junhoJulho}},
-        {"hora extra",
-         [] {
-             auto* f = Abre<TfRegistrarHoraExtra>();
-             Empregado(f, "60");
-             Digita(f->edData, "11062025");
-             Sai(f->edData);
-             Digita(f->edQtHoras, "2");
-             Sai(f->edQtHoras);
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from HORA_EXTRA where MATRICULA = 60", {junho}},
-        {"adicional noturno",
-         [] {
-             auto* f = Abre<TfRegistrarAdicionalNoturno>();
-             Empregado(f, "60");
-             Digita(f->edAno, "2025");
-             Sai(f->edAno);
-             Digita(f->edMes, "7");
-             Digita(f->edQtHoras, "10");
-             Sai(f->edQtHoras);
-             Clica(f->btnSalvar);
-             delete f;
-         },
-         "select count(*) from ADICIONAL_NOTURNO where MATRICULA = 60", {julho}},
-        // Sara's June card saved.
-        {"cartão de ponto",
-         [] {
-             auto* f = TfzForm::Cria<TfApurarHorasAtrasoNormal>();
-             f->Show();
-             ::Processa();
-             f->edMatricula->setText("61");
-             f->edMatriculaExit();
-             f->edMes->setValue(6);
-             f->edAno->setValue(2025);
-             f->edAnoExit();
-             SeamTeste().respostas = {plat::mrYes};
-             Clica(f->btnGravarApuracao);
-             delete f;
-         },
+        {"hora extra", HoraExtra, "select count(*) from HORA_EXTRA where MATRICULA = 60", {junho}},
+        {"adicional noturno", Noturno, "select count(*) from ADICIONAL_NOTURNO where MATRICULA = 60", {julho}},
+        {"cartão de ponto", Cartao,
          "select sign(count(*)) from PONTO where MATRICULA = 61 and DATA between '01.06.2025' and '30.06.2025'",
          {"Confirma a operação?", "Operação concluída!", junho}},
     };
@@ -277,6 +329,125 @@ TEST_F(EventosPagos, RegistroEmMesProcessadoNomeiaOMes)
     }
     // Nothing was redone: July still pays Rita the 2.000,00 it paid.
     EXPECT_EQ(Le(julhoRita), "2000");
+    EXPECT_EQ(Conta("SALARIO", 60), 2);
+}
+
+// A delete changes the month's payment as a save does. Every entry above is
+// registered before June and July are processed (it counts in them), then deleted
+// through its register: the row goes, the payslips stay as they were, and the
+// register names the processed months to process again. A raise of a month not
+// processed says nothing; nor does an order of alimony, since one a payment took
+// cannot be deleted, and one no payment took leaves every payment as it was.
+TEST_F(EventosPagos, ExclusaoEmMesProcessadoNomeiaOMes)
+{
+    JornadaSara();
+    SeamTeste().respostas = {plat::mrYes};
+    for (const std::function<void()>& registra :
+         std::initializer_list<std::function<void()>>{
+             [] { Aumento("7", "2500"); }, [] { Aumento("8", "2600"); }, Falta,
+             [] { Licenca<TfRegistrarLicencaNaoRemunerada>("60", "16062025", "15072025"); },
+             [] { Licenca<TfRegistrarLicencaRemunerada>("60", "02062025", "03062025"); },
+             [] { Licenca<TfRegistrarAcidenteTrabalho>("60", "21072025", "25072025"); },
+             [] { Licenca<TfRegistrarAuxilioDoenca>("60", "28072025", "29072025"); },
+             [] { Licenca<TfRegistrarLicencaMaternidade>("61", "01072025", ""); }, Movimento, Vale, Suspensao,
+             HoraExtra, Noturno, Cartao}) {
+        SeamTeste().respostas = {plat::mrYes};
+        registra();
+    }
+    const QStringList nomes = {"Rita Alves", "Sara Reis", "Lia Souza"};
+    Salario(6, 2025, nomes);
+    Salario(7, 2025, nomes);
+    DefineDataAtual(EncodeDate(2025, 8, 5));
+    // Registered after July was paid, which did not take it.
+    Pensao();
+    const auto julho = [this] {
+        return Coluna("select MATRICULA || ' ' || cast(VR_SALARIO_BASE as numeric(18, 2)) from SALARIO where ANO = "
+                      "2025 and MES = 7 order by MATRICULA");
+    };
+    const QStringList julhoPago = julho();
+
+    struct Caso {
+        const char* registro;
+        std::function<void()> exclui;
+        QString resta;        // counts the rows the delete leaves
+        QStringList mensagens;
+    };
+    const QString junho = AvisoExclusao("salários de 06/2025", "06/2025");
+    const QString doJulho = AvisoExclusao("salários de 07/2025", "07/2025");
+    const QString junhoJulho = AvisoExclusao("salários de 06/2025 a 07/2025", "06/2025 a 07/2025");
+    const QString eliminar = "Eliminar o registro?";
+    const Caso casos[] = {
+        {"alteração salarial",
+         [] { Exclui<TfRegistrarAlteracaoSalarial>("MATRICULA;DT_ALTERACAO", {60, EncodeDate(2025, 7, 1)}); },
+         "select count(*) from ALTERACAO_SALARIAL where MATRICULA = 60 and DT_ALTERACAO = '01.07.2025'",
+         {eliminar, doJulho}},
+        {"alteração salarial de mês não processado",
+         [] { Exclui<TfRegistrarAlteracaoSalarial>("MATRICULA;DT_ALTERACAO", {60, EncodeDate(2025, 8, 1)}); },
+         "select count(*) from ALTERACAO_SALARIAL where MATRICULA = 60 and DT_ALTERACAO = '01.08.2025'", {eliminar}},
+        // The absence of 10/06 and the rest of 15/06 it cost.
+        {"falta", [] { Exclui<TfRegistrarFalta>("MATRICULA;DATA", {60, EncodeDate(2025, 6, 10)}); },
+         "select count(*) from FALTA where MATRICULA = 60", {eliminar, junho}},
+        {"licença não remunerada",
+         [] { Exclui<TfRegistrarLicencaNaoRemunerada>("MATRICULA;DT_INICIO", {60, EncodeDate(2025, 6, 16)}); },
+         "select count(*) from LICENCA where MATRICULA = 60 and TIPO = '21'",
+         {"Eliminar a licença iniciada em 16/06/2025?", junhoJulho}},
+        {"licença remunerada",
+         [] { Exclui<TfRegistrarLicencaRemunerada>("MATRICULA;DT_INICIO", {60, EncodeDate(2025, 6, 2)}); },
+         "select count(*) from LICENCA where MATRICULA = 60 and TIPO = '16'",
+         {"Eliminar a licença iniciada em 02/06/2025?", junho}},
+        {"acidente de trabalho",
+         [] { Exclui<TfRegistrarAcidenteTrabalho>("MATRICULA;DT_INICIO", {60, EncodeDate(2025, 7, 21)}); },
+         "select count(*) from LICENCA where MATRICULA = 60 and TIPO = '01'",
+         {"Eliminar o registro com início em 21/07/2025?", doJulho}},
+        {"auxílio-doença",
+         [] { Exclui<TfRegistrarAuxilioDoenca>("MATRICULA;DT_INICIO", {60, EncodeDate(2025, 7, 28)}); },
+         "select count(*) from AUXILIO_DOENCA where MATRICULA = 60",
+         {"Eliminar o auxílio iniciado em 28/07/2025?", doJulho}},
+        {"licença-maternidade",
+         [] { Exclui<TfRegistrarLicencaMaternidade>("MATRICULA;DT_INICIO", {61, EncodeDate(2025, 7, 1)}); },
+         "select count(*) from LICENCA_MATERNIDADE where MATRICULA = 61",
+         {"Eliminar a licença iniciada em 01/07/2025?", doJulho}},
+        {"pensão alimentícia", [] { Exclui<TfRegistrarPensaoAlimenticia>("MATRICULA", {60}); },
+         "select count(*) from PENSAO_ALIMENTICIA where MATRICULA = 60", {eliminar}},
+        {"movimento financeiro", [] { Exclui<TfRegistrarMovimentoFinanceiro>("MATRICULA", {60}); },
+         "select count(*) from ANALITICO where MATRICULA = 60", {eliminar, junhoJulho}},
+        {"vale-transporte", [] { Exclui<TfRegistrarValeTransporte>("MATRICULA", {60}); },
+         "select count(*) from VALE_TRANSPORTE where MATRICULA = 60", {eliminar, doJulho}},
+        {"suspensão de contrato",
+         [] { Exclui<TfRegistrarSuspensaoContrato>("MATRICULA;DT_INICIO", {20, EncodeDate(2025, 6, 2)}); },
+         "select count(*) from SUSPENSAO_CONTRATO where MATRICULA = 20",
+         {"Eliminar o registro iniciado em 02/06/2025?", junhoJulho}},
+        {"hora extra", [] { Exclui<TfRegistrarHoraExtra>("MATRICULA", {60}); },
+         "select count(*) from HORA_EXTRA where MATRICULA = 60", {eliminar, junho}},
+        {"adicional noturno", [] { Exclui<TfRegistrarAdicionalNoturno>("MATRICULA", {60}); },
+         "select count(*) from ADICIONAL_NOTURNO where MATRICULA = 60", {eliminar, doJulho}},
+        // Each delete button of the two cards of Sara's June.
+        {"cartão de atrasos: Excluir Atraso",
+         [] { ExcluiNoCartao<TfApurarHorasAtrasoNormal>(&TfApurarHorasAtrasoNormal::btnExcluirHorasAtraso); }, "",
+         {"Confirma a operação?", "Operação concluída!", junho}},
+        {"cartão de atrasos: Excluir Apuração",
+         [] { ExcluiNoCartao<TfApurarHorasAtrasoNormal>(&TfApurarHorasAtrasoNormal::btnExcluirApuracao); },
+         "select count(*) from PONTO where MATRICULA = 61", {"Confirma a operação?", junho}},
+        {"cartão de horas extras: Excluir Horas Extras",
+         [] { ExcluiNoCartao<TfApurarHoraExtraNormal>(&TfApurarHoraExtraNormal::btnExcluirHorasExtras); }, "",
+         {"Confirma a operação?", "Operação concluída!", junho}},
+        {"cartão de horas extras: Excluir Atraso",
+         [] { ExcluiNoCartao<TfApurarHoraExtraNormal>(&TfApurarHoraExtraNormal::btnExcluirHorasAtraso); }, "",
+         {"Confirma a operação?", "Operação concluída!", junho}},
+        {"cartão de horas extras: Excluir Apuração",
+         [] { ExcluiNoCartao<TfApurarHoraExtraNormal>(&TfApurarHoraExtraNormal::btnExcluirApuracao); },
+         "select count(*) from PONTO where MATRICULA = 61", {"Confirma a operação?", "Operação concluída!", junho}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.registro);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas.clear();
+        c.exclui();
+        EXPECT_EQ(Mensagens(), c.mensagens);
+        if (!c.resta.isEmpty()) EXPECT_EQ(Le(c.resta), "0");
+    }
+    // Nothing was redone: July pays what it paid.
+    EXPECT_EQ(julho(), julhoPago);
     EXPECT_EQ(Conta("SALARIO", 60), 2);
 }
 
