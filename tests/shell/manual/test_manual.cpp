@@ -924,3 +924,45 @@ TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezPorClique)
     encontrados.sort();
     EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
 }
+
+// In the windows whose employee is entered by hand (the processing windows and the
+// time cards), an unregistered employee typed and a button clicked at once is said
+// once: the exit the click runs says it and takes the focus back, and the button
+// stops there instead of adding its own complaint (no days of vacation, an empty
+// preview). The table lists the buttons that take the focus, and so run the exit;
+// the others act without leaving the field.
+TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezNasJanelasDeProcessamento)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // window button
+    const QStringList esperados = {
+        "fProcessarFerias btnIncluirLista",      "fProcessarFerias btnOpcoesPadrao",
+        "fProcessarRescisao btnGerarRelatorio",  "fProcessarRescisao btnIncluirLista",
+        "fProcessarRescisao btnOpcoesPadrao",
+    };
+    QStringList encontrados;
+    CadaJanela(m, [&](QWidget* janela) {
+        if (janela->objectName().startsWith("fFormularios")) return;
+        auto* e = janela->findChild<QLineEdit*>("edMatricula");
+        if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) return;
+        QApplication::setActiveWindow(&m);
+        for (QPushButton* b : janela->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::ClickFocus)) continue;
+            encontrados << janela->objectName() + " " + b->objectName();
+            SeamTeste().chamadas.clear();
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, "999");
+            QTest::mouseClick(b, Qt::LeftButton);
+            Processa();
+            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"})
+                << b->objectName().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), e) << b->objectName().toStdString();
+        }
+    });
+    encontrados.sort();
+    EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
+}

@@ -263,7 +263,7 @@ void TfProcessarRescisao::MontaEntrada()
     btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
     btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
     btnIncluirLista->setAutoDefault(false);
-    PreparaIncluirNaLista(btnIncluirLista);
+    PreparaBotaoDaEntrada(btnIncluirLista);
     connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
     grade->addWidget(btnIncluirLista, 4, 1, 1, 2, Qt::AlignLeft);
     grade->setColumnStretch(5, 1);
@@ -275,6 +275,7 @@ void TfProcessarRescisao::MontaEntrada()
     btnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório Visão Prévia"), tabVisaoPrevia);
     btnGerarRelatorio->setObjectName(QStringLiteral("btnGerarRelatorio"));
     btnGerarRelatorio->setAutoDefault(false);
+    PreparaBotaoDaEntrada(btnGerarRelatorio);
     connect(btnGerarRelatorio, &QPushButton::clicked, this, [this] { btnGerarRelatorioClick(); });
     if (auto* layout = qobject_cast<QBoxLayout*>(tabVisaoPrevia->layout())) {
         auto* linha = new QHBoxLayout;
@@ -1282,6 +1283,8 @@ bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
 
 void TfProcessarRescisao::btnGerarRelatorioClick()
 {
+    // An employee the entry refused as the click left it was said there.
+    if (!SaiDoControle(btnGerarRelatorio)) return;
     if (listVisaoPrevia->topLevelItemCount() == 0) {
         Mensagem(kPreviaVazia);
         return;
