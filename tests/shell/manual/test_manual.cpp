@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -46,6 +47,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -788,6 +790,78 @@ TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
     QStringList esperadas = caixas;
     esperadas.sort();
     EXPECT_EQ(encontradas, esperadas) << encontradas.join("\n").toStdString();
+}
+
+// Enter in a spin box of a dialog takes the number typed, as in the windows, and
+// presses no button: in "Cadastrar Feriados" the default button is "Excluir", and
+// a year typed and Enter asked to delete the holiday selected. Every box of the
+// dialogs the windows open (those of the table above), each with the default
+// button the dialog has or, without one, its first button made the default.
+TEST_F(ProgramaInteiro, EnterNaCaixaDeNumeroDeDialogoNaoApertaBotao)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    struct Caso {
+        const char* dialogo;
+        const char* caixa;
+        std::function<QWidget*()> cria;
+        // What the user does before the box takes a number (a kind of holiday chosen).
+        std::function<void(QWidget*)> prepara;
+        int numero;
+    };
+    const auto feriados = [] { return TfzForm::Cria<TfCadastrarFeriado>(nullptr); };
+    const auto registro = [](QWidget* w) {
+        auto* f = static_cast<TfCadastrarFeriado*>(w);
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        f->rbMovelRegistro->click();
+    };
+    const Caso casos[] = {
+        {"fCadastrarFeriado", "edAnoConsulta", feriados,
+         [](QWidget* w) { static_cast<TfCadastrarFeriado*>(w)->rbMovelConsulta->click(); }, 2026},
+        {"fCadastrarFeriado", "edAnoRegistro", feriados, registro, 2026},
+        {"fCadastrarFeriado", "edMesRegistro", feriados, registro, 2},
+        {"fCadastrarFeriado", "edDiaRegistro", feriados, registro, 17},
+        {"fzRptForm", "edQtCopias", [] { return TfzForm::Cria<TfzRptForm>(); }, [](QWidget*) {}, 3},
+    };
+    QSet<QString> encontradas, linhas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        linhas << QStringLiteral("%1 %2").arg(QLatin1String(c.dialogo), QLatin1String(c.caixa));
+        std::unique_ptr<QWidget> dialogo(c.cria());
+        ASSERT_EQ(dialogo->objectName(), QLatin1String(c.dialogo));
+        dialogo->show();
+        QApplication::setActiveWindow(dialogo.get());
+        Processa();
+        for (TbsSpinEdit* s : dialogo->findChildren<TbsSpinEdit*>())
+            encontradas << dialogo->objectName() + " " + s->objectName();
+        QList<QPushButton*> botoes = dialogo->findChildren<QPushButton*>();
+        ASSERT_FALSE(botoes.isEmpty());
+        if (std::none_of(botoes.begin(), botoes.end(), [](QPushButton* b) { return b->isDefault(); }))
+            botoes.first()->setDefault(true);
+        QStringList clicados;
+        for (QPushButton* b : botoes)
+            QObject::connect(b, &QPushButton::clicked, [&clicados, b] { clicados << b->objectName(); });
+        c.prepara(dialogo.get());
+        Processa();
+        auto* caixa = dialogo->findChild<TbsSpinEdit*>(QLatin1String(c.caixa));
+        ASSERT_NE(caixa, nullptr);
+        ASSERT_TRUE(caixa->isEnabled());
+        SeamTeste().chamadas.clear();
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, QString::number(c.numero));
+        QTest::keyClick(caixa, Qt::Key_Return);
+        Processa();
+        EXPECT_EQ(caixa->value(), c.numero);
+        EXPECT_TRUE(clicados.isEmpty()) << clicados.join(' ').toStdString();
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), caixa);
+    }
+    // Every box of the dialogs has its row.
+    EXPECT_EQ(encontradas, linhas);
 }
 
 // Every whole-number field of the registers (days, counts, years, months, CTPS)
