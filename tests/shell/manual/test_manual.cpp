@@ -652,6 +652,19 @@ QStringList DigitaESai(QWidget* caixa, const QString& texto)
     return SeamTeste().Mensagens();
 }
 
+// "999" typed in the employee's field and the button clicked at once, as a user
+// does: what the window said.
+QStringList NaoRegistradoEClique(QLineEdit* matricula, QAbstractButton* botao)
+{
+    SeamTeste().chamadas.clear();
+    matricula->setFocus(Qt::TabFocusReason);
+    matricula->selectAll();
+    QTest::keyClicks(matricula, "999");
+    QTest::mouseClick(botao, Qt::LeftButton);
+    Processa();
+    return SeamTeste().Mensagens();
+}
+
 } // namespace
 
 // Every spin box of every window (days, hours, counts, months, years, copies)
@@ -980,13 +993,7 @@ TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezPorClique)
             auto* b = janela->findChild<QPushButton*>(QString::fromLatin1(nome));
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             encontrados << janela->objectName() + " " + b->objectName();
-            SeamTeste().chamadas.clear();
-            e->setFocus(Qt::TabFocusReason);
-            e->selectAll();
-            QTest::keyClicks(e, "999");
-            QTest::mouseClick(b, Qt::LeftButton);
-            Processa();
-            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+            EXPECT_EQ(NaoRegistradoEClique(e, b), QStringList{"Empregado \"999\" não registrado!"}) << nome;
             EXPECT_EQ(QApplication::focusWidget(), e) << nome;
             // Clicked again without a change, the button says it again, once.
             SeamTeste().chamadas.clear();
@@ -1026,13 +1033,7 @@ TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezNasJanelasDeProcessament
         for (QPushButton* b : janela->findChildren<QPushButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::ClickFocus)) continue;
             encontrados << janela->objectName() + " " + b->objectName();
-            SeamTeste().chamadas.clear();
-            e->setFocus(Qt::TabFocusReason);
-            e->selectAll();
-            QTest::keyClicks(e, "999");
-            QTest::mouseClick(b, Qt::LeftButton);
-            Processa();
-            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"})
+            EXPECT_EQ(NaoRegistradoEClique(e, b), QStringList{"Empregado \"999\" não registrado!"})
                 << b->objectName().toStdString();
             EXPECT_EQ(QApplication::focusWidget(), e) << b->objectName().toStdString();
         }

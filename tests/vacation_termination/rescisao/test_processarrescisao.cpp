@@ -184,6 +184,15 @@ protected:
         if (*rescisao) f->edDtRescisao->setText(QString::fromLatin1(rescisao));
         f->edDtRescisaoExit();
     }
+    // A date typed as the user does: a click into its field, the digits, Tab.
+    static void DigitaData(TbsEdit* campo, const char* texto)
+    {
+        QTest::mouseClick(campo, Qt::LeftButton);
+        campo->selectAll();
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), texto);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        Processa();
+    }
     static void Clica(TfProcessarRescisao* f, int matricula, const char* coluna = "NOME")
     {
         ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
@@ -2855,13 +2864,6 @@ TEST_F(ProcessarRescisao, TipoEDatasMudadosPelaJanelaSaoDitos)
     TfProcessarRescisao* f = Abre();
     QApplication::setActiveWindow(&area.janela);
     QWidget* const teclado = nullptr;
-    const auto data = [&](TbsEdit* campo, const char* texto) {
-        QTest::mouseClick(campo, Qt::LeftButton);
-        campo->selectAll();
-        QTest::keyClicks(teclado, texto);
-        QTest::keyClick(teclado, Qt::Key_Tab);
-        Processa();
-    };
     const QString semTrabalhado =
         "O motivo \"%1\" não tem aviso prévio trabalhado: o aviso prévio passou a \"Indenizado\".";
     const QString semData = "Sem data de início do aviso prévio, o aviso prévio passou a \"Indenizado\".";
@@ -2890,18 +2892,18 @@ TEST_F(ProcessarRescisao, TipoEDatasMudadosPelaJanelaSaoDitos)
              QTest::keyClick(teclado, Qt::Key_Tab);
          },
          semData, "", ""},
-        {"data da rescisão sem data do aviso", 71, kEmpregador, [&] { data(f->edDtRescisao, "15052025"); }, semData,
+        {"data da rescisão sem data do aviso", 71, kEmpregador, [&] { DigitaData(f->edDtRescisao, "15052025"); }, semData,
          "", "15/05/2025"},
         {"Indenizado depois das datas", 71, kEmpregador,
          [&] {
-             data(f->edDtAvisoPrevio, "01052025");
+             DigitaData(f->edDtAvisoPrevio, "01052025");
              ASSERT_EQ(f->edDtRescisao->text(), "02/06/2025");   // 33 days: one full year
              EscolheComOMouse(f->edTipo, kIndenizado);
          },
          "Com o aviso prévio \"Indenizado\", a data do aviso prévio (01/05/2025) e a data da rescisão (02/06/2025) "
          "foram apagadas: informe a data da rescisão.",
          "", ""},
-        {"aviso dentro do prazo determinado", 70, kEmpregador, [&] { data(f->edDtAvisoPrevio, "01112025"); },
+        {"aviso dentro do prazo determinado", 70, kEmpregador, [&] { DigitaData(f->edDtAvisoPrevio, "01112025"); },
          "O contrato por prazo determinado só termina em 29/11/2025, e antes do fim do prazo não há aviso prévio "
          "trabalhado: a rescisão passou a 01/11/2025, a data informada para o aviso, com o aviso prévio "
          "\"Indenizado\".",
@@ -2985,13 +2987,6 @@ TEST_F(ExecutarRescisao, AvisoTrabalhadoSemDataNuncaListado)
     };
     QApplication::setActiveWindow(&area.janela);
     QWidget* const teclado = nullptr;
-    const auto data = [&](TbsEdit* campo, const char* texto) {
-        QTest::mouseClick(campo, Qt::LeftButton);
-        campo->selectAll();
-        QTest::keyClicks(teclado, texto);
-        QTest::keyClick(teclado, Qt::Key_Tab);
-        Processa();
-    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.como);
         QTest::mouseClick(f->edMatricula, Qt::LeftButton);
@@ -3001,7 +2996,7 @@ TEST_F(ExecutarRescisao, AvisoTrabalhadoSemDataNuncaListado)
         Processa();
         ASSERT_EQ(f->edIniciativa->currentText(), kEmpregador);
         EscolheComOMouse(f->edTipo, kIndenizado);
-        data(f->edDtRescisao, "15052025");
+        DigitaData(f->edDtRescisao, "15052025");
         ASSERT_TRUE(Mensagens().isEmpty());
 
         c.muda(f);
@@ -3017,7 +3012,7 @@ TEST_F(ExecutarRescisao, AvisoTrabalhadoSemDataNuncaListado)
         EXPECT_TRUE(f->cdsLista()->IsEmpty());
         EXPECT_EQ(QApplication::focusWidget(), f->edDtAvisoPrevio);
 
-        data(f->edDtAvisoPrevio, "01052025");
+        DigitaData(f->edDtAvisoPrevio, "01052025");
         EXPECT_EQ(f->edDtRescisao->text(), c.rescisao);
         QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
         Processa();
@@ -3047,10 +3042,7 @@ TEST_F(ExecutarRescisao, IniciativaMudadaRefazOFimDoAvisoTrabalhado)
     QTest::keyClicks(teclado, "21");
     QTest::keyClick(teclado, Qt::Key_Tab);
     Processa();
-    QTest::mouseClick(f->edDtAvisoPrevio, Qt::LeftButton);
-    QTest::keyClicks(teclado, "01052025");
-    QTest::keyClick(teclado, Qt::Key_Tab);
-    Processa();
+    DigitaData(f->edDtAvisoPrevio, "01052025");
     ASSERT_EQ(f->edDtRescisao->text(), "02/06/2025");
     ASSERT_EQ(f->edQtDiasAviso->text(), "33");
 
