@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <utility>
 
 TfProcessamentoEntrada::TfProcessamentoEntrada(const TDescricaoProcessamento& descricao, QWidget* dono)
@@ -12,6 +13,10 @@ TfProcessamentoEntrada::TfProcessamentoEntrada(const TDescricaoProcessamento& de
     // A double click takes a row back into the entry instead of editing its cell.
     grdLista->viewport()->installEventFilter(this);
 }
+
+// The window's own hiding, as it is destroyed, moves the focus: the buttons are
+// no longer followed by then.
+TfProcessamentoEntrada::~TfProcessamentoEntrada() { disconnect(prvFoco); }
 
 bool TfProcessamentoEntrada::eventFilter(QObject* o, QEvent* e)
 {
@@ -50,27 +55,32 @@ void TfProcessamentoEntrada::RemoveItemLista(const QString& matricula)
     if (!d->IsEmpty() && d->Locate(QStringLiteral("MATRICULA"), matricula.toInt())) d->Delete();
 }
 
-void TfProcessamentoEntrada::PreparaIncluirNaLista(QPushButton* incluir)
+bool TfProcessamentoEntrada::EhBotaoDaEntrada(const QWidget* w) const
 {
-    prvIncluir = incluir;
-    connect(incluir, &QPushButton::pressed, this, [this] { prvIncluirPressionado = true; });
-    // A field left for the button whose exit refuses takes the focus back before
-    // the button ever has it; an exit that moves it on sends it elsewhere.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
-        if (!prvIncluir) return;
-        if (novo == prvIncluir) prvSaidaRecusada = false;
-        else if (antigo == prvIncluir && novo) prvSaidaRecusada = novo == prvUltimoCampo;
-        if (novo && novo != prvIncluir && isAncestorOf(novo)) prvUltimoCampo = novo;
+    return w && std::any_of(prvBotoes.cbegin(), prvBotoes.cend(), [w](const auto& b) { return b == w; });
+}
+
+void TfProcessamentoEntrada::PreparaBotaoDaEntrada(QPushButton* botao)
+{
+    connect(botao, &QPushButton::pressed, this, [this, botao] { prvPressionado = botao; });
+    prvBotoes << botao;
+    if (prvBotoes.size() > 1) return;
+    // A field left for a button whose exit refuses takes the focus back before the
+    // button ever has it; an exit that moves it on sends it elsewhere.
+    prvFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
+        if (EhBotaoDaEntrada(novo)) prvSaidaRecusada = false;
+        else if (EhBotaoDaEntrada(antigo) && novo) prvSaidaRecusada = novo == prvUltimoCampo;
+        if (novo && !EhBotaoDaEntrada(novo) && isAncestorOf(novo)) prvUltimoCampo = novo;
     });
 }
 
-bool TfProcessamentoEntrada::SaiDoControle(QPushButton* incluir)
+bool TfProcessamentoEntrada::SaiDoControle(QPushButton* botao)
 {
-    if (!std::exchange(prvIncluirPressionado, false)) {
+    if (std::exchange(prvPressionado, nullptr) != botao) {
         QWidget* antes = QApplication::focusWidget();
-        if (!antes || antes == incluir || !isAncestorOf(antes)) return true;
+        if (!antes || antes == botao || !isAncestorOf(antes)) return true;
         prvSaidaRecusada = false;
-        incluir->setFocus(Qt::OtherFocusReason);
+        botao->setFocus(Qt::OtherFocusReason);
     }
     return !std::exchange(prvSaidaRecusada, false);
 }

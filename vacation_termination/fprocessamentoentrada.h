@@ -14,6 +14,7 @@ class TfProcessamentoEntrada : public TfProcessamento {
     Q_OBJECT
 public:
     TfProcessamentoEntrada(const TDescricaoProcessamento& descricao, QWidget* dono = nullptr);
+    ~TfProcessamentoEntrada() override;
 
     // Set between a double click on the list and the click that comes with it.
     bool prvDoubleClick = false;
@@ -30,18 +31,22 @@ protected:
     void RetiraItemReaberto(QWidget* foco);
     // An employee is listed once: the row of `matricula`, when there is one, goes.
     void RemoveItemLista(const QString& matricula);
-    // "Incluir na Lista" leaves the control being typed in, whose exit runs: a click
-    // leaves it as its press gives the button the focus; a call without a click
-    // (the keyboard on the button finds it left already, code) leaves it here.
-    // False when that exit refused what was typed and took the focus back: it has
-    // said why, once, and the click goes no further. PreparaIncluirNaLista, called
-    // once for the button, follows its presses and the focus.
-    void PreparaIncluirNaLista(QPushButton* incluir);
-    bool SaiDoControle(QPushButton* incluir);
+    // A button that acts on what was entered ("Incluir na Lista", the preview's
+    // report) leaves the control being typed in, whose exit runs: a click leaves it
+    // as its press gives the button the focus; a call without a click (the keyboard
+    // on the button finds it left already, code) leaves it here. False when that
+    // exit refused what was typed and took the focus back: it has said why, once,
+    // and the click goes no further. PreparaBotaoDaEntrada, called once for each
+    // such button, follows its presses and the focus.
+    void PreparaBotaoDaEntrada(QPushButton* botao);
+    bool SaiDoControle(QPushButton* botao);
 
 private:
-    QPointer<QPushButton> prvIncluir;
-    QPointer<QWidget> prvUltimoCampo;     // the last control of the window with the focus, but the button
-    bool prvIncluirPressionado = false;
-    bool prvSaidaRecusada = false;        // the focus went from the button straight back to that control
+    bool EhBotaoDaEntrada(const QWidget* w) const;
+
+    QList<QPointer<QPushButton>> prvBotoes;
+    QMetaObject::Connection prvFoco;
+    QPointer<QWidget> prvUltimoCampo;     // the last control of the window with the focus, but the buttons
+    QPointer<QPushButton> prvPressionado; // pressed, its click not yet run
+    bool prvSaidaRecusada = false;        // the focus went from a button straight back to that control
 };

@@ -137,11 +137,15 @@ bool TbsSpinEdit::eventFilter(QObject* o, QEvent* e)
 void TbsSpinEdit::keyPressEvent(QKeyEvent* e)
 {
     const int k = e->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && RecusaForaDosLimites()) {
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (enter && RecusaForaDosLimites()) {
         e->accept();
         return;
     }
     QSpinBox::keyPressEvent(e);
+    // Enter takes the number and ends there: handed on, it would press the
+    // dialog's default button (the holidays' "Excluir").
+    if (enter) e->accept();
 }
 
 void TbsSpinEdit::focusOutEvent(QFocusEvent* e)

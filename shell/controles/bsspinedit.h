@@ -10,7 +10,8 @@
 // the value it held when the user last left it (typed, stepped or set by the
 // window), selected, and keeps the focus, so the user corrects it there; the
 // window's exits see no number the user did not type. Arrows and the program keep
-// within the limits as a plain spin box does.
+// within the limits as a plain spin box does. Enter is the box's own: in a dialog
+// it never presses the default button.
 //
 // A click elsewhere in its window, also on a control that takes no focus (a tool
 // button, a disabled field), and a command key (F5, Ctrl+S) leave the typed number

@@ -2,6 +2,7 @@
 #include "leplanilha.h"
 #include "timekeeping/cartao/cartaoponto1236.h"
 #include "timekeeping/janelas/uapurarhoraextra1236.h"
+#include "timekeeping/janelas/uapurarhorasatraso1236.h"
 #include "timekeeping/janelasponto.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/tabelas/uregistrarjornada1236.h"
@@ -451,4 +452,65 @@ TEST_F(JanelaPonto1236, MesDigitadoDepoisDoPedidoDoPrimeiroDia)
     QTest::keyClick(f->edPrimeiroDiaTrabalho, Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_EQ(Grade().RecordCount(), 31);
+}
+
+// A year the box refuses is said once, on every card: the focus the refusal keeps
+// in the year is no leaving of it, so its exit does not run there (a 12x36 card
+// asked twice for the first work day beside the refusal). The year mended and left
+// then gives the month, and a 12x36 card asks once for its first work day.
+TEST_F(JanelaPonto1236, AnoRecusadoDitoUmaVezEmCadaCartao)
+{
+    const QString pedido = "O campo \"Primeiro dia de trabalho no mês\" deve conter valor!";
+    struct Caso {
+        const char* janela;
+        std::function<TfCartaoPonto*()> cria;
+        const char* matricula;
+        bool escala1236;
+    };
+    const Caso casos[] = {
+        {"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", false},
+        {"fApurarHorasAtrasoNormal", [] { return TfzForm::Cria<TfApurarHorasAtrasoNormal>(); }, "10", false},
+        {"fApurarHoraExtra1236", [] { return TfzForm::Cria<TfApurarHoraExtra1236>(); }, "12", true},
+        {"fApurarHorasAtraso1236", [] { return TfzForm::Cria<TfApurarHorasAtraso1236>(); }, "12", true},
+    };
+    DefineDataAtual(D(10, 7, 2023));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        SeamTeste().chamadas.clear();
+        std::unique_ptr<TfCartaoPonto> cartao(c.cria());
+        cartao->Show();
+        QCoreApplication::processEvents();
+        cartao->edMatricula->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(cartao->edMatricula, c.matricula);
+        QTest::keyClick(cartao->edMatricula, Qt::Key_Tab);
+        QTest::keyClicks(cartao->edMes, "6");
+        QTest::keyClick(cartao->edMes, Qt::Key_Tab);
+        ASSERT_TRUE(cartao->edAno->hasFocus());
+        cartao->edAno->selectAll();
+        QTest::keyClicks(cartao->edAno, "20230");
+        QTest::keyClick(cartao->edAno, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Mensagens(), QStringList{"O campo \"Ano\" aceita no máximo 9999! O número 20230 não foi aceito."});
+        EXPECT_TRUE(cartao->edAno->hasFocus());
+        EXPECT_EQ(cartao->edAno->value(), 2023);
+
+        SeamTeste().chamadas.clear();
+        cartao->edAno->selectAll();
+        QTest::keyClicks(cartao->edAno, "2023");
+        QTest::keyClick(cartao->edAno, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (!c.escala1236) {
+            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+            EXPECT_EQ(cartao->grdData->model()->rowCount(), 30);
+            continue;
+        }
+        EXPECT_EQ(Mensagens(), QStringList{pedido});
+        auto* primeiroDia = cartao->findChild<TbsEdit*>("edPrimeiroDiaTrabalho");
+        ASSERT_NE(primeiroDia, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), primeiroDia);
+        QTest::keyClicks(primeiroDia, "01062023");
+        QTest::keyClick(primeiroDia, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cartao->grdData->model()->rowCount(), 30);
+    }
 }

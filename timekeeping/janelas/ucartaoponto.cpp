@@ -109,8 +109,10 @@ TfCartaoPonto::TfCartaoPonto(QWidget* dono) : TfzFormBar(dono)
     edAno->setObjectName(QStringLiteral("edAno"));
     edAno->setRange(1000, 9999);
     DefineHint(edAno, QStringLiteral("Ano;Obrigatório"));
+    // A year the box refused keeps the focus there (the change is reported as from
+    // the box to itself): it was not left, and its exit does not run.
     prvSaidaAno = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
-        if (antigo == edAno && novo && isAncestorOf(novo)) edAnoExit();
+        if (antigo == edAno && novo && novo != edAno && isAncestorOf(novo)) edAnoExit();
     });
     // A typed month or year counts when it is finished (Enter, Tab, leaving the
     // box, a click elsewhere, or the year typed after the month): "1" may be the

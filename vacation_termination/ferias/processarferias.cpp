@@ -225,7 +225,7 @@ void TfProcessarFerias::MontaEntrada()
     btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
     btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
     btnIncluirLista->setAutoDefault(false);
-    PreparaIncluirNaLista(btnIncluirLista);
+    PreparaBotaoDaEntrada(btnIncluirLista);
     connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
     grade->addWidget(btnIncluirLista, 6, 1, 1, 2, Qt::AlignLeft);
     grade->setColumnStretch(6, 1);
@@ -674,15 +674,16 @@ void TfProcessarFerias::btnIncluirListaClick()
     // The days the box shows, before anything else: no exit run by leaving a field
     // may put others in the row unseen (a new period start gives its balance).
     const int dias = edDiasFracionados->value();
+    // The field being typed in is left: its exit runs. One that refused what was
+    // typed (an unregistered employee) has said so, and the click stops there.
+    if (!SaiDoControle(btnIncluirLista)) return;
+    // Its exit changed the days: the box shows the new ones, listed by the next click.
+    if (std::exchange(prvDiasMudadosNoClique, false) || edDiasFracionados->value() != dias) return;
     if (dias <= 0) {
         Mensagem(kDiasZero);
         edDiasFracionados->setFocus();
         return;
     }
-    // The field being typed in is left: its exit runs.
-    if (!SaiDoControle(btnIncluirLista)) return;
-    // Its exit changed the days: the box shows the new ones, listed by the next click.
-    if (std::exchange(prvDiasMudadosNoClique, false) || edDiasFracionados->value() != dias) return;
     for (QWidget* w : std::initializer_list<QWidget*>{edMatricula, edDtIniPeriodo, edDtFimPeriodo, edDtIniFerias,
                                                       edDtFimFerias})
         if (!DataValidate(w)) return;

@@ -44,6 +44,11 @@ QString MotivoPadrao(const QString& iniciativa)
 
 QString CodigoMotivo(const QString& motivo) { return motivo.left(2); }
 
+bool MotivoComAvisoTrabalhado(const QString& motivo)
+{
+    return QStringList{QStringLiteral("02"), QStringLiteral("07"), QStringLiteral("14")}.contains(CodigoMotivo(motivo));
+}
+
 QString SubstituiMotivoAntigo(const QString& motivo)
 {
     const QString m = Maiusculas(motivo);

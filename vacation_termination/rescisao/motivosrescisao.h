@@ -46,6 +46,8 @@ QString MotivoPadrao(const QString& iniciativa);
 
 // The reason code: the first two characters of the text ("02").
 QString CodigoMotivo(const QString& motivo);
+// A worked notice exists only for the reasons 02, 07 and 14.
+bool MotivoComAvisoTrabalhado(const QString& motivo);
 // The reason text for a word an older registered notice holds (compared in
 // capitals: "SEM JUSTA CAUSA", "MORTE", "A PEDIDO", "ACORDO ENTRE AS PARTES");
 // any other text comes back unchanged.

@@ -235,6 +235,32 @@ TEST_F(CadastroFeriado, MovelApareceSoNoSeuAnoEEhExcluidoPelaData)
     EXPECT_EQ(Feriado(5, 2026, 2, 17), "Móvel;Carnaval;2026-02-17");
 }
 
+// Enter in the year of the movable list takes the year, as in the windows: it
+// never presses "Excluir", the dialog's default button, which asked to delete the
+// holiday selected (and deleted it on Yes).
+TEST_F(CadastroFeriado, EnterNoAnoMostraOAnoSemExcluir)
+{
+    Executa({"insert into FERIADO values (5, 2025, 3, 4, 'Móvel', 'Carnaval', '04.03.2025')",
+             "insert into FERIADO values (5, 2026, 2, 17, 'Móvel', 'Carnaval', '17.02.2026')"});
+    NosFeriados(5, [&](TfCadastrarFeriado* f) {
+        Marca(f->rbMovelConsulta);
+        Digita(f->edAnoConsulta, "2025");
+        QTest::keyClick(f->edAnoConsulta, Qt::Key_Return);
+        EXPECT_EQ(Lista(f), QStringList{"04/03/2025 Carnaval"});
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes};
+        Digita(f->edAnoConsulta, "2026");
+        QTest::keyClick(f->edAnoConsulta, Qt::Key_Return);
+        EXPECT_EQ(Mensagens(), "");
+        EXPECT_EQ(Lista(f), QStringList{"17/02/2026 Carnaval"});
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->edAnoConsulta);
+        SeamTeste().respostas.clear();
+    });
+    EXPECT_EQ(Feriado(5, 2025, 3, 4), "Móvel;Carnaval;2025-03-04");
+    EXPECT_EQ(Feriado(5, 2026, 2, 17), "Móvel;Carnaval;2026-02-17");
+}
+
 TEST_F(CadastroFeriado, FixoExcluidoPelaListaComConfirmacao)
 {
     NosFeriados(5, [&](TfCadastrarFeriado* f) {

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -46,6 +47,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -650,6 +652,19 @@ QStringList DigitaESai(QWidget* caixa, const QString& texto)
     return SeamTeste().Mensagens();
 }
 
+// "999" typed in the employee's field and the button clicked at once, as a user
+// does: what the window said.
+QStringList NaoRegistradoEClique(QLineEdit* matricula, QAbstractButton* botao)
+{
+    SeamTeste().chamadas.clear();
+    matricula->setFocus(Qt::TabFocusReason);
+    matricula->selectAll();
+    QTest::keyClicks(matricula, "999");
+    QTest::mouseClick(botao, Qt::LeftButton);
+    Processa();
+    return SeamTeste().Mensagens();
+}
+
 } // namespace
 
 // Every spin box of every window (days, hours, counts, months, years, copies)
@@ -790,6 +805,78 @@ TEST_F(ProgramaInteiro, CaixasDeNumeroRecusamOQuePassaDoMaximo)
     EXPECT_EQ(encontradas, esperadas) << encontradas.join("\n").toStdString();
 }
 
+// Enter in a spin box of a dialog takes the number typed, as in the windows, and
+// presses no button: in "Cadastrar Feriados" the default button is "Excluir", and
+// a year typed and Enter asked to delete the holiday selected. Every box of the
+// dialogs the windows open (those of the table above), each with the default
+// button the dialog has or, without one, its first button made the default.
+TEST_F(ProgramaInteiro, EnterNaCaixaDeNumeroDeDialogoNaoApertaBotao)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    struct Caso {
+        const char* dialogo;
+        const char* caixa;
+        std::function<QWidget*()> cria;
+        // What the user does before the box takes a number (a kind of holiday chosen).
+        std::function<void(QWidget*)> prepara;
+        int numero;
+    };
+    const auto feriados = [] { return TfzForm::Cria<TfCadastrarFeriado>(nullptr); };
+    const auto registro = [](QWidget* w) {
+        auto* f = static_cast<TfCadastrarFeriado*>(w);
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        f->rbMovelRegistro->click();
+    };
+    const Caso casos[] = {
+        {"fCadastrarFeriado", "edAnoConsulta", feriados,
+         [](QWidget* w) { static_cast<TfCadastrarFeriado*>(w)->rbMovelConsulta->click(); }, 2026},
+        {"fCadastrarFeriado", "edAnoRegistro", feriados, registro, 2026},
+        {"fCadastrarFeriado", "edMesRegistro", feriados, registro, 2},
+        {"fCadastrarFeriado", "edDiaRegistro", feriados, registro, 17},
+        {"fzRptForm", "edQtCopias", [] { return TfzForm::Cria<TfzRptForm>(); }, [](QWidget*) {}, 3},
+    };
+    QSet<QString> encontradas, linhas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        linhas << QStringLiteral("%1 %2").arg(QLatin1String(c.dialogo), QLatin1String(c.caixa));
+        std::unique_ptr<QWidget> dialogo(c.cria());
+        ASSERT_EQ(dialogo->objectName(), QLatin1String(c.dialogo));
+        dialogo->show();
+        QApplication::setActiveWindow(dialogo.get());
+        Processa();
+        for (TbsSpinEdit* s : dialogo->findChildren<TbsSpinEdit*>())
+            encontradas << dialogo->objectName() + " " + s->objectName();
+        QList<QPushButton*> botoes = dialogo->findChildren<QPushButton*>();
+        ASSERT_FALSE(botoes.isEmpty());
+        if (std::none_of(botoes.begin(), botoes.end(), [](QPushButton* b) { return b->isDefault(); }))
+            botoes.first()->setDefault(true);
+        QStringList clicados;
+        for (QPushButton* b : botoes)
+            QObject::connect(b, &QPushButton::clicked, [&clicados, b] { clicados << b->objectName(); });
+        c.prepara(dialogo.get());
+        Processa();
+        auto* caixa = dialogo->findChild<TbsSpinEdit*>(QLatin1String(c.caixa));
+        ASSERT_NE(caixa, nullptr);
+        ASSERT_TRUE(caixa->isEnabled());
+        SeamTeste().chamadas.clear();
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, QString::number(c.numero));
+        QTest::keyClick(caixa, Qt::Key_Return);
+        Processa();
+        EXPECT_EQ(caixa->value(), c.numero);
+        EXPECT_TRUE(clicados.isEmpty()) << clicados.join(' ').toStdString();
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), caixa);
+    }
+    // Every box of the dialogs has its row.
+    EXPECT_EQ(encontradas, linhas);
+}
+
 // Every whole-number field of the registers (days, counts, years, months, CTPS)
 // reads a decimal text as the number it writes ("152,00" is 152, stored as such)
 // or refuses it naming the field, never the digits run together (15200); a number
@@ -906,19 +993,49 @@ TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezPorClique)
             auto* b = janela->findChild<QPushButton*>(QString::fromLatin1(nome));
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             encontrados << janela->objectName() + " " + b->objectName();
-            SeamTeste().chamadas.clear();
-            e->setFocus(Qt::TabFocusReason);
-            e->selectAll();
-            QTest::keyClicks(e, "999");
-            QTest::mouseClick(b, Qt::LeftButton);
-            Processa();
-            EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+            EXPECT_EQ(NaoRegistradoEClique(e, b), QStringList{"Empregado \"999\" não registrado!"}) << nome;
             EXPECT_EQ(QApplication::focusWidget(), e) << nome;
             // Clicked again without a change, the button says it again, once.
             SeamTeste().chamadas.clear();
             QTest::mouseClick(b, Qt::LeftButton);
             Processa();
             EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Empregado \"999\" não registrado!"}) << nome;
+        }
+    });
+    encontrados.sort();
+    EXPECT_EQ(encontrados, esperados) << encontrados.join("\n").toStdString();
+}
+
+// In the windows whose employee is entered by hand (the processing windows and the
+// time cards), an unregistered employee typed and a button clicked at once is said
+// once: the exit the click runs says it and takes the focus back, and the button
+// stops there instead of adding its own complaint (no days of vacation, an empty
+// preview). The table lists the buttons that take the focus, and so run the exit;
+// the others act without leaving the field.
+TEST_F(ProgramaInteiro, EmpregadoNaoRegistradoDitoUmaVezNasJanelasDeProcessamento)
+{
+    TfMain m;
+    m.resize(1100, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    // window button
+    const QStringList esperados = {
+        "fProcessarFerias btnIncluirLista",      "fProcessarFerias btnOpcoesPadrao",
+        "fProcessarRescisao btnGerarRelatorio",  "fProcessarRescisao btnIncluirLista",
+        "fProcessarRescisao btnOpcoesPadrao",
+    };
+    QStringList encontrados;
+    CadaJanela(m, [&](QWidget* janela) {
+        if (janela->objectName().startsWith("fFormularios")) return;
+        auto* e = janela->findChild<QLineEdit*>("edMatricula");
+        if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) return;
+        QApplication::setActiveWindow(&m);
+        for (QPushButton* b : janela->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::ClickFocus)) continue;
+            encontrados << janela->objectName() + " " + b->objectName();
+            EXPECT_EQ(NaoRegistradoEClique(e, b), QStringList{"Empregado \"999\" não registrado!"})
+                << b->objectName().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), e) << b->objectName().toStdString();
         }
     });
     encontrados.sort();

@@ -184,6 +184,15 @@ protected:
         if (*rescisao) f->edDtRescisao->setText(QString::fromLatin1(rescisao));
         f->edDtRescisaoExit();
     }
+    // A date typed as the user does: a click into its field, the digits, Tab.
+    static void DigitaData(TbsEdit* campo, const char* texto)
+    {
+        QTest::mouseClick(campo, Qt::LeftButton);
+        campo->selectAll();
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), texto);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        Processa();
+    }
     static void Clica(TfProcessarRescisao* f, int matricula, const char* coluna = "NOME")
     {
         ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
@@ -1595,13 +1604,21 @@ TEST_F(ExecutarRescisao, MotivosSeguemAIniciativaEscolhidaComOMouse)
                                        "Escolha o motivo de novo."});
     EXPECT_TRUE(f->cdsLista()->IsEmpty());
 
-    // Chosen again with the mouse, the reason list is the agreement's once more;
-    // its notice paid in lieu empties the termination date typed, and says so.
+    // Chosen again with the mouse, the reason list is the agreement's once more.
+    // Each choice says what it changes of the type and date entered: the
+    // dismissal's worked notice keeps the date typed until a notice date is given;
+    // the agreement's notice paid in lieu then empties the date.
     EscolheComOMouse(f->edIniciativa, kEmpregador);
+    EXPECT_EQ(Mensagens(), QStringList{"Com a iniciativa \"Empregador\", o motivo passou a \"" + kMotivo02 +
+                                       "\" e o aviso prévio a \"Trabalhado\": informe a data de início do aviso "
+                                       "prévio, de que sai a data da rescisão, ou escolha o aviso prévio "
+                                       "\"Indenizado\" para manter a rescisão em 15/05/2024."});
     EscolheComOMouse(f->edIniciativa, kAmbos);
     EXPECT_EQ(ItensCombo(f->edMotivo), QStringList{kMotivo33});
-    EXPECT_EQ(Mensagens(), QStringList{"Com o aviso prévio \"Indenizado\", a data da rescisão (15/05/2024) foi "
-                                       "apagada: informe a data da rescisão."});
+    EXPECT_EQ(Mensagens(), QStringList{"Com a iniciativa \"Ambos\", o motivo passou a \"" + kMotivo33 +
+                                       "\" e o aviso prévio a \"Indenizado\".\r\n\r\nCom o aviso prévio "
+                                       "\"Indenizado\", a data da rescisão (15/05/2024) foi apagada: informe a data "
+                                       "da rescisão."});
     EscolheComOMouse(f->edTipo, kIndenizado);
     f->edDtRescisao->setText("15/05/2024");
     f->edDtRescisaoExit();
@@ -2847,13 +2864,6 @@ TEST_F(ProcessarRescisao, TipoEDatasMudadosPelaJanelaSaoDitos)
     TfProcessarRescisao* f = Abre();
     QApplication::setActiveWindow(&area.janela);
     QWidget* const teclado = nullptr;
-    const auto data = [&](TbsEdit* campo, const char* texto) {
-        QTest::mouseClick(campo, Qt::LeftButton);
-        campo->selectAll();
-        QTest::keyClicks(teclado, texto);
-        QTest::keyClick(teclado, Qt::Key_Tab);
-        Processa();
-    };
     const QString semTrabalhado =
         "O motivo \"%1\" não tem aviso prévio trabalhado: o aviso prévio passou a \"Indenizado\".";
     const QString semData = "Sem data de início do aviso prévio, o aviso prévio passou a \"Indenizado\".";
@@ -2882,18 +2892,18 @@ TEST_F(ProcessarRescisao, TipoEDatasMudadosPelaJanelaSaoDitos)
              QTest::keyClick(teclado, Qt::Key_Tab);
          },
          semData, "", ""},
-        {"data da rescisão sem data do aviso", 71, kEmpregador, [&] { data(f->edDtRescisao, "15052025"); }, semData,
+        {"data da rescisão sem data do aviso", 71, kEmpregador, [&] { DigitaData(f->edDtRescisao, "15052025"); }, semData,
          "", "15/05/2025"},
         {"Indenizado depois das datas", 71, kEmpregador,
          [&] {
-             data(f->edDtAvisoPrevio, "01052025");
+             DigitaData(f->edDtAvisoPrevio, "01052025");
              ASSERT_EQ(f->edDtRescisao->text(), "02/06/2025");   // 33 days: one full year
              EscolheComOMouse(f->edTipo, kIndenizado);
          },
          "Com o aviso prévio \"Indenizado\", a data do aviso prévio (01/05/2025) e a data da rescisão (02/06/2025) "
          "foram apagadas: informe a data da rescisão.",
          "", ""},
-        {"aviso dentro do prazo determinado", 70, kEmpregador, [&] { data(f->edDtAvisoPrevio, "01112025"); },
+        {"aviso dentro do prazo determinado", 70, kEmpregador, [&] { DigitaData(f->edDtAvisoPrevio, "01112025"); },
          "O contrato por prazo determinado só termina em 29/11/2025, e antes do fim do prazo não há aviso prévio "
          "trabalhado: a rescisão passou a 01/11/2025, a data informada para o aviso, com o aviso prévio "
          "\"Indenizado\".",
@@ -2941,5 +2951,120 @@ TEST_F(ExecutarRescisao, VisaoPreviaSoDaLinhaListadaOuNada)
     EXPECT_TRUE(f->pnlEmpregado->text().startsWith("21 - Ursula"));
     EXPECT_EQ(f->ItensVisaoPrevia().size(), f->Linhas().Linhas().size());
     EXPECT_TRUE(Mensagens().isEmpty());
+    delete f;
+}
+
+// A worked notice is calculated from its start: a row of "Trabalhado" without the
+// notice date would pay or deduct no notice at all. It reached the list when the
+// initiative changed after "Indenizado" and a termination date (the initiative
+// puts "Trabalhado" back and kept the date, without a word), or when "Trabalhado"
+// was chosen again after the date. The initiative's change is said with what to
+// do; such a row is never listed, the window naming the field to fill; the notice
+// date typed then gives the termination date and the row is listed and processed.
+TEST_F(ExecutarRescisao, AvisoTrabalhadoSemDataNuncaListado)
+{
+    const QString semData = "O aviso prévio \"Trabalhado\" corre da data de início do aviso, de que sai a data da "
+                            "rescisão: preencha o campo \"Data Aviso Prévio\", ou escolha o aviso prévio "
+                            "\"Indenizado\".";
+    struct Caso {
+        const char* como;
+        std::function<void(TfProcessarRescisao*)> muda;   // after "Indenizado" and 15/05/2025
+        QString dito;
+        const QString& iniciativa;
+        const QString& motivo;
+        const char* rescisao;   // from the notice of 01/05/2025
+    };
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    const Caso casos[] = {
+        {"iniciativa mudada", [](TfProcessarRescisao* j) { EscolheComOMouse(j->edIniciativa, kEmpregado); },
+         "Com a iniciativa \"Empregado\", o motivo passou a \"" + kMotivo07 +
+             "\" e o aviso prévio a \"Trabalhado\": informe a data de início do aviso prévio, de que sai a data da "
+             "rescisão, ou escolha o aviso prévio \"Indenizado\" para manter a rescisão em 15/05/2025.",
+         kEmpregado, kMotivo07, "30/05/2025"},   // the employee's notice: 30 days
+        {"Trabalhado escolhido de novo", [](TfProcessarRescisao* j) { EscolheComOMouse(j->edTipo, kTrabalhado); },
+         "", kEmpregador, kMotivo02, "02/06/2025"},   // the dismissal's: 33 days, a year of service
+    };
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+        f->edMatricula->selectAll();
+        QTest::keyClicks(teclado, "21");
+        QTest::keyClick(teclado, Qt::Key_Tab);
+        Processa();
+        ASSERT_EQ(f->edIniciativa->currentText(), kEmpregador);
+        EscolheComOMouse(f->edTipo, kIndenizado);
+        DigitaData(f->edDtRescisao, "15052025");
+        ASSERT_TRUE(Mensagens().isEmpty());
+
+        c.muda(f);
+        EXPECT_EQ(Mensagens(), c.dito.isEmpty() ? QStringList{} : QStringList{c.dito});
+        EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+        EXPECT_EQ(f->edMotivo->currentText(), c.motivo);
+        EXPECT_EQ(f->edDtRescisao->text(), "15/05/2025");
+        EXPECT_TRUE(f->edDtAvisoPrevio->isEnabled());
+
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        Processa();
+        EXPECT_EQ(Mensagens(), QStringList{semData});
+        EXPECT_TRUE(f->cdsLista()->IsEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), f->edDtAvisoPrevio);
+
+        DigitaData(f->edDtAvisoPrevio, "01052025");
+        EXPECT_EQ(f->edDtRescisao->text(), c.rescisao);
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        Processa();
+        EXPECT_TRUE(Mensagens().isEmpty());
+        ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 21));
+        TDataSet* d = f->cdsLista();
+        EXPECT_EQ(d->FieldByName("INICIATIVA")->AsString(), c.iniciativa);
+        EXPECT_EQ(d->FieldByName("TIPO")->AsString(), kTrabalhado);
+        EXPECT_EQ(DateToStr(d->FieldByName("DT_AVISO")->AsDateTime()), "01/05/2025");
+        EXPECT_EQ(DateToStr(d->FieldByName("DT_RESCISAO")->AsDateTime()), c.rescisao);
+        d->Delete();
+    }
+    delete f;
+}
+
+// A worked notice already dated when the initiative changes ends as the new
+// initiative's notice does: a dismissal's 33 days become the 30 of a resignation,
+// and the termination date and "Dias Aviso" follow, listed and processed so.
+TEST_F(ExecutarRescisao, IniciativaMudadaRefazOFimDoAvisoTrabalhado)
+{
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    QTest::keyClicks(teclado, "21");
+    QTest::keyClick(teclado, Qt::Key_Tab);
+    Processa();
+    DigitaData(f->edDtAvisoPrevio, "01052025");
+    ASSERT_EQ(f->edDtRescisao->text(), "02/06/2025");
+    ASSERT_EQ(f->edQtDiasAviso->text(), "33");
+
+    EscolheComOMouse(f->edIniciativa, kEmpregado);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+    EXPECT_EQ(f->edDtAvisoPrevio->text(), "01/05/2025");
+    EXPECT_EQ(f->edDtRescisao->text(), "30/05/2025");
+    EXPECT_EQ(f->edQtDiasAviso->text(), "30");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 21));
+    EXPECT_EQ(DateToStr(f->cdsLista()->FieldByName("DT_RESCISAO")->AsDateTime()), "30/05/2025");
+
+    f->chkSelecionar->click();
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(Mensagens(), QStringList{});
+    EXPECT_EQ(dac->ComandoSelect("select trim(INICIATIVA) || '|' || trim(TIPO) || '|' || DT_AVISO_PREVIO || '|' || "
+                                 "DT_RESCISAO || '|' || QT_DIAS_AVISO from RESCISAO where MATRICULA = 21",
+                                 "Default"),
+              "Empregado|Trabalhado|2025-05-01|2025-05-30|30");
     delete f;
 }

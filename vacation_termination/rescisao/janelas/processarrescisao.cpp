@@ -57,6 +57,12 @@ const QString kSemAvisoTrabalhado =
     QStringLiteral("O motivo \"%1\" não tem aviso prévio trabalhado: o aviso prévio passou a \"Indenizado\".");
 const QString kSemDataAviso =
     QStringLiteral("Sem data de início do aviso prévio, o aviso prévio passou a \"Indenizado\".");
+const QString kAvisoSemData = QStringLiteral(
+    "O aviso prévio \"Trabalhado\" corre da data de início do aviso, de que sai a data da rescisão: preencha o "
+    "campo \"Data Aviso Prévio\", ou escolha o aviso prévio \"Indenizado\".");
+const QString kAvisoRegistradoSemData = QStringLiteral(
+    "O aviso prévio registrado é \"Trabalhado\" e não tem data de início, de que sai a data da rescisão! Corrija o "
+    "aviso prévio.");
 const QString kAvisoNoPrazo = QStringLiteral(
     "O contrato por prazo determinado só termina em %1, e antes do fim do prazo não há aviso prévio trabalhado: a "
     "rescisão passou a %2, a data informada para o aviso, com o aviso prévio \"Indenizado\".");
@@ -65,6 +71,14 @@ void Mensagem(const QString& texto)
 {
     plat::seam().Mensagem({plat::TipoDialogo::Personalizado, {}, texto, plat::mbOK, plat::mbOK});
 }
+
+// What one choice changed of the others, said in one message.
+void Diz(const QStringList& ditos)
+{
+    if (!ditos.isEmpty()) Mensagem(ditos.join(QStringLiteral("\r\n\r\n")));
+}
+
+bool Trabalhado(const QComboBox* tipo) { return tipo->currentText().toUpper() == u"TRABALHADO"; }
 
 TDateTime DataLida(const QString& texto)
 {
@@ -264,7 +278,7 @@ void TfProcessarRescisao::MontaEntrada()
     btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
     btnIncluirLista->setObjectName(QStringLiteral("btnIncluirLista"));
     btnIncluirLista->setAutoDefault(false);
-    PreparaIncluirNaLista(btnIncluirLista);
+    PreparaBotaoDaEntrada(btnIncluirLista);
     connect(btnIncluirLista, &QPushButton::clicked, this, [this] { btnIncluirListaClick(); });
     grade->addWidget(btnIncluirLista, 4, 1, 1, 2, Qt::AlignLeft);
     grade->setColumnStretch(5, 1);
@@ -276,6 +290,7 @@ void TfProcessarRescisao::MontaEntrada()
     btnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório Visão Prévia"), tabVisaoPrevia);
     btnGerarRelatorio->setObjectName(QStringLiteral("btnGerarRelatorio"));
     btnGerarRelatorio->setAutoDefault(false);
+    PreparaBotaoDaEntrada(btnGerarRelatorio);
     connect(btnGerarRelatorio, &QPushButton::clicked, this, [this] { btnGerarRelatorioClick(); });
     if (auto* layout = qobject_cast<QBoxLayout*>(tabVisaoPrevia->layout())) {
         auto* linha = new QHBoxLayout;
@@ -628,7 +643,7 @@ void TfProcessarRescisao::edMatriculaExit()
     MostraInformacoesEmpregado();
     HabilitaEntrada(true);
     // The reasons of the initiative shown, before any control is left.
-    edIniciativaChange();
+    AplicaIniciativa(false);
     AvancaFoco(edIniciativa);
 }
 
@@ -644,19 +659,48 @@ void TfProcessarRescisao::MostraInformacoesEmpregado()
     chkIcCargaHorariaPadrao->setChecked(c.IcCargaHorariaPadrao == u"S");
 }
 
-void TfProcessarRescisao::edIniciativaChange()
+void TfProcessarRescisao::edIniciativaChange() { AplicaIniciativa(!prvReabrindo); }
+
+void TfProcessarRescisao::AplicaIniciativa(bool diz)
 {
     TCalculoRescisao& c = Rescisao();
     c.prvIniciativaAviso = edIniciativa->currentText();
     if (c.prvExisteAviso) return;
+    const QString tipoAntes = edTipo->currentText();
+    const QString rescisaoAntes = edDtRescisao->text().trimmed();
+    // What the user settled: a notice paid in lieu where it could be worked, or a
+    // date. What the new initiative changes of it is said.
+    const bool doUsuario = (!Trabalhado(edTipo) && rescisao::MotivoComAvisoTrabalhado(edMotivo->currentText())) ||
+                           DataLida(edDtAvisoPrevio->text()) > 0 || DataLida(rescisaoAntes) > 0;
     prvCarregando = true;
     PreencheMotivos(edMotivo, c.prvIniciativaAviso);
     prvCarregando = false;
-    DefineTipo(rescisao::kTrabalhado);
-    // The initiative's own reason and type, not a change of the user's choice.
-    const bool padrao = std::exchange(prvMotivoPadrao, true);
-    const auto fim = qScopeGuard([this, padrao] { prvMotivoPadrao = padrao; });
-    edMotivoChange();
+    // The initiative's own reason and type; a notice already paid in lieu stays so
+    // where the new reason has no worked notice either, with its date.
+    if (rescisao::MotivoComAvisoTrabalhado(edMotivo->currentText())) DefineTipo(rescisao::kTrabalhado);
+    QStringList ditos;
+    {
+        const bool padrao = std::exchange(prvMotivoPadrao, true);
+        const auto fim = qScopeGuard([this, padrao] { prvMotivoPadrao = padrao; });
+        ditos = AplicaMotivo();
+    }
+    // A worked notice already dated ends as the new initiative's notice does.
+    if (Trabalhado(edTipo) && !Processando()) {
+        const TDateTime aviso = DataLida(edDtAvisoPrevio->text());
+        if (aviso >= DataLida(c.prvDtAdmissao) && aviso > 0) CalculaFimDoAviso(aviso);
+    }
+    if (!diz) return;
+    if (doUsuario && edTipo->currentText() != tipoAntes) {
+        QString texto = QStringLiteral("Com a iniciativa \"%1\", o motivo passou a \"%2\" e o aviso prévio a \"%3\"")
+                            .arg(c.prvIniciativaAviso, edMotivo->currentText(), edTipo->currentText());
+        if (Trabalhado(edTipo) && DataLida(edDtAvisoPrevio->text()) <= 0)
+            texto += QStringLiteral(": informe a data de início do aviso prévio, de que sai a data da rescisão, ou "
+                                    "escolha o aviso prévio \"Indenizado\"") +
+                     (DataLida(rescisaoAntes) > 0 ? QStringLiteral(" para manter a rescisão em %1").arg(rescisaoAntes)
+                                                  : QString());
+        ditos.prepend(texto + u'.');
+    }
+    Diz(ditos);
 }
 
 // The exits of the three combos only go on to the next field: what a choice
@@ -668,7 +712,9 @@ void TfProcessarRescisao::edIniciativaExit()
     if (!Rescisao().prvExisteAviso) AvancaFoco(edMotivo);
 }
 
-void TfProcessarRescisao::edMotivoChange()
+void TfProcessarRescisao::edMotivoChange() { Diz(AplicaMotivo()); }
+
+QStringList TfProcessarRescisao::AplicaMotivo()
 {
     TCalculoRescisao& c = Rescisao();
     c.prvMotivoAviso = edMotivo->currentText();
@@ -679,7 +725,8 @@ void TfProcessarRescisao::edMotivoChange()
     }
     // A reason without a worked notice turns the notice paid in lieu as it is
     // chosen, also when the type combo is never visited.
-    if (!c.prvExisteAviso && edTipo->currentText().toUpper() == u"TRABALHADO") edTipoChange();
+    QStringList ditos;
+    if (!c.prvExisteAviso && Trabalhado(edTipo)) ditos = AplicaTipo();
     // The notice days of a termination date already entered follow the reason: a
     // reason without a notice shows none.
     if (!c.prvExisteAviso && !Processando() && DataLida(edDtAvisoPrevio->text()) <= 0 &&
@@ -689,6 +736,7 @@ void TfProcessarRescisao::edMotivoChange()
         } catch (const std::exception&) {
         }
     }
+    return ditos;
 }
 
 void TfProcessarRescisao::edMotivoExit()
@@ -697,16 +745,16 @@ void TfProcessarRescisao::edMotivoExit()
     AvancaFoco(edTipo);
 }
 
-void TfProcessarRescisao::edTipoChange()
+void TfProcessarRescisao::edTipoChange() { Diz(AplicaTipo()); }
+
+QStringList TfProcessarRescisao::AplicaTipo()
 {
     TCalculoRescisao& c = Rescisao();
-    if (c.prvExisteAviso) return;
+    if (c.prvExisteAviso) return {};
     c.prvTipoAviso = edTipo->currentText();
     c.prvMotivoAviso = edMotivo->currentText();
     QStringList ditos;
-    // A worked notice exists only for reasons 02, 07 and 14.
-    if (edTipo->currentText().toUpper() == u"TRABALHADO" &&
-        !QStringList{"02", "07", "14"}.contains(rescisao::CodigoMotivo(c.prvMotivoAviso))) {
+    if (Trabalhado(edTipo) && !rescisao::MotivoComAvisoTrabalhado(c.prvMotivoAviso)) {
         DefineTipo(rescisao::kIndenizado);
         if (!prvMotivoPadrao) ditos << kSemAvisoTrabalhado.arg(c.prvMotivoAviso);
     }
@@ -727,7 +775,7 @@ void TfProcessarRescisao::edTipoChange()
     }
     HabilitaDataAviso();
     // What the window changed of the user's choices is said as it changes.
-    if (!ditos.isEmpty()) Mensagem(ditos.join(QStringLiteral("\r\n\r\n")));
+    return ditos;
 }
 
 void TfProcessarRescisao::edTipoExit()
@@ -771,28 +819,7 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
         RecusaData(edDtAvisoPrevio, kAvisoAntesAdmissao);
         return;
     }
-    try {
-        double tempo = 0;
-        if (c.prvExisteAviso) {
-            tempo = c.prvTempoServicoAviso;
-            c.prvPrazoAvisoPrevio = c.prvQtDiasAviso;
-        } else {
-            // The service before the notice: its first day is one of its own.
-            tempo = fdm->CalculaTempoServicoAntesAviso(Chave(), aviso, true, admissao);
-            c.prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(tempo, c.prvIniciativaAviso, c.prvDtAvisoPrevio);
-        }
-        const int dias = c.prvPrazoAvisoPrevio - c.prvQtDiasIndenizados;
-        c.prvTempoServico = c.prvPrazoAvisoPrevio + tempo - c.prvQtDiasIndenizados;
-        c.prvDtRescisao = DateToStr(aviso + dias - 1);
-        prvCarregando = true;
-        edDtRescisao->setText(c.prvDtRescisao);
-        prvCarregando = false;
-        edDtRescisao->setEnabled(false);
-        c.prvDispensarAvisoPrevio = QStringLiteral("N");
-        edQtDiasAviso->setText(QString::number(dias));
-    } catch (const std::exception&) {
-        edDtRescisao->setEnabled(true);
-    }
+    CalculaFimDoAviso(aviso);
 
     // A fixed term that ends within the notice ends the contract on the notice date.
     const TDateTime fimContrato = DataLida(c.prvDtFimContrato);
@@ -809,6 +836,34 @@ void TfProcessarRescisao::edDtAvisoPrevioExit()
         edDtRescisao->setEnabled(true);
         c.AjustaMotivoPrazoDeterminado();
         Mensagem(kAvisoNoPrazo.arg(c.prvDtFimContrato, DateToStr(aviso)));
+    }
+}
+
+void TfProcessarRescisao::CalculaFimDoAviso(TDateTime aviso)
+{
+    TCalculoRescisao& c = Rescisao();
+    c.prvDtAvisoPrevio = DateToStr(aviso);
+    try {
+        double tempo = 0;
+        if (c.prvExisteAviso) {
+            tempo = c.prvTempoServicoAviso;
+            c.prvPrazoAvisoPrevio = c.prvQtDiasAviso;
+        } else {
+            // The service before the notice: its first day is one of its own.
+            tempo = fdm->CalculaTempoServicoAntesAviso(Chave(), aviso, true, DataLida(c.prvDtAdmissao));
+            c.prvPrazoAvisoPrevio = TfDAC::CalculaPrazoAvisoPrevio(tempo, c.prvIniciativaAviso, c.prvDtAvisoPrevio);
+        }
+        const int dias = c.prvPrazoAvisoPrevio - c.prvQtDiasIndenizados;
+        c.prvTempoServico = c.prvPrazoAvisoPrevio + tempo - c.prvQtDiasIndenizados;
+        c.prvDtRescisao = DateToStr(aviso + dias - 1);
+        prvCarregando = true;
+        edDtRescisao->setText(c.prvDtRescisao);
+        prvCarregando = false;
+        edDtRescisao->setEnabled(false);
+        c.prvDispensarAvisoPrevio = QStringLiteral("N");
+        edQtDiasAviso->setText(QString::number(dias));
+    } catch (const std::exception&) {
+        edDtRescisao->setEnabled(true);
     }
 }
 
@@ -886,8 +941,16 @@ void TfProcessarRescisao::btnIncluirListaClick()
 {
     if (Processando()) return;
     if (!SaiDoControle(btnIncluirLista)) return;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{edMatricula, edIniciativa, edTipo, edDtRescisao, edIcReposicaoVaga})
+    for (QWidget* w : std::initializer_list<QWidget*>{edMatricula, edIniciativa, edTipo})
+        if (!DataValidate(w)) return;
+    // A worked notice runs from its date, which gives the termination's: without it
+    // the row would be calculated with no notice at all.
+    if (Trabalhado(edTipo) && DataLida(edDtAvisoPrevio->text()) <= 0) {
+        Mensagem(Rescisao().prvExisteAviso ? kAvisoRegistradoSemData : kAvisoSemData);
+        if (edDtAvisoPrevio->isEnabled()) edDtAvisoPrevio->setFocus();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{edDtRescisao, edIcReposicaoVaga})
         if (!DataValidate(w)) return;
     if (edQtDiasAviso->text().trimmed().isEmpty()) edQtDiasAviso->setText(QStringLiteral("0"));
     if (edVrSaldoFGTS->text().trimmed().isEmpty()) edVrSaldoFGTS->setText(QStringLiteral("0,00"));
@@ -1283,6 +1346,8 @@ bool TfProcessarRescisao::eventFilter(QObject* o, QEvent* e)
 
 void TfProcessarRescisao::btnGerarRelatorioClick()
 {
+    // An employee the entry refused as the click left it was said there.
+    if (!SaiDoControle(btnGerarRelatorio)) return;
     if (listVisaoPrevia->topLevelItemCount() == 0) {
         Mensagem(kPreviaVazia);
         return;

@@ -84,7 +84,8 @@ public:
     void edMotivoExit();
     void edTipoExit();
     // What follows a choice in the combo, however it was made; the exits above
-    // apply it too and then move the focus on.
+    // apply it too and then move the focus on. What a choice changes of the user's
+    // others is said, in one message.
     void edIniciativaChange();
     void edMotivoChange();
     void edTipoChange();
@@ -124,6 +125,13 @@ private:
     // Works out the notice period of the reason and dates entered and shows its
     // days and projected date.
     void MostraPrazoAviso();
+    // The initiative, reason or type chosen applied: what they changed of the
+    // user's choices comes back to be said (AplicaIniciativa says it when `diz`).
+    void AplicaIniciativa(bool diz);
+    QStringList AplicaMotivo();
+    QStringList AplicaTipo();
+    // The worked notice from `aviso`: its days, and the termination date they give.
+    void CalculaFimDoAviso(TDateTime aviso);
     void MostraInformacoesEmpregado();
     void DefineTipo(const QString& tipo);
     void HabilitaDataAviso();
