@@ -284,3 +284,23 @@ TEST_F(BotoesCartao, DiasDigitadosPerguntadosAntesDoBotao)
     EXPECT_EQ(Le("select count(*) from FALTA where MATRICULA = 13"), "0");
     EXPECT_EQ(f->edNoEmpregado->text(), "Davi");
 }
+
+// A year typed that the card refuses stops the button clicked with it, as a
+// number the box refuses does: the refusal is said, and the month still shown
+// keeps its rows.
+TEST_F(BotoesCartao, AnoRecusadoParaOBotao)
+{
+    const Cartao c{"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13",
+                   "Davi", {}};
+    const QStringList mostrado = LinhasDe("10");
+    auto f = Abre(c, "10");
+    f->edAno->setFocus(Qt::MouseFocusReason);
+    f->edAno->selectAll();
+    QTest::keyClicks(f->edAno, "2012");
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(f->btnExcluirHorasAtraso, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
+    EXPECT_EQ(f->edAno->value(), 2023);
+    EXPECT_EQ(LinhasDe("10"), mostrado);
+}

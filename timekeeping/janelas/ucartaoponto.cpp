@@ -473,7 +473,9 @@ void TfCartaoPonto::CarregaMes()
 
 void TfCartaoPonto::VoltaAoMesMostrado()
 {
+    // A click that took the number typed in the box goes no further.
     prvSaidaRecusada = true;
+    for (QSpinBox* s : {edMes, edAno}) static_cast<TbsSpinEdit*>(s)->RecusaDigitado();
     if (prvMesMostrado == 0) return;
     const QSignalBlocker mes(edMes), ano(edAno);
     edMes->setValue(prvMesMostrado);
