@@ -304,3 +304,37 @@ TEST_F(BotoesCartao, AnoRecusadoParaOBotao)
     EXPECT_EQ(f->edAno->value(), 2023);
     EXPECT_EQ(LinhasDe("10"), mostrado);
 }
+
+// A 12x36 month waiting for its first work day: a button clicked from the empty
+// box asks for it again, once, and does nothing; a day that is no date is refused
+// by the box, and the button does nothing either.
+TEST_F(BotoesCartao, PrimeiroDiaQueFaltaParaOBotao)
+{
+    const QString pedido = "O campo \"Primeiro dia de trabalho no mês\" deve conter valor!";
+    const Cartao c{"fApurarHoraExtra1236", [] { return TfzForm::Cria<TfApurarHoraExtra1236>(); }, "12", "14",
+                   "Elza", {}};
+    CopiaCartao(12, 14);
+    Executa({"delete from PONTO where MATRICULA = 14"});
+    const QStringList antes = LinhasDe("14");
+    auto f = Abre(c, "14");
+    QTest::keyClick(f->edMes, Qt::Key_Tab);
+    QTest::keyClick(f->edAno, Qt::Key_Tab);
+    Processa();
+    auto* primeiroDia = f->findChild<TbsEdit*>("edPrimeiroDiaTrabalho");
+    ASSERT_EQ(QApplication::focusWidget(), primeiroDia);
+    auto* botao = f->findChild<QToolButton*>("btnExcluirHorasAtraso");
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pedido});
+    EXPECT_EQ(QApplication::focusWidget(), primeiroDia);
+
+    QTest::keyClicks(primeiroDia, "3206");
+    SeamTeste().chamadas.clear();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    Processa();
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"O campo \"Primeiro dia de trabalho no mês\" não aceita \"3206\", lido como 32/06/2023, que "
+                          "não é uma data válida!"});
+    EXPECT_EQ(LinhasDe("14"), antes);
+}
