@@ -285,6 +285,35 @@ TEST_F(BotoesCartao, DiasDigitadosPerguntadosAntesDoBotao)
     EXPECT_EQ(f->edNoEmpregado->text(), "Davi");
 }
 
+// A button out of sight takes no focus (Excluir Horas Extras while the Registro tab
+// is shown, a button in the overflow of its bar): the number typed is left all the
+// same, refused once, or its card loaded before the button acts.
+TEST_F(BotoesCartao, BotaoForaDeVistaTambemSaiDoNumero)
+{
+    const Cartao c{"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13",
+                   "Davi", {}};
+    CopiaCartao(10, 13);
+    const QStringList mostrado = LinhasDe("10");
+    auto f = Abre(c, "10");
+    auto* extra = static_cast<TfApurarHoraExtraNormal*>(f.get());
+    ASSERT_FALSE(extra->btnExcluirHorasExtras->isVisible());
+    auto digita = [&](const char* matricula) {
+        f->edMatricula->setFocus(Qt::MouseFocusReason);
+        f->edMatricula->selectAll();
+        QTest::keyClicks(f->edMatricula, matricula);
+        SeamTeste().chamadas.clear();
+        extra->btnExcluirHorasExtras->click();
+        Processa();
+        return SeamTeste().Mensagens();
+    };
+    EXPECT_EQ(digita("999"), QStringList{"Empregado \"999\" não registrado!"});
+    EXPECT_EQ(Le("select count(*) from HORA_EXTRA where MATRICULA in (10, 13)"), "2");
+    EXPECT_EQ(digita("13"), (QStringList{"Confirma a operação?", "Operação concluída!"}));
+    EXPECT_EQ(f->edNoEmpregado->text(), "Davi");
+    EXPECT_EQ(Le("select count(*) from HORA_EXTRA where MATRICULA = 13"), "0");
+    EXPECT_EQ(LinhasDe("10"), mostrado);
+}
+
 // A year typed that the card refuses stops the button clicked with it, as a
 // number the box refuses does: the refusal is said, and the month still shown
 // keeps its rows.

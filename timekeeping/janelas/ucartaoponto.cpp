@@ -250,8 +250,12 @@ bool TfCartaoPonto::SaiDoControle(QWidget* botao)
     if (campo && campo != botao && isAncestorOf(campo)) {
         prvSaidaRecusada = false;
         const QPointer<QWidget> vivo(botao);
-        botao->setFocus(Qt::MouseFocusReason);
-        if (!vivo || QApplication::focusWidget() != botao || prvSaidaRecusada) return false;
+        // The focus goes where the click is; a button out of sight (in the overflow
+        // of its bar, on the tab not shown) cannot take it, and the body does.
+        QWidget* destino = botao->isVisible() && botao->window() == window() ? botao : Corpo;
+        destino->setFocus(Qt::MouseFocusReason);
+        // An exit that refused took the focus back to its field.
+        if (!vivo || QApplication::focusWidget() != destino || prvSaidaRecusada) return false;
     }
     if (edMatricula->text().trimmed().isEmpty()) {
         DataValidate(edMatricula);
