@@ -10,6 +10,7 @@
 #include "shell/controles/bzdbgrid.h"
 #include "core/dados/dataset.h"
 #include "core/dados/modelodataset.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <deque>
 #include <functional>
 #include <type_traits>
 #include <memory>
@@ -33,6 +35,76 @@ void Processa()
 
 // The tables a card writes for an employee.
 const char* const kTabelasCartao[] = {"PONTO", "HORA_EXTRA", "FALTA", "BANCO_HORAS", "ADICIONAL_NOTURNO"};
+
+struct Cartao {
+    const char* janela;
+    std::function<TfCartaoPonto*()> cria;
+    QString matricula;   // the month shown
+    QString outra;       // the number typed, of the same shift
+    const char* nomeOutra;
+    QStringList botoes;
+};
+
+// Opens `c` on the month of `matricula`, typed and left by Tab as the user does.
+std::unique_ptr<TfCartaoPonto> Abre(const Cartao& c, const QString& matricula)
+{
+    std::unique_ptr<TfCartaoPonto> f(c.cria());
+    f->Show();
+    // Wide enough for every button of the bars beside each other.
+    f->resize(1000, 640);
+    Processa();
+    f->edMatricula->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->edMatricula, matricula);
+    QTest::keyClick(f->edMatricula, Qt::Key_Tab);
+    Processa();
+    return f;
+}
+
+// The normal week's overtime card, on Ana (10), Davi (13) typed.
+Cartao HoraExtraNormal(const QStringList& botoes = {})
+{
+    return {"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13", "Davi",
+            botoes};
+}
+
+// The 12x36 overtime card, on Carla (12), Elza (14) typed.
+Cartao HoraExtra1236(const QStringList& botoes = {})
+{
+    return {"fApurarHoraExtra1236", [] { return TfzForm::Cria<TfApurarHoraExtra1236>(); }, "12", "14", "Elza",
+            botoes};
+}
+
+// The number typed over the one shown, the focus left in it; nothing said yet.
+void Digita(TfCartaoPonto* f, const QString& matricula)
+{
+    f->edMatricula->setFocus(Qt::MouseFocusReason);
+    f->edMatricula->selectAll();
+    if (matricula.isEmpty()) QTest::keyClick(f->edMatricula, Qt::Key_Delete);
+    else QTest::keyClicks(f->edMatricula, matricula);
+    SeamTeste().chamadas.clear();
+}
+
+// The button clicked, answering `respostas`, and what was said.
+QStringList Clica(QAbstractButton* b, std::deque<int> respostas = {})
+{
+    SeamTeste().respostas = std::move(respostas);
+    QTest::mouseClick(b, Qt::LeftButton);
+    Processa();
+    return SeamTeste().Mensagens();
+}
+
+// The number typed over the one shown and the button clicked (on its tab).
+QStringList DigitaEClica(TfCartaoPonto* f, const QString& botao, const QString& matricula)
+{
+    auto* b = f->findChild<QToolButton*>(botao);
+    EXPECT_NE(b, nullptr) << botao.toStdString();
+    if (!b) return {};
+    for (QWidget* w = b->parentWidget(); w && w != f; w = w->parentWidget())
+        if (w->objectName() == "tabApuracao") f->RzPageControl->setCurrentWidget(w);
+    Processa();
+    Digita(f, matricula);
+    return Clica(b);
+}
 
 // The time cards' tool-bar buttons with another employee's number typed and not
 // yet entered. Over BancoPonto, today 10/07/2023 (June proposed): 10 (normal week)
@@ -113,6 +185,13 @@ protected:
     {
         for (const char* t : kTabelasCartao) Copia(t, de, para);
     }
+    // Davi given Ana's rows, and Ana's June open on the normal week's overtime card.
+    std::unique_ptr<TfApurarHoraExtraNormal> JunhoDeAna()
+    {
+        CopiaCartao(10, 13);
+        return std::unique_ptr<TfApurarHoraExtraNormal>(
+            static_cast<TfApurarHoraExtraNormal*>(Abre(HoraExtraNormal(), "10").release()));
+    }
     // Every row the cards keep of `matricula`, without the number itself.
     QStringList LinhasDe(const QString& matricula)
     {
@@ -130,51 +209,6 @@ protected:
     }
 };
 
-struct Cartao {
-    const char* janela;
-    std::function<TfCartaoPonto*()> cria;
-    QString matricula;   // the month shown
-    QString outra;       // the number typed, of the same shift
-    const char* nomeOutra;
-    QStringList botoes;
-};
-
-// Opens `c` on the month of `matricula`, typed and left by Tab as the user does.
-std::unique_ptr<TfCartaoPonto> Abre(const Cartao& c, const QString& matricula)
-{
-    std::unique_ptr<TfCartaoPonto> f(c.cria());
-    f->Show();
-    // Wide enough for every button of the bars beside each other.
-    f->resize(1000, 640);
-    Processa();
-    f->edMatricula->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(f->edMatricula, matricula);
-    QTest::keyClick(f->edMatricula, Qt::Key_Tab);
-    Processa();
-    return f;
-}
-
-// The number typed over the one shown, the focus still in it, and the button
-// clicked (on its tab): what was said.
-QStringList DigitaEClica(TfCartaoPonto* f, const QString& botao, const QString& matricula)
-{
-    auto* b = f->findChild<QToolButton*>(botao);
-    EXPECT_NE(b, nullptr) << botao.toStdString();
-    if (!b) return {};
-    for (QWidget* w = b->parentWidget(); w && w != f; w = w->parentWidget())
-        if (w->objectName() == "tabApuracao") f->RzPageControl->setCurrentWidget(w);
-    Processa();
-    f->edMatricula->setFocus(Qt::MouseFocusReason);
-    f->edMatricula->selectAll();
-    if (matricula.isEmpty()) QTest::keyClick(f->edMatricula, Qt::Key_Delete);
-    else QTest::keyClicks(f->edMatricula, matricula);
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas.clear();
-    QTest::mouseClick(b, Qt::LeftButton);
-    Processa();
-    return SeamTeste().Mensagens();
-}
-
 } // namespace
 
 // A tool-bar button clicked with a number typed in the employee and not entered
@@ -189,11 +223,10 @@ TEST_F(BotoesCartao, NumeroDigitadoSaiAntesDoBotao)
                                   "btnExcluirHorasAtraso"};
     const QStringList extras = registro + QStringList{"btnLancarHorasExtras", "btnExcluirHorasExtras"};
     const Cartao cartoes[] = {
-        {"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13", "Davi",
-         extras},
+        HoraExtraNormal(extras),
         {"fApurarHorasAtrasoNormal", [] { return TfzForm::Cria<TfApurarHorasAtrasoNormal>(); }, "10", "13", "Davi",
          registro},
-        {"fApurarHoraExtra1236", [] { return TfzForm::Cria<TfApurarHoraExtra1236>(); }, "12", "14", "Elza", extras},
+        HoraExtra1236(extras),
         {"fApurarHorasAtraso1236", [] { return TfzForm::Cria<TfApurarHorasAtraso1236>(); }, "12", "14", "Elza",
          registro},
     };
@@ -246,38 +279,22 @@ TEST_F(BotoesCartao, NumeroDigitadoSaiAntesDoBotao)
 // and the button acts on it.
 TEST_F(BotoesCartao, DiasDigitadosPerguntadosAntesDoBotao)
 {
-    const Cartao c{"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13",
-                   "Davi", {}};
-    CopiaCartao(10, 13);
+    auto f = JunhoDeAna();
     const QStringList outra = LinhasDe("13");
-    auto f = Abre(c, "10");
-    auto* extra = static_cast<TfApurarHoraExtraNormal*>(f.get());
-    ASSERT_TRUE(extra->Cartao()->cdsData->Locate("DATA", D(7, 6, 2023)));
+    ASSERT_TRUE(f->Cartao()->cdsData->Locate("DATA", D(7, 6, 2023)));
     f->grdDataDblClick();
     f->edSaiReg2->setText("19:00");
     f->btnRegistrarClick();
 
-    f->edMatricula->setFocus(Qt::MouseFocusReason);
-    f->edMatricula->selectAll();
-    QTest::keyClicks(f->edMatricula, "13");
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas = {plat::mrCancel};
-    QTest::mouseClick(f->btnExcluirHorasAtraso, Qt::LeftButton);
-    Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Deseja gravar as alterações?"});
+    Digita(f.get(), "13");
+    EXPECT_EQ(Clica(f->btnExcluirHorasAtraso, {plat::mrCancel}), QStringList{"Deseja gravar as alterações?"});
     EXPECT_EQ(f->edMatricula->text(), "10");
     EXPECT_EQ(f->edNoEmpregado->text(), "Ana");
     EXPECT_EQ(Le("select count(*) from FALTA where MATRICULA in (10, 13)"), "2");
     EXPECT_EQ(LinhasDe("13"), outra);
 
-    f->edMatricula->setFocus(Qt::MouseFocusReason);
-    f->edMatricula->selectAll();
-    QTest::keyClicks(f->edMatricula, "13");
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas = {plat::mrYes, plat::mrYes};
-    QTest::mouseClick(f->btnExcluirHorasAtraso, Qt::LeftButton);
-    Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(),
+    Digita(f.get(), "13");
+    EXPECT_EQ(Clica(f->btnExcluirHorasAtraso, {plat::mrYes, plat::mrYes}),
               (QStringList{"Deseja gravar as alterações?", "Confirma a operação?", "Operação concluída!"}));
     EXPECT_EQ(Le("select SAI_REG_2 from PONTO where MATRICULA = 10 and DATA = '07.06.2023'"), "19:00");
     EXPECT_EQ(Le("select count(*) from FALTA where MATRICULA = 10"), "1");
@@ -290,19 +307,12 @@ TEST_F(BotoesCartao, DiasDigitadosPerguntadosAntesDoBotao)
 // same, refused once, or its card loaded before the button acts.
 TEST_F(BotoesCartao, BotaoForaDeVistaTambemSaiDoNumero)
 {
-    const Cartao c{"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13",
-                   "Davi", {}};
-    CopiaCartao(10, 13);
+    auto f = JunhoDeAna();
     const QStringList mostrado = LinhasDe("10");
-    auto f = Abre(c, "10");
-    auto* extra = static_cast<TfApurarHoraExtraNormal*>(f.get());
-    ASSERT_FALSE(extra->btnExcluirHorasExtras->isVisible());
+    ASSERT_FALSE(f->btnExcluirHorasExtras->isVisible());
     auto digita = [&](const char* matricula) {
-        f->edMatricula->setFocus(Qt::MouseFocusReason);
-        f->edMatricula->selectAll();
-        QTest::keyClicks(f->edMatricula, matricula);
-        SeamTeste().chamadas.clear();
-        extra->btnExcluirHorasExtras->click();
+        Digita(f.get(), matricula);
+        f->btnExcluirHorasExtras->click();
         Processa();
         return SeamTeste().Mensagens();
     };
@@ -319,17 +329,13 @@ TEST_F(BotoesCartao, BotaoForaDeVistaTambemSaiDoNumero)
 // keeps its rows.
 TEST_F(BotoesCartao, AnoRecusadoParaOBotao)
 {
-    const Cartao c{"fApurarHoraExtraNormal", [] { return TfzForm::Cria<TfApurarHoraExtraNormal>(); }, "10", "13",
-                   "Davi", {}};
+    auto f = JunhoDeAna();
     const QStringList mostrado = LinhasDe("10");
-    auto f = Abre(c, "10");
     f->edAno->setFocus(Qt::MouseFocusReason);
     f->edAno->selectAll();
     QTest::keyClicks(f->edAno, "2012");
     SeamTeste().chamadas.clear();
-    QTest::mouseClick(f->btnExcluirHorasAtraso, Qt::LeftButton);
-    Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
+    EXPECT_EQ(Clica(f->btnExcluirHorasAtraso), QStringList{"Mês ou Ano inconsistente com a PEC 66/2012"});
     EXPECT_EQ(f->edAno->value(), 2023);
     EXPECT_EQ(LinhasDe("10"), mostrado);
 }
@@ -340,29 +346,22 @@ TEST_F(BotoesCartao, AnoRecusadoParaOBotao)
 TEST_F(BotoesCartao, PrimeiroDiaQueFaltaParaOBotao)
 {
     const QString pedido = "O campo \"Primeiro dia de trabalho no mês\" deve conter valor!";
-    const Cartao c{"fApurarHoraExtra1236", [] { return TfzForm::Cria<TfApurarHoraExtra1236>(); }, "12", "14",
-                   "Elza", {}};
     CopiaCartao(12, 14);
     Executa({"delete from PONTO where MATRICULA = 14"});
     const QStringList antes = LinhasDe("14");
-    auto f = Abre(c, "14");
+    auto f = Abre(HoraExtra1236(), "14");
     QTest::keyClick(f->edMes, Qt::Key_Tab);
     QTest::keyClick(f->edAno, Qt::Key_Tab);
     Processa();
     auto* primeiroDia = f->findChild<TbsEdit*>("edPrimeiroDiaTrabalho");
     ASSERT_EQ(QApplication::focusWidget(), primeiroDia);
-    auto* botao = f->findChild<QToolButton*>("btnExcluirHorasAtraso");
     SeamTeste().chamadas.clear();
-    QTest::mouseClick(botao, Qt::LeftButton);
-    Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(), QStringList{pedido});
+    EXPECT_EQ(Clica(f->btnExcluirHorasAtraso), QStringList{pedido});
     EXPECT_EQ(QApplication::focusWidget(), primeiroDia);
 
     QTest::keyClicks(primeiroDia, "3206");
     SeamTeste().chamadas.clear();
-    QTest::mouseClick(botao, Qt::LeftButton);
-    Processa();
-    EXPECT_EQ(SeamTeste().Mensagens(),
+    EXPECT_EQ(Clica(f->btnExcluirHorasAtraso),
               QStringList{"O campo \"Primeiro dia de trabalho no mês\" não aceita \"3206\", lido como 32/06/2023, que "
                           "não é uma data válida!"});
     EXPECT_EQ(LinhasDe("14"), antes);
