@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <utility>
 
 TbsSpinEdit::TbsSpinEdit(QWidget* parent) : QSpinBox(parent)
 {
@@ -88,8 +89,10 @@ bool TbsSpinEdit::ConfirmaDigitado()
     if (!prvDigitando) return true;
     QPointer<TbsSpinEdit> vivo(this);
     if (RecusaForaDosLimites()) return false;
-    if (vivo) interpretText();
-    return true;
+    if (!vivo) return true;
+    prvRecusadoNaJanela = false;
+    interpretText();
+    return !vivo || !std::exchange(prvRecusadoNaJanela, false);
 }
 
 bool TbsSpinEdit::SaidaDoUsuario(const QFocusEvent* e) const

@@ -29,6 +29,10 @@ public:
     // The number being typed, taken (the value changes) or refused (its message
     // shown, the earlier value back); false when refused. Nothing typed: true.
     bool ConfirmaDigitado();
+    // For the window that hears of the number taken (valueChanged) and refuses it,
+    // having said why and put its own value back: the click or the confirmation
+    // that took it goes no further, as after a refusal of the box.
+    void RecusaDigitado() { prvRecusadoNaJanela = true; }
 
 signals:
     // A typed number was refused (its message shown, the earlier value back).
@@ -57,4 +61,5 @@ private:
     bool SaidaDoUsuario(const QFocusEvent* e) const;
 
     bool prvDigitando = false;     // a number typed and not yet taken
+    bool prvRecusadoNaJanela = false;
 };

@@ -370,6 +370,23 @@ TEST_F(BancoHoras, EmpregadoDigitadoNaJanela)
     });
 }
 
+// A number nobody has typed over Ana's, a day of hers ticked, and "Processar"
+// clicked: the refusal is said once, and no day is compensated.
+TEST_F(BancoHoras, NumeroRecusadoNoCliqueDitoUmaVez)
+{
+    AbreLista();
+    const QStringList antes = Banco();
+    Compensa([&](TfCompensarDias* d) {
+        QApplication::setActiveWindow(d);
+        Marca(d, 0);
+        Digita(d->edMatricula, "99");
+        SeamTeste().chamadas.clear();
+        Clica(d->btnProcessar);
+        EXPECT_EQ(Mensagens(), QStringList{"Empregado \"99\" não registrado!"});
+    });
+    EXPECT_EQ(Banco(), antes);
+}
+
 // The registration typed and "Data Referência" clicked: the date typed next goes
 // there, not to the days' grid (the registration's exit leaves the focus where
 // the click put it); with the Tab key the days are next.

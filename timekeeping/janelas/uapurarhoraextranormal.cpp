@@ -69,7 +69,7 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     totais->addStretch();
     layRegistro->insertLayout(0, totais);
     btnBancoHoras = AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnBancoHoras"), QStringLiteral("Banco Horas"), 5);
-    connect(btnBancoHoras, &QToolButton::clicked, this, [this] { btnBancoHorasClick(); });
+    LigaBotao(btnBancoHoras, [this] { btnBancoHorasClick(); });
     AdicionaBotoesRegistro();
 
     auto* apuracao = new QVBoxLayout(tabApuracao);
@@ -85,9 +85,9 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     chkOJ394 = new QCheckBox(QStringLiteral("Observar OJ 394 TST"), barraApuracao);
     chkOJ394->setObjectName(QStringLiteral("chkOJ394"));
     barraApuracao->addWidget(chkOJ394);
-    connect(btnLancarHorasExtras, &QToolButton::clicked, this, [this] { btnLancarHorasExtrasClick(); });
-    connect(btnExcluirHorasExtras, &QToolButton::clicked, this, [this] { btnExcluirHorasExtrasClick(); });
-    connect(btnApurarHorasExtras, &QToolButton::clicked, this, [this] { btnApurarHorasExtrasClick(); });
+    LigaBotao(btnLancarHorasExtras, [this] { btnLancarHorasExtrasClick(); });
+    LigaBotao(btnExcluirHorasExtras, [this] { btnExcluirHorasExtrasClick(); });
+    LigaBotao(btnApurarHorasExtras, [this] { btnApurarHorasExtrasClick(); });
     apuracao->addWidget(barraApuracao);
 
     auto* topo = new QHBoxLayout;

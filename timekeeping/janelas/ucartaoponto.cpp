@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -228,10 +229,53 @@ void TfCartaoPonto::AdicionaBotoesRegistro()
         AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnLancarHorasAtraso"), QStringLiteral("Lançar Atraso"), 2);
     btnExcluirHorasAtraso =
         AdicionaBotaoBarra(barraRegistro, QStringLiteral("btnExcluirHorasAtraso"), QStringLiteral("Excluir Atraso"), 4);
-    connect(btnGravarApuracao, &QToolButton::clicked, this, [this] { btnGravarApuracaoClick(); });
-    connect(btnExcluirApuracao, &QToolButton::clicked, this, [this] { btnExcluirApuracaoClick(); });
-    connect(btnLancarHorasAtraso, &QToolButton::clicked, this, [this] { btnLancarHorasAtrasoClick(); });
-    connect(btnExcluirHorasAtraso, &QToolButton::clicked, this, [this] { btnExcluirHorasAtrasoClick(); });
+    LigaBotao(btnGravarApuracao, [this] { btnGravarApuracaoClick(); });
+    LigaBotao(btnExcluirApuracao, [this] { btnExcluirApuracaoClick(); });
+    LigaBotao(btnLancarHorasAtraso, [this] { btnLancarHorasAtrasoClick(); });
+    LigaBotao(btnExcluirHorasAtraso, [this] { btnExcluirHorasAtrasoClick(); });
+}
+
+void TfCartaoPonto::LigaBotao(QToolButton* botao, std::function<void()> acao)
+{
+    connect(botao, &QToolButton::clicked, this, [this, botao, acao = std::move(acao)] {
+        if (SaiDoControle(botao)) acao();
+    });
+}
+
+bool TfCartaoPonto::SaiDoControle(QWidget* botao)
+{
+    // A tool button takes no focus from a click: the field typed in would keep it,
+    // unread, while the button acted on the month of the employee shown before.
+    QWidget* campo = QApplication::focusWidget();
+    if (campo && campo != botao && isAncestorOf(campo)) {
+        prvSaidaRecusada = false;
+        const QPointer<QWidget> vivo(botao);
+        // The focus goes where the click is; a button out of sight (in the overflow
+        // of its bar, on the tab not shown) cannot take it, and the body does.
+        QWidget* destino = botao->isVisible() && botao->window() == window() ? botao : Corpo;
+        destino->setFocus(Qt::MouseFocusReason);
+        // An exit that refused took the focus back to its field.
+        if (!vivo || QApplication::focusWidget() != destino || prvSaidaRecusada) return false;
+    }
+    if (edMatricula->text().trimmed().isEmpty()) {
+        DataValidate(edMatricula);
+        return false;
+    }
+    // A number set without its exit (by the program) is taken as leaving it would.
+    if (!CabecalhoNoMesMostrado()) {
+        prvSaidaRecusada = false;
+        if (edMatricula->text().trimmed() != prvMatriculaAceita) edMatriculaExit();
+        else MesInformado();
+        if (prvSaidaRecusada || !CabecalhoNoMesMostrado()) return false;
+    }
+    return true;
+}
+
+bool TfCartaoPonto::CabecalhoNoMesMostrado() const
+{
+    const QString matricula = edMatricula->text().trimmed();
+    return !matricula.isEmpty() && matricula == prvMatriculaAceita && matricula == prvMatriculaMostrada &&
+           edMes->value() == prvMesMostrado && edAno->value() == prvAnoMostrado;
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -240,7 +284,7 @@ void TfCartaoPonto::FormCreate()
 {
     TfzFormBar::FormCreate();
     btnPlanilha = AdicionaBotaoBarra(RzToolBar, QStringLiteral("btnPlanilha"), QStringLiteral("Planilha"), 11);
-    connect(btnPlanilha, &QToolButton::clicked, this, [this] { btnPlanilhaClick(); });
+    LigaBotao(btnPlanilha, [this] { btnPlanilhaClick(); });
     fdm = new TfDAC(this);
     prvCartao = CriaCartao(*fdm);
     dsData = new TDataSource(this);
@@ -284,6 +328,7 @@ void TfCartaoPonto::FormShow()
 
 void TfCartaoPonto::LimpaEmpregado()
 {
+    prvSaidaRecusada = true;
     edMatricula->clear();
     edMatricula->setFocus();
 }
@@ -312,6 +357,7 @@ void TfCartaoPonto::edMatriculaExit()
     // Asked before the checks: the month shown is saved with its own employee's
     // settings.
     if (!digitada.isEmpty() && digitada != prvMatriculaMostrada && !LiberaMesMostrado()) {
+        prvSaidaRecusada = true;
         edMatricula->setText(prvMatriculaMostrada);
         return;
     }
@@ -332,6 +378,7 @@ void TfCartaoPonto::edMatriculaExit()
         if (Confirma(QStringLiteral("Não existe jornada de trabalho registrada para o empregado!\r\n"
                                     "Deseja registrar a jornada?"),
                      QStringLiteral("Yes"))) {
+            prvSaidaRecusada = true;
             AbreRegistroJornada(v.Nome);
             edMatricula->setFocus();
         } else {
@@ -430,6 +477,9 @@ void TfCartaoPonto::CarregaMes()
 
 void TfCartaoPonto::VoltaAoMesMostrado()
 {
+    // A click that took the number typed in the box goes no further.
+    prvSaidaRecusada = true;
+    for (QSpinBox* s : {edMes, edAno}) static_cast<TbsSpinEdit*>(s)->RecusaDigitado();
     if (prvMesMostrado == 0) return;
     const QSignalBlocker mes(edMes), ano(edAno);
     edMes->setValue(prvMesMostrado);

@@ -112,6 +112,14 @@ protected:
 
     // The four buttons of the Registro bar, after whatever the window put first.
     void AdicionaBotoesRegistro();
+    // A button of the card's bars: its click acts only after SaiDoControle.
+    void LigaBotao(QToolButton* botao, std::function<void()> acao);
+    // Before a button acts on the month shown, the control being typed in is left
+    // as a click on another field leaves it, and its exit runs: a number typed in
+    // the employee is refused, or its month loaded. False when that exit refused
+    // or gave up what was typed (it has said why, or asked), or when the header
+    // does not name the month shown of an accepted employee (said here).
+    bool SaiDoControle(QWidget* botao);
     void LimpaEmpregado();
     void FechaDia();
     // The month the header names into the grid, the day panel closed.
@@ -151,6 +159,9 @@ protected:
     TDataSource* dsData = nullptr;
     bool prvJornadaRegistrada = true;
     bool prvIgnoraSaida = false;
+    // Set by an exit that refused or gave up what was typed (the header back on
+    // the month shown): the button that left the control goes no further.
+    bool prvSaidaRecusada = false;
     // Set while MesInformado loads: a missing value is left for the user to give,
     // without a message.
     bool prvCargaAutomatica = false;
@@ -165,6 +176,8 @@ private:
     // is the one the header shows; true when that changed the month.
     bool LeCabecalho();
     bool DiaAbertoAlterado() const;
+    // The header names the month the grid shows, of the employee accepted.
+    bool CabecalhoNoMesMostrado() const;
     QString prvChaveMes;
     QString prvMatriculaAceita;
     // The month shown: its employee, month and year.

@@ -141,9 +141,13 @@ void TfCartaoPonto1236<TJanela>::edPrimeiroDiaTrabalhoExit()
     if (!this->JornadaRegistrada()) return;
     for (QWidget* w :
          std::initializer_list<QWidget*>{this->edMatricula, this->edMes, this->edAno, edPrimeiroDiaTrabalho})
-        if (!this->DataValidate(w)) return;
+        if (!this->DataValidate(w)) {
+            this->prvSaidaRecusada = true;
+            return;
+        }
     const TVerificacaoMes v = VerificaMesPonto(this->edMes->value(), this->edAno->value());
     if (!v.Mensagem.isEmpty()) {
+        this->prvSaidaRecusada = true;
         TfzForm::ExibeMensagem(QStringLiteral("%s"), {v.Mensagem});
         return;
     }
@@ -153,6 +157,7 @@ void TfCartaoPonto1236<TJanela>::edPrimeiroDiaTrabalhoExit()
     if (!this->prvCartao->cdsData->IsEmpty() && ChaveGrade() == prvChaveGrade) return;
     if (!this->LiberaMesMostrado()) {
         // The box names again the first work day of the month shown.
+        this->prvSaidaRecusada = true;
         edPrimeiroDiaTrabalho->setText(prvChaveGrade.section(u'|', 3));
         return;
     }

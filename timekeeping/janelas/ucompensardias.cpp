@@ -262,6 +262,8 @@ void TfCompensarDias::RecuperaBancoHoras(bool foca)
 void TfCompensarDias::btnProcessarClick()
 {
     if (!DataValidate(edMatricula)) return;
+    // A number the exit refused, as this click left it, was said there: once.
+    if (edNoEmpregado->text().isEmpty()) return;
     if (!edDtRescisao->text().trimmed().isEmpty()) {
         lbMensagem->setText(QStringLiteral("Contrato rescindido! Operação não permitida!"));
         lbMensagem->show();
