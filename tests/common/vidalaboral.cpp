@@ -1,8 +1,10 @@
 #include "vidalaboral.h"
 #include "banconovo.h"
 #include "testutil.h"
+#include "core/base/datahora.h"
 #include "core/base/global.h"
 #include "core/esquema/importacaosilenciosa.h"
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 
@@ -166,4 +168,18 @@ void VidaLaboral::CadastraTabelasAntesDe2020()
 TRegINSS VidaLaboral::INSS(double base, const char* ano, const char* mes)
 {
     return dac->CalculaContribuicaoINSSEmpregado(base, ano, mes, false, true, "SP", "Default");
+}
+
+void VidaLaboralJanelas::SetUp()
+{
+    VidaLaboral::SetUp();
+    if (HasFatalFailure()) return;
+    DefineUxPreferences();
+    DefineRzPreferences();
+}
+
+void VidaLaboralJanelas::TearDown()
+{
+    DefineDataAtual(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -78,3 +78,11 @@ protected:
 
     std::unique_ptr<TfDAC> dac;
 };
+
+// The fixture for the cases that run the payment windows: the user's settings and
+// the window placements in the test's folder, and today's date given back after.
+class VidaLaboralJanelas : public VidaLaboral {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

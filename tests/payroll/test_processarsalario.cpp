@@ -30,21 +30,8 @@
 
 namespace {
 
-class ProcessarSalario : public VidaLaboral {
+class ProcessarSalario : public VidaLaboralJanelas {
 protected:
-    void SetUp() override
-    {
-        VidaLaboral::SetUp();
-        if (HasFatalFailure()) return;
-        DefineUxPreferences();
-        DefineRzPreferences();
-    }
-    void TearDown() override
-    {
-        DefineDataAtual(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The window opened on the month before `hoje`, inside an MDI area.
     TfProcessarSalario* Abre(int dia, int mes, int ano)
     {

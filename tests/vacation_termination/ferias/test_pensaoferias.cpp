@@ -67,21 +67,8 @@ QString Pensao(int matricula, const char* beneficiario, double percentual, const
         .arg(QString::fromLatin1(ferias));
 }
 
-class PensaoNoMesDeFerias : public VidaLaboral {
+class PensaoNoMesDeFerias : public VidaLaboralJanelas {
 protected:
-    void SetUp() override
-    {
-        VidaLaboral::SetUp();
-        if (HasFatalFailure()) return;
-        DefineUxPreferences();
-        DefineRzPreferences();
-    }
-    void TearDown() override
-    {
-        DefineDataAtual(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The vacation of `dias` days from `inicio` of each employee, listed with the
     // acquisition period from `periodo` and processed in one run.
     // The run's memo is answered.

@@ -79,21 +79,8 @@ private:
     TGravadorRelatorios relatorios;
 };
 
-class DocumentosDoMes : public VidaLaboral {
+class DocumentosDoMes : public VidaLaboralJanelas {
 protected:
-    void SetUp() override
-    {
-        VidaLaboral::SetUp();
-        if (HasFatalFailure()) return;
-        DefineUxPreferences();
-        DefineRzPreferences();
-    }
-    void TearDown() override
-    {
-        DefineDataAtual(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     double Soma(const QString& ASql) { return ArredondaValor(dac->ComandoSelectDbl(ASql, "Default"), 2); }
 
     void Decimo(int mes, bool segunda, const QStringList& nomes)

@@ -38,21 +38,8 @@ using janela_teste::RescindeSemJustaCausa;
 const char* const kFixa = "0, 'RL', 2000";        // a fixed 2.000,00 on the salary, the 13th and vacations
 const char* const kVinteRL = "20, 'RL', 0";       // 20 % of the net income
 
-class PagamentosContados : public VidaLaboral {
+class PagamentosContados : public VidaLaboralJanelas {
 protected:
-    void SetUp() override
-    {
-        VidaLaboral::SetUp();
-        if (HasFatalFailure()) return;
-        DefineUxPreferences();
-        DefineRzPreferences();
-    }
-    void TearDown() override
-    {
-        DefineDataAtual(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static QStringList Mensagens()
     {
         const QStringList m = SeamTeste().Mensagens();

@@ -53,21 +53,8 @@ QStringList EmpregadoComFilhos(int matricula, const char* nome, const char* admi
     return sqls;
 }
 
-class PagamentosPelaJanela : public VidaLaboral {
+class PagamentosPelaJanela : public VidaLaboralJanelas {
 protected:
-    void SetUp() override
-    {
-        VidaLaboral::SetUp();
-        if (HasFatalFailure()) return;
-        DefineUxPreferences();
-        DefineRzPreferences();
-    }
-    void TearDown() override
-    {
-        DefineDataAtual(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QString Salario(int mes, int ano, const QString& nome)
     {
         return ProcessaNoMes<TfProcessarSalario>(mes, ano, {nome});
