@@ -487,10 +487,11 @@ TEST_F(CalculoRescisao, ContratoPorPrazoDeterminado)
     EXPECT_EQ(c.prvDtProjetada, QString());
     EXPECT_DOUBLE_EQ(c.prvVrAvisoPrevioEmpregador, 0);
     EXPECT_EQ(c.prvDispensarAvisoPrevio, QStringLiteral("S"));
-    // "Indenizar Contrato" as the window starts it: half of the 5 days left.
+    // "Indenizar Contrato" as the window starts it: half of the 5 days left, of
+    // May's 31 (1.500,00 / 31 x 5 / 2).
     EXPECT_EQ(c.prvIndenizarContrato, QStringLiteral("S"));
     EXPECT_EQ(c.prvQtDiasExperiencia, 5);
-    EXPECT_DOUBLE_EQ(c.prvContratoIndenizadoEmpregador, 125.00);
+    EXPECT_DOUBLE_EQ(c.prvContratoIndenizadoEmpregador, 120.97);
 
     // Five sick days in April move the term to 03/06/2024.
     Executa({AuxilioDoenca(22, "08.04.2024", "12.04.2024")});

@@ -147,6 +147,63 @@ TEST(MotivosRescisao, ValoresDoAviso)
     }
 }
 
+// Half of what the months left to the term would have paid, worked by hand on
+// 2.000,00 (1.500,00 where said): a whole month 2.000,00, a part of one its days
+// over the month's (15 of March's 31: 967,74), or over 30 with the commercial
+// month (15: 1.000,00; 18 of February: 1.200,00).
+TEST(MotivosRescisao, IndenizacaoDoPrazoDeterminado)
+{
+    const auto d = [](int dia, int mes, int ano) { return EncodeDate(ano, mes, dia); };
+    struct Caso {
+        const char* codigo;
+        double salario;
+        TDateTime rescisao, fim;
+        bool comercial;
+        int dias;
+        double empregador, empregado;
+    } casos[] = {
+        // Whole months left: February, March, both.
+        {"03", 2000, d(31, 1, 2025), d(28, 2, 2025), false, 28, 1000.00, 0},
+        {"03", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 1000.00, 0},
+        {"03", 2000, d(31, 1, 2025), d(31, 3, 2025), false, 59, 2000.00, 0},
+        {"03", 2000, d(31, 1, 2025), d(31, 3, 2025), true, 59, 2000.00, 0},
+        // A term in mid-March: 967,74 / 2; by the commercial month 1.000,00 / 2.
+        {"03", 2000, d(28, 2, 2025), d(15, 3, 2025), false, 15, 483.87, 0},
+        {"03", 2000, d(28, 2, 2025), d(15, 3, 2025), true, 15, 500.00, 0},
+        // From mid-February too: (1.285,71 + 967,74) / 2; (1.200,00 + 1.000,00) / 2.
+        {"03", 2000, d(10, 2, 2025), d(15, 3, 2025), false, 33, 1126.73, 0},
+        {"03", 2000, d(10, 2, 2025), d(15, 3, 2025), true, 33, 1100.00, 0},
+        // The employee who leaves is charged what the employer would have paid.
+        {"04", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 0, 1000.00},
+        {"07", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 0, 1000.00},
+        {"04", 2000, d(10, 2, 2025), d(15, 3, 2025), false, 33, 0, 1126.73},
+        // Reciprocal fault, force majeure, agreement: half of the employer's figure.
+        {"05", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 500.00, 0},
+        {"27", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 500.00, 0},
+        {"33", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 500.00, 0},
+        // 1.500,00, five days of May's 31: 241,94 / 2 = 120,97, and half of that.
+        {"03", 1500, d(24, 5, 2024), d(29, 5, 2024), false, 5, 120.97, 0},
+        {"05", 1500, d(24, 5, 2024), d(29, 5, 2024), false, 5, 60.49, 0},
+        {"04", 1500, d(24, 5, 2024), d(29, 5, 2024), false, 5, 0, 120.97},
+        // Other reasons count the days and pay nothing.
+        {"02", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 0, 0},
+        {"06", 2000, d(28, 2, 2025), d(31, 3, 2025), false, 31, 0, 0},
+        // On the term, after it, or no term: nothing.
+        {"03", 2000, d(31, 3, 2025), d(31, 3, 2025), false, 0, 0, 0},
+        {"04", 2000, d(15, 4, 2025), d(31, 3, 2025), false, 0, 0, 0},
+        {"03", 2000, d(31, 3, 2025), 0, false, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        const TIndenizacaoPrazo i = IndenizacaoPrazoDeterminado(c.codigo, c.salario, c.rescisao, c.fim, c.comercial);
+        const std::string caso = std::string(c.codigo) + " " + DateToStr(c.rescisao).toStdString() + " " +
+                                 (c.fim ? DateToStr(c.fim).toStdString() : "sem prazo") +
+                                 (c.comercial ? " comercial" : "");
+        EXPECT_EQ(i.Dias, c.dias) << caso;
+        EXPECT_DOUBLE_EQ(i.Empregador, c.empregador) << caso;
+        EXPECT_DOUBLE_EQ(i.Empregado, c.empregado) << caso;
+    }
+}
+
 TEST(MotivosRescisao, DiasEDivisorDoSaldo)
 {
     // "Usar divisor 30 dias": 31-day months divide by 30 and pay at most 30 days;

@@ -593,8 +593,9 @@ TEST_F(RescisaoMedias, PensaoDoSaldoSobreSeuProprioLiquido)
 // ---------------------------------------------------------------- indemnities
 
 // Vera's fixed term ends 29/05/2024, 1.500,00; terminated 24/05/2024, five days
-// early: 50,00 x 5 / 2 = 125,00, a quarter (62,50) for the shared reasons. The
-// notice amounts and averages go, ticked or not.
+// early: half of five of May's 31 days, 1.500,00 / 31 x 5 / 2 = 120,97, and half
+// of that (60,49) for the shared reasons. The notice amounts and averages go,
+// ticked or not.
 TEST_F(RescisaoMedias, IndenizacaoDoContratoPorPrazoDeterminado)
 {
     struct Caso {
@@ -603,9 +604,9 @@ TEST_F(RescisaoMedias, IndenizacaoDoContratoPorPrazoDeterminado)
         const char* indenizar;
         double empregador, empregado;
     } casos[] = {
-        {kEmpregado, kMotivo04, "S", 0, 125.00},   {kEmpregado, kMotivo07, "S", 0, 125.00},
-        {kEmpregador, kMotivo03, "S", 125.00, 0},  {kAmbos, kMotivo05, "S", 62.50, 0},
-        {kEmpregador, kMotivo27, "S", 62.50, 0},   {kAmbos, kMotivo33, "S", 62.50, 0},
+        {kEmpregado, kMotivo04, "S", 0, 120.97},   {kEmpregado, kMotivo07, "S", 0, 120.97},
+        {kEmpregador, kMotivo03, "S", 120.97, 0},  {kAmbos, kMotivo05, "S", 60.49, 0},
+        {kEmpregador, kMotivo27, "S", 60.49, 0},   {kAmbos, kMotivo33, "S", 60.49, 0},
         {kEmpregador, kMotivo02, "S", 0, 0},       {kEmpregado, kMotivo04, "N", 0, 0},
         {kEmpregador, kMotivo03, "N", 0, 0},
     };

@@ -184,8 +184,8 @@ void TCalculoRescisao::CalculaIndenizacaoContrato()
     prvQtDiasExperiencia = 0;
     prvContratoIndenizadoEmpregador = prvContratoIndenizadoEmpregado = 0;
     const TDateTime fim = DataLida(prvDtFimContrato);
-    const TDateTime rescisao = DataRescisao();
-    if (fim == 0 || DiaInteiro(rescisao) >= DiaInteiro(fim)) return;
+    const TDateTime dtRescisao = DataRescisao();
+    if (fim == 0 || DiaInteiro(dtRescisao) >= DiaInteiro(fim)) return;
 
     // A fixed-term contract ended before its term owes no notice, nor the
     // averages over it.
@@ -193,15 +193,11 @@ void TCalculoRescisao::CalculaIndenizacaoContrato()
     ZeraMediasAviso();
 
     if (prvIndenizarContrato != u"S") return;
-    prvQtDiasExperiencia = DiaInteiro(fim) - DiaInteiro(rescisao);
-    const double dia = prvSalarioBaseRescisao / 30;
-    const QString codigo = CodigoMotivo();
-    if (Em(codigo, {"04", "07"}))
-        prvContratoIndenizadoEmpregado = Arredonda(dia * prvQtDiasExperiencia / 2);
-    else if (codigo == u"03")
-        prvContratoIndenizadoEmpregador = Arredonda(dia * prvQtDiasExperiencia / 2);
-    else if (Em(codigo, {"05", "27", "33"}))
-        prvContratoIndenizadoEmpregador = Arredonda(dia * prvQtDiasExperiencia / 4);
+    const rescisao::TIndenizacaoPrazo i = rescisao::IndenizacaoPrazoDeterminado(
+        CodigoMotivo(), prvSalarioBaseRescisao, dtRescisao, fim, prvIcMesComercial == u"S");
+    prvQtDiasExperiencia = i.Dias;
+    prvContratoIndenizadoEmpregador = i.Empregador;
+    prvContratoIndenizadoEmpregado = i.Empregado;
 }
 
 void TCalculoRescisao::CalculaQuebraEstabilidade()

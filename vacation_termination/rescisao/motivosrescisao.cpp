@@ -1,6 +1,7 @@
 #include "vacation_termination/rescisao/motivosrescisao.h"
 #include "core/base/datahora.h"
 #include "core/calculo/calculodatas.h"
+#include "core/calculo/calculosmensais.h"
 #include "core/base/numeros.h"
 #include <algorithm>
 
@@ -159,6 +160,22 @@ TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int
     else if (codigo == u"07" && trabalhado && diasIndenizados != 0)
         linha(false, 0, valorDia * diasIndenizados, diasIndenizados, false);
     return v;
+}
+
+TIndenizacaoPrazo IndenizacaoPrazoDeterminado(const QString& codigo, double salario, TDateTime rescisao,
+                                              TDateTime fimContrato, bool mesComercial)
+{
+    TIndenizacaoPrazo r;
+    const int hoje = DiaInteiro(rescisao), fim = DiaInteiro(fimContrato);
+    if (fimContrato == 0 || hoje >= fim) return r;
+    r.Dias = fim - hoje;
+    // The termination day is paid by the balance of salary.
+    const double indenizacao =
+        ArredondaValor(calculo::ValorMesAMes(salario, hoje + 1, fim, mesComercial) / 2, 2);
+    if (codigo == u"03") r.Empregador = indenizacao;
+    else if (codigo == u"05" || codigo == u"27" || codigo == u"33") r.Empregador = ArredondaValor(indenizacao / 2, 2);
+    else if (codigo == u"04" || codigo == u"07") r.Empregado = indenizacao;
+    return r;
 }
 
 int DiasSaldoSalario(int diasNoMes, int diasAfastamento, int diasFerias, bool mesComercial)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/base/datahora.h"
 #include <QString>
 #include <QStringList>
 
@@ -109,6 +110,22 @@ struct TValoresAviso {
 // pay no notice.
 TValoresAviso ValoresAvisoPrevio(const QString& codigo, const QString& tipo, int prazo, int diasIndenizados,
                                  double valorDia, bool existeAviso, bool permitirMotivo14);
+
+// The indemnity of a fixed-term contract ended before its term (CLT art. 479 and
+// 480, LC 150/2015 art. 6): half of what the salary would have paid from the day
+// after the termination to the term, each month left by its own days (a whole
+// month the salary, a part of one its days over the month's, or over 30 with
+// "Usar divisor 30 dias"). The employer pays it when it ends the term early (03),
+// and half of it on a reciprocal fault, force majeure or an agreement (05, 27,
+// 33). The employee who ends the term early (04, 07) is charged what the employer
+// would have paid, never more. Nothing on or after the term. Dates as days.
+struct TIndenizacaoPrazo {
+    int Dias = 0;             // the days from the termination to the term
+    double Empregador = 0;    // credit of the employee
+    double Empregado = 0;     // debit of the employee
+};
+TIndenizacaoPrazo IndenizacaoPrazoDeterminado(const QString& codigo, double salario, TDateTime rescisao,
+                                              TDateTime fimContrato, bool mesComercial);
 
 // Days of the salary balance: the days worked in the month less the leave and
 // vacation days up to the termination, never below 0. With "Usar divisor 30 dias"

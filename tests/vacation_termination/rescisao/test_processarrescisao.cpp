@@ -2622,6 +2622,87 @@ TEST_F(ExecutarRescisao, MotivoQueOCadastroPassouAContrariarNaoEProcessado)
     delete f;
 }
 
+// A fixed term ended early pays half of what its months left would have paid,
+// each by its own days, on 2.000,00 for 45 + 45 days: to 28/02/2025 from
+// 01/12/2024, to 31/03/2025 from 01/01/2025, to 15/03/2025 from 16/12/2024 (15
+// of March's 31 days, 967,74; by "Usar divisor 30 dias" 1.000,00). The employee
+// who leaves is charged what the employer would have paid; reciprocal fault,
+// force majeure and agreement pay half of it. Nothing else pays or charges it.
+TEST_F(ExecutarRescisao, IndenizacaoDoPrazoDeterminadoMesAMes)
+{
+    struct Caso {
+        int matricula;
+        const char* admissao;
+        bool comercial;
+        const QString& iniciativa;
+        const QString& motivo;
+        const char* rescisao;
+        const char* rubrica;
+        const char* valor;
+    } casos[] = {
+        // Whole months left: February, March, both.
+        {70, "01.12.2024", false, kEmpregador, kMotivo03, "31/01/2025", "1.061", "1000.00 (28 dias)"},
+        {71, "01.01.2025", false, kEmpregador, kMotivo03, "28/02/2025", "1.061", "1000.00 (31 dias)"},
+        {72, "01.01.2025", false, kEmpregador, kMotivo03, "31/01/2025", "1.061", "2000.00 (59 dias)"},
+        // A term in mid-March: 967,74 / 2, or 1.000,00 / 2; from mid-February
+        // too, (18 / 28 x 2.000,00 + 967,74) / 2.
+        {73, "16.12.2024", false, kEmpregador, kMotivo03, "28/02/2025", "1.061", "483.87 (15 dias)"},
+        {74, "16.12.2024", true, kEmpregador, kMotivo03, "28/02/2025", "1.061", "500.00 (15 dias)"},
+        {75, "16.12.2024", false, kEmpregador, kMotivo03, "10/02/2025", "1.061", "1126.73 (33 dias)"},
+        // The employee ending it: never more than the employer's 1.000,00.
+        {76, "01.01.2025", false, kEmpregado, kMotivo04, "28/02/2025", "2.104", "1000.00 (31 dias)"},
+        {77, "16.12.2024", false, kEmpregado, kMotivo04, "10/02/2025", "2.104", "1126.73 (33 dias)"},
+        // Half of the employer's 1.000,00.
+        {78, "01.01.2025", false, kEmpregador, kMotivo05, "28/02/2025", "1.061", "500.00 (31 dias)"},
+        {79, "01.01.2025", false, kEmpregador, kMotivo27, "28/02/2025", "1.061", "500.00 (31 dias)"},
+        {80, "01.01.2025", false, kAmbos, kMotivo33, "28/02/2025", "1.061", "500.00 (31 dias)"},
+    };
+    QStringList sql;
+    for (const Caso& k : casos) {
+        sql << EmpregadoContrato(k.matricula, k.admissao, true);
+        if (k.comercial)
+            sql << QStringLiteral("insert into PARAMETRO_EMPREGADO (MATRICULA, IC_MES_COMERCIAL) values (%1, 'S')")
+                       .arg(k.matricula);
+    }
+    Executa(sql);
+    AreaMdi area;
+    TfProcessarRescisao* f = Abre();
+    TGravadorRelatorios relatorios;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        Entra(f, k.matricula, k.iniciativa, k.motivo, kIndenizado, "", k.rescisao);
+        // "Indenizar Contrato" as the window offers it.
+        EXPECT_TRUE(f->chkIndenizarContrato->isChecked());
+        QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+        EXPECT_TRUE(Mensagens().isEmpty());
+    }
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.matricula);
+        EXPECT_EQ(dac->ComandoSelect(QStringLiteral("select trim(MOTIVO) from RESCISAO where MATRICULA = %1")
+                                         .arg(k.matricula),
+                                     "Default"),
+                  k.motivo);
+        // The item and the days it names; the other side's item is not there.
+        EXPECT_EQ(dac->ComandoSelect(
+                      QStringLiteral("select list(cast(VR_RUBRICA as numeric(18, 2)) || ' ' || "
+                                     "substring(DESCRICAO from position('(' in DESCRICAO)), '; ') from "
+                                     "VERBA_RESCISORIA where MATRICULA = %1 and ID_RUBRICA in ('1.061', '2.104')")
+                          .arg(k.matricula),
+                      "Default"),
+                  QString::fromLatin1(k.valor))
+            << k.rubrica;
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from VERBA_RESCISORIA where MATRICULA = %1 and "
+                                       "ID_RUBRICA = '%2'")
+                            .arg(k.matricula)
+                            .arg(QLatin1String(k.rubrica))),
+                  1);
+    }
+    delete f;
+}
+
 // ---------------------------------------------------------------- a date behind the admission
 
 // Teresa's termination date typed, then her admission moved past it in the
