@@ -1,0 +1,161 @@
+#include "payroll/processamento/pagamentosempregado.h"
+#include "core/base/datas.h"
+#include "core/base/numeros.h"
+#include "core/dados/fbcliente.h"
+#include "core/dados/uxdac.h"
+#include "registers/calculos/pagamentosprocessados.h"
+#include <QStringList>
+#include <memory>
+
+namespace {
+
+const QString kUpdate = QStringLiteral("Update");
+
+// The kinds of payment, in the order of TPagamentosEmpregado.
+struct TipoPagamento {
+    const char* Tabela;
+    const char* Colunas;     // what names the newest row
+    TPagamentosEmpregado::Tipo TPagamentosEmpregado::*Campo;
+    const char* Excluido;    // what an undone one is called
+};
+const TipoPagamento kTipos[] = {
+    {"SALARIO", "ANO, MES", &TPagamentosEmpregado::Salarios, "um salário dele"},
+    {"DECIMO", "ID_PARCELA, ANO", &TPagamentosEmpregado::Decimos, "uma parcela do 13º salário dele"},
+    {"FERIAS_X", "DT_INI_FERIAS, DT_FIM_FERIAS, ANO, MES", &TPagamentosEmpregado::Ferias, "férias dele"},
+    {"RESCISAO", "DT_RESCISAO", &TPagamentosEmpregado::Rescisoes, "a rescisão dele"},
+};
+
+QString Data(const TField* f) { return f->IsNull() ? QString() : DateToStr(f->AsDateTime()); }
+
+// "o salário de 07/2025", "as férias de 01/07/2025 a 30/07/2025": the newest row of
+// the kind, written after `versao`.
+QString PagamentoGravado(TfxDAC& dac, const TipoPagamento& t, qint64 matricula, qint64 versao)
+{
+    const auto q = dac.AbreConsulta(QStringLiteral(" select first 1 %1 from %2  where MATRICULA = ? "
+                                                   "   and RDB$RECORD_VERSION > ?  order by RDB$RECORD_VERSION desc ")
+                                        .arg(QLatin1String(t.Colunas), QLatin1String(t.Tabela)),
+                                    {matricula, versao}, kUpdate);
+    const QString tabela = QLatin1String(t.Tabela);
+    if (q->IsEmpty()) return {};
+    if (tabela == u"SALARIO")
+        return QStringLiteral("o salário de ") + TMesAno{q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger()}.Texto();
+    if (tabela == u"DECIMO")
+        return QStringLiteral("a %1ª parcela do 13º salário de %2")
+            .arg(q->Fields(0)->AsInteger())
+            .arg(q->Fields(1)->AsInteger());
+    if (tabela == u"FERIAS_X") {
+        const QString inicio = Data(q->Fields(0)), fim = Data(q->Fields(1));
+        if (!inicio.isEmpty() && !fim.isEmpty()) return QStringLiteral("as férias de %1 a %2").arg(inicio, fim);
+        return QStringLiteral("as férias de ") + TMesAno{q->Fields(2)->AsInteger(), q->Fields(3)->AsInteger()}.Texto();
+    }
+    const QString data = Data(q->Fields(0));
+    return data.isEmpty() ? QStringLiteral("a rescisão") : QStringLiteral("a rescisão de ") + data;
+}
+
+// What another save did to the employee's payments: "gravou o salário de 07/2025",
+// "excluiu férias dele", joined.
+QString Mudancas(TfxDAC& dac, qint64 matricula, const TPagamentosEmpregado& lidos, const TPagamentosEmpregado& agora)
+{
+    QStringList r;
+    for (const TipoPagamento& t : kTipos) {
+        const TPagamentosEmpregado::Tipo& antes = lidos.*t.Campo;
+        const TPagamentosEmpregado::Tipo& depois = agora.*t.Campo;
+        if (antes == depois) continue;
+        const QString gravado = depois.Versao > antes.Versao ? PagamentoGravado(dac, t, matricula, antes.Versao)
+                                                             : QString();
+        r << (gravado.isEmpty() ? QStringLiteral("excluiu ") + QString::fromUtf8(t.Excluido)
+                                : QStringLiteral("gravou ") + gravado);
+    }
+    if (r.size() < 2) return r.value(0);
+    const QString ultima = r.takeLast();
+    return r.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+}
+
+QString Empregado(const QString& matricula, const QString& nome)
+{
+    return nome.trimmed().isEmpty() ? matricula : matricula + QStringLiteral(" - ") + nome.trimmed();
+}
+
+// Another save of the employee holding his row makes this one wait; when that
+// one commits, the engine answers an update conflict and the row is free: taken
+// again, this save then sees what the other wrote. Still held after the wait,
+// another workstation is saving him now.
+void TravaEmpregado(TfxDAC& dac, qint64 chave, const QString& matricula, const QString& nome)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            std::unique_ptr<TADQuery> q;
+            dac.InstanciaQuery(q, kUpdate, true);
+            q->SetSQLText(QStringLiteral(" update EMPREGADO set SITUACAO = SITUACAO  where MATRICULA = ? "));
+            q->Parametros = {chave};
+            q->Reutiliza = true;
+            q->ExecSQL();
+            return;
+        } catch (const ErroBanco& e) {
+            const bool liberado = e.Contem(fb::isc_update_conflict) && !e.Contem(fb::isc_lock_timeout);
+            if (liberado && tentativa < 3) continue;
+            if (e.ConflitoGravacao()) throw PagamentoEmOutraEstacao(matricula, nome);
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+TPagamentosEmpregado LePagamentosEmpregado(TfxDAC& dac, const QString& matricula, const QString& transacao)
+{
+    const qint64 chave = ChaveSQL(matricula).toLongLong();
+    QStringList colunas;
+    QVariantList valores;
+    for (const TipoPagamento& t : kTipos) {
+        colunas << QStringLiteral("(select count(*) from %1 where MATRICULA = ?)").arg(QLatin1String(t.Tabela))
+                << QStringLiteral("(select coalesce(max(RDB$RECORD_VERSION), 0) from %1 where MATRICULA = ?)")
+                       .arg(QLatin1String(t.Tabela));
+        valores << chave << chave;
+    }
+    const auto q = dac.AbreConsulta(QStringLiteral(" select ") + colunas.join(QStringLiteral(", ")) +
+                                        QStringLiteral("  from RDB$DATABASE "),
+                                    valores, transacao);
+    TPagamentosEmpregado r;
+    r.Matricula = matricula.trimmed();
+    int i = 0;
+    for (const TipoPagamento& t : kTipos) {
+        (r.*t.Campo).Quantidade = q->Fields(i++)->AsInteger();
+        (r.*t.Campo).Versao = q->Fields(i++)->AsLargeInt();
+    }
+    return r;
+}
+
+QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome)
+{
+    return QStringLiteral("O empregado %1 está sendo processado em outra estação de trabalho.\r\n"
+                          "Nada foi gravado para ele aqui. Processe-o de novo quando a outra estação terminar.")
+        .arg(Empregado(matricula, nome));
+}
+
+EPagamentoNaoGravado PagamentoEmOutraEstacao(const QString& matricula, const QString& nome)
+{
+    return EPagamentoNaoGravado(EmpregadoEmOutraEstacao(matricula, nome),
+                                QStringLiteral("sendo processado em outra estação de trabalho; nada foi gravado para "
+                                               "ele aqui: processe-o de novo quando a outra estação terminar"));
+}
+
+void ConfirmaPagamentosEmpregado(TfxDAC& dac, const QString& matricula, const QString& nome,
+                                 const std::optional<TPagamentosEmpregado>& lidos)
+{
+    const qint64 chave = ChaveSQL(matricula).toLongLong();
+    TravaEmpregado(dac, chave, matricula, nome);
+    if (!lidos || lidos->Matricula != matricula.trimmed()) return;
+    // Read on the update transaction, after the lock: what every save of the
+    // employee committed before it.
+    const TPagamentosEmpregado agora = LePagamentosEmpregado(dac, matricula, kUpdate);
+    if (agora == *lidos) return;
+    const QString mudancas = Mudancas(dac, chave, *lidos, agora);
+    throw EPagamentoNaoGravado(
+        QStringLiteral("Enquanto este pagamento do empregado %1 era calculado, outra estação ou janela %2.\r\n"
+                       "Nada foi gravado para ele aqui. Processe-o de novo.")
+            .arg(Empregado(matricula, nome), mudancas),
+        QStringLiteral("outra estação ou janela %1 enquanto este pagamento era calculado; nada foi gravado para ele "
+                       "aqui: processe-o de novo")
+            .arg(mudancas));
+}
