@@ -235,3 +235,55 @@ TEST_F(PagamentosCruzados, DoisPagamentosDoMesmoEmpregadoAoMesmoTempoSoUmGrava)
                 << documentos.chamadas[d].metodo.toStdString();
     }
 }
+
+// Another workstation is saving her right now (it holds her row when this run's
+// save comes): every window leaves her out, saying so, and goes on with the next;
+// nothing of hers is written. The window's wait for the lock is set to none here.
+TEST_F(PagamentosCruzados, OutraEstacaoSalvandoOEmpregadoAgora)
+{
+    const TPagamento pagamentos[] = {TPagamento::Salario, TPagamento::Decimo, TPagamento::Ferias,
+                                     TPagamento::Rescisao};
+    QStringList empregados;
+    for (int i = 0; i < int(std::size(pagamentos)); ++i) {
+        empregados += EmpregadoDesde2024(100 + 2 * i, qPrintable(QStringLiteral("Ana %1").arg(i)), 1518, 0, nullptr);
+        empregados += EmpregadoDesde2024(101 + 2 * i, qPrintable(QStringLiteral("Bia %1").arg(i)), 1518, 0, nullptr);
+    }
+    Executa(empregados);
+    AreaMdiTeste area;
+    TGravadorRelatorios documentos;
+
+    for (int i = 0; i < int(std::size(pagamentos)); ++i) {
+        SCOPED_TRACE(i);
+        const int ana = 100 + 2 * i, bia = 101 + 2 * i;
+        const QString nomeAna = QStringLiteral("Ana %1").arg(i);
+        const QString antes = Registros(ana);
+
+        TfProcessamento* f = Abre(pagamentos[i], {{ana, nomeAna}, {bia, QStringLiteral("Bia %1").arg(i)}});
+        ASSERT_TRUE(f);
+        f->fdm->ADUpdateTransaction->Options.LockTimeout = 0;
+        TfxDAC outra;   // the other workstation, in the middle of its save
+        outra.StartUpdateTransaction();
+        outra.ComandoExecute(QStringLiteral("update EMPREGADO set SITUACAO = SITUACAO where MATRICULA = %1").arg(ana),
+                             "Update");
+        const size_t documentosAntes = documentos.chamadas.size();
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        const QString log = f->memProcessamento->toPlainText();
+        delete f;
+        outra.RollbackUpdateTransaction();
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+        EXPECT_TRUE(log.contains(QStringLiteral("  %1 - %2: sendo processado em outra estação de trabalho; nada foi "
+                                                "gravado para ele aqui: processe-o de novo quando a outra estação "
+                                                "terminar")
+                                     .arg(ana)
+                                     .arg(nomeAna)))
+            << log.toStdString();
+        EXPECT_TRUE(log.contains("1 empregado processado.")) << log.toStdString();
+        EXPECT_EQ(Registros(ana), antes);
+        EXPECT_GT(Pago(pagamentos[i], bia), 0);
+        for (size_t d = documentosAntes; d < documentos.chamadas.size(); ++d)
+            EXPECT_NE(documentos.chamadas[d].Argumento("AMatricula"), QString::number(ana))
+                << documentos.chamadas[d].metodo.toStdString();
+    }
+}
