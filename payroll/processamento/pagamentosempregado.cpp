@@ -76,12 +76,13 @@ QString Empregado(const QString& matricula, const QString& nome)
     return nome.trimmed().isEmpty() ? matricula : matricula + QStringLiteral(" - ") + nome.trimmed();
 }
 
-// Another save of the employee holding his row makes this one wait; when that
-// one commits, the engine answers an update conflict and the row is free: taken
-// again, this save then sees what the other wrote. Still held after the wait,
-// another workstation is saving him now.
-void TravaEmpregado(TfxDAC& dac, qint64 chave, const QString& matricula, const QString& nome)
+} // namespace
+
+// When the other one commits while this one waits, the engine answers an update
+// conflict and the row is free: taken again, it is this one's.
+void TravaEmpregado(TfxDAC& dac, const QString& matricula, const QString& nome)
 {
+    const qint64 chave = ChaveSQL(matricula).toLongLong();
     for (int tentativa = 1;; ++tentativa) {
         try {
             std::unique_ptr<TADQuery> q;
@@ -99,8 +100,6 @@ void TravaEmpregado(TfxDAC& dac, qint64 chave, const QString& matricula, const Q
         }
     }
 }
-
-} // namespace
 
 TPagamentosEmpregado LePagamentosEmpregado(TfxDAC& dac, const QString& matricula, const QString& transacao)
 {
@@ -143,14 +142,13 @@ EPagamentoNaoGravado PagamentoEmOutraEstacao(const QString& matricula, const QSt
 void ConfirmaPagamentosEmpregado(TfxDAC& dac, const QString& matricula, const QString& nome,
                                  const std::optional<TPagamentosEmpregado>& lidos)
 {
-    const qint64 chave = ChaveSQL(matricula).toLongLong();
-    TravaEmpregado(dac, chave, matricula, nome);
+    TravaEmpregado(dac, matricula, nome);
     if (!lidos || lidos->Matricula != matricula.trimmed()) return;
     // Read on the update transaction, after the lock: what every save of the
     // employee committed before it.
     const TPagamentosEmpregado agora = LePagamentosEmpregado(dac, matricula, kUpdate);
     if (agora == *lidos) return;
-    const QString mudancas = Mudancas(dac, chave, *lidos, agora);
+    const QString mudancas = Mudancas(dac, ChaveSQL(matricula).toLongLong(), *lidos, agora);
     throw EPagamentoNaoGravado(
         QStringLiteral("Enquanto este pagamento do empregado %1 era calculado, outra estação ou janela %2.\r\n"
                        "Nada foi gravado para ele aqui. Processe-o de novo.")

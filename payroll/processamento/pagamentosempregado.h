@@ -50,6 +50,12 @@ private:
 QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome);
 EPagamentoNaoGravado PagamentoEmOutraEstacao(const QString& matricula, const QString& nome);
 
+// Locks the employee's row on the update transaction (started): a save or undo of
+// his payments holding it makes this one wait, and once that one commits this one
+// sees what it wrote. Raises PagamentoEmOutraEstacao when it is still held after
+// the wait.
+void TravaEmpregado(TfxDAC& dac, const QString& matricula, const QString& nome);
+
 // The first step of every payment's save (salary, 13th salary, vacation,
 // termination), on its update transaction before anything is written: locks the
 // employee's row, so that two saves of the employee run one after the other and

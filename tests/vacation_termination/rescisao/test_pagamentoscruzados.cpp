@@ -5,12 +5,14 @@
 #include "vidalaboral.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
+#include "payroll/janelas/uhistoricofolha.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
 #include "vacation_termination/ferias/processarferias.h"
 #include "vacation_termination/rescisao/janelas/processarrescisao.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -40,6 +42,17 @@ TDateTime Rescisao() { return EncodeDate(2025, 11, 15); }
 using Empregados = QList<QPair<int, QString>>;
 
 void PrimeiraParcela(TfProcessarDecimo* f) { f->rbPrimeiraParcela->setChecked(true); }
+void SegundaParcela(TfProcessarDecimo* f) { f->rbSegundaParcela->setChecked(true); }
+
+// Runs the ticked rows and closes the window; the log.
+QString ExecutaEFecha(TfProcessamento* f)
+{
+    QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+    Processa();
+    const QString log = f->memProcessamento->toPlainText();
+    delete f;
+    return log;
+}
 
 // The window of the payment with the employees listed and ticked, not yet run.
 TfProcessamento* Abre(TPagamento p, const Empregados& empregados)
@@ -285,5 +298,86 @@ TEST_F(PagamentosCruzados, OutraEstacaoSalvandoOEmpregadoAgora)
         for (size_t d = documentosAntes; d < documentos.chamadas.size(); ++d)
             EXPECT_NE(documentos.chamadas[d].Argumento("AMatricula"), QString::number(ana))
                 << documentos.chamadas[d].metodo.toStdString();
+    }
+}
+
+// "Excluir" in a history window looks for a later payment that counted the row
+// before it asks; another window may save one while the question is open. Answered
+// Yes, the history looks again with the employee locked: nothing is deleted, and it
+// names the payment to undo first.
+TEST_F(PagamentosCruzados, ExcluirNoHistoricoDepoisDeUmPagamentoGravadoDuranteAPergunta)
+{
+    Executa(EmpregadoDesde2024(100, "Ana", 1518, 0, nullptr) + EmpregadoDesde2024(101, "Bia", 1518, 0, nullptr) +
+            EmpregadoDesde2024(102, "Caio", 1518, 0, nullptr));
+    AreaMdiTeste area;
+    TGravadorRelatorios documentos;
+
+    struct Caso {
+        const char* nome;
+        THistoricoFolha janela;
+        const char* chave;
+        QVariantList linha;
+        const char* tabela;                      // the row's table
+        std::function<QString()> outra;         // what the other window saves meanwhile; its log
+        const char* impedimento;
+    };
+    const Caso casos[] = {
+        // The month's salary counts the vacation in it.
+        {"férias", THistoricoFolha::Ferias, "MATRICULA;ANO;MES;FRACAO", {100, 2025, 11, 1},
+         "FERIAS_X where MATRICULA = 100",
+         [] { return ExecutaEFecha(janela_teste::AbreNoMes<TfProcessarSalario>(11, 2025, {"Ana"})); },
+         "Não é possível excluir as férias de 01/11/2025 a 30/11/2025: o salário de 11/2025 foi calculado sem os "
+         "dias destas férias.\r\nExclua primeiro o salário de 11/2025 em \"Histórico Salários\" (botão "
+         "\"Excluir\"). Nada foi excluído."},
+        // The termination settles the contract from every payment made in it.
+        {"salário", THistoricoFolha::Salarios, "MATRICULA;ANO;MES", {101, 2025, 10},
+         "SALARIO where MATRICULA = 101",
+         [] {
+             TfProcessarRescisao* f = janela_teste::IncluiRescisao(101, Rescisao());
+             f->Lista().SelecionaTodos(true);
+             return ExecutaEFecha(f);
+         },
+         "Não é possível excluir o salário de 10/2025: a rescisão de 15/11/2025 acertou o contrato contando com "
+         "este pagamento, e depois dela ele não pode ser processado de novo.\r\nExclua primeiro a rescisão de "
+         "15/11/2025 em \"Histórico Rescisões\" (botão \"Excluir\"). Nada foi excluído."},
+        // The second instalment deducts the advance.
+        {"13º", THistoricoFolha::Decimo, "MATRICULA;ID_PARCELA;ANO", {102, 1, 2025}, "DECIMO where MATRICULA = 102",
+         [] { return ExecutaEFecha(janela_teste::AbreNoMes<TfProcessarDecimo>(12, 2025, {"Caio"}, SegundaParcela)); },
+         "Não é possível excluir a 1ª parcela do 13º salário de 2025: a 2ª parcela do 13º salário de 2025 "
+         "descontou o adiantamento pago nesta.\r\nExclua primeiro a 2ª parcela do 13º salário de 2025 em "
+         "\"Histórico Décimo Terceiro\" (botão \"Excluir\"). Nada foi excluído."},
+    };
+    janela_teste::ProcessaFerias(100, "Ana", Periodo(), InicioFerias());
+    janela_teste::ProcessaNoMes<TfProcessarSalario>(10, 2025, {"Bia"});
+    janela_teste::ProcessaNoMes<TfProcessarDecimo>(11, 2025, {"Caio"}, PrimeiraParcela);
+    ASSERT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString outra;
+        SeamTeste().aoMostrar = [&](const plat::PedidoMensagem& p) {
+            if (p.texto != "Excluir o registro?" || !outra.isEmpty()) return;
+            const TDateTime hoje = Date();
+            outra = c.outra();
+            DefineDataAtual(hoje);
+        };
+        QStringList mensagens;
+        switch (c.janela) {
+        case THistoricoFolha::Salarios:
+            mensagens = janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>(c.chave, c.linha);
+            break;
+        case THistoricoFolha::Decimo:
+            mensagens = janela_teste::ExcluiNoHistorico<TfHistoricoDecimo>(c.chave, c.linha);
+            break;
+        default:
+            mensagens = janela_teste::ExcluiNoHistorico<TfHistoricoFerias>(c.chave, c.linha);
+            break;
+        }
+        SeamTeste().aoMostrar = nullptr;
+        EXPECT_TRUE(outra.contains("1 empregado processado.")) << outra.toStdString();
+        EXPECT_EQ(mensagens, QStringList({"Excluir o registro?", QString::fromUtf8(c.impedimento)}));
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from ") + QLatin1String(c.tabela) +
+                        QStringLiteral(" and ANO = 2025")),
+                  c.janela == THistoricoFolha::Decimo ? 2 : 1);
     }
 }
