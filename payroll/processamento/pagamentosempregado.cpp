@@ -11,45 +11,52 @@ namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
+QString Data(const TField* f) { return f->IsNull() ? QString() : DateToStr(f->AsDateTime()); }
+TMesAno Mes(const TDataSet& d, int ano, int mes) { return {d.Fields(ano)->AsInteger(), d.Fields(mes)->AsInteger()}; }
+
+// "o salário de 07/2025", "as férias de 01/07/2025 a 30/07/2025": a row of the kind
+// as the user knows it, from the columns its kind names.
+QString Salario(const TDataSet& d) { return QStringLiteral("o salário de ") + Mes(d, 0, 1).Texto(); }
+QString Decimo(const TDataSet& d)
+{
+    return QStringLiteral("a %1ª parcela do 13º salário de %2").arg(d.Fields(0)->AsInteger()).arg(d.Fields(1)->AsInteger());
+}
+QString Ferias(const TDataSet& d)
+{
+    const QString inicio = Data(d.Fields(0)), fim = Data(d.Fields(1));
+    // A vacation recorded without processing has its month only.
+    if (inicio.isEmpty() || fim.isEmpty()) return QStringLiteral("as férias de ") + Mes(d, 2, 3).Texto();
+    return QStringLiteral("as férias de %1 a %2").arg(inicio, fim);
+}
+QString Rescisao(const TDataSet& d)
+{
+    const QString data = Data(d.Fields(0));
+    return data.isEmpty() ? QStringLiteral("a rescisão") : QStringLiteral("a rescisão de ") + data;
+}
+
 // The kinds of payment, in the order of TPagamentosEmpregado.
 struct TipoPagamento {
     const char* Tabela;
-    const char* Colunas;     // what names the newest row
+    const char* Colunas;     // what Descricao reads
+    QString (*Descricao)(const TDataSet&);
     TPagamentosEmpregado::Tipo TPagamentosEmpregado::*Campo;
     const char* Excluido;    // what an undone one is called
 };
 const TipoPagamento kTipos[] = {
-    {"SALARIO", "ANO, MES", &TPagamentosEmpregado::Salarios, "um salário dele"},
-    {"DECIMO", "ID_PARCELA, ANO", &TPagamentosEmpregado::Decimos, "uma parcela do 13º salário dele"},
-    {"FERIAS_X", "DT_INI_FERIAS, DT_FIM_FERIAS, ANO, MES", &TPagamentosEmpregado::Ferias, "férias dele"},
-    {"RESCISAO", "DT_RESCISAO", &TPagamentosEmpregado::Rescisoes, "a rescisão dele"},
+    {"SALARIO", "ANO, MES", Salario, &TPagamentosEmpregado::Salarios, "um salário dele"},
+    {"DECIMO", "ID_PARCELA, ANO", Decimo, &TPagamentosEmpregado::Decimos, "uma parcela do 13º salário dele"},
+    {"FERIAS_X", "DT_INI_FERIAS, DT_FIM_FERIAS, ANO, MES", Ferias, &TPagamentosEmpregado::Ferias, "férias dele"},
+    {"RESCISAO", "DT_RESCISAO", Rescisao, &TPagamentosEmpregado::Rescisoes, "a rescisão dele"},
 };
 
-QString Data(const TField* f) { return f->IsNull() ? QString() : DateToStr(f->AsDateTime()); }
-
-// "o salário de 07/2025", "as férias de 01/07/2025 a 30/07/2025": the newest row of
-// the kind, written after `versao`.
+// The newest row of the kind written after `versao`; empty when none is left.
 QString PagamentoGravado(TfxDAC& dac, const TipoPagamento& t, qint64 matricula, qint64 versao)
 {
     const auto q = dac.AbreConsulta(QStringLiteral(" select first 1 %1 from %2  where MATRICULA = ? "
                                                    "   and RDB$RECORD_VERSION > ?  order by RDB$RECORD_VERSION desc ")
                                         .arg(QLatin1String(t.Colunas), QLatin1String(t.Tabela)),
                                     {matricula, versao}, kUpdate);
-    const QString tabela = QLatin1String(t.Tabela);
-    if (q->IsEmpty()) return {};
-    if (tabela == u"SALARIO")
-        return QStringLiteral("o salário de ") + TMesAno{q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger()}.Texto();
-    if (tabela == u"DECIMO")
-        return QStringLiteral("a %1ª parcela do 13º salário de %2")
-            .arg(q->Fields(0)->AsInteger())
-            .arg(q->Fields(1)->AsInteger());
-    if (tabela == u"FERIAS_X") {
-        const QString inicio = Data(q->Fields(0)), fim = Data(q->Fields(1));
-        if (!inicio.isEmpty() && !fim.isEmpty()) return QStringLiteral("as férias de %1 a %2").arg(inicio, fim);
-        return QStringLiteral("as férias de ") + TMesAno{q->Fields(2)->AsInteger(), q->Fields(3)->AsInteger()}.Texto();
-    }
-    const QString data = Data(q->Fields(0));
-    return data.isEmpty() ? QStringLiteral("a rescisão") : QStringLiteral("a rescisão de ") + data;
+    return q->IsEmpty() ? QString() : t.Descricao(*q);
 }
 
 // What another save did to the employee's payments: "gravou o salário de 07/2025",
