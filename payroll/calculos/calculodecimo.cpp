@@ -94,6 +94,7 @@ TDateTime TCalculoDecimo::DataAdmissao() const
 
 void TCalculoDecimo::RecuperaDadosEmpregado()
 {
+    LePagamentosEmpregado();
     prvDtAdmissao.clear();
     prvDtRescisao.clear();
     SalarioCalculo = 0;

@@ -128,6 +128,7 @@ int TCalculoSalario::DiasCalendario() const
 
 void TCalculoSalario::CarregaEmpregado()
 {
+    LePagamentosEmpregado();
     prvDtAdmissao.clear();
     prvDtRescisao.clear();
     SalarioAtual = SalarioMes = 0;

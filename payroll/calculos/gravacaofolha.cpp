@@ -40,6 +40,8 @@ void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& pa
 {
     try {
         passo();
+    } catch (const EPagamentoNaoGravado&) {
+        throw;
     } catch (const std::exception& e) {
         Falha(mensagem, e);
     }
@@ -62,14 +64,6 @@ void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, 
     });
 }
 
-QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome)
-{
-    const QString quem = nome.trimmed().isEmpty() ? matricula : matricula + QStringLiteral(" - ") + nome.trimmed();
-    return QStringLiteral("O empregado %1 está sendo processado em outra estação de trabalho.\r\n"
-                          "Nada foi gravado para ele aqui. Processe-o de novo quando a outra estação terminar.")
-        .arg(quem);
-}
-
 void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos,
                       const QString& matricula, const QString& nome)
 {
@@ -89,7 +83,7 @@ void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<
         }
     } catch (const ErroBanco& e) {
         desfaz();
-        if (EscritaDeOutraEstacao(e) && !matricula.isEmpty()) throw Exception(EmpregadoEmOutraEstacao(matricula, nome));
+        if (EscritaDeOutraEstacao(e) && !matricula.isEmpty()) throw PagamentoEmOutraEstacao(matricula, nome);
         throw;
     } catch (const std::exception&) {
         desfaz();

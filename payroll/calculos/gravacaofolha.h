@@ -1,4 +1,5 @@
 #pragma once
+#include "payroll/processamento/pagamentosempregado.h"
 #include <QString>
 #include <QVariant>
 #include <exception>
@@ -15,7 +16,8 @@ struct TRegArrayPensao;
 
 // The employee's key as SQL text; a key that is no whole number fails with `mensagem`.
 QString MatriculaGravacao(const QString& matricula, const QString& mensagem);
-// A step of the save (a shared guide writer, say) under the save's own message.
+// A step of the save (a shared guide writer, say) under the save's own message; a
+// payment left unsaved (EPagamentoNaoGravado) passes as it is.
 void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& passo);
 // Runs one statement of the save on the update transaction.
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem);
@@ -24,8 +26,8 @@ void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem);
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QVariantList& valores, const QString& mensagem);
 // The save's steps in one update transaction, committed once at the end (a failed
 // commit becomes `mensagem`); any failure rolls the whole of it back and is raised
-// again as it came, except rows held by another workstation: then the message
-// names the employee (EmpregadoEmOutraEstacao).
+// again as it came, except rows held by another workstation: then the payment is
+// not saved and the employee is named (PagamentoEmOutraEstacao).
 void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<void()>& passos,
                       const QString& matricula = {}, const QString& nome = {});
 // The save replaces the employee's rows of the month, deleted first in its own
@@ -33,8 +35,6 @@ void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<
 // meanwhile by another attachment, which still holds it or committed it while this
 // one waited), mean another workstation is processing the same employee.
 bool EscritaDeOutraEstacao(const std::exception& e);
-// Another workstation is processing the employee: nothing of this save was kept.
-QString EmpregadoEmOutraEstacao(const QString& matricula, const QString& nome);
 // The payslip lines that are stored, with their ID_ITEM: the item counts every line
 // of the set, also those of group 9, which are never stored.
 void ParaCadaLinhaGravada(const TLinhasContracheque& linhas,

@@ -55,6 +55,8 @@ void TCalculoDecimo::GravaDecimo()
     const TDateTime vencimento = VencimentoGuiasMes(fdm, prvMunicipio, Ano, Mes);
 
     GravaEmTransacao(fdm, mensagemDecimo, [&] {
+        // A termination or another instalment saved since the calculation read them.
+        ExecutaComMensagem(mensagemDecimo, [&] { ConfirmaPagamentosLidos(); });
         // The instalment's payslip lines go with its row.
         ExecutaPasso(fdm,
                      QStringLiteral(" delete from DECIMO   where MATRICULA  = ?    and ID_PARCELA = ?"

@@ -58,6 +58,9 @@ void TCalculoSalario::GravaSalario()
     const TDateTime vencimento = VencimentoGuiasMes(fdm, prvMunicipio, Referencia.Ano, Referencia.Mes);
 
     GravaEmTransacao(fdm, mensagemSalario, [&] {
+        // A vacation or termination of the month saved since the calculation read
+        // them would be paid beside it.
+        ExecutaComMensagem(mensagemSalario, [&] { ConfirmaPagamentosLidos(); });
         // The month's payslip lines go with their salary row.
         ExecutaPasso(fdm, QStringLiteral(" delete from SALARIO   where MATRICULA = ?    and ANO = ?    and MES = ?"),
                      {matricula, ano, mes}, QStringLiteral("Erro ao eliminar Salário!"));

@@ -1,5 +1,6 @@
 #include "payroll/historico/historicoferias.h"
 #include "payroll/historico/historicofolha.h"
+#include "payroll/processamento/pagamentosempregado.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
@@ -63,7 +64,7 @@ QStringList ComandosExclusaoFerias(const TLinhaFerias& l)
                 QStringLiteral("    and FRACAO    = ") + QString::number(l.Fracao) + u';'};
 }
 
-void ExcluiFerias(TfDAC& dac, const TLinhaFerias& l)
+QString ExcluiFerias(TfDAC& dac, const TLinhaFerias& l, const std::function<QString()>& impedimento)
 {
     const QStringList comandos = ComandosExclusaoFerias(l);
     std::unique_ptr<TADCommand> cmd;
@@ -71,6 +72,13 @@ void ExcluiFerias(TfDAC& dac, const TLinhaFerias& l)
     cmd->SetCommandText(comandos.join(u'\n'));
     try {
         dac.StartUpdateTransaction();
+        // Looked for again with the employee locked: a payment saved since the
+        // window looked (another window or workstation) counted this vacation.
+        TravaEmpregado(dac, l.Matricula, QString());
+        if (const QString texto = impedimento ? impedimento() : QString(); !texto.isEmpty()) {
+            dac.RollbackUpdateTransaction();
+            return texto;
+        }
         dac.ComandoExecute(cmd.get());
 
         // The month's guides again, from the fractions that remain.
@@ -130,4 +138,5 @@ void ExcluiFerias(TfDAC& dac, const TLinhaFerias& l)
         }
         throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
+    return {};
 }

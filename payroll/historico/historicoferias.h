@@ -3,6 +3,7 @@
 #include "core/base/datahora.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TfDAC;
@@ -32,5 +33,8 @@ QStringList ComandosExclusaoFerias(const TLinhaFerias& l);
 // rows stand for every fraction of the month, so they are written again from the
 // fractions that remain (none left: the rows go); each alimony row keeps its
 // beneficiary's remaining amount (none: the row goes). A failure rolls everything
-// back and raises Exception "Erro ao excluir o registro!".
-void ExcluiFerias(TfDAC& dac, const TLinhaFerias& l);
+// back and raises Exception "Erro ao excluir o registro!". With the employee locked
+// it first asks `impedimento` (the window's ImpedimentoExclusaoFerias) again: a
+// later payment that counted the fraction, saved since the window looked, leaves
+// everything as it was, and its text comes back; empty when it was deleted.
+QString ExcluiFerias(TfDAC& dac, const TLinhaFerias& l, const std::function<QString()>& impedimento = {});

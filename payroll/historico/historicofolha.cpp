@@ -1,4 +1,5 @@
 #include "payroll/historico/historicofolha.h"
+#include "payroll/processamento/pagamentosempregado.h"
 #include "core/dac/referenciaspensao.h"
 #include "core/base/datahora.h"
 #include "core/base/numeros.h"
@@ -186,7 +187,8 @@ QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistoric
     return r;
 }
 
-void ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l)
+QString ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l,
+                        const std::function<QString()>& impedimento)
 {
     const QStringList comandos = ComandosExclusaoHistorico(tipo, l);
     std::unique_ptr<TADCommand> cmd;
@@ -194,10 +196,18 @@ void ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l)
     cmd->SetCommandText(comandos.join(u'\n'));
     try {
         dac.StartUpdateTransaction();
+        // Looked for again with the employee locked: a later payment saved since
+        // the window looked (another window or workstation) counted this one.
+        TravaEmpregado(dac, l.Matricula, QString());
+        if (const QString texto = impedimento ? impedimento() : QString(); !texto.isEmpty()) {
+            dac.RollbackUpdateTransaction();
+            return texto;
+        }
         dac.ComandoExecute(cmd.get());
         dac.CommitUpdateTransaction();
     } catch (const std::exception& e) {
         dac.RollbackUpdateTransaction();
         throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
+    return {};
 }

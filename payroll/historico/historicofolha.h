@@ -2,6 +2,7 @@
 #include "payroll/processamento/linhascontracheque.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TfDAC;
@@ -73,5 +74,9 @@ QStringList MatriculasImprimirTodos(TfDAC& dac, THistoricoFolha tipo, const TLin
 QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistorico& l);
 
 // Runs those statements in one update transaction; a failure rolls every one back
-// and raises Exception "Erro ao excluir o registro!".
-void ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l);
+// and raises Exception "Erro ao excluir o registro!". With the employee locked it
+// first asks `impedimento` (the window's ImpedimentoExclusao) again: a later
+// payment that counted the row, saved since the window looked, leaves everything
+// as it was, and its text comes back; empty when the row was deleted.
+QString ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l,
+                        const std::function<QString()>& impedimento = {});

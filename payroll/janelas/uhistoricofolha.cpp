@@ -721,10 +721,16 @@ void TfHistoricoFolha::btnExcluirClick()
         ExibeDialogo(MensagemRescisaoExcluida(nome, naLixeira, ficaram),
                      ficaram.isEmpty() ? plat::TipoDialogo::Informacao : plat::TipoDialogo::Aviso, plat::mbOK, 0,
                      plat::mrOk);
-    } else if (Ferias())
-        ExcluiFerias(*fdm, LinhaFeriasAtual());
-    else
-        ExcluiHistorico(*fdm, prvTipo, LinhaAtual());
+    } else if (const QString impedimento =
+                   Ferias() ? ExcluiFerias(*fdm, LinhaFeriasAtual(),
+                                           [&] { return ImpedimentoExclusaoFerias(*fdm, LinhaFeriasAtual()); })
+                            : ExcluiHistorico(*fdm, prvTipo, LinhaAtual(),
+                                              [&] { return ImpedimentoExclusao(*fdm, prvTipo, LinhaAtual()); });
+               !impedimento.isEmpty()) {
+        // A later payment saved while the question was open: nothing deleted.
+        ExibeDialogo(impedimento, plat::TipoDialogo::Aviso, plat::mbOK, 0, plat::mrOk);
+        return;
+    }
     SetNoActivate(false);
     FormActivate();
 }

@@ -2,6 +2,7 @@
 #include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
+#include "core/dac/udac.h"
 #include <cmath>
 
 void TCalculoProcessamento::LimpaVariaveis()
@@ -10,6 +11,22 @@ void TCalculoProcessamento::LimpaVariaveis()
     prvNoEmpregado.clear();
     prvPensaoNaoDescontada = 0;
     prvDebitosNaoDescontados = 0;
+    prvPagamentosLidos.reset();
+}
+
+void TCalculoProcessamento::LePagamentosEmpregado()
+{
+    prvPagamentosLidos.reset();
+    // A number nobody can have (an entry being typed) has no payments; the save
+    // refuses it by its own message.
+    bool numero = false;
+    prvMatricula.trimmed().toLongLong(&numero);
+    if (numero) prvPagamentosLidos = ::LePagamentosEmpregado(fdm, prvMatricula);
+}
+
+void TCalculoProcessamento::ConfirmaPagamentosLidos()
+{
+    ConfirmaPagamentosEmpregado(fdm, prvMatricula, prvNoEmpregado, prvPagamentosLidos);
 }
 
 bool TCalculoProcessamento::LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,

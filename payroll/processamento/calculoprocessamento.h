@@ -3,7 +3,9 @@
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
 #include "core/calculo/calculosestatutarios.h"
+#include "payroll/processamento/pagamentosempregado.h"
 #include <QString>
+#include <optional>
 
 class TfDAC;
 class TLinhasContracheque;
@@ -36,6 +38,15 @@ public:
     // What the debits the user registered for the payment asked beyond what it
     // left, and so was not withheld (the run names the employee).
     double prvDebitosNaoDescontados = 0;
+
+    // The employee's payments as his calculation began: the loading step of each
+    // calculation reads them first, and its save compares them again with the
+    // employee locked (ConfirmaPagamentosLidos), so that a payment another window
+    // or workstation saved meanwhile is never paid beside this one.
+    std::optional<TPagamentosEmpregado> prvPagamentosLidos;
+    void LePagamentosEmpregado();
+    // The first step of the save's update transaction; raises EPagamentoNaoGravado.
+    void ConfirmaPagamentosLidos();
 
     // Zeroes or empties every per-employee field; run before each employee.
     virtual void LimpaVariaveis();

@@ -831,6 +831,10 @@ void TfProcessamento::btnProcessarClick()
         } catch (const ETabelaAusente& e) {
             // Never paid without its contributions: left out until the table is in.
             processado = NaoProcessado(e.Message());
+        } catch (const EPagamentoNaoGravado& e) {
+            // Another window or workstation saved a payment of the employee first:
+            // nothing of this one was written, and the others go on.
+            processado = NaoProcessado(e.Motivo());
         } catch (const std::exception& e) {
             // The run stops at this employee: the step's message alone does not say
             // whose, nor whether the payment was saved before it failed.

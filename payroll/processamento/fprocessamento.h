@@ -108,7 +108,9 @@ protected:
 // out with its reason (ResumoExecucao) and the last lines; an exception ends it
 // where it is, its message naming the employee it stopped at, except a missing
 // rate table (ETabelaAusente): that employee is left out with its text, and a
-// preview shows the text and no lines.
+// preview shows the text and no lines; and a payment another window or
+// workstation got to first (EPagamentoNaoGravado): nothing of it was saved, the
+// employee is left out with its reason and the run goes on.
 //
 // While a preview or a run goes on the window repaints but takes no input (clicks
 // and keys to it are dropped), a second "Processar" does nothing, closing is

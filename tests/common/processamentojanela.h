@@ -57,10 +57,10 @@ inline QString ProcessaEFecha(TfProcessamento* f)
     return memo;
 }
 
-// `Janela` opened on `mes`/`ano` (today the 10th of the month after), `nomes`
-// ticked and run; `prepara` sets the window's options first.
+// `Janela` opened on `mes`/`ano` (today the 10th of the month after) with
+// `nomes` ticked, not yet run; `prepara` sets the window's options first.
 template <class Janela>
-QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
+Janela* AbreNoMes(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
 {
     DefineDataAtual(mes == 12 ? EncodeDate(ano + 1, 1, 10) : EncodeDate(ano, mes + 1, 10));
     Janela* f = TfzForm::Cria<Janela>();
@@ -71,7 +71,14 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
         EXPECT_TRUE(f->Lista().Localiza(nome)) << nome.toStdString();
         Marca(f);
     }
-    return ProcessaEFecha(f);
+    return f;
+}
+
+// The same, run and closed; the log.
+template <class Janela>
+QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::function<void(Janela*)>& prepara = {})
+{
+    return ProcessaEFecha(AbreNoMes<Janela>(mes, ano, nomes, prepara));
 }
 
 // "Excluir" in the history window `Janela` on the row whose key fields hold
@@ -94,14 +101,17 @@ QStringList ExcluiNoHistorico(const QString& campos, const QVariantList& valores
 }
 
 // `dias` days of vacation from `inicio`, of the acquisition period that starts on
-// `periodo`, listed in "Processar Férias" eleven days before and run; the log.
-inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime periodo, TDateTime inicio, int dias = 30)
+// `periodo`, for each employee (registration and name), listed in "Processar
+// Férias" eleven days before and ticked, not yet run.
+inline TfProcessarFerias* ListaFerias(const QList<QPair<int, QString>>& empregados, TDateTime periodo,
+                                      TDateTime inicio, int dias = 30)
 {
     DefineDataAtual(inicio - 11);
     auto* f = TfzForm::Cria<TfProcessarFerias>();
     f->Show();
     Processa();
-    f->Lista().Acrescenta(matricula, nome, QString(), [&](TDataSet& d) {
+    for (const auto& [matricula, nome] : empregados)
+        f->Lista().Acrescenta(matricula, nome, QString(), [&](TDataSet& d) {
         d.FieldByName("DT_INI_PERIODO")->SetAsDateTime(periodo);
         d.FieldByName("DT_FIM_PERIODO")->SetAsDateTime(ferias::CalculaFimPeriodoAquisitivo(periodo));
         d.FieldByName("DT_INI_FERIAS")->SetAsDateTime(inicio);
@@ -114,18 +124,21 @@ inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime peri
         d.FieldByName("DOBRA_FERIAS")->SetAsString("N");
     });
     f->Lista().SelecionaTodos(true);
-    return ProcessaEFecha(f);
+    return f;
+}
+
+// One employee's, run; the log.
+inline QString ProcessaFerias(int matricula, const QString& nome, TDateTime periodo, TDateTime inicio, int dias = 30)
+{
+    return ProcessaEFecha(ListaFerias({{matricula, nome}}, periodo, inicio, dias));
 }
 
 // Terminated on `data` by the employer for `motivo` (without cause unless told),
-// the notice indemnified, as the user enters it in the termination window five
-// days later and clicks "Incluir na Lista"; the window stays open.
-inline TfProcessarRescisao* IncluiRescisao(int matricula, TDateTime data, const QString& motivo = rescisao::kMotivo02)
+// the notice indemnified, as the user enters it in the termination window `f` and
+// clicks "Incluir na Lista".
+inline void IncluiNaRescisao(TfProcessarRescisao* f, int matricula, TDateTime data,
+                             const QString& motivo = rescisao::kMotivo02)
 {
-    DefineDataAtual(data + 5);
-    auto* f = TfzForm::Cria<TfProcessarRescisao>();
-    f->Show();
-    Processa();
     f->edMatricula->setText(QString::number(matricula));
     f->edMatriculaExit();
     const auto escolhe = [](QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); };
@@ -139,6 +152,15 @@ inline TfProcessarRescisao* IncluiRescisao(int matricula, TDateTime data, const 
     f->edDtRescisao->setText(DateToStr(data));
     f->edDtRescisaoExit();
     f->btnIncluirListaClick();
+}
+// The same in a termination window opened five days later, which stays open.
+inline TfProcessarRescisao* IncluiRescisao(int matricula, TDateTime data, const QString& motivo = rescisao::kMotivo02)
+{
+    DefineDataAtual(data + 5);
+    auto* f = TfzForm::Cria<TfProcessarRescisao>();
+    f->Show();
+    Processa();
+    IncluiNaRescisao(f, matricula, data, motivo);
     return f;
 }
 

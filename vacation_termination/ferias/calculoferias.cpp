@@ -124,6 +124,7 @@ void TCalculoFerias::DefineReferencias()
 
 void TCalculoFerias::RecuperaDadosEmpregado()
 {
+    LePagamentosEmpregado();
     if (DiaInteiro(prvDtIniFerias) <= 0) return;
     DefineReferencias();
 

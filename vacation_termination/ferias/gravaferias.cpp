@@ -4,6 +4,7 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "payroll/calculos/gravacaofolha.h"
+#include "payroll/historico/pagamentoscontados.h"
 #include "payroll/guias/guiasfolha.h"
 #include "payroll/processamento/linhascontracheque.h"
 #include "platform/excecao.h"
@@ -25,12 +26,15 @@ QString Data(TDateTime d) { return d == 0 ? QStringLiteral("null") : DataSQL(d);
 
 // Runs a step of the save; any failure becomes the step's message (the engine's
 // own text goes to the log only), except rows another workstation writes, which
-// pass as they came for the save to say whose they are.
+// pass as they came for the save to say whose they are, and a payment left
+// unsaved, which says why itself.
 template <typename Acao>
 auto Passo(const QString& mensagem, Acao&& passo)
 {
     try {
         return passo();
+    } catch (const EPagamentoNaoGravado&) {
+        throw;
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         if (EscritaDeOutraEstacao(e)) throw;
@@ -70,14 +74,18 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
 
     fdm.StartUpdateTransaction();
     try {
-        // The employee's row is locked first (its write also puts the reads below
-        // inside this transaction): two saves of the same employee, in two windows
-        // or on two workstations, never both find the days below still free.
-        Passo(mensagemFerias, [&] {
-            fdm.ComandoExecute(QStringLiteral(" update EMPREGADO set SITUACAO = SITUACAO  where MATRICULA = ") +
-                                   matricula,
-                               kUpdate);
-        });
+        // The employee locked first: two saves of the same employee, in two windows
+        // or on two workstations, never both find the days below still free, and a
+        // salary or termination saved since the calculation read them is seen.
+        Passo(mensagemFerias, [&] { ConfirmaPagamentosLidos(); });
+        // A salary of its months processed before the calculation read them (the
+        // window's own check passed by) paid the vacation's days already.
+        if (const QList<TMesAno> meses = Passo(mensagemFerias, [&] {
+                return SalariosProcessados(fdm, prvMatricula, MesDe(prvDtIniFerias),
+                                           MesDe(std::max(prvDtIniFerias, prvDtFimFerias)), kUpdate);
+            });
+            !meses.isEmpty())
+            throw EPagamentoNaoGravado(RecusaFeriasDepoisDoSalario(meses), MotivoFeriasDepoisDoSalario(meses));
         // Checked again here, where the save sees every vacation stored so far: a
         // row processed once (a second run, another window) would pay the same
         // days twice and double the month's guides.
@@ -260,7 +268,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
             fdm.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
-        if (EscritaDeOutraEstacao(e)) throw Exception(EmpregadoEmOutraEstacao(prvMatricula, prvNoEmpregado));
+        if (EscritaDeOutraEstacao(e)) throw PagamentoEmOutraEstacao(prvMatricula, prvNoEmpregado);
         throw;
     }
 }

@@ -44,6 +44,7 @@ void TCalculoRescisao::LimpaVariaveis()
 {
     static_cast<TResultadosRescisao&>(*this) = TResultadosRescisao{};
     prvPensaoNaoDescontada = 0;
+    prvPagamentosLidos.reset();
 }
 
 void TCalculoRescisao::IniciaOpcoesRescisao()
@@ -93,6 +94,7 @@ bool TCalculoRescisao::TipoTrabalhado() const { return Maiusculas(prvTipoAviso) 
 void TCalculoRescisao::CarregaParametrosRescisao()
 {
     LimpaVariaveis();
+    LePagamentosEmpregado();
     const QString& m = prvMatricula;
 
     prvDtAdmissao = fdm.RecuperaEmpregado(m, QStringLiteral("DT_ADMISSAO"), kPadrao).trimmed();

@@ -33,12 +33,15 @@ TDateTime InicioSimples() { return EncodeDate(2015, 10, 1); }
 
 // Runs a step of the save; any failure becomes the step's message (the engine's
 // own text goes to the log only), except rows another workstation writes, which
-// pass as they came for the save to say whose they are.
+// pass as they came for the save to say whose they are, and a payment left
+// unsaved, which says why itself.
 template <typename Acao>
 auto Passo(const QString& mensagem, Acao&& passo)
 {
     try {
         return passo();
+    } catch (const EPagamentoNaoGravado&) {
+        throw;
     } catch (const std::exception& e) {
         qWarning("%s %s", qUtf8Printable(mensagem), e.what());
         if (EscritaDeOutraEstacao(e)) throw;
@@ -92,6 +95,9 @@ void TCalculoRescisao::GravaRescisao()
 
     fdm.StartUpdateTransaction();
     try {
+        // A salary, vacation or 13th saved since the calculation read them would be
+        // paid beside the termination.
+        Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] { ConfirmaPagamentosLidos(); });
         // A termination saved before under another month leaves no guide rows
         // there.
         const QString anterior = Passo(QStringLiteral("Erro ao eliminar rescisão anterior!"), [&] {
@@ -334,10 +340,10 @@ void TCalculoRescisao::GravaRescisao()
                 QStringLiteral("Erro ao eliminar PENSAO - Décimo Terceiro!"),
                 QStringLiteral("Erro ao atualizar PENSAO - Décimo Terceiro!"));
 
-        // A salary of the month processed since the window looked (another window
-        // or workstation) would be paid beside the balance.
+        // A salary of the month processed before the calculation read the payments
+        // (the window's own check passed by) would be paid beside the balance.
         if (const QList<TMesAno> meses = SalariosProcessados(kUpdate); !meses.isEmpty())
-            throw Exception(RecusaRescisaoDepoisDoSalario(meses));
+            throw EPagamentoNaoGravado(RecusaRescisaoDepoisDoSalario(meses), MotivoRescisaoDepoisDoSalario(meses));
 
         Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] { fdm.CommitUpdateTransaction(); });
     } catch (const std::exception& e) {
@@ -345,7 +351,7 @@ void TCalculoRescisao::GravaRescisao()
             fdm.RollbackUpdateTransaction();
         } catch (const std::exception&) {
         }
-        if (EscritaDeOutraEstacao(e)) throw Exception(EmpregadoEmOutraEstacao(prvMatricula, prvNoEmpregado));
+        if (EscritaDeOutraEstacao(e)) throw PagamentoEmOutraEstacao(prvMatricula, prvNoEmpregado);
         throw;
     }
 
