@@ -24,8 +24,8 @@ using janela_teste::Rescinde;
 class MesDaRescisao : public RegistrosPagos {
 protected:
     // A debit of the kind `item` of "DÉBITOS" in "Registrar Movimento Financeiro":
-    // 500,00 on `dia` (ddmmyyyy), once; the window must say nothing.
-    static void Debito(int matricula, int item, const char* dia, const char* valor = "500")
+    // 500,00 on `dia` (ddmmyyyy), for `meses` months; the window must say nothing.
+    static void Debito(int matricula, int item, const char* dia, const char* valor = "500", int meses = 1)
     {
         auto* f = Abre<TfRegistrarMovimentoFinanceiro>();
         Clica(f->btnIncluir);
@@ -37,6 +37,7 @@ protected:
         Sai(f->edDtPrimeiroMovimento);
         Digita(f->edVrMovimento, QString::fromLatin1(valor));
         Sai(f->edVrMovimento);
+        f->edQtMovimentos->setValue(meses);
         Clica(f->btnSalvar);
         EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
         delete f;
@@ -114,31 +115,50 @@ constexpr int kDebitosDiversos = 7;        // 4.099 "Débitos Diversos"
 // paid in lieu: the statement nets 14.942,66. A debit of 500,00 registered on
 // 05/10/2025 for the month's salary, which is never processed once the contract
 // ends, comes off the statement (CLT art. 462; art. 477 §5), as the advance for the
-// termination always did; each registered debit once.
+// termination always did; each registered debit once: September's, which its
+// salary deducted, and one dated after the termination are not the statement's.
 TEST_F(MesDaRescisao, AdiantamentoEDebitosDoMesSaemDaRescisao)
 {
+    struct Debito {
+        int item;   // of "DÉBITOS", 500,00 each
+        const char* dia;
+        int meses;
+    };
     struct Caso {
         const char* caso;
         int matricula;
         const char* nome;
-        std::vector<int> debitos;   // items of "DÉBITOS", 500,00 each on 05/10/2025
-        double adiantamento;        // 4.050
-        double diversos;            // 4.099
-        double rescisao;            // 2.101
-        double liquido;             // 8.003
+        std::vector<Debito> debitos;
+        bool salarioSetembro;   // September's salary processed before the termination
+        double adiantamento;    // 4.050
+        double diversos;        // 4.099
+        double rescisao;        // 2.101
+        double liquido;         // 8.003
     };
     const Caso casos[] = {
-        {"sem débito", 70, "Ana Dias", {}, 0, 0, 0, 14942.66},
-        {"adiantamento de salário", 71, "Bia Costa", {kAdiantamentoSalario}, 500, 0, 0, 14442.66},
-        {"débitos diversos", 72, "Cida Lopes", {kDebitosDiversos}, 0, 500, 0, 14442.66},
-        {"adiantamento salarial rescisão", 73, "Duda Reis", {kAdiantamentoRescisao}, 0, 0, 500, 14442.66},
-        {"os dois adiantamentos", 74, "Eva Melo", {kAdiantamentoSalario, kAdiantamentoRescisao}, 500, 0, 500,
+        {"sem débito", 70, "Ana Dias", {}, false, 0, 0, 0, 14942.66},
+        {"adiantamento de salário", 71, "Bia Costa", {{kAdiantamentoSalario, "05102025", 1}}, false, 500, 0, 0,
+         14442.66},
+        {"débitos diversos", 72, "Cida Lopes", {{kDebitosDiversos, "05102025", 1}}, false, 0, 500, 0, 14442.66},
+        {"adiantamento salarial rescisão", 73, "Duda Reis", {{kAdiantamentoRescisao, "05102025", 1}}, false, 0, 0,
+         500, 14442.66},
+        {"os dois adiantamentos", 74, "Eva Melo",
+         {{kAdiantamentoSalario, "05102025", 1}, {kAdiantamentoRescisao, "05102025", 1}}, false, 500, 0, 500,
          13942.66},
+        // Two months from 05/09: September's salary took the first.
+        {"adiantamento de setembro e outubro", 82, "Nina Reis", {{kAdiantamentoSalario, "05092025", 2}}, true, 500,
+         0, 0, 14442.66},
+        {"adiantamento depois da rescisão", 83, "Olga Melo", {{kAdiantamentoSalario, "25102025", 1}}, false, 0, 0, 0,
+         14942.66},
     };
     for (const Caso& c : casos) Executa(Empregada(c.matricula, c.nome, "01.02.2024", 3000));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        for (int item : c.debitos) Debito(c.matricula, item, "05102025");
+        for (const Debito& d : c.debitos) MesDaRescisao::Debito(c.matricula, d.item, d.dia, "500", d.meses);
+        if (c.salarioSetembro) {
+            Salario(9, 2025, QString::fromUtf8(c.nome));
+            EXPECT_DOUBLE_EQ(Contracheque(c.matricula, 9, "4.050"), 500);
+        }
         Rescinde(c.matricula, EncodeDate(2025, 10, 20));
         EXPECT_DOUBLE_EQ(Verba(c.matricula, "4.050"), c.adiantamento);
         EXPECT_DOUBLE_EQ(Verba(c.matricula, "4.099"), c.diversos);
