@@ -171,8 +171,7 @@ double TCalculoRescisao::DescontosAntesDaPensao() const
     // The vacation already paid in the month stands on both sides; the salary
     // advances were pay already paid (CLT art. 462).
     return prvSaldoFeriasParaINSS + prvVrAdiantSalarialMesRescisao + prvDebitosSalarioMes.Adiantamento +
-           prvVrAdiantamentoDecimo +
-           prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
+           prvVrAdiantamentoDecimo + prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
            prvContratoIndenizadoEmpregado + prvVrFaltas + prvVrAtrasos + prvValeTransporte;
 }
 
