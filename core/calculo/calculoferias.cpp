@@ -58,9 +58,18 @@ bool DiaCoberto(const std::vector<TPeriodo>& spans, TDateTime dia)
 }
 
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
-                                      const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim)
+                                      const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
+                                      const std::vector<TDateTime>& feriados)
 {
     const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);
+    // An absence counts only on a day the employee was due at work. Lateness stands
+    // on a holiday: the time cards post a month's lateness on its last day.
+    const auto devida = [&](const TFaltaDia& d) {
+        if (DiaCoberto(afastamentos, d.Data)) return false;
+        return !d.DiaInteiro || std::none_of(feriados.begin(), feriados.end(), [&](TDateTime feriado) {
+            return DiaInteiro(feriado) == DiaInteiro(d.Data);
+        });
+    };
     // Whether the rest day lost on `repouso` still follows from an absence on a day
     // of work; a loss whose absences are not on record stays as it was registered.
     const auto perdaMantida = [&](TDateTime repouso) {
@@ -68,14 +77,14 @@ TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
         for (const TFaltaDia& c : faltas) {
             if (!c.CustaRepouso || c.DtRepouso == 0 || DiaInteiro(c.DtRepouso) != DiaInteiro(repouso)) continue;
             temCausa = true;
-            if (!DiaCoberto(afastamentos, c.Data)) return true;
+            if (devida(c)) return true;
         }
         return !temCausa;
     };
     TFaltasDescontadas r;
     for (const TFaltaDia& d : faltas) {
         const int dia = DiaInteiro(d.Data);
-        if (d.Justificada || dia < ini || dia > f || DiaCoberto(afastamentos, d.Data)) continue;
+        if (d.Justificada || dia < ini || dia > f || !devida(d)) continue;
         if (d.DiaInteiro) ++r.Dias;
         if (d.Horas != 0) r.Horas += d.Horas;
         if (d.PerdaRepouso && perdaMantida(d.Data)) ++r.Repousos;

@@ -57,10 +57,13 @@ struct TFaltasDescontadas {
 };
 // The unjustified absences, lost rest days and late hours from inicio to fim that
 // the month deducts: none on a day a leave or vacation (afastamentos) covers, where
-// the employee was not due at work. A lost rest day goes too when every absence
-// that cost it falls on such days (those may lie before inicio).
+// the employee was not due at work, nor a whole day's absence on a holiday that is
+// a paid rest for the employee (feriados; Lei 605/1949 art. 1 and 8), a day off
+// already paid. A lost rest day goes too when every absence that cost it falls on
+// such days (those may lie before inicio).
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
-                                      const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim);
+                                      const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
+                                      const std::vector<TDateTime>& feriados = {});
 
 // The period cut at month ends: the first slice runs to the end of its month, the
 // last ends at fim.

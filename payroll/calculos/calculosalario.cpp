@@ -94,6 +94,7 @@ void TCalculoSalario::LimpaVariaveis()
     prvBaseCalculoSAT = prvSAT = 0;
     prvTotalCreditos = prvTotalDebitos = prvValorLiquido = 0;
     prvAdiantamentoSalarial = 0;
+    prvDebitosSalario = {};
 }
 
 void TCalculoSalario::LimpaDiferencasFerias()
@@ -288,13 +289,16 @@ void TCalculoSalario::ApuraSituacaoMes()
     }
     const int diasFora = diasAntes + diasDepois;
 
-    const QString semAjuste = QStringLiteral("N");
-    prvQtDiasLicencaMaternidade = fdm.VerificaLicencaMaternidade(prvMatricula, inicio, fim, kPadrao, semAjuste);
-    prvQtDiasLicencaNaoRemunerada = fdm.VerificaLicencaNaoRemunerada(prvMatricula, inicio, fim, kPadrao, semAjuste);
-    prvQtDiasAuxilioDoenca = fdm.VerificaAuxilioDoenca(prvMatricula, inicio, fim, kPadrao, semAjuste);
-    prvQtDiasAuxilioAcidentario = fdm.VerificaAcidenteTrabalho(prvMatricula, inicio, fim, kPadrao, semAjuste);
+    // The days the salary does not pay, counted as the termination's balance counts
+    // them: a day of vacation, leave or suspension comes off once.
+    const TDiasSemSalario semSalario = DiasSemSalario(fdm, prvMatricula, inicio, fim, prvQtDiasFerias);
+    prvQtDiasLicencaMaternidade = semSalario.LicencaMaternidade;
+    prvQtDiasLicencaNaoRemunerada = semSalario.LicencaNaoRemunerada;
+    prvQtDiasAuxilioDoenca = semSalario.AuxilioDoenca;
+    prvQtDiasAuxilioAcidentario = semSalario.AuxilioAcidentario;
+    prvPeriodosAfastamento = semSalario.Afastamentos;
     for (int dias : {prvQtDiasLicencaMaternidade, prvQtDiasLicencaNaoRemunerada, prvQtDiasAuxilioDoenca,
-                     prvQtDiasAuxilioAcidentario})
+                     prvQtDiasAuxilioAcidentario, semSalario.Suspensao})
         if (dias > 0) prvQtDiasMes = diasCalendario;
 
     // Agreements: "days;salary;aid" (suspension), "days;salary;reduced salary;aid"
@@ -319,28 +323,7 @@ void TCalculoSalario::ApuraSituacaoMes()
     prvSalarioReduzido = Arredonda(prvSalarioReduzido);
     prvVrAjudaReducao = Arredonda(prvVrAjudaReducao);
 
-    // A day is vacation, leave or worked, never two: the days the counts above
-    // share (a leave inside a vacation, two leaves over the same days) come off the
-    // salary once.
-    const std::vector<TAfastamentoRegistrado> afastamentos =
-        AfastamentosRegistrados(fdm, prvMatricula, primeiro, ultimo);
-    prvPeriodosAfastamento = PeriodosAfastamento(afastamentos, false);
-    std::vector<calculo::TPeriodo> semSalario;
-    for (const TAfastamentoRegistrado& a : afastamentos) {
-        if (!a.ForaDoSalario()) continue;
-        // As each count reads it: the vacation over the month, a leave over the
-        // days of the contract.
-        const bool ferias = a.Tipo == TAfastamentoRegistrado::TTipo::Ferias;
-        semSalario.push_back({std::max(std::trunc(a.Inicio), ferias ? primeiro : std::trunc(inicio)),
-                              std::min(std::trunc(a.Fim), ferias ? ultimo : std::trunc(fim))});
-    }
-    if (diasAntes > 0) semSalario.push_back({primeiro, std::trunc(inicio) - 1});
-    if (diasDepois > 0) semSalario.push_back({std::trunc(fim) + 1, ultimo});
-    const int sobrepostos = calculo::DiasSobrepostos(semSalario, primeiro, ultimo);
-
-    prvQtDiasSalario = prvQtDiasMes - diasFora - prvQtDiasFerias - prvQtDiasLicencaMaternidade -
-                       prvQtDiasLicencaNaoRemunerada - prvQtDiasAuxilioDoenca - prvQtDiasAuxilioAcidentario -
-                       prvQtDiasSuspensao - prvQtDiasReducao + sobrepostos;
+    prvQtDiasSalario = prvQtDiasMes - diasFora - semSalario.Total() - prvQtDiasReducao;
     if (prvQtDiasSalario < 0) prvQtDiasSalario = 0;
     if (prvQtDiasSalario > 30 && !prvMesRescisao) prvQtDiasSalario = 30;
 
@@ -375,12 +358,10 @@ double TCalculoSalario::ValorDias(int dias) const
 void TCalculoSalario::ApuraFaltas()
 {
     const double salarioHora = fdm.CalculaSalarioHora(prvMatricula, DateToStr(Referencia.Fim), kPadrao);
-    // Nothing is deducted for a day a leave or vacation covers, nor the rest day
-    // only such absences cost; those of the week before the month may have cost
-    // one of its rest days.
-    const calculo::TFaltasDescontadas f = calculo::FaltasDescontaveis(
-        FaltasRegistradas(fdm, prvMatricula, std::trunc(Referencia.Inicio) - 7, Referencia.Fim),
-        prvPeriodosAfastamento, Referencia.Inicio, Referencia.Fim);
+    // Counted as the termination's balance counts them: none on a day of leave,
+    // vacation or holiday.
+    const calculo::TFaltasDescontadas f =
+        FaltasDescontaveisMes(fdm, prvMatricula, Referencia.Inicio, Referencia.Fim, prvPeriodosAfastamento);
     prvQtDiasFaltas = f.Dias;
     prvFaltas = ValorDias(prvQtDiasFaltas);
     prvQtHorasAtraso = f.Horas;
@@ -439,49 +420,11 @@ void TCalculoSalario::ApuraAdicionalNoturno()
 
 // ---------------------------------------------------------------- credits and debits
 
-std::unique_ptr<TADQuery> TCalculoSalario::MovimentosMes(const QString& grupo, bool porData)
-{
-    const QString data = porData ? QStringLiteral("A.DATA, ") : QString();
-    std::unique_ptr<TADQuery> q;
-    fdm.InstanciaQuery(q, QStringLiteral("Update"), true);
-    q->SetSQLText(QStringLiteral(" select A.ID_RUBRICA, ") + data +
-                  QStringLiteral("A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS, "
-                                 "sum(A.VALOR) as VR_MOVIMENTO   from ANALITICO A "
-                                 " inner join RUBRICA B on B.ID_RUBRICA = A.ID_RUBRICA  where A.MATRICULA = ?"
-                                 "    and A.DATA between ? and ?    and substring(A.ID_RUBRICA from 1 for 1) = ?"
-                                 "    and B.IC_RESCISAO = 'N'   group by A.ID_RUBRICA, ") + data +
-                  QStringLiteral("A.DESCRICAO, A.HISTORICO, B.IC_INSS, B.IC_IRRF, B.IC_FGTS "
-                                 "  order by A.ID_RUBRICA, ") +
-                  data + QStringLiteral("A.DESCRICAO, A.HISTORICO "));
-    q->Parametros = {ChaveSQL(prvMatricula).toLongLong(), double(DiaInteiro(Referencia.Inicio)),
-                     double(DiaInteiro(Referencia.Fim)), grupo};
-    q->Reutiliza = true;
-    q->Open();
-    return q;
-}
-
-namespace {
-
-// The salary advance of the month among the user's debits.
-QString RubricaAdiantamentoSalarial() { return QStringLiteral("4.050"); }
-
-// One payslip line of a registered movement: its history as the text when it has
-// one, the pay item's incidence letters.
-void AdicionaMovimento(TLinhasContracheque& linhas, const TDataSet& q, const QString& dc)
-{
-    const auto campo = [&](const char* nome) { return q.FieldByName(QLatin1String(nome))->AsString().trimmed(); };
-    const QString historico = campo("HISTORICO");
-    linhas.AdicionaTexto(campo("ID_RUBRICA"), historico.isEmpty() ? campo("DESCRICAO") : historico,
-                         Arredonda(q.FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat()), 0, dc,
-                         campo("IC_INSS") + campo("IC_IRRF") + campo("IC_FGTS"));
-}
-
-} // namespace
-
 void TCalculoSalario::RecuperaCreditosMes()
 {
     prvTotalCreditos = prvCreditosComINSS = prvCreditosComIRRF = prvCreditosComFGTS = 0;
-    const std::unique_ptr<TADQuery> q = MovimentosMes(QStringLiteral("3"), false);
+    const std::unique_ptr<TADQuery> q =
+        MovimentosSalario(Referencia.Inicio, Referencia.Fim, QStringLiteral("3"), false);
     Linhas.IniciaNumeracao(200);
     for (q->First(); !q->Eof(); q->Next()) {
         const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
@@ -492,7 +435,7 @@ void TCalculoSalario::RecuperaCreditosMes()
         if (incide("IC_INSS")) prvCreditosComINSS += valor;
         if (incide("IC_IRRF")) prvCreditosComIRRF += valor;
         if (incide("IC_FGTS")) prvCreditosComFGTS += valor;
-        AdicionaMovimento(Linhas, *q, QStringLiteral("C"));
+        AdicionaMovimento(*q, QStringLiteral("C"));
     }
     prvTotalCreditos = Arredonda(prvTotalCreditos);
     prvCreditosComINSS = Arredonda(prvCreditosComINSS);
@@ -503,18 +446,12 @@ void TCalculoSalario::RecuperaCreditosMes()
 void TCalculoSalario::RecuperaDebitosMes()
 {
     prvTotalDebitos = prvAdiantamentoSalarial = 0;
+    prvDebitosSalario = {};
     try {
-        const std::unique_ptr<TADQuery> q = MovimentosMes(QStringLiteral("4"), true);
         Linhas.IniciaNumeracao(400);
-        for (q->First(); !q->Eof(); q->Next()) {
-            const double valor = Arredonda(q->FieldByName(QStringLiteral("VR_MOVIMENTO"))->AsFloat());
-            prvTotalDebitos += valor;
-            if (q->FieldByName(QStringLiteral("ID_RUBRICA"))->AsString().trimmed() == RubricaAdiantamentoSalarial())
-                prvAdiantamentoSalarial += valor;
-            AdicionaMovimento(Linhas, *q, QStringLiteral("D"));
-        }
-        prvTotalDebitos = Arredonda(prvTotalDebitos);
-        prvAdiantamentoSalarial = Arredonda(prvAdiantamentoSalarial);
+        prvDebitosSalario = RecuperaDebitosSalario(Referencia.Inicio, Referencia.Fim);
+        prvTotalDebitos = prvDebitosSalario.Total;
+        prvAdiantamentoSalarial = prvDebitosSalario.Adiantamento;
     } catch (const std::exception& e) {
         qWarning("Débitos do mês: %s", e.what());
         throw Exception(QStringLiteral("Erro ao recuperar débitos!"));
@@ -656,7 +593,7 @@ void TCalculoSalario::CalculaEncargos()
         prvImpostoRenda = ImpostoRendaComPensao(prvPensaoAlimenticia, &prvBaseCalculoIRRF);
     const double descontosSistema = prvINSSEmpregado + prvImpostoRenda + prvValeTransporte + prvMoradia + descontos +
                                     prvBaseINSSFerias + prvPensaoAlimenticia;
-    LimitaDebitosAoPagamento(pagamento - descontosSistema);
+    prvTotalDebitos = LimitaDebitosAoPagamento(prvDebitosSalario, pagamento - descontosSistema).Total;
     prvTotalDebitos = Arredonda(prvTotalDebitos + descontosSistema);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
 
@@ -682,29 +619,6 @@ void TCalculoSalario::CalculaEncargos()
         prvBaseCalculoSAT = prvBaseCalculoINSSEmpregador;
         prvSAT = Arredonda(prvBaseCalculoSAT * kAliquotaSAT);
     }
-}
-
-void TCalculoSalario::LimitaDebitosAoPagamento(double disponivel)
-{
-    prvDebitosNaoDescontados = 0;
-    const double limite = std::max(0.0, Arredonda(disponivel));
-    if (Arredonda(prvTotalDebitos) <= limite) return;
-
-    std::vector<TLinhaContracheque> debitos;
-    for (const TLinhaContracheque& l : Linhas.Linhas())
-        if (l.Id >= 400 && l.Id < 600 && l.DC == u"D") debitos.push_back(l);
-    std::stable_partition(debitos.begin(), debitos.end(), [](const TLinhaContracheque& l) {
-        return l.Rubrica.trimmed() == RubricaAdiantamentoSalarial();
-    });
-    double resta = limite;
-    for (const TLinhaContracheque& l : debitos) {
-        const double pedido = Arredonda(l.Valor);
-        const double valor = std::min(pedido, resta);
-        resta = Arredonda(resta - valor);
-        if (valor != pedido) Linhas.DefineValor(l.Id, valor);
-    }
-    prvDebitosNaoDescontados = Arredonda(prvTotalDebitos - limite);
-    prvTotalDebitos = limite;
 }
 
 double TCalculoSalario::DiferencasMediasDecimo() const

@@ -81,8 +81,8 @@ public:
     double prvVrFeriasGozadasMes = 0;
     double prvVrAdicionalFeriasGozadasMes = 0;
     double prvBaseINSSFerias = 0;
-    // The month's vacations and leaves (paid leave included): no absence on their
-    // days is deducted.
+    // The month's vacations, leaves (paid leave included) and suspensions: no
+    // absence on their days is deducted.
     std::vector<calculo::TPeriodo> prvPeriodosAfastamento;
 
     // ---- absences
@@ -170,6 +170,8 @@ public:
     // The month's salary advances (4.050) among the user's debits: pay already
     // paid, deducted before the alimony takes its share.
     double prvAdiantamentoSalarial = 0;
+    // The user's debits of the month (lines from 400).
+    TDebitosSalario prvDebitosSalario;
 
     void LimpaVariaveis() override;
     void LimpaDiferencasFerias();
@@ -237,14 +239,7 @@ private:
     double ImpostoRendaComPensao(double pensao, double* base = nullptr);
     // An absence-like count valued by the month's rule.
     double ValorDias(int dias) const;
-    // The user's debits (lines from 400, in prvTotalDebitos) cut to `disponivel`,
-    // the salary advances first, then the others in line order; what they asked
-    // beyond it goes to prvDebitosNaoDescontados.
-    void LimitaDebitosAoPagamento(double disponivel);
     void ExcluiAcertosFerias(int ano, int mes);
-    // The month's group 3 or group 4 movements, summed by item and text (and by
-    // date for the debits), on the update transaction.
-    std::unique_ptr<TADQuery> MovimentosMes(const QString& grupo, bool porData);
     // Pay of the days of a benefit: the month's salary, up to the INSS ceiling.
     double ValorBeneficio(int dias);
     // A leave of the table starting in the month (LICENCA: with the condition).

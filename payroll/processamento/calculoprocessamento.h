@@ -6,9 +6,23 @@
 #include "payroll/processamento/pagamentosempregado.h"
 #include <QString>
 #include <optional>
+#include <memory>
 
+class TADQuery;
+class TDataSet;
 class TfDAC;
 class TLinhasContracheque;
+
+// The debits of the month's salary the user registered ("Registrar Movimento
+// Financeiro": pay items of group 4 that are not termination items), as lines of
+// the payment's set.
+struct TDebitosSalario {
+    double Total = 0;          // all of them
+    double Adiantamento = 0;   // the salary advances (4.050) among them
+    // Their lines, from PrimeiraLinha to UltimaLinha (none when the last comes first).
+    int PrimeiraLinha = 0;
+    int UltimaLinha = -1;
+};
 
 // Base of the calculation object of a processing window: everything one employee's
 // preview or run computes lives in such an object, without widgets, so a test
@@ -59,6 +73,24 @@ protected:
     // then taken again.
     bool LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,
                                   const calculo::TImpostoComPensao& imposto);
+
+    // The movements of the month's salary the user registered for the employee from
+    // inicio to fim: pay items of `grupo` ("3" credits, "4" debits) that are not
+    // termination items, summed by item and text (and by date when asked), on the
+    // update transaction (a run sees what it wrote).
+    std::unique_ptr<TADQuery> MovimentosSalario(TDateTime inicio, TDateTime fim, const QString& grupo, bool porData);
+    // One line of such a movement, on from the set's counter: its history as the text
+    // when it has one, the pay item's incidence letters.
+    void AdicionaMovimento(const TDataSet& movimento, const QString& dc);
+    // The salary debits from inicio to fim, a line each on from the set's counter:
+    // what the month's salary deducts, and the termination of the month in its
+    // place when no salary of the month is processed.
+    TDebitosSalario RecuperaDebitosSalario(TDateTime inicio, TDateTime fim);
+    // Those debits cut to `disponivel`, what the payment leaves once its other
+    // deductions are made: the salary advances first (pay already paid, CLT art.
+    // 462), then the others in line order. Lines cut to nothing go; what they asked
+    // beyond it goes to prvDebitosNaoDescontados. The debits withheld.
+    TDebitosSalario LimitaDebitosAoPagamento(const TDebitosSalario& debitos, double disponivel);
 };
 
 // Days of service up to the end of the reference period: both dates as whole days,

@@ -1,8 +1,10 @@
 #include "registers/dados/afastamentos_banco.h"
 #include "core/base/datas.h"
 #include "core/dac/udac.h"
+#include "registers/dados/feriados_banco.h"
 #include "registers/dados/leiturabanco.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -142,6 +144,68 @@ std::vector<calculo::TFaltaDia> FaltasRegistradas(TfDAC& dac, const QString& mat
         r.push_back(d);
     }
     return r;
+}
+
+int TDiasSemSalario::Total() const
+{
+    return Ferias + LicencaMaternidade + LicencaNaoRemunerada + AuxilioDoenca + AuxilioAcidentario + Suspensao -
+           Sobrepostos;
+}
+
+TDiasSemSalario DiasSemSalario(TfDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim, int ferias)
+{
+    TDiasSemSalario r;
+    r.Ferias = ferias;
+    const QVariant chave = leitura::NumeroValor(matricula);
+    if (chave.isNull() || DiaInteiro(fim) < DiaInteiro(inicio)) return r;
+
+    const std::vector<TAfastamentoRegistrado> afastamentos = AfastamentosRegistrados(dac, matricula, inicio, fim);
+    std::vector<calculo::TPeriodo> suspensoes;
+    const std::unique_ptr<TADQuery> q =
+        dac.AbreConsulta(QStringLiteral("select DT_INICIO, DT_FIM from SUSPENSAO_CONTRATO where MATRICULA = ? and "
+                                        "DT_INICIO <= ? and (DT_FIM is null or DT_FIM >= ?)"),
+                         {chave, Data(fim), Data(inicio)}, kLeitura);
+    for (q->First(); !q->Eof(); q->Next())
+        suspensoes.push_back({TDateTime(DiaInteiro(q->Fields(0)->AsDateTime())),
+                              q->Fields(1)->IsNull() ? calculo::FimAfastamentoAberto()
+                                                     : TDateTime(DiaInteiro(q->Fields(1)->AsDateTime()))});
+
+    const auto dias = [&](const calculo::TPeriodo& p) { return calculo::DiasNoPeriodo({p}, inicio, fim); };
+    std::vector<calculo::TPeriodo> semSalario;
+    for (const TAfastamentoRegistrado& a : afastamentos) {
+        if (!a.ForaDoSalario()) continue;
+        const calculo::TPeriodo p{a.Inicio, a.Fim};
+        semSalario.push_back(p);
+        switch (a.Tipo) {
+        case TAfastamentoRegistrado::TTipo::AuxilioDoenca:
+            r.AuxilioDoenca += dias(p);
+            break;
+        case TAfastamentoRegistrado::TTipo::LicencaMaternidade:
+            r.LicencaMaternidade += dias(p);
+            break;
+        case TAfastamentoRegistrado::TTipo::Licenca:
+            (a.TipoLicenca == u"01" ? r.AuxilioAcidentario : r.LicencaNaoRemunerada) += dias(p);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const calculo::TPeriodo& p : suspensoes) r.Suspensao += dias(p);
+    semSalario.insert(semSalario.end(), suspensoes.begin(), suspensoes.end());
+    r.Sobrepostos = calculo::DiasSobrepostos(semSalario, inicio, fim);
+
+    r.Afastamentos = PeriodosAfastamento(afastamentos, false);
+    r.Afastamentos.insert(r.Afastamentos.end(), suspensoes.begin(), suspensoes.end());
+    return r;
+}
+
+calculo::TFaltasDescontadas FaltasDescontaveisMes(TfDAC& dac, const QString& matricula, TDateTime inicio,
+                                                  TDateTime fim,
+                                                  const std::vector<calculo::TPeriodo>& afastamentos)
+{
+    const TDateTime antes = std::trunc(inicio) - 7;
+    return calculo::FaltasDescontaveis(FaltasRegistradas(dac, matricula, antes, fim), afastamentos, inicio, fim,
+                                       DatasFeriados(FeriadosDeRepouso(dac, matricula, antes, fim)));
 }
 
 QString PerguntaSobreposicao(const QString& entrada, const std::vector<TAfastamentoRegistrado>& encontrados,

@@ -42,6 +42,37 @@ std::vector<calculo::TPeriodo> PeriodosAfastamento(const std::vector<TAfastament
 std::vector<calculo::TFaltaDia> FaltasRegistradas(TfDAC& dac, const QString& matricula, TDateTime inicio,
                                                   TDateTime fim);
 
+// The days of the contract from inicio to fim (one month's part of it) the salary
+// does not pay, counted alike for the month's salary and for the balance of salary
+// of a termination: the vacation, the leaves outside the salary (sickness,
+// maternity, work accident, unpaid; one stored without an end still running) and
+// the suspension agreements, a day two of them cover once (CLT art. 476).
+struct TDiasSemSalario {
+    int Ferias = 0;   // as given: the caller's vacation rows share them out
+    int LicencaMaternidade = 0;
+    int LicencaNaoRemunerada = 0;
+    int AuxilioDoenca = 0;
+    int AuxilioAcidentario = 0;
+    int Suspensao = 0;
+    int Sobrepostos = 0;   // days two of the counts above share
+    // Every vacation, leave (a paid one too) and suspension reaching the part: no
+    // absence on their days is deducted.
+    std::vector<calculo::TPeriodo> Afastamentos;
+
+    // The days off the salary, each once.
+    int Total() const;
+};
+TDiasSemSalario DiasSemSalario(TfDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim, int ferias);
+
+// The unjustified absences, lost rest days and late hours from inicio to fim the
+// month deducts (calculo::FaltasDescontaveis), read alike for the salary and the
+// termination: the register's rows, those of the week before too (they may have
+// cost a rest day of the month), none on the days of `afastamentos` nor a whole
+// day's absence on a holiday of the employee's paid rest.
+calculo::TFaltasDescontadas FaltasDescontaveisMes(TfDAC& dac, const QString& matricula, TDateTime inicio,
+                                                  TDateTime fim,
+                                                  const std::vector<calculo::TPeriodo>& afastamentos);
+
 // The question a register asks before keeping an entry that meets what is already
 // registered: `entrada` says what is being saved ("O auxílio-doença de ... a ..."),
 // `acao` what Yes does ("Salvar assim mesmo?").

@@ -5,6 +5,7 @@
 #include "timekeeping/janelas/ujustificarfalta.h"
 #include "timekeeping/janelas/ujustificarrepouso.h"
 #include "registers/dados/afastamentos_banco.h"
+#include "registers/dados/feriados_banco.h"
 #include "registers/janelas/avisopagamentos.h"
 #include "registers/janelas/controlesjanela.h"
 #include "registers/janelas/editbotao.h"
@@ -447,6 +448,16 @@ void TfRegistrarFalta::btnSalvarClick()
     const calculo::TRepousoFalta repouso = calculo::RepousoDaFalta(data, diaRepouso);
     if (repouso.NoDiaRepouso) {
         ExibeMensagem(QStringLiteral("Não pode haver registro de falta no dia do repouso remunerado!"));
+        edData->setFocus();
+        return;
+    }
+    // On the normal scale a holiday is a paid rest as the week's is (Lei 605/1949
+    // art. 1 and 8): nobody is due at work on it.
+    if (const std::vector<TFeriadoRepouso> feriado = FeriadosDeRepouso(*fdm, matricula, data, data);
+        !feriado.empty()) {
+        ExibeMensagem(QStringLiteral("Não pode haver registro de falta no feriado de %s (%s), dia de repouso "
+                                     "remunerado!"),
+                      {DateToStr(data), feriado.front().Nome});
         edData->setFocus();
         return;
     }

@@ -43,7 +43,7 @@ bool Em(const QString& codigo, std::initializer_list<const char*> codigos)
 void TCalculoRescisao::LimpaVariaveis()
 {
     static_cast<TResultadosRescisao&>(*this) = TResultadosRescisao{};
-    prvPensaoNaoDescontada = 0;
+    prvPensaoNaoDescontada = prvDebitosNaoDescontados = 0;
     prvPagamentosLidos.reset();
 }
 
@@ -301,11 +301,13 @@ void TCalculoRescisao::CalculaRescisao()
     Linhas.IniciaNumeracao(prvIndice + 1);
     RecuperaDebitosMes();
     prvDebitosApurados = prvDebitosApuradosRescisao;
+    RecuperaDebitosSalarioMes();
 
     if (!prvDtRescisao.trimmed().isEmpty()) RecuperaAdiantamentoSalarial();
     if (prvDispensarAvisoPrevio == u"S") prvVrAvisoPrevioEmpregado = 0;
 
     LimitaPensoesRescisao();
+    LimitaDebitosSalarioMes();
     CalculaTotaisRescisao();
     CalculaCodigoAfastamento();
     CalculaFGTSRescisao();
@@ -493,26 +495,18 @@ void TCalculoRescisao::CalculaSaldoSalario()
                                 : RetornaDia(rescisao);
     const int g = rescisao::DivisorMesRescisao(DiaInteiro(ultimo) - DiaInteiro(primeiro) + 1, mesComercial);
 
-    // Leaves count up to the termination, not past it.
-    const QString n = QStringLiteral("N");
-    const int maternidade = fdm.VerificaLicencaMaternidade(prvMatricula, primeiro, rescisao, kPadrao, n);
-    const int doenca = fdm.VerificaAuxilioDoenca(prvMatricula, primeiro, rescisao, kPadrao, n);
-    const int acidente = fdm.VerificaAcidenteTrabalho(prvMatricula, primeiro, rescisao, kPadrao, n);
-    // A day is vacation, leave or worked, never two: the days these counts share
-    // come off the balance once, and no absence on a day off work is deducted.
-    const std::vector<TAfastamentoRegistrado> afastamentos =
-        AfastamentosRegistrados(fdm, prvMatricula, primeiro, ultimo);
-    std::vector<calculo::TPeriodo> contados;
-    for (const TAfastamentoRegistrado& a : afastamentos)
-        if (a.ForaDoSalario() && !(a.Tipo == TAfastamentoRegistrado::TTipo::Licenca && a.TipoLicenca == u"21"))
-            contados.push_back({a.Inicio, a.Fim});
-    const int sobrepostos = calculo::DiasSobrepostos(contados, primeiro, rescisao);
-    prvQtDiasMesRescisao = rescisao::DiasSaldoSalario(trabalhados, maternidade + doenca + acidente - sobrepostos,
-                                                      prvQtDiasFerias, mesComercial);
+    // The days the month's salary would have paid, counted as it counts them up to
+    // the termination, not past it: a day of vacation, leave (unpaid too, one stored
+    // without an end still running) or suspension comes off once.
+    const TDateTime inicio = std::max(primeiro, admissao);
+    const TDiasSemSalario semSalario = DiasSemSalario(fdm, prvMatricula, inicio, rescisao, prvQtDiasFerias);
+    prvQtDiasMesRescisao = rescisao::DiasSaldoSalario(trabalhados, semSalario.Total() - semSalario.Ferias,
+                                                      semSalario.Ferias, mesComercial);
 
+    // The month's absences as the salary deducts them: none on a day of leave,
+    // vacation or holiday.
     const calculo::TFaltasDescontadas faltas =
-        calculo::FaltasDescontaveis(FaltasRegistradas(fdm, prvMatricula, primeiro - 7, ultimo),
-                                    PeriodosAfastamento(afastamentos, false), primeiro, ultimo);
+        FaltasDescontaveisMes(fdm, prvMatricula, primeiro, ultimo, semSalario.Afastamentos);
     if (faltas.Dias + faltas.Repousos > 0) prvVrFaltas = Arredonda(base / g * (faltas.Dias + faltas.Repousos));
     prvVrAtrasos =
         Arredonda(faltas.Horas * fdm.CalculaSalarioHora(prvMatricula, DateToStr(rescisao), kPadrao));
@@ -527,8 +521,8 @@ void TCalculoRescisao::CalculaSaldoSalario()
         if (dias <= 0) return 0.0;
         return teto > 0 && base > teto ? Arredonda(teto / g * dias) : Arredonda(dias * base / g);
     };
-    prvSalarioMaternidade = beneficio(maternidade);
-    prvAuxilioAcidentario = beneficio(acidente);
+    prvSalarioMaternidade = beneficio(semSalario.LicencaMaternidade);
+    prvAuxilioAcidentario = beneficio(semSalario.AuxilioAcidentario);
 
     double vale = prvCalcularVTSemConsiderarFaltas == u"S"
                       ? Arredonda(prvVrSalarioMesRescisao * prvAliqVTAtu / 100)

@@ -160,6 +160,10 @@ struct TResultadosRescisao {
     double prvCreditosComFGTSRescisao = 0;
     double prvDebitosApuradosRescisao = 0;
     double prvVrAdiantSalarialMesRescisao = 0;
+    // The month's salary debits up to the termination, which no salary of the month
+    // deducted: the salary advances (4.050) come out before the alimony, the others
+    // after it and only out of what the statement leaves.
+    TDebitosSalario prvDebitosSalarioMes;
     double prvBaseCalculoSF = 0;
     int prvQtCotasSF = 0;
     double prvVrSalarioFamilia = 0;
@@ -286,15 +290,23 @@ public:
     // The 13th the income tax is taken on: the projected avo only when it is taxed.
     double DecimoTributavel() const;
     void RecuperaDebitosMes();
+    // The month's salary debits (prvDebitosSalarioMes), their lines after the
+    // registered debits.
+    void RecuperaDebitosSalarioMes();
     void RecuperaAdiantamentoSalarial();
     // The statement's credits, and its debits that come before the alimony (all
-    // but the income tax and the month's registered debits).
+    // but the income tax and the month's registered debits other than the salary
+    // advances).
     double CreditosRescisao() const;
     double DescontosAntesDaPensao() const;
     // The alimony never takes more than the statement leaves once those debits and
     // the income tax are made, nor the family allowance: the 13th's gives way first;
     // what was not withheld goes to prvPensaoNaoDescontada.
     void LimitaPensoesRescisao();
+    // The month's salary debits other than the advances take only what the
+    // statement leaves once everything else is deducted, never the family
+    // allowance; what they asked beyond it goes to prvDebitosNaoDescontados.
+    void LimitaDebitosSalarioMes();
     void CalculaTotaisRescisao();
     void CalculaCodigoAfastamento();
     void CalculaFGTSRescisao();

@@ -168,9 +168,10 @@ double TCalculoRescisao::CreditosRescisao() const
 
 double TCalculoRescisao::DescontosAntesDaPensao() const
 {
-    // The vacation already paid in the month stands on both sides.
-    return prvSaldoFeriasParaINSS + prvVrAdiantSalarialMesRescisao + prvVrAdiantamentoDecimo +
-           prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
+    // The vacation already paid in the month stands on both sides; the salary
+    // advances were pay already paid (CLT art. 462).
+    return prvSaldoFeriasParaINSS + prvVrAdiantSalarialMesRescisao + prvDebitosSalarioMes.Adiantamento +
+           prvVrAdiantamentoDecimo + prvVrAvisoPrevioEmpregado + prvVrINSSEmpregadoDecimo + prvVrINSSEmpregadoSalario +
            prvContratoIndenizadoEmpregado + prvVrFaltas + prvVrAtrasos + prvValeTransporte;
 }
 
@@ -198,10 +199,20 @@ void TCalculoRescisao::LimitaPensoesRescisao()
     if (prvPensaoNaoDescontada > 0) CalculaIRRFRescisao();
 }
 
+void TCalculoRescisao::LimitaDebitosSalarioMes()
+{
+    // The advances' room was taken before the alimony's; the other debits come last.
+    const double disponivel = CreditosRescisao() - prvVrSalarioFamilia - DescontosAntesDaPensao() +
+                              prvDebitosSalarioMes.Adiantamento - prvIRSalario - prvIRDecimo - prvDebitosApurados -
+                              prvPensaoAlimenticia - prvPensaoAlimenticiaDecimo;
+    prvDebitosSalarioMes = LimitaDebitosAoPagamento(prvDebitosSalarioMes, disponivel);
+}
+
 void TCalculoRescisao::CalculaTotaisRescisao()
 {
     prvTotalCreditos = CreditosRescisao();
     prvTotalDebitos = Arredonda(DescontosAntesDaPensao() + prvIRSalario + prvIRDecimo + prvDebitosApurados +
+                                prvDebitosSalarioMes.Total - prvDebitosSalarioMes.Adiantamento +
                                 prvPensaoAlimenticia + prvPensaoAlimenticiaDecimo);
     prvValorLiquido = Arredonda(prvTotalCreditos - prvTotalDebitos);
     prvInsuficienciaSaldo = 0;

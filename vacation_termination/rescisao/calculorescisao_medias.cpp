@@ -447,6 +447,22 @@ void TCalculoRescisao::RecuperaDebitosMes()
     prvDebitosApuradosRescisao = Arredonda(prvDebitosApuradosRescisao);
 }
 
+void TCalculoRescisao::RecuperaDebitosSalarioMes()
+{
+    prvDebitosSalarioMes = {};
+    try {
+        // The month's salary is never processed beside its termination: what it
+        // would have deducted up to the termination comes off here.
+        const TDateTime rescisao = DataRescisao();
+        Linhas.IniciaNumeracao(prvIndice + 1);
+        prvDebitosSalarioMes = RecuperaDebitosSalario(PrimeiroDiaMes(rescisao), rescisao);
+        prvIndice = Linhas.Contador();
+    } catch (const std::exception& e) {
+        qWarning("Débitos do salário na rescisão: %s", e.what());
+        throw Exception(QStringLiteral("Erro ao recuperar débitos rescisão!"));
+    }
+}
+
 void TCalculoRescisao::RecuperaAdiantamentoSalarial()
 {
     prvVrAdiantSalarialMesRescisao = 0;

@@ -202,6 +202,56 @@ TEST(FaltasDescontaveis, ForaDosAfastamentos)
     EXPECT_EQ(FaltasDescontaveis({perda(D(14, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 0);
 }
 
+// A holiday of the employee's paid rest is a day off already paid: an absence of
+// the whole day on it is not deducted, nor the rest day only such absences cost.
+// Lateness stands (the time cards post a month's on its last day, whatever that
+// day is). November 2025; 15/11 (Saturday) and 20/11 are holidays, and 30/11 for
+// the lateness.
+TEST(FaltasDescontaveis, NoFeriado)
+{
+    const std::vector<TDateTime> feriados = {D(15, 11, 2025), D(20, 11, 2025), D(30, 11, 2025)};
+    const auto falta = [](TDateTime dia, TDateTime repouso) {
+        TFaltaDia f;
+        f.Data = dia;
+        f.DiaInteiro = true;
+        f.DtRepouso = repouso;
+        f.CustaRepouso = true;
+        return f;
+    };
+    const auto perda = [](TDateTime dia) {
+        TFaltaDia f;
+        f.Data = dia;
+        f.PerdaRepouso = true;
+        f.DtRepouso = dia;
+        return f;
+    };
+    TFaltaDia atraso;
+    atraso.Data = D(30, 11, 2025);
+    atraso.Horas = 2.5;
+    const TDateTime inicio = D(1, 11, 2025), fim = D(30, 11, 2025);
+    struct Caso {
+        const char* caso;
+        std::vector<TFaltaDia> faltas;
+        int dias, repousos;
+        double horas;
+    } const casos[] = {
+        {"no feriado de quinta", {falta(D(20, 11, 2025), D(23, 11, 2025)), perda(D(23, 11, 2025))}, 0, 0, 0},
+        {"no feriado de sábado", {falta(D(15, 11, 2025), D(16, 11, 2025)), perda(D(16, 11, 2025))}, 0, 0, 0},
+        // The Wednesday before the holiday still costs the week's rest.
+        {"na quarta e no feriado",
+         {falta(D(19, 11, 2025), D(23, 11, 2025)), falta(D(20, 11, 2025), D(23, 11, 2025)), perda(D(23, 11, 2025))},
+         1, 1, 0},
+        {"atraso lançado no último dia", {atraso}, 0, 0, 2.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const TFaltasDescontadas r = FaltasDescontaveis(c.faltas, {}, inicio, fim, feriados);
+        EXPECT_EQ(r.Dias, c.dias);
+        EXPECT_EQ(r.Repousos, c.repousos);
+        EXPECT_DOUBLE_EQ(r.Horas, c.horas);
+    }
+}
+
 // A day two leaves (or a leave and an absence) cover is lost once: sickness 01-10/04
 // and an unpaid leave 05-14/04 lose 14 days, leaving April its avo.
 TEST(AvosDecimo, DiaCobertoPorDoisAfastamentosPerdeUmaVez)

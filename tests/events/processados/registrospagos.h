@@ -21,7 +21,7 @@
 // - employee 60 "Rita Alves" and 61 "Sara Reis", of employer 1, each a complete
 //   register (every field the employee window requires), admitted 01/01/2025 with
 //   2.000,00 from then on, paid rest on Sunday, 44 weekly hours (Empregada adds
-//   more of them).
+//   more of them, on another salary when told).
 class RegistrosPagos : public VidaEventos {
 protected:
     void SetUp() override
@@ -41,7 +41,8 @@ protected:
         VidaEventos::TearDown();
     }
 
-    static QStringList Empregada(int matricula, const char* nome, const char* admissao = "01.01.2025")
+    static QStringList Empregada(int matricula, const char* nome, const char* admissao = "01.01.2025",
+                                 int salario = 2000)
     {
         const QString m = QString::number(matricula), d = QString::fromLatin1(admissao);
         return {QStringLiteral(
@@ -52,13 +53,15 @@ protected:
                     "PRAZO_CONTRATO, PRAZO_PRORROGACAO, DEPENDENTES_IR, DEPENDENTES_SF, PC_VALE_TRANSPORTE, "
                     "PC_MORADIA, PC_ALIMENTACAO, SITUACAO, IC_IMPORTACAO) values (%1, '%2', 'Feminino', "
                     "'10.10.1990', 'Solteira', 'Maria Lima', '00 Não informado', 25, 'São Paulo', 'SP', '3 - Parda', "
-                    "'N', 105, 105, 'N', 1, 1, '%3', '%3', '%3', 2000, 'Domingo', 44, 0, 0, 0, 0, 0, 0, 0, 'A', "
+                    "'N', 105, 105, 'N', 1, 1, '%3', '%3', '%3', %4, 'Domingo', 44, 0, 0, 0, 0, 0, 0, 0, 'A', "
                     "'N')")
-                    .arg(m, QString::fromUtf8(nome), d),
-                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '%2', %3, %4, 2000)")
+                    .arg(m, QString::fromUtf8(nome), d)
+                    .arg(salario),
+                QStringLiteral("insert into ALTERACAO_SALARIAL values (%1, '%2', %3, %4, %5)")
                     .arg(m, d)
                     .arg(d.mid(6, 4).toInt())
-                    .arg(d.mid(3, 2).toInt())};
+                    .arg(d.mid(3, 2).toInt())
+                    .arg(salario)};
     }
 
     // The month run in "Processar Salários" for the employees named, which must say

@@ -1,0 +1,22 @@
+#pragma once
+#include "core/base/datahora.h"
+#include <QString>
+#include <vector>
+
+class TfDAC;
+
+// A holiday on which the employee rests with pay.
+struct TFeriadoRepouso {
+    TDateTime Data = 0;
+    QString Nome;   // as "Cadastrar Feriados" keeps it
+};
+
+// The holidays from inicio to fim that are a paid rest for the employee (Lei
+// 605/1949 art. 1 and 8; LC 150/2015 art. 16): the national ones and those of the
+// municipality of the employee's employer, as "Cadastrar Feriados" keeps them, Good
+// Friday even when not registered; in date order, a day once. On the 12x36 shift a
+// holiday is a work day of the alternation like any other, and none is listed.
+std::vector<TFeriadoRepouso> FeriadosDeRepouso(TfDAC& dac, const QString& matricula, TDateTime inicio,
+                                               TDateTime fim);
+// Their dates alone, as the month's deductions read them.
+std::vector<TDateTime> DatasFeriados(const std::vector<TFeriadoRepouso>& feriados);
