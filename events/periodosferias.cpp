@@ -124,7 +124,8 @@ QList<TPeriodoListado> ListaPeriodos(TfDAC& dac, const QString& matricula, TDate
     QList<TDateTime> reinicios;
     {
         std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ").arg(chave),
+            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
+                .arg(chave),
             kDefault);
         for (q->First(); !q->Eof(); q->Next()) reinicios << q->Fields(0)->AsDateTime();
     }
@@ -229,7 +230,8 @@ QStringList FeriasMovidasPorReinicio(TfDAC& dac, const QString& matricula, TDate
     QList<TDateTime> antes;
     {
         std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ").arg(chave),
+            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
+                .arg(chave),
             kDefault);
         for (q->First(); !q->Eof(); q->Next()) antes << std::floor(q->Fields(0)->AsDateTime());
     }

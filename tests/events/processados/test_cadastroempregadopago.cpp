@@ -77,8 +77,8 @@ TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagame
          false},
         {"com pagamentos, Sim e Sim", 60, {plat::mrYes, plat::mrYes}, {"Eliminar o empregado Rita Alves?", pergunta},
          true},
-        {"rescindido, Sim e Não", 62, {plat::mrYes, plat::mrNo}, {"Eliminar o empregado Tina Melo?", perguntaRescindido},
-         false},
+        {"rescindido, Sim e Não", 62, {plat::mrYes, plat::mrNo},
+         {"Eliminar o empregado Tina Melo?", perguntaRescindido}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);

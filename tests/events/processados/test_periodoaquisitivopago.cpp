@@ -94,7 +94,8 @@ TEST_F(PeriodoAquisitivoPago, ReinicioDepoisDasFeriasPagasRecusado)
 {
     Ferias(62, D(1, 1, 2024), D(3, 2, 2025));
     Ferias(63, D(1, 1, 2024), D(3, 2, 2025));
-    ASSERT_EQ(Le("select list(ANO || '/' || MES || ' ' || DT_INI_PERIODO_AQUISITIVO) from FERIAS_X where MATRICULA = 63"),
+    ASSERT_EQ(Le("select list(ANO || '/' || MES || ' ' || DT_INI_PERIODO_AQUISITIVO) from FERIAS_X "
+                 "where MATRICULA = 63"),
               "2025/2 2024-01-01");
     const QString inicio = InicioPeriodo(63);
     DefineDataAtual(D(10, 3, 2025));
@@ -151,7 +152,8 @@ TEST_F(PeriodoAquisitivoPago, ReinicioExcluidoDepoisDasFeriasPagasRecusado)
     delete f;
     ASSERT_EQ(InicioPeriodo(64), "01/03/2024");
     Ferias(64, D(1, 3, 2024), D(1, 4, 2025));
-    ASSERT_EQ(Le("select list(ANO || '/' || MES || ' ' || DT_INI_PERIODO_AQUISITIVO) from FERIAS_X where MATRICULA = 64"),
+    ASSERT_EQ(Le("select list(ANO || '/' || MES || ' ' || DT_INI_PERIODO_AQUISITIVO) from FERIAS_X "
+                 "where MATRICULA = 64"),
               "2025/4 2024-03-01");
 
     f = Abre<TfRegistrarPeriodoAquisitivo>();

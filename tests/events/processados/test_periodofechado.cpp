@@ -89,7 +89,8 @@ TEST_F(PeriodoFechado, SalarioDoMesDescontaAPensao)
     Ordem(60);
     DefineDataAtual(EncodeDate(2025, 12, 1));
     Fecha(60);
-    ASSERT_EQ(Le("select ANO || '/' || MES || ' ' || IC_PROCESSAMENTO from FERIAS_X where MATRICULA = 60"), "2025/12 2");
+    ASSERT_EQ(Le("select ANO || '/' || MES || ' ' || IC_PROCESSAMENTO from FERIAS_X where MATRICULA = 60"),
+              "2025/12 2");
     Salario(12, 2025, "Rita Alves");
     EXPECT_EQ(Le("select cast(sum(VR_PENSAO) as numeric(18, 2)) from PENSAO where MATRICULA = 60 and "
                  "ANO_REFERENCIA = 2025 and MES_REFERENCIA = 12"),
