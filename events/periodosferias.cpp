@@ -3,6 +3,7 @@
 #include "core/dados/dataset.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -39,6 +40,44 @@ QString SituacaoPeriodo(const QList<QVariant>& processamentos, int previstos, in
         else situacao = QStringLiteral("Fechado");
     }
     return situacao;
+}
+
+QList<TPeriodoAquisitivo> PeriodosContados(TDateTime admissao, QList<TDateTime> reinicios, TDateTime limite)
+{
+    for (TDateTime& r : reinicios) r = std::floor(r);
+    std::sort(reinicios.begin(), reinicios.end());
+    const QList<TDateTime> inicios = QList<TDateTime>{std::floor(admissao)} + reinicios;
+    QList<TPeriodoAquisitivo> periodos;
+    for (qsizetype i = 0; i < inicios.size(); ++i) {
+        const TDateTime base = inicios[i];
+        const TDateTime proximo = i + 1 < inicios.size() ? inicios[i + 1] : 0;
+        if (base <= 0) continue;
+        for (int anos = 0;; ++anos) {
+            const TDateTime fim = IncrementaMes(base, 12 * (anos + 1)) - 1;
+            if (fim >= std::floor(limite) || (proximo > 0 && fim >= proximo)) break;
+            periodos.append({IncrementaMes(base, 12 * anos), fim});
+        }
+    }
+    return periodos;
+}
+
+QList<int> PeriodosMovidos(TDateTime admissao, const QList<TDateTime>& antes, const QList<TDateTime>& depois,
+                           const QList<TPeriodoAquisitivo>& ferias)
+{
+    TDateTime limite = 0;
+    for (const TPeriodoAquisitivo& f : ferias) limite = std::max(limite, std::floor(f.Fim) + 1);
+    const auto inicios = [&](const QList<TDateTime>& reinicios) {
+        QList<TDateTime> r;
+        for (const TPeriodoAquisitivo& p : PeriodosContados(admissao, reinicios, limite)) r << p.Inicio;
+        return r;
+    };
+    const QList<TDateTime> antigos = inicios(antes), novos = inicios(depois);
+    QList<int> movidos;
+    for (qsizetype i = 0; i < ferias.size(); ++i) {
+        const TDateTime inicio = std::floor(ferias[i].Inicio);
+        if (antigos.contains(inicio) && !novos.contains(inicio)) movidos << int(i);
+    }
+    return movidos;
 }
 
 } // namespace calculo
@@ -85,7 +124,8 @@ QList<TPeriodoListado> ListaPeriodos(TfDAC& dac, const QString& matricula, TDate
     QList<TDateTime> reinicios;
     {
         std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ").arg(chave),
+            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
+                .arg(chave),
             kDefault);
         for (q->First(); !q->Eof(); q->Next()) reinicios << q->Fields(0)->AsDateTime();
     }
@@ -152,6 +192,60 @@ void FechaPeriodo(TfDAC& dac, const QString& matricula, const TPeriodoListado& p
                                .arg(mes)
                                .arg(fracao),
                        kUpdate);
+}
+
+QList<TFeriasProcessadas> LeFeriasProcessadas(TfDAC& dac, const QString& matricula)
+{
+    QList<TFeriasProcessadas> ferias;
+    if (!EhInteiro(matricula.trimmed())) return ferias;
+    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+        QStringLiteral(" select DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, ANO, MES from FERIAS_X "
+                       " where MATRICULA = %1 and coalesce(IC_PROCESSAMENTO, 1) <> 2 "
+                       " and DT_INI_PERIODO_AQUISITIVO is not null "
+                       " order by DT_INI_PERIODO_AQUISITIVO, ANO, MES ")
+            .arg(ChaveSQL(matricula.trimmed())),
+        kDefault);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const TDateTime inicio = std::floor(q->Fields(0)->AsDateTime());
+        if (ferias.isEmpty() || ferias.last().Periodo.Inicio != inicio) {
+            const TDateTime fim = q->Fields(1)->IsNull() ? calculo::IncrementaMes(inicio, 12) - 1
+                                                         : std::floor(q->Fields(1)->AsDateTime());
+            ferias.append(TFeriasProcessadas{{inicio, fim}, {}});
+        }
+        const TMesAno mes{q->Fields(2)->AsInteger(), q->Fields(3)->AsInteger()};
+        if (!ferias.last().Meses.contains(mes)) ferias.last().Meses << mes;
+    }
+    return ferias;
+}
+
+QStringList FeriasMovidasPorReinicio(TfDAC& dac, const QString& matricula, TDateTime data, bool inclui)
+{
+    const QList<TFeriasProcessadas> ferias = LeFeriasProcessadas(dac, matricula);
+    if (ferias.isEmpty() || data <= 0) return {};
+    const QString chave = ChaveSQL(matricula.trimmed());
+    TDateTime admissao = 0;
+    if (!TryStrToDate(dac.RecuperaEmpregado(matricula.trimmed(), QStringLiteral("DT_ADMISSAO"), kDefault).trimmed(),
+                      admissao))
+        return {};
+    QList<TDateTime> antes;
+    {
+        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
+                .arg(chave),
+            kDefault);
+        for (q->First(); !q->Eof(); q->Next()) antes << std::floor(q->Fields(0)->AsDateTime());
+    }
+    QList<TDateTime> depois = antes;
+    if (inclui) depois << std::floor(data);
+    else depois.removeAll(std::floor(data));
+    QList<calculo::TPeriodoAquisitivo> periodos;
+    for (const TFeriasProcessadas& f : ferias) periodos << f.Periodo;
+    QStringList movidas;
+    for (int i : calculo::PeriodosMovidos(admissao, antes, depois, periodos))
+        movidas << QStringLiteral("férias de %1 (período %2 a %3)")
+                       .arg(DescreveMeses(ferias[i].Meses), DateToStr(ferias[i].Periodo.Inicio),
+                            DateToStr(ferias[i].Periodo.Fim));
+    return movidas;
 }
 
 void ReabrePeriodo(TfDAC& dac, const QString& matricula, const TPeriodoListado& p)

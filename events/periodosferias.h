@@ -1,5 +1,6 @@
 #pragma once
 #include "core/base/datahora.h"
+#include "registers/calculos/pagamentosprocessados.h"
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -26,6 +27,17 @@ QList<TPeriodoAquisitivo> PeriodosAquisitivos(TDateTime admissao, TDateTime limi
 // The last group (in ascending order, null first) decides.
 QString SituacaoPeriodo(const QList<QVariant>& processamentos, int previstos, int concedidos);
 
+// The periods as the termination walks them: counted from the admission and from
+// each restart (in date order), each count stopping before its period that would
+// reach the next restart; only those ending before `limite`.
+QList<TPeriodoAquisitivo> PeriodosContados(TDateTime admissao, QList<TDateTime> reinicios, TDateTime limite);
+
+// Of the periods processed vacation came from (`ferias`), those that changing the
+// restarts from `antes` to `depois` moves: a period of the count before, none
+// after. Their indices in `ferias`.
+QList<int> PeriodosMovidos(TDateTime admissao, const QList<TDateTime>& antes, const QList<TDateTime>& depois,
+                           const QList<TPeriodoAquisitivo>& ferias);
+
 } // namespace calculo
 
 // ---- the database: FERIAS_X and PERIODO_AQUISITIVO
@@ -47,5 +59,18 @@ QList<TPeriodoListado> ListaPeriodos(TfDAC& dac, const QString& matricula, TDate
 // rows of that period, so processed vacation rows survive both.
 void FechaPeriodo(TfDAC& dac, const QString& matricula, const TPeriodoListado& p);
 void ReabrePeriodo(TfDAC& dac, const QString& matricula, const TPeriodoListado& p);
+
+// The processed vacation of the employee (closing rows left out), one item per
+// period it came from, with the months it was filed under.
+struct TFeriasProcessadas {
+    calculo::TPeriodoAquisitivo Periodo;
+    QList<TMesAno> Meses;
+};
+QList<TFeriasProcessadas> LeFeriasProcessadas(TfDAC& dac, const QString& matricula);
+
+// The processed vacation whose period a restart on `data`, registered (`inclui`)
+// or deleted, would move, each as "férias de 02/2025 (período 01/01/2024 a
+// 31/12/2024)"; empty when none.
+QStringList FeriasMovidasPorReinicio(TfDAC& dac, const QString& matricula, TDateTime data, bool inclui);
 
 } // namespace periodosferias

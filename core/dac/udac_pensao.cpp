@@ -83,8 +83,9 @@ std::vector<int> TfDAC::RecuperaPensoesFixasFerias(const QString& AMatricula, co
     QString k;
     int ano = 0, mes = 0;
     if (!Chave(AMatricula, k) || !TryStrToInt(AAno.trimmed(), ano) || !TryStrToInt(AMes.trimmed(), mes)) return {};
+    // The row of a period closed in "Apurar Férias" withheld nothing.
     if (ComandoSelectInt(QStringLiteral(" select count(*) from FERIAS_X where MATRICULA = ? and ANO = cast(? as integer) "
-                                        "and MES = cast(? as integer) "),
+                                        "and MES = cast(? as integer) and coalesce(IC_PROCESSAMENTO, 1) <> 2 "),
                          {k.toLongLong(), ano, mes}, ATrans) == 0)
         return {};
     std::vector<int> r;

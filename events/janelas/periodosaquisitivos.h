@@ -22,7 +22,9 @@ public:
 
 protected:
     void FormCreate() override;
+    bool VerificaRegistro() override;
     void GravaEvento() override;
+    void btnExcluirClick() override;
 };
 
 // "Administrar Férias": the vacation rows of every employee, read-only, and the way

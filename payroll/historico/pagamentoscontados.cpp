@@ -234,9 +234,11 @@ QString ImpedimentoExclusaoFerias(TfDAC& dac, const TLinhaFerias& l)
     // A later fraction of the month leaves out the order's fixed amount this one
     // withheld.
     const qint64 matricula = ChaveSQL(l.Matricula).toLongLong();
+    // The row of a period closed in "Apurar Férias" withheld nothing.
     const int seguinte = dac.ComandoSelectInt(QStringLiteral(" select coalesce(min(FRACAO), 0) from FERIAS_X "
                                                              "  where MATRICULA = ? and ANO = ? and MES = ? "
-                                                             "    and FRACAO > ? "),
+                                                             "    and FRACAO > ? "
+                                                             "    and coalesce(IC_PROCESSAMENTO, 1) <> 2 "),
                                               {matricula, l.Ano, l.Mes, l.Fracao}, kDefault);
     if (seguinte > 0 &&
         !dac.RecuperaPensoesFixasFerias(l.Matricula, QString::number(l.Ano), QString::number(l.Mes), kDefault)

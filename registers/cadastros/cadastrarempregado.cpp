@@ -13,6 +13,7 @@
 #include "registers/pesquisas/pesquisarpais.h"
 #include "registers/calculos/regrascadastro.h"
 #include "registers/dados/pagamentosprocessados_banco.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "registers/dados/regrascadastro_banco.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/bzdbgrid.h"
@@ -349,6 +350,13 @@ TField* TfCadastrarEmpregado::Campo(const char* nome) const
     return DataSet()->FieldByName(QString::fromLatin1(nome));
 }
 
+TDateTime TfCadastrarEmpregado::DataVariante(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QDate) return DeQDate(v.toDate());
+    if (v.metaType().id() == QMetaType::QDateTime) return DeQDateTime(v.toDateTime());
+    return v.toDouble();
+}
+
 QDate TfCadastrarEmpregado::DataCampo(const char* nome) const
 {
     const TField* f = Campo(nome);
@@ -439,12 +447,21 @@ void TfCadastrarEmpregado::btnExcluirClick()
     if (!Confirma(QStringLiteral("Eliminar o empregado ") + edNome->text() + u'?', QStringLiteral("YES"))) return;
     // The database takes every processed payment along, with its guides and alimony.
     const TPagamentosProcessados pagos = LePagamentosProcessados(*fdm, edMatricula->text());
+    // "Ativar/Desativar" does nothing to a terminated contract, which already
+    // leaves the lists of active employees.
+    const bool rescindido = pagos.Rescisao > 0 || (TemLinha() && !Campo("DT_DEMISSAO")->IsNull());
+    const QString conselho =
+        rescindido ? QStringLiteral("O contrato deste empregado já foi rescindido: com \"Exibir apenas empregados "
+                                    "ativos\" marcado, ele já fica fora das listas. Não é preciso excluí-lo para "
+                                    "isso.")
+                   : QStringLiteral("Para um empregado que deixou o emprego, use \"Ativar/Desativar\" em vez de "
+                                    "excluir.");
     if (!pagos.Vazio() && !Confirma(QStringLiteral("O empregado %1 tem pagamentos processados, que serão eliminados "
                                                    "com ele: %2.\r\nVão também os contracheques, as guias e as "
-                                                   "pensões descontadas desses pagamentos.\r\n\r\nPara um "
-                                                   "empregado que deixou o emprego, use \"Ativar/Desativar\" em "
-                                                   "vez de excluir.\r\n\r\nEliminar o empregado assim mesmo?")
-                                        .arg(edNome->text(), DescrevePagamentos(pagos).join(QStringLiteral("; "))),
+                                                   "pensões descontadas desses pagamentos.\r\n\r\n%3\r\n\r\n"
+                                                   "Eliminar o empregado assim mesmo?")
+                                        .arg(edNome->text(), DescrevePagamentos(pagos).join(QStringLiteral("; ")),
+                                             conselho),
                                     QStringLiteral("NO")))
         return;
     TfzRegistro::btnExcluirClick();
@@ -566,10 +583,20 @@ void TfCadastrarEmpregado::btnSalvarClick()
     const QString matricula = Campo("MATRICULA")->AsString();
     const double salario = Campo("SALARIO")->AsFloat();
     const bool salarioEditavel = !edSalario->isReadOnly();
+    // A month already paid is not redone by itself: those the moved admission alters
+    // are named once the row is stored.
+    const QVariant admissaoAnterior = Campo("DT_ADMISSAO")->OldValue();
+    const TPagamentosProcessados alterados =
+        alterando && mudou("DT_ADMISSAO") && !admissaoAnterior.isNull()
+            ? PagamentosDaAdmissao(pagos, DataVariante(admissaoAnterior), DeQDate(admissao))
+            : TPagamentosProcessados();
 
     TfzRegistro::btnSalvarClick();
     // The base shows and swallows the engine's errors: a row it did not store has no history.
     if (GravacaoConfirmada() && salarioEditavel) RegistraAlteracaoSalarial(matricula, admissao, salario);
+    if (GravacaoConfirmada() && !alterados.Vazio())
+        ::ExibeDialogo(TextoPagamentosProcessados(alterados), plat::TipoDialogo::Informacao, plat::mbOK, 0,
+                       plat::mrOk);
     edMatricula->setReadOnly(true);
     if (RepeatInsertLigado() && GravacaoConfirmada()) btnIncluirClick();
 }

@@ -179,6 +179,8 @@ private:
     bool TemLinha() const;
     TField* Campo(const char* nome) const;
     QDate DataCampo(const char* nome) const;
+    // A date field's value as stored or as edited.
+    static TDateTime DataVariante(const QVariant& v);
     int InteiroCampo(const char* nome) const;
     void DefineData(const char* nome, const QDate& d);
 

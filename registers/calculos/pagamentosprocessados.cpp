@@ -46,6 +46,21 @@ TPagamentosProcessados TPagamentosProcessados::NoPeriodo(TDateTime inicio, TDate
     return r;
 }
 
+TPagamentosProcessados PagamentosDaAdmissao(const TPagamentosProcessados& p, TDateTime anterior, TDateTime nova)
+{
+    const int a = DiaInteiro(anterior), n = DiaInteiro(nova);
+    if (a <= 0 || n <= 0 || a == n) return {};
+    // The days that changed side, from the earlier date to the day before the later.
+    const TDateTime de = std::min(a, n), ate = std::max(a, n) - 1;
+    TPagamentosProcessados r = p.NoPeriodo(de, ate);
+    r.Ferias.clear();
+    r.Decimos.clear();
+    for (const TMesAno& m : p.Decimos)
+        if (m.Ano >= MesDe(de).Ano && m.Ano <= MesDe(ate).Ano) r.Decimos << m;
+    r.Rescisao = p.Rescisao;
+    return r;
+}
+
 QString DescreveMeses(QList<TMesAno> meses)
 {
     std::sort(meses.begin(), meses.end());

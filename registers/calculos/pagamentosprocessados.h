@@ -37,6 +37,12 @@ struct TPagamentosProcessados {
     TPagamentosProcessados NoPeriodo(TDateTime inicio, TDateTime fim) const;
 };
 
+// What of `p` a change of the admission from `anterior` to `nova` alters: the days
+// between the two dates come into the contract or leave it, so the salaries of
+// their months, the 13th salary of their years and a termination are paid on other
+// figures. A vacation keeps the period and the days it paid, and is not named.
+TPagamentosProcessados PagamentosDaAdmissao(const TPagamentosProcessados& p, TDateTime anterior, TDateTime nova);
+
 // The months in order, each run of consecutive months once: "03/2025 a 06/2025, 12/2025".
 QString DescreveMeses(QList<TMesAno> meses);
 // One item per kind of payment held: "salários de 03/2025 a 06/2025", "décimo

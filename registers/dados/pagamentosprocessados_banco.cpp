@@ -25,8 +25,9 @@ TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matri
     const QString onde = QStringLiteral(" where MATRICULA = ") + ChaveSQL(matricula.trimmed());
     p.Salarios = Meses(dac, QStringLiteral(" select ANO, MES from SALARIO ") + onde + QStringLiteral(" order by ANO, MES "));
     p.Decimos = Meses(dac, QStringLiteral(" select ANO, MES from DECIMO ") + onde + QStringLiteral(" order by ANO, MES "));
+    // A period closed in "Apurar Férias" leaves a row of its own that paid nothing.
     p.Ferias = Meses(dac, QStringLiteral(" select distinct ANO, MES from FERIAS_X ") + onde +
-                              QStringLiteral(" order by ANO, MES "));
+                              QStringLiteral(" and coalesce(IC_PROCESSAMENTO, 1) <> 2 order by ANO, MES "));
     const std::unique_ptr<TADQuery> q =
         dac.GetSelectDataSet(QStringLiteral(" select DT_RESCISAO from RESCISAO ") + onde, kDefault);
     if (!q->Eof() && !q->Fields(0)->IsNull()) p.Rescisao = q->Fields(0)->AsDateTime();

@@ -63,6 +63,43 @@ TEST(CalculoPeriodosFerias, SituacaoPeloUltimoGrupo)
     EXPECT_EQ(calculo::SituacaoPeriodo({2}, 0, 0), "Fechado");
 }
 
+// A restart registered or deleted moves the periods counted after it: the vacation
+// processed for one of them would be left under a start no count has.
+TEST(CalculoPeriodosFerias, ReinicioQueMoveFeriasProcessadas)
+{
+    using P = calculo::TPeriodoAquisitivo;
+    const P ano2024{D(1, 1, 2024), D(31, 12, 2024)}, ano2025{D(1, 1, 2025), D(31, 12, 2025)};
+    const P marco{D(1, 3, 2024), D(28, 2, 2025)};
+    struct Caso {
+        const char* caso;
+        QList<TDateTime> antes, depois;
+        QList<P> ferias;
+        QList<int> movidas;
+    };
+    const Caso casos[] = {
+        {"reinício dentro do período pago", {}, {D(1, 3, 2024)}, {ano2024}, {0}},
+        {"reinício no último dia do período pago", {}, {D(31, 12, 2024)}, {ano2024}, {0}},
+        // From the anniversary on, the count is the one it was.
+        {"reinício no aniversário", {}, {D(1, 1, 2025)}, {ano2024}, {}},
+        {"reinício na admissão", {}, {D(1, 1, 2024)}, {ano2024}, {}},
+        // Only the period it cuts.
+        {"dois períodos pagos", {}, {D(1, 6, 2025)}, {ano2024, ano2025}, {1}},
+        {"reinício excluído", {D(1, 3, 2024)}, {}, {marco}, {0}},
+        {"outro reinício excluído", {D(1, 3, 2024), D(1, 3, 2026)}, {D(1, 3, 2024)}, {marco}, {}},
+        // A period no count had before is not moved by the change.
+        {"período que nenhuma contagem tinha", {}, {D(1, 6, 2024)}, {marco}, {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(calculo::PeriodosMovidos(D(1, 1, 2024), c.antes, c.depois, c.ferias), c.movidas) << c.caso;
+
+    // The termination's count: each stops before the period reaching the next restart
+    // (01/06/2025-31/05/2026 would), the admission's before the first restart.
+    QStringList contados;
+    for (const P& p : calculo::PeriodosContados(D(1, 1, 2024), {D(1, 3, 2026), D(1, 6, 2024)}, D(1, 1, 2028)))
+        contados << DateToStr(p.Inicio) + "-" + DateToStr(p.Fim);
+    EXPECT_EQ(contados, (QStringList{"01/06/2024-31/05/2025", "01/03/2026-28/02/2027"}));
+}
+
 class PeriodosFerias : public VidaEventos {
 protected:
     void SetUp() override

@@ -253,6 +253,83 @@ TEST_F(RescisaoFerias, ReinicioDaContagemNaoRepetePeriodos)
     EXPECT_DOUBLE_EQ(c.prvAvosFeriasProporcionais, 3);   // 01/07 to 15/09, 15 days of September
 }
 
+// Tânia (two periods, the first doubled) had 30 days paid before her restarts
+// changed: a vacation is found by the start of the period it came from, and one
+// left under a start the walk no longer has still paid its days. It goes to the
+// walked period it overlaps; closing rows paid nothing.
+TEST_F(RescisaoFerias, FeriasPagasAntesDeMudarOReinicioNaoSaoPagasDeNovo)
+{
+    const QString fechamento = "insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
+                               "DT_FIM_PERIODO_AQUISITIVO, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, IC_PROCESSAMENTO) "
+                               "values (30, 2021, 6, 2, '10.06.2020', '09.06.2021', 0, 0, 2)";
+    const QString reinicio = "insert into PERIODO_AQUISITIVO (MATRICULA, DT_INICIO) values (30, '10.06.2020')";
+    struct Caso {
+        const char* caso;
+        QStringList linhas;
+        int periodos;
+        double vencidas;
+        int dobras;
+        double saldo;
+        QString memo;   // a line the walk writes
+    };
+    const Caso casos[] = {
+        // The vacation of the admission's first period, then a restart on 10/06/2020:
+        // the walk is 10/06/2020-09/06/2021 alone (the next ends after 15/05/2022).
+        {"reinício depois das férias",
+         Ferias(30, 2021, 4, 1, "10.03.2020", "09.03.2021", 30, 30, 0, 0) << reinicio, 1, 0, 0, 0,
+         "    Saldo de Férias: 10/03/2020 a 09/03/2021 => 0 dias."},
+        // The restart's first period paid, then the restart deleted: the admission's
+        // first period (doubled) takes it, the second is due.
+        {"reinício excluído depois das férias", Ferias(30, 2021, 7, 1, "10.06.2020", "09.06.2021", 30, 30, 0, 0), 2,
+         1, 0, 0, "    Saldo de Férias: 10/06/2020 a 09/06/2021 => 0 dias."},
+        // Taken in part: the days not granted stay due as a balance.
+        {"em parte", Ferias(30, 2021, 7, 1, "10.06.2020", "09.06.2021", 30, 20, 0, 0), 2, 1, 0, 10,
+         "    Saldo de Férias: 10/06/2020 a 09/06/2021 => 10 dias."},
+        // Imported rows without a processing mark were paid as well.
+        {"importada", Ferias(30, 2021, 7, 1, "10.06.2020", "09.06.2021", 30, 30, 0, 0)
+                          << "update FERIAS_X set IC_PROCESSAMENTO = null where MATRICULA = 30",
+         2, 1, 0, 0, "    Saldo de Férias: 10/06/2020 a 09/06/2021 => 0 dias."},
+        // A period closed in "Apurar Férias" paid nothing.
+        {"fechamento", {fechamento}, 2, 2, 1, 0, "    Férias vencidas: 10/03/2020 a 09/03/2021."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        Executa({"delete from FERIAS_X where MATRICULA = 30", "delete from PERIODO_AQUISITIVO where MATRICULA = 30"});
+        Executa(k.linhas);
+        TCalculoRescisao& c = Rescinde(30, "15/05/2022");
+        EXPECT_EQ(c.prvQtPeriodosApurados, k.periodos);
+        EXPECT_DOUBLE_EQ(c.prvQtFeriasVencidas, k.vencidas);
+        EXPECT_EQ(c.prvQtDobrasFerias, k.dobras);
+        EXPECT_DOUBLE_EQ(c.prvQtDiasSaldoFerias, k.saldo);
+        // 1.500,00 a period due, 50,00 a day of balance.
+        EXPECT_DOUBLE_EQ(c.prvVrFeriasVencidas, k.vencidas * 1500 + k.saldo * 50);
+        EXPECT_DOUBLE_EQ(c.prvVrDobrasFerias, k.dobras * 1500);
+        EXPECT_TRUE(memo.contains(k.memo)) << memo.join('\n').toStdString();
+    }
+}
+
+TEST(PeriodosFerias, FeriasForaDoPeriodoVaoAoPeriodoQueSobrepoem)
+{
+    const std::vector<calculo::TPeriodo> semFerias{
+        {D(1, 1, 2020), D(31, 12, 2020)}, {D(1, 1, 2021), D(31, 12, 2021)}, {D(1, 1, 2022), D(31, 12, 2022)}};
+    struct Caso {
+        const char* caso;
+        std::vector<calculo::TPeriodo> gravadas;
+        std::vector<int> escolhidas;
+    } casos[] = {
+        {"nenhuma", {}, {-1, -1, -1}},
+        // One vacation over two periods goes to the first; the next takes the second.
+        {"em ordem", {{D(1, 7, 2020), D(30, 6, 2021)}, {D(1, 7, 2021), D(30, 6, 2022)}}, {0, 1, -1}},
+        {"uma só", {{D(1, 7, 2021), D(30, 6, 2022)}}, {-1, 0, -1}},
+        // Each vacation counts once, however many periods it touches.
+        {"duas no mesmo período", {{D(1, 2, 2020), D(31, 1, 2021)}, {D(1, 3, 2020), D(28, 2, 2021)}}, {0, 1, -1}},
+        {"fora de todos", {{D(1, 1, 2019), D(31, 12, 2019)}}, {-1, -1, -1}},
+        // Ends meeting on one day overlap.
+        {"um dia", {{D(31, 12, 2020), D(30, 12, 2021)}}, {0, -1, -1}},
+    };
+    for (const Caso& k : casos) EXPECT_EQ(FeriasForaDoPeriodo(semFerias, k.gravadas), k.escolhidas) << k.caso;
+}
+
 TEST_F(RescisaoFerias, ProporcionaisEProjecaoPorMotivo)
 {
     struct Caso {

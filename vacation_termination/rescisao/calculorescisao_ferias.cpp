@@ -124,12 +124,23 @@ void TCalculoRescisao::ApuraFeriasRescisao()
 
         QSet<int> percorridos;   // starts of the walked periods
 
+        // A walked period and the vacation recorded for it.
+        struct TPercorrido {
+            calculo::TPeriodo Periodo;
+            bool Reinicio = false;
+            bool Gravado = false;
+            bool Deslocado = false;   // recorded under a start no walked period has
+            TDateTime IniGravado = 0, FimGravado = 0;
+            double Saldo = 0;
+        };
+        std::vector<TPercorrido> periodos;
+
         // Each walk stops at the next restart: the years after it belong to the
         // restart's own walk, never to two.
         auto percorre = [&](TDateTime inicio, TDateTime limite, bool reinicio) {
             for (const calculo::TPeriodo& p : rescisao::PeriodosAquisitivos(inicio, limite, rescisao)) {
-                ++prvQtPeriodosApurados;
                 percorridos.insert(DiaInteiro(p.Inicio));
+                TPercorrido w{p, reinicio};
                 QString sql = QStringLiteral(
                                   " select DT_INI_PERIODO_AQUISITIVO,            DT_FIM_PERIODO_AQUISITIVO, "
                                   "           max(QT_DIAS_PREVISTOS) - sum(QT_DIAS_CONCEDIDOS) as SALDO_FERIAS "
@@ -141,36 +152,94 @@ void TCalculoRescisao::ApuraFeriasRescisao()
                                       "              DT_FIM_PERIODO_AQUISITIVO ");
                 std::unique_ptr<TADQuery> q = fdm.GetSelectDataSet(sql, kPadrao);
                 q->First();
-                if (q->Eof()) {
-                    ++vencidas;
-                    if (!reinicio)
-                        memo(QStringLiteral("    Férias vencidas: ") + DateToStr(p.Inicio) + QStringLiteral(" a ") +
-                             DateToStr(p.Fim) + QStringLiteral("."));
-                    if (prvCalcularDobrasFerias == u"S" && rescisao::PeriodoEmDobro(p.Fim, rescisao)) ++dobras;
-                    CalculaMediaHorasExtrasFeriasVencidas(p.Inicio, p.Fim, rescisao);
-                    CalculaMediaAdicionalNoturnoFeriasVencidas(p.Inicio, p.Fim, rescisao);
-                    continue;
+                if (!q->Eof()) {
+                    w.Gravado = true;
+                    w.IniGravado = Dia(q->Fields(0)->AsDateTime());
+                    w.FimGravado = q->Fields(1)->IsNull() ? p.Fim : Dia(q->Fields(1)->AsDateTime());
+                    w.Saldo = q->Fields(2)->IsNull() ? 0 : q->Fields(2)->AsFloat();
                 }
-                const TDateTime iniGravado = Dia(q->Fields(0)->AsDateTime());
-                const TDateTime fimGravado = q->Fields(1)->IsNull() ? p.Fim : Dia(q->Fields(1)->AsDateTime());
-                const double saldo = q->Fields(2)->IsNull() ? 0 : q->Fields(2)->AsFloat();
-                if (rescisao > fimGravado) {
-                    if (prvCalcularSaldosFerias == u"S") {
-                        if (saldo > 0) prvQtDiasSaldoFerias += saldo;
-                        memo(QStringLiteral("    Saldo de Férias: ") +
-                             DateToStr(reinicio ? iniGravado : p.Inicio) + QStringLiteral(" a ") +
-                             DateToStr(reinicio ? fimGravado : p.Fim) + QStringLiteral(" => ") +
-                             rescisao::TextoNumero(prvQtDiasSaldoFerias) + QStringLiteral(" dias."));
-                    }
-                } else if (prvCalcularFeriasAntecipadas == u"S") {
-                    prvVrFeriasAntecipadas +=
-                        CalculaFeriasAntecipadas(prvMatricula, DateToStr(iniGravado), DateToStr(fimGravado));
-                }
+                periodos.push_back(w);
             }
         };
         percorre(DataAdmissao(), reinicios.isEmpty() ? 0 : reinicios.first(), false);
         for (int i = 0; i < reinicios.size(); ++i)
             percorre(reinicios[i], i + 1 < reinicios.size() ? reinicios[i + 1] : 0, true);
+
+        // Vacation processed for a completed period that no walked period found by
+        // its start (the restarts changed after it was paid) still paid its days:
+        // it goes to the walked period it overlaps instead of leaving that one due.
+        {
+            QSet<int> achados;
+            std::vector<size_t> semFerias;
+            std::vector<calculo::TPeriodo> livres;
+            for (size_t i = 0; i < periodos.size(); ++i) {
+                if (periodos[i].Gravado) achados.insert(DiaInteiro(periodos[i].Periodo.Inicio));
+                else semFerias.push_back(i);
+            }
+            struct TGravada {
+                TDateTime Inicio, Fim;
+                double Saldo;
+            };
+            std::vector<TGravada> gravadas;
+            std::unique_ptr<TADQuery> q = fdm.GetSelectDataSet(
+                QStringLiteral(" select DT_INI_PERIODO_AQUISITIVO, max(DT_FIM_PERIODO_AQUISITIVO), "
+                               "        max(QT_DIAS_PREVISTOS) - sum(QT_DIAS_CONCEDIDOS) "
+                               "   from FERIAS_X  where MATRICULA = ") +
+                    chave +
+                    QStringLiteral("    and coalesce(IC_PROCESSAMENTO, 1) <> 2 "
+                                   "    and DT_INI_PERIODO_AQUISITIVO is not null "
+                                   "  group by DT_INI_PERIODO_AQUISITIVO  order by DT_INI_PERIODO_AQUISITIVO "),
+                kPadrao);
+            for (q->First(); !q->Eof(); q->Next()) {
+                const TDateTime ini = Dia(q->Fields(0)->AsDateTime());
+                const TDateTime fim =
+                    q->Fields(1)->IsNull() ? rescisao::FimPeriodoAquisitivo(ini) : Dia(q->Fields(1)->AsDateTime());
+                // A period still open at the termination was paid in advance (below).
+                if (achados.contains(DiaInteiro(ini)) || fim >= rescisao) continue;
+                gravadas.push_back({ini, fim, q->Fields(2)->IsNull() ? 0 : q->Fields(2)->AsFloat()});
+                livres.push_back({ini, fim});
+            }
+            std::vector<calculo::TPeriodo> vazios;
+            for (size_t i : semFerias) vazios.push_back(periodos[i].Periodo);
+            const std::vector<int> escolhidas = rescisao::FeriasForaDoPeriodo(vazios, livres);
+            for (size_t k = 0; k < semFerias.size(); ++k) {
+                if (escolhidas[k] < 0) continue;
+                const TGravada& g = gravadas[size_t(escolhidas[k])];
+                TPercorrido& w = periodos[semFerias[k]];
+                w.Gravado = w.Deslocado = true;
+                w.IniGravado = g.Inicio;
+                w.FimGravado = g.Fim;
+                w.Saldo = g.Saldo;
+            }
+        }
+
+        for (const TPercorrido& w : periodos) {
+            const calculo::TPeriodo& p = w.Periodo;
+            ++prvQtPeriodosApurados;
+            if (!w.Gravado) {
+                ++vencidas;
+                if (!w.Reinicio)
+                    memo(QStringLiteral("    Férias vencidas: ") + DateToStr(p.Inicio) + QStringLiteral(" a ") +
+                         DateToStr(p.Fim) + QStringLiteral("."));
+                if (prvCalcularDobrasFerias == u"S" && rescisao::PeriodoEmDobro(p.Fim, rescisao)) ++dobras;
+                CalculaMediaHorasExtrasFeriasVencidas(p.Inicio, p.Fim, rescisao);
+                CalculaMediaAdicionalNoturnoFeriasVencidas(p.Inicio, p.Fim, rescisao);
+                continue;
+            }
+            const bool datasGravadas = w.Reinicio || w.Deslocado;
+            if (rescisao > w.FimGravado) {
+                if (prvCalcularSaldosFerias == u"S") {
+                    if (w.Saldo > 0) prvQtDiasSaldoFerias += w.Saldo;
+                    memo(QStringLiteral("    Saldo de Férias: ") +
+                         DateToStr(datasGravadas ? w.IniGravado : p.Inicio) + QStringLiteral(" a ") +
+                         DateToStr(datasGravadas ? w.FimGravado : p.Fim) + QStringLiteral(" => ") +
+                         rescisao::TextoNumero(prvQtDiasSaldoFerias) + QStringLiteral(" dias."));
+                }
+            } else if (prvCalcularFeriasAntecipadas == u"S") {
+                prvVrFeriasAntecipadas +=
+                    CalculaFeriasAntecipadas(prvMatricula, DateToStr(w.IniGravado), DateToStr(w.FimGravado));
+            }
+        }
 
         // Vacation recorded for the period still open at the termination was paid
         // in advance: no walk reaches it, so it is read here, for the advance only.

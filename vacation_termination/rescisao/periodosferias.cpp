@@ -63,6 +63,24 @@ TDateTime InicioPeriodoAberto(TDateTime inicio, TDateTime rescisao)
     return s;
 }
 
+std::vector<int> FeriasForaDoPeriodo(const std::vector<calculo::TPeriodo>& semFerias,
+                                     const std::vector<calculo::TPeriodo>& gravadas)
+{
+    std::vector<int> escolhidas(semFerias.size(), -1);
+    std::vector<bool> tomada(gravadas.size(), false);
+    for (size_t i = 0; i < semFerias.size(); ++i) {
+        const calculo::TPeriodo& p = semFerias[i];
+        for (size_t j = 0; j < gravadas.size(); ++j) {
+            const calculo::TPeriodo& g = gravadas[j];
+            if (tomada[j] || Dia(g.Inicio) > Dia(p.Fim) || Dia(g.Fim) < Dia(p.Inicio)) continue;
+            tomada[j] = true;
+            escolhidas[i] = int(j);
+            break;
+        }
+    }
+    return escolhidas;
+}
+
 void AcumulaMediasHorasExtras(TRegArrayMediaHorasExtras& destino, const TRegArrayMediaHorasExtras& origem)
 {
     for (int i = 0; i < origem.Quantidade(); ++i) {

@@ -29,6 +29,15 @@ TDateTime AncoraPeriodo(TDateTime data, TDateTime rescisao);
 // periods while the period ends before the termination.
 TDateTime InicioPeriodoAberto(TDateTime inicio, TDateTime rescisao);
 
+// Processed vacation is found by the start of the period it came from; a restart
+// registered or deleted after it was paid leaves it under a start no walked period
+// has. Each such vacation (`gravadas`, in order) is taken by the first period of
+// `semFerias` (walked periods without vacation of their own, in order) that it
+// overlaps and no earlier vacation took, so its days are not paid again as due
+// vacation. For each period of `semFerias`, the index of its vacation, or -1.
+std::vector<int> FeriasForaDoPeriodo(const std::vector<calculo::TPeriodo>& semFerias,
+                                     const std::vector<calculo::TPeriodo>& gravadas);
+
 // Adds the slots of `origem` to the slot of `destino` with the same period and
 // percentage (compared in hundredths), or appends them; every pair is kept.
 void AcumulaMediasHorasExtras(TRegArrayMediaHorasExtras& destino, const TRegArrayMediaHorasExtras& origem);

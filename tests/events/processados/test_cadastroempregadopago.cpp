@@ -30,17 +30,24 @@ protected:
 } // namespace
 
 // Rita has March and April paid, with a fixed 400,00 order withheld on each, and
-// the 13th's advance in November; Sara has nothing processed. The second question
-// (No focused) names what goes and points to "Ativar/Desativar"; an employee
-// without payments keeps the one question.
+// the 13th's advance in November; Sara has nothing processed; Tina had March paid
+// and her contract terminated on 30/04/2025. The second question (No focused)
+// names what goes and points to "Ativar/Desativar", or, for Tina, for whom that
+// button does nothing, says her terminated contract already keeps her out of the
+// lists of active employees; an employee without payments keeps the one question.
 TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagamentos)
 {
     Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
              "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (60, 1, 'Lia', "
              "'12345678909', 0, 'RL', 400, 2025, 1, 'Registrada', '01.01.2025', 'S', 'S', 'S')"});
+    Executa(Empregada(62, "Tina Melo"));
     Salario(3, 2025, "Rita Alves");
     Salario(4, 2025, "Rita Alves");
     Decimo(11, 2025, "Rita Alves");
+    Salario(3, 2025, "Tina Melo");
+    janela_teste::RescindeSemJustaCausa(62, EncodeDate(2025, 4, 30));
+    SeamTeste().chamadas.clear();
+    ASSERT_EQ(Empregado("SITUACAO", 62), "R");
     ASSERT_EQ(Conta("SALARIO", 60), 2);
     ASSERT_EQ(Conta("DECIMO", 60), 1);
     ASSERT_EQ(Conta("PENSAO", 60), 2);
@@ -49,6 +56,12 @@ TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagame
         "04/2025; décimo terceiro de 11/2025.\r\nVão também os contracheques, as guias e as pensões descontadas "
         "desses pagamentos.\r\n\r\nPara um empregado que deixou o emprego, use \"Ativar/Desativar\" em vez de "
         "excluir.\r\n\r\nEliminar o empregado assim mesmo?";
+    const QString perguntaRescindido =
+        "O empregado Tina Melo tem pagamentos processados, que serão eliminados com ele: salários de 03/2025; "
+        "rescisão de 30/04/2025.\r\nVão também os contracheques, as guias e as pensões descontadas desses "
+        "pagamentos.\r\n\r\nO contrato deste empregado já foi rescindido: com \"Exibir apenas empregados ativos\" "
+        "marcado, ele já fica fora das listas. Não é preciso excluí-lo para isso.\r\n\r\nEliminar o empregado "
+        "assim mesmo?";
 
     struct Caso {
         const char* caso;
@@ -64,6 +77,8 @@ TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagame
          false},
         {"com pagamentos, Sim e Sim", 60, {plat::mrYes, plat::mrYes}, {"Eliminar o empregado Rita Alves?", pergunta},
          true},
+        {"rescindido, Sim e Não", 62, {plat::mrYes, plat::mrNo},
+         {"Eliminar o empregado Tina Melo?", perguntaRescindido}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -90,7 +105,9 @@ TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagame
 // month than March would leave the paid months out of the salary list and the
 // 13th and termination counts: refused naming March, the row as it was. Within
 // March or earlier it is taken, and the acquisition periods, counted from the
-// admission, follow it; Sara, with nothing paid, takes any admission.
+// admission, follow it; March, which counted the days between the two dates, is
+// named to be processed again (from 01/01 to 15/03, then back to 01/12/2024).
+// Sara, with nothing paid, takes any admission without a word.
 TEST_F(CadastroEmpregadoPago, AdmissaoDepoisDoPrimeiroMesPagoRecusada)
 {
     Salario(3, 2025, "Rita Alves");
@@ -98,18 +115,22 @@ TEST_F(CadastroEmpregadoPago, AdmissaoDepoisDoPrimeiroMesPagoRecusada)
     const QString recusa = "Data Admissão (%1) posterior ao primeiro mês com pagamento processado do empregado "
                            "(03/2025). Para mudar a admissão, exclua antes nos históricos os pagamentos processados "
                            "desde 03/2025.";
+    const QString marco = "Registro gravado, mas o empregado já tem pagamento processado no período dele: salários "
+                          "de 03/2025.\r\nEsses pagamentos não mudam sozinhos: processe novamente 03/2025 para que "
+                          "este registro seja considerado.";
     struct Caso {
         int matricula;
         const char* admissao;
         bool aceita;
         const char* gravada;   // DT_ADMISSAO and DT_INI_PERIODO_AQUISITIVO after the save
+        QStringList aviso;     // said after an accepted save
     };
     const Caso casos[] = {
-        {60, "01052025", false, "2025-01-01;2025-01-01"},
-        {60, "01042025", false, "2025-01-01;2025-01-01"},
-        {60, "15032025", true, "2025-03-15;2025-03-15"},
-        {60, "01122024", true, "2024-12-01;2024-12-01"},
-        {61, "01052025", true, "2025-05-01;2025-05-01"},
+        {60, "01052025", false, "2025-01-01;2025-01-01", {}},
+        {60, "01042025", false, "2025-01-01;2025-01-01", {}},
+        {60, "15032025", true, "2025-03-15;2025-03-15", {marco}},
+        {60, "01122024", true, "2024-12-01;2024-12-01", {marco}},
+        {61, "01052025", true, "2025-05-01;2025-05-01", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.admissao) + " " + std::to_string(c.matricula));
@@ -122,7 +143,7 @@ TEST_F(CadastroEmpregadoPago, AdmissaoDepoisDoPrimeiroMesPagoRecusada)
         SeamTeste().chamadas.clear();
         Clica(f->btnSalvar);
         if (c.aceita) {
-            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+            EXPECT_EQ(Mensagens(), c.aviso);
             EXPECT_EQ(f->DataSet()->State(), dsBrowse);
         } else {
             const QString texto = QString::fromLatin1(c.admissao);
@@ -135,6 +156,37 @@ TEST_F(CadastroEmpregadoPago, AdmissaoDepoisDoPrimeiroMesPagoRecusada)
         EXPECT_EQ(Conta("SALARIO", 60), 2);
         delete f;
     }
+}
+
+// Rita, admitted 01/01/2025, had March paid whole (2.000,00) and the 13th's advance
+// in November. Her admission moved to 20/03/2025 leaves January, February and 19
+// days of March out of the contract: the save names March and the advance, and
+// nothing is redone by itself. March processed again pays the 12 days from
+// 20/03: 2.000,00 / 31 x 12 = 774,19.
+TEST_F(CadastroEmpregadoPago, AdmissaoDentroDoMesPagoNomeiaOsPagamentos)
+{
+    Salario(3, 2025, "Rita Alves");
+    Decimo(11, 2025, "Rita Alves");
+    const QString salarioMarco = "select cast(VR_RUBRICA as numeric(18, 2)) from CONTRACHEQUE_SALARIO where "
+                                 "MATRICULA = 60 and ANO = 2025 and MES = 3 and ID_RUBRICA = '1.001'";
+    ASSERT_EQ(Le(salarioMarco), "2000");
+    auto* f = Abre(60);
+    Clica(f->btnAlterar);
+    f->PageDetalhe->setCurrentWidget(f->tabContrato);
+    Digita(f->edDtAdmissao, "20032025");
+    Sai(f->edDtAdmissao);
+    SeamTeste().chamadas.clear();
+    Clica(f->btnSalvar);
+    EXPECT_EQ(Mensagens(),
+              QStringList{"Registro gravado, mas o empregado já tem pagamento processado no período dele: salários de "
+                          "03/2025; décimo terceiro de 11/2025.\r\nEsses pagamentos não mudam sozinhos: processe "
+                          "novamente 03/2025, 11/2025 para que este registro seja considerado."});
+    EXPECT_EQ(Empregado("DT_ADMISSAO", 60), "20/03/2025");
+    EXPECT_EQ(Le(salarioMarco), "2000");
+    delete f;
+
+    Salario(3, 2025, "Rita Alves");
+    EXPECT_EQ(Le(salarioMarco), "774,19");
 }
 
 // Rita has March paid by employer 1 "Helena". Moving her to employer 2 "Otávio"
