@@ -12,3 +12,6 @@ TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matri
 // rows of the beneficiary, of any payment); false when none did.
 bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario,
                                TMesAno& mes);
+// The first month whose payment withheld an amount of the order; false when none did.
+bool PrimeiroMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario,
+                                 TMesAno& mes);
