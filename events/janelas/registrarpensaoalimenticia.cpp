@@ -342,7 +342,7 @@ void TfRegistrarPensaoAlimenticia::GravaEvento()
 void TfRegistrarPensaoAlimenticia::NomeiaPagamentos()
 {
     const TPagamentosProcessados alterados = calculo::PagamentosAlterados(
-        LePagamentosProcessados(*fdm, prvMatricula), prvAntes ? &*prvAntes : nullptr, prvDepois);
+        LePagamentosComPensao(*fdm, prvMatricula), prvAntes ? &*prvAntes : nullptr, prvDepois);
     const QString texto = TextoPagamentosProcessados(alterados, TAlteracaoRegistro::Gravado);
     if (!texto.isEmpty()) ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
 }
@@ -389,7 +389,7 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
     // Nor may it become due in a payment processed without it: that payment,
     // processed again, would withhold what was never withheld from it.
     if (const std::optional<calculo::TLinhaPensao> antes = LinhaGravada(matricula, beneficiario.toInt())) {
-        const TPagamentosProcessados pagos = LePagamentosProcessados(*fdm, matricula);
+        const TPagamentosProcessados pagos = LePagamentosComPensao(*fdm, matricula);
         const QString situacaoAntes = antes->Situacao.trimmed();
         const bool encerrada = situacaoAntes == kSuspensa || situacaoAntes == kCancelada;
         if (situacao == kRegistrada && encerrada) {

@@ -33,6 +33,16 @@ TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matri
     return p;
 }
 
+TPagamentosProcessados LePagamentosComPensao(TfxDAC& dac, const QString& matricula)
+{
+    TPagamentosProcessados p = LePagamentosProcessados(dac, matricula);
+    if (!ChaveDigitadaValida(matricula.trimmed())) return p;
+    p.Decimos = Meses(dac, QStringLiteral(" select ANO, MES from DECIMO where MATRICULA = ") +
+                               ChaveSQL(matricula.trimmed()) +
+                               QStringLiteral(" and ID_PARCELA <> 1 order by ANO, MES "));
+    return p;
+}
+
 namespace {
 
 // The month of the beneficiary's PENSAO rows with an amount, the latest or the

@@ -383,3 +383,41 @@ TEST_F(PensaoPaga, ReativacaoDepoisDeMesesPagosSemAPensao)
     Salario(9, 2025, "Rita Alves");
     EXPECT_EQ(Descontado(9), "0.00|0.00");
 }
+
+// A fixed 500,00 withheld in September, suspended from October, October's salary
+// and November's 13th advance paid without it. The advance withholds no alimony
+// on any run, so it does not hold the reactivation back: only October stays
+// without it and the order goes on from November, whose salary withholds it.
+TEST_F(PensaoPaga, AdiantamentoDoDecimoNaoAdiaAReativacao)
+{
+    Ordem(1, 500);
+    Salario(9, 2025, "Rita Alves");
+    DefineDataAtual(EncodeDate(2025, 10, 5));
+    auto* f = Abre(1);
+    Digita(f->edMesEvento, "10");
+    Digita(f->edAnoEvento, "2025");
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnSuspenderPensao);
+    delete f;
+    Salario(10, 2025, "Rita Alves");
+    Decimo(11, 2025, "Rita Alves");
+    ASSERT_EQ(Le("select count(*) from DECIMO where MATRICULA = 60 and ID_PARCELA = 1 and MES = 11"), "1");
+
+    DefineDataAtual(EncodeDate(2025, 11, 20));
+    f = Abre(1);
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrYes};
+    Clica(f->btnReativarPensao);
+    EXPECT_EQ(Mensagens(),
+              (QStringList{"Reativar a pensão?",
+                           "A pensão não foi descontada nestes pagamentos já processados: salários de 10/2025. Eles "
+                           "continuam sem ela: a reativação vale a partir de 11/2025, o primeiro mês depois deles.\r\n"
+                           "A pensão foi registrada de novo, com os mesmos valores, a partir de 11/2025, como ID "
+                           "Beneficiário 2; a de ID Beneficiário 1 fica como estava, para os meses já pagos."}));
+    EXPECT_EQ(Situacao(1), "Suspensa;2025-10-01");
+    EXPECT_EQ(Situacao(2), "Registrada;2025-11-01");
+    delete f;
+    Salario(11, 2025, "Rita Alves");
+    EXPECT_EQ(Descontado(11), "500.00|500.00");
+    EXPECT_EQ(Descontado(10), "0.00|0.00");
+}
