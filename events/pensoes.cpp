@@ -81,7 +81,8 @@ TPagamentosPensao ComparaPensao(const TPagamentosProcessados& pagos, const TLinh
                                 const TLinhaPensao& depois)
 {
     TPagamentosPensao r;
-    const auto separa = [&](const QList<TMesAno>& meses, const char* indicador, QList<TMesAno> TPagamentosProcessados::*lista) {
+    using Lista = QList<TMesAno> TPagamentosProcessados::*;
+    const auto separa = [&](const QList<TMesAno>& meses, const char* indicador, Lista lista) {
         for (const TMesAno& m : meses) {
             const bool antesDevida = Devida(antes, m, indicador), depoisDevida = Devida(&depois, m, indicador);
             if (antesDevida && depoisDevida) (r.Mantem.*lista) << m;

@@ -425,7 +425,8 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
                                                "processados de novo, e eles já foram pagos sem ela.")
                                     .arg(DescrevePagamentos(passam).join(QStringLiteral("; ")));
                 if (situacao == kSuspensa)
-                    texto += QStringLiteral(" Informe um mês da suspensão até %1.").arg(passam.PrimeiroMes().Texto());
+                    texto +=
+                        QStringLiteral(" Informe um mês da suspensão até %1.").arg(passam.PrimeiroMes().Texto());
                 Aviso(texto);
                 if (situacao == kSuspensa) edMesEvento->setFocus();
                 return;
@@ -462,9 +463,9 @@ void TfRegistrarPensaoAlimenticia::ReativaComoNova(const calculo::TLinhaPensao& 
                                       ChaveSQL(matricula),
                                   QStringLiteral("Update"));
         fdm->ComandoExecute(
-            QStringLiteral(" insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, "
-                           " INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, "
-                           " IC_FERIAS) "
+            QStringLiteral(" insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
+                           " PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
+                           " IC_DECIMO, IC_FERIAS) "
                            " select MATRICULA, %1, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, VALOR, %2, %3, %4, %5, "
                            " IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA "
                            " where MATRICULA = %6 and ID_BENEFICIARIO = %7 ")

@@ -11,7 +11,10 @@ class QPushButton;
 // amount, from a start month, on which kinds of pay, and whether the alimony is
 // registered, suspended from a month or cancelled (three buttons, each one update
 // of the current row). The payroll reads these rows through
-// TfDAC::RecuperaRegArrayPensao.
+// TfDAC::RecuperaRegArrayPensao. What a processed payment read of an order stays
+// as it read it: an order a payment withheld keeps its amounts, base and kinds of
+// pay and a start up to the first month withheld, and a reactivation over payments
+// made without the order registers it again, as a new beneficiary, after them.
 class TfRegistrarPensaoAlimenticia : public TfRegistroEvento {
     Q_OBJECT
 public:
