@@ -150,6 +150,7 @@ TPensoesLimitadas LimitaPensoes(TRegArrayPensao& p, double disponivel, const TIm
 struct TLinhaPensao {
     int IdBeneficiario = 0;
     QString Beneficiario;
+    QString CPF;
     double Percentual = 0;
     QString Incidencia;     // "RL", "RB", "SM"
     double Valor = 0;

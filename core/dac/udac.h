@@ -263,6 +263,9 @@ public:
     TRegArrayPensao RecuperaRegArrayPensao(const QString& AMatricula, const QString& AAnoRef,
                                            const QString& AMesRef, const QString& AIndicador,
                                            const QString& ATrans);
+    // Every alimony row of the employee as registered, by beneficiary number; none
+    // for a key that is not a whole number. Read on the read transaction.
+    std::vector<calculo::TLinhaPensao> RecuperaLinhasPensao(const QString& AMatricula);
     // Alimony of APP percent of the income net of social security (ACP) and of the
     // income tax a payment of ARB (gross income) withholds once the alimony itself
     // is deducted: the month's normal and simplified forms, its reduction and the

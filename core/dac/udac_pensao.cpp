@@ -10,6 +10,11 @@ TRegArrayPensao TfDAC::RecuperaRegArrayPensao(const QString& AMatricula, const Q
                                               const QString& AMesRef, const QString& AIndicador, const QString&)
 {
     const int ano = StrToInt(AAnoRef.trimmed()), mes = StrToInt(AMesRef.trimmed());
+    return calculo::PensoesDevidas(RecuperaLinhasPensao(AMatricula), ano, mes, AIndicador);
+}
+
+std::vector<calculo::TLinhaPensao> TfDAC::RecuperaLinhasPensao(const QString& AMatricula)
+{
     QString k;
     if (!Chave(AMatricula, k)) return {};
 
@@ -17,7 +22,7 @@ TRegArrayPensao TfDAC::RecuperaRegArrayPensao(const QString& AMatricula, const Q
     std::unique_ptr<TADQuery> q;
     InstanciaQuery(q, QStringLiteral("Default"), true);
     q->SetSQLText(QStringLiteral(" select ID_BENEFICIARIO, BENEFICIARIO, PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, "
-                                 "MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS "
+                                 "MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS, CPF "
                                  "  from PENSAO_ALIMENTICIA  where MATRICULA = ? "
                                  " order by ID_BENEFICIARIO "));
     // Bound, so that a run reads every employee's alimony with one prepared text.
@@ -38,9 +43,10 @@ TRegArrayPensao TfDAC::RecuperaRegArrayPensao(const QString& AMatricula, const Q
         l.IcSalario = q->Fields(9)->AsString();
         l.IcDecimo = q->Fields(10)->AsString();
         l.IcFerias = q->Fields(11)->AsString();
+        l.CPF = q->Fields(12)->AsString();
         linhas.push_back(l);
     }
-    return calculo::PensoesDevidas(linhas, ano, mes, AIndicador);
+    return linhas;
 }
 
 double TfDAC::CalculaPensaoAlimenticia(const QString&, const QString& AAno, const QString& AMes, int AQtDependentes,

@@ -2,6 +2,7 @@
 #include "events/pensoes.h"
 #include "registers/janelas/editbotao.h"
 #include "registers/dados/pagamentosprocessados_banco.h"
+#include "registers/janelas/avisopagamentos.h"
 #include "shell/controles/bsedit.h"
 #include "shell/controles/dbcontroles.h"
 #include "shell/controles/propriedades.h"
@@ -31,6 +32,15 @@ const TDefinicaoEvento kDefinicao = [] {
 }();
 
 const QString kRegistrada = QStringLiteral("Registrada");
+const QString kSuspensa = QStringLiteral("Suspensa");
+const QString kCancelada = QStringLiteral("Cancelada");
+
+bool MesmoBeneficiario(const calculo::TLinhaPensao& a, const calculo::TLinhaPensao& b)
+{
+    const QString cpfA = a.CPF.trimmed(), cpfB = b.CPF.trimmed();
+    return (!cpfA.isEmpty() && cpfA == cpfB) ||
+           a.Beneficiario.trimmed().compare(b.Beneficiario.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -221,6 +231,86 @@ bool TfRegistrarPensaoAlimenticia::VerificaRegistro()
         edPercentual->setFocus();
         return false;
     }
+    return VerificaPensaoDescontada();
+}
+
+calculo::TLinhaPensao TfRegistrarPensaoAlimenticia::LinhaEditada() const
+{
+    calculo::TPensaoInformada p;
+    p.Percentual = Campo(QStringLiteral("PERCENTUAL"))->AsFloat();
+    p.Valor = Campo(QStringLiteral("VALOR"))->AsFloat();
+    p.IcSalario = Campo(QStringLiteral("IC_SALARIO"))->AsString();
+    p.IcDecimo = Campo(QStringLiteral("IC_DECIMO"))->AsString();
+    p.IcFerias = Campo(QStringLiteral("IC_FERIAS"))->AsString();
+    const calculo::TPensaoInformada n = calculo::NormalizaPensao(p).Pensao;
+    calculo::TLinhaPensao l;
+    l.IdBeneficiario = Campo(QStringLiteral("ID_BENEFICIARIO"))->AsInteger();
+    l.Beneficiario = Campo(QStringLiteral("BENEFICIARIO"))->AsString();
+    l.CPF = Campo(QStringLiteral("CPF"))->AsString();
+    l.Percentual = n.Percentual;
+    l.Incidencia = Campo(QStringLiteral("INCIDENCIA"))->AsString();
+    l.Valor = n.Valor;
+    const TMesAno inicio = MesDe(prvInicio);
+    l.AnoInicio = inicio.Ano;
+    l.MesInicio = inicio.Mes;
+    l.Situacao = Campo(QStringLiteral("SITUACAO"))->AsString();
+    const TField* ref = Campo(QStringLiteral("DT_REF"));
+    l.DtRef = l.Situacao.trimmed() == kRegistrada ? prvInicio : (ref->IsNull() ? 0 : ref->AsDateTime());
+    l.IcSalario = n.IcSalario;
+    l.IcDecimo = n.IcDecimo;
+    l.IcFerias = n.IcFerias;
+    return l;
+}
+
+std::optional<calculo::TLinhaPensao> TfRegistrarPensaoAlimenticia::LinhaGravada(const QString& matricula,
+                                                                                 int idBeneficiario) const
+{
+    for (const calculo::TLinhaPensao& l : fdm->RecuperaLinhasPensao(matricula))
+        if (l.IdBeneficiario == idBeneficiario) return l;
+    return std::nullopt;
+}
+
+bool TfRegistrarPensaoAlimenticia::VerificaPensaoDescontada()
+{
+    prvAntes.reset();
+    if (CurrentOperation != QLatin1String("A")) return true;
+    const QString matricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+    const QString id = Campo(QStringLiteral("ID_BENEFICIARIO"))->AsString().trimmed();
+    prvAntes = LinhaGravada(matricula, id.toInt());
+    TMesAno ultimo, primeiro;
+    if (!prvAntes || !UltimoMesPensaoDescontada(*fdm, matricula, id, ultimo)) return true;
+    const calculo::TLinhaPensao depois = LinhaEditada();
+    const calculo::TLinhaPensao& antes = *prvAntes;
+    // What a payment withheld is in its payslip, its guide and the income
+    // statement: processed again, a month must withhold the same.
+    if (calculo::DescontoMuda(antes, depois)) {
+        const TMesAno proximo = calculo::MesSeguinte(ultimo);
+        Aviso(QStringLiteral("A pensão já foi descontada em pagamentos processados (até %1): o percentual, a "
+                             "incidência, o valor fixo e os pagamentos sobre os quais ela é calculada não podem mais "
+                             "ser alterados. Para mudá-los a partir de %2, suspenda esta pensão a partir de %2 "
+                             "(\"Suspender a partir de:\") e registre uma nova pensão, com os novos valores, a partir "
+                             "desse mês. O beneficiário e o CPF podem ser corrigidos aqui.")
+                  .arg(ultimo.Texto(), proximo.Texto()));
+        QWidget* foco = edPercentual;
+        if (ArredondaValor(antes.Percentual, 2) == ArredondaValor(depois.Percentual, 2)) {
+            if (ArredondaValor(antes.Valor, 2) != ArredondaValor(depois.Valor, 2)) foco = edValor;
+            else if (antes.IcSalario.trimmed() != depois.IcSalario.trimmed()) foco = edIcSalario;
+            else if (antes.IcDecimo.trimmed() != depois.IcDecimo.trimmed()) foco = edIcDecimo;
+            else if (antes.IcFerias.trimmed() != depois.IcFerias.trimmed()) foco = edIcFerias;
+            else foco = edIncidencia;
+        }
+        foco->setFocus();
+        return false;
+    }
+    if (PrimeiroMesPensaoDescontada(*fdm, matricula, id, primeiro) &&
+        primeiro < TMesAno{depois.AnoInicio, depois.MesInicio}) {
+        Aviso(QStringLiteral("A pensão já foi descontada em %1. O início não pode passar desse mês: informe um "
+                             "início até %1. Para tirá-la de meses já pagos, exclua antes esses pagamentos nos "
+                             "históricos e processe-os de novo.")
+                  .arg(primeiro.Texto()));
+        edMesInicio->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -239,19 +329,25 @@ void TfRegistrarPensaoAlimenticia::CalculaColunas()
     Campo(QStringLiteral("IC_SALARIO"))->SetAsString(n.Pensao.IcSalario);
     Campo(QStringLiteral("IC_DECIMO"))->SetAsString(n.Pensao.IcDecimo);
     Campo(QStringLiteral("IC_FERIAS"))->SetAsString(n.Pensao.IcFerias);
+    prvDepois = LinhaEditada();
+    prvMatricula = Campo(QStringLiteral("MATRICULA"))->AsString().trimmed();
+}
+
+void TfRegistrarPensaoAlimenticia::GravaEvento()
+{
+    TfRegistroEvento::GravaEvento();
+    if (!Editando() && GravacaoConfirmada()) NomeiaPagamentos();
+}
+
+void TfRegistrarPensaoAlimenticia::NomeiaPagamentos()
+{
+    const TPagamentosProcessados alterados = calculo::PagamentosAlterados(
+        LePagamentosComPensao(*fdm, prvMatricula), prvAntes ? &*prvAntes : nullptr, prvDepois);
+    const QString texto = TextoPagamentosProcessados(alterados, TAlteracaoRegistro::Gravado);
+    if (!texto.isEmpty()) ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
 }
 
 // ---------------------------------------------------------------- situation
-
-TfRegistroEvento::TPeriodoRegistro TfRegistrarPensaoAlimenticia::PeriodoRegistro() const
-{
-    if (prvInicio <= 0) return {};
-    const TField* ref = Campo(QStringLiteral("DT_REF"));
-    if (Campo(QStringLiteral("SITUACAO"))->AsString().trimmed() == kRegistrada || ref->IsNull()) return {prvInicio, 0};
-    // Due only before its event; an event before the start leaves no month.
-    const TDateTime fim = DiaInteiro(ref->AsDateTime()) - 1;
-    return fim < prvInicio ? TPeriodoRegistro{} : TPeriodoRegistro{prvInicio, fim};
-}
 
 void TfRegistrarPensaoAlimenticia::btnExcluirClick()
 {
@@ -287,8 +383,55 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
     if (!recusa.isEmpty() && UltimoMesPensaoDescontada(*fdm, matricula, beneficiario, ultimo) &&
         ultimo.Inicio() >= DiaInteiro(dia)) {
         Aviso(recusa.arg(ultimo.Texto()));
-        if (situacao == QLatin1String("Suspensa")) edMesEvento->setFocus();
+        if (situacao == kSuspensa) edMesEvento->setFocus();
         return;
+    }
+    // Nor may it become due in a payment processed without it: that payment,
+    // processed again, would withhold what was never withheld from it.
+    if (const std::optional<calculo::TLinhaPensao> antes = LinhaGravada(matricula, beneficiario.toInt())) {
+        const TPagamentosProcessados pagos = LePagamentosComPensao(*fdm, matricula);
+        const QString situacaoAntes = antes->Situacao.trimmed();
+        const bool encerrada = situacaoAntes == kSuspensa || situacaoAntes == kCancelada;
+        if (situacao == kRegistrada && encerrada) {
+            const calculo::TReativacaoPensao r = calculo::ReativacaoPensao(pagos, *antes);
+            for (const calculo::TLinhaPensao& outra : fdm->RecuperaLinhasPensao(matricula)) {
+                if (outra.IdBeneficiario == antes->IdBeneficiario || !MesmoBeneficiario(outra, *antes) ||
+                    !calculo::PensaoDevidaDesde(outra, r.Desde))
+                    continue;
+                Aviso(QStringLiteral("%1 já tem outra pensão, ID Beneficiário %2, devida nos meses em que esta "
+                                     "voltaria a ser descontada (a partir de %3): reativada, esta seria descontada "
+                                     "junto com ela. Para reativar esta, suspenda ou cancele antes aquela.")
+                          .arg(antes->Beneficiario.trimmed())
+                          .arg(outra.IdBeneficiario)
+                          .arg(r.Desde.Texto()));
+                return;
+            }
+            if (!r.SemPensao.Vazio()) {
+                ReativaComoNova(*antes, r.Desde, r.SemPensao, matricula, erro);
+                return;
+            }
+        } else {
+            // Cancelled, an order already suspended or cancelled stays out of the
+            // months it was left out of.
+            if (situacao == kCancelada && encerrada && antes->DtRef > 0 && DiaInteiro(antes->DtRef) < DiaInteiro(dia))
+                dia = DiaInteiro(antes->DtRef);
+            calculo::TLinhaPensao depois = *antes;
+            depois.Situacao = situacao;
+            depois.DtRef = dia;
+            const TPagamentosProcessados passam = calculo::ComparaPensao(pagos, &*antes, depois).Passam;
+            if (!passam.Vazio()) {
+                QString texto = QStringLiteral("A pensão não foi descontada nestes pagamentos já processados: %1. "
+                                               "Com esta mudança, passaria a ser descontada neles quando fossem "
+                                               "processados de novo, e eles já foram pagos sem ela.")
+                                    .arg(DescrevePagamentos(passam).join(QStringLiteral("; ")));
+                if (situacao == kSuspensa)
+                    texto +=
+                        QStringLiteral(" Informe um mês da suspensão até %1.").arg(passam.PrimeiroMes().Texto());
+                Aviso(texto);
+                if (situacao == kSuspensa) edMesEvento->setFocus();
+                return;
+            }
+        }
     }
     try {
         fdm->StartUpdateTransaction();
@@ -304,6 +447,47 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
     SetNoActivate(false);
     FormActivate();
     fdm->ExecutaLocate(q, KeyNames(), matricula + u';' + beneficiario);
+}
+
+void TfRegistrarPensaoAlimenticia::ReativaComoNova(const calculo::TLinhaPensao& ordem, TMesAno desde,
+                                                   const TPagamentosProcessados& semPensao, const QString& matricula,
+                                                   const QString& erro)
+{
+    // The row that was paid stays as it was paid; the order goes on as a new one,
+    // with the same amounts, from the first month not yet paid.
+    int novo = 0;
+    try {
+        fdm->StartUpdateTransaction();
+        novo = fdm->GetMaxInteger(QStringLiteral(" select max(ID_BENEFICIARIO) from PENSAO_ALIMENTICIA "
+                                                 " where MATRICULA = ") +
+                                      ChaveSQL(matricula),
+                                  QStringLiteral("Update"));
+        fdm->ComandoExecute(
+            QStringLiteral(" insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
+                           " PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
+                           " IC_DECIMO, IC_FERIAS) "
+                           " select MATRICULA, %1, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, VALOR, %2, %3, %4, %5, "
+                           " IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA "
+                           " where MATRICULA = %6 and ID_BENEFICIARIO = %7 ")
+                .arg(ChaveSQL(novo), ChaveSQL(desde.Ano), ChaveSQL(desde.Mes), TextoSQL(kRegistrada),
+                     DataSQL(desde.Inicio()), ChaveSQL(matricula), ChaveSQL(ordem.IdBeneficiario)),
+            QStringLiteral("Update"));
+        fdm->CommitUpdateTransaction();
+    } catch (const std::exception&) {
+        fdm->RollbackUpdateTransaction();
+        throw Exception(erro);
+    }
+    SetNoActivate(false);
+    FormActivate();
+    fdm->ExecutaLocate(DataSet(), KeyNames(), matricula + u';' + QString::number(novo));
+    ExibeDialogo(QStringLiteral("A pensão não foi descontada nestes pagamentos já processados: %1. Eles continuam sem "
+                                "ela: a reativação vale a partir de %2, o primeiro mês depois deles.\r\n"
+                                "A pensão foi registrada de novo, com os mesmos valores, a partir de %2, como ID "
+                                "Beneficiário %3; a de ID Beneficiário %4 fica como estava, para os meses já pagos.")
+                     .arg(DescrevePagamentos(semPensao).join(QStringLiteral("; ")), desde.Texto())
+                     .arg(novo)
+                     .arg(ordem.IdBeneficiario),
+                 plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
 }
 
 void TfRegistrarPensaoAlimenticia::btnSuspenderPensaoClick()

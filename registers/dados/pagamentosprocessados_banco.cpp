@@ -34,15 +34,43 @@ TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matri
     return p;
 }
 
-bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario, TMesAno& mes)
+TPagamentosProcessados LePagamentosComPensao(TfxDAC& dac, const QString& matricula)
+{
+    TPagamentosProcessados p = LePagamentosProcessados(dac, matricula);
+    if (!ChaveDigitadaValida(matricula.trimmed())) return p;
+    p.Decimos = Meses(dac, QStringLiteral(" select ANO, MES from DECIMO where MATRICULA = ") +
+                               ChaveSQL(matricula.trimmed()) +
+                               QStringLiteral(" and ID_PARCELA <> 1 order by ANO, MES "));
+    return p;
+}
+
+namespace {
+
+// The month of the beneficiary's PENSAO rows with an amount, the latest or the
+// earliest.
+bool MesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario, bool ultimo,
+                         TMesAno& mes)
 {
     if (!ChaveDigitadaValida(matricula.trimmed()) || !ChaveDigitadaValida(idBeneficiario.trimmed())) return false;
+    const QString ordem = ultimo ? QStringLiteral(" desc") : QString();
     const QList<TMesAno> meses =
         Meses(dac, QStringLiteral(" select first 1 ANO_REFERENCIA, MES_REFERENCIA from PENSAO where MATRICULA = ") +
                        ChaveSQL(matricula.trimmed()) + QStringLiteral(" and ID_BENEFICIARIO = ") +
                        ChaveSQL(idBeneficiario.trimmed()) + QStringLiteral(" and VR_PENSAO > 0 ") +
-                       QStringLiteral(" order by ANO_REFERENCIA desc, MES_REFERENCIA desc "));
+                       QStringLiteral(" order by ANO_REFERENCIA%1, MES_REFERENCIA%1 ").arg(ordem));
     if (meses.isEmpty()) return false;
     mes = meses.first();
     return true;
+}
+
+} // namespace
+
+bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario, TMesAno& mes)
+{
+    return MesPensaoDescontada(dac, matricula, idBeneficiario, true, mes);
+}
+
+bool PrimeiroMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario, TMesAno& mes)
+{
+    return MesPensaoDescontada(dac, matricula, idBeneficiario, false, mes);
 }

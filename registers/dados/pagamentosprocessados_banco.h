@@ -8,7 +8,14 @@ class TfxDAC;
 // A key that is not a whole number has none.
 TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matricula);
 
+// The payments that read the employee's alimony orders: those processed, the
+// 13th's advance (first instalment) left out, since it withholds no alimony.
+TPagamentosProcessados LePagamentosComPensao(TfxDAC& dac, const QString& matricula);
+
 // The last month whose payment withheld an amount of an alimony order (PENSAO
 // rows of the beneficiary, of any payment); false when none did.
 bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario,
                                TMesAno& mes);
+// The first month whose payment withheld an amount of the order; false when none did.
+bool PrimeiroMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario,
+                                 TMesAno& mes);

@@ -3,6 +3,7 @@
 #include "core/base/datahora.h"
 #include "platform/excecao.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace calculo;
 
@@ -133,4 +134,159 @@ TEST(Pensoes, MesPropostoEInicio)
             EXPECT_EQ(e.Message(), "Erro em edMesInicioExit!");
         }
     }
+}
+
+namespace {
+
+// An order to "Lia" of `percentual` % of the gross pay from `mesInicio`/2025, on
+// the kinds `flags` (salary, 13th, vacation); `dtRef` 0: from its start.
+TLinhaPensao Ordem(int mesInicio, const char* flags, const char* situacao = "Registrada", TDateTime dtRef = 0,
+                   double percentual = 30, const char* beneficiario = "Lia")
+{
+    TLinhaPensao l;
+    l.IdBeneficiario = 1;
+    l.Beneficiario = QString::fromUtf8(beneficiario);
+    l.CPF = "12345678909";
+    l.Percentual = percentual;
+    l.Incidencia = "RB";
+    l.Valor = percentual > 0 ? 0 : 500;
+    l.AnoInicio = 2025;
+    l.MesInicio = mesInicio;
+    l.Situacao = situacao;
+    l.DtRef = dtRef > 0 ? dtRef : EncodeDate(2025, mesInicio, 1);
+    const QString f = QString::fromLatin1(flags);
+    l.IcSalario = f.mid(0, 1);
+    l.IcDecimo = f.mid(1, 1);
+    l.IcFerias = f.mid(2, 1);
+    return l;
+}
+
+QList<TMesAno> Meses2025(std::initializer_list<int> meses)
+{
+    QList<TMesAno> r;
+    for (int m : meses) r << TMesAno{2025, m};
+    return r;
+}
+
+QString Descreve(const TPagamentosProcessados& p) { return DescrevePagamentos(p).join("; "); }
+
+} // namespace
+
+// The payments a save names to process again: those the change moves the order
+// into or out of, by the kind each payment reads, and every one it stays due in
+// when what it withholds or whom it names changes.
+TEST(Pensoes, PagamentosQueAMudancaDaOrdemAlcanca)
+{
+    TPagamentosProcessados pagos;
+    pagos.Salarios = Meses2025({4, 5, 6, 7});
+    pagos.Decimos = Meses2025({11});
+    pagos.Ferias = Meses2025({6});
+    pagos.Rescisao = EncodeDate(2025, 12, 15);
+    const TLinhaPensao desdeMaio = Ordem(5, "SSS");
+    const TLinhaPensao soSalario = Ordem(5, "SNN");
+    TLinhaPensao fixo = Ordem(5, "SNN", "Registrada", 0, 0), fixoOutraBase = fixo;
+    fixoOutraBase.Incidencia = "RL";
+    struct Caso {
+        const char* mudanca;
+        std::optional<TLinhaPensao> antes;
+        TLinhaPensao depois;
+        const char* alterados;
+    };
+    const Caso casos[] = {
+        // A new order: every payment of a kind it covers, from its start.
+        {"nova", std::nullopt, desdeMaio,
+         "salários de 05/2025 a 07/2025; décimo terceiro de 11/2025; férias de 06/2025; rescisão de 15/12/2025"},
+        {"nova, só sobre salários", std::nullopt, soSalario, "salários de 05/2025 a 07/2025; rescisão de 15/12/2025"},
+        // A start moved: the payments between the two starts.
+        {"início antes", desdeMaio, Ordem(4, "SSS"), "salários de 04/2025"},
+        {"início depois", desdeMaio, Ordem(7, "SSS"), "salários de 05/2025 a 06/2025; férias de 06/2025"},
+        // A kind of pay: its payments; the 13th also reaches the termination's.
+        {"sem férias", desdeMaio, Ordem(5, "SSN"), "férias de 06/2025"},
+        {"com décimo", soSalario, Ordem(5, "SSN"), "décimo terceiro de 11/2025; rescisão de 15/12/2025"},
+        // What it withholds or whom it names: every payment it is due in.
+        {"percentual", soSalario, Ordem(5, "SNN", "Registrada", 0, 10),
+         "salários de 05/2025 a 07/2025; rescisão de 15/12/2025"},
+        {"nome", soSalario, Ordem(5, "SNN", "Registrada", 0, 30, "Lia Moura"),
+         "salários de 05/2025 a 07/2025; rescisão de 15/12/2025"},
+        // Suspended from June: the payments from June on.
+        {"suspensa", desdeMaio, Ordem(5, "SSS", "Suspensa", EncodeDate(2025, 6, 1)),
+         "salários de 06/2025 a 07/2025; décimo terceiro de 11/2025; férias de 06/2025; rescisão de 15/12/2025"},
+        // Nothing a payment reads: the base of a fixed amount, the same row.
+        {"base de valor fixo", fixo, fixoOutraBase, ""},
+        {"igual", desdeMaio, desdeMaio, ""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Descreve(PagamentosAlterados(pagos, c.antes ? &*c.antes : nullptr, c.depois)), c.alterados)
+            << c.mudanca;
+    }
+    // Only the amounts and the kinds are what a withheld order keeps.
+    EXPECT_TRUE(DescontoMuda(soSalario, Ordem(5, "SSN")));
+    EXPECT_TRUE(DescontoMuda(soSalario, Ordem(5, "SNN", "Registrada", 0, 10)));
+    EXPECT_FALSE(DescontoMuda(soSalario, Ordem(4, "SNN", "Registrada", 0, 30, "Lia Moura")));
+    EXPECT_FALSE(DescontoMuda(fixo, fixoOutraBase));
+}
+
+// A reactivation over payments processed without the order: they stay without it
+// and it comes back from the month after the last of them that reads it.
+TEST(Pensoes, ReativacaoDepoisDosPagamentosSemAOrdem)
+{
+    const TLinhaPensao suspensa = Ordem(1, "SSS", "Suspensa", EncodeDate(2025, 7, 1));
+    const TLinhaPensao semDecimo = Ordem(1, "SNN", "Suspensa", EncodeDate(2025, 7, 1));
+    // Cancelled on 15/07: July, begun before, stays due.
+    const TLinhaPensao cancelada = Ordem(1, "SSS", "Cancelada", EncodeDate(2025, 7, 15));
+    struct Caso {
+        const char* quando;
+        TLinhaPensao ordem;
+        QList<TMesAno> salarios, decimos, ferias;
+        const char* semPensao;
+        TMesAno desde;
+    };
+    const Caso casos[] = {
+        // Nothing paid since the suspension: back from its start, the months from
+        // July due again.
+        {"nada pago depois", suspensa, Meses2025({5, 6}), {}, {}, "", {2025, 7}},
+        {"julho e agosto pagos", suspensa, Meses2025({5, 6, 7, 8}), {}, {}, "salários de 07/2025 a 08/2025", {2025, 9}},
+        {"cancelada em 15/07", cancelada, Meses2025({7, 8}), {}, {}, "salários de 08/2025", {2025, 9}},
+        // A 13th paid in November counts for an order on the 13th only.
+        {"décimo de novembro", suspensa, Meses2025({7, 8}), Meses2025({11}), {},
+         "salários de 07/2025 a 08/2025; décimo terceiro de 11/2025", {2025, 12}},
+        {"décimo sem a ordem", semDecimo, Meses2025({7, 8}), Meses2025({11}), {}, "salários de 07/2025 a 08/2025",
+         {2025, 9}},
+        {"férias de dezembro", suspensa, Meses2025({7}), {}, Meses2025({12}),
+         "salários de 07/2025; férias de 12/2025", {2026, 1}},
+    };
+    for (const Caso& c : casos) {
+        TPagamentosProcessados pagos;
+        pagos.Salarios = c.salarios;
+        pagos.Decimos = c.decimos;
+        pagos.Ferias = c.ferias;
+        const TReativacaoPensao r = ReativacaoPensao(pagos, c.ordem);
+        EXPECT_EQ(Descreve(r.SemPensao), c.semPensao) << c.quando;
+        EXPECT_EQ(r.Desde.Texto(), c.desde.Texto()) << c.quando;
+    }
+}
+
+TEST(Pensoes, DevidaAPartirDeUmMes)
+{
+    struct Caso {
+        const char* ordem;
+        TLinhaPensao linha;
+        TMesAno mes;
+        bool devida;
+    };
+    const Caso casos[] = {
+        // Registered: for good from its date, whatever the month asked.
+        {"registrada de 08/2025", Ordem(8, "SSS"), {2025, 1}, true},
+        {"registrada de 08/2025", Ordem(8, "SSS"), {2026, 6}, true},
+        // Suspended or cancelled: up to the month before its event.
+        {"suspensa de 07/2025", Ordem(1, "SSS", "Suspensa", EncodeDate(2025, 7, 1)), {2025, 6}, true},
+        {"suspensa de 07/2025", Ordem(1, "SSS", "Suspensa", EncodeDate(2025, 7, 1)), {2025, 7}, false},
+        {"cancelada em 15/07/2025", Ordem(1, "SSS", "Cancelada", EncodeDate(2025, 7, 15)), {2025, 7}, true},
+        {"cancelada em 15/07/2025", Ordem(1, "SSS", "Cancelada", EncodeDate(2025, 7, 15)), {2025, 8}, false},
+        // Suspended before it began, or on no kind of pay: never.
+        {"suspensa antes do início", Ordem(9, "SSS", "Suspensa", EncodeDate(2025, 7, 1)), {2025, 1}, false},
+        {"sobre nada", Ordem(1, "NNN"), {2025, 1}, false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(PensaoDevidaDesde(c.linha, c.mes), c.devida) << c.ordem << " " << c.mes.Texto().toStdString();
 }
