@@ -115,9 +115,8 @@ void ExcluiFerias(TfDAC& dac, const TLinhaFerias& l)
         }
 
         const TChaveGuia chave{l.Matricula, l.Ano, l.Mes, kReferenciaFerias};
-        ExcluiGPS(dac, chave);
-        ExcluiDARF(dac, chave);
-        ExcluiFGTS(dac, chave);
+        // GPS, DARF and FGTS go within the write of the month's rows, which keeps what the
+        // user recorded on the guides.
         for (const TGuiaPensao& p : antigas) ExcluiPensao(dac, chave, p.IdBeneficiario);
         const QString erro = QStringLiteral("Erro ao excluir o registro!");
         GravaGuiasMes(dac, chave, g, TMensagensGuiasMes{erro, erro, erro, erro, erro, erro, erro, erro});

@@ -224,9 +224,11 @@ TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
     });
     QStringList log;
     Recupera(TGuiaHistorico::GPS, {1, 3, 4}, "20", &log);
-    // 07/04/2024 is a Sunday: back to Friday. The collection month, interest, fine
-    // and family allowance are rebuilt; the payment the user recorded stays.
-    EXPECT_EQ(Gps(20, 2024, 3, 1), "2024/3;125.00;120.00;245.00;0.00;0.00;245.00;0.00;null;2024-04-05;2024-05-10");
+    // 07/04/2024 is a Sunday: back to Friday. The amounts come from the payslips;
+    // what was recorded on the row stays: the collection month it was moved to, the
+    // payment, the interest and fine (in the total) and the family allowance.
+    EXPECT_EQ(Gps(20, 2024, 3, 1),
+              "2024/5;125.00;120.00;245.00;3.00;2.00;250.00;0.00;10.00000000000000;2024-04-05;2024-05-10");
     // 07/09/2024: a Saturday and a holiday.
     EXPECT_EQ(Gps(20, 2024, 8, 1), "2024/8;100.00;0.00;100.00;0.00;0.00;100.00;0.00;null;2024-09-06;");
     EXPECT_EQ(Gps(20, 2024, 12, 3), "2024/12;40.00;95.00;135.00;0.00;0.00;135.00;0.00;null;2024-12-20;");
@@ -236,6 +238,8 @@ TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
     EXPECT_EQ(log, (QStringList{"Lia Souza", "- recuperando histórico de salário...",
                                 "- contribuição do empregador não encontrada em 08/2024: considerada 0,00",
                                 "- 1 data(s) de pagamento registrada(s) mantida(s)",
+                                "- juros e multa registrados mantidos em 1 guia(s)",
+                                "- mês de recolhimento ajustado mantido em 1 guia(s)",
                                 "- concluído!", "- recuperando histórico de décimo terceiro...",
                                 "- contribuição do empregador não encontrada em 12/2025: considerada 0,00",
                                 "- concluído!", "- recuperando histórico de rescisão...", "- concluído!",
