@@ -322,11 +322,15 @@ void TbsEdit::MudaFundo(const QColor& c)
 }
 
 // The field is entered once: coming back from another window or a pop-up is not a
-// new entry, while the focus a window gives its first control when shown is one.
+// new entry, while the focus a window gives its first control when shown is one. So
+// is any other focus-in: a field whose window gave the focus elsewhere while it was
+// not active was left without a word, and clicked again it is entered anew (a
+// telephone drops its mask then, and takes every digit).
 void TbsEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (prvDentro || (gSaindo && gSaindo != this)) return;
+    const bool volta = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if ((prvDentro && volta) || (gSaindo && gSaindo != this)) return;
     prvDentro = true;
     DoEnter();
 }

@@ -491,6 +491,29 @@ TEST(TbsEdit, ValueWrittenInCodeReadsBack)
     EXPECT_DOUBLE_EQ(e.ValueFloat(), 1e16);
 }
 
+// The focus given elsewhere while the window was not active leaves the field
+// without a word: clicked again, it is entered anew (OnEnter, where a telephone
+// drops its mask).
+TEST(TbsEdit, FieldLeftWhileTheWindowWasInactiveIsEnteredAgain)
+{
+    Janela j(TbsEdit::etString);
+    int entradas = 0;
+    QObject::connect(j.edit, &TbsEdit::OnEnter, [&] { ++entradas; });
+    QTest::mouseClick(j.edit, Qt::LeftButton);
+    ASSERT_TRUE(j.edit->hasFocus());
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    j.proximo->setFocus(Qt::OtherFocusReason);
+    QApplication::setActiveWindow(&j.janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    EXPECT_TRUE(j.proximo->hasFocus());
+    QTest::mouseClick(j.edit, Qt::LeftButton);
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(entradas, 1);
+}
+
 TEST(TbsEdit, ColoursWhileFocused)
 {
     Janela j(TbsEdit::etString);
