@@ -33,6 +33,17 @@ TPagamentosProcessados LePagamentosProcessados(TfxDAC& dac, const QString& matri
     return p;
 }
 
+QList<TMesAno> FeriasDoPeriodoAquisitivo(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim)
+{
+    if (!ChaveDigitadaValida(matricula.trimmed()) || inicio <= 0) return {};
+    QString sql = QStringLiteral(" select distinct ANO, MES from FERIAS_X where MATRICULA = ") +
+                  ChaveSQL(matricula.trimmed()) +
+                  QStringLiteral(" and DT_INI_FERIAS is not null and DT_FIM_PERIODO_AQUISITIVO >= ") +
+                  DataSQL(DiaInteiro(inicio));
+    if (fim > 0) sql += QStringLiteral(" and DT_INI_PERIODO_AQUISITIVO <= ") + DataSQL(DiaInteiro(fim));
+    return Meses(dac, sql + QStringLiteral(" order by ANO, MES "));
+}
+
 bool UltimoMesPensaoDescontada(TfxDAC& dac, const QString& matricula, const QString& idBeneficiario, TMesAno& mes)
 {
     if (!ChaveDigitadaValida(matricula.trimmed()) || !ChaveDigitadaValida(idBeneficiario.trimmed())) return false;
