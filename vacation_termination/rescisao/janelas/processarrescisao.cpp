@@ -1037,6 +1037,13 @@ void TfProcessarRescisao::btnIncluirListaClick()
     }
     edDtRescisaoInfo->setText(c.prvDtRescisao);
     RemoveItemLista(c.prvMatricula);
+    // A termination of that day already saved is drawn as processed, as the run
+    // leaves it.
+    const bool processada =
+        DataLida(c.prvDtRescisao) > 0 &&
+        fdm->ComandoSelectInt(QStringLiteral(" select count(*) from RESCISAO where MATRICULA = ") + Chave() +
+                                  QStringLiteral(" and DT_RESCISAO = ") + DataSQL(DiaInteiro(DataLida(c.prvDtRescisao))),
+                              QStringLiteral("Default")) > 0;
 
     Lista().Acrescenta(c.prvMatricula.toInt(), c.prvNoEmpregado, c.prvSituacao, [&](TDataSet& d) {
         const auto texto = [&](const char* campo, const QString& v) {
@@ -1050,6 +1057,7 @@ void TfProcessarRescisao::btnIncluirListaClick()
             else f->Clear();
         };
         d.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(false);
+        d.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(processada);
         texto("INICIATIVA", c.prvIniciativaAviso);
         texto("MOTIVO", c.prvMotivoAviso);
         texto("TIPO", c.prvTipoAviso);
