@@ -142,6 +142,41 @@ bool LeInteiroDigitado(const QString& texto, int& valor)
     return TryStrToInt(sinal + inteira, valor);
 }
 
+bool LeValorDigitado(const QString& texto, double& valor)
+{
+    QString t = texto.trimmed();
+    QString sinal;
+    if (t.startsWith(u'-')) {
+        sinal = QStringLiteral("-");
+        t.remove(0, 1);
+    } else if (t.endsWith(u'-')) {
+        sinal = QStringLiteral("-");
+        t.chop(1);
+    }
+    static const QRegularExpression milhares(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
+    QString inteira = t, decimal;
+    const qsizetype virgula = t.indexOf(u',');
+    if (virgula >= 0) {
+        inteira = t.left(virgula);
+        decimal = t.mid(virgula + 1);
+    } else if (!milhares.match(t).hasMatch() && t.count(u'.') == 1) {
+        const qsizetype ponto = t.indexOf(u'.');
+        inteira = t.left(ponto);
+        decimal = t.mid(ponto + 1);
+    }
+    if (milhares.match(inteira).hasMatch()) inteira.remove(u'.');
+    if (!digitos.match(inteira).hasMatch() || !digitos.match(decimal).hasMatch()) return false;
+    if (inteira.isEmpty() && decimal.isEmpty()) return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(sinal + (inteira.isEmpty() ? QStringLiteral("0") : inteira) + u'.' +
+                                               (decimal.isEmpty() ? QStringLiteral("0") : decimal),
+                                           &ok);
+    if (!ok || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
+
 QString FormataNumero(double valor, int decimais)
 {
     QString s = QString::number(valor, 'f', decimais);

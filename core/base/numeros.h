@@ -33,6 +33,13 @@ bool EhInteiro(const QString& texto);
 // zeros ("152,00", "152.0", "152,"); false for a decimal part that is not zero
 // ("1,5") or anything else, never a number made of the digits alone.
 bool LeInteiroDigitado(const QString& texto, int& valor);
+// An amount as a user types it into a money field: an optional sign (in front, or
+// after the digits), the whole part plain or with thousands points in groups of
+// three ("1.234.567"), then an optional decimal comma and its digits ("1234,56",
+// ",5", "12,"); a lone point that groups no thousands is the decimal point
+// ("12.50"). False for anything else ("1/1/24", "1.5.0", "1e3", "12,3,4", "R$ 5"),
+// never a number made of the digits alone.
+bool LeValorDigitado(const QString& texto, double& valor);
 
 // SQL literals. No SQL text is ever assembled with a value that did not pass
 // through one of these.

@@ -2,9 +2,10 @@
 #include "core/base/datahora.h"
 #include "core/dados/dataset.h"
 #include "core/base/numeros.h"
+#include "core/dac/guiasregistradas.h"
 #include "core/dac/udac.h"
 #include "platform/excecao.h"
-#include <QHash>
+#include <QStringList>
 #include <memory>
 
 namespace {
@@ -43,73 +44,119 @@ const TFonte* Fonte(TGuiaHistorico guia, int especie)
     return nullptr;
 }
 
-const char* TextoLog(int especie)
+// The kind as the messages name it.
+QString NomeEspecie(int especie)
 {
     switch (especie) {
-    case 1: return "- recuperando histórico de salário...";
-    case 2: return "- recuperando histórico de férias...";
-    case 3: return "- recuperando histórico de décimo terceiro...";
-    default: return "- recuperando histórico de rescisão...";
+    case 1: return QStringLiteral("salário");
+    case 2: return QStringLiteral("férias");
+    case 3: return QStringLiteral("décimo terceiro");
+    default: return QStringLiteral("rescisão");
     }
 }
 
-// A payslip month's amounts and when they fall due.
+// A payslip month's amounts.
 struct TMesGuia {
     int Ano = 0, Mes = 0;
     double Retido = 0;
+    double Empregador = 0;   // GPS only
+    double Valor(TGuiaHistorico guia) const
+    {
+        return guia == TGuiaHistorico::GPS ? ArredondaValor(Empregador + Retido, 2) : ArredondaValor(Retido, 2);
+    }
 };
+
+// What the rebuild writes for one kind: one row per payslip month, and the log
+// lines of the reading.
+struct TPlanoEspecie {
+    QList<TMesGuia> Meses;
+    QStringList Avisos;
+    const TMesGuia* DoMes(int ano, int mes) const
+    {
+        for (const TMesGuia& m : Meses)
+            if (m.Ano == ano && m.Mes == mes) return &m;
+        return nullptr;
+    }
+};
+
+QString MesTexto(int ano, int mes) { return QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano); }
+
+TTabelaGuia TabelaGuia(TGuiaHistorico guia) { return guia == TGuiaHistorico::GPS ? TTabelaGuia::GPS : TTabelaGuia::DARF; }
 
 class TRecuperacao {
 public:
-    TRecuperacao(TfDAC& dac, const TOpcoesHistorico& o, const QString& matricula,
-                 const std::function<void(const QString&)>& log)
-        : dac(dac), o(o), matricula(matricula), log(log)
+    TRecuperacao(TfDAC& dac, const TOpcoesHistorico& o, const QString& matricula)
+        : dac(dac), o(o), matricula(matricula)
     {
     }
 
-    void Especie(const TFonte& f)
+    // The rows the payslips give the kind; reads only.
+    TPlanoEspecie Planeja(const TFonte& f)
     {
-        log(QString::fromUtf8(TextoLog(f.Especie)));
-        const QString tabela = o.Guia == TGuiaHistorico::GPS ? QStringLiteral("GPS") : QStringLiteral("DARF");
-        LePagamentos(tabela, f.Especie);
+        TPlanoEspecie p;
+        if (f.Especie == 4) {
+            Rescisao(f, p);
+            return p;
+        }
+        for (TMesGuia m : MesesContracheque(f)) {
+            if (f.Guia == TGuiaHistorico::GPS) m.Empregador = Empregador(f, m, p);
+            p.Meses << m;
+        }
+        return p;
+    }
+
+    void Especie(const TFonte& f, const std::function<void(const QString&)>& log)
+    {
+        log(QStringLiteral("- recuperando histórico de %1...").arg(NomeEspecie(f.Especie)));
+        const TPlanoEspecie plano = Planeja(f);
+        for (const QString& a : plano.Avisos) log(a);
+        // Read before they go: a month written again keeps what was recorded on it.
+        const QList<TRegistroGuia> registros = LeRegistrosGuia(dac, TabelaGuia(f.Guia), matricula, f.Especie);
         dac.ComandoExecute(QStringLiteral(" delete from %1 where MATRICULA = %2 and ID_REFERENCIA = %3 ")
-                               .arg(tabela, matricula)
+                               .arg(Tabela(), matricula)
                                .arg(f.Especie),
                            kUpdate);
-        if (f.Especie == 4) Rescisao(f);
-        else
-            for (const TMesGuia& m : MesesContracheque(f)) Grava(f, m, f.Guia == TGuiaHistorico::GPS ? Empregador(f, m) : 0);
-        if (prvMantidos > 0)
-            log(QStringLiteral("- %1 data(s) de pagamento registrada(s) mantida(s)").arg(prvMantidos));
+        int pagas = 0, encargos = 0, ajustadas = 0;
+        for (const TMesGuia& m : plano.Meses) {
+            const TRegistroGuia* r = RegistroDoMes(registros, m.Ano, m.Mes);
+            Grava(f, m, r);
+            if (!r) continue;
+            pagas += r->DtPagamento > 0;
+            encargos += ArredondaValor(r->Juros, 2) != 0 || ArredondaValor(r->Multa, 2) != 0;
+            ajustadas += r->MesAjustado();
+        }
+        if (pagas > 0) log(QStringLiteral("- %1 data(s) de pagamento registrada(s) mantida(s)").arg(pagas));
+        if (encargos > 0) log(QStringLiteral("- juros e multa registrados mantidos em %1 guia(s)").arg(encargos));
+        if (ajustadas > 0) log(QStringLiteral("- mês de recolhimento ajustado mantido em %1 guia(s)").arg(ajustadas));
         log(QStringLiteral("- concluído!"));
     }
 
-private:
-    // The payment dates the user recorded on the kind's rows, by reference month:
-    // a row written again for its month keeps its own.
-    void LePagamentos(const QString& tabela, int especie)
+    // The paid or charged rows of the kind that the rebuild would delete or write
+    // with another amount.
+    QStringList Alteradas(const TFonte& f, const QString& nome)
     {
-        prvPagamentos.clear();
-        prvMantidos = 0;
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select ANO_REFERENCIA, MES_REFERENCIA, DT_PAGAMENTO from %1 where MATRICULA = %2 "
-                           " and ID_REFERENCIA = %3 and DT_PAGAMENTO is not null ")
-                .arg(tabela, matricula)
-                .arg(especie),
-            kUpdate);
-        for (q->First(); !q->Eof(); q->Next())
-            prvPagamentos.insert(Mes(q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger()),
-                                 q->Fields(2)->AsDateTime());
+        const TPlanoEspecie plano = Planeja(f);
+        QStringList linhas;
+        for (const TRegistroGuia& r :
+             LeRegistrosGuia(dac, TabelaGuia(f.Guia), matricula, f.Especie, 0, 0, kDefault)) {
+            if (!r.Registrado()) continue;
+            const TMesGuia* m = plano.DoMes(r.AnoReferencia, r.MesReferencia);
+            const double antes = ArredondaValor(r.Valor, 2);
+            if (m && m->Valor(f.Guia) == antes) continue;
+            QString linha = QStringLiteral("%1: %2 de %3 de %4").arg(nome, Tabela(), NomeEspecie(f.Especie),
+                                                                     MesTexto(r.AnoReferencia, r.MesReferencia));
+            if (r.DtPagamento > 0) linha += QStringLiteral(", paga em ") + FormataData(r.DtPagamento, QStringLiteral("dd/MM/yyyy"));
+            linha += m ? QStringLiteral(", valor de %1 passa a %2")
+                             .arg(FormatFloat(QStringLiteral("#,##0.00"), antes),
+                                  FormatFloat(QStringLiteral("#,##0.00"), m->Valor(f.Guia)))
+                       : QStringLiteral(", será excluída: nenhum contracheque a gera mais");
+            linhas << linha;
+        }
+        return linhas;
     }
-    static int Mes(int ano, int mes) { return ano * 12 + mes - 1; }
 
-    QString Pagamento(const TMesGuia& m)
-    {
-        const auto i = prvPagamentos.constFind(Mes(m.Ano, m.Mes));
-        if (i == prvPagamentos.cend()) return QStringLiteral("null");
-        ++prvMantidos;
-        return DataSQL(i.value());
-    }
+private:
+    QString Tabela() const { return o.Guia == TGuiaHistorico::GPS ? QStringLiteral("GPS") : QStringLiteral("DARF"); }
 
     QList<TMesGuia> MesesContracheque(const TFonte& f)
     {
@@ -119,15 +166,19 @@ private:
                            " group by ANO, MES order by ANO, MES ")
                 .arg(QString::fromLatin1(f.Tabela), matricula, QString::fromLatin1(f.Rubricas)),
             kDefault);
-        for (q->First(); !q->Eof(); q->Next())
-            meses.append({q->Fields(0)->AsInteger(), q->Fields(1)->AsInteger(),
-                          q->Fields(2)->IsNull() ? 0.0 : q->Fields(2)->AsFloat()});
+        for (q->First(); !q->Eof(); q->Next()) {
+            TMesGuia m;
+            m.Ano = q->Fields(0)->AsInteger();
+            m.Mes = q->Fields(1)->AsInteger();
+            m.Retido = q->Fields(2)->IsNull() ? 0.0 : q->Fields(2)->AsFloat();
+            meses << m;
+        }
         return meses;
     }
 
     // The employer's share as the processing stored it; a month without it counts
     // nothing and says so, so that the rows deleted are still written again.
-    double Empregador(const TFonte& f, const TMesGuia& m)
+    double Empregador(const TFonte& f, const TMesGuia& m, TPlanoEspecie& p)
     {
         const QString onde =
             QStringLiteral(" where MATRICULA = %1 and ANO = %2 and MES = %3 ").arg(matricula).arg(m.Ano).arg(m.Mes);
@@ -135,10 +186,10 @@ private:
         const QString sql = f.Especie == 3
                                 ? QStringLiteral(" select sum(VR_INSS_EMPREGADOR) from DECIMO ") + onde
                                 : QStringLiteral(" select VR_INSS_EMPREGADOR from SALARIO ") + onde;
-        return LeEmpregador(sql, m);
+        return LeEmpregador(sql, m, p);
     }
 
-    double LeEmpregador(const QString& sql, const TMesGuia& m)
+    double LeEmpregador(const QString& sql, const TMesGuia& m, TPlanoEspecie& p)
     {
         std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
         bool achou = !q->Eof();
@@ -148,15 +199,14 @@ private:
             else valor += q->Fields(i)->AsFloat();
         }
         if (!achou) {
-            log(QStringLiteral("- contribuição do empregador não encontrada em %1/%2: considerada 0,00")
-                    .arg(m.Mes, 2, 10, QLatin1Char('0'))
-                    .arg(m.Ano));
+            p.Avisos << QStringLiteral("- contribuição do empregador não encontrada em %1: considerada 0,00")
+                            .arg(MesTexto(m.Ano, m.Mes));
             return 0;
         }
         return valor;
     }
 
-    void Rescisao(const TFonte& f)
+    void Rescisao(const TFonte& f, TPlanoEspecie& p)
     {
         const double retido = dac.ComandoSelectDbl(
             QStringLiteral(" select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where MATRICULA = %1 "
@@ -168,14 +218,16 @@ private:
         if (q->Eof() || q->Fields(0)->IsNull()) return;
         int ano = 0, mes = 0, dia = 0;
         DecodeDate(q->Fields(0)->AsDateTime(), ano, mes, dia);
-        const TMesGuia m{ano, mes, retido};
-        double empregador = 0;
+        TMesGuia m;
+        m.Ano = ano;
+        m.Mes = mes;
+        m.Retido = retido;
         if (f.Guia == TGuiaHistorico::GPS)
-            empregador = LeEmpregador(QStringLiteral(" select VR_INSS_EMPREGADOR_SALARIO, VR_INSS_EMPREGADOR_DECIMO "
-                                                     " from RESCISAO where MATRICULA = %1 ")
-                                          .arg(matricula),
-                                      m);
-        Grava(f, m, empregador);
+            m.Empregador = LeEmpregador(QStringLiteral(" select VR_INSS_EMPREGADOR_SALARIO, VR_INSS_EMPREGADOR_DECIMO "
+                                                       " from RESCISAO where MATRICULA = %1 ")
+                                            .arg(matricula),
+                                        m, p);
+        p.Meses << m;
     }
 
     QString Vencimento(const TFonte& f, const TMesGuia& m)
@@ -194,26 +246,40 @@ private:
         return DataTextoSQL(dia);
     }
 
-    void Grava(const TFonte& f, const TMesGuia& m, double empregador)
+    // The month's row; `r` the row it had, whose payment, interest, fine,
+    // collection month and family allowance stay.
+    void Grava(const TFonte& f, const TMesGuia& m, const TRegistroGuia* r)
     {
         const QString vencimento = Vencimento(f, m);
-        const QString chave = QStringLiteral("%1, %2, %3, %4, %2, %3").arg(matricula).arg(m.Ano).arg(m.Mes).arg(f.Especie);
+        const bool recolhimento = r && r->AnoRecolhimento > 0;
+        const QString chave = QStringLiteral("%1, %2, %3, %4, %5, %6")
+                                  .arg(matricula)
+                                  .arg(m.Ano)
+                                  .arg(m.Mes)
+                                  .arg(f.Especie)
+                                  .arg(recolhimento ? r->AnoRecolhimento : m.Ano)
+                                  .arg(recolhimento ? r->MesRecolhimento : m.Mes);
+        const QString pagamento = r && r->DtPagamento > 0 ? DataSQL(r->DtPagamento) : QStringLiteral("null");
+        const double juros = r ? ArredondaValor(r->Juros, 2) : 0, multa = r ? ArredondaValor(r->Multa, 2) : 0;
+        const double valor = m.Valor(f.Guia);
+        const QString total = ValorSQL(ArredondaValor(valor + juros + multa, 2), 2);
         QString sql;
         if (f.Guia == TGuiaHistorico::GPS) {
-            const double gps = ArredondaValor(empregador + m.Retido, 2);
+            const QString familia = r && r->ComSalarioFamilia ? ValorSQL(r->SalarioFamilia, 2) : QStringLiteral("null");
             sql = QStringLiteral(" update or insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, "
                                  " ANO_RECOLHIMENTO, MES_RECOLHIMENTO, VR_INSS_EMPREGADOR, VR_INSS_EMPREGADO, "
-                                 " DT_VENCIMENTO, DT_PAGAMENTO, VR_GPS, VR_JUROS, VR_MULTA, VR_TOTAL, VR_ABATIMENTO_IR) "
-                                 " values (") +
-                  chave + u',' + ValorSQL(empregador, 2) + u',' + ValorSQL(m.Retido, 2) + u',' + vencimento +
-                  u',' + Pagamento(m) + u',' + ValorSQL(gps, 2) + QStringLiteral(", 0, 0, ") + ValorSQL(gps, 2) +
-                  QStringLiteral(", 0) matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) ");
+                                 " DT_VENCIMENTO, DT_PAGAMENTO, VR_GPS, VR_JUROS, VR_MULTA, VR_TOTAL, VR_ABATIMENTO_IR, "
+                                 " VR_SALARIO_FAMILIA) values (") +
+                  chave + u',' + ValorSQL(m.Empregador, 2) + u',' + ValorSQL(m.Retido, 2) + u',' + vencimento +
+                  u',' + pagamento + u',' + ValorSQL(valor, 2) + u',' + ValorSQL(juros, 2) + u',' +
+                  ValorSQL(multa, 2) + u',' + total + QStringLiteral(", 0, ") + familia +
+                  QStringLiteral(") matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) ");
         } else {
             sql = QStringLiteral(" update or insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, "
                                  " ID_REFERENCIA, ANO_RECOLHIMENTO, MES_RECOLHIMENTO, DT_VENCIMENTO, DT_PAGAMENTO, "
                                  " VR_PRINCIPAL, VR_MULTA, VR_JUROS_ENCARGOS, VR_TOTAL) values (") +
-                  chave + u',' + vencimento + u',' + Pagamento(m) + u',' + ValorSQL(m.Retido, 2) +
-                  QStringLiteral(", 0, 0, ") + ValorSQL(m.Retido, 2) +
+                  chave + u',' + vencimento + u',' + pagamento + u',' + ValorSQL(valor, 2) + u',' +
+                  ValorSQL(multa, 2) + u',' + ValorSQL(juros, 2) + u',' + total +
                   QStringLiteral(") matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA) ");
         }
         dac.ComandoExecute(sql, kUpdate);
@@ -222,9 +288,6 @@ private:
     TfDAC& dac;
     const TOpcoesHistorico& o;
     QString matricula;
-    const std::function<void(const QString&)>& log;
-    QHash<int, TDateTime> prvPagamentos;
-    int prvMantidos = 0;
 };
 
 } // namespace
@@ -240,18 +303,16 @@ QString ErroRecuperacaoHistorico(TGuiaHistorico guia, int especie)
 void RecuperaHistoricoEmpregado(TfDAC& dac, const TOpcoesHistorico& opcoes, const QString& matricula,
                                 const QString& nome, const std::function<void(const QString&)>& log)
 {
-    QString chave;
     if (!EhInteiro(matricula.trimmed())) throw Exception(QStringLiteral("Empregado \"%1\" não registrado!").arg(matricula));
-    chave = ChaveSQL(matricula.trimmed());
     log(nome);
-    TRecuperacao r(dac, opcoes, chave, log);
+    TRecuperacao r(dac, opcoes, ChaveSQL(matricula.trimmed()));
     dac.StartUpdateTransaction();
     // Salary, vacation, 13th salary, termination: the order of the log.
     for (int especie : {1, 2, 3, 4}) {
         const TFonte* f = Fonte(opcoes.Guia, especie);
         if (!f || !opcoes.Especies.contains(especie)) continue;
         try {
-            r.Especie(*f);
+            r.Especie(*f, log);
         } catch (const std::exception&) {
             dac.RollbackUpdateTransaction();
             throw Exception(ErroRecuperacaoHistorico(opcoes.Guia, especie));
@@ -260,4 +321,26 @@ void RecuperaHistoricoEmpregado(TfDAC& dac, const TOpcoesHistorico& opcoes, cons
     dac.CommitUpdateTransaction();
     log(QStringLiteral("Recuperação concluída!"));
     log(QString());
+}
+
+QStringList GuiasRegistradasAlteradas(TfDAC& dac, const TOpcoesHistorico& opcoes, const QString& matricula,
+                                      const QString& nome)
+{
+    if (!EhInteiro(matricula.trimmed())) return {};
+    TRecuperacao r(dac, opcoes, ChaveSQL(matricula.trimmed()));
+    QStringList linhas;
+    for (int especie : {1, 2, 3, 4}) {
+        const TFonte* f = Fonte(opcoes.Guia, especie);
+        if (f && opcoes.Especies.contains(especie)) linhas << r.Alteradas(*f, nome);
+    }
+    return linhas;
+}
+
+QString PerguntaGuiasRegistradasAlteradas(const QStringList& linhas)
+{
+    return QStringLiteral("A recuperação muda guias com pagamento, juros ou multa registrados:\r\n") +
+           linhas.join(QStringLiteral(";\r\n")) +
+           QStringLiteral(".\r\nNas guias gravadas de novo ficam o pagamento, os juros, a multa e o mês de "
+                          "recolhimento registrados; o valor passa a ser o dos contracheques.\r\n"
+                          "Recuperar assim mesmo?");
 }

@@ -178,6 +178,13 @@ void TfRecuperarHistorico::btnRecuperarClick()
     for (empregados->First(); !empregados->Eof(); empregados->Next())
         lista.append({empregados->Fields(0)->AsString(), empregados->Fields(1)->AsString()});
     empregados.reset();
+    // Rows the user paid or charged that would go or change are named first.
+    QStringList alteradas;
+    for (const auto& [m, nome] : lista) alteradas << GuiasRegistradasAlteradas(*fdm, o, m, nome);
+    if (!alteradas.isEmpty() && !Confirma(PerguntaGuiasRegistradasAlteradas(alteradas), QStringLiteral("No"))) {
+        Registra(QStringLiteral("Recuperação cancelada: nada foi alterado."));
+        return;
+    }
     for (const auto& [m, nome] : lista) {
         prvMunicipio = MunicipioEmpregado(m);
         o.Municipio = prvMunicipio;

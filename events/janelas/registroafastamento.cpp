@@ -73,3 +73,10 @@ void TfRegistroAfastamento::CalculaColunas()
     anoMes("DT_INICIO", "ANO_INICIO", "MES_INICIO");
     anoMes("DT_FIM", "ANO_FIM", "MES_FIM");
 }
+
+TfRegistroEvento::TPeriodoRegistro TfRegistroAfastamento::PeriodoRegistro() const
+{
+    TPeriodoRegistro p = PeriodoInicioFim();
+    p.FeriasDoPeriodoAquisitivo = true;
+    return p;
+}

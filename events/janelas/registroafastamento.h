@@ -18,7 +18,9 @@ protected:
     // The member's checks of its dates, once the contract's passed; false when one
     // failed (its message shown, its control focused).
     virtual bool VerificaPeriodo() { return true; }
-    TPeriodoRegistro PeriodoRegistro() const override { return PeriodoInicioFim(); }
+    // A leave changes the salary of its months and the vacations of the acquisition
+    // periods its days fall in, not a vacation paid in its months.
+    TPeriodoRegistro PeriodoRegistro() const override;
 
 private:
     // A day is vacation, leave, absence or worked, never two: a period that meets

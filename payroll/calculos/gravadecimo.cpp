@@ -106,7 +106,7 @@ void TCalculoDecimo::GravaDecimo()
         // (the first carries no INSS nor income tax): processing the first again
         // must not take away the guides the second left, maybe already paid.
         if (!primeira) {
-            ExcluiGPSAno(fdm, chave);
+            const QList<TRegistroGuia> anteriores = ExcluiGPSAno(fdm, chave);
             if (prvValorGPS > 0) {
                 TGuiaGPS g;
                 g.AnoRecolhimento = Ano;
@@ -115,7 +115,7 @@ void TCalculoDecimo::GravaDecimo()
                 g.VrINSSEmpregado = prvINSSEmpregado;
                 g.DtVencimento = vencimento;
                 g.VrGPS = g.VrTotal = prvValorGPS;
-                ExecutaComMensagem(QStringLiteral("Erro ao registrar GPS!"), [&] { GravaGPS(fdm, chave, g); });
+                ExecutaComMensagem(QStringLiteral("Erro ao registrar GPS!"), [&] { GravaGPS(fdm, chave, g, anteriores); });
             }
         }
 
@@ -130,14 +130,14 @@ void TCalculoDecimo::GravaDecimo()
         }
 
         if (!primeira) {
-            ExcluiDARFAno(fdm, chave);
+            const QList<TRegistroGuia> anteriores = ExcluiDARFAno(fdm, chave);
             if (prvImpostoRenda > 0) {
                 TGuiaDARF g;
                 g.AnoRecolhimento = Ano;
                 g.MesRecolhimento = Mes;
                 g.DtVencimento = vencimento;
                 g.VrPrincipal = g.VrTotal = prvImpostoRenda;
-                ExecutaComMensagem(QStringLiteral("Erro ao registrar DARF"), [&] { GravaDARF(fdm, chave, g); });
+                ExecutaComMensagem(QStringLiteral("Erro ao registrar DARF"), [&] { GravaDARF(fdm, chave, g, anteriores); });
             }
         }
 

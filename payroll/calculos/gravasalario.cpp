@@ -108,7 +108,7 @@ void TCalculoSalario::GravaSalario()
                         QStringLiteral("Erro ao atualizar Contracheque Salário!"));
         });
 
-        ExcluiGPS(fdm, chave);
+        const QList<TRegistroGuia> gpsAnterior = ExcluiGPS(fdm, chave);
         if (prvValorGPS > 0) {
             TGuiaGPS g;
             const bool adiada = ArredondaValor(minimoGPS, 2) > ArredondaValor(prvValorGPS, 2);
@@ -119,7 +119,7 @@ void TCalculoSalario::GravaSalario()
             g.DtVencimento = vencimento;
             g.VrGPS = g.VrTotal = prvValorGPS;
             g.VrSalarioFamilia = prvVrSalarioFamilia;
-            GravaGPS(fdm, chave, g);
+            GravaGPS(fdm, chave, g, gpsAnterior);
         }
 
         ExcluiFGTS(fdm, chave);
@@ -132,14 +132,14 @@ void TCalculoSalario::GravaSalario()
             GravaFGTS(fdm, chave, g);
         }
 
-        ExcluiDARF(fdm, chave);
+        const QList<TRegistroGuia> darfAnterior = ExcluiDARF(fdm, chave);
         if (prvImpostoRenda > 0) {
             TGuiaDARF g;
             g.AnoRecolhimento = Referencia.Ano;
             g.MesRecolhimento = Referencia.Mes;
             g.DtVencimento = vencimento;
             g.VrPrincipal = g.VrTotal = prvImpostoRenda;
-            GravaDARF(fdm, chave, g);
+            GravaDARF(fdm, chave, g, darfAnterior);
         }
 
         const TChaveGuia chaveSimples{prvMatricula, Referencia.Ano, Referencia.Mes, kReferenciaSimplesSalario};

@@ -17,7 +17,6 @@ const QString kUpdate = QStringLiteral("Update");
 QVariant Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
 QVariant Inteiro(int n) { return n; }
 QVariant Data(TDateTime d) { return d == 0 || !DataValida(d) ? QVariant() : QVariant(double(DiaInteiro(d))); }
-const QVariant kNulo;
 
 // Runs the statement with its values bound (every employee's rows share the
 // text), under the step's message; rows another workstation writes pass as they
@@ -72,6 +71,26 @@ void Grava(TfxDAC& dac, const QString& tabela, const QStringList& colunas, const
             valores, mensagem);
 }
 
+// The rows a delete is about to take, under the delete's message.
+QList<TRegistroGuia> LeAnteriores(TfxDAC& dac, TTabelaGuia tabela, const TChaveGuia& c, bool ano,
+                                  const QString& mensagem)
+{
+    QList<TRegistroGuia> r;
+    ExecutaComMensagem(mensagem, [&] {
+        r = LeRegistrosGuia(dac, tabela, c.Matricula, c.IdReferencia, c.Ano, ano ? 0 : c.Mes);
+    });
+    return r;
+}
+
+// What the user recorded on the row the key had: that of its month, or the year's
+// one row when the year's rows were deleted (the 13th salary may move its month).
+const TRegistroGuia* Registrado(const QList<TRegistroGuia>& anteriores, const TChaveGuia& c)
+{
+    const TRegistroGuia* r = RegistroDoMes(anteriores, c.Ano, c.Mes);
+    if (!r && anteriores.size() == 1 && anteriores.first().AnoReferencia == c.Ano) r = &anteriores.first();
+    return r && r->Registrado() ? r : nullptr;
+}
+
 const QStringList kColunasReferencia = {QStringLiteral("MATRICULA"), QStringLiteral("ANO_REFERENCIA"),
                                         QStringLiteral("MES_REFERENCIA"), QStringLiteral("ID_REFERENCIA")};
 
@@ -79,14 +98,30 @@ const QStringList kColunasReferencia = {QStringLiteral("MATRICULA"), QStringLite
 
 // ---------------------------------------------------------------- GPS
 
-void ExcluiGPS(TfxDAC& dac, const TChaveGuia& chave)
+QList<TRegistroGuia> ExcluiGPS(TfxDAC& dac, const TChaveGuia& chave)
 {
-    ExcluiPorReferencia(dac, QStringLiteral("GPS"), chave, QStringLiteral("Erro ao eliminar GPS!"));
+    const QString mensagem = QStringLiteral("Erro ao eliminar GPS!");
+    QList<TRegistroGuia> anteriores = LeAnteriores(dac, TTabelaGuia::GPS, chave, false, mensagem);
+    ExcluiPorReferencia(dac, QStringLiteral("GPS"), chave, mensagem);
+    return anteriores;
 }
 
-void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& g)
+void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& calculada, const QList<TRegistroGuia>& anteriores)
 {
     const QString mensagem = QStringLiteral("Erro ao atualizar GPS!");
+    TGuiaGPS g = calculada;
+    if (const TRegistroGuia* r = Registrado(anteriores, chave)) {
+        if (r->AnoRecolhimento > 0) {
+            g.AnoRecolhimento = r->AnoRecolhimento;
+            g.MesRecolhimento = r->MesRecolhimento;
+        }
+        g.DtPagamento = r->DtPagamento;
+        g.VrJuros = r->Juros;
+        g.VrMulta = r->Multa;
+        g.VrTotal = ArredondaValor(ArredondaValor(g.VrGPS, 2) + ArredondaValor(g.VrJuros, 2) +
+                                       ArredondaValor(g.VrMulta, 2),
+                                   2);
+    }
     Grava(dac, QStringLiteral("GPS"),
           kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "VR_INSS_EMPREGADOR",
                                            "VR_INSS_EMPREGADO", "DT_VENCIMENTO", "DT_PAGAMENTO", "VR_GPS",
@@ -94,7 +129,7 @@ void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& g)
                                            "VR_SALARIO_FAMILIA"},
           ChaveReferencia(chave, mensagem) +
               QVariantList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Valor(g.VrINSSEmpregador),
-                           Valor(g.VrINSSEmpregado), Data(g.DtVencimento), kNulo, Valor(g.VrGPS),
+                           Valor(g.VrINSSEmpregado), Data(g.DtVencimento), Data(g.DtPagamento), Valor(g.VrGPS),
                           Valor(g.VrJuros), Valor(g.VrMulta), Valor(g.VrTotal), Valor(g.VrAbatimentoIR),
                           Valor(g.VrSalarioFamilia)},
           mensagem);
@@ -121,20 +156,37 @@ void GravaFGTS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaFGTS& g)
 
 // ---------------------------------------------------------------- DARF
 
-void ExcluiDARF(TfxDAC& dac, const TChaveGuia& chave)
+QList<TRegistroGuia> ExcluiDARF(TfxDAC& dac, const TChaveGuia& chave)
 {
-    ExcluiPorReferencia(dac, QStringLiteral("DARF"), chave, QStringLiteral("Erro ao eliminar DARF!"));
+    const QString mensagem = QStringLiteral("Erro ao eliminar DARF!");
+    QList<TRegistroGuia> anteriores = LeAnteriores(dac, TTabelaGuia::DARF, chave, false, mensagem);
+    ExcluiPorReferencia(dac, QStringLiteral("DARF"), chave, mensagem);
+    return anteriores;
 }
 
-void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& g)
+void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& calculada,
+               const QList<TRegistroGuia>& anteriores)
 {
     const QString mensagem = QStringLiteral("Erro ao atualizar DARF");
+    TGuiaDARF g = calculada;
+    if (const TRegistroGuia* r = Registrado(anteriores, chave)) {
+        if (r->AnoRecolhimento > 0) {
+            g.AnoRecolhimento = r->AnoRecolhimento;
+            g.MesRecolhimento = r->MesRecolhimento;
+        }
+        g.DtPagamento = r->DtPagamento;
+        g.VrJurosEncargos = r->Juros;
+        g.VrMulta = r->Multa;
+        g.VrTotal = ArredondaValor(ArredondaValor(g.VrPrincipal, 2) + ArredondaValor(g.VrMulta, 2) +
+                                       ArredondaValor(g.VrJurosEncargos, 2),
+                                   2);
+    }
     Grava(dac, QStringLiteral("DARF"),
           kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "DT_VENCIMENTO", "DT_PAGAMENTO",
                                            "VR_PRINCIPAL", "VR_MULTA", "VR_JUROS_ENCARGOS", "VR_TOTAL"},
           ChaveReferencia(chave, mensagem) +
               QVariantList{Inteiro(g.AnoRecolhimento), Inteiro(g.MesRecolhimento), Data(g.DtVencimento),
-                          kNulo, Valor(g.VrPrincipal), Valor(g.VrMulta), Valor(g.VrJurosEncargos),
+                          Data(g.DtPagamento), Valor(g.VrPrincipal), Valor(g.VrMulta), Valor(g.VrJurosEncargos),
                           Valor(g.VrTotal)},
           mensagem);
 }
@@ -196,10 +248,12 @@ void GravaPensao(TfxDAC& dac, const TChaveGuia& chave, const TGuiaPensao& p)
 
 // ---------------------------------------------------------------- a whole year
 
-void ExcluiGPSAno(TfxDAC& dac, const TChaveGuia& chave)
+QList<TRegistroGuia> ExcluiGPSAno(TfxDAC& dac, const TChaveGuia& chave)
 {
-    ExcluiAno(dac, QStringLiteral("GPS"), QStringLiteral("ANO_REFERENCIA"), chave,
-              QStringLiteral("Erro ao eliminar GPS!"));
+    const QString mensagem = QStringLiteral("Erro ao eliminar GPS!");
+    QList<TRegistroGuia> anteriores = LeAnteriores(dac, TTabelaGuia::GPS, chave, true, mensagem);
+    ExcluiAno(dac, QStringLiteral("GPS"), QStringLiteral("ANO_REFERENCIA"), chave, mensagem);
+    return anteriores;
 }
 
 void ExcluiFGTSAno(TfxDAC& dac, const TChaveGuia& chave)
@@ -208,10 +262,12 @@ void ExcluiFGTSAno(TfxDAC& dac, const TChaveGuia& chave)
               QStringLiteral("Erro ao eliminar FGTS!"));
 }
 
-void ExcluiDARFAno(TfxDAC& dac, const TChaveGuia& chave)
+QList<TRegistroGuia> ExcluiDARFAno(TfxDAC& dac, const TChaveGuia& chave)
 {
-    ExcluiAno(dac, QStringLiteral("DARF"), QStringLiteral("ANO_REFERENCIA"), chave,
-              QStringLiteral("Erro ao eliminar DARF!"));
+    const QString mensagem = QStringLiteral("Erro ao eliminar DARF!");
+    QList<TRegistroGuia> anteriores = LeAnteriores(dac, TTabelaGuia::DARF, chave, true, mensagem);
+    ExcluiAno(dac, QStringLiteral("DARF"), QStringLiteral("ANO_REFERENCIA"), chave, mensagem);
+    return anteriores;
 }
 
 void ExcluiSimplesAno(TfxDAC& dac, const TChaveGuia& chave)
@@ -254,7 +310,8 @@ TDateTime VencimentoGuiasMes(TfDAC& dac, const QString& municipio, int ano, int 
 // Each shared writer under the caller's text for that step.
 void GravaGuiasMes(TfxDAC& dac, const TChaveGuia& chave, const TGuiasMes& g, const TMensagensGuiasMes& m)
 {
-    ExecutaComMensagem(m.ExcluiGPS, [&] { ExcluiGPS(dac, chave); });
+    QList<TRegistroGuia> gpsAnteriores;
+    ExecutaComMensagem(m.ExcluiGPS, [&] { gpsAnteriores = ExcluiGPS(dac, chave); });
     if (ArredondaValor(g.VrINSSEmpregado, 2) > 0) {
         TGuiaGPS gps;
         gps.AnoRecolhimento = chave.Ano;
@@ -262,16 +319,17 @@ void GravaGuiasMes(TfxDAC& dac, const TChaveGuia& chave, const TGuiasMes& g, con
         gps.VrINSSEmpregado = g.VrINSSEmpregado;
         gps.VrINSSEmpregador = g.VrINSSEmpregador;
         gps.VrGPS = gps.VrTotal = ArredondaValor(g.VrINSSEmpregado + g.VrINSSEmpregador, 2);
-        ExecutaComMensagem(m.GravaGPS, [&] { GravaGPS(dac, chave, gps); });
+        ExecutaComMensagem(m.GravaGPS, [&] { GravaGPS(dac, chave, gps, gpsAnteriores); });
     }
 
-    ExecutaComMensagem(m.ExcluiDARF, [&] { ExcluiDARF(dac, chave); });
+    QList<TRegistroGuia> darfAnteriores;
+    ExecutaComMensagem(m.ExcluiDARF, [&] { darfAnteriores = ExcluiDARF(dac, chave); });
     if (ArredondaValor(g.VrIRRF, 2) > 0) {
         TGuiaDARF darf;
         darf.AnoRecolhimento = chave.Ano;
         darf.MesRecolhimento = chave.Mes;
         darf.VrPrincipal = darf.VrTotal = g.VrIRRF;
-        ExecutaComMensagem(m.GravaDARF, [&] { GravaDARF(dac, chave, darf); });
+        ExecutaComMensagem(m.GravaDARF, [&] { GravaDARF(dac, chave, darf, darfAnteriores); });
     }
 
     ExecutaComMensagem(m.ExcluiFGTS, [&] { ExcluiFGTS(dac, chave); });

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/base/datahora.h"
+#include "core/dac/guiasregistradas.h"
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,10 @@ class TfxDAC;
 // the 13th salary, the vacation and the termination, each with its own
 // ID_REFERENCIA. A guide table holds one row per employee, reference month and
 // reference kind (PENSAO also per beneficiary); a processing deletes the rows of its
-// key and writes them again, so re-processing a month replaces them.
+// key and writes them again, so re-processing a month replaces them. A GPS or DARF
+// row the user paid, or charged interest or a fine, keeps on the row written again
+// its payment date, interest, fine and collection month: the delete answers what
+// the rows held, and the write takes it back.
 //
 // Every function runs one statement on the data module's update transaction, which
 // the caller has started and commits or rolls back with the rest of its writes.
@@ -39,6 +43,7 @@ struct TGuiaGPS {
     double VrTotal = 0;
     double VrAbatimentoIR = 0;
     double VrSalarioFamilia = 0;
+    TDateTime DtPagamento = 0;   // 0: not paid
 };
 
 struct TGuiaFGTS {
@@ -58,6 +63,7 @@ struct TGuiaDARF {
     double VrMulta = 0;
     double VrJurosEncargos = 0;
     double VrTotal = 0;
+    TDateTime DtPagamento = 0;
 };
 
 // SIMPLES is keyed by ANO and MES (the key's year and month).
@@ -86,13 +92,17 @@ struct TGuiaPensao {
     double VrPensao = 0;
 };
 
-// Written with DT_PAGAMENTO null (not paid).
-void ExcluiGPS(TfxDAC& dac, const TChaveGuia& chave);                          // "Erro ao eliminar GPS!"
-void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& g);        // "Erro ao atualizar GPS!"
+// The rows deleted, as they were, go to the write of the same key: a row the user
+// paid or charged keeps that on the row written for its reference month (or, for a
+// year's rows, on the one row written for the year); any other is written as given.
+[[nodiscard]] QList<TRegistroGuia> ExcluiGPS(TfxDAC& dac, const TChaveGuia& chave);   // "Erro ao eliminar GPS!"
+void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& g,
+              const QList<TRegistroGuia>& anteriores);                         // "Erro ao atualizar GPS!"
 void ExcluiFGTS(TfxDAC& dac, const TChaveGuia& chave);                         // "Erro ao eliminar FGTS!"
 void GravaFGTS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaFGTS& g);      // "Erro ao atualizar FGTS"
-void ExcluiDARF(TfxDAC& dac, const TChaveGuia& chave);                         // "Erro ao eliminar DARF!"
-void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& g);      // "Erro ao atualizar DARF"
+[[nodiscard]] QList<TRegistroGuia> ExcluiDARF(TfxDAC& dac, const TChaveGuia& chave); // "Erro ao eliminar DARF!"
+void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& g,
+               const QList<TRegistroGuia>& anteriores);                        // "Erro ao atualizar DARF"
 void ExcluiSimples(TfxDAC& dac, const TChaveGuia& chave);                      // "Erro ao eliminar SIMPLES!"
 void GravaSimples(TfxDAC& dac, const TChaveGuia& chave, const TGuiaSimples& g); // "Erro ao atualizar SIMPLES!"
 // One beneficiary's row.
@@ -103,9 +113,9 @@ void ExcluiPensoesSistema(TfxDAC& dac, const TChaveGuia& chave);               /
 // Every row of the key's year and reference kind, whatever its month: the 13th
 // salary keeps one set of rows per year and instalment, and a month chosen
 // differently on a new run must not leave the old one behind.
-void ExcluiGPSAno(TfxDAC& dac, const TChaveGuia& chave);                       // "Erro ao eliminar GPS!"
+[[nodiscard]] QList<TRegistroGuia> ExcluiGPSAno(TfxDAC& dac, const TChaveGuia& chave);  // "Erro ao eliminar GPS!"
 void ExcluiFGTSAno(TfxDAC& dac, const TChaveGuia& chave);                      // "Erro ao eliminar FGTS!"
-void ExcluiDARFAno(TfxDAC& dac, const TChaveGuia& chave);                      // "Erro ao eliminar DARF!"
+[[nodiscard]] QList<TRegistroGuia> ExcluiDARFAno(TfxDAC& dac, const TChaveGuia& chave); // "Erro ao eliminar DARF!"
 void ExcluiSimplesAno(TfxDAC& dac, const TChaveGuia& chave);                   // "Erro ao eliminar SIMPLES!"
 void ExcluiPensoesSistemaAno(TfxDAC& dac, const TChaveGuia& chave);            // "Erro ao eliminar PENSAO!"
 // Written with IC_SYSTEM 'S'.

@@ -123,9 +123,8 @@ QString ExcluiFerias(TfDAC& dac, const TLinhaFerias& l, const std::function<QStr
         }
 
         const TChaveGuia chave{l.Matricula, l.Ano, l.Mes, kReferenciaFerias};
-        ExcluiGPS(dac, chave);
-        ExcluiDARF(dac, chave);
-        ExcluiFGTS(dac, chave);
+        // GPS, DARF and FGTS go within the write of the month's rows, which keeps what the
+        // user recorded on the guides.
         for (const TGuiaPensao& p : antigas) ExcluiPensao(dac, chave, p.IdBeneficiario);
         const QString erro = QStringLiteral("Erro ao excluir o registro!");
         GravaGuiasMes(dac, chave, g, TMensagensGuiasMes{erro, erro, erro, erro, erro, erro, erro, erro});

@@ -35,6 +35,10 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget* dono)
     rbSegundaParcela = new QRadioButton(QStringLiteral("Segunda Parcela ou Parcela Integral"), parcela);
     rbSegundaParcela->setObjectName(QStringLiteral("rbSegundaParcela"));
     rbPrimeiraParcela->setChecked(true);
+    // The list draws as processed those whose chosen instalment is saved.
+    connect(rbSegundaParcela, &QRadioButton::toggled, this, [this] {
+        if (!Processando() && cdsLista() && cdsLista()->Active()) Lista().DefineProcessados(MatriculasProcessadas());
+    });
     linha->addWidget(rbPrimeiraParcela);
     linha->addWidget(rbSegundaParcela);
     linha->addStretch();
@@ -73,6 +77,13 @@ TfProcessarDecimo::TfProcessarDecimo(QWidget* dono)
 std::unique_ptr<TCalculoProcessamento> TfProcessarDecimo::CriaCalculo()
 {
     return std::make_unique<TCalculoDecimo>(*fdm, Linhas());
+}
+
+QSet<int> TfProcessarDecimo::MatriculasProcessadas() const
+{
+    return MatriculasDe(QStringLiteral(" select MATRICULA from DECIMO where ANO = %1 and ID_PARCELA = %2 ")
+                            .arg(edAno->value())
+                            .arg(rbSegundaParcela->isChecked() ? 2 : 1));
 }
 
 TCalculoDecimo& TfProcessarDecimo::Decimo() const { return static_cast<TCalculoDecimo&>(Calculo()); }

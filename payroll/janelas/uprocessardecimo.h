@@ -44,6 +44,8 @@ public:
 
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
+    // Those with the year's instalment of the checked radio button saved.
+    QSet<int> MatriculasProcessadas() const override;
     void VisaoPreviaEmpregado() override;
     bool ProcessaEmpregado() override;
 

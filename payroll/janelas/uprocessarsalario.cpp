@@ -56,6 +56,13 @@ std::unique_ptr<TCalculoProcessamento> TfProcessarSalario::CriaCalculo()
     return std::make_unique<TCalculoSalario>(*fdm, Linhas());
 }
 
+QSet<int> TfProcessarSalario::MatriculasProcessadas() const
+{
+    return MatriculasDe(QStringLiteral(" select MATRICULA from SALARIO where ANO = %1 and MES = %2 ")
+                            .arg(edAno->value())
+                            .arg(edMes->value()));
+}
+
 TCalculoSalario& TfProcessarSalario::Salario() const { return static_cast<TCalculoSalario&>(Calculo()); }
 
 void TfProcessarSalario::CopiaEscolhas()

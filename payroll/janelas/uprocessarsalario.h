@@ -42,6 +42,8 @@ public:
 
 protected:
     std::unique_ptr<TCalculoProcessamento> CriaCalculo() override;
+    // Those with the month's salary saved.
+    QSet<int> MatriculasProcessadas() const override;
     void VisaoPreviaEmpregado() override;
     bool ProcessaEmpregado() override;
 

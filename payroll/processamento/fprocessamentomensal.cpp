@@ -124,6 +124,15 @@ void TfProcessamentoMensal::MontaListaEmpregados()
 {
     const TPeriodoReferencia p = Periodo();
     Lista().Monta(*fdm, p.Inicio, p.Fim, edIdEmpregador->text(), chkIncluirRescindidos->isChecked());
+    Lista().DefineProcessados(MatriculasProcessadas());
+}
+
+QSet<int> TfProcessamentoMensal::MatriculasDe(const QString& sql) const
+{
+    QSet<int> matriculas;
+    std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(sql, QStringLiteral("Default"));
+    for (q->First(); !q->Eof(); q->Next()) matriculas.insert(q->Fields(0)->AsInteger());
+    return matriculas;
 }
 
 // ---------------------------------------------------------------- handlers

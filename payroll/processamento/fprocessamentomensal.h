@@ -1,6 +1,7 @@
 #pragma once
 #include "payroll/processamento/fprocessamento.h"
 #include "payroll/processamento/periodoreferencia.h"
+#include <QSet>
 #include <functional>
 
 class QLineEdit;
@@ -40,7 +41,13 @@ public:
 protected:
     void AoMostrar() override;
     void AoAtivar() override;
+    // Builds the list and draws as processed the employees whose payment of the
+    // period is already saved, however often the period changes.
     virtual void MontaListaEmpregados();
+    // The registrations whose payment of the period the window shows is saved.
+    virtual QSet<int> MatriculasProcessadas() const { return {}; }
+    // The first column of the statement's rows, read on the read transaction.
+    QSet<int> MatriculasDe(const QString& sql) const;
 
     // The calculation's messages on "Mensagens".
     void MostraMensagens(const QString& empregado, const QString& empregador);

@@ -128,6 +128,31 @@ void TListaEmpregados::MarcaProcessado()
     });
 }
 
+void TListaEmpregados::DefineProcessados(const QSet<int>& matriculas)
+{
+    if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
+    TDataSet& d = *prvDados;
+    d.CheckBrowseMode();
+    const int atual = d.RecNo();
+    d.DisableControls();
+    try {
+        for (d.First(); !d.Eof(); d.Next()) {
+            const bool processado = matriculas.contains(d.FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
+            const TField* f = d.FieldByName(QStringLiteral("PROCESSADO"));
+            if (!f->IsNull() && f->AsBoolean() == processado) continue;
+            GravaLinha([&](TDataSet& l) {
+                l.Edit();
+                l.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(processado);
+            });
+        }
+    } catch (...) {
+        d.EnableControls();
+        throw;
+    }
+    d.SetRecNo(atual);
+    d.EnableControls();
+}
+
 void TListaEmpregados::Monta(TfxDAC& dac, TDateTime dtIniRef, TDateTime dtFimRef, const QString& idEmpregador,
                              bool incluirRescindidos)
 {

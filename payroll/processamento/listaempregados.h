@@ -2,6 +2,7 @@
 #include "core/dados/dataset.h"
 #include <QString>
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -66,6 +67,9 @@ public:
     // The current row was processed: its tick is cleared and it is marked, so that
     // the next run leaves it out unless it is ticked again.
     void MarcaProcessado();
+    // Marks as processed the rows of those registrations (a payment of the period
+    // already saved) and unmarks the others; ticks and the cursor stay.
+    void DefineProcessados(const QSet<int>& matriculas);
 
     // Current row.
     QString Matricula() const;

@@ -44,6 +44,17 @@ TPagamentosProcessados LePagamentosComPensao(TfxDAC& dac, const QString& matricu
     return p;
 }
 
+QList<TMesAno> FeriasDoPeriodoAquisitivo(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim)
+{
+    if (!ChaveDigitadaValida(matricula.trimmed()) || inicio <= 0) return {};
+    QString sql = QStringLiteral(" select distinct ANO, MES from FERIAS_X where MATRICULA = ") +
+                  ChaveSQL(matricula.trimmed()) +
+                  QStringLiteral(" and DT_INI_FERIAS is not null and DT_FIM_PERIODO_AQUISITIVO >= ") +
+                  DataSQL(DiaInteiro(inicio));
+    if (fim > 0) sql += QStringLiteral(" and DT_INI_PERIODO_AQUISITIVO <= ") + DataSQL(DiaInteiro(fim));
+    return Meses(dac, sql + QStringLiteral(" order by ANO, MES "));
+}
+
 namespace {
 
 // The month of the beneficiary's PENSAO rows with an amount, the latest or the

@@ -21,9 +21,18 @@ QString TextoPagamentosProcessados(const TPagamentosProcessados& p, TAlteracaoRe
 bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
                                 bool contaFerias, TAlteracaoRegistro alteracao)
 {
+    return AvisaPagamentosProcessados(dac, matricula, inicio, fim,
+                                      contaFerias ? TFeriasAlteradas::DoMes : TFeriasAlteradas::Nenhuma, alteracao);
+}
+
+bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
+                                TFeriasAlteradas ferias, TAlteracaoRegistro alteracao)
+{
     if (inicio <= 0) return false;
     TPagamentosProcessados pagos = LePagamentosProcessados(dac, matricula).NoPeriodo(inicio, fim);
-    if (!contaFerias) pagos.Ferias.clear();
+    if (ferias == TFeriasAlteradas::Nenhuma) pagos.Ferias.clear();
+    if (ferias == TFeriasAlteradas::DoPeriodoAquisitivo)
+        pagos.Ferias = FeriasDoPeriodoAquisitivo(dac, matricula, inicio, fim);
     const QString texto = TextoPagamentosProcessados(pagos, alteracao);
     if (texto.isEmpty()) return false;
     ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);

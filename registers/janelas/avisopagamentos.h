@@ -7,6 +7,12 @@ class TfxDAC;
 // What a register did to the entry it tells about.
 enum class TAlteracaoRegistro { Gravado, Excluido };
 
+// Which processed vacations an entry changes: those paid in its months, none (it
+// feeds only the month's salary and what settles it: the time-card registers), or
+// those whose acquisition period its days fall in (a leave: its days count in the
+// entitlement of that period, not in the pay of a vacation taken during them).
+enum class TFeriasAlteradas { DoMes, Nenhuma, DoPeriodoAquisitivo };
+
 // After a register saved (or deleted) an entry of an employee for the months from
 // that of `inicio` to that of `fim` (`fim` 0: every later month): when payments of
 // those months were already processed, says which, and that the months must be
@@ -17,6 +23,8 @@ enum class TAlteracaoRegistro { Gravado, Excluido };
 bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
                                 bool contaFerias = true,
                                 TAlteracaoRegistro alteracao = TAlteracaoRegistro::Gravado);
+bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
+                                TFeriasAlteradas ferias, TAlteracaoRegistro alteracao);
 
 // The text it says for those payments (empty when there are none).
 QString TextoPagamentosProcessados(const TPagamentosProcessados& p,

@@ -193,7 +193,10 @@ void TfRegistroEmpregado::btnExcluirClick()
 void TfRegistroEmpregado::AvisaPagamentos(const QString& matricula, const TPeriodoRegistro& periodo,
                                           TAlteracaoRegistro alteracao)
 {
-    AvisaPagamentosProcessados(*fdm, matricula, periodo.Inicio, periodo.Fim, periodo.ContaFerias, alteracao);
+    const TFeriasAlteradas ferias = periodo.FeriasDoPeriodoAquisitivo ? TFeriasAlteradas::DoPeriodoAquisitivo
+                                    : periodo.ContaFerias              ? TFeriasAlteradas::DoMes
+                                                                       : TFeriasAlteradas::Nenhuma;
+    AvisaPagamentosProcessados(*fdm, matricula, periodo.Inicio, periodo.Fim, ferias, alteracao);
 }
 
 void TfRegistroEmpregado::btnCancelarClick()

@@ -79,11 +79,13 @@ protected:
     // month), read just before it is written or deleted; Inicio 0 for a member
     // whose rows the payroll does not read by month. ContaFerias false: the row
     // feeds only the month's salary and what settles it, not a vacation paid in
-    // the month.
+    // the month. FeriasDoPeriodoAquisitivo: the vacations it changes are those whose
+    // acquisition period its days fall in, not those paid in its months (a leave).
     struct TPeriodoRegistro {
         TDateTime Inicio = 0;
         TDateTime Fim = 0;
         bool ContaFerias = true;
+        bool FeriasDoPeriodoAquisitivo = false;
     };
     virtual TPeriodoRegistro PeriodoRegistro() const { return {}; }
     // The same for a delete: a member whose delete changes no processed payment

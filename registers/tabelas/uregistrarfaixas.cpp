@@ -38,9 +38,15 @@ TbsEdit* NovoValor(QWidget* pai, const QString& nome)
 
 QString TextoValor(double v) { return FormatFloat(kFormatoValor, v); }
 
-// A field's number as typed, grouping points dropped; a text that does not read
-// refuses the save.
-double ValorCampo(const TbsEdit* e) { return TextoParaNumero(e->text()); }
+// A field's amount as typed; a text that is no amount refuses the save, naming the
+// field.
+double ValorCampo(const TbsEdit* e)
+{
+    double v = 0;
+    if (!TbsEdit::LeReal(TbsEdit::MoveSinal(e->text().trimmed()), v))
+        throw Exception(RecusaValor(e->text(), RotuloDoControle(e)));
+    return v;
+}
 
 } // namespace
 

@@ -16,14 +16,6 @@
 
 namespace {
 
-QString Filtra(const QString& texto, const QString& aceitos)
-{
-    QString r;
-    for (QChar c : texto)
-        if (aceitos.contains(c)) r += c;
-    return r;
-}
-
 QString SoDigitos(const QString& texto)
 {
     QString r;
@@ -31,16 +23,6 @@ QString SoDigitos(const QString& texto)
         if (c >= u'0' && c <= u'9') r += c;
     return r;
 }
-
-// Keeps the first decimal comma only.
-QString PrimeiraVirgula(const QString& texto)
-{
-    const int i = texto.indexOf(u',');
-    if (i < 0) return texto;
-    return texto.left(i + 1) + QString(texto.mid(i + 1)).remove(u',');
-}
-
-const QString kNumero = QStringLiteral("-0123456789E,");
 
 // The field being left, while its exit runs.
 QPointer<TbsEdit> gSaindo;
@@ -131,18 +113,18 @@ bool TbsEdit::LeInteiro(const QString& texto, int& v)
 
 bool TbsEdit::LeReal(const QString& texto, double& v)
 {
-    QString t = Filtra(texto, kNumero);
-    if (t.isEmpty()) t = QStringLiteral("0");
-    return TryStrToFloat(t, v);
+    if (texto.trimmed().isEmpty()) {
+        v = 0;
+        return true;
+    }
+    return LeValorDigitado(texto, v);
 }
 
 QString TbsEdit::TextoVirgula(const QString& texto, int precisao, bool* ok)
 {
     if (ok) *ok = true;
-    const QString t = PrimeiraVirgula(Filtra(texto, kNumero));
-    if (t.isEmpty()) return QStringLiteral("0,") + QString(precisao, u'0');
     double v;
-    if (!TryStrToFloat(t, v)) {
+    if (!LeReal(texto, v)) {
         if (ok) *ok = false;
         return {};
     }
@@ -151,15 +133,8 @@ QString TbsEdit::TextoVirgula(const QString& texto, int precisao, bool* ok)
 
 QString TbsEdit::TextoPonto(const QString& texto, int precisao, bool* ok)
 {
-    if (ok) *ok = true;
-    const QString t = PrimeiraVirgula(Filtra(texto, kNumero));
-    if (t.isEmpty()) return QStringLiteral("0.") + QString(precisao, u'0');
-    double v;
-    if (!TryStrToFloat(t, v)) {
-        if (ok) *ok = false;
-        return {};
-    }
-    return FormataNumero(v, precisao).replace(u',', u'.');
+    const QString t = TextoVirgula(texto, precisao, ok);
+    return t.isEmpty() ? t : QString(t).replace(u',', u'.');
 }
 
 QString TbsEdit::MoveSinal(const QString& texto)
@@ -242,7 +217,17 @@ void TbsEdit::SetValueFloat(double v)
 {
     if (v == prvValueFloat) return;
     prvValueFloat = v;
-    setText(QString::number(v, 'G', 15).replace(u'.', u','));  // "E": the readings keep it
+    // Fifteen significant digits, never with an exponent, which a reading refuses.
+    QString t = QString::number(v, 'G', 15);
+    if (t.contains(u'E') && std::isfinite(v) && v != 0) {
+        const int expoente = int(std::floor(std::log10(std::fabs(v))));
+        t = QString::number(v, 'f', qBound(0, 14 - expoente, 300));
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0')) t.chop(1);
+            if (t.endsWith(u'.')) t.chop(1);
+        }
+    }
+    setText(t.replace(u'.', u','));
 }
 
 void TbsEdit::SetValueDate(TDateTime d)
@@ -337,11 +322,15 @@ void TbsEdit::MudaFundo(const QColor& c)
 }
 
 // The field is entered once: coming back from another window or a pop-up is not a
-// new entry, while the focus a window gives its first control when shown is one.
+// new entry, while the focus a window gives its first control when shown is one. So
+// is any other focus-in: a field whose window gave the focus elsewhere while it was
+// not active was left without a word, and clicked again it is entered anew (a
+// telephone drops its mask then, and takes every digit).
 void TbsEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (prvDentro || (gSaindo && gSaindo != this)) return;
+    const bool volta = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if ((prvDentro && volta) || (gSaindo && gSaindo != this)) return;
     prvDentro = true;
     DoEnter();
 }
@@ -436,12 +425,14 @@ bool TbsEdit::DoExit()
         const QString t = MoveSinal(text());
         if (t != text()) setText(t);
     }
-    if (prvEditType == etInteger) {
+    if (prvEditType == etInteger || prvEditType == etFloat) {
         if (const QString recusa = TextoRecusado(); !recusa.isEmpty()) {
             // Its value stays the one it held before the typing, not the digits that
             // happened to read on the way ("214748364" of "2147483648").
             int antes = 0;
-            if (LeInteiro(prvTextoAntes, antes)) prvValueInteger = antes;
+            double real = 0;
+            if (prvEditType == etInteger && LeInteiro(prvTextoAntes, antes)) prvValueInteger = antes;
+            if (prvEditType == etFloat && LeReal(prvTextoAntes, real)) prvValueFloat = real;
             QPointer<TbsEdit> vivo(this);
             Aviso(recusa);
             if (vivo) RestauraSeVinculado();
@@ -530,6 +521,7 @@ bool TbsEdit::ValidaData()
 QString TbsEdit::TextoRecusado() const
 {
     if (prvEditType == etInteger) return RecusaInteiro(text(), RotuloDoControle(this), prvMinimo, prvMaximo);
+    if (prvEditType == etFloat) return RecusaValor(text(), RotuloDoControle(this));
     if (prvEditType != etDate && prvEditType != etTime) return {};
     if (!prvForcesDateTime && text().trimmed().isEmpty()) return {};
     QString completa;
@@ -576,7 +568,10 @@ void TbsEdit::keyPressEvent(QKeyEvent* e)
         if (prvEditType == etInteger || prvEditType == etDate) aceito = aceito || c.isDigit();
         // The decimal separators too: a comma dropped unseen would make "152,00" 15200.
         if (prvEditType == etInteger) aceito = aceito || c == u'-' || c == u',' || c == u'.';
-        if (prvEditType == etFloat) aceito = aceito || c == u'-' || c == u',' || c == u'.';
+        // An amount takes whatever is typed and refuses by name, when it is left, a
+        // text that is no amount: a character dropped unseen would make "1/1/24"
+        // 1.124,00.
+        if (prvEditType == etFloat) aceito = true;
         if (!aceito) {
             e->accept();
             return;
@@ -594,6 +589,16 @@ QString RecusaInteiro(const QString& texto, const QString& rotulo, qint64 minimo
     // wrote none.
     if (SinalEDigitos(t)) return RecusaNumeroForaDosLimites(rotulo, t, minimo, maximo);
     return t == u"-" ? QString() : NaoEInteiro(texto, rotulo);
+}
+
+QString RecusaValor(const QString& texto, const QString& rotulo)
+{
+    const QString t = TbsEdit::MoveSinal(texto.trimmed());
+    double v;
+    // A lone sign wrote no amount: the field keeps its own.
+    if (t == u"-" || TbsEdit::LeReal(t, v)) return {};
+    const QString r = u'"' + texto.trimmed() + QStringLiteral("\" não é um valor válido!");
+    return rotulo.isEmpty() ? r : r + QStringLiteral(" Verifique o campo \"%1\".").arg(rotulo);
 }
 
 int LarguraParaTexto(const QLineEdit* e, const QString& amostra)

@@ -4,7 +4,8 @@
 
 // Single-line edit that knows the kind of value it holds. Dates and times are typed
 // as bare digits and completed when the field is left; a date or time that does not
-// read, or a whole number's text that is not a whole number within its limits,
+// read, a whole number's text that is not a whole number within its limits, or an
+// amount's text that is no amount (LeValorDigitado: "1/1/24", "1.5.0", "1e3"),
 // keeps the focus in the field with a message that names the field. A field bound
 // to a column then shows what the column keeps (what it held before that typing,
 // selected); any other keeps the text refused, to be mended there.
@@ -63,8 +64,8 @@ public:
 
     // The message the field gives its text when it is left: a date or time that
     // does not read once completed, a whole-number field's text that is not a
-    // whole number or lies beyond the limits (naming the field); empty when the
-    // text is taken.
+    // whole number or lies beyond the limits, an amount's text that is no amount
+    // (naming the field); empty when the text is taken.
     QString TextoRecusado() const;
     // Refuses what the user typed, for a check the window makes as the field is
     // left: the message, then the field back to what it held before that typing,
@@ -82,8 +83,8 @@ public:
     static bool LeHora(const QString& texto, TDateTime& t);
     // A trailing or inner "-" moved to the front: "12-" and "1-2" give "-12".
     static QString MoveSinal(const QString& texto);
-    // The number readings: integer (LeInteiroDigitado; empty reads 0), real,
-    // comma text and point text.
+    // The number readings: integer (LeInteiroDigitado; empty reads 0), real
+    // (LeValorDigitado; empty reads 0), comma text and point text of the real.
     static bool LeInteiro(const QString& texto, int& v);
     static bool LeReal(const QString& texto, double& v);
     static QString TextoVirgula(const QString& texto, int precisao, bool* ok = nullptr);
@@ -161,6 +162,10 @@ private:
 // número inteiro! Verifique o campo ..."), or one beyond the limits; empty when the
 // field takes it (an empty text or a lone sign included).
 QString RecusaInteiro(const QString& texto, const QString& rotulo, qint64 minimo, qint64 maximo);
+// What an amount's field says of a text that is no amount (LeValorDigitado):
+// "\"1/1/24\" não é um valor válido! Verifique o campo ..."; empty when it is one
+// or empty.
+QString RecusaValor(const QString& texto, const QString& rotulo);
 
 // The width a line edit needs to show `amostra` whole with its current font, style
 // and frame, margins included ("00/00/0000" for a date).

@@ -312,12 +312,12 @@ void TDataSource::Grava(Vinculo* v, bool salvando)
     if (!f) return;
     QWidget* w = v->controle;
     auto* b = qobject_cast<TbsEdit*>(w);
-    // A date or time that does not read, or a number the column cannot hold, stays
-    // unwritten and is said in the field's own words, once: a typed edit says it as
-    // it is left, a save says it for the edit it stops at.
+    // A date, time or amount that does not read, or a number the column cannot hold,
+    // stays unwritten and is said in the field's own words, once: a typed edit says
+    // it as it is left, a save says it for the edit it stops at.
     if (const QString recusa = Recusa(v, f); !recusa.isEmpty()) {
         const bool numero = f->DataType() == ftSmallint || f->DataType() == ftInteger || f->DataType() == ftLargeint;
-        const bool texto = !numero && !(b && (b->EditType() == TbsEdit::etDate || b->EditType() == TbsEdit::etTime));
+        const bool texto = !numero && !(b && b->EditType() != TbsEdit::etString);
         if (b && !texto) {
             if (!salvando) return;
             if (b->EditType() != TbsEdit::etTime) b->Restaura();
@@ -399,7 +399,7 @@ QString TDataSource::Recusa(const Vinculo* v, const TField* f) const
 {
     const QWidget* w = v->controle;
     auto* b = qobject_cast<const TbsEdit*>(w);
-    if (b && b->EditType() != TbsEdit::etString) return b->EditType() == TbsEdit::etFloat ? QString() : b->TextoRecusado();
+    if (b && b->EditType() != TbsEdit::etString) return b->TextoRecusado();
     const bool texto = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
                        qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
     if (!texto) return {};

@@ -42,7 +42,8 @@ public:
 // state itself).
 //
 // What the column cannot hold never reaches the field, and the message names the
-// field and its limits: a whole number beyond them, or no whole number, shows the
+// field and its limits: a whole number beyond them, or no whole number (an amount's
+// typed edit: no amount, "1/1/24"), shows the
 // value kept again with the focus in the control (a typed edit takes its column's
 // limits and says it as it is left); a text longer than the column stays in the
 // control with the focus, to be shortened. A save with such a value stops with

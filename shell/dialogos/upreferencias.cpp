@@ -117,13 +117,14 @@ QString Flag(const QCheckBox* c, const char* sim, const char* nao)
     return QString::fromLatin1(c->isChecked() ? sim : nao);
 }
 
-// The amount as the edit shows it; a text that is not a number is kept as typed.
-// Written without thousands separators so that every reader of the key can read it;
-// the edit groups the thousands of what it shows ("1.234,50") once it is left.
+// The amount as the edit shows it; a text that is no amount is kept as typed (the
+// dialog applies none). Written without thousands separators so that every reader
+// of the key can read it; the edit groups the thousands of what it shows
+// ("1.234,50") once it is left.
 QString TextoValor(const QString& texto, const char* padrao)
 {
     double v = 0;
-    if (!TryStrToFloat(QString(texto).remove(u'.').trimmed(), v)) return texto;
+    if (!LeValorDigitado(texto, v)) return texto;
     return FormatFloat(QString::fromLatin1(padrao), v);
 }
 
@@ -474,9 +475,15 @@ TfPreferences::TfPreferences(QWidget* dono) : TfzPreferences(dono)
     };
     edVrMinimoGPS = valor(QStringLiteral("edVrMinimoGPS"));
     edVrMinimoIR = valor(QStringLiteral("edVrMinimoIR"));
-    lv->addWidget(new QLabel(QStringLiteral("Valor Mínimo GPS"), grpValoresMinimos), 0, 0);
+    // Each amount named by its label when it refuses a text.
+    const auto rotulo = [this](const QString& texto, QWidget* edit) {
+        auto* l = new QLabel(texto, grpValoresMinimos);
+        l->setBuddy(edit);
+        return l;
+    };
+    lv->addWidget(rotulo(QStringLiteral("Valor Mínimo GPS"), edVrMinimoGPS), 0, 0);
     lv->addWidget(edVrMinimoGPS, 0, 1);
-    lv->addWidget(new QLabel(QStringLiteral("Valor Mínimo IRRF"), grpValoresMinimos), 1, 0);
+    lv->addWidget(rotulo(QStringLiteral("Valor Mínimo IRRF"), edVrMinimoIR), 1, 0);
     lv->addWidget(edVrMinimoIR, 1, 1);
     chkGPSCores = Caixa(grpValoresMinimos, QStringLiteral("chkGPSCores"), QStringLiteral("Logotipo em cores na GPS"));
     chkDARFCores = Caixa(grpValoresMinimos, QStringLiteral("chkDARFCores"), QStringLiteral("Logotipo em cores no DARF"));
@@ -663,6 +670,20 @@ void TfPreferences::btnDefaultClick()
     chkDesabilitarAcesso->setChecked(false);
     chkVerificarVersao->setChecked(true);
     chkObservarEsocial->setChecked(true);
+}
+
+void TfPreferences::btnAplicarClick()
+{
+    // A minimum that is no amount is not applied, nor anything with it.
+    for (TbsEdit* e : {edVrMinimoGPS, edVrMinimoIR})
+        if (const QString recusa = e->TextoRecusado(); !recusa.isEmpty()) {
+            plat::seam().Mensagem({plat::TipoDialogo::Aviso, {}, recusa, plat::mbOK, plat::mbOK});
+            RzPageControl->setCurrentWidget(RzTabOperacional);
+            e->setFocus();
+            e->selectAll();
+            return;
+        }
+    TfzPreferences::btnAplicarClick();
 }
 
 QList<ValorIni> TfPreferences::ValoresAplicar()

@@ -167,6 +167,7 @@ public:
     QCheckBox* chkObservarEsocial;
 
     void btnDefaultClick() override;
+    void btnAplicarClick() override;
 
 protected:
     void FormShow() override;

@@ -183,6 +183,47 @@ TEST_F(AdministrarGuias, AlteraJurosMultaRecalculaTotalEExcluiSemPerguntar)
     EXPECT_EQ(r.chamadas[1].argumentos.join('|'), "|||||||-1|0|0|0|False|False|True|False|True|0|False");
 }
 
+// The interest and the fine are amounts: a text that is none ("1/1/24", "1.5.0",
+// "1e3") is refused by name as the field is left, and a save with one still typed
+// stops at it; the row keeps what it had and its total.
+TEST_F(AdministrarGuias, JurosEMultaRecusamOQueNaoEValor)
+{
+    Executa({"insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
+             "MES_RECOLHIMENTO, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_GPS, VR_JUROS, VR_MULTA, VR_TOTAL) values "
+             "(20, 2024, 3, 1, 2024, 3, 60, 40, 100, 0, 0, 100)"});
+    auto* g = Abre<TfAdministrarGPS>();
+    Clica(g->btnAlterar);
+    for (const char* texto : {"1/1/24", "1.5.0", "1e3"}) {
+        SeamTeste().chamadas.clear();
+        Digita(g->edVrJuros, texto);
+        Sai(g->edVrJuros);
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("\"%1\" não é um valor válido! Verifique o campo "
+                                                          "\"Valor Juros\".")
+                                               .arg(texto)});
+        EXPECT_TRUE(g->edVrJuros->hasFocus()) << texto;
+        EXPECT_EQ(g->edVrJuros->text(), "0,00") << texto;
+    }
+    SeamTeste().chamadas.clear();
+    Digita(g->edVrJuros, "1.234,56");
+    Sai(g->edVrJuros);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(g->DataSet()->FieldByName("VR_TOTAL")->AsFloat(), 1334.56);
+
+    // Typed and saved without leaving the field.
+    Digita(g->edVrMulta, "1.5.0");
+    Clica(g->btnSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{"\"1.5.0\" não é um valor válido! Verifique o campo \"Valor Multa\"."});
+    EXPECT_EQ(g->DataSet()->State(), dsEdit);
+    EXPECT_EQ(Le("select cast(VR_JUROS as numeric(18,2)) || ';' || cast(VR_MULTA as numeric(18,2)) || ';' || "
+                 "cast(VR_TOTAL as numeric(18,2)) from GPS"),
+              "0.00;0.00;100.00");
+    Digita(g->edVrMulta, "1234");
+    Clica(g->btnSalvar);
+    EXPECT_EQ(Le("select cast(VR_JUROS as numeric(18,2)) || ';' || cast(VR_MULTA as numeric(18,2)) || ';' || "
+                 "cast(VR_TOTAL as numeric(18,2)) from GPS"),
+              "1234.56;1234.00;2568.56");
+}
+
 TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
 {
     Executa({
@@ -224,9 +265,11 @@ TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
     });
     QStringList log;
     Recupera(TGuiaHistorico::GPS, {1, 3, 4}, "20", &log);
-    // 07/04/2024 is a Sunday: back to Friday. The collection month, interest, fine
-    // and family allowance are rebuilt; the payment the user recorded stays.
-    EXPECT_EQ(Gps(20, 2024, 3, 1), "2024/3;125.00;120.00;245.00;0.00;0.00;245.00;0.00;null;2024-04-05;2024-05-10");
+    // 07/04/2024 is a Sunday: back to Friday. The amounts come from the payslips;
+    // what was recorded on the row stays: the collection month it was moved to, the
+    // payment, the interest and fine (in the total) and the family allowance.
+    EXPECT_EQ(Gps(20, 2024, 3, 1),
+              "2024/5;125.00;120.00;245.00;3.00;2.00;250.00;0.00;10.00000000000000;2024-04-05;2024-05-10");
     // 07/09/2024: a Saturday and a holiday.
     EXPECT_EQ(Gps(20, 2024, 8, 1), "2024/8;100.00;0.00;100.00;0.00;0.00;100.00;0.00;null;2024-09-06;");
     EXPECT_EQ(Gps(20, 2024, 12, 3), "2024/12;40.00;95.00;135.00;0.00;0.00;135.00;0.00;null;2024-12-20;");
@@ -236,6 +279,8 @@ TEST_F(AdministrarGuias, RecuperaDosContrachequesComVencimentos)
     EXPECT_EQ(log, (QStringList{"Lia Souza", "- recuperando histórico de salário...",
                                 "- contribuição do empregador não encontrada em 08/2024: considerada 0,00",
                                 "- 1 data(s) de pagamento registrada(s) mantida(s)",
+                                "- juros e multa registrados mantidos em 1 guia(s)",
+                                "- mês de recolhimento ajustado mantido em 1 guia(s)",
                                 "- concluído!", "- recuperando histórico de décimo terceiro...",
                                 "- contribuição do empregador não encontrada em 12/2025: considerada 0,00",
                                 "- concluído!", "- recuperando histórico de rescisão...", "- concluído!",

@@ -250,12 +250,12 @@ TEST_F(FormulariosII, FinanceirosReciboExigeSeusCampos)
         {[&] { f->edFavorecido5->setText("Rita Souza"); }, "O campo \"Valor\" deve conter valor!"},
         {[&] { f->edValor5->setText("150,00"); }, "O campo \"Texto\" deve conter valor!"},
         {[&] { f->edTexto5->setPlainText("Adiantamento."); }, "O campo \"Local e Data\" deve conter valor!"},
-        // An amount that does not read is not printed as zero.
+        // An amount that does not read is not printed as zero: the field names it.
         {[&] {
              f->edLocalData5->setText("Campinas, 1 de março de 2026");
              f->edValor5->setText("1,2,3");
          },
-         "O campo \"Valor\" não contém valor válido!"},
+         "\"1,2,3\" não é um valor válido! Verifique o campo \"Valor\"."},
     };
     TGravadorRelatorios relatorios;
     for (const Caso& c : casos) {

@@ -200,10 +200,12 @@ TEST(TbsEdit, KeysFilteredByTypeEnterAsTabEscRestores)
     inteiro.SetEditType(TbsEdit::etInteger);
     QTest::keyClicks(&inteiro, "1a2,-3.");
     EXPECT_EQ(inteiro.text(), "12,-3.");
+    // An amount takes every character, to refuse by name what is no amount: "1e3"
+    // with its letter dropped would read 13,00.
     TbsEdit real;
     real.SetEditType(TbsEdit::etFloat);
     QTest::keyClicks(&real, "1x.2,5-");
-    EXPECT_EQ(real.text(), "1.2,5-");
+    EXPECT_EQ(real.text(), "1x.2,5-");
 }
 
 TEST(TbsEdit, MinusSignMovesToTheFront)
@@ -405,8 +407,73 @@ TEST(TbsEdit, AmountShownWithCommaDecimalsOnLeaving)
     EXPECT_EQ(j.edit->ValueFloatStr(), "44.1235");
 }
 
-// A value written in code is shown in the general number text and still reads back
-// as itself, exponent included.
+// An amount field takes an amount as the user writes one, with or without thousands
+// points, and refuses by name, keeping the focus, a text that is no amount: never the
+// digits it happens to hold run together ("1/1/24" as 1.124,00, "1.5.0" as 150,00,
+// "1e3" as 13,00). Bound to a column, the field then shows the amount it keeps.
+TEST(TbsEdit, AmountTakesOnlyAnAmountAndNamesTheFieldOtherwise)
+{
+    Janela j(TbsEdit::etFloat);
+    j.edit->SetEditPrecision(2);
+    auto* rotulo = new QLabel(QStringLiteral("Valor Juros"), &j.janela);
+    rotulo->setBuddy(j.edit);
+    struct Lido {
+        const char* digitado;
+        const char* mostrado;
+        double valor;
+    };
+    const Lido lidos[] = {
+        // grouped or plain, with or without decimals
+        {"1.234,56", "1.234,56", 1234.56}, {"1234,56", "1.234,56", 1234.56}, {"1234", "1.234,00", 1234},
+        {"1.234.567,8", "1.234.567,80", 1234567.8}, {"1.234", "1.234,00", 1234}, {"0,5", "0,50", 0.5},
+        {",5", "0,50", 0.5}, {"12,", "12,00", 12},
+        // a lone point that groups no thousands is the decimal point
+        {"12.50", "12,50", 12.5},
+        // the sign in front or after, as typed
+        {"-12,5", "-12,50", -12.5}, {"12,5-", "-12,50", -12.5}, {" 7 ", "7,00", 7},
+        // nothing typed is nothing
+        {"", "0,00", 0},
+    };
+    for (const Lido& l : lidos) {
+        SeamTeste().chamadas.clear();
+        j.DigitaESai(QString::fromUtf8(l.digitado));
+        EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << l.digitado;
+        EXPECT_TRUE(j.proximo->hasFocus()) << l.digitado;
+        EXPECT_EQ(j.edit->text(), QString::fromUtf8(l.mostrado)) << l.digitado;
+        EXPECT_DOUBLE_EQ(j.edit->ValueFloat(), l.valor) << l.digitado;
+        EXPECT_DOUBLE_EQ(j.edit->GetValueFloat(), l.valor) << l.digitado;
+    }
+
+    // A date, points that group nothing, an exponent, letters, two commas, a
+    // currency sign, digits of another script.
+    for (const char* texto : {"1/1/24", "1.5.0", "1e3", "1E3", "12a", "1,2,3", "12.34.5", "R$ 5", "1 234", "٣",
+                              "--5", "1-2-3"}) {
+        SeamTeste().chamadas.clear();
+        j.DigitaESai(QString::fromUtf8(texto));
+        const QString recusa = QStringLiteral("\"%1\" não é um valor válido! Verifique o campo \"Valor Juros\".")
+                                   .arg(TbsEdit::MoveSinal(QString::fromUtf8(texto).trimmed()));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{recusa}) << texto;
+        EXPECT_TRUE(j.edit->hasFocus()) << texto;
+        EXPECT_EQ(j.edit->TextoRecusado(), recusa) << texto;
+    }
+
+    // Bound to a column, the field shows what it keeps, selected, and its value is
+    // that one.
+    j.edit->setProperty("DataField", "VR_JUROS");
+    j.DigitaESai("10,00");
+    SeamTeste().chamadas.clear();
+    j.DigitaESai("1/1/24");
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{QStringLiteral("\"1/1/24\" não é um valor válido! Verifique o campo \"Valor Juros\".")});
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(j.edit->text(), "10,00");
+    EXPECT_EQ(j.edit->selectedText(), "10,00");
+    EXPECT_DOUBLE_EQ(j.edit->ValueFloat(), 10);
+    EXPECT_DOUBLE_EQ(j.edit->GetValueFloat(), 10);
+}
+
+// A value written in code is shown in the general number text, without an exponent
+// however large or small, and reads back as itself.
 TEST(TbsEdit, ValueWrittenInCodeReadsBack)
 {
     TbsEdit e;
@@ -415,12 +482,36 @@ TEST(TbsEdit, ValueWrittenInCodeReadsBack)
     for (double v : {44.0, 43.5, 1e16, 0.00005, -2.5e-7}) {
         e.SetValueFloat(v);
         EXPECT_DOUBLE_EQ(e.GetValueFloat(), v) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(u'E')) << e.text().toStdString();
     }
     e.SetValueFloat(43.5);
     EXPECT_EQ(e.text(), "43,5");
     EXPECT_EQ(e.ValueDecimal(), "43,5000");
     e.SetValueFloat(1e16);
     EXPECT_DOUBLE_EQ(e.ValueFloat(), 1e16);
+}
+
+// The focus given elsewhere while the window was not active leaves the field
+// without a word: clicked again, it is entered anew (OnEnter, where a telephone
+// drops its mask).
+TEST(TbsEdit, FieldLeftWhileTheWindowWasInactiveIsEnteredAgain)
+{
+    Janela j(TbsEdit::etString);
+    int entradas = 0;
+    QObject::connect(j.edit, &TbsEdit::OnEnter, [&] { ++entradas; });
+    QTest::mouseClick(j.edit, Qt::LeftButton);
+    ASSERT_TRUE(j.edit->hasFocus());
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    j.proximo->setFocus(Qt::OtherFocusReason);
+    QApplication::setActiveWindow(&j.janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    EXPECT_TRUE(j.proximo->hasFocus());
+    QTest::mouseClick(j.edit, Qt::LeftButton);
+    EXPECT_TRUE(j.edit->hasFocus());
+    EXPECT_EQ(entradas, 1);
 }
 
 TEST(TbsEdit, ColoursWhileFocused)

@@ -329,6 +329,44 @@ TEST_F(Preferencias, ValorMinimoDigitadoComMilharesGravaSemOsPontos)
     EXPECT_EQ(Le("Operacional", "Valor Mínimo GPS"), "1200,00");
 }
 
+// A minimum that is no amount is refused by name, and "Aplicar" applies nothing
+// while one is typed: "1.5.0" never becomes 150,00.
+TEST_F(Preferencias, ValorMinimoQueNaoEValorNaoEAplicado)
+{
+    auto p = Abre();
+    p->RzPageControl->setCurrentWidget(p->RzTabOperacional);
+    QApplication::setActiveWindow(p.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+    SeamTeste().chamadas.clear();
+    p->edVrMinimoGPS->setFocus(Qt::TabFocusReason);
+    p->edVrMinimoGPS->selectAll();
+    QTest::keyClicks(p->edVrMinimoGPS, "1/1/24");
+    p->edVrMinimoIR->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"\"1/1/24\" não é um valor válido! Verifique o campo \"Valor Mínimo GPS\"."});
+    EXPECT_TRUE(p->edVrMinimoGPS->hasFocus());
+
+    SeamTeste().chamadas.clear();
+    p->edVrMinimoIR->setText("1.5.0");
+    p->chkGPSCores->setChecked(!p->chkGPSCores->isChecked());
+    p->btnAplicar->click();
+    EXPECT_EQ(SeamTeste().Mensagens().value(0),
+              "\"1/1/24\" não é um valor válido! Verifique o campo \"Valor Mínimo GPS\".");
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo IR"), "<ausente>");
+    EXPECT_EQ(Le("Operacional", "GPS Cores"), "<ausente>");
+
+    SeamTeste().chamadas.clear();
+    p->edVrMinimoGPS->setText("12,50");
+    p->btnAplicar->click();
+    EXPECT_EQ(SeamTeste().Mensagens(),
+              QStringList{"\"1.5.0\" não é um valor válido! Verifique o campo \"Valor Mínimo IRRF\"."});
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo IR"), "<ausente>");
+    p->edVrMinimoIR->setText("1.500");
+    p->btnAplicar->click();
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo GPS"), "12,50");
+    EXPECT_EQ(Le("Operacional", "Valor Mínimo IR"), "1500,00");
+}
+
 TEST_F(Preferencias, ValoresMinimosComoNumero)
 {
     struct Caso {

@@ -172,12 +172,16 @@ TfApurarHoraExtraNormal::TfApurarHoraExtraNormal(QWidget* dono) : TfCartaoPonto(
     edPercHoraNormal = EditPercentual(grpPercentuais, "edPercHoraNormal");
     edPercHoraDobrada = EditPercentual(grpPercentuais, "edPercHoraDobrada");
     edPercHoraNoturna = EditPercentual(grpPercentuais, "edPercHoraNoturna");
-    percentuais->addWidget(new QLabel(QStringLiteral("Hora normal"), grpPercentuais), 0, 0);
-    percentuais->addWidget(edPercHoraNormal, 0, 1);
-    percentuais->addWidget(new QLabel(QStringLiteral("Hora dobrada"), grpPercentuais), 1, 0);
-    percentuais->addWidget(edPercHoraDobrada, 1, 1);
-    percentuais->addWidget(new QLabel(QStringLiteral("Hora noturna"), grpPercentuais), 2, 0);
-    percentuais->addWidget(edPercHoraNoturna, 2, 1);
+    // Each percentage named by its label when it refuses a text.
+    const auto percentual = [&](const QString& texto, TbsEdit* e, int linha) {
+        auto* l = new QLabel(texto, grpPercentuais);
+        l->setBuddy(e);
+        percentuais->addWidget(l, linha, 0);
+        percentuais->addWidget(e, linha, 1);
+    };
+    percentual(QStringLiteral("Hora normal"), edPercHoraNormal, 0);
+    percentual(QStringLiteral("Hora dobrada"), edPercHoraDobrada, 1);
+    percentual(QStringLiteral("Hora noturna"), edPercHoraNoturna, 2);
     informacoes->addWidget(grpPercentuais);
     auto* grpResumo = new QGroupBox(QStringLiteral("Resumo dos dias do mês"), grpInformacoes);
     grpResumo->setObjectName(QStringLiteral("grpResumo"));

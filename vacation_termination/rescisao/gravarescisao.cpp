@@ -49,25 +49,32 @@ auto Passo(const QString& mensagem, Acao&& passo)
     }
 }
 
+// The GPS and DARF rows a delete took, for the write of the same month.
+struct TGuiasAnteriores {
+    QList<TRegistroGuia> GPS, DARF;
+};
+
 // The termination's guide rows of one month: GPS and DARF 4, FGTS 4 to 6,
 // SIMPLES 31 to 35, and the alimony it withheld.
-void ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int ano, int mes)
+TGuiasAnteriores ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int ano, int mes)
 {
     const TChaveGuia chave{matricula, ano, mes, kReferenciaRescisao};
-    Passo(QStringLiteral("Erro ao eliminar GPS!"), [&] { ExcluiGPS(dac, chave); });
+    TGuiasAnteriores anteriores;
+    Passo(QStringLiteral("Erro ao eliminar GPS!"), [&] { anteriores.GPS = ExcluiGPS(dac, chave); });
     const QString mensagensFGTS[] = {QStringLiteral("Erro ao eliminar FGTS mês anterior à rescisão!"),
                                      QStringLiteral("Erro ao eliminar FGTS mês da rescisão!"),
                                      QStringLiteral("Erro ao eliminar FGTS aviso indenizado!")};
     for (int i = 0; i < 3; ++i)
         Passo(mensagensFGTS[i],
               [&] { ExcluiFGTS(dac, TChaveGuia{matricula, ano, mes, kReferenciaRescisao + i}); });
-    Passo(QStringLiteral("Erro ao eliminar DARF!"), [&] { ExcluiDARF(dac, chave); });
+    Passo(QStringLiteral("Erro ao eliminar DARF!"), [&] { anteriores.DARF = ExcluiDARF(dac, chave); });
     for (int referencia = 31; referencia <= 35; ++referencia)
         Passo(QStringLiteral("Erro ao eliminar SIMPLES!"),
               [&] { ExcluiSimples(dac, TChaveGuia{matricula, ano, mes, referencia}); });
     for (int referencia : {kReferenciaPensaoSalario, kReferenciaPensaoDecimoRescisao})
         Passo(QStringLiteral("Erro ao eliminar PENSAO!"),
               [&] { ExcluiPensoesSistema(dac, TChaveGuia{matricula, ano, mes, referencia}); });
+    return anteriores;
 }
 
 } // namespace
@@ -108,7 +115,7 @@ void TCalculoRescisao::GravaRescisao()
         TDateTime dataAnterior = 0;
         if (TryStrToDate(anterior.trimmed(), dataAnterior) &&
             (RetornaAno(dataAnterior) != ano || RetornaMes(dataAnterior) != mes))
-            ExcluiGuiasRescisao(fdm, prvMatricula, RetornaAno(dataAnterior), RetornaMes(dataAnterior));
+            (void)ExcluiGuiasRescisao(fdm, prvMatricula, RetornaAno(dataAnterior), RetornaMes(dataAnterior));
 
         Passo(QStringLiteral("Erro ao eliminar verbas rescisórias!"), [&] {
             fdm.ComandoExecute(QStringLiteral(" delete from VERBA_RESCISORIA   where MATRICULA = ") + matricula, kUpdate);
@@ -189,7 +196,7 @@ void TCalculoRescisao::GravaRescisao()
                                kUpdate);
         });
 
-        ExcluiGuiasRescisao(fdm, prvMatricula, ano, mes);
+        const TGuiasAnteriores anteriores = ExcluiGuiasRescisao(fdm, prvMatricula, ano, mes);
         const TChaveGuia chave{prvMatricula, ano, mes, kReferenciaRescisao};
 
         if (prvValorGPS > 0) {
@@ -200,7 +207,7 @@ void TCalculoRescisao::GravaRescisao()
             g.VrINSSEmpregador = prvVrINSSEmpregadorSalario + prvVrINSSEmpregadorDecimo;
             g.DtVencimento = vencimentoMes;
             g.VrGPS = g.VrTotal = prvValorGPS;
-            Passo(QStringLiteral("Erro registrar GPS!"), [&] { GravaGPS(fdm, chave, g); });
+            Passo(QStringLiteral("Erro registrar GPS!"), [&] { GravaGPS(fdm, chave, g, anteriores.GPS); });
         }
 
         if (comFGTS) {
@@ -233,7 +240,7 @@ void TCalculoRescisao::GravaRescisao()
             g.MesRecolhimento = mes;
             g.DtVencimento = vencimentoMes;
             g.VrPrincipal = g.VrTotal = ir;
-            Passo(QStringLiteral("Erro ao atualizar DARF"), [&] { GravaDARF(fdm, chave, g); });
+            Passo(QStringLiteral("Erro ao atualizar DARF"), [&] { GravaDARF(fdm, chave, g, anteriores.DARF); });
         }
 
         if (DiaInteiro(rescisao) >= DiaInteiro(InicioSimples())) {

@@ -332,6 +332,67 @@ TEST_F(EventosPagos, RegistroEmMesProcessadoNomeiaOMes)
     EXPECT_EQ(Conta("SALARIO", 60), 2);
 }
 
+// A leave changes the salary of its months and the vacation of the acquisition
+// period its days fall in, not a vacation paid in its months. Tais's vacation of
+// 09/2025 (period 2024) processed: a sick leave saved over it (Yes to the question
+// on the days it meets) names nothing while September's salary is not processed,
+// and that salary alone once it is; an unpaid leave of 2024 names the vacation. The
+// same for a delete.
+TEST_F(EventosPagos, LicencaSobreFeriasNomeiaOQueMuda)
+{
+    Executa(Empregada(62, "Tais Melo", "01.01.2024"));
+    janela_teste::ProcessaFerias(62, "Tais Melo", EncodeDate(2024, 1, 1), EncodeDate(2025, 9, 1));
+    ASSERT_EQ(Le("select count(*) from FERIAS_X where MATRICULA = 62 and ANO = 2025 and MES = 9"), "1");
+    DefineDataAtual(EncodeDate(2025, 10, 20));
+    const auto licenca = [](const char* inicio, const char* fim) {
+        return [=] {
+            SeamTeste().respostas = {plat::mrYes};
+            Licenca<TfRegistrarAuxilioDoenca>("62", inicio, fim);
+        };
+    };
+    const auto naoRemunerada = [] { Licenca<TfRegistrarLicencaNaoRemunerada>("62", "03032024", "07032024"); };
+    const auto excluiAuxilio = [] { Exclui<TfRegistrarAuxilioDoenca>("MATRICULA", {62}); };
+    const auto excluiLicenca = [] { Exclui<TfRegistrarLicencaNaoRemunerada>("MATRICULA", {62}); };
+    struct Caso {
+        const char* oQue;
+        std::function<void()> antes, registra, exclui;
+        const char* tabela;
+        QStringList avisos;   // said after the question on the vacation days, if any
+    };
+    const Caso casos[] = {
+        {"auxílio-doença sobre as férias, setembro sem salário", [] {}, licenca("10092025", "20092025"),
+         excluiAuxilio, "AUXILIO_DOENCA", {}},
+        {"auxílio-doença sobre as férias, setembro processado", [this] { Salario(9, 2025, "Tais Melo"); },
+         licenca("10092025", "20092025"), excluiAuxilio, "AUXILIO_DOENCA", {Aviso("salários de 09/2025", "09/2025")}},
+        {"licença não remunerada no período aquisitivo", [] {}, naoRemunerada, excluiLicenca, "LICENCA",
+         {Aviso("férias de 09/2025", "09/2025")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        c.antes();
+        SeamTeste().chamadas.clear();
+        c.registra();
+        QStringList ditos = Mensagens();
+        // The question on the days it meets, when it meets the vacation.
+        if (!ditos.isEmpty() && ditos.first().endsWith("Salvar assim mesmo?")) ditos.removeFirst();
+        EXPECT_EQ(ditos, c.avisos);
+        EXPECT_EQ(Conta(c.tabela, 62), 1);
+
+        SeamTeste().chamadas.clear();
+        c.exclui();
+        QStringList avisosExclusao;
+        for (const QString& a : c.avisos)
+            avisosExclusao << QString(a)
+                                  .replace("Registro gravado", "Registro excluído")
+                                  .replace("para que este registro seja considerado", "para que a exclusão seja "
+                                                                                      "considerada");
+        ditos = Mensagens();
+        if (!ditos.isEmpty() && ditos.first().startsWith("Eliminar")) ditos.removeFirst();
+        EXPECT_EQ(ditos, avisosExclusao);
+        EXPECT_EQ(Conta(c.tabela, 62), 0);
+    }
+}
+
 // A delete changes the month's payment as a save does. Every entry above is
 // registered before June and July are processed (it counts in them), then deleted
 // through its register: the row goes, the payslips stay as they were, and the

@@ -11,6 +11,7 @@
 #include "shell/controles/bzdbgrid.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -385,6 +386,71 @@ TEST_F(CadastroEmpregados, TelefonesGuardamOsDigitosECpfInvalidoERecusado)
     // Shown again through the mask of their length.
     EXPECT_EQ(f->edTelefoneCelular->text(), "98765-4321");
     EXPECT_EQ(f->edTelefoneFixo->text(), "3322-1100");
+}
+
+// A 9-digit mobile keeps every digit however it comes in after "Alterar", typed or
+// pasted: into the field clicked after it, and into the field the user had clicked
+// before "Alterar" was given while the window was not the active one (the focus then
+// went to the name without the field being told, and the click back into it must
+// still free it of the 8-digit mask).
+TEST_F(CadastroEmpregados, CelularDeNoveDigitosDepoisDeAlterarGuardaTodosOsDigitos)
+{
+    Preenche("Ana Lima", "15032024");
+    Cadastro();
+    DigitaESai(f->edTelefoneCelular, "1234-5678");
+    Salva();
+    ASSERT_EQ(Empregado("trim(TELEFONE_CELULAR)"), "12345678");
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    struct Caso {
+        const char* como;
+        bool janelaInativa;
+        bool cola;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"digitado depois de Alterar", false, false, "98765-4321"},
+        {"colado depois de Alterar", false, true, "987654321"},
+        {"digitado, Alterar com a janela inativa", true, false, "98765-4321"},
+        {"colado, Alterar com a janela inativa", true, true, "987654321"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        Executa({"update EMPREGADO set TELEFONE_CELULAR = '12345678' where MATRICULA = 1"});
+        QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+        Processa();
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        Cadastro();
+        ASSERT_EQ(f->edTelefoneCelular->text(), "1234-5678");
+        if (c.janelaInativa) {
+            QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
+            QWidget outra;
+            outra.show();
+            QApplication::setActiveWindow(&outra);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+            f->btnAlterar->click();
+            QApplication::setActiveWindow(f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        } else {
+            QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
+        }
+        ASSERT_NE(f->DataSet()->State(), dsBrowse);
+        QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
+        ASSERT_TRUE(f->edTelefoneCelular->hasFocus());
+        f->edTelefoneCelular->selectAll();
+        if (c.cola) {
+            QApplication::clipboard()->setText(c.texto);
+            QTest::keyClick(f->edTelefoneCelular, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(f->edTelefoneCelular, c.texto);
+        }
+        QTest::keyClick(f->edTelefoneCelular, Qt::Key_Tab);
+        Salva();
+        EXPECT_EQ(Mensagens(), "");
+        EXPECT_EQ(Empregado("trim(TELEFONE_CELULAR)"), "987654321");
+        EXPECT_EQ(f->edTelefoneCelular->text(), "98765-4321");
+        SeamTeste().chamadas.clear();
+    }
 }
 
 TEST_F(CadastroEmpregados, ChaveDigitadaSoChegaAoBancoComoNumero)
@@ -808,3 +874,4 @@ TEST_F(CadastroEmpregados, FecharDuranteAEdicaoPerguntaSeGrava)
     EXPECT_FALSE(janela);
     f = nullptr;
 }
+

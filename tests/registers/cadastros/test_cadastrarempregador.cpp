@@ -5,6 +5,7 @@
 #include "registers/cadastros/parametrizarempregador.h"
 #include "shell/controles/bzdbgrid.h"
 #include <QCheckBox>
+#include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +79,72 @@ TEST_F(CadastroEmpregadores, CliqueNoMeioDoCpfRecebeOsOnzeDigitos)
     QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
     EXPECT_EQ(Mensagens(), "");
     EXPECT_EQ(Le("select CPF from EMPREGADOR where NOME = 'Carlos Pinto'"), "52998224725");
+}
+
+// Every way into a telephone field keeps every digit of a 9-digit mobile: typed or
+// pasted, into the field clicked after "Alterar" or "Incluir", and into the field
+// the user had clicked before "Alterar" was given while the window was not the
+// active one (the focus went to the name without the field being told).
+TEST_F(CadastroEmpregadores, CelularDeNoveDigitosGuardaTodosOsDigitos)
+{
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    struct Caso {
+        const char* como;
+        bool incluir;
+        bool janelaInativa;
+        bool cola;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"digitado depois de Alterar", false, false, false, "98765-4321"},
+        {"colado depois de Alterar", false, false, true, "987654321"},
+        {"digitado, Alterar com a janela inativa", false, true, false, "987654321"},
+        {"colado, Alterar com a janela inativa", false, true, true, "98765-4321"},
+        {"digitado depois de Incluir", true, false, false, "987654321"},
+        {"colado depois de Incluir", true, false, true, "98765-4321"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        Executa({"delete from EMPREGADOR where ID_EMPREGADOR > 1",
+                 "update EMPREGADOR set TELEFONE_CELULAR = '12345678' where ID_EMPREGADOR = 1"});
+        QTest::mouseClick(f->btnRefresh, Qt::LeftButton);
+        Processa();
+        f->RzPageControl->setCurrentWidget(f->tabRegistro);
+        ASSERT_TRUE(f->DataSet()->Locate("ID_EMPREGADOR", 1));
+        ASSERT_EQ(f->edTelefoneCelular->text(), "1234-5678");
+        if (c.janelaInativa) {
+            QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
+            QWidget outra;
+            outra.show();
+            QApplication::setActiveWindow(&outra);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+            f->btnAlterar->click();
+            QApplication::setActiveWindow(f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        } else {
+            QTest::mouseClick(c.incluir ? f->btnIncluir : f->btnAlterar, Qt::LeftButton);
+        }
+        ASSERT_NE(f->DataSet()->State(), dsBrowse);
+        if (c.incluir) Digita(f->edNome, "Carlos Pinto");
+        QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
+        ASSERT_TRUE(f->edTelefoneCelular->hasFocus());
+        f->edTelefoneCelular->selectAll();
+        if (c.cola) {
+            QApplication::clipboard()->setText(c.texto);
+            QTest::keyClick(f->edTelefoneCelular, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(f->edTelefoneCelular, c.texto);
+        }
+        QTest::keyClick(f->edTelefoneCelular, Qt::Key_Tab);
+        QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
+        EXPECT_EQ(Mensagens(), "");
+        EXPECT_EQ(Le(QStringLiteral("select trim(TELEFONE_CELULAR) from EMPREGADOR where NOME = '%1'")
+                         .arg(c.incluir ? "Carlos Pinto" : "Maria Souza")),
+                  "987654321");
+        EXPECT_EQ(f->edTelefoneCelular->text(), "98765-4321");
+        SeamTeste().chamadas.clear();
+    }
 }
 
 TEST_F(CadastroEmpregadores, IncluiComChaveSeguinteECpfValidado)
@@ -351,3 +418,4 @@ TEST_F(ParametrosEmpregador, NumeroDoResponsavelApareceNaMascaraDoTipo)
     EXPECT_EQ(Mensagens(), "Operação concluída!");
     EXPECT_EQ(Le("select NU_INSCRICAO from PARAMETRO_EMPREGADOR"), "52998224725");
 }
+

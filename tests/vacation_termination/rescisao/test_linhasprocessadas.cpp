@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -210,4 +211,89 @@ TEST_F(LinhasProcessadas, ProcessadaNaoEProcessadaDeNovoSemSerMarcada)
         delete f;
         DefineDataAtual(0);
     }
+}
+
+// A row is drawn processed each time the list is filled, not only after the run that
+// processed it: the salary list after its month is changed away and back, and in a
+// window opened again; the 13th list by the instalment checked; the termination's
+// row of an employee entered again for the termination already saved. (The vacation
+// list cannot take a vacation already paid.)
+TEST_F(LinhasProcessadas, ListaMostraProcessadaSempreQueEPreenchida)
+{
+    AreaMdiTeste area(1280, 860);
+    QApplication::setActiveWindow(&area.janela);
+    TGravadorRelatorios relatorios;
+    {
+        SCOPED_TRACE("Processar Salários");
+        DefineDataAtual(EncodeDate(2025, 4, 10));   // 03/2025
+        auto* f = Abre<TfProcessarSalario>();
+        Marca(f, 20);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        ASSERT_EQ(Estado(f, 20), "desmarcada processada");
+        f->edMes->setValue(4);
+        Processa();
+        EXPECT_EQ(Estado(f, 20), "desmarcada por processar");
+        f->edMes->setValue(3);
+        Processa();
+        EXPECT_EQ(Estado(f, 20), "desmarcada processada");
+        EXPECT_EQ(Estado(f, 21), "desmarcada por processar");
+        EXPECT_EQ(Fundo(f, 20), CoresLinhaProcessada().Fundo);
+        delete f;
+        f = Abre<TfProcessarSalario>();
+        EXPECT_EQ(Estado(f, 20), "desmarcada processada");
+        EXPECT_EQ(Estado(f, 21), "desmarcada por processar");
+        delete f;
+    }
+    {
+        SCOPED_TRACE("Processar Décimo Terceiro Salário");
+        DefineDataAtual(EncodeDate(2025, 12, 10));   // the advance of 11/2025
+        auto* f = Abre<TfProcessarDecimo>();
+        f->rbPrimeiraParcela->setChecked(true);
+        Marca(f, 20);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        ASSERT_EQ(Estado(f, 20), "desmarcada processada");
+        f->rbSegundaParcela->setChecked(true);
+        EXPECT_EQ(Estado(f, 20), "desmarcada por processar");
+        f->rbPrimeiraParcela->setChecked(true);
+        EXPECT_EQ(Estado(f, 20), "desmarcada processada");
+        f->edMes->setValue(10);
+        Processa();
+        f->edMes->setValue(11);
+        Processa();
+        EXPECT_EQ(Estado(f, 20), "desmarcada processada");
+        EXPECT_EQ(Estado(f, 21), "desmarcada por processar");
+        delete f;
+    }
+    {
+        SCOPED_TRACE("Processar Rescisões");
+        auto* f = Abre<TfProcessarRescisao>();
+        const auto inclui = [&f](int matricula, const char* data) {
+            f->edMatricula->setText(QString::number(matricula));
+            f->edMatriculaExit();
+            f->edTipo->setCurrentIndex(f->edTipo->findText(rescisao::kIndenizado));
+            f->edDtRescisao->setText(QString::fromLatin1(data));
+            f->edDtRescisaoExit();
+            f->btnIncluirListaClick();
+        };
+        inclui(20, "30/06/2025");
+        Marca(f, 20);
+        QTest::mouseClick(f->btnProcessar, Qt::LeftButton);
+        Processa();
+        ASSERT_EQ(Estado(f, 20), "desmarcada processada");
+        inclui(20, "30/06/2025");
+        EXPECT_EQ(Estado(f, 20), "desmarcada processada");
+        // Another day is another termination, not yet processed.
+        inclui(20, "15/07/2025");
+        EXPECT_EQ(Estado(f, 20), "desmarcada por processar");
+        delete f;
+        f = Abre<TfProcessarRescisao>();
+        inclui(20, "30/06/2025");
+        EXPECT_EQ(Estado(f, 20), "desmarcada processada");
+        inclui(21, "30/06/2025");
+        EXPECT_EQ(Estado(f, 21), "desmarcada por processar");
+        delete f;
+    }
+    DefineDataAtual(0);
 }

@@ -272,7 +272,10 @@ void TfProcessarRescisao::MontaEntrada()
     grade->addWidget(edQtDiasAviso, 2, 5);
     grade->addWidget(rotulo(QStringLiteral("Data Rescisão")), 3, 0);
     grade->addWidget(edDtRescisao, 3, 1);
-    grade->addWidget(rotulo(QStringLiteral("Saldo Depósitos FGTS")), 3, 2);
+    // Named by its label in the refusal of a text that is no amount.
+    QLabel* lbSaldoFGTS = rotulo(QStringLiteral("Saldo Depósitos FGTS"));
+    lbSaldoFGTS->setBuddy(edVrSaldoFGTS);
+    grade->addWidget(lbSaldoFGTS, 3, 2);
     grade->addWidget(edVrSaldoFGTS, 3, 3);
 
     btnIncluirLista = new QPushButton(QStringLiteral("Incluir na Lista"), pnlParametros);
@@ -977,8 +980,13 @@ void TfProcessarRescisao::btnIncluirListaClick()
     c.prvDtAvisoPrevio = TextoData(DataLida(edDtAvisoPrevio->text()));
     c.prvQtDiasAviso = InteiroLido(edQtDiasAviso->text());
     c.prvDtRescisao = TextoData(DataLida(edDtRescisao->text()));
+    if (const QString recusa = edVrSaldoFGTS->TextoRecusado(); !recusa.isEmpty()) {
+        Mensagem(recusa);
+        edVrSaldoFGTS->setFocus();
+        return;
+    }
     double saldo = 0;
-    TryStrToFloat(edVrSaldoFGTS->text().remove(QLatin1Char('.')).trimmed(), saldo);
+    TbsEdit::LeReal(TbsEdit::MoveSinal(edVrSaldoFGTS->text().trimmed()), saldo);
     c.prvVrSaldoFGTS = ArredondaValor(saldo, 2);
 
     prvCarregando = true;
@@ -1029,6 +1037,13 @@ void TfProcessarRescisao::btnIncluirListaClick()
     }
     edDtRescisaoInfo->setText(c.prvDtRescisao);
     RemoveItemLista(c.prvMatricula);
+    // A termination of that day already saved is drawn as processed, as the run
+    // leaves it.
+    const bool processada =
+        DataLida(c.prvDtRescisao) > 0 &&
+        fdm->ComandoSelectInt(QStringLiteral(" select count(*) from RESCISAO where MATRICULA = ") + Chave() +
+                                  QStringLiteral(" and DT_RESCISAO = ") + DataSQL(DiaInteiro(DataLida(c.prvDtRescisao))),
+                              QStringLiteral("Default")) > 0;
 
     Lista().Acrescenta(c.prvMatricula.toInt(), c.prvNoEmpregado, c.prvSituacao, [&](TDataSet& d) {
         const auto texto = [&](const char* campo, const QString& v) {
@@ -1042,6 +1057,7 @@ void TfProcessarRescisao::btnIncluirListaClick()
             else f->Clear();
         };
         d.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(false);
+        d.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(processada);
         texto("INICIATIVA", c.prvIniciativaAviso);
         texto("MOTIVO", c.prvMotivoAviso);
         texto("TIPO", c.prvTipoAviso);
