@@ -401,6 +401,7 @@ bool TfDAC::VerificaJornada1236(const QString& AMatricula)
 {
     QString k;
     if (!Chave(AMatricula, k)) return false;
-    return ComandoSelect(QStringLiteral(" select count(DIA_SEMANA)   from JORNADA  where MATRICULA = ") + k,
-                         QStringLiteral("Default")) == QLatin1String("1");
+    // Bound, so the payroll's holiday read of every employee prepares it once.
+    return ComandoSelectInt(QStringLiteral(" select count(DIA_SEMANA)   from JORNADA  where MATRICULA = ?"),
+                            {k.toInt()}, QStringLiteral("Default")) == 1;
 }
