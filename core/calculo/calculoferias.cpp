@@ -57,6 +57,14 @@ bool DiaCoberto(const std::vector<TPeriodo>& spans, TDateTime dia)
     return DiasCobertos(spans, dia, dia) > 0;
 }
 
+bool FaltaEmDiaDeTrabalho(TDateTime dia, const std::vector<TPeriodo>& afastamentos,
+                          const std::vector<TDateTime>& feriados)
+{
+    if (DiaCoberto(afastamentos, dia)) return false;
+    return std::none_of(feriados.begin(), feriados.end(),
+                        [&](TDateTime feriado) { return DiaInteiro(feriado) == DiaInteiro(dia); });
+}
+
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
                                       const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
                                       const std::vector<TDateTime>& feriados)
@@ -65,10 +73,8 @@ TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
     // An absence counts only on a day the employee was due at work. Lateness stands
     // on a holiday: the time cards post a month's lateness on its last day.
     const auto devida = [&](const TFaltaDia& d) {
-        if (DiaCoberto(afastamentos, d.Data)) return false;
-        return !d.DiaInteiro || std::none_of(feriados.begin(), feriados.end(), [&](TDateTime feriado) {
-            return DiaInteiro(feriado) == DiaInteiro(d.Data);
-        });
+        return d.DiaInteiro ? FaltaEmDiaDeTrabalho(d.Data, afastamentos, feriados)
+                            : !DiaCoberto(afastamentos, d.Data);
     };
     // Whether the rest day lost on `repouso` still follows from an absence on a day
     // of work; a loss whose absences are not on record stays as it was registered.

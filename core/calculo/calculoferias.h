@@ -50,17 +50,23 @@ struct TFaltaDia {
     TDateTime DtRepouso = 0;     // of an absence: the rest day it costs (0 when none)
     bool CustaRepouso = false;   // of an absence: it costs that rest day
 };
+// Whether a whole day's absence on `dia` is one: the employee was due at work that
+// day, which no leave or vacation (afastamentos) covers and which is no holiday of
+// his paid rest (feriados; Lei 605/1949 art. 1 and 8), a day off already paid. The
+// month's deductions, the vacation due and the avos count only such absences.
+bool FaltaEmDiaDeTrabalho(TDateTime dia, const std::vector<TPeriodo>& afastamentos,
+                          const std::vector<TDateTime>& feriados);
+
 struct TFaltasDescontadas {
     int Dias = 0;        // whole-day absences
     int Repousos = 0;    // paid rest days lost
     double Horas = 0;    // late hours
 };
 // The unjustified absences, lost rest days and late hours from inicio to fim that
-// the month deducts: none on a day a leave or vacation (afastamentos) covers, where
-// the employee was not due at work, nor a whole day's absence on a holiday that is
-// a paid rest for the employee (feriados; Lei 605/1949 art. 1 and 8), a day off
-// already paid. A lost rest day goes too when every absence that cost it falls on
-// such days (those may lie before inicio).
+// the month deducts: none on a day a leave or vacation (afastamentos) covers, nor a
+// whole day's absence on a holiday of the employee's paid rest (FaltaEmDiaDeTrabalho).
+// A lost rest day goes too when every absence that cost it falls on such days (those
+// may lie before inicio).
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
                                       const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
                                       const std::vector<TDateTime>& feriados = {});

@@ -124,3 +124,9 @@ struct TRegSalario {
 
 // Holiday dates in the order read; empty when there is none.
 using TVetorFeriados = std::vector<TDateTime>;
+
+// A holiday on which the employee rests with pay.
+struct TFeriadoRepouso {
+    TDateTime Data = 0;
+    QString Nome;   // as "Cadastrar Feriados" keeps it
+};

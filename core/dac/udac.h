@@ -189,6 +189,15 @@ public:
     // The employee has a weekly schedule; it is a 12x36 one (a single row).
     bool VerificaJornada(const QString& AMatricula);
     bool VerificaJornada1236(const QString& AMatricula);
+    // The holidays from ADtIni to ADtFim on which the employee rests with pay (Lei
+    // 605/1949 art. 1 and 8; LC 150/2015 art. 16): the national ones and those of the
+    // municipality of the employee's employer, as "Cadastrar Feriados" keeps them,
+    // Good Friday even when not registered; in date order, a day once. On the 12x36
+    // shift a holiday is a work day of the alternation like any other, and none is
+    // listed.
+    std::vector<TFeriadoRepouso> RecuperaFeriadosRepouso(const QString& AMatricula, TDateTime ADtIni,
+                                                         TDateTime ADtFim,
+                                                         const QString& ATrans = QStringLiteral("Default"));
 
     // ---- INSS, IRRF, family allowance and dependants
     //
@@ -292,8 +301,13 @@ public:
     // ---- vacation entitlement, proportional vacation and avos
     //
     // Absences and leaves are read on the read transaction; a leave without an end
-    // date is not counted.
+    // date is still running. An absence counts only on a day of work, as the month's
+    // salary reads it (calculo::FaltaEmDiaDeTrabalho): none on a day a vacation,
+    // leave or agreement covers, nor on a holiday of the employee's paid rest.
 
+    // The unjustified whole-day absences from ADtIni to ADtFim that cost the
+    // entitlements (those LeAfastamentos keeps).
+    int ContaFaltasPeriodo(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim);
     // Legal vacation days for the weekly hours; days of a full-time employee by
     // absences; days of a part-time employee (halved above 7 absences).
     static int ApuraDiasLegaisFerias(double ACargaHoraria);
@@ -412,7 +426,7 @@ public:
     void RecuperaDadosSuspensao(const QString& AMatricula, const QString& AAno, const QString& AMes);
     void RecuperaDadosReducao(const QString& AMatricula, const QString& AAno, const QString& AMes);
     // Absences without paid rest and the leaves that touch the period, as the
-    // counters of the month see them.
+    // counters of the month see them: the absences only on days of work.
     calculo::TAfastamentos LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                           const QString& ATrans = QStringLiteral("Default"));
 
@@ -444,7 +458,6 @@ private:
     std::vector<calculo::TPeriodo> LePeriodos(const QString& ATabela, const QString& ACondicao,
                                               const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                               const QString& ATrans);
-    int FaltasSemDSR(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim);
     TRegHoraExtra SomaHorasExtras(const QString& ACondicao, const QString& ATrans);
     TRegAdNoturno SomaAdicionalNoturno(const QString& ACondicao, const QString& ATrans);
     double SomaValeTransporte(const QString& AExpressao, const QString& AMatricula, TDateTime ADtIni,

@@ -54,21 +54,34 @@ calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime AD
     a.AcidenteTrabalho = licenca("01");
     a.LicencaRemunerada = licenca("16");
     a.LicencaNaoRemunerada = licenca("21");
-    // A day is leave or absence, never both: an absence registered on a day a leave
-    // or agreement covers costs nothing.
+    if (a.Faltas.empty()) return a;
+    // A day is vacation, leave, absence or worked, never two, and a holiday of the
+    // paid rest is no day of work: an absence registered on either costs nothing, as
+    // in the month's salary.
     std::vector<calculo::TPeriodo> cobertos;
     for (const auto* lista : {&a.AuxilioDoenca, &a.LicencaMaternidade, &a.SuspensaoContrato, &a.AcidenteTrabalho,
                               &a.LicencaRemunerada, &a.LicencaNaoRemunerada})
         cobertos.insert(cobertos.end(), lista->begin(), lista->end());
-    a.Faltas.erase(std::remove_if(a.Faltas.begin(), a.Faltas.end(),
-                                  [&](TDateTime dia) { return calculo::DiaCoberto(cobertos, dia); }),
-                   a.Faltas.end());
+    {
+        const std::unique_ptr<TADQuery> q = AbreConsulta(
+            QStringLiteral(" select DT_INI_FERIAS, DT_FIM_FERIAS   from FERIAS_X  where MATRICULA = ?"
+                           "    and DT_INI_FERIAS <= ?    and DT_FIM_FERIAS >= ? "),
+            {AChave.toInt(), udac::DataValor(Dia(ADtFim)), udac::DataValor(Dia(ADtIni))}, ATrans);
+        for (q->First(); !q->Eof(); q->Next())
+            cobertos.push_back({Dia(q->Fields(0)->AsDateTime()), Dia(q->Fields(1)->AsDateTime())});
+    }
+    std::vector<TDateTime> feriados;
+    for (const TFeriadoRepouso& f : RecuperaFeriadosRepouso(AChave, ADtIni, ADtFim, ATrans)) feriados.push_back(f.Data);
+    const auto semTrabalho = [&](TDateTime dia) { return !calculo::FaltaEmDiaDeTrabalho(dia, cobertos, feriados); };
+    a.Faltas.erase(std::remove_if(a.Faltas.begin(), a.Faltas.end(), semTrabalho), a.Faltas.end());
     return a;
 }
 
-int TfDAC::FaltasSemDSR(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim)
+int TfDAC::ContaFaltasPeriodo(const QString& AMatricula, TDateTime ADtIni, TDateTime ADtFim)
 {
-    return VerificaDiasFaltasSemDSR(AMatricula, ADtIni, ADtFim, kPadrao);
+    QString k;
+    if (!Chave(AMatricula, k)) return 0;
+    return calculo::FaltasNoPeriodo(LeAfastamentos(k, ADtIni, ADtFim, kPadrao).Faltas, ADtIni, ADtFim);
 }
 
 // ---- day tables
@@ -87,25 +100,25 @@ int TfDAC::ApuraDiasFeriasTrabalhoParcial(double AFaltas, double ACargaHoraria)
 double TfDAC::CalculaFatorFeriasProporcionais(const QString& AMatricula, TDateTime ADtInicio, TDateTime ADtFim,
                                               const QString&)
 {
-    return calculo::FatorFeriasProporcionais(FaltasSemDSR(AMatricula, ADtInicio, ADtFim));
+    return calculo::FatorFeriasProporcionais(ContaFaltasPeriodo(AMatricula, ADtInicio, ADtFim));
 }
 
 double TfDAC::CalculaFatorFeriasProporcionais2(const QString& AMatricula, TDateTime ADtInicio, TDateTime ADtFim,
                                                double ACargaHoraria)
 {
-    return calculo::FatorFeriasProporcionais2(FaltasSemDSR(AMatricula, ADtInicio, ADtFim), ACargaHoraria);
+    return calculo::FatorFeriasProporcionais2(ContaFaltasPeriodo(AMatricula, ADtInicio, ADtFim), ACargaHoraria);
 }
 
 double TfDAC::CalculaDiasFeriasProporcionais(const QString& AMatricula, double AAvos, TDateTime ADtInicio,
                                              TDateTime ADtFim, const QString&)
 {
-    return calculo::DiasFeriasProporcionais(AAvos, FaltasSemDSR(AMatricula, ADtInicio, ADtFim));
+    return calculo::DiasFeriasProporcionais(AAvos, ContaFaltasPeriodo(AMatricula, ADtInicio, ADtFim));
 }
 
 double TfDAC::CalculaDiasFeriasProporcionais2(const QString& AMatricula, double AAvos, TDateTime ADtInicio,
                                               TDateTime ADtFim, double ACargaHoraria)
 {
-    return calculo::DiasFeriasProporcionais2(AAvos, FaltasSemDSR(AMatricula, ADtInicio, ADtFim), ACargaHoraria);
+    return calculo::DiasFeriasProporcionais2(AAvos, ContaFaltasPeriodo(AMatricula, ADtInicio, ADtFim), ACargaHoraria);
 }
 
 // ---- avos

@@ -5,6 +5,7 @@
 #include "core/dac/udac_interno.h"
 #include <QSet>
 #include <algorithm>
+#include <map>
 
 using udac::Chave;
 using udac::Dia;
@@ -404,4 +405,48 @@ bool TfDAC::VerificaJornada1236(const QString& AMatricula)
     // Bound, so the payroll's holiday read of every employee prepares it once.
     return ComandoSelectInt(QStringLiteral(" select count(DIA_SEMANA)   from JORNADA  where MATRICULA = ?"),
                             {k.toInt()}, QStringLiteral("Default")) == 1;
+}
+
+std::vector<TFeriadoRepouso> TfDAC::RecuperaFeriadosRepouso(const QString& AMatricula, TDateTime ADtIni,
+                                                            TDateTime ADtFim, const QString& ATrans)
+{
+    std::vector<TFeriadoRepouso> r;
+    QString k;
+    const int de = DiaInteiro(ADtIni), ate = DiaInteiro(ADtFim);
+    if (!Chave(AMatricula, k) || ate < de || VerificaJornada1236(k)) return r;
+
+    const QString empregador = RecuperaEmpregado(k, QStringLiteral("ID_EMPREGADOR"), ATrans).trimmed();
+    const int municipio = Municipio(RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), ATrans));
+
+    // A day once: the national name before the municipal one.
+    std::map<int, QString> dias;
+    const auto inclui = [&](TDateTime d, const QString& nome) {
+        const int dia = DiaInteiro(d);
+        if (dia >= de && dia <= ate) dias.emplace(dia, nome.trimmed());
+    };
+    const int anoInicio = RetornaAno(ADtIni), anoFim = RetornaAno(ADtFim);
+    const std::unique_ptr<TADQuery> q =
+        AbreConsulta(QStringLiteral("select ANO, MES, DIA, NOME, DATA from FERIADO where ID_MUNICIPIO in (0, ?) "
+                                    "and (ANO = 4000 or DATA between ? and ?) order by ID_MUNICIPIO, DATA"),
+                     {municipio, double(de), double(ate)}, ATrans);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString nome = q->Fields(3)->AsString();
+        if (q->Fields(0)->AsInteger() == 4000) {
+            // A fixed holiday is kept once, in the year 4000, for every year; a
+            // 29/02 only falls in a leap year.
+            for (int ano = anoInicio; ano <= anoFim; ++ano) {
+                TDateTime d = 0;
+                if (TryEncodeDate(ano, q->Fields(1)->AsInteger(), q->Fields(2)->AsInteger(), d)) inclui(d, nome);
+            }
+        } else if (!q->Fields(4)->IsNull()) {
+            inclui(q->Fields(4)->AsDateTime(), nome);
+        }
+    }
+    // The name Good Friday is registered with when it is; it counts even when not.
+    for (int ano = anoInicio; ano <= anoFim; ++ano)
+        inclui(CalculaFeriadoMovel(ano, QStringLiteral("SEXTA")), QStringLiteral("Paixão de Cristo"));
+
+    r.reserve(dias.size());
+    for (const auto& [dia, nome] : dias) r.push_back({TDateTime(dia), nome});
+    return r;
 }

@@ -146,7 +146,7 @@ void TCalculoDecimo::RecuperaDadosEmpregado()
 
 void TCalculoDecimo::ApuraFaltasAno()
 {
-    prvQtDiasFaltasAno = fdm.VerificaDiasFaltasSemDSR(prvMatricula, PrimeiroDiaAno(Ano), UltimoDiaAno(Ano), kPadrao);
+    prvQtDiasFaltasAno = fdm.ContaFaltasPeriodo(prvMatricula, PrimeiroDiaAno(Ano), UltimoDiaAno(Ano));
 }
 
 // ---------------------------------------------------------------- avos and instalments

@@ -1,6 +1,9 @@
 #include "registers/janelas/avisopagamentos.h"
+#include "registers/dados/afastamentos_banco.h"
+#include "registers/dados/feriados_banco.h"
 #include "registers/dados/pagamentosprocessados_banco.h"
 #include "core/base/dialogos.h"
+#include "core/dac/udac.h"
 
 QString TextoPagamentosProcessados(const TPagamentosProcessados& p, TAlteracaoRegistro alteracao)
 {
@@ -33,6 +36,53 @@ bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime
     if (ferias == TFeriasAlteradas::Nenhuma) pagos.Ferias.clear();
     if (ferias == TFeriasAlteradas::DoPeriodoAquisitivo)
         pagos.Ferias = FeriasDoPeriodoAquisitivo(dac, matricula, inicio, fim);
+    const QString texto = TextoPagamentosProcessados(pagos, alteracao);
+    if (texto.isEmpty()) return false;
+    ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);
+    return true;
+}
+
+namespace {
+
+void Junta(QList<TMesAno>& destino, const QList<TMesAno>& meses)
+{
+    for (const TMesAno& m : meses)
+        if (!destino.contains(m)) destino << m;
+}
+
+} // namespace
+
+bool AvisaFaltasProcessadas(TfDAC& dac, const QString& matricula, const std::vector<calculo::TFaltaDia>& faltas,
+                            TAlteracaoRegistro alteracao)
+{
+    const TPagamentosProcessados processados = LePagamentosProcessados(dac, matricula);
+    if (processados.Vazio()) return false;
+    TPagamentosProcessados pagos;
+    const auto salario = [&](TDateTime inicio, TDateTime fim) {
+        const TPagamentosProcessados p = processados.NoPeriodo(inicio, fim);
+        Junta(pagos.Salarios, p.Salarios);
+        Junta(pagos.Decimos, p.Decimos);
+        if (p.Rescisao > 0) pagos.Rescisao = p.Rescisao;
+    };
+    for (const calculo::TFaltaDia& f : faltas) {
+        if (f.PerdaRepouso) {
+            salario(f.Data, f.Data);
+            continue;
+        }
+        // The days the month's salary and the entitlements do not read an absence on.
+        const std::vector<calculo::TPeriodo> afastamentos =
+            DiasSemSalario(dac, matricula, f.Data, f.Data, 0).Afastamentos;
+        const bool devida =
+            f.DiaInteiro
+                ? calculo::FaltaEmDiaDeTrabalho(f.Data, afastamentos,
+                                                DatasFeriados(FeriadosDeRepouso(dac, matricula, f.Data, f.Data)))
+                : !calculo::DiaCoberto(afastamentos, f.Data);
+        if (!devida) continue;
+        const bool custaRepouso = f.CustaRepouso && f.DtRepouso > f.Data;
+        if (!f.Justificada || custaRepouso) salario(f.Data, custaRepouso ? f.DtRepouso : f.Data);
+        if (f.DiaInteiro && !f.Justificada)
+            Junta(pagos.Ferias, FeriasDoPeriodoAquisitivo(dac, matricula, f.Data, f.Data));
+    }
     const QString texto = TextoPagamentosProcessados(pagos, alteracao);
     if (texto.isEmpty()) return false;
     ExibeDialogo(texto, plat::TipoDialogo::Informacao, plat::mbOK, 0, plat::mrOk);

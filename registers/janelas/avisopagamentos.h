@@ -1,7 +1,10 @@
 #pragma once
+#include "core/calculo/calculoferias.h"
 #include "registers/calculos/pagamentosprocessados.h"
 #include <QString>
+#include <vector>
 
+class TfDAC;
 class TfxDAC;
 
 // What a register did to the entry it tells about.
@@ -25,6 +28,18 @@ bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime
                                 TAlteracaoRegistro alteracao = TAlteracaoRegistro::Gravado);
 bool AvisaPagamentosProcessados(TfxDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim,
                                 TFeriasAlteradas ferias, TAlteracaoRegistro alteracao);
+
+// After the absence register, or a justification, saved, changed or deleted rows of
+// an employee (`faltas`: each row as it was and as it is, those that exist): names
+// the processed payments they change, as the payroll reads them. A row on a day the
+// employee was not due at work (a day of vacation or leave, a holiday of the paid
+// rest for a whole day's absence) changes nothing. Otherwise an absence or lateness
+// changes the salary of its month (a justified one only when it costs the rest
+// day), a rest-loss row the salary of its month, and an unjustified whole day's
+// absence the processed vacations whose acquisition period the day falls in (the
+// days of vacation due). True when it said so.
+bool AvisaFaltasProcessadas(TfDAC& dac, const QString& matricula, const std::vector<calculo::TFaltaDia>& faltas,
+                            TAlteracaoRegistro alteracao = TAlteracaoRegistro::Gravado);
 
 // The text it says for those payments (empty when there are none).
 QString TextoPagamentosProcessados(const TPagamentosProcessados& p,

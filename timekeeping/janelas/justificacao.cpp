@@ -1,5 +1,6 @@
 #include "timekeeping/janelas/justificacao.h"
 #include "timekeeping/faltas/faltasbanco.h"
+#include "registers/dados/afastamentos_banco.h"
 #include "registers/janelas/avisopagamentos.h"
 #include "shell/controles/propriedades.h"
 #include "core/dac/udac.h"
@@ -136,10 +137,26 @@ void TfJustificacao::btnConfirmarClick()
 {
     if (!DataValidate(edJustificativa)) return;
     const QList<TDateTime> datas = Datas(false, true) + Datas(true, true);
+    if (datas.isEmpty()) {
+        Justifica(edJustificativa->text());
+        PreencheLista();
+        return;
+    }
+    // Justifying a rest day justifies the absences of its week too: the rows as they
+    // were, from a week before the first day marked, tell what the justification changed.
+    const QString matricula = edMatricula->text().trimmed();
+    const TDateTime de = *std::min_element(datas.cbegin(), datas.cend()) - 7;
+    const TDateTime ate = *std::max_element(datas.cbegin(), datas.cend());
+    const std::vector<calculo::TFaltaDia> antes = FaltasRegistradas(*fdm, matricula, de, ate);
     Justifica(edJustificativa->text());
     PreencheLista();
-    // A justified day is no longer deducted: a month already paid is not redone by itself.
-    if (!datas.isEmpty())
-        AvisaPagamentosProcessados(*fdm, edMatricula->text(), *std::min_element(datas.cbegin(), datas.cend()),
-                                   *std::max_element(datas.cbegin(), datas.cend()), false);
+    // A justified day is no longer deducted, nor a day's absence counted against the
+    // vacation due: a payment already processed is not redone by itself.
+    std::vector<calculo::TFaltaDia> justificadas;
+    for (const calculo::TFaltaDia& depois : FaltasRegistradas(*fdm, matricula, de, ate)) {
+        if (!depois.Justificada) continue;
+        for (const calculo::TFaltaDia& a : antes)
+            if (a.Data == depois.Data && !a.Justificada) justificadas.push_back(a);
+    }
+    AvisaFaltasProcessadas(*fdm, matricula, justificadas);
 }

@@ -410,12 +410,13 @@ void TfRegistrarFalta::btnExcluirClick()
     const TField* dtRepouso = Campo("DT_REPOUSO");
     const TDateTime repouso = dtRepouso->IsNull() ? 0 : std::trunc(dtRepouso->AsDateTime());
     const bool falta = Campo("IC_REPOUSO")->AsString().trimmed() == QLatin1String("N");
-    // The absence and the rest it cost left their months' payroll: one already
-    // processed is not redone by itself.
+    // The absence and the rest it cost left their months' payroll and, for a day's
+    // absence, the vacation due for its period: a payment already processed is not
+    // redone by itself.
+    const std::vector<calculo::TFaltaDia> excluida = FaltasRegistradas(*fdm, matricula, data, data);
     const auto avisa = [&] {
         if (ExclusaoConfirmada())
-            AvisaPagamentosProcessados(*fdm, matricula.trimmed(), data, falta ? std::max(data, repouso) : data, false,
-                                       TAlteracaoRegistro::Excluido);
+            AvisaFaltasProcessadas(*fdm, matricula.trimmed(), excluida, TAlteracaoRegistro::Excluido);
     };
     if (!falta || repouso <= data) {
         TfzRegistro::btnExcluirClick();
@@ -474,6 +475,10 @@ void TfRegistrarFalta::btnSalvarClick()
     Campo("QT_HORAS")->SetAsFloat(calculo::HorasDeMinutos(Campo("QT_MINUTOS")->AsFloat()));
     const bool custaRepouso = Campo("IC_DSR")->AsString().trimmed() != QLatin1String("N");
 
+    // The row as it was, for what changing it changes.
+    std::vector<calculo::TFaltaDia> faltas;
+    if (CurrentOperation == QLatin1String("A")) faltas = FaltasRegistradas(*fdm, matricula, data, data);
+
     QList<TAcertoRepouso> acertos;
     if (repousoAnterior > data && repousoAnterior != repouso.DtRepouso)
         acertos << TAcertoRepouso{repousoAnterior, false};
@@ -486,10 +491,11 @@ void TfRegistrarFalta::btnSalvarClick()
     if (!Editando()) TravaChaves();
     if (!GravacaoConfirmada()) return;
     Reabre(matricula, data);
-    // The absence and the rest it costs count in their months' payroll: one already
-    // processed is not redone by itself.
-    AvisaPagamentosProcessados(*fdm, matricula, data,
-                               repouso.PerdeRepouso ? std::max(data, repouso.DtRepouso) : data, false);
+    // The absence and the rest it costs count in their months' payroll and, for a
+    // day's absence, in the vacation due for its period: a payment already processed
+    // is not redone by itself.
+    for (const calculo::TFaltaDia& f : FaltasRegistradas(*fdm, matricula, data, data)) faltas.push_back(f);
+    AvisaFaltasProcessadas(*fdm, matricula, faltas);
     if (repouso.SemDiaRepouso && custaRepouso)
         ExibeMensagem(QStringLiteral(
             "Empregado sem dia de repouso remunerado registrado: a perda do repouso não foi gerada!"));

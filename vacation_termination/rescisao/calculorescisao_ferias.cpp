@@ -429,7 +429,7 @@ namespace {
 // The period earns vacation at all: its absences leave days of vacation.
 bool TemDireitoFerias(TfDAC& dac, const QString& matricula, TDateTime inicio, TDateTime fim, double carga)
 {
-    const int faltas = dac.VerificaDiasFaltasSemDSR(matricula, inicio, fim, kPadrao);
+    const int faltas = dac.ContaFaltasPeriodo(matricula, inicio, fim);
     const int dias = carga > 25 ? TfDAC::ApuraDiasFerias(faltas) : TfDAC::ApuraDiasFeriasTrabalhoParcial(faltas, carga);
     return dias > 0;
 }

@@ -124,6 +124,42 @@ TEST_F(FeriasEAvos, FaltaEmDiaDeLicencaNaoConta)
     EXPECT_EQ(dac->CalculaRegAvosDecimo("10", ini, fim, false).QtDiasFaltas, 1);
 }
 
+// Nor is one on a day of vacation, nor, on the normal scale, one on a holiday of the
+// paid rest: Good Friday (07/04/2023, counted though not registered), Independence
+// Day (07/09) and the employer's city's Santo Antônio (13/06). On the 12x36 shift the
+// holiday is a work day of the alternation and its absence counts. Beside them two
+// plain absences (14 and 15/03) and one inside the vacation of 10-24/07/2023.
+TEST_F(FeriasEAvos, FaltaEmFeriadoOuFeriasNaoConta)
+{
+    const TDateTime ini = D("01/02/2023"), fim = D("31/01/2024");
+    Executa({"insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, CARGA_HORARIA_SEMANAL) "
+             "values (14, 'Eva', 1, 1, '01.02.2023', 44)",
+             "insert into JORNADA (MATRICULA, DIA_SEMANA, ENT_1, SAI_1) values (14, 'Domingo', '07:00', '19:00')",
+             "insert into PARAMETRO_EMPREGADOR (ID_EMPREGADOR, ID_MUNICIPIO) values (1, 5)",
+             "insert into FERIADO values (5, 4000, 6, 13, 'Fixo', 'Santo Antônio', '13.06.4000')"});
+    for (int m : {10, 14})
+        Executa({Falta(m, "14.03.2023"), Falta(m, "15.03.2023"), Falta(m, "07.04.2023"), Falta(m, "13.06.2023"),
+                 Falta(m, "07.09.2023"), Falta(m, "17.07.2023"),
+                 QStringLiteral("insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_PERIODO_AQUISITIVO, "
+                                "DT_INI_FERIAS, DT_FIM_FERIAS, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, "
+                                "QT_DIAS_CONVERTIDOS) values (%1, 2023, 7, 1, '01.02.2022', '10.07.2023', "
+                                "'24.07.2023', 30, 15, 0)")
+                     .arg(m)});
+    struct Caso {
+        const char* matricula;
+        int faltas;
+    } const casos[] = {{"10", 2}, {"14", 5}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.matricula);
+        EXPECT_EQ(dac->CalculaRegDiasFerias(c.matricula, ini, fim, D("01/03/2024")).Qt_Faltas_Periodo, c.faltas);
+        EXPECT_EQ(dac->CalculaRegAvosDecimo(c.matricula, ini, fim, false).QtDiasFaltas, c.faltas);
+        EXPECT_EQ(dac->ContaFaltasPeriodo(c.matricula, ini, fim), c.faltas);
+    }
+    // The employee's own holidays only: the city's are not those of another employer.
+    Executa({"update PARAMETRO_EMPREGADOR set ID_MUNICIPIO = 7 where ID_EMPREGADOR = 1"});
+    EXPECT_EQ(dac->ContaFaltasPeriodo("10", ini, fim), 3);
+}
+
 TEST_F(FeriasEAvos, FaltasLicencasESaldo)
 {
     const TDateTime ini = D("01/02/2023"), fim = D("31/01/2024"), ferias = D("01/03/2024");
@@ -211,9 +247,11 @@ TEST_F(FeriasEAvos, ProximoPeriodoAquisitivo)
 
 // ---------------------------------------------------------------- proportional vacation
 
+// Eight absences of May 2023: 01/05 is Labour Day, a paid rest, so 09/05 makes the
+// eighth.
 TEST_F(FeriasEAvos, FeriasProporcionais)
 {
-    Executa({Faltas(10, 8, 5, 2023), Falta(10, "10.05.2023", "S")});
+    Executa({Faltas(10, 8, 5, 2023), Falta(10, "09.05.2023"), Falta(10, "10.05.2023", "S")});
     const TDateTime ini = D("01/02/2023"), fim = D("31/01/2024");
     EXPECT_DOUBLE_EQ(dac->CalculaFatorFeriasProporcionais("10", ini, fim, "Update"), 0.8);
     EXPECT_DOUBLE_EQ(dac->CalculaDiasFeriasProporcionais("10", 6, ini, fim, "Default"), 12);

@@ -393,6 +393,137 @@ TEST_F(EventosPagos, LicencaSobreFeriasNomeiaOQueMuda)
     }
 }
 
+// An absence changes the salary of its month and, a whole day's, the vacation due
+// for the acquisition period it falls in; one on a day the employee was not due at
+// work changes nothing. Tais, 2.000,00 from 01/01/2024, has March 2024 and June 2025
+// paid and the vacation of the period 2024 processed from 03/02/2025 (filed under
+// 02/2025); she was on sick pay from 04 to 08/03/2024, and an earlier version kept
+// three absences: 20 and 21/03/2024 and one on Labour Day, 01/05/2024. Each row is
+// then saved, changed, justified or deleted through "Registrar Faltas e Atrasos" and
+// its justification window, and what it says is read back.
+TEST_F(EventosPagos, FaltaNomeiaOQueMuda)
+{
+    Executa(Empregada(62, "Tais Melo", "01.01.2024") +
+            QStringList{"insert into AUXILIO_DOENCA (MATRICULA, DT_INICIO, DT_FIM) values (62, '04.03.2024', "
+                        "'08.03.2024')"});
+    for (const char* dia : {"20.03.2024", "21.03.2024", "01.05.2024"})
+        Executa({QStringLiteral("insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, JUSTIFICATIVA, IC_REPOUSO, "
+                                "DT_REPOUSO, QT_MINUTOS, QT_HORAS, IC_DSR) values (62, '%1', 'N', '', 'N', '%1', 0, 0, "
+                                "'N')")
+                     .arg(QLatin1String(dia))});
+    Salario(3, 2024, "Tais Melo");
+    Salario(6, 2025, "Tais Melo");
+    janela_teste::ProcessaFerias(62, "Tais Melo", EncodeDate(2024, 1, 1), EncodeDate(2025, 2, 3));
+    ASSERT_EQ(Le("select count(*) from FERIAS_X where MATRICULA = 62 and ANO = 2025 and MES = 2"), "1");
+    DefineDataAtual(EncodeDate(2025, 7, 10));
+
+    auto* f = Abre<TfRegistrarFalta>();
+    const auto escolhe = [](QComboBox* c, const char* texto) {
+        c->setCurrentText(QString::fromLatin1(texto));
+        emit c->activated(c->currentIndex());
+    };
+    // A new row: the day, its minutes of lateness (0: the whole day), "Justificada?"
+    // and "Gerar Perda de Repouso?".
+    const auto inclui = [&](const char* dia, int minutos = 0, const char* justificada = "N",
+                            const char* perdaRepouso = "S") {
+        return [=] {
+            Clica(f->btnIncluir);
+            Digita(f->edMatricula, "62");
+            Sai(f->edMatricula);
+            Digita(f->edData, QString::fromLatin1(dia));
+            Sai(f->edData);
+            f->edQtMinutos->setValue(minutos);
+            f->edQtMinutosExit();
+            escolhe(f->edIcJustificativa, justificada);
+            escolhe(f->edIcDSR, perdaRepouso);
+            SeamTeste().respostas = {plat::mrYes};
+            Clica(f->btnSalvar);
+        };
+    };
+    const auto vaiPara = [&](TDateTime dia) {
+        // The list as the database holds it now: the justification window wrote to it.
+        Clica(f->btnRefresh);
+        ASSERT_TRUE(f->DataSet()->Locate("MATRICULA;DATA", {62, QVariant::fromValue(dia)}))
+            << DateToStr(dia).toStdString();
+    };
+    const auto atraso = [&](TDateTime dia, int minutos) {
+        return [=] {
+            vaiPara(dia);
+            Clica(f->btnAlterar);
+            f->edQtMinutos->setValue(minutos);
+            f->edQtMinutosExit();
+            Clica(f->btnSalvar);
+        };
+    };
+    const auto exclui = [&](TDateTime dia) {
+        return [=] {
+            vaiPara(dia);
+            SeamTeste().respostas = {plat::mrYes};
+            Clica(f->btnExcluir);
+        };
+    };
+    const auto justifica = [](const char* dia) {
+        return [=] {
+            auto* j = TfzForm::Cria<TfJustificarFalta>();
+            j->edMatricula->setText("62");
+            j->edNome->setText("Tais Melo");
+            j->DtInicial = "01/03/2024";
+            j->DtFinal = "31/12/2024";
+            j->Show();
+            ::Processa();
+            const auto itens = j->chkListFaltas->findItems(QString::fromLatin1(dia), Qt::MatchExactly);
+            ASSERT_EQ(itens.size(), 1);
+            itens[0]->setCheckState(Qt::Checked);
+            j->edJustificativa->setText("Consulta médica");
+            j->btnConfirmarClick();
+            delete j;
+        };
+    };
+    const QString marcoEFerias = Aviso("salários de 03/2024; férias de 02/2025", "03/2024, 02/2025");
+    const QString marco = Aviso("salários de 03/2024", "03/2024");
+    const QString eliminar = "Eliminar o registro?";
+    struct Caso {
+        const char* caso;
+        std::function<void()> faz;
+        QStringList mensagens;   // after the question on the days it meets, if any
+    };
+    const Caso casos[] = {
+        // Tuesday 12/03/2024 costs Sunday 17/03: March, and the 2024 period's vacation.
+        {"falta", inclui("12032024"), {marcoEFerias}},
+        // No vacation of the period 2025 is processed.
+        {"falta em mês de período sem férias", inclui("10062025"), {Aviso("salários de 06/2025", "06/2025")}},
+        // Lateness does not count against the vacation due.
+        {"atraso", inclui("13032024", 30), {marco}},
+        {"falta no auxílio-doença", inclui("05032024"), {}},
+        {"falta justificada sem perda do repouso", inclui("14032024", 0, "S", "N"), {}},
+        // As it was, it counted against the vacation.
+        {"falta alterada para atraso", atraso(EncodeDate(2024, 3, 12), 30), {marcoEFerias}},
+        {"justificativa de falta", justifica("20/03/2024"), {marcoEFerias}},
+        {"exclusão de falta", exclui(EncodeDate(2024, 3, 21)),
+         {eliminar, AvisoExclusao("salários de 03/2024; férias de 02/2025", "03/2024, 02/2025")}},
+        {"exclusão de atraso", exclui(EncodeDate(2024, 3, 13)),
+         {eliminar, AvisoExclusao("salários de 03/2024", "03/2024")}},
+        // A holiday of the paid rest: it counted nowhere.
+        {"exclusão de falta no feriado", exclui(EncodeDate(2024, 5, 1)), {eliminar}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SeamTeste().chamadas.clear();
+        c.faz();
+        QStringList ditos = Mensagens();
+        if (!ditos.isEmpty() && ditos.first().endsWith("Salvar assim mesmo?")) ditos.removeFirst();
+        EXPECT_EQ(ditos, c.mensagens);
+        SeamTeste().respostas.clear();
+    }
+    EXPECT_EQ(Coluna("select DATA || ' ' || IC_JUSTIFICATIVA || ' ' || cast(QT_MINUTOS as integer) from FALTA "
+                     "where MATRICULA = 62 and IC_REPOUSO = 'N' order by DATA"),
+              (QStringList{"2024-03-05 N 0", "2024-03-12 N 30", "2024-03-14 S 0", "2024-03-20 S 0",
+                           "2025-06-10 N 0"}));
+    // Nothing was redone: the vacation keeps its 30 days.
+    EXPECT_EQ(Le("select QT_DIAS_CONCEDIDOS from FERIAS_X where MATRICULA = 62"), "30");
+    delete f;
+}
+
 // A delete changes the month's payment as a save does. Every entry above is
 // registered before June and July are processed (it counts in them), then deleted
 // through its register: the row goes, the payslips stay as they were, and the
