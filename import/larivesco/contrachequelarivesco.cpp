@@ -112,6 +112,13 @@ namespace {
 
 const QString kAnaliticos = QStringLiteral("analiticos");
 
+// Only the movements the file brought go into the payments it brought: the totals
+// of a payment are the file's, and a movement registered here is paid when the
+// month is processed here.
+const QString kDoArquivo = QStringLiteral(
+    "exists (select 1 from LINHA_IMPORTACAO l where l.MATRICULA = a.MATRICULA and l.TABELA = 'MOVIMENTO' "
+    "and l.ID_MOVIMENTO = a.ID_MOVIMENTO)");
+
 // The employee's movement lines, read once for all the months of the employee's
 // rows (an export gives an employee's months one after the other): reading them
 // again for every month would go over the employee's whole register each time.
@@ -132,8 +139,9 @@ const QList<AnaliticoLido>& AnaliticosDe(TImportacaoLarivesco& imp, qint64 matri
         auto lidos = std::make_shared<AnaliticosDoEmpregado>();
         lidos->matricula = matricula;
         for (const QVector<QVariant>& l :
-             imp.Linhas(QStringLiteral("select DATA, ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO from ANALITICO "
-                                       "where MATRICULA = ? order by ID_MOVIMENTO, ID_ANALITICO"),
+             imp.Linhas(QStringLiteral("select a.DATA, a.ID_RUBRICA, a.HISTORICO, a.VALOR, a.TRIBUTACAO "
+                                       "from ANALITICO a where a.MATRICULA = ? and ") +
+                            kDoArquivo + QStringLiteral(" order by a.ID_MOVIMENTO, a.ID_ANALITICO"),
                         {matricula}))
             lidos->linhas << AnaliticoLido{l.value(0).isNull() ? -1.0 : DiaInteiro(l.value(0).toDouble()),
                                            l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
@@ -171,9 +179,10 @@ void TContrachequeLarivesco::EscreveAnaliticos(qint64 matricula, const QString& 
 double TContrachequeLarivesco::EscreveAnaliticosPeriodo(qint64 matricula, const QString& grupo, const QString& dc,
                                                         double inicio, double fim)
 {
-    const QString sql = QStringLiteral("select ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO from ANALITICO "
-                                       "where MATRICULA = ? and DATA between ? and ? and ID_RUBRICA starting with ? "
-                                       "order by DATA, ID_MOVIMENTO, ID_ANALITICO");
+    const QString sql = QStringLiteral("select a.ID_RUBRICA, a.HISTORICO, a.VALOR, a.TRIBUTACAO from ANALITICO a "
+                                       "where a.MATRICULA = ? and a.DATA between ? and ? "
+                                       "and a.ID_RUBRICA starting with ? and ") +
+                        kDoArquivo + QStringLiteral(" order by a.DATA, a.ID_MOVIMENTO, a.ID_ANALITICO");
     double soma = 0;
     for (const QVector<QVariant>& l : prvImp.Linhas(sql, {matricula, inicio, fim, grupo})) {
         const double valor = ArredondaValor(l.value(2).toDouble(), 2);
