@@ -496,7 +496,7 @@ bool TImportacaoLarivesco::ProcessadoAqui(const QString& tabela, qint64 matricul
 
 void TImportacaoLarivesco::AvisaProcessadoAqui(const PagamentoLarivesco& p)
 {
-    Adiciona(QStringLiteral("Linha %1: %2 neste sistema e fica como está; a linha do arquivo não foi importada.")
+    Adiciona(QStringLiteral("Linha %1: %2; a linha do arquivo não foi importada.")
                  .arg(prvNumeroLinha)
                  .arg(p.Processado));
 }

@@ -69,7 +69,8 @@ struct PagamentoLarivesco {
     double Liquido = 0;
     // What tells it in the record of lines, after the employee: its key's values.
     QVariantList Chave;
-    // For the log: "o salário de 04/2024 do empregado 101 foi processado".
+    // For the log: "o salário de 04/2024 do empregado 101 foi processado neste
+    // sistema e fica como está".
     QString Processado;
 
     qint64 Matricula() const;

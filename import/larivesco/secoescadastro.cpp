@@ -176,14 +176,15 @@ void AvisaCadastroMudado(TImportacaoLarivesco& imp, const QStringList& partes)
 }
 
 // Where the row differs from what the line writes, for a line kept before the
-// record held these lines.
+// record held these lines. A field the file leaves empty says nothing against the
+// row (a municipality the program filled in from the city, a parent's name typed here).
 QStringList DiferencasCadastro(const CadastroDaLinha& c, const QHash<QString, QVariant>& registro,
                                const std::function<bool(const GrupoCadastro&)>& omitido)
 {
     QVector<QVariant> valores;
     QList<ColunaEscritaLarivesco> colunas;
     for (const GrupoCadastro& g : c.Grupos) {
-        if (omitido(g)) continue;
+        if (omitido(g) || c.Campos.value(g.Campos.first() - 1).isEmpty()) continue;
         for (const ColunaEscritaLarivesco& col : g.Colunas) {
             valores << registro.value(col.Coluna);
             colunas << col;

@@ -159,7 +159,8 @@ QList<ParcelaDaLinha> LeDecimo(const TLinhaLarivesco& l)
         p.Pagamento.Debitos = debitos;
         p.Pagamento.Liquido = ArredondaValor(creditos - debitos, 2);
         p.Pagamento.Chave = {ano, p.Parcela};
-        p.Pagamento.Processado = QStringLiteral("a %1ª parcela do 13º salário de %2 do empregado %3 foi processada")
+        p.Pagamento.Processado = QStringLiteral("a %1ª parcela do 13º salário de %2 do empregado %3 foi processada neste "
+                                                    "sistema e fica como está")
                                      .arg(p.Parcela)
                                      .arg(ano)
                                      .arg(matricula);
@@ -408,7 +409,7 @@ RescisaoDaLinha LeRescisao(const TLinhaLarivesco& l)
     p.Creditos = creditos;
     p.Debitos = debitos;
     p.Liquido = ArredondaValor(creditos - debitos, 2);
-    p.Processado = QStringLiteral("a rescisão do empregado %1 foi processada").arg(r.Matricula);
+    p.Processado = QStringLiteral("a rescisão do empregado %1 foi processada neste sistema e fica como está").arg(r.Matricula);
     return r;
 }
 

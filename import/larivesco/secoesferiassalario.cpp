@@ -201,7 +201,8 @@ FeriasDaLinha LeFerias(const TLinhaLarivesco& l)
     p.Debitos = debitos;
     p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Chave = {f.Ano, f.Mes, f.Fracao};
-    p.Processado = QStringLiteral("as férias de %1 (fração %2) do empregado %3 foram processadas")
+    p.Processado = QStringLiteral("as férias de %1 (fração %2) do empregado %3 foram processadas neste sistema e "
+                                     "ficam como estão")
                        .arg(MesAno(f.Mes, f.Ano))
                        .arg(f.Fracao)
                        .arg(f.Matricula);
@@ -313,7 +314,7 @@ SalarioDaLinha LeSalario(const TLinhaLarivesco& l)
     p.Debitos = debitos;
     p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Chave = {s.Ano, s.Mes};
-    p.Processado = QStringLiteral("o salário de %1 do empregado %2 foi processado")
+    p.Processado = QStringLiteral("o salário de %1 do empregado %2 foi processado neste sistema e fica como está")
                        .arg(MesAno(s.Mes, s.Ano))
                        .arg(s.Matricula);
     return s;

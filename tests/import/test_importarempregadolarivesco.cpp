@@ -1647,6 +1647,8 @@ const CampoDoCadastro kCamposDoCadastro[] = {
     {"EMPREGADOR", "TELEFONE_CELULAR", 0, "", "1191234567", "1191234567"},
     {"EMPREGADOR", "RG", 0, "", "9.876.543", "9.876.543"},
     {"EMPREGADOR", "DT_NASCIMENTO", 0, "", "10/03/1970", "10/03/1970"},
+    // Deactivated with "Ativar/Desativar": not active again.
+    {"EMPREGADOR", "SITUACAO", 0, "A", "D", "D"},
     // The file changes a field the user left: the file's word.
     {"EMPREGADO", "SALARIO", 17, "1518", "1518", "1600"},
     {"EMPREGADOR", "BAIRRO", 7, "Centro", "Centro", "Vila Nova"},
@@ -1793,37 +1795,145 @@ QString AbrilDaRosa()
 // the file brought it: a movement registered since is not added to its payslip.
 TEST_F(ImportarEmpregadoLarivesco, MesProcessadoAquiNaoESubstituidoPeloArquivo)
 {
-    ImportaExportacaoCompleta();
-    const QString doArquivo = "1668.00;113.85;133.44 | 1.001 1518.00, 3.094 150.00, 2.001 113.85, 4.099 50.00, "
-                              "8.001 1668.00, 8.002 163.85, 8.003 1504.15";
-    ASSERT_EQ(AbrilDaRosa(), doArquivo);
-    CreditoDeAbrilDaRosa();
+    // The record of the previous version kept the payments the file brought without
+    // their lines: April, processed here before the upgrade, is told all the same.
+    for (const bool versaoAnterior : {false, true}) {
+        SCOPED_TRACE(versaoAnterior);
+        SeamTeste().chamadas.clear();
+        SQL("delete from EMPREGADO");
+        SQL("delete from EMPREGADOR");
+        ImportaExportacaoCompleta();
+        const QString doArquivo = "1668.00;113.85;133.44 | 1.001 1518.00, 3.094 150.00, 2.001 113.85, "
+                                  "4.099 50.00, 8.001 1668.00, 8.002 163.85, 8.003 1504.15";
+        ASSERT_EQ(AbrilDaRosa(), doArquivo);
+        CreditoDeAbrilDaRosa();
 
-    // The file again, April not processed: its payslip stays the file's, whose
-    // lines add up to its totals.
-    ImportaExportacaoCompleta();
-    EXPECT_EQ(AbrilDaRosa(), doArquivo);
-    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+        // The file again, April not processed: its payslip stays the file's, whose
+        // lines add up to its totals.
+        ImportaExportacaoCompleta();
+        EXPECT_EQ(AbrilDaRosa(), doArquivo);
+        EXPECT_EQ(LinhasCitadas(Log()), QStringList());
 
-    ProcessaSalarioDaRosa(EncodeDate(2024, 5, 10));
-    const QString processado = AbrilDaRosa();
-    EXPECT_TRUE(processado.endsWith("8.003 1642.10")) << processado.toStdString();
+        ProcessaSalarioDaRosa(EncodeDate(2024, 5, 10));
+        const QString processado = AbrilDaRosa();
+        EXPECT_EQ(processado, "1768.00;137.94;141.44 | 1.001 1518.00, 1.012 62.04, 3.094 150.00, 3.099 100.00, "
+                              "2.001 137.94, 4.099 50.00, 8.001 1830.04, 8.002 187.94, 8.003 1642.10");
+        if (versaoAnterior)
+            SQL("update LINHA_IMPORTACAO set CONTEUDO = null where TABELA in ('SALARIO', 'DECIMO', 'FERIAS_X', "
+                "'RESCISAO')");
 
+        for (int vez = 1; vez <= 2; ++vez) {
+            ImportaExportacaoCompleta();
+            EXPECT_EQ(AbrilDaRosa(), processado);
+            EXPECT_EQ(LinhasCitadas(Log()),
+                      QStringList{"Linha 40: o salário de 04/2024 do empregado 101 foi processado neste sistema e "
+                                  "fica como está; a linha do arquivo não foi importada."});
+        }
+
+        f->chkLimparTabelas->setChecked(true);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrNo};
+        f->btnImportarClick();
+        ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+        EXPECT_TRUE(SeamTeste().Mensagens()[0].contains("Será excluído também 1 pagamento processado neste sistema "
+                                                        "para eles (1 de salário), que o arquivo não traz de volta."))
+            << SeamTeste().Mensagens()[0].toStdString();
+        EXPECT_EQ(AbrilDaRosa(), processado);
+        f->chkLimparTabelas->setChecked(false);
+    }
+}
+
+// Each kind of payment the file brings, processed again here (as the processing
+// windows store it: its row and payslip other than the file's), stays when the
+// file is imported again, the log naming each line left; the clean-up counts them.
+TEST_F(ImportarEmpregadoLarivesco, PagamentoDeCadaTipoProcessadoAquiFica)
+{
+    struct Caso {
+        const char* tipo;
+        QStringList processamento;
+        const char* registro;   // the row and its net, read back
+        const char* citada;
+    };
+    const Caso casos[] = {
+        {"salário",
+         {"update SALARIO set VR_BASE_INSS = 1768, VR_FGTS = 141.44 where MATRICULA = 101 and ANO = 2024 and MES = 4",
+          "update CONTRACHEQUE_SALARIO set VR_RUBRICA = 1642.10 where MATRICULA = 101 and ANO = 2024 and MES = 4 "
+          "and ID_RUBRICA = '8.003'"},
+         "select VR_BASE_INSS || ' ' || VR_FGTS || ' ' || (select VR_RUBRICA from CONTRACHEQUE_SALARIO c where "
+         "c.MATRICULA = 101 and c.ANO = 2024 and c.MES = 4 and c.ID_RUBRICA = '8.003') from SALARIO "
+         "where MATRICULA = 101 and ANO = 2024 and MES = 4",
+         "Linha 40: o salário de 04/2024 do empregado 101 foi processado neste sistema e fica como está; a linha do "
+         "arquivo não foi importada."},
+        {"férias",
+         {"update FERIAS_X set VR_INSS_EMPREGADO = 115 where MATRICULA = 101 and ANO = 2024 and MES = 1 and FRACAO = 1",
+          "update CONTRACHEQUE_FERIAS_X set VR_RUBRICA = 1193.33 where MATRICULA = 101 and ANO = 2024 and MES = 1 "
+          "and FRACAO = 1 and ID_RUBRICA = '8.003'"},
+         "select VR_INSS_EMPREGADO || ' ' || (select VR_RUBRICA from CONTRACHEQUE_FERIAS_X c where c.MATRICULA = 101 "
+         "and c.ANO = 2024 and c.MES = 1 and c.FRACAO = 1 and c.ID_RUBRICA = '8.003') from FERIAS_X "
+         "where MATRICULA = 101 and ANO = 2024 and MES = 1 and FRACAO = 1",
+         "Linha 38: as férias de 01/2024 (fração 1) do empregado 101 foram processadas neste sistema e ficam como "
+         "estão; a linha do arquivo não foi importada."},
+        {"13º salário",
+         {"update DECIMO set VR_INSS_EMPREGADO = 95 where MATRICULA = 101 and ANO = 2023 and ID_PARCELA = 2",
+          "update CONTRACHEQUE_DECIMO set VR_RUBRICA = 511 where MATRICULA = 101 and ANO = 2023 and ID_PARCELA = 2 "
+          "and ID_RUBRICA = '8.003'"},
+         "select VR_INSS_EMPREGADO || ' ' || (select VR_RUBRICA from CONTRACHEQUE_DECIMO c where c.MATRICULA = 101 "
+         "and c.ANO = 2023 and c.ID_PARCELA = 2 and c.ID_RUBRICA = '8.003') from DECIMO "
+         "where MATRICULA = 101 and ANO = 2023 and ID_PARCELA = 2",
+         "Linha 43: a 2ª parcela do 13º salário de 2023 do empregado 101 foi processada neste sistema e fica como "
+         "está; a linha do arquivo não foi importada."},
+        {"rescisão",
+         {"update RESCISAO set VR_INSS_EMPREGADO_SALARIO = 120 where MATRICULA = 201",
+          "update VERBA_RESCISORIA set VR_RUBRICA = 1400 where MATRICULA = 201 and ID_RUBRICA = '8.003'"},
+         "select VR_INSS_EMPREGADO_SALARIO || ' ' || (select VR_RUBRICA from VERBA_RESCISORIA c where "
+         "c.MATRICULA = 201 and c.ID_RUBRICA = '8.003') from RESCISAO where MATRICULA = 201",
+         "Linha 46: a rescisão do empregado 201 foi processada neste sistema e fica como está; a linha do arquivo não "
+         "foi importada."},
+    };
     ImportaExportacaoCompleta();
-    EXPECT_EQ(AbrilDaRosa(), processado);
-    EXPECT_EQ(LinhasCitadas(Log()),
-              QStringList{"Linha 40: o salário de 04/2024 do empregado 101 foi processado neste sistema e fica como "
-                          "está; a linha do arquivo não foi importada."});
+    QStringList processados, citadas;
+    for (const Caso& c : casos) {
+        for (const QString& sql : c.processamento) SQL(sql);
+        processados << Valor(c.registro);
+        citadas << QString::fromUtf8(c.citada);
+    }
+    ImportaExportacaoCompleta();
+    for (int i = 0; i < int(std::size(casos)); ++i) EXPECT_EQ(Valor(casos[i].registro), processados[i]) << casos[i].tipo;
+    QStringList log = LinhasCitadas(Log());
+    log.sort();
+    citadas.sort();
+    EXPECT_EQ(log, citadas);
 
     f->chkLimparTabelas->setChecked(true);
     SeamTeste().chamadas.clear();
     SeamTeste().respostas = {plat::mrNo};
     f->btnImportarClick();
     ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
-    EXPECT_TRUE(SeamTeste().Mensagens()[0].contains("Será excluído também 1 pagamento processado neste sistema para "
-                                                    "eles (1 de salário), que o arquivo não traz de volta."))
+    EXPECT_TRUE(SeamTeste().Mensagens()[0].contains(
+        "Serão excluídos também 4 pagamentos processados neste sistema para eles (1 de salário, 1 de 13º salário, "
+        "1 de férias e 1 de rescisão), que o arquivo não traz de volta."))
         << SeamTeste().Mensagens()[0].toStdString();
-    EXPECT_EQ(AbrilDaRosa(), processado);
+}
+
+// A payment the file brought whose line the file changed since is written again as
+// the file now gives it, and the log names the line and the change; the payslip
+// copies the movements of the month the file brought, never one registered here.
+TEST_F(ImportarEmpregadoLarivesco, PagamentoQueMudouNoArquivoEGravadoDeNovo)
+{
+    ImportaExportacaoCompleta();
+    CreditoDeAbrilDaRosa();
+    // April in the file now discounts a second debit of 70,00 (other debits 120,00).
+    GravaExportacaoComLinhas(
+        {{30, "10/04/2024||101|50,00|D|Adiantamento|N|N|N\n11/04/2024||101|70,00|D|Desconto|N|N|N"},
+         {40, "101|2024|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|120,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|1668,00|"
+              "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0"}});
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(AbrilDaRosa(), "1668.00;113.85;133.44 | 1.001 1518.00, 3.094 150.00, 2.001 113.85, 4.099 50.00, "
+                             "4.099 70.00, 8.001 1668.00, 8.002 233.85, 8.003 1434.15");
+    EXPECT_TRUE(Log().contains("Linha 41: a linha mudou no arquivo desde a importação anterior (campo 16: \"50,00\" "
+                               "passou a \"120,00\"); o registro foi atualizado com os dados do arquivo."))
+        << Log().join("|").toStdString();
 }
 
 // Another household's export whose employee or employer numbers are those of other
@@ -1938,4 +2048,31 @@ TEST_F(ImportarEmpregadoLarivesco, ValeMovidoEmBancoAtualizadoNaoEngoleANovaLinh
             << SeamTeste().Mensagens()[0].toStdString();
         f->chkLimparTabelas->setChecked(false);
     }
+}
+
+// A line longer than the record of lines holds (only a field of absurd length makes
+// one) is imported and kept by its digest: the same line again is not written over
+// the user's row, and a change of it is written and named.
+TEST_F(ImportarEmpregadoLarivesco, LinhaMaisLongaQueORegistroFicaGuardadaPeloResumo)
+{
+    const QString longo(900, u'x');
+    GravaExportacaoCom(29, "05/04/2024|" + longo + "|101|150,00|C|Gratificação|s|n|s");
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select char_length(CONTEUDO) || ' ' || left(CONTEUDO, 1) from LINHA_IMPORTACAO where "
+                    "MATRICULA = 101 and TABELA = 'MOVIMENTO' and CHAVE = '2024-04-05 3.094 1'"),
+              "41 #");
+    SQL("update MOVIMENTO set VR_MOVIMENTO = 160 where MATRICULA = 101 and ID_MOVIMENTO = 1");
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select VR_MOVIMENTO from MOVIMENTO where MATRICULA = 101 and ID_MOVIMENTO = 1"), "160");
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+
+    GravaExportacaoCom(29, "05/04/2024|" + longo + "|101|180,00|C|Gratificação|s|n|s");
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select VR_MOVIMENTO from MOVIMENTO where MATRICULA = 101 and ID_MOVIMENTO = 1"), "180");
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList{"Linha 29: a linha mudou no arquivo desde a importação anterior; o "
+                                                "registro foi atualizado com os dados do arquivo."});
 }
