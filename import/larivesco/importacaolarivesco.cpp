@@ -119,6 +119,7 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
     prvOrdensAnteriores.clear();
     prvPendentes.clear();
     prvTamanhos.clear();
+    prvLarguraConteudo = 0;
     prvVersao = 1;
     prvIgnoradas = 0;
     prvFimArquivo = false;
@@ -570,7 +571,9 @@ QString TImportacaoLarivesco::ConteudoGuardado(const QStringList& campos)
     static const fb::Codificador win1252(QStringLiteral("WIN1252"));
     const QByteArray bytes = win1252.Codifica(campos.join(u'|'));
     // Only a number of absurd length makes a line longer than the record's column.
-    if (bytes.size() > TamanhoColuna(QStringLiteral("LINHA_IMPORTACAO"), QStringLiteral("CONTEUDO")))
+    if (prvLarguraConteudo == 0)
+        prvLarguraConteudo = TamanhoColuna(QStringLiteral("LINHA_IMPORTACAO"), QStringLiteral("CONTEUDO"));
+    if (bytes.size() > prvLarguraConteudo)
         return u'#' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     return win1252.Decodifica(bytes.constData(), int(bytes.size()));
 }

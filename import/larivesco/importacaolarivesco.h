@@ -281,4 +281,5 @@ private:
     QHash<QString, LinhaPendente> prvPendentes;   // by table, employee and line
     qint64 prvOrdemPendente = 0;
     QHash<QString, int> prvTamanhos;   // of text columns, by table and column
+    int prvLarguraConteudo = 0;        // of the record's content, read once per run
 };

@@ -218,7 +218,9 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     QString conteudo;
     if (!imp.ImportaPagamento(l, kUltimoCampoFerias, f.Pagamento, conteudo)) return false;
     const qint64 matricula = f.Matricula, ano = f.Ano, mes = f.Mes;
-    imp.ExecutaSQL(f.Pagamento.Linha.Comando(), f.Pagamento.Linha.Valores());
+    // The same columns for every line: the statement is built once.
+    static const QString comando = f.Pagamento.Linha.Comando();
+    imp.ExecutaSQL(comando, f.Pagamento.Linha.Valores());
 
     TContrachequeLarivesco cc(imp, kFerias, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
                               {{QStringLiteral("MATRICULA"), matricula},
@@ -329,7 +331,9 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     QString conteudo;
     if (!imp.ImportaPagamento(l, kUltimoCampoSalario, s.Pagamento, conteudo)) return false;
     const qint64 matricula = s.Matricula, ano = s.Ano, mes = s.Mes;
-    imp.ExecutaSQL(s.Pagamento.Linha.Comando(), s.Pagamento.Linha.Valores());
+    // The same columns for every line: the statement is built once.
+    static const QString comando = s.Pagamento.Linha.Comando();
+    imp.ExecutaSQL(comando, s.Pagamento.Linha.Valores());
 
     TContrachequeLarivesco cc(imp, kSalario, QStringLiteral("CONTRACHEQUE_SALARIO"),
                               {{QStringLiteral("MATRICULA"), matricula},
