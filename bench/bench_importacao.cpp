@@ -2,11 +2,15 @@
 // 60 months (01/2020 to 12/2024), per employee and month a salary payment, a GPS
 // guide and its payment, a financial credit, a transport voucher and an absence; per
 // year a salary change, a vacation and both 13th-salary instalments; 50
-// terminations (about 188,000 rows). Imported into a new database, built as the
-// program builds it, with the import window's class. Targets: under 10 s, and the
-// peak resident memory not doubling with the file twice the size (Importacao/1000).
+// terminations (about 188,000 rows), and the same four times over (2.000
+// employees). Imported into a new database, built as the program builds it, with the
+// import window's class; then the same file imported again into that database, as a
+// user does with a later export (Reimportacao). Each run reports its time, its CPU
+// (the engine runs in the process), its own peak resident memory and the database
+// size. Targets: the first import under 10 s, and the peak memory growing with the
+// file no faster than the file does.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_importacao
-// (--benchmark_filter=Importacao/1000 alone gives the doubled file's own peak).
+// (--benchmark_filter=Reimportacao/500 alone, for one run).
 #include "core/base/global.h"
 #include "pastabench.h"
 #include "core/dac/udac.h"
@@ -31,11 +35,31 @@ constexpr int kAnoInicial = 2020;
 constexpr int kAnos = 5;
 constexpr int kRescisoes = 50;
 
+// The peak resident memory since the last ZeraPico (VmHWM), so that each run shows
+// its own and not that of an earlier, larger one in the same process.
 double PicoMB()
 {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_maxrss) / 1024.0;   // kilobytes on Linux
+}
+
+void ZeraPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// Seconds of CPU of the process, the embedded engine's included.
+double CPU()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 // A new database, as on the program's first start: the connection creates the
@@ -157,61 +181,91 @@ qint64 GeraExportacao(const QString& caminho, int empregados)
     return linhas;
 }
 
-void Importacao(benchmark::State& st)
+double TamanhoBancoMB() { return QFileInfo(gPasta + QStringLiteral("Database/LARIVESCO.FDB")).size() / 1048576.0; }
+
+// One import of the file into the database as it stands; false, said, when it was refused.
+struct Medida {
+    double segundos = 0, cpu = 0, pico = 0;
+};
+bool Importa(const QString& arquivo, Medida& m, QString& falha)
+{
+    TfDAC fdm;
+    QString ultima;
+    // Where the time goes: each section's share, printed after the run.
+    QElapsedTimer relogio;
+    QList<QPair<QString, qint64>> passos;
+    TImportacaoLarivesco imp(&fdm, LogImportacao{{}, [&](const QString& l) {
+                                 ultima = l;
+                                 if (!l.startsWith(QLatin1String("=>")) && !l.startsWith(QLatin1String("Linha ")))
+                                     passos << qMakePair(l, relogio.nsecsElapsed());
+                             }});
+    imp.Arquivo = arquivo;
+    ZeraPico();
+    const double cpu = CPU();
+    relogio.start();
+    try {
+        imp.Executa();
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    m.segundos = relogio.nsecsElapsed() / 1e9;
+    m.cpu = CPU() - cpu;
+    m.pico = PicoMB();
+    if (falha.isEmpty() && !ultima.startsWith(QStringLiteral("Importação concluída"))) falha = ultima;
+    if (!falha.isEmpty()) return false;
+    for (int i = 0; i + 1 < passos.size(); ++i)
+        fprintf(stderr, "%8.2f s  %s\n", (passos[i + 1].second - passos[i].second) / 1e9, qPrintable(passos[i].first));
+    return true;
+}
+
+// The first import of the file (`reimporta` false), or the same file imported again
+// into the database the first import left (true; the first import not measured).
+void Mede(benchmark::State& st, bool reimporta)
 {
     const int empregados = int(st.range(0));
     const QString arquivo = gPasta + QStringLiteral("larivesco-%1.txt").arg(empregados);
     const qint64 linhas = GeraExportacao(arquivo, empregados);
-    double segundos = 0, antes = 0, depois = 0, banco = 0;
+    Medida m;
+    double bancoAntes = 0, banco = 0;
     for (auto _ : st) {
         st.PauseTiming();
         BancoNovo();
-        antes = PicoMB();
-        TfDAC fdm;
-        QString ultima;
-        // Where the time goes: each section's share, printed after the run.
-        QElapsedTimer relogio;
-        QList<QPair<QString, qint64>> passos;
-        TImportacaoLarivesco imp(&fdm, LogImportacao{{}, [&](const QString& l) {
-                                     ultima = l;
-                                     if (!l.startsWith(QLatin1String("=>")))
-                                         passos << qMakePair(l, relogio.nsecsElapsed());
-                                 }});
-        imp.Arquivo = arquivo;
-        st.ResumeTiming();
-        relogio.start();
         QString falha;
-        try {
-            imp.Executa();
-        } catch (const std::exception& e) {
-            falha = QString::fromUtf8(e.what());
+        if (reimporta) {
+            Medida primeira;
+            if (!Importa(arquivo, primeira, falha)) {
+                fprintf(stderr, "%s\n", qPrintable(falha));
+                st.SkipWithError(qPrintable(falha));
+                break;
+            }
         }
-        segundos = relogio.nsecsElapsed() / 1e9;
-        if (falha.isEmpty() && ultima != QStringLiteral("Importação concluída!")) falha = ultima;
+        bancoAntes = TamanhoBancoMB();
+        st.ResumeTiming();
         // A refused file is a broken benchmark, not a figure: say why and stop (the
         // library forbids pausing the timer once an error is set).
-        if (!falha.isEmpty()) {
+        if (!Importa(arquivo, m, falha)) {
             fprintf(stderr, "%s\n", qPrintable(falha));
             st.SkipWithError(qPrintable(falha));
             break;
         }
         st.PauseTiming();
-        for (int i = 0; i + 1 < passos.size(); ++i)
-            fprintf(stderr, "%8.2f s  %s\n", (passos[i + 1].second - passos[i].second) / 1e9,
-                    qPrintable(passos[i].first));
-        depois = PicoMB();
-        banco = QFileInfo(gPasta + QStringLiteral("Database/LARIVESCO.FDB")).size() / 1048576.0;
+        banco = TamanhoBancoMB();
         st.ResumeTiming();
     }
     st.counters["linhas"] = double(linhas);
-    st.counters["segundos"] = segundos;
-    st.counters["linhas_por_s"] = double(linhas) / segundos;
-    st.counters["pico_MB"] = depois;
-    st.counters["aumento_MB"] = depois - antes;
+    st.counters["segundos"] = m.segundos;
+    st.counters["cpu_s"] = m.cpu;
+    st.counters["linhas_por_s"] = double(linhas) / m.segundos;
+    st.counters["pico_MB"] = m.pico;
     st.counters["banco_MB"] = banco;
+    if (reimporta) st.counters["banco_aumento_MB"] = banco - bancoAntes;
     QFile::remove(arquivo);
 }
-BENCHMARK(Importacao)->Arg(kEmpregados)->Arg(2 * kEmpregados)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void Importacao(benchmark::State& st) { Mede(st, false); }
+void Reimportacao(benchmark::State& st) { Mede(st, true); }
+BENCHMARK(Importacao)->Arg(kEmpregados)->Arg(4 * kEmpregados)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Reimportacao)->Arg(kEmpregados)->Arg(4 * kEmpregados)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
@@ -223,8 +277,10 @@ int main(int argc, char** argv)
     PreparaPastaBench(gPasta);
     new TfxDACManager(QCoreApplication::instance());
     // A smaller file for a profiler: BENCH_EMPREGADOS=20 valgrind --tool=callgrind ...
-    if (const int n = qEnvironmentVariableIntValue("BENCH_EMPREGADOS"); n > 0)
+    if (const int n = qEnvironmentVariableIntValue("BENCH_EMPREGADOS"); n > 0) {
         benchmark::RegisterBenchmark("Importacao", Importacao)->Arg(n)->Unit(benchmark::kSecond)->Iterations(1);
+        benchmark::RegisterBenchmark("Reimportacao", Reimportacao)->Arg(n)->Unit(benchmark::kSecond)->Iterations(1);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include "import/larivesco/importacaolarivesco.h"
 #include "platform/excecao.h"
 #include <QDate>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -112,6 +113,20 @@ namespace {
 
 const QString kAnaliticos = QStringLiteral("analiticos");
 
+// Only the movements the file brought go into the payments it brought: the totals
+// of a payment are the file's, and a movement registered here is paid when the
+// month is processed here. Those are the rows the record of lines keeps.
+QSet<qint64> MovimentosDoArquivo(TImportacaoLarivesco& imp, qint64 matricula)
+{
+    QSet<qint64> movimentos;
+    for (const QVector<QVariant>& l :
+         imp.Linhas(QStringLiteral("select ID_MOVIMENTO from LINHA_IMPORTACAO where MATRICULA = ? and "
+                                   "TABELA = 'MOVIMENTO' and ID_MOVIMENTO is not null"),
+                    {matricula}))
+        movimentos.insert(l.value(0).toLongLong());
+    return movimentos;
+}
+
 // The employee's movement lines, read once for all the months of the employee's
 // rows (an export gives an employee's months one after the other): reading them
 // again for every month would go over the employee's whole register each time.
@@ -131,13 +146,15 @@ const QList<AnaliticoLido>& AnaliticosDe(TImportacaoLarivesco& imp, qint64 matri
     if (!guardado.isValid() || guardado.value<std::shared_ptr<AnaliticosDoEmpregado>>()->matricula != matricula) {
         auto lidos = std::make_shared<AnaliticosDoEmpregado>();
         lidos->matricula = matricula;
+        const QSet<qint64> doArquivo = MovimentosDoArquivo(imp, matricula);
         for (const QVector<QVariant>& l :
-             imp.Linhas(QStringLiteral("select DATA, ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO from ANALITICO "
-                                       "where MATRICULA = ? order by ID_MOVIMENTO, ID_ANALITICO"),
+             imp.Linhas(QStringLiteral("select DATA, ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO, ID_MOVIMENTO "
+                                       "from ANALITICO where MATRICULA = ? order by ID_MOVIMENTO, ID_ANALITICO"),
                         {matricula}))
-            lidos->linhas << AnaliticoLido{l.value(0).isNull() ? -1.0 : DiaInteiro(l.value(0).toDouble()),
-                                           l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
-                                           l.value(4).toString().trimmed(), l.value(3).toDouble()};
+            if (doArquivo.contains(l.value(5).toLongLong()))
+                lidos->linhas << AnaliticoLido{l.value(0).isNull() ? -1.0 : DiaInteiro(l.value(0).toDouble()),
+                                               l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
+                                               l.value(4).toString().trimmed(), l.value(3).toDouble()};
         guardado = QVariant::fromValue(lidos);
     }
     return guardado.value<std::shared_ptr<AnaliticosDoEmpregado>>()->linhas;
@@ -171,11 +188,13 @@ void TContrachequeLarivesco::EscreveAnaliticos(qint64 matricula, const QString& 
 double TContrachequeLarivesco::EscreveAnaliticosPeriodo(qint64 matricula, const QString& grupo, const QString& dc,
                                                         double inicio, double fim)
 {
-    const QString sql = QStringLiteral("select ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO from ANALITICO "
+    const QString sql = QStringLiteral("select ID_RUBRICA, HISTORICO, VALOR, TRIBUTACAO, ID_MOVIMENTO from ANALITICO "
                                        "where MATRICULA = ? and DATA between ? and ? and ID_RUBRICA starting with ? "
                                        "order by DATA, ID_MOVIMENTO, ID_ANALITICO");
+    const QSet<qint64> doArquivo = MovimentosDoArquivo(prvImp, matricula);
     double soma = 0;
     for (const QVector<QVariant>& l : prvImp.Linhas(sql, {matricula, inicio, fim, grupo})) {
+        if (!doArquivo.contains(l.value(4).toLongLong())) continue;
         const double valor = ArredondaValor(l.value(2).toDouble(), 2);
         soma += valor;
         EscreveLinha(l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), valor, 0, dc,

@@ -7,6 +7,7 @@
 #include "core/dac/udac.h"
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/leitorlarivesco.h"
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <limits>
@@ -98,7 +99,7 @@ QString Conclusao(int ignoradas)
 void TImportacaoLarivesco::Encerra()
 {
     prvPreparadas.clear();
-    prvEmpregados.clear();
+    prvEmpregadosExistentes.clear();
     prvRubricas.clear();
     prvRubricasLidas = false;
     prvSecao = nullptr;
@@ -113,9 +114,12 @@ TImportacaoLarivesco::Resultado TImportacaoLarivesco::ImportaArquivoExportacao()
     Adiciona(QStringLiteral("Importação iniciada. Poderá durar alguns minutos. Aguarde..."));
     Encerra();
     prvEstado.clear();
-    prvLinhasGravadas.clear();
+    prvEmpregados.clear();
+    prvEmpregadosNovos.clear();
+    prvOrdensAnteriores.clear();
     prvPendentes.clear();
     prvTamanhos.clear();
+    prvLarguraConteudo = 0;
     prvVersao = 1;
     prvIgnoradas = 0;
     prvFimArquivo = false;
@@ -286,13 +290,13 @@ bool TImportacaoLarivesco::Filtrado(const QString& matricula) const
 
 bool TImportacaoLarivesco::EmpregadoExiste(const QString& matricula)
 {
-    if (prvEmpregados.contains(matricula)) return true;
+    if (prvEmpregadosExistentes.contains(matricula)) return true;
     qint64 chave = 0;
     if (!larivesco::LeInteiro(matricula, chave)) return false;
     QVector<QVariant> linha;
     if (!PrimeiraLinha(QStringLiteral("select MATRICULA from EMPREGADO where MATRICULA = ?"), {chave}, linha))
         return false;
-    prvEmpregados.insert(matricula);
+    prvEmpregadosExistentes.insert(matricula);
     return true;
 }
 
@@ -323,21 +327,63 @@ QList<QVector<QVariant>> TImportacaoLarivesco::Linhas(const QString& sql, const 
     return Preparada(sql).Linhas(valores);
 }
 
+TImportacaoLarivesco::EmpregadoDaTabela& TImportacaoLarivesco::Empregado(const QString& tabela, qint64 matricula)
+{
+    EmpregadoDaTabela& e = prvEmpregados[tabela];
+    if (e.Matricula == matricula) return e;
+    // The lines the run has read for the one left behind stay, in a compact form:
+    // should he come back, his lines of one day and item go on counting from there.
+    if (!e.Ordens.isEmpty()) {
+        QByteArray& vistas = prvOrdensAnteriores[tabela][e.Matricula];
+        for (auto o = e.Ordens.cbegin(); o != e.Ordens.cend(); ++o)
+            for (int i = 0; i < o.value(); ++i) vistas += o.key().toUtf8() + '\n';
+    }
+    e = EmpregadoDaTabela{};
+    e.Matricula = matricula;
+    return e;
+}
+
 QHash<QString, LinhaGuardadaLarivesco>& TImportacaoLarivesco::LinhasGuardadas(const QString& tabela,
                                                                               qint64 matricula)
 {
-    const QString qual = tabela + u' ' + QString::number(matricula);
-    auto gravadas = prvLinhasGravadas.find(qual);
-    if (gravadas == prvLinhasGravadas.end()) {
-        QHash<QString, LinhaGuardadaLarivesco> lidas;
+    EmpregadoDaTabela& e = Empregado(tabela, matricula);
+    // One written anew by this run has no line from before; his lines of this run
+    // are written after this first reading.
+    if (!e.Lidas && prvEmpregadosNovos.contains(matricula)) e.Lidas = true;
+    if (!e.Lidas) {
         for (const QVector<QVariant>& l :
              Linhas(QStringLiteral("select CHAVE, CONTEUDO, ID_MOVIMENTO from LINHA_IMPORTACAO "
                                    "where MATRICULA = ? and TABELA = ?"),
                     {matricula, tabela}))
-            lidas.insert(l.value(0).toString().trimmed().toUpper(), {l.value(1), l.value(2)});
-        gravadas = prvLinhasGravadas.insert(qual, lidas);
+            e.Guardadas.insert(l.value(0).toString().trimmed().toUpper(), {l.value(1), l.value(2)});
+        e.Lidas = true;
     }
-    return *gravadas;
+    return e.Guardadas;
+}
+
+QHash<QString, QVariant>& TImportacaoLarivesco::EstadoDoEmpregado(const QString& tabela, qint64 matricula)
+{
+    return Empregado(tabela, matricula).Estado;
+}
+
+int TImportacaoLarivesco::OrdemDaLinha(const QString& tabela, qint64 matricula, const QString& chave)
+{
+    EmpregadoDaTabela& e = Empregado(tabela, matricula);
+    auto o = e.Ordens.find(chave);
+    if (o == e.Ordens.end()) {
+        int anteriores = 0;
+        const auto t = prvOrdensAnteriores.constFind(tabela);
+        if (t != prvOrdensAnteriores.constEnd()) {
+            const auto vistas = t->constFind(matricula);
+            if (vistas != t->constEnd()) {
+                const QByteArray procurada = chave.toUtf8() + '\n';
+                for (qsizetype i = 0; (i = vistas->indexOf(procurada, i)) >= 0; i += procurada.size())
+                    if (i == 0 || vistas->at(i - 1) == '\n') ++anteriores;
+            }
+        }
+        o = e.Ordens.insert(chave, anteriores);
+    }
+    return ++*o;
 }
 
 void TImportacaoLarivesco::GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha,
@@ -354,36 +400,187 @@ void TImportacaoLarivesco::GuardaLinha(const QString& tabela, qint64 matricula, 
                                   "ID_MOVIMENTO) values (?, ?, ?, ?, ?) matching (MATRICULA, TABELA, CHAVE)"),
                    valores);
     // A line read at the start is told by what it holds now. A new one is not
-    // added: it stands once in a run (the keyed write finds its own row again),
-    // and a large file would hold every line in memory.
-    const auto lidas = prvLinhasGravadas.find(tabela + u' ' + QString::number(matricula));
-    if (lidas == prvLinhasGravadas.end()) return;
-    const auto lida = lidas->find(chave);
-    if (lida != lidas->end()) *lida = {conteudo, idMovimento};
+    // added: it stands once in a run (the keyed write finds its own row again).
+    const auto e = prvEmpregados.find(tabela);
+    if (e == prvEmpregados.end() || e->Matricula != matricula) return;
+    const auto lida = e->Guardadas.find(chave);
+    if (lida != e->Guardadas.end()) *lida = {conteudo, idMovimento};
 }
 
-void TImportacaoLarivesco::GuardaPagamento(const QString& tabela, qint64 matricula, const QVariantList& chave)
+qint64 PagamentoLarivesco::Matricula() const
+{
+    for (const ColunaEscritaLarivesco& c : Linha.Colunas)
+        if (c.Coluna == QLatin1String("MATRICULA")) return c.Valor.toLongLong();
+    return 0;
+}
+
+QString PagamentoLarivesco::ChaveRegistro() const
 {
     QStringList partes;
-    for (const QVariant& v : chave) partes << v.toString();
+    for (const QVariant& v : Chave) partes << v.toString();
     // As ConfirmaLimpeza builds it from the row: the key's numbers between blanks.
-    GuardaLinha(tabela, matricula, partes.join(u' '), QVariant());
+    return partes.join(u' ');
 }
 
-namespace {
+void TImportacaoLarivesco::GuardaPagamento(const PagamentoLarivesco& p, const QString& conteudo)
+{
+    const qint64 matricula = p.Matricula();
+    GuardaLinha(p.Linha.Tabela, matricula, p.ChaveRegistro(), conteudo);
+    Empregado(p.Linha.Tabela, matricula).Pagamentos.insert(p.ChaveRegistro());
+}
 
-// CONTEUDO of LINHA_IMPORTACAO.
-constexpr int kTamanhoConteudo = 4000;
+TImportacaoLarivesco::SituacaoPagamento TImportacaoLarivesco::ComparaPagamento(const PagamentoLarivesco& p)
+{
+    QStringList colunas, condicoes;
+    QVariantList chave;
+    QList<ColunaEscritaLarivesco> conferidas;
+    for (const ColunaEscritaLarivesco& c : p.Linha.Colunas) {
+        if (p.Linha.Chave.contains(c.Coluna)) {
+            condicoes << c.Coluna + QStringLiteral(" = ?");
+            chave << c.Valor;
+        }
+        if (!c.Confere) continue;
+        colunas << c.Coluna;
+        conferidas << c;
+    }
+    const QString onde = condicoes.join(QStringLiteral(" and "));
+    QVector<QVariant> registro;
+    if (!PrimeiraLinha(QStringLiteral("select %1 from %2 where %3")
+                           .arg(colunas.join(QStringLiteral(", ")), p.Linha.Tabela, onde),
+                       chave, registro))
+        return SituacaoPagamento::Ausente;
+    for (int i = 0; i < conferidas.size(); ++i)
+        if (!ValoresIguais(registro.value(i), conferidas[i].Valor)) return SituacaoPagamento::Diferente;
+    // The payslip's totals: a payment processed here over the same row values
+    // would still pay otherwise.
+    QVector<QVariant> totais;
+    PrimeiraLinha(QStringLiteral("select sum(case when ID_RUBRICA = '8.001' then VR_RUBRICA end), "
+                                 "sum(case when ID_RUBRICA = '8.002' then VR_RUBRICA end), "
+                                 "sum(case when ID_RUBRICA = '8.003' then VR_RUBRICA end) from %1 where %2")
+                      .arg(p.Contracheque, onde),
+                  chave, totais);
+    const double esperados[] = {p.Creditos, p.Debitos, p.Liquido};
+    for (int i = 0; i < 3; ++i)
+        if (totais.value(i).isNull() ||
+            ArredondaValor(totais.value(i).toDouble(), 2) != ArredondaValor(esperados[i], 2))
+            return SituacaoPagamento::Diferente;
+    return SituacaoPagamento::ComoNaLinha;
+}
 
-} // namespace
+QList<PagamentoLarivesco> TImportacaoLarivesco::PagamentosDoConteudo(const QString& tabela, const QString& conteudo)
+{
+    for (const SecaoLarivesco& s : SecoesLarivesco()) {
+        if (s.TabelaPagamento != tabela || !s.LePagamentos) continue;
+        try {
+            return s.LePagamentos(TLinhaLarivesco(conteudo, 0));
+        } catch (const std::exception&) {
+            // A line kept by an earlier release that this one refuses tells nothing.
+            return {};
+        }
+    }
+    return {};
+}
+
+bool TImportacaoLarivesco::ProcessadoAqui(const QString& tabela, qint64 matricula, const QString& chave)
+{
+    QVector<QVariant> linha;
+    if (!PrimeiraLinha(QStringLiteral("select CONTEUDO from LINHA_IMPORTACAO where MATRICULA = ? and TABELA = ? "
+                                      "and CHAVE = ?"),
+                       {matricula, tabela, chave}, linha))
+        return true;
+    if (linha.value(0).isNull()) return false;
+    if (!ConteudoCompleto(linha.value(0))) return true;
+    for (const PagamentoLarivesco& p : PagamentosDoConteudo(tabela, linha.value(0).toString()))
+        if (p.ChaveRegistro() == chave) return ComparaPagamento(p) == SituacaoPagamento::Diferente;
+    return true;
+}
+
+void TImportacaoLarivesco::AvisaProcessadoAqui(const PagamentoLarivesco& p)
+{
+    Adiciona(QStringLiteral("Linha %1: %2; a linha do arquivo não foi importada.")
+                 .arg(prvNumeroLinha)
+                 .arg(p.Processado));
+}
+
+bool TImportacaoLarivesco::ImportaPagamento(const TLinhaLarivesco& l, int ultimo, const PagamentoLarivesco& p,
+                                            QString& conteudo)
+{
+    const qint64 matricula = p.Matricula();
+    const QString chave = p.ChaveRegistro();
+    conteudo = ConteudoGuardado(l, ultimo);
+    // A later line of the run for the same payment takes the place of the earlier.
+    if (Empregado(p.Linha.Tabela, matricula).Pagamentos.contains(chave)) return true;
+    if (prvEmpregadosNovos.contains(matricula)) return true;
+    const QHash<QString, LinhaGuardadaLarivesco>& guardadas = LinhasGuardadas(p.Linha.Tabela, matricula);
+    const auto achada = guardadas.constFind(chave);
+    const bool guardada = achada != guardadas.constEnd();
+    const QVariant anterior = guardada ? achada->Conteudo : QVariant();
+    const SituacaoPagamento situacao = ComparaPagamento(p);
+    if (situacao == SituacaoPagamento::Ausente) return !guardada;
+    if (guardada && anterior.toString() == conteudo && !anterior.isNull()) {
+        if (situacao == SituacaoPagamento::Diferente) AvisaProcessadoAqui(p);
+        return false;
+    }
+    // What the line kept wrote tells the file's payment from one processed here;
+    // without it, what this line writes.
+    SituacaoPagamento comoGuardado = situacao;
+    bool conhecida = false;
+    if (guardada && ConteudoCompleto(anterior)) {
+        for (const PagamentoLarivesco& a : PagamentosDoConteudo(p.Linha.Tabela, anterior.toString()))
+            if (a.ChaveRegistro() == chave) {
+                comoGuardado = ComparaPagamento(a);
+                conhecida = true;
+            }
+    }
+    if (conhecida && comoGuardado == SituacaoPagamento::ComoNaLinha) {
+        AvisaLinhaMudada(anterior.toString(), conteudo);
+        return true;
+    }
+    if (comoGuardado == SituacaoPagamento::Diferente) AvisaProcessadoAqui(p);
+    // A payment already as the line writes it, imported before the record held
+    // lines, is the file's; one processed here keeps the line it stands against.
+    GuardaLinha(p.Linha.Tabela, matricula, chave, conteudo);
+    return false;
+}
+
+QVariant TImportacaoLarivesco::LinhaEmpregador(qint64 empregador)
+{
+    QVector<QVariant> linha;
+    if (!PrimeiraLinha(QStringLiteral("select CONTEUDO from LINHA_IMPORTACAO_EMPREGADOR where ID_EMPREGADOR = ?"),
+                       {empregador}, linha))
+        return {};
+    return linha.value(0).isNull() ? QVariant(QMetaType::fromType<QString>()) : linha.value(0);
+}
+
+void TImportacaoLarivesco::GuardaLinhaEmpregador(qint64 empregador, const QString& conteudo)
+{
+    ExecutaSQL(QStringLiteral("update or insert into LINHA_IMPORTACAO_EMPREGADOR (ID_EMPREGADOR, CONTEUDO) "
+                              "values (?, ?) matching (ID_EMPREGADOR)"),
+               {empregador, conteudo});
+}
 
 QString TImportacaoLarivesco::ConteudoGuardado(const TLinhaLarivesco& l, int ultimo)
 {
+    QStringList campos;
+    for (int n = 1; n <= ultimo; ++n) campos << l.Campo(n);
+    return ConteudoGuardado(campos);
+}
+
+QString TImportacaoLarivesco::ConteudoGuardado(const QStringList& campos)
+{
     static const fb::Codificador win1252(QStringLiteral("WIN1252"));
-    const QByteArray bytes = win1252.Codifica(l.Conteudo(ultimo));
-    if (bytes.size() > kTamanhoConteudo)
-        throw Exception(QStringLiteral("os campos 1 a %1 passam de %2 caracteres.").arg(ultimo).arg(kTamanhoConteudo));
+    const QByteArray bytes = win1252.Codifica(campos.join(u'|'));
+    // Only a number of absurd length makes a line longer than the record's column.
+    if (prvLarguraConteudo == 0)
+        prvLarguraConteudo = TamanhoColuna(QStringLiteral("LINHA_IMPORTACAO"), QStringLiteral("CONTEUDO"));
+    if (bytes.size() > prvLarguraConteudo)
+        return u'#' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     return win1252.Decodifica(bytes.constData(), int(bytes.size()));
+}
+
+bool TImportacaoLarivesco::ConteudoCompleto(const QVariant& conteudo)
+{
+    return !conteudo.isNull() && conteudo.isValid() && !conteudo.toString().startsWith(u'#');
 }
 
 QString EscritaLarivesco::Comando() const
@@ -435,6 +632,13 @@ QString Mostra(const QVariant& v, bool data)
 
 } // namespace
 
+bool TImportacaoLarivesco::ValoresIguais(const QVariant& registro, const QVariant& arquivo)
+{
+    return Iguais(registro, arquivo);
+}
+
+QString TImportacaoLarivesco::MostraValor(const QVariant& valor, bool data) { return Mostra(valor, data); }
+
 QStringList TImportacaoLarivesco::DiferencasRegistro(const QVector<QVariant>& registro,
                                                      const QList<ColunaEscritaLarivesco>& colunas)
 {
@@ -451,6 +655,12 @@ QStringList TImportacaoLarivesco::DiferencasRegistro(const QVector<QVariant>& re
 
 void TImportacaoLarivesco::AvisaLinhaMudada(const QString& antes, const QString& depois)
 {
+    if (!ConteudoCompleto(antes) || !ConteudoCompleto(depois)) {
+        Adiciona(QStringLiteral("Linha %1: a linha mudou no arquivo desde a importação anterior; o registro foi "
+                                "atualizado com os dados do arquivo.")
+                     .arg(prvNumeroLinha));
+        return;
+    }
     const QStringList a = antes.split(u'|'), d = depois.split(u'|');
     QStringList mudancas;
     for (int i = 0; i < std::max(a.size(), d.size()); ++i)
@@ -642,28 +852,35 @@ bool TImportacaoLarivesco::ConfirmaLimpeza()
                  QStringLiteral(" sem empregados cadastrados neste sistema.");
 
     if (!empregados.isEmpty()) {
-        // The payments the import wrote are kept in the record of lines; the others
-        // were processed here, and the file does not bring them back.
+        // The payments the import wrote are kept in the record of lines with the
+        // line that wrote them; the others, and those no longer as their line
+        // wrote them, were processed here, and the file does not bring them back.
         struct Pagamento {
             const char* tabela;
-            const char* chave;
             const char* nome;
         };
         static const Pagamento pagamentos[] = {
-            {"SALARIO", "p.ANO || ' ' || p.MES", "de salário"},
-            {"DECIMO", "p.ANO || ' ' || p.ID_PARCELA", "de 13º salário"},
-            {"FERIAS_X", "p.ANO || ' ' || p.MES || ' ' || p.FRACAO", "de férias"},
-            {"RESCISAO", "''", "de rescisão"},
+            {"SALARIO", "de salário"},
+            {"DECIMO", "de 13º salário"},
+            {"FERIAS_X", "de férias"},
+            {"RESCISAO", "de rescisão"},
         };
         qint64 total = 0;
         QStringList tipos;
         for (const Pagamento& pg : pagamentos) {
-            PrimeiraLinha(QStringLiteral("select count(*) from %1 p join EMPREGADO e on e.MATRICULA = p.MATRICULA "
-                                         "where e.IC_IMPORTACAO = 'S' and not exists (select 1 from LINHA_IMPORTACAO l "
-                                         "where l.MATRICULA = p.MATRICULA and l.TABELA = '%1' and l.CHAVE = %2)")
-                              .arg(QLatin1String(pg.tabela), QLatin1String(pg.chave)),
-                          {}, linha);
-            const qint64 n = linha.value(0).toLongLong();
+            const QString tabela = QString::fromLatin1(pg.tabela);
+            QStringList partes;
+            for (const SecaoLarivesco& secao : SecoesLarivesco())
+                if (secao.TabelaPagamento == tabela)
+                    for (const QString& c : secao.ChavePagamento) partes << QStringLiteral("p.") + c;
+            const QString chave = partes.isEmpty() ? QStringLiteral("''") : partes.join(QStringLiteral(" || ' ' || "));
+            qint64 n = 0;
+            for (const QVector<QVariant>& r :
+                 Linhas(QStringLiteral("select p.MATRICULA, %1 from %2 p join EMPREGADO e on e.MATRICULA = p.MATRICULA "
+                                       "where e.IC_IMPORTACAO = 'S'")
+                            .arg(chave, tabela),
+                        {}))
+                if (ProcessadoAqui(tabela, r.value(0).toLongLong(), r.value(1).toString().trimmed().toUpper())) ++n;
             if (n == 0) continue;
             total += n;
             tipos << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(pg.nome));

@@ -41,6 +41,9 @@ struct ColunaEscritaLarivesco {
     QVariant Valor;
     int Campo = 0;       // the field of the line it comes from; 0 when the import sets it
     bool Data = false;   // a TDateTime
+    // Told against the stored row to know a payment still as the line wrote it;
+    // false for what the import sets later by itself.
+    bool Confere = true;
 };
 
 // The row a line writes into a table keyed by the employee and what the line
@@ -53,6 +56,25 @@ struct EscritaLarivesco {
 
     QString Comando() const;
     QVariantList Valores() const;
+};
+
+// A payment a line of the file brings (a month's salary, an instalment of the 13th,
+// a vacation fraction, a termination): its row, read without writing, and the
+// totals of its payslip, whose table has the row's key before ID_ITEM.
+struct PagamentoLarivesco {
+    EscritaLarivesco Linha;
+    QString Contracheque;
+    double Creditos = 0;
+    double Debitos = 0;
+    double Liquido = 0;
+    // What tells it in the record of lines, after the employee: its key's values.
+    QVariantList Chave;
+    // For the log: "o salário de 04/2024 do empregado 101 foi processado neste
+    // sistema e fica como está".
+    QString Processado;
+
+    qint64 Matricula() const;
+    QString ChaveRegistro() const;
 };
 
 // The import of the older product's export ("larivesco.txt") without a window:
@@ -116,20 +138,57 @@ public:
     // kept (LINHA_IMPORTACAO, one per line: its key, or what tells it when the row
     // has no key in the file, with what the line held), so that a row the user
     // deleted, moved or changed is not written over again. Those earlier runs kept
-    // for the table and employee, by line, read once per run.
+    // for the table and employee, by line. The sections give an employee's lines
+    // one after the other: what is held for one employee of a table is dropped
+    // when a line of another one of that table comes (read again should he come back).
     QHash<QString, LinhaGuardadaLarivesco>& LinhasGuardadas(const QString& tabela, qint64 matricula);
+    // Values a section keeps for the employee of the table it is importing, dropped
+    // with the lines above.
+    QHash<QString, QVariant>& EstadoDoEmpregado(const QString& tabela, qint64 matricula);
+    // How many lines of the employee with the same `chave` (a date and a pay item)
+    // the run has read in the table, this one included: what tells apart the lines
+    // of one day that have no key in the file. Held for the whole run.
+    int OrdemDaLinha(const QString& tabela, qint64 matricula, const QString& chave);
     // Keeps a line as written, with what it held and, for a voucher or movement,
     // its row, on the update transaction. `nova`: the line is known to be kept
     // nowhere yet (not among those read, and once in the run).
     void GuardaLinha(const QString& tabela, qint64 matricula, const QString& linha, const QVariant& conteudo,
                      const QVariant& idMovimento = {}, bool nova = false);
-    // Keeps a payment the import wrote (SALARIO, DECIMO, FERIAS_X, RESCISAO) by its
-    // key after the employee: what the record does not hold was processed here,
-    // and the clean-up says so before deleting it.
-    void GuardaPagamento(const QString& tabela, qint64 matricula, const QVariantList& chave);
+    // Whether a payment line is written. Never over a payment processed here: a
+    // stored payment that is not as the file's line last wrote it (or, with no such
+    // line kept, as this one writes it) stays, and the log names the line. A
+    // payment the file brought and the user deleted stays deleted; one the file
+    // brought as this line does is not written again; one whose line the file
+    // changed is written again, and the log names the changes. The record then
+    // holds this line.
+    // `conteudo` gets what the record keeps of the line (ConteudoGuardado).
+    bool ImportaPagamento(const TLinhaLarivesco& l, int ultimo, const PagamentoLarivesco& p, QString& conteudo);
+    // Keeps a payment the line wrote in the record of lines, with the line.
+    void GuardaPagamento(const PagamentoLarivesco& p, const QString& conteudo);
+    // An employee the employees' section of this run wrote anew: none of his rows
+    // can be in the database from before.
+    void MarcaEmpregadoNovo(qint64 matricula) { prvEmpregadosNovos.insert(matricula); }
+    bool EmpregadoNovo(qint64 matricula) const { return prvEmpregadosNovos.contains(matricula); }
+    // How the stored payment at p's key stands against what p writes.
+    enum class SituacaoPagamento { Ausente, ComoNaLinha, Diferente };
+    SituacaoPagamento ComparaPagamento(const PagamentoLarivesco& p);
+    // Whether the payment stored at that key (after the employee, as the record
+    // keeps it) was processed here: no line of the file wrote it, or the line kept
+    // for it writes something else. A line kept before the record held lines
+    // counts as the file's.
+    bool ProcessadoAqui(const QString& tabela, qint64 matricula, const QString& chave);
     // What the record keeps of fields 1 to `ultimo` of the line: as the database
-    // stores it, so that an unchanged line reads the same the next time.
+    // stores it, so that an unchanged line reads the same the next time. A line
+    // longer than the record holds is kept by its digest ("#" and 40 digits).
     QString ConteudoGuardado(const TLinhaLarivesco& l, int ultimo);
+    // The same for a line whose fields are given (unread ones left empty).
+    QString ConteudoGuardado(const QStringList& campos);
+    // Whether a kept content holds the line's fields (not null, not a digest).
+    static bool ConteudoCompleto(const QVariant& conteudo);
+    // The line an employer's import kept (LINHA_IMPORTACAO_EMPREGADOR); invalid
+    // when none, null when kept without content.
+    QVariant LinhaEmpregador(qint64 empregador);
+    void GuardaLinhaEmpregador(qint64 empregador, const QString& conteudo);
     // The keyed write of a line. A new line is written and kept, and true is
     // returned. A line an earlier import wrote is not written again while the file
     // brings it as it was, so the row keeps what the user made of it, nor once its
@@ -149,6 +208,11 @@ public:
     // arquivo"); `registro` holds those columns in their order.
     static QStringList DiferencasRegistro(const QVector<QVariant>& registro,
                                           const QList<ColunaEscritaLarivesco>& colunas);
+    // A stored value against one a line writes: texts trimmed (CHAR columns come
+    // back padded), numbers and dates as numbers, empty and null alike.
+    static bool ValoresIguais(const QVariant& registro, const QVariant& arquivo);
+    // A value as the log shows it: dates dd/MM/yyyy, numbers with a comma.
+    static QString MostraValor(const QVariant& valor, bool data);
     // Refuses, naming the field, a text longer than the column it goes to.
     void ConfereTexto(const TLinhaLarivesco& l, int campo, const QString& texto, const QString& tabela,
                       const QString& coluna);
@@ -175,6 +239,19 @@ private:
     // Asks before the clean-up deletes what the user processed here; false: no.
     bool ConfirmaLimpeza();
     int TamanhoColuna(const QString& tabela, const QString& coluna);
+    // What is held for the employee a table is importing.
+    struct EmpregadoDaTabela {
+        qint64 Matricula = -1;
+        bool Lidas = false;
+        QHash<QString, LinhaGuardadaLarivesco> Guardadas;
+        QHash<QString, QVariant> Estado;
+        QHash<QString, int> Ordens;   // OrdemDaLinha's counts
+        QSet<QString> Pagamentos;     // payments written by this run
+    };
+    EmpregadoDaTabela& Empregado(const QString& tabela, qint64 matricula);
+    // The payments a kept line writes, read from its content; empty when it cannot be read.
+    QList<PagamentoLarivesco> PagamentosDoConteudo(const QString& tabela, const QString& conteudo);
+    void AvisaProcessadoAqui(const PagamentoLarivesco& p);
     bool LeLinha();
     bool EhLinhaDeDados() const;
     void ImportaSecao(const SecaoLarivesco& secao);
@@ -192,12 +269,17 @@ private:
     qint64 prvNumeroLinha = 0;                   // of the row being imported
     int prvIgnoradas = 0;                        // lines named in the log as left out
     std::unordered_map<QString, std::unique_ptr<TADInstrucaoPreparada>> prvPreparadas;
-    QSet<QString> prvEmpregados;
+    QSet<QString> prvEmpregadosExistentes;
+    QSet<qint64> prvEmpregadosNovos;
     QHash<QString, QString> prvRubricas;
     bool prvRubricasLidas = false;
     QHash<QString, QVariant> prvEstado;
-    QHash<QString, QHash<QString, LinhaGuardadaLarivesco>> prvLinhasGravadas;   // by table and employee
+    QHash<QString, EmpregadoDaTabela> prvEmpregados;   // by table
+    // OrdemDaLinha's counts of the employees a table left behind, by table and
+    // employee: each line's key, one a line.
+    QHash<QString, QHash<qint64, QByteArray>> prvOrdensAnteriores;
     QHash<QString, LinhaPendente> prvPendentes;   // by table, employee and line
     qint64 prvOrdemPendente = 0;
     QHash<QString, int> prvTamanhos;   // of text columns, by table and column
+    int prvLarguraConteudo = 0;        // of the record's content, read once per run
 };

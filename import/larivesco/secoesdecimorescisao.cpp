@@ -102,15 +102,108 @@ void AvosDosDecimos(TImportacaoLarivesco& imp)
     decimos->clear();
 }
 
-void GravaDecimo(TImportacaoLarivesco& imp, const QVariantList& valores)
+ColunaEscritaLarivesco Col(const char* coluna, const QVariant& valor, bool confere = true)
 {
-    imp.ExecutaSQL(QStringLiteral("update or insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, QT_DIAS_TRABALHADOS, "
-                                  "QT_FALTAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_AVOS, "
-                                  "QT_DEPENDENTES, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, "
-                                  "VR_BASE_FGTS, VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_FGTS) "
-                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                  "matching (MATRICULA, ID_PARCELA, ANO)"),
-                   valores);
+    ColunaEscritaLarivesco c{QString::fromLatin1(coluna), valor};
+    c.Confere = confere;
+    return c;
+}
+
+// The instalment's row: its day counts and avos are written once the whole file is
+// in (AvosDosDecimos), so they tell nothing of who wrote the row.
+EscritaLarivesco LinhaDecimo(qint64 matricula, int parcela, qint64 ano, qint64 mes, qint64 dependentes,
+                             double pcINSSEmpregado, double pcINSSEmpregador, double pcFGTS, double baseINSS,
+                             double baseFGTS, double baseIRRF, double inssEmpregado, double inssEmpregador, double fgts)
+{
+    EscritaLarivesco e;
+    e.Tabela = QStringLiteral("DECIMO");
+    e.Chave = {QStringLiteral("MATRICULA"), QStringLiteral("ID_PARCELA"), QStringLiteral("ANO")};
+    e.Colunas = {Col("MATRICULA", matricula), Col("ID_PARCELA", parcela), Col("ANO", ano), Col("MES", mes),
+                 Col("QT_DIAS_TRABALHADOS", 0, false), Col("QT_FALTAS", 0, false),
+                 Col("QT_DIAS_AUXILIO_DOENCA", 0, false), Col("QT_DIAS_LICENCA_MATERNIDADE", 0, false),
+                 Col("QT_AVOS", 0, false), Col("QT_DEPENDENTES", dependentes),
+                 Col("PC_INSS_EMPREGADO", pcINSSEmpregado), Col("PC_INSS_EMPREGADOR", pcINSSEmpregador),
+                 Col("PC_FGTS", pcFGTS), Col("VR_BASE_INSS", baseINSS), Col("VR_BASE_FGTS", baseFGTS),
+                 Col("VR_BASE_IRRF", baseIRRF), Col("VR_INSS_EMPREGADO", inssEmpregado),
+                 Col("VR_INSS_EMPREGADOR", inssEmpregador), Col("VR_FGTS", fgts)};
+    return e;
+}
+
+// An instalment a line of "[PAGAMENTO_DECIMO]" brings.
+struct ParcelaDaLinha {
+    int Parcela = 0;
+    qint64 Mes = 0;
+    double Adiantamento = 0, Decimo = 0, INSS = 0, IRRF = 0, BaseFGTS = 0, FGTS = 0;
+    PagamentoLarivesco Pagamento;
+};
+
+// Fields 3 and 4 "0" bring no instalment. Every field is converted before the
+// first statement.
+QList<ParcelaDaLinha> LeDecimo(const TLinhaLarivesco& l)
+{
+    const qint64 matricula = l.ComoEsta(1);
+    // A rate written with a point (8.5) is still 8,5%.
+    const double percentualFGTS = l.Percentual(22);
+    const bool primeira = l.Campo(3) != QLatin1String("0");
+    const bool segunda = l.Campo(4) != QLatin1String("0");
+    if (!primeira && !segunda) return {};
+
+    const qint64 ano = l.Ano(2);
+    const qint64 dependentes = l.Contagem(23, {}, {}, larivesco::limite::Dependentes);
+    const double adiantamento = l.ValorObrigatorio(5);
+    QList<ParcelaDaLinha> parcelas;
+    const auto pagamento = [&](ParcelaDaLinha& p, const EscritaLarivesco& linha, double creditos, double debitos) {
+        p.Pagamento.Linha = linha;
+        p.Pagamento.Contracheque = QStringLiteral("CONTRACHEQUE_DECIMO");
+        p.Pagamento.Creditos = creditos;
+        p.Pagamento.Debitos = debitos;
+        p.Pagamento.Liquido = ArredondaValor(creditos - debitos, 2);
+        p.Pagamento.Chave = {ano, p.Parcela};
+        p.Pagamento.Processado = QStringLiteral("a %1ª parcela do 13º salário de %2 do empregado %3 foi processada neste "
+                                                    "sistema e fica como está")
+                                     .arg(p.Parcela)
+                                     .arg(ano)
+                                     .arg(matricula);
+    };
+
+    if (primeira) {
+        ParcelaDaLinha p;
+        p.Parcela = 1;
+        p.Mes = l.Mes(3);
+        p.Adiantamento = adiantamento;
+        p.FGTS = ArredondaValor(percentualFGTS / 100.0 * adiantamento, 2);
+        pagamento(p,
+                  LinhaDecimo(matricula, 1, ano, p.Mes, dependentes, 0.0, 0.0, percentualFGTS, 0.0,
+                              ArredondaValor(adiantamento, 2), 0.0, 0.0, 0.0, p.FGTS),
+                  adiantamento, 0);
+        parcelas << p;
+    }
+
+    if (segunda) {
+        ParcelaDaLinha p;
+        p.Parcela = 2;
+        p.Mes = l.Mes(4);
+        const QString zero = QStringLiteral("0");
+        p.Adiantamento = adiantamento;
+        p.Decimo = l.ValorObrigatorio(6);
+        p.IRRF = l.ValorObrigatorio(7);
+        p.INSS = l.ValorObrigatorio(10);
+        const double devolucao = l.ValorObrigatorio(12, zero);
+        double adicionais = 0;
+        for (int n : {14, 15, 17, 18, 20, 21}) adicionais += l.ValorObrigatorio(n, zero);
+        const double baseINSS = ArredondaValor(p.Decimo + adicionais, 2);
+        const double creditos = ArredondaValor(baseINSS + devolucao, 2);
+        const double debitos = ArredondaValor(adiantamento + p.IRRF + p.INSS, 2);
+        p.BaseFGTS = ArredondaValor(baseINSS - adiantamento, 2);
+        const double baseIRRF = ArredondaValor(baseINSS - p.INSS, 2);
+        p.FGTS = ArredondaValor(percentualFGTS / 100.0 * p.BaseFGTS, 2);
+        pagamento(p,
+                  LinhaDecimo(matricula, 2, ano, p.Mes, dependentes, l.Percentual(8), l.Percentual(9), percentualFGTS,
+                              baseINSS, p.BaseFGTS, baseIRRF, l.Valor(10), l.Valor(11), p.FGTS),
+                  creditos, debitos);
+        parcelas << p;
+    }
+    return parcelas;
 }
 
 // The instalment's payslip, its earlier lines deleted first: a re-import numbered
@@ -127,6 +220,8 @@ TContrachequeLarivesco ContrachequeDecimo(TImportacaoLarivesco& imp, qint64 matr
     return cc;
 }
 
+constexpr int kUltimoCampoDecimo = 23;
+
 bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 {
     if (!TContrachequeLarivesco::ConfereLinha(imp, kDecimo, l)) return false;
@@ -136,61 +231,43 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     imp.PrimeiraLinha(QStringLiteral("select DT_ADMISSAO from EMPREGADO where MATRICULA = ?"), {matricula}, empregado);
     if (empregado.isEmpty() || empregado.value(0).isNull())
         throw Exception(CausaSemAdmissao(imp, matricula));
-    // A rate written with a point (8.5) is still 8,5%.
     const double percentualFGTS = l.Percentual(22);
-    const bool primeira = l.Campo(3) != QLatin1String("0");
-    const bool segunda = l.Campo(4) != QLatin1String("0");
-    if (!primeira && !segunda) return true;
-
+    const QList<ParcelaDaLinha> lidas = LeDecimo(l);
+    if (lidas.isEmpty()) return true;
     const qint64 ano = l.Ano(2);
-    const qint64 dependentes = l.Contagem(23, {}, {}, larivesco::limite::Dependentes);
-    const double adiantamento = l.ValorObrigatorio(5);
+    QList<const ParcelaDaLinha*> gravadas;
+    QString conteudo;
+    for (const ParcelaDaLinha& p : lidas)
+        if (imp.ImportaPagamento(l, kUltimoCampoDecimo, p.Pagamento, conteudo)) gravadas << &p;
+    if (gravadas.isEmpty()) return false;
+
     QSet<int>& parcelas = (*Decimos(imp))[{matricula, ano}];
-
-    if (primeira) {
-        const qint64 mes = l.Mes(3);
-        const double fgts = ArredondaValor(percentualFGTS / 100.0 * adiantamento, 2);
-        GravaDecimo(imp, {matricula, 1, ano, mes, 0, 0, 0, 0, 0, dependentes, 0.0, 0.0, percentualFGTS, 0.0,
-                          ArredondaValor(adiantamento, 2), 0.0, 0.0, 0.0, fgts});
-        parcelas.insert(1);
-        imp.GuardaPagamento(QStringLiteral("DECIMO"), matricula, {ano, 1});
-        TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, 1, ano, mes);
-        cc.Escreve({Item("1.006", adiantamento, true, C, QStringLiteral("NNS"))});
-        cc.Escreve(Totais(adiantamento, 0));
-        if (adiantamento != 0) GravaFGTS(imp, matricula, ano, mes, 3, adiantamento, percentualFGTS, fgts);
-    }
-
-    if (segunda) {
-        const qint64 mes = l.Mes(4);
-        const QString zero = QStringLiteral("0");
-        const double decimo = l.ValorObrigatorio(6);
-        const double irrf = l.ValorObrigatorio(7);
-        const double inss = l.ValorObrigatorio(10);
-        const double devolucao = l.ValorObrigatorio(12, zero);
-        double adicionais = 0;
-        for (int n : {14, 15, 17, 18, 20, 21}) adicionais += l.ValorObrigatorio(n, zero);
-        const double baseINSS = ArredondaValor(decimo + adicionais, 2);
-        const double creditos = ArredondaValor(baseINSS + devolucao, 2);
-        const double debitos = ArredondaValor(adiantamento + irrf + inss, 2);
-        const double baseFGTS = ArredondaValor(baseINSS - adiantamento, 2);
-        const double baseIRRF = ArredondaValor(baseINSS - inss, 2);
-        const double fgts = ArredondaValor(percentualFGTS / 100.0 * baseFGTS, 2);
-        GravaDecimo(imp, {matricula, 2, ano, mes, 0, 0, 0, 0, 0, dependentes, l.Percentual(8), l.Percentual(9),
-                          percentualFGTS, baseINSS, baseFGTS, baseIRRF, l.Valor(10), l.Valor(11), fgts});
-        parcelas.insert(2);
-        imp.GuardaPagamento(QStringLiteral("DECIMO"), matricula, {ano, 2});
-        TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, 2, ano, mes);
-        // Fields 12 to 21 left empty write no line.
-        auto item = [&](const char* rubrica, int n, const QString& dc, const QString& tributacao) {
-            return Item(rubrica, l.ValorObrigatorio(n, zero), CampoDiferenteDeZero(l, n, true), dc, tributacao);
-        };
-        cc.Escreve({Item("1.007", decimo, true, C, SSS), item("1.011", 12, C, NNN), item("1.013", 14, C, SSS),
-                    item("1.014", 15, C, SSS), item("1.015", 17, C, SSS), item("1.016", 18, C, SSS),
-                    item("1.017", 20, C, SSS), item("1.018", 21, C, SSS), Item("2.010", inss, true, D, NNN),
-                    Item("2.011", irrf, CampoDiferenteDeZero(l, 7), D, NNN),
-                    Item("2.015", adiantamento, CampoDiferenteDeZero(l, 5), D, NNN)});
-        cc.Escreve(Totais(creditos, debitos));
-        if (baseFGTS != 0) GravaFGTS(imp, matricula, ano, mes, 7, baseFGTS, percentualFGTS, fgts);
+    for (const ParcelaDaLinha* p : gravadas) {
+        // The same columns for every instalment: the statement is built once.
+        static const QString comando = p->Pagamento.Linha.Comando();
+        imp.ExecutaSQL(comando, p->Pagamento.Linha.Valores());
+        parcelas.insert(p->Parcela);
+        TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, p->Parcela, ano, p->Mes);
+        if (p->Parcela == 1) {
+            cc.Escreve({Item("1.006", p->Adiantamento, true, C, QStringLiteral("NNS"))});
+            cc.Escreve(Totais(p->Adiantamento, 0));
+            if (p->Adiantamento != 0)
+                GravaFGTS(imp, matricula, ano, p->Mes, 3, p->Adiantamento, percentualFGTS, p->FGTS);
+        } else {
+            // Fields 12 to 21 left empty write no line.
+            const QString zero = QStringLiteral("0");
+            auto item = [&](const char* rubrica, int n, const QString& dc, const QString& tributacao) {
+                return Item(rubrica, l.ValorObrigatorio(n, zero), CampoDiferenteDeZero(l, n, true), dc, tributacao);
+            };
+            cc.Escreve({Item("1.007", p->Decimo, true, C, SSS), item("1.011", 12, C, NNN), item("1.013", 14, C, SSS),
+                        item("1.014", 15, C, SSS), item("1.015", 17, C, SSS), item("1.016", 18, C, SSS),
+                        item("1.017", 20, C, SSS), item("1.018", 21, C, SSS), Item("2.010", p->INSS, true, D, NNN),
+                        Item("2.011", p->IRRF, CampoDiferenteDeZero(l, 7), D, NNN),
+                        Item("2.015", p->Adiantamento, CampoDiferenteDeZero(l, 5), D, NNN)});
+            cc.Escreve(Totais(p->Pagamento.Creditos, p->Pagamento.Debitos));
+            if (p->BaseFGTS != 0) GravaFGTS(imp, matricula, ano, p->Mes, 7, p->BaseFGTS, percentualFGTS, p->FGTS);
+        }
+        imp.GuardaPagamento(p->Pagamento, conteudo);
     }
     return true;
 }
@@ -272,27 +349,28 @@ QList<ItemContracheque> Verbas(const TLinhaLarivesco& l, const VerbaRescisoria (
     return itens;
 }
 
-bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
-{
-    // A row replaces the employee's termination, so its lines number from 1.
-    TContrachequeLarivesco::EncerraSecao(imp, kRescisao);
-    if (!TContrachequeLarivesco::ConfereLinha(imp, kRescisao, l)) return false;
+// The termination a line of "[RESCISAO]" brings.
+struct RescisaoDaLinha {
+    qint64 Matricula = 0;
+    double PercentualFGTS = 0, BaseMesAnterior = 0, BaseMesRescisao = 0, BaseAviso = 0;
+    bool OutrosCreditos = false;
+    TDateTime Rescisao = 0;
+    PagamentoLarivesco Pagamento;
+};
 
-    // Everything is converted before the first statement.
-    const qint64 matricula = l.ComoEsta(1);
+// Everything is converted before the first statement; the texts are held to their
+// columns by the importer.
+RescisaoDaLinha LeRescisao(const TLinhaLarivesco& l)
+{
+    RescisaoDaLinha r;
+    r.Matricula = l.ComoEsta(1);
     const qint64 diasMesAnterior = l.Contagem(34, {}, {}, larivesco::limite::DiasNoMes);
     const qint64 diasMesRescisao = l.Contagem(35, {}, {}, larivesco::limite::DiasNoMes);
     const double avosDecimo = l.EntreZeroE(32, l.Valor(32), double(larivesco::limite::Avos), QString());
     const double avosFerias = l.EntreZeroE(33, l.Valor(33), double(larivesco::limite::Avos), QString());
-    const double percentualFGTS = l.Percentual(79);
+    r.PercentualFGTS = l.Percentual(79);
     const QString causa = l.Campo(2).mid(2);
     const QString reposicao = l.Campo(40).isEmpty() ? QStringLiteral("N") : l.Campo(40);
-    const QString tabela = QStringLiteral("RESCISAO");
-    imp.ConfereTexto(l, 102, l.Campo(102), tabela, QStringLiteral("INICIATIVA"));
-    imp.ConfereTexto(l, 2, l.Campo(2), tabela, QStringLiteral("MOTIVO"));
-    imp.ConfereTexto(l, 2, causa, tabela, QStringLiteral("CAUSA_AFASTAMENTO"));
-    imp.ConfereTexto(l, 36, l.Campo(36), tabela, QStringLiteral("CO_AFASTAMENTO"));
-    imp.ConfereTexto(l, 40, reposicao, tabela, QStringLiteral("IC_REPOSICAO_VAGA"));
     // The notice is given on or before the day the contract ends.
     l.ConferePeriodo(3, QStringLiteral("data do aviso prévio"), 4, QStringLiteral("data da rescisão"));
     const QString zero = QStringLiteral("0");
@@ -305,16 +383,58 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         2);
     const double debitos =
         ArredondaValor(Soma(l, {12, 13, 14, 15, 18, 20, 22, 23, 38}) + padrao(41) + padrao(100) + padrao(101), 2);
-    const double baseMesAnterior = Soma(l, {57, 29});
-    const double baseMesRescisao =
-        ArredondaValor(Soma(l, {6, 11, 52, 53, 55, 56, 60, 61, 63, 64}) - padrao(100), 2);
-    const double baseAviso = Soma(l, {5, 21, 81, 82, 84, 85, 93, 94});
-    const bool outrosCreditos = CampoDiferenteDeZero(l, 19);
-    const bool guias = baseMesAnterior != 0 || baseMesRescisao != 0 || baseAviso != 0;
+    r.BaseMesAnterior = Soma(l, {57, 29});
+    r.BaseMesRescisao = ArredondaValor(Soma(l, {6, 11, 52, 53, 55, 56, 60, 61, 63, 64}) - padrao(100), 2);
+    r.BaseAviso = Soma(l, {5, 21, 81, 82, 84, 85, 93, 94});
+    r.OutrosCreditos = CampoDiferenteDeZero(l, 19);
+    const bool guias = r.BaseMesAnterior != 0 || r.BaseMesRescisao != 0 || r.BaseAviso != 0;
     // The termination month, for the guides and the movements copied.
-    TDateTime rescisao = 0;
-    if (guias || outrosCreditos) rescisao = l.DataObrigatoria(4);
-    const QDate dataRescisao = ParaQDate(rescisao);
+    if (guias || r.OutrosCreditos) r.Rescisao = l.DataObrigatoria(4);
+
+    PagamentoLarivesco& p = r.Pagamento;
+    p.Linha.Tabela = QStringLiteral("RESCISAO");
+    p.Linha.Chave = {QStringLiteral("MATRICULA")};
+    p.Linha.Colunas = {
+        Col("MATRICULA", r.Matricula), Col("INICIATIVA", l.Texto(102)), Col("TIPO", tipo), Col("MOTIVO", l.Texto(2)),
+        Col("DT_AVISO_PREVIO", l.Data(3)), Col("DT_RESCISAO", l.Data(4)), Col("PC_FGTS", r.PercentualFGTS),
+        Col("VR_SALDO_FGTS", l.Valor(31)), Col("VR_MULTA_FGTS", l.Valor(26)), Col("VR_FGTS_MES_ANTERIOR", l.Valor(25)),
+        Col("VR_FGTS_MES_RESCISAO", l.Valor(24)), Col("VR_FGTS_AVISO_INDENIZADO", l.Valor(30)),
+        Col("QT_DIAS_MES_ANTERIOR", diasMesAnterior), Col("QT_DIAS_MES_RESCISAO", diasMesRescisao),
+        Col("QT_AVOS_DECIMO", avosDecimo), Col("QT_AVOS_FERIAS", avosFerias), Col("CO_AFASTAMENTO", l.Texto(36)),
+        Col("CAUSA_AFASTAMENTO", causa), Col("PC_INSS_EMPREGADO", 0), Col("PC_INSS_EMPREGADOR", 0),
+        Col("VR_INSS_EMPREGADO_SALARIO", l.Valor(15)), Col("VR_INSS_EMPREGADO_DECIMO", l.Valor(14)),
+        Col("VR_INSS_EMPREGADOR_SALARIO", l.Valor(17)), Col("VR_INSS_EMPREGADOR_DECIMO", l.Valor(16)),
+        Col("DT_VENCIMENTO_FGTS", QVariant()), Col("SALARIO_BASE_RESCISAO", l.Valor(39)),
+        Col("IC_REPOSICAO_VAGA", reposicao), Col("VR_BASE_FGTS_MES_ANTERIOR", r.BaseMesAnterior),
+        Col("VR_BASE_FGTS_MES_RESCISAO", r.BaseMesRescisao), Col("VR_BASE_FGTS_AVISO_INDENIZADO", r.BaseAviso)};
+    p.Contracheque = QStringLiteral("VERBA_RESCISORIA");
+    p.Creditos = creditos;
+    p.Debitos = debitos;
+    p.Liquido = ArredondaValor(creditos - debitos, 2);
+    p.Processado = QStringLiteral("a rescisão do empregado %1 foi processada neste sistema e fica como está").arg(r.Matricula);
+    return r;
+}
+
+constexpr int kUltimoCampoRescisao = 102;
+
+bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
+{
+    // A row replaces the employee's termination, so its lines number from 1.
+    TContrachequeLarivesco::EncerraSecao(imp, kRescisao);
+    if (!TContrachequeLarivesco::ConfereLinha(imp, kRescisao, l)) return false;
+
+    const QString tabela = QStringLiteral("RESCISAO");
+    imp.ConfereTexto(l, 102, l.Campo(102), tabela, QStringLiteral("INICIATIVA"));
+    imp.ConfereTexto(l, 2, l.Campo(2), tabela, QStringLiteral("MOTIVO"));
+    imp.ConfereTexto(l, 2, l.Campo(2).mid(2), tabela, QStringLiteral("CAUSA_AFASTAMENTO"));
+    imp.ConfereTexto(l, 36, l.Campo(36), tabela, QStringLiteral("CO_AFASTAMENTO"));
+    imp.ConfereTexto(l, 40, l.Campo(40).isEmpty() ? QStringLiteral("N") : l.Campo(40), tabela,
+                     QStringLiteral("IC_REPOSICAO_VAGA"));
+    const RescisaoDaLinha r = LeRescisao(l);
+    QString conteudo;
+    if (!imp.ImportaPagamento(l, kUltimoCampoRescisao, r.Pagamento, conteudo)) return false;
+    const qint64 matricula = r.Matricula;
+    const QDate dataRescisao = ParaQDate(r.Rescisao);
 
     // What an earlier import of this termination wrote goes first: its lines and
     // guides would otherwise stay beside the new ones.
@@ -322,34 +442,24 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                               {{QStringLiteral("MATRICULA"), matricula}});
     cc.Apaga();
     imp.ExecutaSQL(QStringLiteral("delete from FGTS where MATRICULA = ? and ID_REFERENCIA in (4, 5, 6)"), {matricula});
+    // The same columns for every line: the statement is built once.
+    static const QString comando = r.Pagamento.Linha.Comando();
+    imp.ExecutaSQL(comando, r.Pagamento.Linha.Valores());
 
-    imp.ExecutaSQL(
-        QStringLiteral("update or insert into RESCISAO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_AVISO_PREVIO, "
-                       "DT_RESCISAO, PC_FGTS, VR_SALDO_FGTS, VR_MULTA_FGTS, VR_FGTS_MES_ANTERIOR, VR_FGTS_MES_RESCISAO, "
-                       "VR_FGTS_AVISO_INDENIZADO, QT_DIAS_MES_ANTERIOR, QT_DIAS_MES_RESCISAO, QT_AVOS_DECIMO, "
-                       "QT_AVOS_FERIAS, CO_AFASTAMENTO, CAUSA_AFASTAMENTO, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, "
-                       "VR_INSS_EMPREGADO_SALARIO, VR_INSS_EMPREGADO_DECIMO, VR_INSS_EMPREGADOR_SALARIO, "
-                       "VR_INSS_EMPREGADOR_DECIMO, DT_VENCIMENTO_FGTS, SALARIO_BASE_RESCISAO, IC_REPOSICAO_VAGA, "
-                       "VR_BASE_FGTS_MES_ANTERIOR, VR_BASE_FGTS_MES_RESCISAO, VR_BASE_FGTS_AVISO_INDENIZADO) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, null, ?, ?, ?, "
-                       "?, ?) matching (MATRICULA)"),
-        {matricula, l.Texto(102), tipo, l.Texto(2), l.Data(3), l.Data(4), percentualFGTS, l.Valor(31), l.Valor(26),
-         l.Valor(25), l.Valor(24), l.Valor(30), diasMesAnterior, diasMesRescisao, avosDecimo, avosFerias,
-         l.Texto(36), causa, l.Valor(15), l.Valor(14), l.Valor(17), l.Valor(16), l.Valor(39), reposicao,
-         baseMesAnterior, baseMesRescisao, baseAviso});
-    imp.GuardaPagamento(tabela, matricula, {});
-
+    const QString zero = QStringLiteral("0");
+    auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };
     cc.Escreve({Item("1.050", l.ValorObrigatorio(11), true, C, SSS)});
     cc.Escreve(Verbas(l, kCreditos));
     const bool terco = CampoDiferenteDeZero(l, 10) || CampoDiferenteDeZero(l, 8) || CampoDiferenteDeZero(l, 43, true);
     cc.Escreve({Item("1.068", ArredondaValor(l.ValorObrigatorio(10) + l.ValorObrigatorio(8) + padrao(43), 2), terco, C,
                      NNN)});
     cc.Escreve(Verbas(l, kCreditosAviso));
-    if (outrosCreditos) {
+    if (r.OutrosCreditos) {
         // The employee's own credits of the termination month up to its date:
         // field 19 is their total, earlier months were paid with their salaries.
         const double copiados = cc.EscreveAnaliticosPeriodo(
-            matricula, QStringLiteral("3"), C, DeQDate(QDate(dataRescisao.year(), dataRescisao.month(), 1)), rescisao);
+            matricula, QStringLiteral("3"), C, DeQDate(QDate(dataRescisao.year(), dataRescisao.month(), 1)),
+            r.Rescisao);
         const double total = ArredondaValor(l.ValorObrigatorio(19), 2);
         if (qRound64(copiados * 100) != qRound64(total * 100))
             imp.Adiciona(QStringLiteral("Atenção: os créditos do empregado %1 no mês da rescisão somam %2, "
@@ -358,15 +468,16 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                              .arg(Reais(copiados), Reais(total)));
     }
     cc.Escreve(Verbas(l, kDebitos));
-    cc.Escreve(Totais(creditos, debitos));
+    cc.Escreve(Totais(r.Pagamento.Creditos, r.Pagamento.Debitos));
 
     // Every guide of the termination carries its year and month, the previous month's included.
     const qint64 ano = dataRescisao.year();
     const qint64 mes = dataRescisao.month();
-    const double percentual = percentualFGTS;
-    if (baseMesAnterior != 0) GravaFGTS(imp, matricula, ano, mes, 4, baseMesAnterior, percentual, l.Valor(25));
-    if (baseMesRescisao != 0) GravaFGTS(imp, matricula, ano, mes, 5, baseMesRescisao, percentual, l.Valor(24));
-    if (baseAviso != 0) GravaFGTS(imp, matricula, ano, mes, 6, baseAviso, percentual, l.Valor(30));
+    const double percentual = r.PercentualFGTS;
+    if (r.BaseMesAnterior != 0) GravaFGTS(imp, matricula, ano, mes, 4, r.BaseMesAnterior, percentual, l.Valor(25));
+    if (r.BaseMesRescisao != 0) GravaFGTS(imp, matricula, ano, mes, 5, r.BaseMesRescisao, percentual, l.Valor(24));
+    if (r.BaseAviso != 0) GravaFGTS(imp, matricula, ano, mes, 6, r.BaseAviso, percentual, l.Valor(30));
+    imp.GuardaPagamento(r.Pagamento, conteudo);
     return true;
 }
 
@@ -381,6 +492,14 @@ void RegistraSecoesDecimoRescisao()
     decimo.ImportaLinha = ImportaPagamentoDecimo;
     decimo.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, kDecimo); };
     decimo.ConcluiImportacao = AvosDosDecimos;
+    decimo.TabelaPagamento = QStringLiteral("DECIMO");
+    decimo.ChavePagamento = {QStringLiteral("ANO"), QStringLiteral("ID_PARCELA")};
+    decimo.UltimoCampo = kUltimoCampoDecimo;
+    decimo.LePagamentos = [](const TLinhaLarivesco& l) {
+        QList<PagamentoLarivesco> pagamentos;
+        for (const ParcelaDaLinha& p : LeDecimo(l)) pagamentos << p.Pagamento;
+        return pagamentos;
+    };
     RegistraSecaoLarivesco(decimo);
 
     SecaoLarivesco rescisao;
@@ -388,5 +507,8 @@ void RegistraSecoesDecimoRescisao()
     rescisao.ConfereEmpregado = false;
     rescisao.ImportaLinha = ImportaRescisao;
     rescisao.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, kRescisao); };
+    rescisao.TabelaPagamento = QStringLiteral("RESCISAO");
+    rescisao.UltimoCampo = kUltimoCampoRescisao;
+    rescisao.LePagamentos = [](const TLinhaLarivesco& l) { return QList<PagamentoLarivesco>{LeRescisao(l).Pagamento}; };
     RegistraSecaoLarivesco(rescisao);
 }

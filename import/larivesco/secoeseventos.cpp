@@ -50,7 +50,7 @@ EscritaLarivesco NaData(const char* tabela, const char* colunaData, int ultimoCa
 // per run, the rows of the run are counted on from it.
 qint64 ProximoMovimento(TImportacaoLarivesco& imp, const QString& tabela, qint64 matricula)
 {
-    QVariant& ultimo = imp.Estado()[QStringLiteral("movimento %1 %2").arg(tabela).arg(matricula)];
+    QVariant& ultimo = imp.EstadoDoEmpregado(tabela, matricula)[QStringLiteral("movimento")];
     if (!ultimo.isValid()) {
         QVector<QVariant> linha;
         imp.PrimeiraLinha(QStringLiteral("select coalesce(max(ID_MOVIMENTO), 0) from %1 where MATRICULA = ?").arg(tabela),
@@ -69,9 +69,7 @@ QString LinhaDoArquivo(TImportacaoLarivesco& imp, const QString& tabela, qint64 
                        const QString& rubrica)
 {
     const QString dataRubrica = ParaQDate(data).toString(Qt::ISODate) + u' ' + rubrica.trimmed();
-    QVariant& vistas = imp.Estado()[QStringLiteral("linhas %1 %2 %3").arg(tabela).arg(matricula).arg(dataRubrica)];
-    vistas = vistas.toInt() + 1;
-    return dataRubrica + u' ' + QString::number(vistas.toInt());
+    return dataRubrica + u' ' + QString::number(imp.OrdemDaLinha(tabela, matricula, dataRubrica));
 }
 
 // A voucher or financial line, and how its row is written.
@@ -89,18 +87,27 @@ struct MovimentoDaLinha {
     std::function<void(qint64)> Grava;   // writes the row of that ID_MOVIMENTO
 };
 
-using Livres = std::shared_ptr<QHash<QString, QList<qint64>>>;
+// The employee's rows of a table that no kept line accounts for, by date and pay
+// item, oldest first.
+struct RegistrosLivres {
+    QHash<QString, QList<qint64>> PorDia;
+    // Pay items of lines kept without their rows (a database of an earlier
+    // release) that found none on their date and item: the user moved or deleted
+    // those rows, and a row of the item on another day may be one of them.
+    QSet<QString> Movidas;
+};
+using Livres = std::shared_ptr<RegistrosLivres>;
 
-// The employee's rows of the table that no kept line accounts for, by date and
-// pay item, oldest first: rows entered by the user, or imported by a release that
-// kept no line. Read once per run, before the run writes any of the employee's.
-// Lines kept before their rows were are given one of their date and item here,
-// in the file's order; a row a kept line accounts for is never another line's.
-QHash<QString, QList<qint64>>& LinhasLivres(TImportacaoLarivesco& imp, const MovimentoDaLinha& m)
+// The employee's rows of the table that no kept line accounts for: rows entered by
+// the user, or imported by a release that kept no line. Read once per employee,
+// before the run writes any of his. Lines kept before their rows were are given
+// one of their date and item here, in the file's order; a row a kept line accounts
+// for is never another line's.
+RegistrosLivres& LinhasLivres(TImportacaoLarivesco& imp, const MovimentoDaLinha& m)
 {
-    QVariant& lidas = imp.Estado()[QStringLiteral("livres %1 %2").arg(m.Tabela).arg(m.Matricula)];
+    QVariant& lidas = imp.EstadoDoEmpregado(m.Tabela, m.Matricula)[QStringLiteral("livres")];
     if (lidas.isValid()) return *lidas.value<Livres>();
-    auto livres = std::make_shared<QHash<QString, QList<qint64>>>();
+    auto livres = std::make_shared<RegistrosLivres>();
     const QHash<QString, LinhaGuardadaLarivesco>& guardadas = imp.LinhasGuardadas(m.Tabela, m.Matricula);
     QSet<qint64> contadas;
     QStringList semRegistro;
@@ -114,17 +121,23 @@ QHash<QString, QList<qint64>>& LinhasLivres(TImportacaoLarivesco& imp, const Mov
                         .arg(m.ColunaData, m.Tabela),
                     {m.Matricula}))
         if (!r.value(1).isNull() && !contadas.contains(r.value(0).toLongLong()))
-            (*livres)[ParaQDate(r.value(1).toDouble()).toString(Qt::ISODate) + u' ' + m.RubricaLida(r.value(2).toString())]
+            livres->PorDia[ParaQDate(r.value(1).toDouble()).toString(Qt::ISODate) + u' ' +
+                           m.RubricaLida(r.value(2).toString())]
                 << r.value(0).toLongLong();
     std::sort(semRegistro.begin(), semRegistro.end(), [](const QString& a, const QString& b) {
         const QString da = a.section(u' ', 0, 1), db = b.section(u' ', 0, 1);
         return da != db ? da < db : a.section(u' ', 2).toInt() < b.section(u' ', 2).toInt();
     });
+    QStringList semDia;
     for (const QString& linha : semRegistro) {
-        QList<qint64>& sobram = (*livres)[linha.section(u' ', 0, 1)];
-        if (!sobram.isEmpty())
-            imp.GuardaLinha(m.Tabela, m.Matricula, linha, guardadas.value(linha).Conteudo, sobram.takeFirst());
+        const auto sobram = livres->PorDia.find(linha.section(u' ', 0, 1));
+        if (sobram == livres->PorDia.end() || sobram->isEmpty()) {
+            semDia << linha;
+            continue;
+        }
+        imp.GuardaLinha(m.Tabela, m.Matricula, linha, guardadas.value(linha).Conteudo, sobram->takeFirst());
     }
+    for (const QString& linha : semDia) livres->Movidas.insert(linha.section(u' ', 1, 1));
     lidas = QVariant::fromValue(livres);
     return *livres;
 }
@@ -134,14 +147,15 @@ bool ImportaMovimentoDaLinha(TImportacaoLarivesco& imp, const TLinhaLarivesco& l
 {
     const QString linha = LinhaDoArquivo(imp, m.Tabela, m.Matricula, m.Data, m.Rubrica);
     const QString conteudo = imp.ConteudoGuardado(l, m.UltimoCampo);
-    QHash<QString, QList<qint64>>& livres = LinhasLivres(imp, m);
+    RegistrosLivres& livres = LinhasLivres(imp, m);
     const QHash<QString, LinhaGuardadaLarivesco>& guardadas = imp.LinhasGuardadas(m.Tabela, m.Matricula);
     const auto achada = guardadas.constFind(linha);
     if (achada == guardadas.constEnd()) {
-        // A row of the line's date and item that no kept line accounts for is taken for it.
-        QList<qint64>& sobram = livres[linha.section(u' ', 0, 1)];
-        if (!sobram.isEmpty()) {
-            imp.GuardaLinha(m.Tabela, m.Matricula, linha, conteudo, sobram.takeFirst(), true);
+        // A row of the line's date and item that no kept line accounts for is taken
+        // for it; not while a row of that item the user moved may be that one.
+        const auto sobram = livres.PorDia.find(linha.section(u' ', 0, 1));
+        if (sobram != livres.PorDia.end() && !sobram->isEmpty() && !livres.Movidas.contains(m.Rubrica.trimmed())) {
+            imp.GuardaLinha(m.Tabela, m.Matricula, linha, conteudo, sobram->takeFirst(), true);
             return false;
         }
         const qint64 movimento = ProximoMovimento(imp, m.Tabela, m.Matricula);

@@ -119,15 +119,29 @@ void GravaGuiasFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp, qint6
                        {matricula, ano, mes, baseFGTS, l.Percentual(42), fgts});
 }
 
-bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
-{
-    if (!TContrachequeLarivesco::ConfereLinha(imp, kFerias, l)) return false;
+// The vacation fraction a line of "[PAGAMENTO_FERIAS]" brings.
+struct FeriasDaLinha {
+    qint64 Matricula = 0, Ano = 0, Mes = 0, Fracao = 0;
+    double Ferias = 0, ImpostoRenda = 0, INSSEmpregado = 0, Dobra = 0, TercoDobra = 0, TercoAbono = 0, Cotas = 0;
+    bool SalarioFamilia = false, DebitosMes = false;
+    PagamentoLarivesco Pagamento;
+};
 
-    // Every field is converted before the first statement.
-    const qint64 matricula = l.ComoEsta(1);
-    const qint64 ano = l.Ano(2);
-    const qint64 mes = l.Mes(3);
-    const qint64 fracao = l.ComoEsta(4);
+ColunaEscritaLarivesco Col(const char* coluna, const QVariant& valor)
+{
+    return {QString::fromLatin1(coluna), valor};
+}
+
+QString MesAno(qint64 mes, qint64 ano) { return QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano); }
+
+// Every field is converted before the first statement.
+FeriasDaLinha LeFerias(const TLinhaLarivesco& l)
+{
+    FeriasDaLinha f;
+    f.Matricula = l.ComoEsta(1);
+    f.Ano = l.Ano(2);
+    f.Mes = l.Mes(3);
+    f.Fracao = l.ComoEsta(4);
     const qint64 diasPrevistos = l.Contagem(20, {}, {}, larivesco::limite::DiasDeFerias);
     const qint64 diasConcedidos = l.Contagem(21, {}, {}, larivesco::limite::DiasDeFerias);
     const qint64 diasConvertidos = l.Contagem(22, {}, {}, larivesco::limite::DiasDeFerias);
@@ -139,70 +153,98 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     l.ConferePeriodo(5, QStringLiteral("início das férias"), 6, QStringLiteral("fim das férias"));
     l.ConferePeriodo(7, QStringLiteral("início do período aquisitivo"), 8, QStringLiteral("fim do período aquisitivo"));
 
-    const double ferias = l.ValorObrigatorio(9);
-    const double impostoRenda = l.ValorObrigatorio(13);
-    const double inssEmpregado = l.ValorObrigatorio(16);
+    f.Ferias = l.ValorObrigatorio(9);
+    f.ImpostoRenda = l.ValorObrigatorio(13);
+    f.INSSEmpregado = l.ValorObrigatorio(16);
     const double inssEmpregador = l.ValorObrigatorio(17);
     const double abono = l.ValorObrigatorio(18);
     const QString zero = QStringLiteral("0");
-    const double dobra = l.ValorObrigatorio(37, zero);
-    const double tercoDobra = l.ValorObrigatorio(38, zero);
-    const double tercoAbono = l.ValorObrigatorio(39, zero);
+    f.Dobra = l.ValorObrigatorio(37, zero);
+    f.TercoDobra = l.ValorObrigatorio(38, zero);
+    f.TercoAbono = l.ValorObrigatorio(39, zero);
     const double creditos = ArredondaValor(
-        Soma(l, {9, 10, 11, 18, 24, 25, 27, 28, 33, 34, 36}) + dobra + tercoDobra + tercoAbono, 2);
+        Soma(l, {9, 10, 11, 18, 24, 25, 27, 28, 33, 34, 36}) + f.Dobra + f.TercoDobra + f.TercoAbono, 2);
     const double debitos = Soma(l, {16, 13, 12, 19});
     const double baseINSS = Soma(l, {9, 10, 24, 25, 27, 28, 33, 34});
-    const bool salarioFamilia = CampoDiferenteDeZero(l, 36);
-    const double cotas = salarioFamilia ? double(l.Contagem(35, {}, {}, larivesco::limite::Dependentes)) : 0.0;
-    const bool debitosMes = CampoDiferenteDeZero(l, 19);
+    f.SalarioFamilia = CampoDiferenteDeZero(l, 36);
+    f.Cotas = f.SalarioFamilia ? double(l.Contagem(35, {}, {}, larivesco::limite::Dependentes)) : 0.0;
+    f.DebitosMes = CampoDiferenteDeZero(l, 19);
 
     // The share after the start's month comes from the dates whatever the
     // processing mark says: with zeros, the month's readers would put the
     // whole INSS base in the first month.
     RateioMesSeguinte rateio;
     if (!l.Campo(5).isEmpty() && !l.Campo(6).isEmpty())
-        rateio = RateiaFeriasMesSeguinte(l.DataObrigatoria(5), l.DataObrigatoria(6), inssEmpregado, inssEmpregador,
+        rateio = RateiaFeriasMesSeguinte(l.DataObrigatoria(5), l.DataObrigatoria(6), f.INSSEmpregado, inssEmpregador,
                                          baseINSS);
 
-    imp.ExecutaSQL(
-        QStringLiteral("update or insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, DT_INI_FERIAS, DT_FIM_FERIAS, "
-                       "DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, QT_DIAS_PREVISTOS, QT_DIAS_CONCEDIDOS, "
-                       "QT_DIAS_CONVERTIDOS, QT_FALTAS_PERIODO, QT_DIAS_AUXILIO_DOENCA_PERIODO, QT_DEPENDENTES, "
-                       "PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, VR_BASE_FGTS, VR_BASE_IRRF, "
-                       "VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_FGTS, ANO_SEGUINTE, MES_SEGUINTE, "
-                       "QT_DIAS_CONCEDIDOS_MES_SEGUINTE, VR_BASE_INSS_MES_SEGUINTE, VR_INSS_EMPREGADO_MES_SEGUINTE, "
-                       "VR_INSS_EMPREGADOR_MES_SEGUINTE, IC_PROCESSAMENTO, IC_CALCULO_ABONO, CARGA_HORARIA_SEMANAL) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?) matching (MATRICULA, ANO, MES, FRACAO)"),
-        {matricula, ano, mes, fracao, l.Data(5), l.Data(6), l.Data(7), l.Data(8), diasPrevistos, diasConcedidos,
-         diasConvertidos, faltas, diasAuxilio, dependentes, pcINSSEmpregado, pcINSSEmpregador, pcFGTS, l.Valor(29),
-         l.Valor(31), l.Valor(30), inssEmpregado, inssEmpregador, l.Valor(41), rateio.Ano, rateio.Mes, rateio.Dias,
-         rateio.BaseINSS, rateio.INSSEmpregado, rateio.INSSEmpregador, processamento,
-         CalculoAbonoImportado(abono, ferias), l.Valor(46)});
+    PagamentoLarivesco& p = f.Pagamento;
+    p.Linha.Tabela = QStringLiteral("FERIAS_X");
+    p.Linha.Chave = {QStringLiteral("MATRICULA"), QStringLiteral("ANO"), QStringLiteral("MES"),
+                     QStringLiteral("FRACAO")};
+    p.Linha.Colunas = {
+        Col("MATRICULA", f.Matricula), Col("ANO", f.Ano), Col("MES", f.Mes), Col("FRACAO", f.Fracao),
+        Col("DT_INI_FERIAS", l.Data(5)), Col("DT_FIM_FERIAS", l.Data(6)), Col("DT_INI_PERIODO_AQUISITIVO", l.Data(7)),
+        Col("DT_FIM_PERIODO_AQUISITIVO", l.Data(8)), Col("QT_DIAS_PREVISTOS", diasPrevistos),
+        Col("QT_DIAS_CONCEDIDOS", diasConcedidos), Col("QT_DIAS_CONVERTIDOS", diasConvertidos),
+        Col("QT_FALTAS_PERIODO", faltas), Col("QT_DIAS_AUXILIO_DOENCA_PERIODO", diasAuxilio),
+        Col("QT_DEPENDENTES", dependentes), Col("PC_INSS_EMPREGADO", pcINSSEmpregado),
+        Col("PC_INSS_EMPREGADOR", pcINSSEmpregador), Col("PC_FGTS", pcFGTS), Col("VR_BASE_INSS", l.Valor(29)),
+        Col("VR_BASE_FGTS", l.Valor(31)), Col("VR_BASE_IRRF", l.Valor(30)), Col("VR_INSS_EMPREGADO", f.INSSEmpregado),
+        Col("VR_INSS_EMPREGADOR", inssEmpregador), Col("VR_FGTS", l.Valor(41)), Col("ANO_SEGUINTE", rateio.Ano),
+        Col("MES_SEGUINTE", rateio.Mes), Col("QT_DIAS_CONCEDIDOS_MES_SEGUINTE", rateio.Dias),
+        Col("VR_BASE_INSS_MES_SEGUINTE", rateio.BaseINSS), Col("VR_INSS_EMPREGADO_MES_SEGUINTE", rateio.INSSEmpregado),
+        Col("VR_INSS_EMPREGADOR_MES_SEGUINTE", rateio.INSSEmpregador), Col("IC_PROCESSAMENTO", processamento),
+        Col("IC_CALCULO_ABONO", CalculoAbonoImportado(abono, f.Ferias)), Col("CARGA_HORARIA_SEMANAL", l.Valor(46))};
+    p.Contracheque = QStringLiteral("CONTRACHEQUE_FERIAS_X");
+    p.Creditos = creditos;
+    p.Debitos = debitos;
+    p.Liquido = ArredondaValor(creditos - debitos, 2);
+    p.Chave = {f.Ano, f.Mes, f.Fracao};
+    p.Processado = QStringLiteral("as férias de %1 (fração %2) do empregado %3 foram processadas neste sistema e "
+                                     "ficam como estão")
+                       .arg(MesAno(f.Mes, f.Ano))
+                       .arg(f.Fracao)
+                       .arg(f.Matricula);
+    return f;
+}
+
+constexpr int kUltimoCampoFerias = 46;
+
+bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
+{
+    if (!TContrachequeLarivesco::ConfereLinha(imp, kFerias, l)) return false;
+    const FeriasDaLinha f = LeFerias(l);
+    QString conteudo;
+    if (!imp.ImportaPagamento(l, kUltimoCampoFerias, f.Pagamento, conteudo)) return false;
+    const qint64 matricula = f.Matricula, ano = f.Ano, mes = f.Mes;
+    // The same columns for every line: the statement is built once.
+    static const QString comando = f.Pagamento.Linha.Comando();
+    imp.ExecutaSQL(comando, f.Pagamento.Linha.Valores());
 
     TContrachequeLarivesco cc(imp, kFerias, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
                               {{QStringLiteral("MATRICULA"), matricula},
                                {QStringLiteral("ANO"), ano},
                                {QStringLiteral("MES"), mes},
-                               {QStringLiteral("FRACAO"), fracao}});
+                               {QStringLiteral("FRACAO"), f.Fracao}});
     cc.Apaga();
     auto campo = [&](const char* rubrica, int n, const QString& tributacao) {
         return Item(rubrica, l.ValorObrigatorio(n), CampoDiferenteDeZero(l, n), C, tributacao);
     };
-    cc.Escreve({Item("1.002", ferias, true, C, SSS), campo("1.003", 10, SSS), campo("1.004", 11, SSS),
-                campo("1.005", 18, NNN), Item("1.022", tercoAbono, CampoDiferenteDeZero(l, 39, true), C, NNN),
+    cc.Escreve({Item("1.002", f.Ferias, true, C, SSS), campo("1.003", 10, SSS), campo("1.004", 11, SSS),
+                campo("1.005", 18, NNN), Item("1.022", f.TercoAbono, CampoDiferenteDeZero(l, 39, true), C, NNN),
                 campo("1.013", 24, SSS), campo("1.014", 25, SSS), campo("1.015", 27, SSS), campo("1.016", 28, SSS),
                 campo("1.017", 33, SSS), campo("1.018", 34, SSS),
-                Item("1.012", l.ValorObrigatorio(36), salarioFamilia, C, NNN, cotas),
-                Item("1.020", dobra, CampoDiferenteDeZero(l, 37, true), C, NSN),
-                Item("1.021", tercoDobra, CampoDiferenteDeZero(l, 38, true), C, NSN),
-                Item("2.008", inssEmpregado, true, D, NNN),
-                Item("2.009", impostoRenda, CampoDiferenteDeZero(l, 13), D, NNN)});
-    if (debitosMes) cc.EscreveAnaliticos(matricula, QStringLiteral("4"), D, int(ano), int(mes));
-    cc.Escreve(Totais(creditos, debitos));
+                Item("1.012", l.ValorObrigatorio(36), f.SalarioFamilia, C, NNN, f.Cotas),
+                Item("1.020", f.Dobra, CampoDiferenteDeZero(l, 37, true), C, NSN),
+                Item("1.021", f.TercoDobra, CampoDiferenteDeZero(l, 38, true), C, NSN),
+                Item("2.008", f.INSSEmpregado, true, D, NNN),
+                Item("2.009", f.ImpostoRenda, CampoDiferenteDeZero(l, 13), D, NNN)});
+    if (f.DebitosMes) cc.EscreveAnaliticos(matricula, QStringLiteral("4"), D, int(ano), int(mes));
+    cc.Escreve(Totais(f.Pagamento.Creditos, f.Pagamento.Debitos));
 
-    GravaGuiasFerias(l, imp, matricula, ano, mes, impostoRenda);
-    imp.GuardaPagamento(QStringLiteral("FERIAS_X"), matricula, {ano, mes, fracao});
+    GravaGuiasFerias(l, imp, matricula, ano, mes, f.ImpostoRenda);
+    imp.GuardaPagamento(f.Pagamento, conteudo);
     return true;
 }
 
@@ -219,45 +261,79 @@ void ConcluiPagamentoFerias(TImportacaoLarivesco& imp)
                    {});
 }
 
-bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
-{
-    if (!TContrachequeLarivesco::ConfereLinha(imp, kSalario, l)) return false;
+// The salary a line of "[PAGAMENTO_SALARIO]" brings.
+struct SalarioDaLinha {
+    qint64 Matricula = 0, Ano = 0, Mes = 0;
+    double INSSEmpregado = 0, INSSFerias = 0, FeriasMes = 0, TercoFeriasMes = 0, Cotas = 0, PcFGTS = 0;
+    bool SalarioFamilia = false, CreditosMes = false, DebitosMes = false;
+    PagamentoLarivesco Pagamento;
+};
 
-    const qint64 matricula = l.ComoEsta(1);
-    const qint64 ano = l.Ano(2);
-    const qint64 mes = l.Mes(3);
+// Every field is converted before the first statement.
+SalarioDaLinha LeSalario(const TLinhaLarivesco& l)
+{
+    SalarioDaLinha s;
+    s.Matricula = l.ComoEsta(1);
+    s.Ano = l.Ano(2);
+    s.Mes = l.Mes(3);
     const qint64 dependentes = l.Contagem(39, {}, {}, larivesco::limite::Dependentes);
     const qint64 diasFerias = l.Contagem(40, {}, {}, larivesco::limite::DiasNoMes);
     const qint64 diasSalario = l.Contagem(44, {}, {}, larivesco::limite::DiasNoMes);
     const qint64 faltas = l.Contagem(45, {}, {}, larivesco::limite::DiasNoMes);
     const qint64 diasAuxilio = l.Contagem(46, {}, {}, larivesco::limite::DiasNoMes);
     const qint64 diasMaternidade = l.Contagem(47, {}, {}, larivesco::limite::DiasNoMes);
-    const double pcINSSEmpregado = l.Percentual(6), pcINSSEmpregador = l.Percentual(7), pcFGTS = l.Percentual(48);
+    const double pcINSSEmpregado = l.Percentual(6), pcINSSEmpregador = l.Percentual(7);
+    s.PcFGTS = l.Percentual(48);
 
-    const double inssEmpregado = l.ValorObrigatorio(8);
-    const double inssFerias = l.ValorObrigatorio(41);
-    const double feriasMes = l.ValorObrigatorio(51);
-    const double tercoFeriasMes = l.ValorObrigatorio(52);
+    s.INSSEmpregado = l.ValorObrigatorio(8);
+    s.INSSFerias = l.ValorObrigatorio(41);
+    s.FeriasMes = l.ValorObrigatorio(51);
+    s.TercoFeriasMes = l.ValorObrigatorio(52);
     // The vacation taken in the month is paid and discounted as the advance
     // already paid, so it leaves the net as it was.
     const double creditos = Soma(l, {51, 52, 41, 4, 18, 19, 5, 23, 24, 26, 27, 34, 35, 37});
     const double debitos = Soma(l, {8, 10, 11, 12, 13, 14, 15, 50, 16, 51, 52});
-    const bool salarioFamilia = CampoDiferenteDeZero(l, 37);
-    const double cotas = salarioFamilia ? double(l.Contagem(36, {}, {}, larivesco::limite::Dependentes)) : 0.0;
-    const bool creditosMes = CampoDiferenteDeZero(l, 5);
-    const bool debitosMes = CampoDiferenteDeZero(l, 16);
+    s.SalarioFamilia = CampoDiferenteDeZero(l, 37);
+    s.Cotas = s.SalarioFamilia ? double(l.Contagem(36, {}, {}, larivesco::limite::Dependentes)) : 0.0;
+    s.CreditosMes = CampoDiferenteDeZero(l, 5);
+    s.DebitosMes = CampoDiferenteDeZero(l, 16);
 
-    imp.ExecutaSQL(
-        QStringLiteral("update or insert into SALARIO (MATRICULA, ANO, MES, QT_DIAS_SALARIO, QT_FALTAS, QT_DIAS_FERIAS, "
-                       "QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_DEPENDENTES, PC_INSS_EMPREGADO, "
-                       "PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, VR_BASE_FGTS, VR_BASE_IRRF, VR_INSS_EMPREGADO, "
-                       "VR_INSS_EMPREGADO_FERIAS, VR_INSS_EMPREGADOR, VR_INSS_EMPREGADOR_FERIAS, VR_FGTS, "
-                       "VR_SALARIO_BASE, VR_SALARIO_MATERNIDADE) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                       "matching (MATRICULA, ANO, MES)"),
-        {matricula, ano, mes, diasSalario, faltas, diasFerias, diasAuxilio, diasMaternidade, dependentes,
-         pcINSSEmpregado, pcINSSEmpregador, pcFGTS, l.Valor(28), l.Valor(30), l.Valor(29), inssEmpregado, inssFerias, l.Valor(9),
-         l.Valor(42), l.Valor(43), l.Valor(38), l.Valor(31)});
+    PagamentoLarivesco& p = s.Pagamento;
+    p.Linha.Tabela = QStringLiteral("SALARIO");
+    p.Linha.Chave = {QStringLiteral("MATRICULA"), QStringLiteral("ANO"), QStringLiteral("MES")};
+    p.Linha.Colunas = {Col("MATRICULA", s.Matricula), Col("ANO", s.Ano), Col("MES", s.Mes),
+                       Col("QT_DIAS_SALARIO", diasSalario), Col("QT_FALTAS", faltas),
+                       Col("QT_DIAS_FERIAS", diasFerias), Col("QT_DIAS_AUXILIO_DOENCA", diasAuxilio),
+                       Col("QT_DIAS_LICENCA_MATERNIDADE", diasMaternidade), Col("QT_DEPENDENTES", dependentes),
+                       Col("PC_INSS_EMPREGADO", pcINSSEmpregado), Col("PC_INSS_EMPREGADOR", pcINSSEmpregador),
+                       Col("PC_FGTS", s.PcFGTS), Col("VR_BASE_INSS", l.Valor(28)), Col("VR_BASE_FGTS", l.Valor(30)),
+                       Col("VR_BASE_IRRF", l.Valor(29)), Col("VR_INSS_EMPREGADO", s.INSSEmpregado),
+                       Col("VR_INSS_EMPREGADO_FERIAS", s.INSSFerias), Col("VR_INSS_EMPREGADOR", l.Valor(9)),
+                       Col("VR_INSS_EMPREGADOR_FERIAS", l.Valor(42)), Col("VR_FGTS", l.Valor(43)),
+                       Col("VR_SALARIO_BASE", l.Valor(38)), Col("VR_SALARIO_MATERNIDADE", l.Valor(31))};
+    p.Contracheque = QStringLiteral("CONTRACHEQUE_SALARIO");
+    p.Creditos = creditos;
+    p.Debitos = debitos;
+    p.Liquido = ArredondaValor(creditos - debitos, 2);
+    p.Chave = {s.Ano, s.Mes};
+    p.Processado = QStringLiteral("o salário de %1 do empregado %2 foi processado neste sistema e fica como está")
+                       .arg(MesAno(s.Mes, s.Ano))
+                       .arg(s.Matricula);
+    return s;
+}
+
+constexpr int kUltimoCampoSalario = 52;
+
+bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
+{
+    if (!TContrachequeLarivesco::ConfereLinha(imp, kSalario, l)) return false;
+    const SalarioDaLinha s = LeSalario(l);
+    QString conteudo;
+    if (!imp.ImportaPagamento(l, kUltimoCampoSalario, s.Pagamento, conteudo)) return false;
+    const qint64 matricula = s.Matricula, ano = s.Ano, mes = s.Mes;
+    // The same columns for every line: the statement is built once.
+    static const QString comando = s.Pagamento.Linha.Comando();
+    imp.ExecutaSQL(comando, s.Pagamento.Linha.Valores());
 
     TContrachequeLarivesco cc(imp, kSalario, QStringLiteral("CONTRACHEQUE_SALARIO"),
                               {{QStringLiteral("MATRICULA"), matricula},
@@ -269,30 +345,30 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     auto item = [&](const char* rubrica, int n, const QString& dc, const QString& tributacao) {
         return Item(rubrica, l.ValorObrigatorio(n), CampoDiferenteDeZero(l, n), dc, tributacao);
     };
-    QList<ItemContracheque> gozadas = {Item("1.023", feriasMes, ferias, C, NNN),
-                                       Item("1.024", tercoFeriasMes, ferias, C, NNN),
-                                       Item("1.025", inssFerias, ferias, C, NNN)};
+    QList<ItemContracheque> gozadas = {Item("1.023", s.FeriasMes, ferias, C, NNN),
+                                       Item("1.024", s.TercoFeriasMes, ferias, C, NNN),
+                                       Item("1.025", s.INSSFerias, ferias, C, NNN)};
     for (ItemContracheque& i : gozadas) i.Complemento = dias;
     cc.Escreve(gozadas);
     cc.Escreve({Item("1.001", l.ValorObrigatorio(4), true, C, SSS), item("1.009", 18, C, NNN),
                 item("1.010", 19, C, NNN), item("1.013", 23, C, SSS), item("1.014", 24, C, SSS),
                 item("1.015", 26, C, SSS), item("1.016", 27, C, SSS), item("1.017", 34, C, SSS),
-                item("1.018", 35, C, SSS), Item("1.012", l.ValorObrigatorio(37), salarioFamilia, C, NNN, cotas)});
-    if (creditosMes) cc.EscreveAnaliticos(matricula, QStringLiteral("3"), C, int(ano), int(mes));
-    cc.Escreve({Item("2.001", inssEmpregado, true, D, NNN), item("2.002", 10, D, NNN), item("2.003", 12, D, NNN),
+                item("1.018", 35, C, SSS), Item("1.012", l.ValorObrigatorio(37), s.SalarioFamilia, C, NNN, s.Cotas)});
+    if (s.CreditosMes) cc.EscreveAnaliticos(matricula, QStringLiteral("3"), C, int(ano), int(mes));
+    cc.Escreve({Item("2.001", s.INSSEmpregado, true, D, NNN), item("2.002", 10, D, NNN), item("2.003", 12, D, NNN),
                 item("2.004", 14, D, NNN), item("2.005", 15, D, NNN), item("2.016", 50, D, NNN),
                 item("2.007", 11, D, NNN), item("2.012", 13, D, NNN)});
-    if (debitosMes) cc.EscreveAnaliticos(matricula, QStringLiteral("4"), D, int(ano), int(mes));
-    cc.Escreve({Item("2.018", ArredondaValor(feriasMes + tercoFeriasMes, 2), ferias, D, NNN)});
-    cc.Escreve(Totais(creditos, debitos));
+    if (s.DebitosMes) cc.EscreveAnaliticos(matricula, QStringLiteral("4"), D, int(ano), int(mes));
+    cc.Escreve({Item("2.018", ArredondaValor(s.FeriasMes + s.TercoFeriasMes, 2), ferias, D, NNN)});
+    cc.Escreve(Totais(s.Pagamento.Creditos, s.Pagamento.Debitos));
 
     if (CampoDiferenteDeZero(l, 30))
         imp.ExecutaSQL(QStringLiteral("update or insert into FGTS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, "
                                       "ID_REFERENCIA, VR_BASE_CALCULO, PC_FGTS, VR_FGTS, DT_VENCIMENTO, "
                                       "VR_SALDO_FGTS, VR_MULTA_FGTS) values (?, ?, ?, 1, ?, ?, ?, null, 0, 0) "
                                       "matching (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA)"),
-                       {matricula, ano, mes, l.Valor(30), pcFGTS, l.Valor(43)});
-    imp.GuardaPagamento(QStringLiteral("SALARIO"), matricula, {ano, mes});
+                       {matricula, ano, mes, l.Valor(30), s.PcFGTS, l.Valor(43)});
+    imp.GuardaPagamento(s.Pagamento, conteudo);
     return true;
 }
 
@@ -335,12 +411,20 @@ void RegistraSecoesFeriasSalario()
     ferias.ConfereEmpregado = false;
     ferias.ImportaLinha = ImportaPagamentoFerias;
     ferias.Conclui = ConcluiPagamentoFerias;
+    ferias.TabelaPagamento = QStringLiteral("FERIAS_X");
+    ferias.ChavePagamento = {QStringLiteral("ANO"), QStringLiteral("MES"), QStringLiteral("FRACAO")};
+    ferias.UltimoCampo = kUltimoCampoFerias;
+    ferias.LePagamentos = [](const TLinhaLarivesco& l) { return QList<PagamentoLarivesco>{LeFerias(l).Pagamento}; };
     RegistraSecaoLarivesco(ferias);
 
     SecaoLarivesco salario;
     salario.Cabecalho = kSalario;
     salario.ConfereEmpregado = false;
     salario.ImportaLinha = ImportaPagamentoSalario;
+    salario.TabelaPagamento = QStringLiteral("SALARIO");
+    salario.ChavePagamento = {QStringLiteral("ANO"), QStringLiteral("MES")};
+    salario.UltimoCampo = kUltimoCampoSalario;
+    salario.LePagamentos = [](const TLinhaLarivesco& l) { return QList<PagamentoLarivesco>{LeSalario(l).Pagamento}; };
     salario.Conclui = [](TImportacaoLarivesco& imp) { TContrachequeLarivesco::EncerraSecao(imp, kSalario); };
     RegistraSecaoLarivesco(salario);
 }

@@ -5,6 +5,7 @@
 
 class TImportacaoLarivesco;
 class TLinhaLarivesco;
+struct PagamentoLarivesco;
 
 // A section of the older product's export and how its rows are imported. The
 // driver tests the sections in their order on every pass over the file; a header
@@ -26,6 +27,14 @@ struct SecaoLarivesco {
     // After the file's last section, before the commit (optional): for what
     // depends on rows that sections later in the file may bring.
     std::function<void(TImportacaoLarivesco&)> ConcluiImportacao;
+    // A payment section: the table of its payments, the columns after the employee
+    // that key them (as the record of lines keeps them), the last field its record
+    // keeps, and the payments a line brings, read without writing: what tells a
+    // stored payment from one processed here.
+    QString TabelaPagamento;
+    QStringList ChavePagamento;
+    int UltimoCampo = 0;
+    std::function<QList<PagamentoLarivesco>(const TLinhaLarivesco&)> LePagamentos;
 };
 
 // The 24 sections the export may hold, in the driver's order, with their log

@@ -188,7 +188,7 @@ void RegistraEscritas()
     Executa(dac, "create table LOG_ESCRITA (TABELA varchar(63), OPERACAO varchar(10))");
     const QStringList tabelas = Linhas(dac, "select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
                                             "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$RELATION_NAME <> 'LOG_ESCRITA'");
-    ASSERT_EQ(tabelas.size(), 49);
+    ASSERT_EQ(tabelas.size(), 50);
     int n = 0;
     for (const QString& t : tabelas)
         Executa(dac, QString("create trigger TLOG_%1 for %2 after insert or update or delete as begin "

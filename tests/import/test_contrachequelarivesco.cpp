@@ -114,6 +114,14 @@ protected:
             "TRIBUTACAO) values (7, 2, 3, null, 7.125, '3.001', 'Sem data', 'SSS')");
         SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, "
             "TRIBUTACAO) values (7, 2, 4, '2024-03-01', 9, '4.001', 'Débito', 'NNN')");
+        // Both came from the file; a movement registered here is no line of a payment the file brought.
+        SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, ID_MOVIMENTO) "
+            "values (7, 'MOVIMENTO', '2020-01-01 3.002 1', 10)");
+        SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, ID_MOVIMENTO) "
+            "values (7, 'MOVIMENTO', '2024-03-01 3.001 1', 2)");
+        SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (7, 11, '3.001')");
+        SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, "
+            "TRIBUTACAO) values (7, 11, 1, '2024-03-02', 3, '3.001', 'Daqui', 'SSS')");
     }
     static void SQL(const QString& sql) { Executa(*std::make_unique<TfDAC>(), sql); }
     QString Importa(const QStringList& linhas)

@@ -11,6 +11,8 @@
 #include "import/larivesco/formaslarivesco.h"
 #include "import/larivesco/importacaolarivesco.h"
 #include "payroll/janelas/uprocessarsalario.h"
+#include "processamentojanela.h"
+#include "registers/cadastros/cadastrarempregado.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
 #include "shell/ajuda/manualajuda.h"
@@ -350,10 +352,11 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaQuandoOArquivoEImportado
     EXPECT_EQ(Valor("select count(*) || ';' || cast(max(VR_UNITARIO) as numeric(18, 2)) from VALE_TRANSPORTE "
                     "where MATRICULA = 101 and DATA = '05.02.2024'"),
               "1;4.80");
-    // April's payslip, rebuilt from the movements of the month, has the credit once.
+    // April's payslip stays as the older product paid it, the credit once: the
+    // corrected history goes into it when April is processed here again.
     EXPECT_EQ(Valor("select count(*) || ';' || max(trim(DESCRICAO)) || ';' || cast(sum(VR_RUBRICA) as numeric(18, 2)) "
                     "from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = 4 and ID_RUBRICA = '3.094'"),
-              "1;Gratificação de Páscoa;150.00");
+              "1;Gratificação;150.00");
 }
 
 // A date or pay item the user changed does not make the row another one: the
@@ -623,8 +626,8 @@ TEST_F(ImportarEmpregadoLarivesco, LinhaExcluidaNaoVoltaEmNenhumaSecao)
         SCOPED_TRACE(c.secao);
         EXPECT_EQ(Valor(c.linhas), c.depois);
     }
-    // April's payslip, imported again from the movements of the month, has the debit and no deleted credit.
-    EXPECT_EQ(ItemSalario(4, "3.094"), "0;0.00");
+    // April's payslip stays as the older product paid it, with the credit deleted since.
+    EXPECT_EQ(ItemSalario(4, "3.094"), "1;150.00");
     EXPECT_EQ(ItemSalario(4, "4.099"), "1;50.00");
 
     // Cleaning the imported tables first brings the file back whole.
@@ -1262,8 +1265,9 @@ TEST_F(ImportarEmpregadoLarivesco, CorrecaoDoUsuarioFicaEmCadaSecao)
     EXPECT_EQ(Valor("select (select count(*) from VALE_TRANSPORTE) || ';' || (select count(*) from MOVIMENTO) || ';' "
                     "|| (select count(*) from ANALITICO) || ';' || (select count(*) from FALTA) from RDB$DATABASE"),
               "3;3;3;3");
-    // April's payslip copies the credit as the file now gives it.
-    EXPECT_EQ(ItemSalario(4, "3.094"), "1;180.00");
+    // April's line is the same in the file: its payslip stays as it was paid, its
+    // lines adding up to its totals.
+    EXPECT_EQ(ItemSalario(4, "3.094"), "1;150.00");
 
     // The same file once more: nothing to say, nothing written.
     f->btnImportarClick();
@@ -1356,8 +1360,8 @@ TEST_F(ImportarEmpregadoLarivesco, NovaLinhaNoDiaDoRegistroMovidoEntra)
         EXPECT_EQ(Valor(vales), "1 2024-02-09 4.40, 2 2024-02-06 4.40, 3 2024-02-09 4.40");
         EXPECT_EQ(Valor(movimentos), "1 2024-04-05 3.094 150.00, 2 2024-04-11 4.099 50.00, 3 2024-04-11 4.099 70.00");
     }
-    // April's payslip, copied from the month's movements, discounts both debits.
-    EXPECT_EQ(ItemSalario(4, "4.099"), "2;120.00");
+    // April's line is the same in the file: its payslip discounts the debit it paid, not the new one.
+    EXPECT_EQ(ItemSalario(4, "4.099"), "1;50.00");
 }
 
 // "Limpar tabelas antes de importar", ticked by itself when the employee field is
@@ -1544,4 +1548,531 @@ TEST_F(ImportarEmpregadoLarivesco, NumeroDataOuTextoQueOCadastroNaoGuardaCancela
          "EMPREGADO", "o campo 37 (\"Sábado de manhã\") tem 15 caracteres, e o cadastro guarda no máximo 7."},
     };
     for (const LinhaRecusada& c : casos) ConfereRecusa(c);
+}
+
+// ------------------------------------------------ what was done here stays
+
+namespace {
+
+// Clicks "Ativar/Desativar" in the employee register on `matricula`.
+void AtivaOuDesativaNoCadastro(int matricula)
+{
+    std::unique_ptr<TfCadastrarEmpregado> c(TfzForm::Cria<TfCadastrarEmpregado>());
+    c->Show();
+    ProcessaEventos();
+    QTest::mouseClick(c->btnRefresh, Qt::LeftButton);
+    ASSERT_TRUE(c->DataSet()->Locate("MATRICULA", matricula));
+    QTest::mouseClick(c->btnAtivarDesativar, Qt::LeftButton);
+    ProcessaEventos();
+}
+
+// The employees "Processar Salários" lists for the month it proposes on `hoje`.
+QStringList ListadosParaSalario(TDateTime hoje)
+{
+    DefineDataAtual(hoje);
+    std::unique_ptr<TfProcessarSalario> p(TfzForm::Cria<TfProcessarSalario>());
+    p->Show();
+    ProcessaEventos();
+    QStringList nomes;
+    TDataSet* lista = p->cdsLista();
+    for (lista->First(); !lista->Eof(); lista->Next()) nomes << lista->FieldByName("NOME")->AsString().trimmed();
+    DefineDataAtual(0);
+    return nomes;
+}
+
+const char* const kSituacoes = "select list(MATRICULA || ' ' || SITUACAO || ' ' || coalesce(DT_DEMISSAO, '-'), ', ') "
+                               "from (select * from EMPREGADO order by MATRICULA)";
+
+} // namespace
+
+// A contract terminated in "Processar Rescisões" and an employee deactivated in the
+// register stay so when the file, which brings both active, is imported again: the
+// next salary run lists neither, and the log names each line it left.
+TEST_F(ImportarEmpregadoLarivesco, RescisaoEDesativacaoFeitasAquiFicamNaReimportacao)
+{
+    ImportaExportacaoCompleta();
+    ImportaTabelasDoPrograma();
+    {
+        TGravadorRelatorios relatorios;
+        janela_teste::Rescinde(101, EncodeDate(2024, 5, 31));
+    }
+    AtivaOuDesativaNoCadastro(102);
+    const QString situacoes = "101 R 2024-05-31, 102 D -, 201 R 2024-03-15";
+    ASSERT_EQ(Valor(kSituacoes), situacoes);
+    const QString liquido = "select cast(VR_RUBRICA as numeric(18, 2)) from VERBA_RESCISORIA where MATRICULA = 101 "
+                            "and ID_RUBRICA = '8.003'";
+    ASSERT_EQ(Valor(liquido), "6875,04");
+
+    ImportaExportacaoCompleta();
+    EXPECT_EQ(Valor(kSituacoes), situacoes);
+    EXPECT_EQ(Valor(liquido), "6875,04");
+    EXPECT_EQ(LinhasCitadas(Log()),
+              QStringList({"Linha 7: o empregado 101 (Rosa Silva) tem rescisão processada neste sistema, com demissão "
+                           "em 31/05/2024, e continua desligado; o arquivo o traz sem data de demissão.",
+                           "Linha 8: o empregado 102 (Joana Souza) foi desativado neste sistema e continua desativado; "
+                           "o arquivo o traz ativo."}));
+    EXPECT_EQ(ListadosParaSalario(EncodeDate(2024, 7, 10)), QStringList());
+}
+
+namespace {
+
+// A field of the employee's or employer's register the user may change: what the
+// file gives, what the user types, and what a later file gives in its place.
+struct CampoDoCadastro {
+    const char* tabela;      // EMPREGADO (101) or EMPREGADOR (10)
+    const char* coluna;
+    int campo;               // of the file's line; 0: the file has no such field
+    const char* doArquivo;
+    const char* doUsuario;
+    const char* depois;      // after a file whose line changed (kCadastrosMudados)
+};
+
+const CampoDoCadastro kCamposDoCadastro[] = {
+    // The file changes the field the user changed too: the file's word, named in the log.
+    {"EMPREGADO", "LOGRADOURO", 7, "Rua A, 10", "Rua C, 5", "Rua D, 7"},
+    {"EMPREGADOR", "LOGRADOURO", 6, "Rua A, 10", "Rua A, 12", "Rua A, 100"},
+    // Fields the file brings as before keep what the user typed.
+    {"EMPREGADO", "DEPENDENTES_IR", 16, "1", "2", "2"},
+    {"EMPREGADO", "CIDADE", 9, "São Paulo", "Osasco", "Osasco"},
+    {"EMPREGADOR", "EMAIL", 12, "helena@exemplo.com", "helena@casa.com", "helena@casa.com"},
+    {"EMPREGADOR", "DDD", 13, "011", "021", "021"},
+    // Fields the file does not have are never cleared.
+    {"EMPREGADO", "DDD", 0, "", "011", "011"},
+    {"EMPREGADO", "TELEFONE_FIXO", 0, "", "1133334444", "1133334444"},
+    {"EMPREGADO", "TELEFONE_CELULAR", 0, "", "1198765432", "1198765432"},
+    {"EMPREGADO", "EMAIL", 0, "", "rosa@exemplo.com", "rosa@exemplo.com"},
+    {"EMPREGADO", "RG", 0, "", "12.345.678-9", "12.345.678-9"},
+    {"EMPREGADO", "ID_FUNCAO", 0, "1", "2", "2"},
+    {"EMPREGADO", "ARQUIVO_TEXTO", 0, "", "rosa.jpg", "rosa.jpg"},
+    {"EMPREGADOR", "TELEFONE_CELULAR", 0, "", "1191234567", "1191234567"},
+    {"EMPREGADOR", "RG", 0, "", "9.876.543", "9.876.543"},
+    {"EMPREGADOR", "DT_NASCIMENTO", 0, "", "10/03/1970", "10/03/1970"},
+    // Deactivated with "Ativar/Desativar": not active again.
+    {"EMPREGADOR", "SITUACAO", 0, "A", "D", "D"},
+    // The file changes a field the user left: the file's word.
+    {"EMPREGADO", "SALARIO", 17, "1518", "1518", "1600"},
+    {"EMPREGADOR", "BAIRRO", 7, "Centro", "Centro", "Vila Nova"},
+};
+
+// The employee's (line 7) and the employer's (line 4) lines as a later file gives them.
+const QMap<int, QString> kCadastrosMudados = {
+    {4, "10|123.456.789-09|Helena Castro|Feminino|Casada|Rua A, 100|Vila Nova|São Paulo|SP|01310-100||"
+        "helena@exemplo.com|011|12.345.67890/12|25"},
+    {7, "101|10|Rosa Silva|02/05/1980|Feminino|Casada|Rua D, 7|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+        "111.444.777-35|01/02/2022|1|1600,00||6|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||"},
+};
+
+QString ValorDoCadastro(const CampoDoCadastro& c)
+{
+    const bool empregado = QLatin1String(c.tabela) == QLatin1String("EMPREGADO");
+    return Valor(QStringLiteral("select %1 from %2 where %3")
+                     .arg(QString::fromLatin1(c.coluna), QString::fromLatin1(c.tabela),
+                          empregado ? QStringLiteral("MATRICULA = 101") : QStringLiteral("ID_EMPREGADOR = 10")))
+        .trimmed();
+}
+
+void ConfereCadastros(const char* CampoDoCadastro::*valor)
+{
+    for (const CampoDoCadastro& c : kCamposDoCadastro)
+        EXPECT_EQ(ValorDoCadastro(c), QString::fromUtf8(c.*valor)) << c.tabela << ' ' << c.coluna;
+}
+
+void CorrigeCadastrosComoOUsuario()
+{
+    for (const CampoDoCadastro& c : kCamposDoCadastro) {
+        const bool empregado = QLatin1String(c.tabela) == QLatin1String("EMPREGADO");
+        const bool data = QLatin1String(c.coluna).startsWith(QLatin1String("DT_"));
+        const QString valor = data ? QDate::fromString(c.doUsuario, "dd/MM/yyyy").toString("dd.MM.yyyy")
+                                   : QString::fromUtf8(c.doUsuario);
+        Executa(*std::make_unique<TfDAC>(),
+                QStringLiteral("update %1 set %2 = '%3' where %4")
+                    .arg(QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna), valor,
+                         empregado ? QStringLiteral("MATRICULA = 101") : QStringLiteral("ID_EMPREGADOR = 10")));
+    }
+}
+
+} // namespace
+
+// What the user enters in an imported employee's and employer's register stays when
+// the file is imported again; a later file that changed their lines writes only the
+// fields it changed, never clears one it does not have, and the log names each field
+// it changed, and the user's value it went over.
+TEST_F(ImportarEmpregadoLarivesco, CadastroCorrigidoPeloUsuarioFicaNaReimportacao)
+{
+    ImportaExportacaoCompleta();
+    ConfereCadastros(&CampoDoCadastro::doArquivo);
+    SQL("update or insert into FUNCAO (ID_FUNCAO, DESCRICAO) values (2, 'Cozinheira') matching (ID_FUNCAO)");
+    CorrigeCadastrosComoOUsuario();
+    ConfereCadastros(&CampoDoCadastro::doUsuario);
+
+    ImportaExportacaoCompleta();
+    ConfereCadastros(&CampoDoCadastro::doUsuario);
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+
+    GravaExportacaoComLinhas(kCadastrosMudados);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    ConfereCadastros(&CampoDoCadastro::depois);
+    EXPECT_EQ(LinhasCitadas(Log()),
+              QStringList({"Linha 4: a linha mudou no arquivo desde a importação anterior (campo 6: \"Rua A, 10\" "
+                           "passou a \"Rua A, 100\", sobre \"Rua A, 12\" deste sistema; campo 7: \"Centro\" passou a "
+                           "\"Vila Nova\"); o cadastro recebeu esses campos do arquivo, e os demais ficaram como "
+                           "estão neste sistema.",
+                           "Linha 7: a linha mudou no arquivo desde a importação anterior (campo 7: \"Rua A, 10\" "
+                           "passou a \"Rua D, 7\", sobre \"Rua C, 5\" deste sistema; campo 17: \"1518,00\" passou a "
+                           "\"1600,00\"); o cadastro recebeu esses campos do arquivo, e os demais ficaram como estão "
+                           "neste sistema."}));
+
+    // The same file once more: nothing to say, nothing written.
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+    ConfereCadastros(&CampoDoCadastro::depois);
+}
+
+// A database imported before the record kept the employers' and employees' lines:
+// the first import afterwards leaves their rows as the user keeps them, says where
+// they differ from the file, and records the lines; a later change of the file is
+// then told as in any other database.
+TEST_F(ImportarEmpregadoLarivesco, CadastroImportadoAntesDoRegistroDasLinhasFicaComoOUsuarioODeixou)
+{
+    ImportaExportacaoCompleta();
+    SQL("update or insert into FUNCAO (ID_FUNCAO, DESCRICAO) values (2, 'Cozinheira') matching (ID_FUNCAO)");
+    CorrigeCadastrosComoOUsuario();
+    SQL("delete from LINHA_IMPORTACAO where TABELA = 'EMPREGADO'");
+    SQL("delete from LINHA_IMPORTACAO_EMPREGADOR");
+
+    ImportaExportacaoCompleta();
+    ConfereCadastros(&CampoDoCadastro::doUsuario);
+    EXPECT_EQ(LinhasCitadas(Log()),
+              QStringList({"Linha 4: o registro gravado difere do arquivo (campo 6: \"Rua A, 12\" neste sistema, "
+                           "\"Rua A, 10\" no arquivo; campo 12: \"helena@casa.com\" neste sistema, "
+                           "\"helena@exemplo.com\" no arquivo; campo 13: \"021\" neste sistema, \"011\" no arquivo) "
+                           "e foi mantido como está neste sistema.",
+                           "Linha 7: o registro gravado difere do arquivo (campo 7: \"Rua C, 5\" neste sistema, "
+                           "\"Rua A, 10\" no arquivo; campo 9: \"Osasco\" neste sistema, \"São Paulo\" no arquivo; "
+                           "campo 16: \"2\" neste sistema, \"1\" no arquivo) e foi mantido como está neste sistema."}));
+
+    GravaExportacaoComLinhas(kCadastrosMudados);
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    ConfereCadastros(&CampoDoCadastro::depois);
+}
+
+namespace {
+
+// A credit of 100,00 for Rosa on 15/04/2024, as "Registrar Movimento Financeiro"
+// saves it.
+void CreditoDeAbrilDaRosa()
+{
+    TfDAC dac;
+    Executa(dac, "insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, DT_PRIMEIRO_MOVIMENTO, QT_MOVIMENTOS, "
+                 "DT_ULTIMO_MOVIMENTO, VR_MOVIMENTO, HISTORICO, ID_RUBRICA, DESCRICAO, DC, TRIBUTACAO) values (101, 3, "
+                 "'15.04.2024', 1, '15.04.2024', 100, 'Bonificação', '3.099', 'Créditos Diversos', 'C', 'SSS')");
+    Executa(dac, "insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, DESCRICAO, "
+                 "DC, HISTORICO, TRIBUTACAO) values (101, 3, 1, '15.04.2024', 100, '3.099', 'Créditos Diversos', "
+                 "'C', 'Bonificação', 'SSS')");
+}
+
+// Rosa's April: its row, its FGTS, and its payslip's lines with their totals.
+QString AbrilDaRosa()
+{
+    return Valor("select cast(VR_BASE_INSS as numeric(18, 2)) || ';' || cast(VR_INSS_EMPREGADO as numeric(18, 2)) "
+                 "|| ';' || cast(VR_FGTS as numeric(18, 2)) from SALARIO where MATRICULA = 101 and ANO = 2024 "
+                 "and MES = 4") +
+           " | " +
+           Valor("select list(trim(ID_RUBRICA) || ' ' || cast(VR_RUBRICA as numeric(18, 2)), ', ') from "
+                 "(select * from CONTRACHEQUE_SALARIO where MATRICULA = 101 and ANO = 2024 and MES = 4 "
+                 "order by ID_ITEM)");
+}
+
+} // namespace
+
+// A month processed here after a movement was registered for it stays as it was
+// processed when the file, which brings the month as the older product paid it, is
+// imported again; the log names the line left, and "Limpar tabelas" counts the
+// month as processed here. Without processing the month again, the month stays as
+// the file brought it: a movement registered since is not added to its payslip.
+TEST_F(ImportarEmpregadoLarivesco, MesProcessadoAquiNaoESubstituidoPeloArquivo)
+{
+    // The record of the previous version kept the payments the file brought without
+    // their lines: April, processed here before the upgrade, is told all the same.
+    for (const bool versaoAnterior : {false, true}) {
+        SCOPED_TRACE(versaoAnterior);
+        SeamTeste().chamadas.clear();
+        SQL("delete from EMPREGADO");
+        SQL("delete from EMPREGADOR");
+        ImportaExportacaoCompleta();
+        const QString doArquivo = "1668.00;113.85;133.44 | 1.001 1518.00, 3.094 150.00, 2.001 113.85, "
+                                  "4.099 50.00, 8.001 1668.00, 8.002 163.85, 8.003 1504.15";
+        ASSERT_EQ(AbrilDaRosa(), doArquivo);
+        CreditoDeAbrilDaRosa();
+
+        // The file again, April not processed: its payslip stays the file's, whose
+        // lines add up to its totals.
+        ImportaExportacaoCompleta();
+        EXPECT_EQ(AbrilDaRosa(), doArquivo);
+        EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+
+        ProcessaSalarioDaRosa(EncodeDate(2024, 5, 10));
+        const QString processado = AbrilDaRosa();
+        EXPECT_EQ(processado, "1768.00;137.94;141.44 | 1.001 1518.00, 1.012 62.04, 3.094 150.00, 3.099 100.00, "
+                              "2.001 137.94, 4.099 50.00, 8.001 1830.04, 8.002 187.94, 8.003 1642.10");
+        if (versaoAnterior)
+            SQL("update LINHA_IMPORTACAO set CONTEUDO = null where TABELA in ('SALARIO', 'DECIMO', 'FERIAS_X', "
+                "'RESCISAO')");
+
+        for (int vez = 1; vez <= 2; ++vez) {
+            ImportaExportacaoCompleta();
+            EXPECT_EQ(AbrilDaRosa(), processado);
+            EXPECT_EQ(LinhasCitadas(Log()),
+                      QStringList{"Linha 40: o salário de 04/2024 do empregado 101 foi processado neste sistema e "
+                                  "fica como está; a linha do arquivo não foi importada."});
+        }
+
+        f->chkLimparTabelas->setChecked(true);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrNo};
+        f->btnImportarClick();
+        ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+        EXPECT_TRUE(SeamTeste().Mensagens()[0].contains("Será excluído também 1 pagamento processado neste sistema "
+                                                        "para eles (1 de salário), que o arquivo não traz de volta."))
+            << SeamTeste().Mensagens()[0].toStdString();
+        EXPECT_EQ(AbrilDaRosa(), processado);
+        f->chkLimparTabelas->setChecked(false);
+    }
+}
+
+// Each kind of payment the file brings, processed again here (as the processing
+// windows store it: its row and payslip other than the file's), stays when the
+// file is imported again, the log naming each line left; the clean-up counts them.
+TEST_F(ImportarEmpregadoLarivesco, PagamentoDeCadaTipoProcessadoAquiFica)
+{
+    struct Caso {
+        const char* tipo;
+        QStringList processamento;
+        const char* registro;   // the row and its net, read back
+        const char* citada;
+    };
+    const Caso casos[] = {
+        {"salário",
+         {"update SALARIO set VR_BASE_INSS = 1768, VR_FGTS = 141.44 where MATRICULA = 101 and ANO = 2024 and MES = 4",
+          "update CONTRACHEQUE_SALARIO set VR_RUBRICA = 1642.10 where MATRICULA = 101 and ANO = 2024 and MES = 4 "
+          "and ID_RUBRICA = '8.003'"},
+         "select VR_BASE_INSS || ' ' || VR_FGTS || ' ' || (select VR_RUBRICA from CONTRACHEQUE_SALARIO c where "
+         "c.MATRICULA = 101 and c.ANO = 2024 and c.MES = 4 and c.ID_RUBRICA = '8.003') from SALARIO "
+         "where MATRICULA = 101 and ANO = 2024 and MES = 4",
+         "Linha 40: o salário de 04/2024 do empregado 101 foi processado neste sistema e fica como está; a linha do "
+         "arquivo não foi importada."},
+        {"férias",
+         {"update FERIAS_X set VR_INSS_EMPREGADO = 115 where MATRICULA = 101 and ANO = 2024 and MES = 1 and FRACAO = 1",
+          "update CONTRACHEQUE_FERIAS_X set VR_RUBRICA = 1193.33 where MATRICULA = 101 and ANO = 2024 and MES = 1 "
+          "and FRACAO = 1 and ID_RUBRICA = '8.003'"},
+         "select VR_INSS_EMPREGADO || ' ' || (select VR_RUBRICA from CONTRACHEQUE_FERIAS_X c where c.MATRICULA = 101 "
+         "and c.ANO = 2024 and c.MES = 1 and c.FRACAO = 1 and c.ID_RUBRICA = '8.003') from FERIAS_X "
+         "where MATRICULA = 101 and ANO = 2024 and MES = 1 and FRACAO = 1",
+         "Linha 38: as férias de 01/2024 (fração 1) do empregado 101 foram processadas neste sistema e ficam como "
+         "estão; a linha do arquivo não foi importada."},
+        {"13º salário",
+         {"update DECIMO set VR_INSS_EMPREGADO = 95 where MATRICULA = 101 and ANO = 2023 and ID_PARCELA = 2",
+          "update CONTRACHEQUE_DECIMO set VR_RUBRICA = 511 where MATRICULA = 101 and ANO = 2023 and ID_PARCELA = 2 "
+          "and ID_RUBRICA = '8.003'"},
+         "select VR_INSS_EMPREGADO || ' ' || (select VR_RUBRICA from CONTRACHEQUE_DECIMO c where c.MATRICULA = 101 "
+         "and c.ANO = 2023 and c.ID_PARCELA = 2 and c.ID_RUBRICA = '8.003') from DECIMO "
+         "where MATRICULA = 101 and ANO = 2023 and ID_PARCELA = 2",
+         "Linha 43: a 2ª parcela do 13º salário de 2023 do empregado 101 foi processada neste sistema e fica como "
+         "está; a linha do arquivo não foi importada."},
+        {"rescisão",
+         {"update RESCISAO set VR_INSS_EMPREGADO_SALARIO = 120 where MATRICULA = 201",
+          "update VERBA_RESCISORIA set VR_RUBRICA = 1400 where MATRICULA = 201 and ID_RUBRICA = '8.003'"},
+         "select VR_INSS_EMPREGADO_SALARIO || ' ' || (select VR_RUBRICA from VERBA_RESCISORIA c where "
+         "c.MATRICULA = 201 and c.ID_RUBRICA = '8.003') from RESCISAO where MATRICULA = 201",
+         "Linha 46: a rescisão do empregado 201 foi processada neste sistema e fica como está; a linha do arquivo não "
+         "foi importada."},
+    };
+    ImportaExportacaoCompleta();
+    QStringList processados, citadas;
+    for (const Caso& c : casos) {
+        for (const QString& sql : c.processamento) SQL(sql);
+        processados << Valor(c.registro);
+        citadas << QString::fromUtf8(c.citada);
+    }
+    ImportaExportacaoCompleta();
+    for (int i = 0; i < int(std::size(casos)); ++i) EXPECT_EQ(Valor(casos[i].registro), processados[i]) << casos[i].tipo;
+    QStringList log = LinhasCitadas(Log());
+    log.sort();
+    citadas.sort();
+    EXPECT_EQ(log, citadas);
+
+    f->chkLimparTabelas->setChecked(true);
+    SeamTeste().chamadas.clear();
+    SeamTeste().respostas = {plat::mrNo};
+    f->btnImportarClick();
+    ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+    EXPECT_TRUE(SeamTeste().Mensagens()[0].contains(
+        "Serão excluídos também 4 pagamentos processados neste sistema para eles (1 de salário, 1 de 13º salário, "
+        "1 de férias e 1 de rescisão), que o arquivo não traz de volta."))
+        << SeamTeste().Mensagens()[0].toStdString();
+}
+
+// A payment the file brought whose line the file changed since is written again as
+// the file now gives it, and the log names the line and the change; the payslip
+// copies the movements of the month the file brought, never one registered here.
+TEST_F(ImportarEmpregadoLarivesco, PagamentoQueMudouNoArquivoEGravadoDeNovo)
+{
+    ImportaExportacaoCompleta();
+    CreditoDeAbrilDaRosa();
+    // April in the file now discounts a second debit of 70,00 (other debits 120,00).
+    GravaExportacaoComLinhas(
+        {{30, "10/04/2024||101|50,00|D|Adiantamento|N|N|N\n11/04/2024||101|70,00|D|Desconto|N|N|N"},
+         {40, "101|2024|4|1518,00|150,00|0|0|113,85|0|0|0|0|0|0|0|120,00|0|0|0|0|0|0|0|0|0|0|0|1668,00|1554,15|1668,00|"
+              "0|0|0|0|0|0|0|1518,00|0|0|0|0|133,44|30|0|0|0|8|0|0|0|0"}});
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(AbrilDaRosa(), "1668.00;113.85;133.44 | 1.001 1518.00, 3.094 150.00, 2.001 113.85, 4.099 50.00, "
+                             "4.099 70.00, 8.001 1668.00, 8.002 233.85, 8.003 1434.15");
+    EXPECT_TRUE(Log().contains("Linha 41: a linha mudou no arquivo desde a importação anterior (campo 16: \"50,00\" "
+                               "passou a \"120,00\"); o registro foi atualizado com os dados do arquivo."))
+        << Log().join("|").toStdString();
+}
+
+// Another household's export whose employee or employer numbers are those of other
+// people here stops before anything is written, naming both and the number: the
+// numbers would take over the first household's employee with her history.
+TEST_F(ImportarEmpregadoLarivesco, OutraFamiliaComAMesmaMatriculaNaoTomaOLugarDoEmpregado)
+{
+    struct Caso {
+        const char* nome;
+        const char* empregador;   // the employer's line of the other household
+        const char* empregado;    // its employee's line
+        const char* secao;
+        int linha;
+        const char* causa;
+    };
+    const char* const kEmpregador30 = "30|321.654.987-00|Paulo Mendes|Masculino|Casado|Rua C, 30|Centro|Santos|SP|"
+                                      "11010-000||paulo@exemplo.com|013||";
+    const char* const kMaria = "101|30|Maria Lima|10/10/1985|Feminino|Solteira|Rua C, 30|Centro|Santos|SP|11010-000||"
+                               "34567;003;SP|444.555.666-77|01/03/2021||2000,00||6||||90||01/03/2021|||||||07|44||||||"
+                               "|||||";
+    const Caso casos[] = {
+        {"outro empregador e outro CPF", kEmpregador30, kMaria, "EMPREGADO", 6,
+         "a matrícula 101 do arquivo é de Maria Lima (CPF 444.555.666-77, empregador 30 Paulo Mendes), e neste "
+         "sistema é de Rosa "
+         "Silva (CPF 111.444.777-35, empregador 10 Helena Castro). Importe cada família numa pasta de trabalho "
+         "própria, ou dê a esses empregados no produto anterior números que não estejam em uso aqui e exporte de "
+         "novo."},
+        {"o mesmo empregador e outro CPF", kEmpregador30,
+         "101|10|Maria Lima|10/10/1985|Feminino|Solteira|Rua C, 30|Centro|Santos|SP|11010-000||34567;003;SP|"
+         "444.555.666-77|01/03/2021||2000,00||6||||90||01/03/2021|||||||07|44|||||||||||",
+         "EMPREGADO", 6,
+         "a matrícula 101 do arquivo é de Maria Lima (CPF 444.555.666-77, empregador 10 Helena Castro), e neste "
+         "sistema é de Rosa "
+         "Silva (CPF 111.444.777-35, empregador 10 Helena Castro). Importe cada família numa pasta de trabalho "
+         "própria, ou dê a esses empregados no produto anterior números que não estejam em uso aqui e exporte de "
+         "novo."},
+        {"outro empregador e o mesmo CPF", kEmpregador30,
+         "101|30|Rosa Silva|02/05/1980|Feminino|Casada|Rua A, 10|Centro|São Paulo|SP|01310-100||12345;001;sp|"
+         "111.444.777-35|01/02/2022|1|1518,00||6|||12345678901|45||01/02/2022|||Ana Silva||||07|44|||1||||||||",
+         "EMPREGADO", 6,
+         "a matrícula 101 do arquivo é de Rosa Silva (CPF 111.444.777-35, empregador 30 Paulo Mendes), e neste "
+         "sistema é de Rosa "
+         "Silva (CPF 111.444.777-35, empregador 10 Helena Castro). Importe cada família numa pasta de trabalho "
+         "própria, ou dê a esses empregados no produto anterior números que não estejam em uso aqui e exporte de "
+         "novo."},
+        // The employer's number of another person.
+        {"empregador de outro CPF",
+         "10|321.654.987-00|Paulo Mendes|Masculino|Casado|Rua C, 30|Centro|Santos|SP|11010-000||paulo@exemplo.com|013||",
+         kMaria, "EMPREGADOR", 4,
+         "o empregador 10 do arquivo é Paulo Mendes (CPF 321.654.987-00), e neste sistema é Helena Castro (CPF "
+         "123.456.789-09). Importe cada família numa pasta de trabalho própria, ou dê a esses empregadores no "
+         "produto anterior números que não estejam em uso aqui e exporte de novo."},
+    };
+    ImportaExportacaoCompleta();
+    const QString tudo = "select (select count(*) from EMPREGADOR) || ';' || (select list(MATRICULA || ' ' || "
+                         "trim(NOME) || ' ' || ID_EMPREGADOR) from EMPREGADO) || ';' || (select list(NOME) from "
+                         "EMPREGADOR where ID_EMPREGADOR = 10) || ';' || (select count(*) from ALTERACAO_SALARIAL "
+                         "where MATRICULA = 101) || ';' || (select count(*) from LINHA_IMPORTACAO) from RDB$DATABASE";
+    const QString antes = Valor(tudo);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SeamTeste().chamadas.clear();
+        GravaArquivo(PastaWorkspace + "larivesco.txt",
+                     (QStringLiteral("[INICIO_EXPORTACAO_LARIVESCO]\nVERSAO=7\n[EMPREGADOR]\n%1\n[EMPREGADO]\n%2\n"
+                                     "[HISTORICO]\n101|01/01/2024|2024|1|2000,00\n[FIM_EXPORTACAO_LARIVESCO]\n")
+                          .arg(QString::fromUtf8(c.empregador), QString::fromUtf8(c.empregado)))
+                         .toUtf8());
+        f->btnImportarClick();
+        const QString falha = QStringLiteral("Erro ao importar %1!").arg(QString::fromLatin1(c.secao));
+        const QString causa = QStringLiteral("Linha %1: %2").arg(c.linha).arg(QString::fromUtf8(c.causa));
+        EXPECT_EQ(SeamTeste().Mensagens(), QStringList{falha + u'\n' + causa});
+        EXPECT_EQ(Log().mid(Log().size() - 3), QStringList({falha, causa, "Importação cancelada!"}));
+        EXPECT_EQ(Valor(tudo), antes);
+    }
+}
+
+// In a database upgraded from the release before the record held each line's row,
+// a voucher the user moved to another day does not take the place of a new line
+// the file brings on that day; after that import "Limpar tabelas" counts as
+// processed here none of the payments the file brought.
+TEST_F(ImportarEmpregadoLarivesco, ValeMovidoEmBancoAtualizadoNaoEngoleANovaLinhaDoDia)
+{
+    const char* const novas[] = {"101|08/02/2024|3,30|x", "101|08/02/2024|4,40|x"};
+    for (const char* nova : novas) {
+        SCOPED_TRACE(nova);
+        SQL("delete from EMPREGADO");
+        SQL("delete from EMPREGADOR");
+        ImportaExportacaoCompleta();
+        // As the previous release left the record: lines without what they held nor
+        // their rows, no payment, employee or employer line.
+        SQL("update LINHA_IMPORTACAO set CONTEUDO = null, ID_MOVIMENTO = null");
+        SQL("delete from LINHA_IMPORTACAO where TABELA in ('SALARIO', 'DECIMO', 'FERIAS_X', 'RESCISAO', 'EMPREGADO')");
+        SQL("delete from LINHA_IMPORTACAO_EMPREGADOR");
+        auto* vale = TfzForm::Cria<TfRegistrarValeTransporte>();
+        Corrige(vale, {101, 1}, vale->edData, "08/02/2024");
+
+        GravaExportacaoComLinhas({{20, QStringLiteral("101|06/02/2024|4,40|x\n") + QString::fromUtf8(nova)}});
+        f->btnImportarClick();
+        ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+        const QString valor = QString::fromUtf8(nova).section(u'|', 2, 2).replace(u',', u'.');
+        EXPECT_EQ(Valor("select list(ID_MOVIMENTO || ' ' || DATA || ' ' || cast(VR_UNITARIO as numeric(18, 2)), ', ') "
+                        "from (select * from VALE_TRANSPORTE where MATRICULA = 101 order by ID_MOVIMENTO)"),
+                  "1 2024-02-08 4.40, 2 2024-02-06 4.40, 3 2024-02-08 " + valor);
+
+        f->chkLimparTabelas->setChecked(true);
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrNo};
+        f->btnImportarClick();
+        ASSERT_EQ(SeamTeste().Mensagens().size(), 1);
+        EXPECT_TRUE(SeamTeste().Mensagens()[0].contains("Nenhum pagamento processado neste sistema para eles será "
+                                                        "excluído."))
+            << SeamTeste().Mensagens()[0].toStdString();
+        f->chkLimparTabelas->setChecked(false);
+    }
+}
+
+// A line longer than the record of lines holds (only a field of absurd length makes
+// one) is imported and kept by its digest: the same line again is not written over
+// the user's row, and a change of it is written and named.
+TEST_F(ImportarEmpregadoLarivesco, LinhaMaisLongaQueORegistroFicaGuardadaPeloResumo)
+{
+    const QString longo(900, u'x');
+    GravaExportacaoCom(29, "05/04/2024|" + longo + "|101|150,00|C|Gratificação|s|n|s");
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select char_length(CONTEUDO) || ' ' || left(CONTEUDO, 1) from LINHA_IMPORTACAO where "
+                    "MATRICULA = 101 and TABELA = 'MOVIMENTO' and CHAVE = '2024-04-05 3.094 1'"),
+              "41 #");
+    SQL("update MOVIMENTO set VR_MOVIMENTO = 160 where MATRICULA = 101 and ID_MOVIMENTO = 1");
+
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select VR_MOVIMENTO from MOVIMENTO where MATRICULA = 101 and ID_MOVIMENTO = 1"), "160");
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList());
+
+    GravaExportacaoCom(29, "05/04/2024|" + longo + "|101|180,00|C|Gratificação|s|n|s");
+    f->btnImportarClick();
+    ASSERT_EQ(Log().last(), "Importação concluída!") << Log().join("|").toStdString();
+    EXPECT_EQ(Valor("select VR_MOVIMENTO from MOVIMENTO where MATRICULA = 101 and ID_MOVIMENTO = 1"), "180");
+    EXPECT_EQ(LinhasCitadas(Log()), QStringList{"Linha 29: a linha mudou no arquivo desde a importação anterior; o "
+                                                "registro foi atualizado com os dados do arquivo."});
 }

@@ -244,7 +244,9 @@ TEST_F(SecoesCadastroBanco, ValorQueNaoPodeSerVerdadeParaAImportacaoSemGravarNad
     EXPECT_EQ(Escritas(), QStringList());
 }
 
-TEST_F(SecoesCadastroBanco, ReimportarSobrescreveSemPerguntar)
+// An imported employee is the user's to keep: the same file again asks nothing and
+// leaves what the user changed, the fields the file does not have included.
+TEST_F(SecoesCadastroBanco, ReimportarNaoPerguntaNemDesfazOQueOUsuarioMudou)
 {
     GravaExportacao({"[EMPREGADOR]", "1|||||||||||||", "[EMPREGADO]", Empregado({})});
     EXPECT_EQ(Importa(), "");
@@ -253,7 +255,7 @@ TEST_F(SecoesCadastroBanco, ReimportarSobrescreveSemPerguntar)
     EXPECT_EQ(Importa(), "");
     EXPECT_EQ(Linha("select NOME, coalesce(TELEFONE_FIXO, 'nulo'), coalesce(ARQUIVO_TEXTO, 'nulo') from EMPREGADO "
                     "where MATRICULA = 7"),
-              "Rosa D'Ávila|nulo|nulo");
+              "Outra|1133334444|foto.jpg");
     EXPECT_EQ(SeamTeste().Contagem("mensagem"), 0);
 }
 
@@ -262,11 +264,19 @@ TEST_F(SecoesCadastroBanco, FiltroPulaEmpregadoresEOutrosEmpregados)
     SQL("insert into EMPREGADOR (ID_EMPREGADOR, NOME, IC_IMPORTACAO) values (1, 'Um', 'S')");
     // Only a registered employee is a filter: an import for anybody else does not start.
     SQL("insert into EMPREGADO (MATRICULA, ID_EMPREGADOR, ID_FUNCAO, NOME, IC_IMPORTACAO) values (7, 1, 1, 'Rosa', 'S')");
+    // Imported from a file that named her otherwise.
+    SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, CONTEUDO) values (7, 'EMPREGADO', '', '" +
+        Empregado({{3, "Rosa"}}) + "')");
     imp->Matricula = "7";
     GravaExportacao({"[EMPREGADOR]", "1|||||||||||||", "2|||||||||||||", "[EMPREGADO]", Empregado({}),
                      Empregado({{1, "8"}}), Empregado({{1, "9"}, {2, "2"}})});
     EXPECT_EQ(Importa(), "");
-    EXPECT_EQ(Passos(), QStringList({"Importando EMPREGADO...", "=> Registros importados: 1", "Importação concluída!"}));
+    EXPECT_EQ(Passos(),
+              QStringList({"Importando EMPREGADO...",
+                           "Linha 6: a linha mudou no arquivo desde a importação anterior (campo 3: \"Rosa\" passou "
+                           "a \"Rosa D'Ávila\"); o cadastro recebeu esses campos do arquivo, e os demais ficaram como "
+                           "estão neste sistema.",
+                           "=> Registros importados: 1", "Importação concluída!"}));
     EXPECT_EQ(Linhas(*dac, "select MATRICULA from EMPREGADO where MATRICULA in (7, 8, 9)"), QStringList{"7"});
     EXPECT_EQ(Valor("select count(*) from EMPREGADOR where ID_EMPREGADOR = 2"), "0");
 }

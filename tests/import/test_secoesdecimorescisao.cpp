@@ -213,6 +213,9 @@ TEST_F(SecoesDecimoRescisaoBanco, AvosDesdeAAdmissaoDoAno)
         const char* contagem;
     } casos[] = {{"2024-03-10", "297 10"}, {"2024-03-20", "287 9"}, {"2020-06-01", "366 12"}};
     for (const Caso& c : casos) {
+        // Each a first import: one already in, as the file brings it, is not written again.
+        SQL("delete from DECIMO");
+        SQL("delete from LINHA_IMPORTACAO");
         SQL(QString("update EMPREGADO set DT_ADMISSAO = '%1' where MATRICULA = 7").arg(c.admissao));
         EXPECT_EQ(Importa({"[PAGAMENTO_DECIMO]", Decimo()}), "");
         EXPECT_EQ(Valor("select QT_DIAS_TRABALHADOS || ' ' || QT_AVOS from DECIMO where ID_PARCELA = 1"), c.contagem)
@@ -363,6 +366,12 @@ TEST_F(SecoesDecimoRescisaoBanco, CreditosDoEmpregadoNoMesDaRescisao)
     // By date, then movement.
     SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
         "values (7, 1, 3, '2024-03-10', 50.004, '3.001', 'Prêmio', 'SSS')");
+    // Both came from the file; a credit registered here is not the file's.
+    SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, ID_MOVIMENTO) values (7, 'MOVIMENTO', 'A', 1)");
+    SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, ID_MOVIMENTO) values (7, 'MOVIMENTO', 'B', 2)");
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (7, 3, '3.001')");
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 3, 1, '2024-03-11', 70, '3.001', 'Daqui', 'SSS')");
     EXPECT_EQ(Importa({"[RESCISAO]", Rescisao({{19, "250,00"}})}), "");
     EXPECT_EQ(Itens("VERBA_RESCISORIA", "ID_RUBRICA starting with '3'"), "7 3.002 200.00 C NNN, 8 3.001 50.00 C SSS");
     EXPECT_EQ(Valor("select DESCRICAO from VERBA_RESCISORIA where ID_RUBRICA = '3.002'"), "Gratificação");

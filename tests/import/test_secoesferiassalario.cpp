@@ -261,6 +261,11 @@ TEST_F(SecoesFeriasSalarioBanco, LinhasDosCamposEDebitosDoMes)
         "values (7, 1, 3, '2024-02-01', 99, '4.001', 'Fevereiro', 'NNN')");
     SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
         "values (7, 1, 4, '2024-01-15', 50, '3.001', 'Prêmio', 'SSS')");
+    // The file's; a debit registered here is not.
+    SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, ID_MOVIMENTO) values (7, 'MOVIMENTO', 'A', 1)");
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (7, 2, '4.001')");
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 2, 1, '2024-01-20', 40, '4.001', 'Daqui', 'NNN')");
     EXPECT_EQ(Importa({"[PAGAMENTO_FERIAS]",
                        Ferias({{11, "10,00"}, {13, "7,00"}, {19, "35,56"}, {24, "1,00"}, {25, "2,00"}, {27, "3,00"},
                                {28, "4,00"}, {33, "5,00"}, {34, "6,00"}, {35, "2"}, {36, "20,00"}, {37, "8,00"},
@@ -295,10 +300,6 @@ TEST_F(SecoesFeriasSalarioBanco, MovimentoImportadoEntreDoisMesesEntraNoSegundo)
 
 TEST_F(SecoesFeriasSalarioBanco, ReimportarSubstituiOContrachequeEPreservaOPagamentoDasGuias)
 {
-    // An earlier import left a line the new numbering does not reach.
-    SQL("insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO) values (7, 2024, 1, 1)");
-    SQL("insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DC) "
-        "values (7, 2024, 1, 1, 9, '1.004', 500, 'C')");
     // The guide's payment, recorded by the GPS payments section that comes earlier in the file.
     SQL("insert into GPS (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
         "MES_RECOLHIMENTO, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, DT_VENCIMENTO, DT_PAGAMENTO, VR_GPS, VR_JUROS, "
@@ -307,6 +308,9 @@ TEST_F(SecoesFeriasSalarioBanco, ReimportarSubstituiOContrachequeEPreservaOPagam
     SQL("insert into DARF (MATRICULA, ANO_REFERENCIA, MES_REFERENCIA, ID_REFERENCIA, ANO_RECOLHIMENTO, "
         "MES_RECOLHIMENTO, DT_VENCIMENTO, DT_PAGAMENTO, VR_PRINCIPAL, VR_MULTA, VR_JUROS_ENCARGOS, VR_TOTAL) "
         "values (7, 2024, 1, 2, 2024, 2, '2024-02-20', '2024-02-19', 30, 1, 2, 33)");
+    // An earlier import, of the line as the file gave it then, left lines the new numbering does not reach.
+    EXPECT_EQ(Importa({"[PAGAMENTO_FERIAS]", Ferias({{24, "1,00"}, {25, "2,00"}, {27, "3,00"}})}), "");
+    ASSERT_EQ(Valor("select max(ID_ITEM) from CONTRACHEQUE_FERIAS_X"), "9");
     EXPECT_EQ(Importa({"[PAGAMENTO_FERIAS]", Ferias({{13, "12,00"}, {16, "111,00"}})}), "");
     EXPECT_EQ(Valor("select list(ID_ITEM) from (select ID_ITEM from CONTRACHEQUE_FERIAS_X order by ID_ITEM)"),
               "1,2,3,4,5,6,7");
@@ -405,6 +409,11 @@ TEST_F(SecoesFeriasSalarioBanco, SalarioComFGTSECreditosEDebitosDoMes)
         "values (7, 1, 2, '2024-03-31', 30, '4.001', 'Vale', 'NNN')");
     SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
         "values (7, 1, 3, '2024-04-01', 70, '3.001', 'Abril', 'SSS')");
+    // The file's; a credit registered here is not.
+    SQL("insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, ID_MOVIMENTO) values (7, 'MOVIMENTO', 'A', 1)");
+    SQL("insert into MOVIMENTO (MATRICULA, ID_MOVIMENTO, ID_RUBRICA) values (7, 2, '3.001')");
+    SQL("insert into ANALITICO (MATRICULA, ID_MOVIMENTO, ID_ANALITICO, DATA, VALOR, ID_RUBRICA, HISTORICO, TRIBUTACAO) "
+        "values (7, 2, 1, '2024-03-20', 60, '3.001', 'Daqui', 'SSS')");
     EXPECT_EQ(Importa({"[PAGAMENTO_SALARIO]",
                        Salario({{5, "100,00"}, {10, "1,00"}, {11, "2,00"}, {12, "3,00"}, {13, "4,00"}, {14, "5,00"},
                                 {15, "6,00"}, {16, "30,00"}, {18, "7,00"}, {19, "8,00"}, {23, "9,00"}, {24, "10,00"},
@@ -426,9 +435,9 @@ TEST_F(SecoesFeriasSalarioBanco, SalarioComFGTSECreditosEDebitosDoMes)
 
 TEST_F(SecoesFeriasSalarioBanco, ReimportarSalarioSobrescreveNoLugar)
 {
-    SQL("insert into SALARIO (MATRICULA, ANO, MES) values (7, 2024, 3)");
-    SQL("insert into CONTRACHEQUE_SALARIO (MATRICULA, ANO, MES, ID_ITEM, ID_RUBRICA, VR_RUBRICA, DC) "
-        "values (7, 2024, 3, 12, '1.009', 500, 'C')");
+    // An earlier import, of the line as the file gave it then, left lines the new numbering does not reach.
+    EXPECT_EQ(Importa({"[PAGAMENTO_SALARIO]", Salario({{18, "7,00"}, {19, "8,00"}, {23, "9,00"}})}), "");
+    ASSERT_EQ(Valor("select max(ID_ITEM) from CONTRACHEQUE_SALARIO"), "12");
     EXPECT_EQ(Importa({"[PAGAMENTO_SALARIO]", Salario()}), "");
     EXPECT_EQ(Importa({"[PAGAMENTO_SALARIO]", Salario()}), "");
     EXPECT_EQ(Valor("select count(*) || ' ' || max(ID_ITEM) || ' ' || cast(sum(VR_RUBRICA) as numeric(18, 2)) "

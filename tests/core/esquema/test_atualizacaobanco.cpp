@@ -314,7 +314,7 @@ void ConfereInicio(const Inicio& c)
     EXPECT_EQ(MensagemPendente, "");
     EXPECT_EQ(VersaoBancoInicial, c.versao);
     EXPECT_EQ(ReleaseBanco, 223);
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -337,7 +337,7 @@ TEST(AtualizacaoBanco, PassosDeVersaoLevamAoCatalogoEASementeDoBancoNovo)
     EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), "1");
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 1);
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     ComparaCatalogo();
     TfDAC dac;
     EXPECT_EQ(Semente(dac), SementeEsperada());
@@ -500,6 +500,29 @@ TEST(AtualizacaoBanco, Versao21GuardaAsLinhasSemConteudo)
                      {"10|FALTA|2024-03-12|-|-1", "10|VALE_TRANSPORTE|2024-02-05 1.008 1|-|-1"}}}});
 }
 
+// The content of the lines kept goes to the narrower column as it stands; one
+// longer than that, which no section's line can reach, is left empty, as a line
+// kept before the record held what lines held. The employers get their record.
+TEST(AtualizacaoBanco, Versao22GuardaOConteudoNaLarguraDaLinhaMaisLonga)
+{
+    const QString longo(900, u'x');
+    const QStringList legado = LegadoAjustesAnteriores() + QStringList{
+        "insert into EMPREGADOR (ID_EMPREGADOR, NOME) values (1, 'Um')",
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO) values (10, 'Ana', 1, 1)",
+        "insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, CONTEUDO, ID_MOVIMENTO) "
+        "values (10, 'VALE_TRANSPORTE', '2024-02-05 1.008 1', '10|05/02/2024|4,40', 3)",
+        "insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE, CONTEUDO) "
+        "values (10, 'MOVIMENTO', '2024-04-05 3.094 1', '05/04/2024|" + longo + "')",
+        "insert into LINHA_IMPORTACAO (MATRICULA, TABELA, CHAVE) values (10, 'FALTA', '2024-03-12')",
+    };
+    ConfereInicio({22, legado,
+                   {{"select TABELA, CHAVE, coalesce(CONTEUDO, '-'), coalesce(ID_MOVIMENTO, -1) "
+                     "from LINHA_IMPORTACAO order by TABELA",
+                     {"FALTA|2024-03-12|-|-1", "MOVIMENTO|2024-04-05 3.094 1|-|-1",
+                      "VALE_TRANSPORTE|2024-02-05 1.008 1|10|05/02/2024|4,40|3"}},
+                    {"select count(*) from LINHA_IMPORTACAO_EMPREGADOR", {"0"}}}});
+}
+
 // A fix-up that fails leaves the release as it was; the next start runs it again,
 // with the gate of the version found before the steps, and not the ones before it.
 TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnteriores)
@@ -520,7 +543,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Erro ao atualizar Adicional Noturno!");
         }
-        EXPECT_EQ(VersaoRelease(), "22/0");
+        EXPECT_EQ(VersaoRelease(), "23/0");
         EXPECT_EQ(Consulta("select count(*) from ADICIONAL_NOTURNO where OJ394 is not null"), QStringList{"0"});
         EstadoAjustes estado;
         TfDAC dac;
@@ -541,7 +564,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
     ComparaCatalogo();
     RegistraEscritas();
     EXPECT_TRUE(VerificaVersaoBanco());
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     EXPECT_EQ(VersaoBancoInicial, 6);
     const QSet<QString> permitidas{"ADICIONAL_NOTURNO", "HORA_EXTRA", "FERIADO", "CONTROLE_VERSAO"};
     QSet<QString> gravadas;
@@ -589,7 +612,7 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 12);
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     EXPECT_EQ(Consulta("select FRACAO, DT_INI_FERIAS from FERIAS_X"), QStringList{"1|05/01/2015"});
     EXPECT_EQ(Consulta("select CO_AFASTAMENTO from RESCISAO"), QStringList{"JC2"});
     ComparaCatalogo();
@@ -623,7 +646,7 @@ TEST(AtualizacaoBanco, PassoCujosDadosFalharamDepoisDoEsquemaSegueComOsDados)
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -646,12 +669,12 @@ TEST(AtualizacaoBanco, CopiaRestauradaDepoisDeAjusteQueFalhouRodaTodosOsAjustes)
                      "end");
     }
     EXPECT_THROW(VerificaVersaoBanco(), Exception);
-    EXPECT_EQ(VersaoRelease(), "22/0");
+    EXPECT_EQ(VersaoRelease(), "23/0");
 
     PreparaBancoVersao(6, LegadoVersao6());
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -802,7 +825,7 @@ const QSet<QString> kSemRetrato{"RUBRICA", "CONTROLE_VERSAO"};
 
 void ConfereDadosDoUsuario(const QMap<QString, QStringList>& colunas, const QStringList& antes)
 {
-    EXPECT_EQ(VersaoRelease(), "22/223");
+    EXPECT_EQ(VersaoRelease(), "23/223");
     const QStringList depois = Retrato(colunas, kSemRetrato);
     EXPECT_EQ(Menos(antes, depois), kSairam);
     // Besides, the national 20 November of 2024 to 2099 comes in.
@@ -886,7 +909,7 @@ TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_NO_THROW(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "22/223");
+        EXPECT_EQ(VersaoRelease(), "23/223");
         // The fix-ups go by the version found at this start, so the key of the
         // acquisition periods is named only while that version is below 13.
         if (n <= 13) ComparaCatalogo();
@@ -915,7 +938,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaNosDadosDoUsuarioTerminaNoInicioSeguinte)
                                  "end").arg(tabela));
         }
         EXPECT_THROW(VerificaVersaoBanco(), Exception);
-        EXPECT_EQ(VersaoRelease(), "22/0");
+        EXPECT_EQ(VersaoRelease(), "23/0");
         {
             TfDAC dac;
             Executa(dac, "drop trigger T_FALHA_TESTE");
