@@ -9,6 +9,7 @@
 #include "registers/calculos/basesmes.h"
 #include <QDate>
 #include <QMap>
+#include <algorithm>
 #include <memory>
 
 // The annual statements of one employee: the pay of each month of a year split
@@ -301,18 +302,25 @@ DecimoRescisao LeDecimoRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno,
 QString PensaoDoDecimo() { return CondicaoPensaoSobreDecimo(); }
 
 // The 13th block's totals over the year, each amount once: the advance the second
-// instalment repays (2.015) is among the credits already, as the first instalment,
-// so it leaves both the credits and the debits.
+// instalment repays (2.015) is the first instalment, which the second's 13th holds
+// whole, so the amount repaid leaves the first instalment's column and the credits
+// as it leaves the advance's column and the debits, and the row still adds up.
 struct TotaisDecimo {
-    double Creditos = 0, Debitos = 0, Adiantamento = 0;
+    double Primeira = 0, Creditos = 0, Debitos = 0, Adiantamento = 0;
     void Soma(const LinhaExtrato& L)
     {
+        Primeira += Centavos(L.value(QStringLiteral("DEC_PRIMEIRA_PARCELA")));
         Creditos += Centavos(L.value(QStringLiteral("CREDITOS_DECIMO")));
         Debitos += Centavos(L.value(QStringLiteral("DEBITOS_DECIMO")));
         Adiantamento += Centavos(L.value(QStringLiteral("DEC_ADIANTAMENTO")));
     }
-    double CreditosAno() const { return Centavos(Creditos - Adiantamento); }
-    double DebitosAno() const { return Centavos(Debitos - Adiantamento); }
+    // An advance repaid beyond the first instalments of the year (one paid in
+    // another year) stays in its column and among the debits.
+    double Descontado() const { return std::max(0.0, std::min(Centavos(Primeira), Centavos(Adiantamento))); }
+    double PrimeiraAno() const { return Centavos(Primeira - Descontado()); }
+    double AdiantamentoAno() const { return Centavos(Adiantamento - Descontado()); }
+    double CreditosAno() const { return Centavos(Creditos - Descontado()); }
+    double DebitosAno() const { return Centavos(Debitos - Descontado()); }
 };
 
 void AcrescentaLinha(TDataSet* ATabela, int AMatricula, int AMes, const LinhaExtrato& L)
@@ -397,6 +405,8 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
         return Vazio;
     }
     cdsESExtratoAnual->First();
+    DefineTexto(QStringLiteral("Total_Primeira_Parcela_Decimo"), Valor(totais.PrimeiraAno()).trimmed());
+    DefineTexto(QStringLiteral("Total_Adiantamento_Decimo"), Valor(totais.AdiantamentoAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Creditos_Decimo"), Valor(totais.CreditosAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Debitos_Decimo"), Valor(totais.DebitosAno()).trimmed());
     const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
@@ -445,6 +455,8 @@ QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QStr
         return Vazio;
     }
     cdsExtratoAnual->First();
+    DefineTexto(QStringLiteral("Total_Primeira_Parcela_Decimo"), Valor(totais.PrimeiraAno()).trimmed());
+    DefineTexto(QStringLiteral("Total_Adiantamento_Decimo"), Valor(totais.AdiantamentoAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Creditos_Decimo"), Valor(totais.CreditosAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Debitos_Decimo"), Valor(totais.DebitosAno()).trimmed());
     const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
