@@ -125,6 +125,14 @@ double ImpostoRendaSimplificado(double base, const TTabelaIRRF& tabela)
     return ImpostoSobreLiquido(base - tabela.front().VrDeducaoSimples, tabela);
 }
 
+double DeducaoDependentesIR(int qtDependentes, double vrDependente, bool comSimplificado, double impostoNormal,
+                            double impostoSimplificado)
+{
+    if (qtDependentes <= 0 || vrDependente <= 0) return 0;
+    if (comSimplificado && ArredondaValor(impostoSimplificado, 2) < ArredondaValor(impostoNormal, 2)) return 0;
+    return ArredondaValor(qtDependentes * vrDependente, 2);
+}
+
 TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela)
 {
     TRegIRRF r;

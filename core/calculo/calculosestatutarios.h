@@ -68,6 +68,12 @@ double ContribuicaoMaximaINSS(const TTabelaINSS& tabela, const QString& origem);
 double ImpostoRenda(double base, int qtDependentes, const TTabelaIRRF& tabela);
 // The same with the simplified discount of the first bracket instead.
 double ImpostoRendaSimplificado(double base, const TTabelaIRRF& tabela);
+// The deduction for dependants a payment's income tax took: the dependants times
+// the deduction per dependant of its table, none where the simplified discount,
+// which replaces it (from 05/2023, comSimplificado), gave a lower tax. Where both
+// forms give the same tax the dependants stay deducted. Rounded half up.
+double DeducaoDependentesIR(int qtDependentes, double vrDependente, bool comSimplificado, double impostoNormal,
+                            double impostoSimplificado);
 // The bracket the base itself reaches; cleared when none is or the base is negative.
 TRegIRRF FaixaIRRF(double base, const TTabelaIRRF& tabela);
 

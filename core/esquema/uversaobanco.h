@@ -4,7 +4,7 @@
 
 // Schema version of this program (the number of the last version step) and its
 // release, whose fix-ups a database records once they have run.
-inline constexpr int VersaoEsquema = 23;
+inline constexpr int VersaoEsquema = 24;
 inline constexpr int ReleaseAplicativo = 223;
 
 // Values of this run, set by VerificaVersaoBanco: the schema version found before
@@ -26,6 +26,6 @@ bool VerificaVersaoBanco();
 QString ScriptCriacaoBanco();
 QString ScriptDadosIniciais();
 
-// Schema script (`dados` false) or data script of version step n (1 to 23); empty
+// Schema script (`dados` false) or data script of version step n (1 to 24); empty
 // when the program carries none.
 QStringList ScriptVersao(int n, bool dados);

@@ -67,6 +67,7 @@ void TCalculoDecimo::LimpaVariaveis()
     prvVrHorasExtras = 0;
     prvQtHorasAdNoturno = prvVrAdNoturno = prvVrDSRAdNoturno = prvVrAdicionalNoturno = 0;
     prvBaseCalculoINSS = prvBaseCalculoSAT = prvBaseCalculoFGTS = prvBaseCalculoIRRF = 0;
+    prvDeducaoDependentesIR = 0;
     prvAliqINSSEmpregado = prvAliqINSSEmpregador = prvINSSEmpregado = prvINSSEmpregador = 0;
     prvImpostoRenda = prvReposicaoINSSDecimo = 0;
     prvRegArrayPensao = {};
@@ -341,12 +342,19 @@ double TCalculoDecimo::ImpostoRendaComPensao(double pensao, double* base)
     const QString ano = Texto(Ano), mes = Texto(Mes);
     const double baseIRRF = std::max(0.0, Arredonda(prvTotalCreditos - prvINSSEmpregado - pensao));
     if (base) *base = baseIRRF;
-    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
-    if (EncodeDate(Ano, Mes, 1) >= InicioImpostoSimplificado()) {
+    const double normal = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
+    double imposto = normal, simplificado = normal;
+    const bool comSimplificado = EncodeDate(Ano, Mes, 1) >= InicioImpostoSimplificado();
+    if (comSimplificado) {
         // The simplified form discounts from the gross credits, not from the base.
-        const double simplificado = fdm.CalculaImpostoRendaSimplificado(prvTotalCreditos, ano, mes, kPadrao);
+        simplificado = fdm.CalculaImpostoRendaSimplificado(prvTotalCreditos, ano, mes, kPadrao);
         if (simplificado == 0 || simplificado < imposto) imposto = simplificado;
     }
+    // The tax that is stored keeps what it deducted: the income statement reads it
+    // there, whatever the register or the table say later.
+    if (base)
+        prvDeducaoDependentesIR = calculo::DeducaoDependentesIR(
+            prvQtDependentes, fdm.RecuperaValorDependente(ano, mes, kPadrao), comSimplificado, normal, simplificado);
     imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, prvTotalCreditos, imposto));
     return imposto > ValorMinimoIR() ? imposto : 0;
 }

@@ -79,6 +79,9 @@ public:
     double prvBaseCalculoSAT = 0;
     double prvBaseCalculoFGTS = 0;
     double prvBaseCalculoIRRF = 0;
+    // The deduction for dependants the instalment's income tax took, stored with
+    // it: none where the simplified discount gave the tax.
+    double prvDeducaoDependentesIR = 0;
     double prvAliqINSSEmpregado = 0;
     double prvAliqINSSEmpregador = 0;
     double prvINSSEmpregado = 0;

@@ -67,8 +67,8 @@ void TCalculoDecimo::GravaDecimo()
                                    "QT_FALTAS, QT_DIAS_AUXILIO_DOENCA, QT_DIAS_LICENCA_MATERNIDADE, QT_AVOS, "
                                    "QT_DEPENDENTES, PC_INSS_EMPREGADO, PC_INSS_EMPREGADOR, PC_FGTS, VR_BASE_INSS, "
                                    "VR_BASE_FGTS, VR_BASE_IRRF, VR_INSS_EMPREGADO, VR_INSS_EMPREGADOR, VR_FGTS, "
-                                   "MSG_EMPREGADO, MSG_EMPREGADOR)  values (") +
-                        Marcas(21) + u')',
+                                   "MSG_EMPREGADO, MSG_EMPREGADOR, VR_DEDUCAO_DEPENDENTES)  values (") +
+                        Marcas(22) + u')',
                     QVariantList{matricula,
                                     parcela,
                                     ano,
@@ -89,7 +89,8 @@ void TCalculoDecimo::GravaDecimo()
                                     Valor(prvINSSEmpregador),
                                     Valor(prvVrFGTS),
                                     prvMsgEmpregado,
-                                    prvMsgEmpregador},
+                                    prvMsgEmpregador,
+                                    Valor(prvDeducaoDependentesIR)},
                     mensagemDecimo);
 
         ParaCadaLinhaGravada(Linhas, [&](int item, const TLinhaContracheque& l) {

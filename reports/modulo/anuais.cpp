@@ -1,6 +1,7 @@
 #include "reports/ureports.h"
 #include "core/dac/referenciaspensao.h"
 #include "core/base/datas.h"
+#include "core/calculo/calculosestatutarios.h"
 #include "core/dados/dataset.h"
 #include "core/base/global.h"
 #include "core/base/numeros.h"
@@ -9,6 +10,7 @@
 #include "registers/calculos/basesmes.h"
 #include <QDate>
 #include <QMap>
+#include <algorithm>
 #include <memory>
 
 // The annual statements of one employee: the pay of each month of a year split
@@ -301,18 +303,25 @@ DecimoRescisao LeDecimoRescisaoMes(TfDAC* ADac, const QString& AChave, int AAno,
 QString PensaoDoDecimo() { return CondicaoPensaoSobreDecimo(); }
 
 // The 13th block's totals over the year, each amount once: the advance the second
-// instalment repays (2.015) is among the credits already, as the first instalment,
-// so it leaves both the credits and the debits.
+// instalment repays (2.015) is the first instalment, which the second's 13th holds
+// whole, so the amount repaid leaves the first instalment's column and the credits
+// as it leaves the advance's column and the debits, and the row still adds up.
 struct TotaisDecimo {
-    double Creditos = 0, Debitos = 0, Adiantamento = 0;
+    double Primeira = 0, Creditos = 0, Debitos = 0, Adiantamento = 0;
     void Soma(const LinhaExtrato& L)
     {
+        Primeira += Centavos(L.value(QStringLiteral("DEC_PRIMEIRA_PARCELA")));
         Creditos += Centavos(L.value(QStringLiteral("CREDITOS_DECIMO")));
         Debitos += Centavos(L.value(QStringLiteral("DEBITOS_DECIMO")));
         Adiantamento += Centavos(L.value(QStringLiteral("DEC_ADIANTAMENTO")));
     }
-    double CreditosAno() const { return Centavos(Creditos - Adiantamento); }
-    double DebitosAno() const { return Centavos(Debitos - Adiantamento); }
+    // An advance repaid beyond the first instalments of the year (one paid in
+    // another year) stays in its column and among the debits.
+    double Descontado() const { return std::max(0.0, std::min(Centavos(Primeira), Centavos(Adiantamento))); }
+    double PrimeiraAno() const { return Centavos(Primeira - Descontado()); }
+    double AdiantamentoAno() const { return Centavos(Adiantamento - Descontado()); }
+    double CreditosAno() const { return Centavos(Creditos - Descontado()); }
+    double DebitosAno() const { return Centavos(Debitos - Descontado()); }
 };
 
 void AcrescentaLinha(TDataSet* ATabela, int AMatricula, int AMes, const LinhaExtrato& L)
@@ -397,6 +406,8 @@ QString TfReports::eSocial_ExtratoAnualSalarios(const QString& ANoEmpregador, co
         return Vazio;
     }
     cdsESExtratoAnual->First();
+    DefineTexto(QStringLiteral("Total_Primeira_Parcela_Decimo"), Valor(totais.PrimeiraAno()).trimmed());
+    DefineTexto(QStringLiteral("Total_Adiantamento_Decimo"), Valor(totais.AdiantamentoAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Creditos_Decimo"), Valor(totais.CreditosAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Debitos_Decimo"), Valor(totais.DebitosAno()).trimmed());
     const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
@@ -445,6 +456,8 @@ QString TfReports::ExtratoAnualSalarios(const QString& ANoEmpregador, const QStr
         return Vazio;
     }
     cdsExtratoAnual->First();
+    DefineTexto(QStringLiteral("Total_Primeira_Parcela_Decimo"), Valor(totais.PrimeiraAno()).trimmed());
+    DefineTexto(QStringLiteral("Total_Adiantamento_Decimo"), Valor(totais.AdiantamentoAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Creditos_Decimo"), Valor(totais.CreditosAno()).trimmed());
     DefineTexto(QStringLiteral("Total_Debitos_Decimo"), Valor(totais.DebitosAno()).trimmed());
     const QString noEmpregado = fdm->RecuperaEmpregado(chave, QStringLiteral("NOME"), Default);
@@ -534,14 +547,36 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                QLatin1String(ARubrica) + QStringLiteral("'");
     };
     double total13 = rescisao(decimoRescisao + tributavelRescisao);
-    // The dependants counted in the month the 13th's tax was computed.
-    int mesDependentes = 0;
+    // The deduction for dependants the 13th's tax took, as stored with the payment
+    // that withheld it, never read again from the register or the table; and the
+    // dependants that payment counted (-1 where it kept none), for a payment stored
+    // before its deduction was.
+    int mesDependentes = 0, qtGuardados = -1;
+    bool deducaoGuardada = false;
+    double deducaoDependentes = 0;
+    const auto guardado = [&](const QString& ASql, const char* ADeducao, const char* AQuantidade) {
+        std::unique_ptr<TADQuery> q = fdm->GetSelectDataSet(ASql, Default);
+        if (q->IsEmpty()) return;
+        const TField* d = q->FieldByName(QString::fromLatin1(ADeducao));
+        if (!d->IsNull()) {
+            deducaoGuardada = true;
+            deducaoDependentes = Centavos(d->AsFloat());
+        }
+        if (AQuantidade) {
+            const TField* n = q->FieldByName(QString::fromLatin1(AQuantidade));
+            if (!n->IsNull()) qtGuardados = n->AsInteger();
+        }
+    };
     if (total13 != 0) {
         mesDependentes = fdm->ComandoSelectInt(
             QStringLiteral(" select extract(month from max(dt_rescisao)) from rescisao where matricula = ") + chave +
                 QStringLiteral("   and dt_rescisao >= ") + DataSQL(PrimeiroDiaAno(ano)) +
                 QStringLiteral("   and dt_rescisao <= ") + DataSQL(DiaInteiro(UltimoDiaAno(ano))),
             Default);
+        guardado(QStringLiteral(" select VR_DEDUCAO_DEPENDENTES_DECIMO from RESCISAO where MATRICULA = ") + chave +
+                     QStringLiteral("   and DT_RESCISAO >= ") + DataSQL(PrimeiroDiaAno(ano)) +
+                     QStringLiteral("   and DT_RESCISAO <= ") + DataSQL(DiaInteiro(UltimoDiaAno(ano))),
+                 "VR_DEDUCAO_DEPENDENTES_DECIMO", nullptr);
     } else if ((total13 = decimo(parcela(2, "8.001"))) != 0) {
         total13 -= decimo(parcela(2, "1.011"));
         mesDependentes = fdm->ComandoSelectInt(QStringLiteral(" select coalesce(max(mes), 12) from decimo where "
@@ -549,28 +584,33 @@ QString TfReports::ComprovanteRendimentos(const QString& ANoEmpregador, const QS
                                                    chave + QStringLiteral(" and ano = ") + anoTexto +
                                                    QStringLiteral(" and id_parcela = 2"),
                                                Default);
+        guardado(QStringLiteral(" select VR_DEDUCAO_DEPENDENTES, QT_DEPENDENTES from DECIMO where MATRICULA = ") +
+                     chave + QStringLiteral(" and ANO = ") + anoTexto + QStringLiteral(" and ID_PARCELA = 2"),
+                 "VR_DEDUCAO_DEPENDENTES", "QT_DEPENDENTES");
     } else {
         total13 = decimo(parcela(1, "8.001"));
-    }
-    int qtDependentes = 0;
-    double deducaoDependentes = 0;
-    if (mesDependentes > 0) {
-        const QString mes = QString::number(mesDependentes);
-        qtDependentes = fdm->RecuperaQtDependentesIR(chave, anoTexto, mes, Default);
-        deducaoDependentes = qtDependentes * fdm->RecuperaValorDependente(anoTexto, mes, Default);
     }
     const double irrf13 = decimo(QStringLiteral(" and id_rubrica = '2.011'")) +
                           rescisao(QStringLiteral(" and a.id_rubrica = '2.117'"));
     const double retido13 = decimo(QStringLiteral(" and id_rubrica in ('2.010','2.013')")) +
                             rescisao(QStringLiteral(" and a.id_rubrica in ('2.114','2.122')")) + irrf13;
-    // The simplified discount replaces the dependants' deduction: where it gave the
-    // 13th's tax, lower than the tax on the 13th less its INSS, alimony and
-    // dependants (from 05/2023, as the 13th's tax chose), none is deducted here.
-    if (deducaoDependentes > 0 && EncodeDate(ano, mesDependentes, 1) >= EncodeDate(2023, 5, 1)) {
+    // A payment stored before it kept its deduction: the dependants it counted where
+    // it kept them (the register's where not) at the table's deduction per
+    // dependant, none where the simplified discount, which replaces it, gave the
+    // lower tax (from 05/2023, as the 13th's tax chose).
+    if (!deducaoGuardada && mesDependentes > 0) {
         const QString mes = QString::number(mesDependentes);
-        const double normal =
-            fdm->CalculaImpostoRenda(Centavos(total13 - (retido13 - irrf13)), qtDependentes, anoTexto, mes, Default);
-        if (fdm->CalculaImpostoRendaSimplificado(total13, anoTexto, mes, Default) < normal) deducaoDependentes = 0;
+        const int qtDependentes =
+            qtGuardados >= 0 ? qtGuardados : fdm->RecuperaQtDependentesIR(chave, anoTexto, mes, Default);
+        const bool comSimplificado = EncodeDate(ano, mesDependentes, 1) >= EncodeDate(2023, 5, 1);
+        double normal = 0, simplificado = 0;
+        if (comSimplificado && qtDependentes > 0) {
+            normal = fdm->CalculaImpostoRenda(Centavos(total13 - (retido13 - irrf13)), qtDependentes, anoTexto, mes,
+                                              Default);
+            simplificado = fdm->CalculaImpostoRendaSimplificado(total13, anoTexto, mes, Default);
+        }
+        deducaoDependentes = calculo::DeducaoDependentesIR(
+            qtDependentes, fdm->RecuperaValorDependente(anoTexto, mes, Default), comSimplificado, normal, simplificado);
     }
     const double r501 = Centavos(total13 - retido13 - deducaoDependentes);
     const double r502 = Centavos(irrf13), r503 = 0;

@@ -157,7 +157,8 @@ std::vector<Contrato> MontaContratos()
     const char* const Advertencia = "No_Empregador CPF_Empregador Local_Data No_Empregado CTPS_Empregado";
     const char* const Acordo = "No_Empregador CPF_Empregador No_Empregado Matricula NIS Local_Data";
     const char* const Extrato =
-        "No_Empregador Cpf_Empregador No_Empregado Total_Creditos_Decimo Total_Debitos_Decimo";
+        "No_Empregador Cpf_Empregador No_Empregado Total_Primeira_Parcela_Decimo Total_Adiantamento_Decimo "
+        "Total_Creditos_Decimo Total_Debitos_Decimo";
     static const QByteArray folhaPonto = (QStringLiteral("Titulo Cpf_Empregador ") + DiasFolhaPonto()).toLatin1();
 
     return {

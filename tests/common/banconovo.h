@@ -2,7 +2,7 @@
 #include <QString>
 
 // A new database as the program leaves it after its first start: the current
-// schema, the seed rows, the release fix-ups done, version 22 and release 223.
+// schema, the seed rows, the release fix-ups done, version 24 and release 223.
 // Built once per build tree and program build (see ModeloBanco), copied per test.
 
 // Path of the template file.

@@ -310,9 +310,10 @@ TEST_F(Anuais, PensaoEmColunaPropriaEmCadaQuadro)
               QStringLiteral("TOTAIS 6.000,00 2.000,00 0,00 0,00 0,00 8.000,00 929,60 629,23 0,00 1.288,23 2.847,06 "
                              "5.152,94 0,00 0,00 0,00"))
         << linhas.join(u'\n').toStdString();
-    // The 13th's totals count the advance once: 6.000,00 credited, 1.924,85 withheld.
+    // The 13th's totals count the advance once: 6.000,00 credited, 1.924,85 withheld,
+    // the first instalment the second repaid out of its column and of the advance's.
     EXPECT_TRUE(totais[1].simplified().contains(
-        QStringLiteral("3.000,00 6.000,00 0,00 6.000,00 649,60 256,46 3.000,00 1.018,79 1.924,85 4.075,15")))
+        QStringLiteral("TOTAIS 0,00 6.000,00 0,00 6.000,00 649,60 256,46 0,00 1.018,79 1.924,85 4.075,15")))
         << totais[1].toStdString();
     EXPECT_TRUE(
         totais[0].simplified().contains(QStringLiteral("253,41 0,00 0,00 0,00 0,00 0,00 549,32 802,73 2.197,27")))

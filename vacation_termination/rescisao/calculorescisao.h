@@ -195,6 +195,9 @@ struct TResultadosRescisao {
     double prvReposicaoINSSSalario = 0, prvReposicaoINSSDecimo = 0;
     double prvVrINSSRescisao = 0, prvValorGPS = 0;
     double prvBaseCalculoIRRFRescisao = 0, prvBaseCalculoIRRFDecimo = 0;
+    // The deduction for dependants the 13th's income tax took, stored with the
+    // termination: none where the simplified discount gave the tax.
+    double prvDeducaoDependentesDecimo = 0;
     double prvIRSalario = 0, prvIRDecimo = 0;
     double prvTotalCreditos = 0, prvTotalDebitos = 0, prvValorLiquido = 0;
     double prvInsuficienciaSaldo = 0;

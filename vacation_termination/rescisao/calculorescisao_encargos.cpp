@@ -126,11 +126,17 @@ double TCalculoRescisao::ImpostoDecimoComPensao(double pensao, double* base)
     const double decimo = DecimoTributavel();
     const double baseIRRF = std::max(0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor) - pensao));
     if (base) *base = baseIRRF;
-    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
-    if (DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado())) {
-        const double s = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
-        if (s == 0 || s < imposto) imposto = s;
+    const double normal = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
+    double imposto = normal, simplificado = normal;
+    const bool comSimplificado = DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado());
+    if (comSimplificado) {
+        simplificado = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
+        if (simplificado == 0 || simplificado < imposto) imposto = simplificado;
     }
+    // Stored with the termination for the income statement, as the tax took it.
+    if (base)
+        prvDeducaoDependentesDecimo = calculo::DeducaoDependentesIR(
+            prvQtDependentes, fdm.RecuperaValorDependente(ano, mes, kPadrao), comSimplificado, normal, simplificado);
     imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, decimo, imposto));
     imposto = Arredonda(imposto - prvVrIRRFPagoDecimo);
     return imposto > ValorMinimoIR() ? imposto : 0;

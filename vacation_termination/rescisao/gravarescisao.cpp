@@ -134,7 +134,8 @@ void TCalculoRescisao::GravaRescisao()
                                "VR_INSS_EMPREGADOR_SALARIO, VR_INSS_EMPREGADOR_DECIMO, DT_VENCIMENTO_FGTS, "
                                "SALARIO_BASE_RESCISAO, IC_REPOSICAO_VAGA, QT_DIAS_AVISO, CO_AFASTAMENTO, "
                                "CAUSA_AFASTAMENTO, TIPO_CONTRATO, VR_BASE_FGTS_MES_ANTERIOR, "
-                               "VR_BASE_FGTS_MES_RESCISAO, VR_BASE_FGTS_AVISO_INDENIZADO)  values (") +
+                               "VR_BASE_FGTS_MES_RESCISAO, VR_BASE_FGTS_AVISO_INDENIZADO, "
+                               "VR_DEDUCAO_DEPENDENTES_DECIMO)  values (") +
                     QStringList{matricula,
                                 TextoSQL(prvIniciativaAviso.left(10)),
                                 TextoSQL(prvTipoAviso.left(10)),
@@ -166,7 +167,8 @@ void TCalculoRescisao::GravaRescisao()
                                 TextoSQL(prvTipoContrato.left(120)),
                                 Valor(0),
                                 Valor(prvBaseFGTSMesRescisao + prvBaseFGTSDecimo),
-                                Valor(prvBaseFGTSAvisoIndenizado)}
+                                Valor(prvBaseFGTSAvisoIndenizado),
+                                Valor(prvDeducaoDependentesDecimo)}
                         .join(QStringLiteral(", ")) +
                     u')',
                 kUpdate);

@@ -2,7 +2,7 @@
    given as older releases wrote them; the pay-item fix-ups bring them (and
    the items they add) to the current catalogue. */
 
-insert into CONTROLE_VERSAO (ID, ID_VERSAO) values (1, 23);
+insert into CONTROLE_VERSAO (ID, ID_VERSAO) values (1, 24);
 
 insert into RUBRICA values (1, 1, '1.001', 'Salário Mensal', 'S', 'S', 'S', 'N');
 insert into RUBRICA values (1, 2, '1.002', 'Salário-Férias', 'S', 'S', 'S', 'N');

@@ -164,6 +164,31 @@ TEST(IRRF, Simplificado)
     EXPECT_EQ(ImpostoRendaSimplificado(5000, {}), 0);
 }
 
+// The deduction for dependants a tax took, as the payment stores it.
+TEST(IRRF, DeducaoDependentesQueOImpostoTomou)
+{
+    struct Caso { int dependentes; double porDependente; bool comSimplificado; double normal, simplificado, deducao; };
+    const Caso casos[] = {
+        // The normal form gave the tax: every dependant at the table's amount.
+        {1, 189.59, true, 510.49, 574.29, 189.59},
+        {2, 189.59, true, 400.00, 450.00, 379.18},
+        // The simplified discount replaced the dependants: none.
+        {1, 189.59, true, 55.39, 39.76, 0},
+        // Both forms give the same tax (nothing withheld): the dependants stay.
+        {1, 189.59, true, 0, 0, 189.59},
+        // Before the simplified discount existed the dependants always count.
+        {1, 189.59, false, 100.00, 10.00, 189.59},
+        // No dependant, or a table without the deduction.
+        {0, 189.59, true, 100.00, 200.00, 0},
+        {1, 0, true, 100.00, 200.00, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(DeducaoDependentesIR(c.dependentes, c.porDependente, c.comSimplificado, c.normal,
+                                              c.simplificado),
+                         c.deducao)
+            << c.dependentes << " " << c.normal << " " << c.simplificado;
+}
+
 TEST(IRRF, FaixaPelaPropriaBase)
 {
     TRegIRRF r = FaixaIRRF(3000, kIR2024);

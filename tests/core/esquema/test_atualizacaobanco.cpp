@@ -314,7 +314,7 @@ void ConfereInicio(const Inicio& c)
     EXPECT_EQ(MensagemPendente, "");
     EXPECT_EQ(VersaoBancoInicial, c.versao);
     EXPECT_EQ(ReleaseBanco, 223);
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -337,7 +337,7 @@ TEST(AtualizacaoBanco, PassosDeVersaoLevamAoCatalogoEASementeDoBancoNovo)
     EXPECT_EQ(Valor("select ID_VERSAO from CONTROLE_VERSAO"), "1");
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 1);
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     ComparaCatalogo();
     TfDAC dac;
     EXPECT_EQ(Semente(dac), SementeEsperada());
@@ -523,6 +523,28 @@ TEST(AtualizacaoBanco, Versao22GuardaOConteudoNaLarguraDaLinhaMaisLonga)
                     {"select count(*) from LINHA_IMPORTACAO_EMPREGADOR", {"0"}}}});
 }
 
+// The 13th's instalments and the terminations stored before the deduction for
+// dependants their tax took was kept stay as they were, with nothing in the new
+// columns: the income statement tells them by that and reads the dependants the
+// instalment counted.
+TEST(AtualizacaoBanco, Versao22GuardaDecimoERescisaoSemDeducaoDosDependentes)
+{
+    const QStringList legado = LegadoAjustesAnteriores() + QStringList{
+        "insert into EMPREGADOR (ID_EMPREGADOR, NOME) values (1, 'Um')",
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO) values (10, 'Ana', 1, 1)",
+        "insert into DECIMO (MATRICULA, ID_PARCELA, ANO, MES, QT_DEPENDENTES, VR_BASE_IRRF) "
+        "values (10, 2, 2025, 12, 1, 5350.40)",
+        "insert into RESCISAO (MATRICULA, DT_RESCISAO) values (10, '31.10.2025')",
+    };
+    ConfereInicio({22, legado,
+                   {{"select ID_PARCELA, QT_DEPENDENTES, VR_BASE_IRRF, case when VR_DEDUCAO_DEPENDENTES is null then "
+                     "'vazio' end from DECIMO",
+                     {"2|1|5350,4|vazio"}},
+                    {"select DT_RESCISAO, case when VR_DEDUCAO_DEPENDENTES_DECIMO is null then 'vazio' end "
+                     "from RESCISAO",
+                     {"31/10/2025|vazio"}}}});
+}
+
 // A fix-up that fails leaves the release as it was; the next start runs it again,
 // with the gate of the version found before the steps, and not the ones before it.
 TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnteriores)
@@ -543,7 +565,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Erro ao atualizar Adicional Noturno!");
         }
-        EXPECT_EQ(VersaoRelease(), "23/0");
+        EXPECT_EQ(VersaoRelease(), "24/0");
         EXPECT_EQ(Consulta("select count(*) from ADICIONAL_NOTURNO where OJ394 is not null"), QStringList{"0"});
         EstadoAjustes estado;
         TfDAC dac;
@@ -564,7 +586,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaRodaDeNovoNoInicioSeguinteSemRepetirOsAnter
     ComparaCatalogo();
     RegistraEscritas();
     EXPECT_TRUE(VerificaVersaoBanco());
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     EXPECT_EQ(VersaoBancoInicial, 6);
     const QSet<QString> permitidas{"ADICIONAL_NOTURNO", "HORA_EXTRA", "FERIADO", "CONTROLE_VERSAO"};
     QSet<QString> gravadas;
@@ -612,7 +634,7 @@ TEST(AtualizacaoBanco, PassoQueFalhaParaNaVersaoAnteriorEOsAjustesUsamAVersaoDoI
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 12);
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     EXPECT_EQ(Consulta("select FRACAO, DT_INI_FERIAS from FERIAS_X"), QStringList{"1|05/01/2015"});
     EXPECT_EQ(Consulta("select CO_AFASTAMENTO from RESCISAO"), QStringList{"JC2"});
     ComparaCatalogo();
@@ -646,7 +668,7 @@ TEST(AtualizacaoBanco, PassoCujosDadosFalharamDepoisDoEsquemaSegueComOsDados)
     }
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -669,12 +691,12 @@ TEST(AtualizacaoBanco, CopiaRestauradaDepoisDeAjusteQueFalhouRodaTodosOsAjustes)
                      "end");
     }
     EXPECT_THROW(VerificaVersaoBanco(), Exception);
-    EXPECT_EQ(VersaoRelease(), "23/0");
+    EXPECT_EQ(VersaoRelease(), "24/0");
 
     PreparaBancoVersao(6, LegadoVersao6());
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(VersaoBancoInicial, 6);
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     ComparaCatalogo();
     {
         TfDAC dac;
@@ -825,7 +847,7 @@ const QSet<QString> kSemRetrato{"RUBRICA", "CONTROLE_VERSAO"};
 
 void ConfereDadosDoUsuario(const QMap<QString, QStringList>& colunas, const QStringList& antes)
 {
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     const QStringList depois = Retrato(colunas, kSemRetrato);
     EXPECT_EQ(Menos(antes, depois), kSairam);
     // Besides, the national 20 November of 2024 to 2099 comes in.
@@ -909,7 +931,7 @@ TEST(AtualizacaoBanco, ParadaEntreEsquemaEDadosSemRegistroNasPreferencias)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_NO_THROW(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "23/223");
+        EXPECT_EQ(VersaoRelease(), "24/223");
         // The fix-ups go by the version found at this start, so the key of the
         // acquisition periods is named only while that version is below 13.
         if (n <= 13) ComparaCatalogo();
@@ -938,7 +960,7 @@ TEST(AtualizacaoBanco, AjusteQueFalhaNosDadosDoUsuarioTerminaNoInicioSeguinte)
                                  "end").arg(tabela));
         }
         EXPECT_THROW(VerificaVersaoBanco(), Exception);
-        EXPECT_EQ(VersaoRelease(), "23/0");
+        EXPECT_EQ(VersaoRelease(), "24/0");
         {
             TfDAC dac;
             Executa(dac, "drop trigger T_FALHA_TESTE");

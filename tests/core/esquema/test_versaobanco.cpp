@@ -49,7 +49,7 @@ TEST(VersaoBanco, LinhasIniciaisDoBancoNovo)
     EXPECT_EQ(obtido.filter(QRegularExpression("^FERIADO\\|")).size(), 76 + 76);
     for (const QString& l : esperado) EXPECT_TRUE(obtido.contains(l)) << "falta: " << l.toStdString();
     for (const QString& l : obtido) EXPECT_TRUE(esperado.contains(l)) << "sobra: " << l.toStdString();
-    EXPECT_EQ(Linhas(dac, "select ID, ID_VERSAO, ID_RELEASE from CONTROLE_VERSAO"), QStringList{"1|23|223"});
+    EXPECT_EQ(Linhas(dac, "select ID, ID_VERSAO, ID_RELEASE from CONTROLE_VERSAO"), QStringList{"1|24|223"});
     // Stored with its trailing blank.
     EXPECT_EQ(dac.ComandoSelect("select DESCRICAO || '#' from RUBRICA where ID_RUBRICA = '3.002'", "Default"),
               "Gratificação/Abono Permanente #");
@@ -71,8 +71,8 @@ TEST(VersaoBanco, PrimeiroInicioEmPastaVaziaCriaOBancoEOSegundoNaoGrava)
     EXPECT_TRUE(QFileInfo::exists(banco));
     EXPECT_FALSE(QFileInfo::exists(ArquivoBancoEmCriacao(banco)));
     EXPECT_EQ(MensagemPendente, "");
-    EXPECT_EQ(VersaoRelease(), "23/223");
-    EXPECT_EQ(VersaoBancoInicial, 23);
+    EXPECT_EQ(VersaoRelease(), "24/223");
+    EXPECT_EQ(VersaoBancoInicial, 24);
     EXPECT_EQ(ReleaseBanco, 223);
     EXPECT_EQ(Valor("select count(*) from RUBRICA"), "146");
 
@@ -81,7 +81,7 @@ TEST(VersaoBanco, PrimeiroInicioEmPastaVaziaCriaOBancoEOSegundoNaoGrava)
     EXPECT_TRUE(VerificaVersaoBanco());
     EXPECT_EQ(Escritas(), QStringList());
     EXPECT_EQ(Catalogo(*std::make_unique<TfDAC>()), antes);
-    EXPECT_EQ(VersaoBancoInicial, 23);
+    EXPECT_EQ(VersaoBancoInicial, 24);
     EXPECT_EQ(ReleaseBanco, 223);
 }
 
@@ -94,9 +94,9 @@ TEST(VersaoBanco, BancoAtualOuMaisNovoNaoEGravado)
         bool mensagem;
     };
     const Caso casos[] = {
-        {"atual", nullptr, "23/223", false},
-        {"versao maior", "update CONTROLE_VERSAO set ID_VERSAO = 24", "24/223", true},
-        {"release maior", "update CONTROLE_VERSAO set ID_RELEASE = 224", "23/224", true},
+        {"atual", nullptr, "24/223", false},
+        {"versao maior", "update CONTROLE_VERSAO set ID_VERSAO = 25", "25/223", true},
+        {"release maior", "update CONTROLE_VERSAO set ID_RELEASE = 224", "24/224", true},
         {"versao menor, release maior", "update CONTROLE_VERSAO set ID_VERSAO = 12, ID_RELEASE = 300", "12/300", true},
     };
     for (const Caso& c : casos) {
@@ -144,8 +144,8 @@ TEST(VersaoBanco, ReleaseAnteriorSoRodaOAjusteSemGatilhoEGravaARelease)
         }
         EXPECT_TRUE(VerificaVersaoBanco());
         EXPECT_EQ(MensagemPendente, "");
-        EXPECT_EQ(VersaoBancoInicial, 23);
-        EXPECT_EQ(VersaoRelease(), "23/223");
+        EXPECT_EQ(VersaoBancoInicial, 24);
+        EXPECT_EQ(VersaoRelease(), "24/223");
         EXPECT_EQ(Valor("select IC_IRRF from RUBRICA where ID_RUBRICA = '1.022'"), "S");
         EXPECT_EQ(Valor("select IC_IRRF from RUBRICA where ID_RUBRICA = '1.065'"), "S");
         TfDAC dac;
@@ -178,7 +178,7 @@ TEST(VersaoBanco, Release222GanhaOVinteDeNovembroNacional)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Erro ao atualizar Feriados Nacionais!");
     }
-    EXPECT_EQ(VersaoRelease(), "23/222");
+    EXPECT_EQ(VersaoRelease(), "24/222");
     EXPECT_EQ(Valor("select count(*) from FERIADO where ID_MUNICIPIO = 0 and ANO < 4000"), "1");
     {
         TfDAC dac;
@@ -187,7 +187,7 @@ TEST(VersaoBanco, Release222GanhaOVinteDeNovembroNacional)
     }
 
     EXPECT_TRUE(VerificaVersaoBanco());
-    EXPECT_EQ(VersaoRelease(), "23/223");
+    EXPECT_EQ(VersaoRelease(), "24/223");
     EXPECT_EQ(Valor("select count(*) from FERIADO where ID_MUNICIPIO = 0 and ANO < 4000"), "76");
     EXPECT_EQ(Valor("select min(ANO) || '-' || max(ANO) from FERIADO where ID_MUNICIPIO = 0 and MES = 11 "
                     "and DIA = 20"),
@@ -275,7 +275,7 @@ TEST(VersaoBanco, CriacaoQueFalhaNoCommitEConcluidaNoInicioSeguinte)
             Executa(dac, "drop exception E_FALHA_TESTE");
         }
         EXPECT_TRUE(VerificaVersaoBanco());
-        EXPECT_EQ(VersaoRelease(), "23/223");
+        EXPECT_EQ(VersaoRelease(), "24/223");
         EXPECT_EQ(VersaoBancoInicial, 0);
         TfDAC dac;
         EXPECT_EQ(Semente(dac), SementeEsperada());

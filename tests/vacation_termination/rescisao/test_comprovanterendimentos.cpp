@@ -1,6 +1,8 @@
 #include "areamdi.h"
 #include "gravadorrelatorios.h"
 #include "tests/reports/linhacapturada.h"
+#include "tests/reports/poppler.h"
+#include "leplanilha.h"
 #include "processamentojanela.h"
 #include "vidalaboral.h"
 #include "testutil.h"
@@ -19,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -224,6 +228,119 @@ TEST_F(ComprovanteRendimentos, DecimoSemDependentesQuandoOImpostoFoiOSimplificad
         ASSERT_EQ(captura.linhas.size(), 1u);
         EXPECT_NEAR(captura.V("RUBRICA_5_01"), c.r501, 0.001);
         EXPECT_NEAR(captura.V("RUBRICA_5_02"), c.r502, 0.001);
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete f;
+}
+
+// A paid year's statement keeps what each payment withheld and deducted, as stored
+// with it. "Gil", 6.000,00 with a son registered for the income tax, got the 13th
+// from its run (11 and 12/2025): 649,60 of INSS and 510,49 of tax, 27,5 % of
+// 6.000,00 - 649,60 - 189,59 less 908,73, so 5.01 reads 6.000,00 - 649,60 - 510,49
+// - 189,59 = 4.650,32. Bia's termination and Clara's run deducted the dependant
+// typed in "Dependentes IR" (3.606,39 and 3.885,56, as above). Later the dependants
+// go, the son's birth date moves past the age limit, or the deduction per
+// dependant of the table in force becomes 300,00: each once made 5.01 read
+// 4.839,91 or 4.539,91, recomputed from the register or the table; the statement,
+// read back from the PDF and the spreadsheet, keeps 4.650,32.
+TEST_F(ComprovanteRendimentos, Linha501GuardaADeducaoDosDependentesDoPagamento)
+{
+    Executa(QStringList{
+        "insert into EMPREGADO (MATRICULA, NOME, ID_EMPREGADOR, ID_FUNCAO, DT_ADMISSAO, DT_OPCAO_FGTS, SALARIO, "
+        "CARGA_HORARIA_SEMANAL, SITUACAO, DEPENDENTES_IR) values (50, 'Gil', 1, 1, '01.01.2024', '01.01.2024', 6000, "
+        "44, 'A', 0)",
+        "insert into ALTERACAO_SALARIAL values (50, '01.01.2024', 2024, 1, 6000)",
+        "insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, DT_NASCIMENTO, IC_IR, IC_SF, IDADE_LIMITE_IR, "
+        "DT_LIMITE_IR) values (50, 1, 'Davi', '10.03.2015', 'S', 'N', 21, '31.03.2037')",
+    });
+    {
+        TGravadorRelatorios documentos;
+        Decimo(7, false, "Bia");
+        ProcessaNoMes<TfProcessarSalario>(9, 2025, {"Bia", "Clara"});
+        RescindeSemJustaCausa(40, StrToDate(QStringLiteral("31/10/2025")));
+        for (const char* nome : {"Clara", "Gil"}) {
+            Decimo(11, false, nome);
+            Decimo(12, true, nome);
+        }
+    }
+    EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 50, "'2.010'"), 649.60, 0.001);
+    EXPECT_NEAR(Soma("CONTRACHEQUE_DECIMO", 50, "'2.011'"), 510.49, 0.001);
+    // The deduction each payment's tax took is kept with it.
+    const auto guardado = [&](const char* sql) { return dac->ComandoSelectDbl(QString::fromLatin1(sql), "Default"); };
+    EXPECT_EQ(guardado("select QT_DEPENDENTES from DECIMO where MATRICULA = 50 and ID_PARCELA = 2"), 1);
+    EXPECT_NEAR(guardado("select VR_DEDUCAO_DEPENDENTES from DECIMO where MATRICULA = 50 and ID_PARCELA = 2"), 189.59,
+                0.001);
+    EXPECT_NEAR(guardado("select VR_DEDUCAO_DEPENDENTES from DECIMO where MATRICULA = 41 and ID_PARCELA = 2"), 189.59,
+                0.001);
+    EXPECT_NEAR(guardado("select VR_DEDUCAO_DEPENDENTES_DECIMO from RESCISAO where MATRICULA = 40"), 189.59, 0.001);
+
+    TfReports m;
+    AreaMdiTeste area;
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->Show();
+    ::Processa();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(6));
+    f->edAno7->setValue(2025);
+    const QString rotulo = QStringLiteral("01. Décimo terceiro salário");
+    // Line 5.01 as the written statement shows it, in each format.
+    const auto linha501 = [&](int matricula, const char* nome, bool planilha) {
+        f->edMatricula->setText(QString::number(matricula));
+        f->edMatriculaExit();
+        (planilha ? f->rbXLS : f->rbPDF)->setChecked(true);
+        QTest::mouseClick(f->btnVisualizar(7), Qt::LeftButton);
+        const QString arquivo = PastaWork + "2025__Comprovante_Rendimentos_" + nome + (planilha ? ".xls" : ".pdf");
+        if (planilha) {
+            const TPlanilhaLida p = LePlanilha(arquivo);
+            for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it)
+                if (it.value().trimmed() == rotulo) {
+                    const QString linha = QString(it.key()).remove(QRegularExpression("^[A-Z]+"));
+                    for (const QString& coluna : {"B", "C", "D", "E", "F"})
+                        if (p.Numeros.contains(coluna + linha)) return QString::number(p.Numero(coluna + linha), 'f', 2);
+                }
+            return QStringLiteral("sem 5.01 na planilha");
+        }
+        for (const QString& l : TextoPdf(arquivo).split(u'\n'))
+            if (l.contains(rotulo)) return l.simplified().section(u' ', -1);
+        return QStringLiteral("sem 5.01 no PDF");
+    };
+    const struct {
+        int matricula;
+        const char *nome, *pdf, *planilha;
+    } empregados[] = {
+        {50, "Gil", "4.650,32", "4650.32"},
+        {41, "Clara", "3.885,56", "3885.56"},
+        {40, "Bia", "3.606,39", "3606.39"},
+    };
+    const struct {
+        const char* mudanca;
+        QStringList muda, desfaz;
+    } casos[] = {
+        {"como foi pago", {}, {}},
+        // The registered son deleted; the typed dependants cleared.
+        {"dependentes apagados",
+         {"delete from DEPENDENTE where MATRICULA = 50", "update EMPREGADO set DEPENDENTES_IR = 0"},
+         {"insert into DEPENDENTE (MATRICULA, ID_DEPENDENTE, NOME, DT_NASCIMENTO, IC_IR, IC_SF, IDADE_LIMITE_IR, "
+          "DT_LIMITE_IR) values (50, 1, 'Davi', '10.03.2015', 'S', 'N', 21, '31.03.2037')",
+          "update EMPREGADO set DEPENDENTES_IR = 1 where MATRICULA in (40, 41)"}},
+        // Born in 2000, the son counted through 03/2022.
+        {"nascimento mudado",
+         {"update DEPENDENTE set DT_NASCIMENTO = '10.03.2000', DT_LIMITE_IR = '31.03.2022' where MATRICULA = 50"},
+         {"update DEPENDENTE set DT_NASCIMENTO = '10.03.2015', DT_LIMITE_IR = '31.03.2037' where MATRICULA = 50"}},
+        {"dedução por dependente da tabela em vigor",
+         {"update IR_FAIXAS set VR_DEPENDENTE = 300 where DATA = (select max(DATA) from IR_FAIXAS where DATA <= "
+          "'01.12.2025')"},
+         {"update IR_FAIXAS set VR_DEPENDENTE = 189.59 where DATA = (select max(DATA) from IR_FAIXAS where DATA <= "
+          "'01.12.2025')"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mudanca);
+        if (!c.muda.isEmpty()) Executa(c.muda);
+        for (const auto& e : empregados) {
+            SCOPED_TRACE(e.nome);
+            EXPECT_EQ(linha501(e.matricula, e.nome, false), e.pdf);
+            EXPECT_EQ(linha501(e.matricula, e.nome, true), e.planilha);
+        }
+        if (!c.desfaz.isEmpty()) Executa(c.desfaz);
     }
     EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
     delete f;

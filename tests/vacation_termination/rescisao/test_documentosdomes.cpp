@@ -1,5 +1,6 @@
 #include "areamdi.h"
 #include "gravadorrelatorios.h"
+#include "tests/reports/extratolido.h"
 #include "tests/reports/linhacapturada.h"
 #include "tests/reports/poppler.h"
 #include "processamentojanela.h"
@@ -491,6 +492,78 @@ TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
     EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "REMUNERACAO_DECIMO"), 4000);
     EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "PRIMEIRA_PARCELA"), 2000);
     EXPECT_DOUBLE_EQ(V(captura.linhas.front(), "INSS_EMPREGADO"), 373.41);
+}
+
+// The annual statement as an accountant reads it, in both layouts, from the PDF
+// and from the spreadsheet: every row of every block adds up across, TOTAIS too.
+// Ema got both instalments of her 13th in November (2.000,00 and 4.000,00 less
+// 373,41 + 114,76 + the advance); "Bia", 6.000,00 with one dependant and a court
+// order of 20 % of the net, the advance of 3.000,00 in November and the rest in
+// December, less 649,60 + 256,46 + 1.018,79 and the advance. The 13th's TOTAIS
+// counts the advance once: the first instalment the second repaid leaves the
+// "1ª Parcela" and "Adiantamento" columns (0,00) as it leaves the credits and the
+// debits, which were once printed 4.000,00 and 488,17 beside 2.000,00 + 4.000,00
+// and an advance of 2.000,00.
+TEST_F(DocumentosDoMes, ExtratoAnualCadaLinhaSomaNosDoisLeiautesEFormatos)
+{
+    Executa(EmpregadoDesde2024(44, "Ema", 4000, 0, nullptr) + EmpregadoDesde2024(40, "Bia", 6000, 1, "N"));
+    AreaMdiTeste area;
+    TfReports modulo;
+    Decimo(11, false, {"Ema", "Bia"});
+    Decimo(11, true, {"Ema"});
+    Decimo(12, true, {"Bia"});
+    ASSERT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    auto* f = TfzForm::Cria<TfFormulariosFinanceiros>();
+    f->Show();
+    janela_teste::Processa();
+    f->RzTreeView->setCurrentItem(f->RzTreeView->topLevelItem(2));
+    f->edAno3->setValue(2025);
+    f->chkReposicaoINSS3->setChecked(true);
+    const struct {
+        int matricula;
+        const char *nome, *totaisDecimo;
+    } empregados[] = {
+        {44, "Ema", "0,00 4.000,00 0,00 4.000,00 373,41 114,76 0,00 0,00 488,17 3.511,83"},
+        {40, "Bia", "0,00 6.000,00 0,00 6.000,00 649,60 256,46 0,00 1.018,79 1.924,85 4.075,15"},
+    };
+    for (const auto& e : empregados) {
+        f->edMatricula->setText(QString::number(e.matricula));
+        f->edMatriculaExit();
+        for (const char* formato : {"pdf", "xls"}) {
+            // The eSocial layout through the window, the older one (no window asks
+            // for it) through the report module.
+            (QLatin1String(formato) == QLatin1String("pdf") ? f->rbPDF : f->rbXLS)->setChecked(true);
+            QTest::mouseClick(f->btnVisualizar(3), Qt::LeftButton);
+            const QString antigo = modulo.ExtratoAnualSalarios("Helena", "2025", "52998224725",
+                                                               QString::number(e.matricula), "True", "",
+                                                               QString::fromLatin1(formato), false, 0);
+            const struct {
+                const char* leiaute;
+                QString arquivo;
+            } documentos[] = {
+                {"eSocial", PastaWork + "2025_eSocial_Extrato_Anual_Salarios_" + e.nome + "." + formato},
+                {"antigo", antigo},
+            };
+            for (const auto& d : documentos) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(e.nome, d.leiaute, formato).toStdString());
+                ASSERT_TRUE(QFile::exists(d.arquivo)) << d.arquivo.toStdString();
+                const TBlocosExtratoLidos blocos = QLatin1String(formato) == QLatin1String("pdf")
+                                                       ? ExtratoDoPdf(TextoPdf(d.arquivo))
+                                                       : ExtratoDaPlanilha(LePlanilha(d.arquivo));
+                EXPECT_EQ(LinhasQueNaoSomam(blocos), QStringList());
+                ASSERT_EQ(blocos.size(), 3);
+                ASSERT_EQ(blocos[1].size(), 13);
+                const TLinhaExtratoLida& totais = blocos[1].last();
+                EXPECT_EQ(totais.Rotulo, "TOTAIS");
+                const QStringList esperados = QString::fromLatin1(e.totaisDecimo).split(u' ');
+                for (int i = 0; i < esperados.size(); ++i)
+                    EXPECT_NEAR(totais[i], ValorExtratoLido(esperados[i]), 0.001) << i << " " << totais.Texto.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    delete f;
 }
 
 // A document the 13th run cannot write ends the employee's documents, and the
