@@ -424,6 +424,12 @@ TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
         EXPECT_TRUE(QFile::exists(PastaWork + arquivo)) << arquivo;
     EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Contracheque_Decimo_1a_Parcela_Ema.pdf").contains("2.000,00"));
     EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Espelho_DAE_Decimo_2a_Parcela_Ema.pdf").contains("373,41"));
+    // The second instalment's FGTS and income tax fall on December's salary DAE:
+    // the mirror the 13th run writes for it, before any December salary, carries
+    // them with the DAE's due date, 07/01/2026, on each of its four taxes.
+    const QString dezembro = TextoPdf(PastaWork + "2025_12_Espelho_DAE_Salario_Ema.pdf");
+    EXPECT_TRUE(dezembro.contains("114,76")) << dezembro.toStdString();
+    EXPECT_EQ(dezembro.count("07/01/2026"), 6) << dezembro.toStdString();
 
     // The annual statement, through "Formulários Financeiros", and the older layout.
     SeamLinhas captura(modulo.cdsESExtratoAnual);
@@ -530,3 +536,4 @@ TEST_F(DocumentosDoMes, DocumentoNaoGravadoNaExecucaoDizQuaisNaoForam)
     EXPECT_TRUE(QFile::exists(PastaWork + "2025_12_Contracheque_Decimo_2a_Parcela_Ema.pdf"));
     EXPECT_DOUBLE_EQ(Soma("select count(*) from DECIMO where MATRICULA = 44 and ANO = 2025 and ID_PARCELA = 2"), 1);
 }
+
