@@ -1266,14 +1266,16 @@ TEST_F(ExecutarRescisao, DocumentosDatadosVaoParaALixeiraComADesfeita)
     EXPECT_EQ(naLixeira, esperados);
     for (const QString& a : esperados) EXPECT_FALSE(QFile::exists(a)) << a.toStdString();
     for (const QString& a : ficam) EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
-    // The user is told the termination is undone and where its documents went.
+    // The user is told the termination is undone, where its documents went, and that
+    // May's salary, which the termination paid in its place, is to be processed.
     EXPECT_EQ(Mensagens(),
               (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
                            "A rescisão de Teresa foi excluída: o empregado está ativo de novo, sem data de demissão."
                            "\r\nOs documentos da rescisão foram enviados para a lixeira, de onde podem ser "
                            "restaurados:\r\n2024_05_Espelho_DAE_GuiaRescisoria_Teresa.pdf\r\n"
                            "2024_05_Espelho_DAE_Rescisao_Teresa.pdf\r\n2024_05_Espelho_Verbas_Rescisorias_Teresa.pdf"
-                           "\r\n2024_05_TermoRescisao_Teresa.pdf"}));
+                           "\r\n2024_05_TermoRescisao_Teresa.pdf"
+                           "\r\nO salário de 05/2024 não está processado: processe-o em \"Processar Salários\"."}));
     EXPECT_EQ(dac->ComandoSelect("select SITUACAO from EMPREGADO where MATRICULA = 20", "Default"), "A");
     delete historico;
 }

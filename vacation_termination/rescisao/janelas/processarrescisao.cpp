@@ -1486,18 +1486,12 @@ void TfProcessarRescisao::GeraDAERescisao()
 void TfProcessarRescisao::GeraEspelhoDAESalario()
 {
     const TCalculoRescisao& c = Rescisao();
-    const MesRescisao m(c.DataRescisao());
-    QList<int> meses{m.Mes};
-    if (m.Mes < 12) meses << 12;
-    for (const int mes : meses) {
-        const QString arquivo = NomeDocumento(*fdm, QString::number(m.Ano), mes,
-                                              QStringLiteral("_Espelho_DAE_Salario_"), c.prvMatricula,
-                                              c.prvNoEmpregado);
-        const bool html = QFile::exists(arquivo + QStringLiteral(".html"));
-        if (!html && !QFile::exists(arquivo + QStringLiteral(".pdf"))) continue;
-        GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
-            return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(m.Ano), QString::number(mes), QString(),
-                                         true, html || c.prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    for (const TEspelhoSalarioRescisao& e :
+         EspelhosSalarioRescisao(*fdm, c.DataRescisao(), c.prvMatricula, c.prvNoEmpregado)) {
+        GeraDocumento(listGPS, e.Arquivo, [&](TRelatorios& r) {
+            return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(e.Ano), QString::number(e.Mes), QString(),
+                                         true, e.HTML || c.prvGerarFormatoHTML == u"S", false, false, false, 0,
+                                         false);
         });
     }
 }
