@@ -49,6 +49,8 @@ bool MotivoComAvisoTrabalhado(const QString& motivo)
     return QStringList{QStringLiteral("02"), QStringLiteral("07"), QStringLiteral("14")}.contains(CodigoMotivo(motivo));
 }
 
+bool MotivoSemTipoAviso(const QString& motivo) { return CodigoMotivo(motivo) == u"08"; }
+
 QString SubstituiMotivoAntigo(const QString& motivo)
 {
     const QString m = Maiusculas(motivo);
