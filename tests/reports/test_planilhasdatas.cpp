@@ -116,7 +116,8 @@ TEST_F(PlanilhasDatas, DatasSaoDatasEmCadaDocumento)
         ASSERT_TRUE(p.Ok);
         EXPECT_EQ(DatasComoTexto(p), QStringList());
         const QStringList datas = DatasDaPlanilha(planilha.arquivo);
-        for (const QString& d : c.datas) EXPECT_TRUE(datas.contains(d)) << d.toStdString() << " em " << datas.join(' ').toStdString();
+        for (const QString& d : c.datas)
+            EXPECT_TRUE(datas.contains(d)) << d.toStdString() << " em " << datas.join(' ').toStdString();
         // Amounts stay numbers beside them.
         EXPECT_EQ(ValoresComoTexto(p), QStringList());
     }
