@@ -50,7 +50,7 @@ QString CodigoMotivo(const QString& motivo);
 bool MotivoComAvisoTrabalhado(const QString& motivo);
 // The reason gives no notice at all, neither worked nor paid in lieu, and the
 // termination takes no type of notice for it: 08, the employee ending the contract
-// by law (CLT art. 394 and 483 § 1).
+// by law (CLT art. 394 and 483 § 1), and 10, the employee's death.
 bool MotivoSemTipoAviso(const QString& motivo);
 // The reason text for a word an older registered notice holds (compared in
 // capitals: "SEM JUSTA CAUSA", "MORTE", "A PEDIDO", "ACORDO ENTRE AS PARTES");

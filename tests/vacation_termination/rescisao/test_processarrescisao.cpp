@@ -1560,6 +1560,44 @@ TEST_F(ExecutarRescisao, Motivo08NaoTemTipoDeAviso)
     delete f;
 }
 
+// The employee's death gives no notice either: the employer's reasons offer it,
+// and choosing it says nothing of a notice type and stores none.
+TEST_F(ExecutarRescisao, Motivo10NaoTemTipoDeAviso)
+{
+    Executa({Empregado(36, "Wilma", "01.03.2023"), Salario(36, "01.03.2023")});
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    QWidget* const teclado = nullptr;
+    QTest::keyClicks(teclado, "36");
+    QTest::keyClick(teclado, Qt::Key_Tab);
+    Processa();
+    ASSERT_EQ(f->edIniciativa->currentText(), kEmpregador);
+    SeamTeste().chamadas.clear();
+    EscolheComOMouse(f->edMotivo, kMotivo10);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(f->edTipo->currentText(), "");
+    EXPECT_FALSE(f->edTipo->isEnabled());
+    EXPECT_FALSE(f->edDtAvisoPrevio->isEnabled());
+    DigitaData(f->edDtRescisao, "15072025");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(f->edQtDiasAviso->text(), "0");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 36));
+    EXPECT_EQ(f->cdsLista()->FieldByName("TIPO")->AsString(), "");
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(dac->ComandoSelect("select coalesce(trim(TIPO), '') || '|' || QT_DIAS_AVISO from RESCISAO "
+                                 "where MATRICULA = 36",
+                                 "Default"),
+              "|0");
+    delete f;
+}
+
 // A dismissal whose registered notice is worked for 30 of its 33 days and paid in
 // lieu for the other 3: the eSocial items project the contract by those 3 days
 // past its last day, 30/06/2025, to 03/07/2025; the statement dates the notice
