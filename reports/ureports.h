@@ -446,6 +446,11 @@ private:
     // its month the termination pays the month's balance and no salary, and its DAE
     // mirror carries what the salary's would; no salary DAE follows it.
     TDateTime RescisaoNoAno(const QString& AMatricula, int AAno);
+    // The due date of a month's DAE, dd/MM/yyyy: day 7 of the next month, moved
+    // back to a working day of the employer's municipality. A mirror whose amounts
+    // come from other payments than the salary (the 13th, a vacation) has no row
+    // of its own that carries it.
+    QString VencimentoDAEMes(const QString& AMatricula, int AAno, int AMes);
     void DataModuleCreate();
     void AplicaOpcoesExportacao();
     QString CaminhoSaida(const QString& ACaminho) const;

@@ -135,9 +135,11 @@ QString TextoCTPS(const QString& numero, const QString& serie, const QString& uf
 {
     const QString n = numero.trimmed(), s = serie.trimmed(), u = uf.trimmed();
     if (n.isEmpty() && s.isEmpty()) return CTPSNaoInformada;
-    QString r = n + (rotulos ? QStringLiteral(" Série: ") : QStringLiteral(" Série ")) + s;
-    if (!u.isEmpty()) r += (rotulos ? QStringLiteral(" UF: ") : QStringLiteral(" ")) + u;
-    return r;
+    QStringList partes;
+    if (!n.isEmpty()) partes << n;
+    if (!s.isEmpty()) partes << (rotulos ? QStringLiteral("Série: ") : QStringLiteral("Série ")) + s;
+    if (!u.isEmpty()) partes << (rotulos ? QStringLiteral("UF: ") : QString()) + u;
+    return partes.join(u' ');
 }
 
 QString RetornaUF(const QString& texto)

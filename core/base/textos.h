@@ -29,6 +29,7 @@ QString JuntaPreenchidos(const QStringList& partes, const QString& separador);
 // How every document prints a work booklet with neither number nor series.
 inline const QString CTPSNaoInformada = QStringLiteral("não informada");
 // The work booklet as the documents print it: "12345 Série 1 SP", or with the
-// receipts' labels "12345 Série: 1 UF: SP"; the state only when one is recorded;
-// CTPSNaoInformada when neither number nor series is.
+// receipts' labels "12345 Série: 1 UF: SP"; each part only when it is recorded
+// ("12345", "Série 1 SP"), never a label with nothing after it; CTPSNaoInformada
+// when neither number nor series is.
 QString TextoCTPS(const QString& numero, const QString& serie, const QString& uf = QString(), bool rotulos = false);

@@ -204,17 +204,21 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     const int textoEsqFim = p.RegistraFormato({8, {}, A::Esquerda, true, true, {}});
     const int textoDirFim = p.RegistraFormato({8, {}, A::Direita, true, true, {}});
     const int numeroFim = p.RegistraFormato({8, {}, A::Direita, false, true, QStringLiteral("#,##0.00")});
+    // Dates are dates, so that the sheet can sort and filter them.
+    const QString ddmmyyyy = QStringLiteral("dd/mm/yyyy");
+    const int dataAlteracao = p.RegistraFormato({8, {}, A::Direita, false, false, ddmmyyyy});
+    const int dataAlteracaoFim = p.RegistraFormato({8, {}, A::Direita, false, true, ddmmyyyy});
     // The theme colours of the original sheet, fixed.
     const int titulo = p.RegistraFormato({14, QStringLiteral("8497B0"), A::Padrao, false, false, {}});
     const int tituloBorda = p.RegistraFormato({14, QStringLiteral("8497B0"), A::Padrao, false, true, {}});
     const int subtitulo = p.RegistraFormato({10, QStringLiteral("D6DCE4"), A::Padrao, false, false, {}});
-    const int data = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, false, {}});
+    const int data = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, false, ddmmyyyy});
     const int hora = p.RegistraFormato({8, QStringLiteral("D6DCE4"), A::Padrao, false, true, {}});
     const int cabecalho = p.RegistraFormato({8, QStringLiteral("BFBFBF"), A::Esquerda, false, true, {}});
 
     TADQuery* q = DataSet();
     int linha = 6;
-    QList<int> linhas;
+    TDateTime ultimaData = 0;
     if (q && q->Active()) {
         // Walked as listed, with the grid detached.
         q->DisableControls();
@@ -223,7 +227,9 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
             const TField* dt = q->FieldByName(QStringLiteral("DT_ALTERACAO"));
             p.Texto(linha, 1, q->FieldByName(QStringLiteral("NO_EMPREGADO"))->AsString(), textoEsq);
             p.Texto(linha, 2, q->FieldByName(QStringLiteral("MATRICULA"))->AsString(), textoDir);
-            p.Texto(linha, 3, dt->IsNull() ? QString() : DateToStr(dt->AsDateTime()), textoDir);
+            ultimaData = dt->IsNull() ? 0 : DiaInteiro(dt->AsDateTime());
+            if (ultimaData > 0) p.Numero(linha, 3, ultimaData, dataAlteracao);
+            else p.Vazia(linha, 3, dataAlteracao);
             p.Numero(linha, 4, q->FieldByName(QStringLiteral("SALARIO"))->AsFloat(), numero);
         }
         q->EnableControls();
@@ -237,7 +243,7 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     }
     p.Texto(1, 1, QStringLiteral("LARIVESCO 14"), titulo);
     p.Texto(3, 1, QStringLiteral("Alterações Salariais"), subtitulo);
-    p.Texto(4, 1, DateToStr(Date()), data);
+    p.Numero(4, 1, DiaInteiro(Date()), data);
     p.Texto(5, 1, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), hora);
     const char* const titulos[] = {"Nome", "Matrícula", "Dt. Alteração", "Salário"};
     for (int c = 1; c <= 4; ++c) p.Texto(6, c, QString::fromUtf8(titulos[c - 1]), cabecalho);
@@ -245,7 +251,8 @@ void TfRegistrarAlteracaoSalarial::GeraPlanilhaAlteracoes()
     if (linha > 6) {
         p.Texto(linha, 1, p.TextoCelula(linha, 1), textoEsqFim);
         p.Texto(linha, 2, p.TextoCelula(linha, 2), textoDirFim);
-        p.Texto(linha, 3, p.TextoCelula(linha, 3), textoDirFim);
+        if (ultimaData > 0) p.Numero(linha, 3, ultimaData, dataAlteracaoFim);
+        else p.Vazia(linha, 3, dataAlteracaoFim);
         q->Last();
         p.Numero(linha, 4, q->FieldByName(QStringLiteral("SALARIO"))->AsFloat(), numeroFim);
     }

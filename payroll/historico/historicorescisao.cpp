@@ -93,21 +93,54 @@ QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString
     return r;
 }
 
-QString MensagemRescisaoExcluida(const QString& nome, const QStringList& naLixeira, const QStringList& ficaram)
+QString SalarioPendenteRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao)
+{
+    if (dtRescisao <= 0) return {};
+    const int ano = RetornaAno(dtRescisao), mes = RetornaMes(dtRescisao);
+    const int salarios = dac.ComandoSelectInt(
+        QStringLiteral(" select count(*) from SALARIO   where MATRICULA = ?    and ANO = ?    and MES = ? "),
+        {ChaveSQL(matricula).toLongLong(), ano, mes}, kDefault);
+    if (salarios > 0) return {};
+    return FormataInteiro(mes, 2) + u'/' + QString::number(ano);
+}
+
+QString MensagemRescisaoExcluida(const QString& nome, const TRescisaoDesfeita& d)
 {
     QString r = QStringLiteral("A rescisão de %1 foi excluída: o empregado está ativo de novo, sem data de demissão.")
                     .arg(nome.trimmed());
-    QStringList nomes;
-    for (const QString& c : naLixeira) nomes << QFileInfo(c).fileName();
-    if (nomes.size() == 1)
+    const auto nomes = [](const QStringList& caminhos) {
+        QStringList n;
+        for (const QString& c : caminhos) n << QFileInfo(c).fileName();
+        return n;
+    };
+    const QStringList lixeira = nomes(d.NaLixeira);
+    if (lixeira.size() == 1)
         r += QStringLiteral("\r\nO documento \"%1\" da rescisão foi enviado para a lixeira, de onde pode ser "
                             "restaurado.")
-                 .arg(nomes.first());
-    else if (nomes.size() > 1)
+                 .arg(lixeira.first());
+    else if (lixeira.size() > 1)
         r += QStringLiteral("\r\nOs documentos da rescisão foram enviados para a lixeira, de onde podem ser "
                             "restaurados:\r\n") +
-             nomes.join(QStringLiteral("\r\n"));
-    if (!ficaram.isEmpty()) r += QStringLiteral("\r\n") + TextoFalhaLixeira(ficaram);
-    else if (nomes.isEmpty()) r += QStringLiteral("\r\nNão havia documentos da rescisão na pasta de trabalho.");
+             lixeira.join(QStringLiteral("\r\n"));
+    if (!d.Ficaram.isEmpty()) r += QStringLiteral("\r\n") + TextoFalhaLixeira(d.Ficaram);
+    else if (lixeira.isEmpty()) r += QStringLiteral("\r\nNão havia documentos da rescisão na pasta de trabalho.");
+    // The mirrors the termination had written without the month's vacation tax and
+    // 13th FGTS, which its own DAE collected.
+    const QStringList regravados = nomes(d.Regravados);
+    if (regravados.size() == 1)
+        r += QStringLiteral("\r\nO espelho do DAE de salários \"%1\" foi gravado de novo com o que o mês deve sem a "
+                            "rescisão.")
+                 .arg(regravados.first());
+    else if (regravados.size() > 1)
+        r += QStringLiteral("\r\nOs espelhos do DAE de salários foram gravados de novo com o que cada mês deve sem a "
+                            "rescisão:\r\n") +
+             regravados.join(QStringLiteral("\r\n"));
+    if (!d.NaoRegravados.isEmpty())
+        r += QStringLiteral("\r\nEstes espelhos do DAE de salários não puderam ser gravados de novo e ainda mostram o "
+                            "mês sem o que a rescisão recolhia:\r\n") +
+             d.NaoRegravados.join(QStringLiteral("\r\n"));
+    if (!d.MesSalario.isEmpty())
+        r += QStringLiteral("\r\nO salário de %1 não está processado: processe-o em \"Processar Salários\".")
+                 .arg(d.MesSalario);
     return r;
 }

@@ -30,7 +30,22 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
 // namesake's.
 QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString& nome, TDateTime dtRescisao);
 
-// What undoing a termination tells the user: the employee is active again, and
-// where the termination's documents went: to the trash (named), none found, or
-// those that stayed in the Work folder.
-QString MensagemRescisaoExcluida(const QString& nome, const QStringList& naLixeira, const QStringList& ficaram);
+// The month of the termination, "07/2025", when its salary is not processed:
+// the termination paid the month's balance in its place, and with it undone the
+// month is owed. Empty when the salary of that month is stored.
+QString SalarioPendenteRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao);
+
+// What undoing a termination did besides the database, for the message.
+struct TRescisaoDesfeita {
+    QStringList NaLixeira, Ficaram;  // the termination's documents, full paths
+    QStringList Regravados;          // salary DAE mirrors written again, full paths
+    QStringList NaoRegravados;       // those that could not be: "file: why"
+    QString MesSalario;              // SalarioPendenteRescisao
+};
+
+// What undoing a termination tells the user: the employee is active again; where
+// the termination's documents went: to the trash (named), none found, or those
+// that stayed in the Work folder; the salary DAE mirrors written again with what
+// their months hold now, or those that could not be; and the month whose salary
+// is to be processed.
+QString MensagemRescisaoExcluida(const QString& nome, const TRescisaoDesfeita& d);

@@ -17,7 +17,10 @@
 #include "core/dados/modelodataset.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
+#include "core/calculo/calculosmensais.h"
+#include "core/dados/fbcliente.h"
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -715,12 +718,28 @@ void TfHistoricoFolha::btnExcluirClick()
         ExcluiRescisao(*fdm, matricula, dtRescisao, avisoPrevio);
         // The undone termination's documents would still be listed and sent from
         // the document centre: they go to the recycle bin with it.
-        QStringList naLixeira, ficaram;
+        TRescisaoDesfeita d;
         for (const QString& arquivo : ArquivosRescisao(*fdm, matricula, nome, dtRescisao))
-            (EnviaLixeira(arquivo) ? naLixeira : ficaram) << arquivo;
-        ExibeDialogo(MensagemRescisaoExcluida(nome, naLixeira, ficaram),
-                     ficaram.isEmpty() ? plat::TipoDialogo::Informacao : plat::TipoDialogo::Aviso, plat::mbOK, 0,
-                     plat::mrOk);
+            (EnviaLixeira(arquivo) ? d.NaLixeira : d.Ficaram) << arquivo;
+        // The salary mirrors the termination wrote without what its DAE collected
+        // (the month's vacation tax, the 13th's FGTS) are written again with them.
+        if (calculo::GuiaNoDAE(dtRescisao))
+            for (const TEspelhoSalarioRescisao& e : EspelhosSalarioRescisao(*fdm, dtRescisao, matricula, nome)) {
+                try {
+                    const QStringList escritos = ArquivosDocumento(Relatorios().eSocial_DAE_Salario(
+                        matricula, QString::number(e.Ano), QString::number(e.Mes), e.Arquivo, true, e.HTML, false,
+                        false, false, 0, false));
+                    d.Regravados << escritos;
+                } catch (const std::exception& erro) {
+                    d.NaoRegravados << QFileInfo(e.Arquivo + QStringLiteral(".pdf")).fileName() +
+                                           QStringLiteral(": ") + TextoErroUsuario(erro);
+                }
+            }
+        d.MesSalario = SalarioPendenteRescisao(*fdm, matricula, dtRescisao);
+        ExibeDialogo(MensagemRescisaoExcluida(nome, d),
+                     d.Ficaram.isEmpty() && d.NaoRegravados.isEmpty() ? plat::TipoDialogo::Informacao
+                                                                      : plat::TipoDialogo::Aviso,
+                     plat::mbOK, 0, plat::mrOk);
     } else if (const QString impedimento =
                    Ferias() ? ExcluiFerias(*fdm, LinhaFeriasAtual(),
                                            [&] { return ImpedimentoExclusaoFerias(*fdm, LinhaFeriasAtual()); })

@@ -3,12 +3,34 @@
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
 #include "core/dac/arquivoempregado.h"
+#include "core/base/datas.h"
+#include <QFile>
 
 QString NomeDocumento(TfDAC& dac, const QString& ano, int mes, const QString& palavra, const QString& matricula,
                       const QString& nome)
 {
     return RecuperaPastaWork() + ano.trimmed() + u'_' + FormataInteiro(mes, 2) + palavra +
            NomeArquivoEmpregado(dac, matricula, nome);
+}
+
+QList<TEspelhoSalarioRescisao> EspelhosSalarioRescisao(TfDAC& dac, TDateTime rescisao, const QString& matricula,
+                                                       const QString& nome)
+{
+    QList<TEspelhoSalarioRescisao> r;
+    if (rescisao <= 0) return r;
+    const int ano = RetornaAno(rescisao), mes = RetornaMes(rescisao);
+    QList<int> meses{mes};
+    if (mes < 12) meses << 12;
+    for (const int m : meses) {
+        TEspelhoSalarioRescisao e;
+        e.Ano = ano;
+        e.Mes = m;
+        e.Arquivo =
+            NomeDocumento(dac, QString::number(ano), m, QStringLiteral("_Espelho_DAE_Salario_"), matricula, nome);
+        e.HTML = QFile::exists(e.Arquivo + QStringLiteral(".html"));
+        if (e.HTML || QFile::exists(e.Arquivo + QStringLiteral(".pdf"))) r << e;
+    }
+    return r;
 }
 
 QStringList ArquivosDocumento(const QString& resposta)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/base/datahora.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,20 @@ class TfDAC;
 // format's extension.
 QString NomeDocumento(TfDAC& dac, const QString& ano, int mes, const QString& palavra, const QString& matricula,
                       const QString& nome);
+
+// The salary DAE mirrors of a termination's year that the vacation and 13th runs
+// may have written with what the termination's DAE collects instead: the
+// termination's month and, before December, December (the 13th's second
+// instalment). Those in the Work folder, by the name the runs give them (without
+// extension), and whether an HTML copy stands beside the PDF. The termination
+// writes them again without those amounts; its undo, with them.
+struct TEspelhoSalarioRescisao {
+    int Ano = 0, Mes = 0;
+    QString Arquivo;
+    bool HTML = false;
+};
+QList<TEspelhoSalarioRescisao> EspelhosSalarioRescisao(TfDAC& dac, TDateTime rescisao, const QString& matricula,
+                                                       const QString& nome);
 
 // The files of a report method's answer that go into a document list: the
 // non-empty ones among its first five ";"-separated fields, never "vazio" (nothing

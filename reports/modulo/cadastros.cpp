@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "reports/modulo/calculos.h"
 #include "reports/motor/formatacao.h"
 #include "core/base/datas.h"
 #include "core/dados/dataset.h"
@@ -211,9 +212,9 @@ QString TfReports::ContratoTrabalho(const QString& AMatricula, const QString& AA
     DefineTexto(QStringLiteral("CTPS"),
                 TextoCTPS(ctpsNumero, ctpsSerie) == CTPSNaoInformada
                     ? QStringLiteral("CTPS de número e série não informados")
-                    : QStringLiteral("CTPS Número ") +
-                          TextoCTPS(ctpsNumero.isEmpty() ? QString() : CTPSNumero(ctpsNumero),
-                                    ctpsSerie.isEmpty() ? QString() : CTPSSerie(ctpsSerie), campo("CTPS_UF")));
+                    : relatorios::CTPSNumeroSerie(ctpsNumero.isEmpty() ? QString() : CTPSNumero(ctpsNumero),
+                                                  ctpsSerie.isEmpty() ? QString() : CTPSSerie(ctpsSerie),
+                                                  campo("CTPS_UF")));
     DefineTexto(QStringLiteral("Endereco"),
                 JuntaPreenchidos({campo("LOGRADOURO"), campo("BAIRRO"),
                                   JuntaPreenchidos({campo("CIDADE"), campo("ESTADO")}, QStringLiteral("/"))},

@@ -1,11 +1,19 @@
 #include "reports/modulo/calculos.h"
 #include "core/base/extenso.h"
 #include "core/base/numeros.h"
+#include "core/base/textos.h"
 #include "core/calculo/calculodatas.h"
 #include <QDate>
 #include <QStringList>
 
 namespace relatorios {
+
+QString CTPSNumeroSerie(const QString& ANumero, const QString& ASerie, const QString& AUF)
+{
+    const QString ctps = TextoCTPS(ANumero, ASerie, AUF);
+    if (ctps == CTPSNaoInformada) return QStringLiteral("CTPS ") + ctps;
+    return ANumero.trimmed().isEmpty() ? QStringLiteral("CTPS ") + ctps : QStringLiteral("CTPS Número ") + ctps;
+}
 
 QString ModeloContracheque(const QString& ADocumento, int ALinhas, bool AFolhaUnica)
 {

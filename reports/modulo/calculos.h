@@ -18,6 +18,13 @@ QString ModeloContracheque(const QString& ADocumento, int ALinhas, bool AFolhaUn
 // brackets.
 QString TextoRecibo(double ALiquido);
 
+// ---- letters and contract
+
+// The work booklet inside a letter or the contract: "CTPS Número 0012345 Série 00001
+// SP", "CTPS Número 1234567" without a series, "CTPS Série 00007 SP" without a
+// number; "CTPS não informada" with neither. The parts as given (padded or not).
+QString CTPSNumeroSerie(const QString& ANumero, const QString& ASerie, const QString& AUF);
+
 // ---- termination statement
 
 // The statement's amount boxes, in the order it sets them, each with the pay items

@@ -1,4 +1,5 @@
 #include "reports/ureports.h"
+#include "reports/modulo/calculos.h"
 #include "core/base/datas.h"
 #include "core/dados/dataset.h"
 #include "core/base/extenso.h"
@@ -82,9 +83,8 @@ namespace {
 // or as stored; "CTPS não informada" when neither number nor series is recorded.
 QString CTPSCarta(const QString& ANumero, const QString& ASerie, const QString& AUF, bool APreenche = true)
 {
-    const QString ctps = TextoCTPS(APreenche ? CincoDigitos(ANumero) : ANumero,
-                                   APreenche ? CincoDigitos(ASerie) : ASerie, AUF);
-    return ctps == CTPSNaoInformada ? QStringLiteral("CTPS ") + ctps : QStringLiteral("CTPS Número ") + ctps;
+    return relatorios::CTPSNumeroSerie(APreenche ? CincoDigitos(ANumero) : ANumero,
+                                       APreenche ? CincoDigitos(ASerie) : ASerie, AUF);
 }
 
 // The booklet inside a sentence: as the letters print it, or, with neither number

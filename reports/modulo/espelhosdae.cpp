@@ -187,6 +187,17 @@ TDateTime TfReports::RescisaoNoAno(const QString& AMatricula, int AAno)
     return q->Fields(0)->IsNull() ? 0 : DiaInteiro(q->Fields(0)->AsDateTime());
 }
 
+QString TfReports::VencimentoDAEMes(const QString& AMatricula, int AAno, int AMes)
+{
+    const QString empregador = fdm->RecuperaEmpregado(AMatricula, QStringLiteral("ID_EMPREGADOR"), Default).trimmed();
+    const QString municipio =
+        empregador.isEmpty()
+            ? QString()
+            : fdm->RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), Default).trimmed();
+    const int anoSeguinte = AMes == 12 ? AAno + 1 : AAno, mesSeguinte = AMes == 12 ? 1 : AMes + 1;
+    return fdm->CalculaPrazos(municipio, EncodeDate(anoSeguinte, mesSeguinte, 7), QStringLiteral("-"), true);
+}
+
 double TfReports::IRRFFeriasNoDAE(const QString& AMatricula, int AAno, int AMes)
 {
     return ArredondaValor(
@@ -298,8 +309,11 @@ QString TfReports::eSocial_DAE_Salario(const QString& AMatricula, const QString&
     ValorDAE(cdsDAE, "vr_subtotal", subtotal);
     ValorDAE(cdsDAE, "vr_salario_familia", salarioFamilia);
     ValorDAE(cdsDAE, "vr_total", total);
+    // Without the month's salary (not processed yet, or a 13th paid whole before
+    // December) the DAE is due all the same.
+    const QString vencimento = s.VencimentoINSS.isEmpty() ? VencimentoDAEMes(matricula, ano, mes) : s.VencimentoINSS;
     for (const char* campo : {"dt_vencimento_inss", "dt_vencimento_sat", "dt_vencimento_fgts", "dt_vencimento_irrf"})
-        TextoDAE(cdsDAE, campo, u' ' + s.VencimentoINSS + u' ');
+        TextoDAE(cdsDAE, campo, u' ' + vencimento + u' ');
     ValorDAE(cdsDAE, "vr_base_inss", s.BaseINSS);
     ValorDAE(cdsDAE, "vr_base_sat", s.BaseSAT);
     ValorDAE(cdsDAE, "vr_base_fgts", s.BaseFGTS);
@@ -386,11 +400,15 @@ QString TfReports::eSocial_DAE_Rescisao(const QString& AMatricula, const QString
     ValorDAE(cdsDAE, "vr_subtotal", subtotal);
     ValorDAE(cdsDAE, "vr_salario_familia", salarioFamilia);
     ValorDAE(cdsDAE, "vr_total", total);
-    TextoDAE(cdsDAE, "dt_vencimento_inss", u' ' + r32.VencimentoINSS + u' ');
-    TextoDAE(cdsDAE, "dt_vencimento_sat", r32.VencimentoSAT);
+    // A termination with nothing of its own to collect in the month stores no row,
+    // and the DAE still collects the vacation's tax and the 13th's FGTS.
+    const QString vencimento =
+        r32.VencimentoINSS.isEmpty() ? VencimentoDAEMes(matricula, ano, mes) : r32.VencimentoINSS;
+    TextoDAE(cdsDAE, "dt_vencimento_inss", u' ' + vencimento + u' ');
+    TextoDAE(cdsDAE, "dt_vencimento_sat", r32.VencimentoSAT.isEmpty() ? vencimento : r32.VencimentoSAT);
     const bool fgtsNoDAE = comFGTS || ArredondaValor(decimoNoMes.FGTS + decimoNoMes.ICFGTS, 2) > 0;
-    TextoDAE(cdsDAE, "dt_vencimento_fgts", fgtsNoDAE ? u' ' + r32.VencimentoINSS + u' ' : r32.VencimentoFGTS);
-    TextoDAE(cdsDAE, "dt_vencimento_irrf", r32.VencimentoIRRF);
+    TextoDAE(cdsDAE, "dt_vencimento_fgts", fgtsNoDAE ? u' ' + vencimento + u' ' : r32.VencimentoFGTS);
+    TextoDAE(cdsDAE, "dt_vencimento_irrf", r32.VencimentoIRRF.isEmpty() ? vencimento : r32.VencimentoIRRF);
     ValorDAE(cdsDAE, "vr_base_inss", m.BaseINSS);
     ValorDAE(cdsDAE, "vr_base_sat", m.BaseSAT);
     ValorDAE(cdsDAE, "vr_base_fgts", comFGTS ? m.BaseFGTS : 0);

@@ -32,8 +32,10 @@
 //   {{#if X}}..{{else}}..{{/if}}   X not blank (a number: not zero); {{#if X=lit}} equal
 //   {{> _nome}}                    the template "_nome.fr3" of the same folder
 //   {{_page}} {{_pages}} {{_row}}  page number and count (header and footer), row number
-// Filters after "|": n ("%10.2n" trimmed), n10 (ten wide), money, d, cpf, cep, nit,
-// pis, upper, raw (not escaped), img (a picture field as an image source).
+// Filters after "|": n ("%10.2n" trimmed), n10 (ten wide), money, d (a date field,
+// or the date a text holds: ISO, or dd/MM/yyyy at its end, "Venc.: 07/06/2024"),
+// cpf, cep, nit, pis, upper, raw (not escaped), img (a picture field as an image
+// source).
 // Names of variables, datasets and fields compare ignoring case.
 namespace rk {
 

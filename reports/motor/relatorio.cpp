@@ -5,6 +5,7 @@
 #include "core/base/mascaras.h"
 #include "platform/excecao.h"
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <unordered_map>
 
 namespace rk {
@@ -291,7 +292,9 @@ private:
                     t = DateToStr(v.v.toDouble());
                 else {
                     const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+                    static const QRegularExpression noFim(QStringLiteral("(\\d{2}/\\d{2}/\\d{4})\\s*$"));
                     if (d.isValid()) t = d.toString(Formato::DataCurta);
+                    else if (const auto m = noFim.match(t); m.hasMatch()) t = m.captured(1);
                 }
                 break;
             case Filtro::Cpf: t = AplicaMascara(t, QStringLiteral("CPF")); break;

@@ -5,9 +5,11 @@
 #include "reports/motor/preparado.h"
 #include "platform/excecao.h"
 #include <QBuffer>
+#include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <xlsxwriter.h>
@@ -35,6 +37,11 @@ public:
         prvMoedaNegrito = workbook_add_format(wb);
         format_set_num_format(prvMoedaNegrito, "\"R$\" #,##0.00");
         format_set_bold(prvMoedaNegrito);
+        prvData = workbook_add_format(wb);
+        format_set_num_format(prvData, "dd/mm/yyyy");
+        prvDataNegrito = workbook_add_format(wb);
+        format_set_num_format(prvDataNegrito, "dd/mm/yyyy");
+        format_set_bold(prvDataNegrito);
         prvQuebra = workbook_add_format(wb);
         format_set_text_wrap(prvQuebra);
         format_set_align(prvQuebra, LXW_ALIGN_VERTICAL_TOP);
@@ -63,6 +70,11 @@ public:
         ++prvLinha;
     }
 
+    // A cell that holds its label above a lone date or amount ("24 DATA DE
+    // ADMISSÃO" over "01/03/2023") keeps the value in a cell of its own, under the
+    // label, so that the sheet holds a date or a number there: the table's row
+    // takes two rows of the sheet, or the value goes to the second row a taller
+    // cell already spans. The other cells of that row span both.
     void Tabela(const rk::Tabela& t) override
     {
         for (int c = 0; c < t.colunas; ++c) {
@@ -72,36 +84,78 @@ public:
                 worksheet_set_column_pixels(prvWs, lxw_col_t(c), lxw_col_t(c), px, nullptr);
             }
         }
-        for (const Celula& ce : t.celulas) {
-            const int linha = prvLinha + ce.linha;
-            QString texto;
+        struct Conteudo {
+            QString texto, rotulo, valor;
             bool negrito = false;
-            int imagens = 0;
+            std::vector<const Trecho*> imagens;
+            bool Rotulado() const { return !valor.isEmpty(); }
+        };
+        std::vector<Conteudo> conteudos;
+        std::vector<int> altura(size_t(std::max(t.linhas, 0)), 1);
+        for (const Celula& ce : t.celulas) {
+            Conteudo k;
             for (size_t i = 0; i < ce.paragrafos.size(); ++i) {
-                if (i) texto += u'\n';
+                if (i) k.texto += u'\n';
                 for (const Trecho& tr : ce.paragrafos[i].trechos) {
                     if (!tr.imagem.isNull()) {
-                        Imagem(tr, linha, ce.coluna + imagens++);
+                        k.imagens.push_back(&tr);
                         continue;
                     }
-                    texto += tr.texto;
-                    negrito = negrito || tr.formato.fontWeight() >= QFont::Bold;
+                    k.texto += tr.texto;
+                    k.negrito = k.negrito || tr.formato.fontWeight() >= QFont::Bold;
                 }
             }
-            if (ce.linhas > 1 || ce.colunas > 1) {
-                // A merged cell keeps its amount a number: the range is merged empty
-                // and its first cell written as any other.
-                worksheet_merge_range(prvWs, lxw_row_t(linha), lxw_col_t(ce.coluna), lxw_row_t(linha + ce.linhas - 1),
-                                      lxw_col_t(ce.coluna + ce.colunas - 1), "", Formato(Texto(texto), negrito));
-                if (!texto.trimmed().isEmpty()) Escreve(linha, ce.coluna, texto, negrito);
-            } else if (!texto.trimmed().isEmpty()) {
-                Escreve(linha, ce.coluna, texto, negrito);
+            QStringList linhas = k.texto.split(u'\n');
+            while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
+            double x = 0;
+            if (k.imagens.empty() && linhas.size() > 1 &&
+                (Valor(linhas.last().trimmed(), x) || Moeda(linhas.last().trimmed(), x) ||
+                 Data(linhas.last().trimmed(), x))) {
+                k.valor = linhas.takeLast().trimmed();
+                k.rotulo = linhas.join(u'\n');
+                if (k.rotulo.trimmed().isEmpty()) {
+                    k.texto = k.valor;
+                    k.valor.clear();
+                    k.rotulo.clear();
+                } else if (ce.linhas == 1 && ce.linha >= 0 && ce.linha < t.linhas) {
+                    altura[size_t(ce.linha)] = 2;
+                }
+            }
+            conteudos.push_back(std::move(k));
+        }
+        // Where each row of the table starts on the sheet.
+        std::vector<int> inicio(altura.size() + 1, 0);
+        for (size_t r = 0; r < altura.size(); ++r) inicio[r + 1] = inicio[r] + altura[r];
+        const auto primeira = [&](int r) { return prvLinha + inicio[size_t(std::clamp(r, 0, t.linhas))]; };
+
+        for (size_t i = 0; i < t.celulas.size(); ++i) {
+            const Celula& ce = t.celulas[i];
+            const Conteudo& k = conteudos[i];
+            const int de = primeira(ce.linha);
+            const int ate = std::max(de, primeira(ce.linha + ce.linhas) - 1);
+            const int c1 = ce.coluna, c2 = ce.coluna + ce.colunas - 1;
+            for (size_t m = 0; m < k.imagens.size(); ++m) Imagem(*k.imagens[m], de, ce.coluna + int(m));
+            if (k.Rotulado()) {
+                Bloco(de, de, c1, c2, k.rotulo, k.negrito);
+                Bloco(de + 1, std::max(de + 1, ate), c1, c2, k.valor, k.negrito);
+            } else {
+                Bloco(de, ate, c1, c2, k.texto, k.negrito);
             }
         }
-        prvLinha += t.linhas;
+        prvLinha += inicio.back();
     }
 
 private:
+    // A range of cells holding one text: merged when it is more than one cell, its
+    // first cell written as any other, so that a merged amount or date stays one.
+    void Bloco(int l1, int l2, int c1, int c2, const QString& texto, bool negrito)
+    {
+        if (l2 > l1 || c2 > c1)
+            worksheet_merge_range(prvWs, lxw_row_t(l1), lxw_col_t(c1), lxw_row_t(l2), lxw_col_t(c2), "",
+                                  Formato(Texto(texto), negrito));
+        if (!texto.trimmed().isEmpty()) Escreve(l1, c1, texto, negrito);
+    }
+
     // A cell's text: a single line is trimmed, lines keep their layout.
     static QString Texto(const QString& bruto) { return bruto.contains(u'\n') ? bruto : bruto.trimmed(); }
 
@@ -117,11 +171,24 @@ private:
         return texto.startsWith(QLatin1String("R$ ")) && Valor(texto.mid(3).trimmed(), x);
     }
 
+    // Dates as the reports print them ("07/08/2025") go in as dates: the days since
+    // 30/12/1899, shown dd/mm/yyyy.
+    static bool Data(const QString& texto, double& x)
+    {
+        static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+        if (!data.match(texto).hasMatch()) return false;
+        const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) return false;
+        x = double(QDate(1899, 12, 30).daysTo(d));
+        return true;
+    }
+
     lxw_format* Formato(const QString& texto, bool negrito) const
     {
         double x = 0;
         if (Valor(texto, x)) return negrito ? prvValorNegrito : prvValor;
         if (Moeda(texto, x)) return negrito ? prvMoedaNegrito : prvMoeda;
+        if (Data(texto, x)) return negrito ? prvDataNegrito : prvData;
         return negrito ? prvNegrito : texto.contains(u'\n') ? prvQuebra : nullptr;
     }
 
@@ -130,7 +197,7 @@ private:
         const QString texto = Texto(bruto);
         lxw_format* f = Formato(texto, negrito);
         double x = 0;
-        if (Valor(texto, x) || Moeda(texto, x)) {
+        if (Valor(texto, x) || Moeda(texto, x) || Data(texto, x)) {
             worksheet_write_number(prvWs, lxw_row_t(linha), lxw_col_t(coluna), x, f);
             return;
         }
@@ -154,7 +221,8 @@ private:
 
     lxw_workbook* prvWb;
     lxw_worksheet* prvWs;
-    lxw_format *prvNegrito, *prvValor, *prvValorNegrito, *prvMoeda, *prvMoedaNegrito, *prvQuebra;
+    lxw_format *prvNegrito, *prvValor, *prvValorNegrito, *prvMoeda, *prvMoedaNegrito, *prvData, *prvDataNegrito,
+        *prvQuebra;
     int prvLinha = 0;
     std::map<int, double> prvLargura;
     // The library reads the pictures when the workbook closes.

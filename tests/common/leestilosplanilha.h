@@ -17,6 +17,7 @@ struct TEstilosPlanilha {
     TEstiloCelula operator()(const QString& ref) const { return Celulas.value(ref); }
 };
 
+
 inline TEstilosPlanilha LeEstilosPlanilha(const QString& arquivo)
 {
     QList<double> fontes;
@@ -78,4 +79,18 @@ inline TEstilosPlanilha LeEstilosPlanilha(const QString& arquivo)
         }
     }
     return e;
+}
+
+// The dates the sheet holds as dates: number cells shown "dd/mm/yyyy", as
+// dd/MM/yyyy, sorted, each once.
+inline QStringList DatasDaPlanilha(const QString& arquivo)
+{
+    const TPlanilhaLida p = LePlanilha(arquivo);
+    const TEstilosPlanilha e = LeEstilosPlanilha(arquivo);
+    QStringList r;
+    for (const QString& ref : p.Numeros)
+        if (e(ref).FormatoNumero == QLatin1String("dd/mm/yyyy") && !r.contains(DataPlanilha(p, ref)))
+            r << DataPlanilha(p, ref);
+    r.sort();
+    return r;
 }

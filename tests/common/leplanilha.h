@@ -110,6 +110,23 @@ inline QStringList ValoresComoTexto(const TPlanilhaLida& p)
     return r;
 }
 
+// The text cells holding a date as the documents print it ("07/08/2025") on a line
+// of its own, or below its label in the same cell: dates a sheet could not sort,
+// filter or subtract. "A1 07/08/2025" each.
+inline QStringList DatasComoTexto(const TPlanilhaLida& p)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    static const QRegularExpression separador(QStringLiteral("[\n\t]"));
+    QStringList r;
+    for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it) {
+        if (p.Numeros.contains(it.key())) continue;
+        for (const QString& linha : it.value().split(separador))
+            if (data.match(linha.trimmed()).hasMatch()) r << it.key() + u' ' + linha.trimmed();
+    }
+    r.sort();
+    return r;
+}
+
 // A date cell as the sheet shows it, dd/MM/yyyy from the number it holds (days
 // since 30/12/1899); a text cell reads "texto " and its text, which no date equals.
 inline QString DataPlanilha(const TPlanilhaLida& p, const QString& ref)

@@ -1,7 +1,10 @@
 #include "vidaeventos.h"
 #include "testutil.h"
 #include "gravadorrelatorios.h"
+#include "leestilosplanilha.h"
 #include "leplanilha.h"
+#include "reports/planilhas/apuracaoferias.h"
+#include "timekeeping/cartao/planilhaponto.h"
 #include "events/janelas/registraralteracaosalarial.h"
 #include "events/janelas/rptrecibogenerico.h"
 #include "registers/janelas/editbotao.h"
@@ -169,7 +172,9 @@ TEST_F(AlteracaoSalarial, PlanilhaDasAlteracoesListadas)
     // Employee 7's changes first, newest first (the list is by employee, then date descending).
     EXPECT_EQ(p("A7"), "Rosa");
     EXPECT_EQ(p("B7"), "7");
-    EXPECT_EQ(p("C7") + " " + p("C8") + " " + p("C9"), "01/01/2025 01/01/2024 15/03/2023");
+    // The dates are dates the sheet can sort.
+    EXPECT_EQ(DataPlanilha(p, "C7") + " " + DataPlanilha(p, "C8") + " " + DataPlanilha(p, "C9"),
+              "01/01/2025 01/01/2024 15/03/2023");
     EXPECT_EQ(p("D7") + " " + p("D8") + " " + p("D9"), "1518 1412 1320");
     bool achou22 = false;
     for (const QString& v : p.Celulas) achou22 = achou22 || v == "Davi Rocha";
@@ -185,6 +190,77 @@ TEST_F(AlteracaoSalarial, PlanilhaDasAlteracoesListadas)
     int documentos = 0;
     for (const auto& c : SeamTeste().chamadas) documentos += c.tipo == QLatin1String("documento");
     EXPECT_EQ(documentos, 1);
+}
+
+// Every spreadsheet the program writes of its own keeps its dates as dates (number
+// cells shown dd/mm/yyyy), never a text that reads like one: the salary changes
+// (their dates and the day the sheet was written), the time cards of every kind
+// (their days), and the vacation survey, whose dates stand inside its sentences.
+TEST_F(AlteracaoSalarial, PlanilhasDoProgramaGuardamDatasComoDatas)
+{
+    auto* f = Abre<TfRegistrarAlteracaoSalarial>();
+    TDiaPonto dia;
+    dia.Matricula = 7;
+    dia.Data = EncodeDate(2023, 6, 14);
+    dia.DiaSemana = QStringLiteral("Quarta");
+    dia.EntReg1 = QStringLiteral("08:00");
+    dia.SaiReg1 = QStringLiteral("12:30");
+    const QList<TDiaPlanilha> dias{{dia, 0}};
+    const struct Caso {
+        const char* planilha;
+        std::function<QString()> grava;  // the file written
+        QStringList datas;               // dates it must hold as dates
+    } casos[] = {
+        {"alterações salariais",
+         [&] {
+             f->GeraPlanilhaAlteracoes();
+             return PastaWork + "Alteracoes_Salariais.xlsx";
+         },
+         {"01/01/2025", "01/01/2024", "15/03/2023", DateToStr(Date())}},
+        {"horas extras",
+         [&] {
+             MontaPlanilhaPonto(dias, 2023, 6, "Rosa").Grava(PastaWork + "he.xlsx");
+             return PastaWork + "he.xlsx";
+         },
+         {"14/06/2023"}},
+        {"horas extras 12x36",
+         [&] {
+             MontaPlanilha1236(dias, 2023, 6, "Rosa").Grava(PastaWork + "he1236.xlsx");
+             return PastaWork + "he1236.xlsx";
+         },
+         {"14/06/2023"}},
+        {"horas de atraso",
+         [&] {
+             MontaPlanilhaAtraso({dia}, 2023, 6, "Rosa", 0, 0).Grava(PastaWork + "atraso.xlsx");
+             return PastaWork + "atraso.xlsx";
+         },
+         {"14/06/2023"}},
+        {"horas de atraso 12x36",
+         [&] {
+             MontaPlanilhaAtraso1236({dia}, 2023, 6, "Rosa", 0, 0).Grava(PastaWork + "atraso1236.xlsx");
+             return PastaWork + "atraso1236.xlsx";
+         },
+         {"14/06/2023"}},
+        {"apuração de férias",
+         [&] {
+             MontaPlanilhaApuracaoFerias({"EMPREGADOR: Helena",
+                                          "  Empregado: 7 - Rosa - Admissão: 15/03/2023 - Tempo Serviço: 800 dias",
+                                          "    => Período aquisitivo aberto: 15/03/2024 a 14/03/2025"},
+                                         QString())
+                 .Grava(PastaWork + "ferias.xlsx");
+             return PastaWork + "ferias.xlsx";
+         },
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.planilha);
+        const QString arquivo = c.grava();
+        const TPlanilhaLida p = LePlanilha(arquivo);
+        ASSERT_TRUE(p.Ok);
+        EXPECT_EQ(DatasComoTexto(p), QStringList());
+        const QStringList datas = DatasDaPlanilha(arquivo);
+        for (const QString& d : c.datas) EXPECT_TRUE(datas.contains(d)) << d.toStdString();
+    }
 }
 
 TEST_F(AlteracaoSalarial, ValeTransporteTotalReciboESequencia)

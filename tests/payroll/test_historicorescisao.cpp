@@ -383,11 +383,13 @@ TEST_F(HistoricoRescisao, ExcluirPelaJanelaPerguntaPeloAvisoPrevio)
         SeamTeste().chamadas.clear();
         SeamTeste().respostas = {plat::mrYes, c.resposta};
         QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
-        // Said once done: the employee active again, and no document to move.
+        // Said once done: the employee active again, no document to move, and June's
+        // salary, which the termination paid in its place, to be processed.
         EXPECT_EQ(SeamTeste().Mensagens(),
                   (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
                                "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de "
-                               "demissão.\r\nNão havia documentos da rescisão na pasta de trabalho."}));
+                               "demissão.\r\nNão havia documentos da rescisão na pasta de trabalho."
+                               "\r\nO salário de 06/2025 não está processado: processe-o em \"Processar Salários\"."}));
         for (const auto& ch : SeamTeste().chamadas)
             if (ch.botoes != plat::mbOK) EXPECT_EQ(ch.padrao, plat::mbYes);
         EXPECT_EQ(Conta("select count(*) from RESCISAO"), 0);
@@ -459,7 +461,9 @@ TEST_F(HistoricoRescisao, DocumentosDaDesfeitaVaoParaALixeiraDoUsuario)
                                    "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de "
                                    "demissão.\r\nOs documentos da rescisão foram enviados para a lixeira, de onde "
                                    "podem ser restaurados:\r\n2025_06_Espelho_DAE_Rescisao_Rosa.pdf\r\n"
-                                   "2025_06_TermoRescisao_Rosa.pdf"}));
+                                   "2025_06_TermoRescisao_Rosa.pdf"
+                                   "\r\nO salário de 06/2025 não está processado: processe-o em "
+                                   "\"Processar Salários\"."}));
             const QString lixeira = pasta + c.lixeira;
             for (const QString& d : documentos) {
                 const QString nome = QFileInfo(d).fileName();
@@ -476,11 +480,80 @@ TEST_F(HistoricoRescisao, DocumentosDaDesfeitaVaoParaALixeiraDoUsuario)
                                    "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de "
                                    "demissão.\r\nEstes documentos não puderam ser enviados para a lixeira e "
                                    "continuam na pasta de trabalho:\r\n2025_06_Espelho_DAE_Rescisao_Rosa.pdf"
-                                   "\r\n2025_06_TermoRescisao_Rosa.pdf"}));
+                                   "\r\n2025_06_TermoRescisao_Rosa.pdf"
+                                   "\r\nO salário de 06/2025 não está processado: processe-o em "
+                                   "\"Processar Salários\"."}));
             for (const QString& d : documentos) EXPECT_EQ(LeArquivo(d), "documento") << d.toStdString();
         }
         // Stored again for the next case.
         Executa({"insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '20.06.2025')"});
         f->edDataFExit();
     }
+}
+
+// The salary DAE mirrors the termination had written again without what its own
+// DAE collected (its month's and, before December, December's) are written once
+// more by the undo, in the formats they stand in, and named; one that cannot be
+// written is named with why, and the message warns. None in the folder, none
+// written.
+TEST_F(HistoricoRescisao, DesfeitaGravaDeNovoOsEspelhosDeSalariosDoAno)
+{
+    const QString junho = PastaWork + "2025_06_Espelho_DAE_Salario_Rosa";
+    const QString dezembro = PastaWork + "2025_12_Espelho_DAE_Salario_Rosa";
+    struct Caso {
+        const char* nome;
+        QStringList naPasta;      // files in the folder before the undo
+        bool falha;               // the report module fails to write
+        QStringList chamadas;     // "month: formats" asked of the report module
+        const char* mensagem;     // what the undo says of the mirrors
+    };
+    const Caso casos[] = {
+        {"nenhum", {}, false, {}, ""},
+        {"junho", {junho + ".pdf"}, false, {"6: PDF"},
+         "\r\nO espelho do DAE de salários \"2025_06_Espelho_DAE_Salario_Rosa.pdf\" foi gravado de novo com o que o "
+         "mês deve sem a rescisão."},
+        {"junho e dezembro, com HTML", {junho + ".pdf", dezembro + ".pdf", dezembro + ".html"}, false,
+         {"6: PDF", "12: PDF HTML"},
+         "\r\nOs espelhos do DAE de salários foram gravados de novo com o que cada mês deve sem a rescisão:\r\n"
+         "2025_06_Espelho_DAE_Salario_Rosa.pdf\r\n2025_12_Espelho_DAE_Salario_Rosa.pdf\r\n"
+         "2025_12_Espelho_DAE_Salario_Rosa.html"},
+        {"falha", {junho + ".pdf"}, true, {"6: PDF"},
+         "\r\nEstes espelhos do DAE de salários não puderam ser gravados de novo e ainda mostram o mês sem o que a "
+         "rescisão recolhia:\r\n2025_06_Espelho_DAE_Salario_Rosa.pdf: não há espaço livre no disco"},
+    };
+    auto* f = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& a : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + a);
+        for (const QString& a : c.naPasta) GravaArquivo(a, "espelho zerado");
+        TGravadorRelatorios gravador;
+        if (c.falha) gravador.aoChamar = [](const auto&) { throw Exception("não há espaço livre no disco"); };
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes, plat::mrNo};
+        QTest::mouseClick(f->btnExcluir, Qt::LeftButton);
+        QStringList chamadas;
+        for (const auto& ch : gravador.chamadas) {
+            EXPECT_EQ(ch.metodo, "eSocial_DAE_Salario");
+            EXPECT_EQ(ch.Argumento("AMatricula") + " " + ch.Argumento("AAno"), "7 2025");
+            EXPECT_EQ(ch.Argumento("AArquivo"), ch.Argumento("AMes") == "6" ? junho : dezembro);
+            chamadas << ch.Argumento("AMes") + ":" + (ch.Argumento("AGerarPDF") == "True" ? " PDF" : "") +
+                            (ch.Argumento("AGerarHTML") == "True" ? " HTML" : "");
+        }
+        EXPECT_EQ(chamadas, c.chamadas);
+        ASSERT_EQ(SeamTeste().chamadas.size(), 3u);
+        EXPECT_EQ(SeamTeste().chamadas.back().texto,
+                  "A rescisão de Rosa foi excluída: o empregado está ativo de novo, sem data de demissão.\r\nNão "
+                  "havia documentos da rescisão na pasta de trabalho." +
+                      QString::fromUtf8(c.mensagem) +
+                      "\r\nO salário de 06/2025 não está processado: processe-o em \"Processar Salários\".");
+        EXPECT_EQ(SeamTeste().chamadas.back().tipoDialogo,
+                  c.falha ? plat::TipoDialogo::Aviso : plat::TipoDialogo::Informacao);
+        // Stored again for the next case.
+        Executa({"insert into RESCISAO (MATRICULA, DT_RESCISAO) values (7, '20.06.2025')"});
+        f->edDataFExit();
+    }
+    // A month whose salary is stored is not named.
+    EXPECT_EQ(SalarioPendenteRescisao(*dac, "7", Rescisao()), "06/2025");
+    Executa({"insert into SALARIO (MATRICULA, ANO, MES) values (7, 2025, 6)"});
+    EXPECT_EQ(SalarioPendenteRescisao(*dac, "7", Rescisao()), "");
 }

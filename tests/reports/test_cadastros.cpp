@@ -262,6 +262,23 @@ TEST_F(Cadastros, ContratoSoComOQueFoiRegistrado)
     EXPECT_TRUE(carlos.contains("CPF 111.444.777-35, CTPS de número e série não informados. Pelo presente"))
         << qPrintable(carlos);
     EXPECT_FALSE(carlos.contains("residente")) << qPrintable(carlos);
+    // A booklet with a number and no series, or a series and no number: the part
+    // recorded, never a label with nothing after it ("Série , residente").
+    const struct {
+        const char *numero, *serie, *ctps;
+    } carteiras[] = {
+        {"1234567", "null", "CPF 390.533.447-05, CTPS Número 1234567 SP, residente em Salvador."},
+        {"null", "7", "CPF 390.533.447-05, CTPS Série 00007 SP, residente em Salvador."},
+    };
+    for (const auto& c : carteiras) {
+        Muda(QStringLiteral("update EMPREGADO set CTPS_NUMERO = %1, CTPS_SERIE = %2 where MATRICULA = 9")
+                 .arg(QLatin1String(c.numero), QLatin1String(c.serie)));
+        emite("9", d->rbPDF);
+        const QString texto = TextoPdf(PastaWork + "Contrato_Padrao_Empregado_AnaLima.pdf").simplified();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.ctps))) << qPrintable(texto);
+        EXPECT_FALSE(texto.contains("Série ,")) << qPrintable(texto);
+    }
+    Muda("update EMPREGADO set CTPS_NUMERO = '12345', CTPS_SERIE = '001' where MATRICULA = 9");
 
     emite("9", d->rbXLS);
     const TPlanilhaLida p = LePlanilha(PastaWork + "Contrato_Padrao_Empregado_AnaLima.xls");

@@ -123,6 +123,13 @@ TEST_F(Cartas, CarteiraNasCartasENaReferencia)
                                        ", com as devidas anotações legais." + CRLF);
         EXPECT_EQ(Var(m, "CTPS_Empregado"), QString::fromUtf8(c.rotulo));
     }
+    // One part recorded: that part, under its own label.
+    Executa({"update EMPREGADO set CTPS_SERIE = null where MATRICULA = 10"});
+    ASSERT_EQ(m.EntregaCTPS("10", "", "", "frx", false, 0), "frx");
+    EXPECT_TRUE(Var(m, "Texto").contains(", a CTPS Número 45678 RJ, para fazer")) << qPrintable(Var(m, "Texto"));
+    Executa({"update EMPREGADO set CTPS_NUMERO = null, CTPS_SERIE = 12 where MATRICULA = 10"});
+    ASSERT_EQ(m.RestituicaoCTPS("10", "", "", "frx", false, 0), "frx");
+    EXPECT_EQ(Var(m, "CTPS_Empregado"), "CTPS Série 00012 RJ");
     ASSERT_EQ(m.CartaReferencia("7", "Sr. Pedro", "", "", "frx", false, 0), "frx");
     EXPECT_TRUE(Var(m, "Texto").startsWith(
         "Declaro que JOSÉ DA SILVA, portador(a) da CTPS de número e série não informados, trabalhou em minha "))

@@ -184,7 +184,9 @@ void TCalculoRescisao::AjustaMotivoPrazoDeterminado()
 {
     const rescisao::TMotivoPrazo m = MotivoPrazoAjustado();
     prvMotivoAviso = m.Motivo;
-    prvTipoAviso = m.Tipo;
+    // A reason without any notice keeps no type, whatever a list row or an older
+    // entry carried.
+    prvTipoAviso = rescisao::MotivoSemTipoAviso(m.Motivo) ? QString() : m.Tipo;
     prvDtAvisoPrevio = m.DtAvisoPrevio;
     prvDtRescisao = m.DtRescisao;
     prvDtProjetada = m.DtProjetada;

@@ -87,12 +87,12 @@ void TCalculoRescisao::GravaRescisao()
 
     // Due dates: the month's guides on day 7 of the next month, back to a working
     // day; the termination FGTS the day after a worked notice (forward) or ten
-    // days after an indemnified one (back).
+    // days after an indemnified one, or the termination without notice (back).
     const TDateTime vencimentoMes = VencimentoGuiasMes(fdm, prvMunicipio, ano, mes);
     TDateTime vencimentoFGTS = 0;
     if (TipoTrabalhado())
         vencimentoFGTS = StrToDate(fdm.CalculaPrazos(prvMunicipio, rescisao + 1, QStringLiteral("+"), true));
-    else if (TipoIndenizado())
+    else if (TipoIndenizado() || SemAvisoPrevio())
         vencimentoFGTS = StrToDate(fdm.CalculaPrazos(prvMunicipio, rescisao + 10, QStringLiteral("-"), true));
 
     // Day zero of the date system stands for no option.

@@ -50,6 +50,12 @@ bool MotivoComAvisoTrabalhado(const QString& motivo)
     return QStringList{QStringLiteral("02"), QStringLiteral("07"), QStringLiteral("14")}.contains(CodigoMotivo(motivo));
 }
 
+bool MotivoSemTipoAviso(const QString& motivo)
+{
+    const QString codigo = CodigoMotivo(motivo);
+    return codigo == u"08" || codigo == u"10";
+}
+
 QString SubstituiMotivoAntigo(const QString& motivo)
 {
     const QString m = Maiusculas(motivo);

@@ -49,6 +49,10 @@ QString MotivoPadrao(const QString& iniciativa);
 QString CodigoMotivo(const QString& motivo);
 // A worked notice exists only for the reasons 02, 07 and 14.
 bool MotivoComAvisoTrabalhado(const QString& motivo);
+// The reason gives no notice at all, neither worked nor paid in lieu, and the
+// termination takes no type of notice for it: 08, the employee ending the contract
+// by law (CLT art. 394 and 483 § 1), and 10, the employee's death.
+bool MotivoSemTipoAviso(const QString& motivo);
 // The reason text for a word an older registered notice holds (compared in
 // capitals: "SEM JUSTA CAUSA", "MORTE", "A PEDIDO", "ACORDO ENTRE AS PARTES");
 // any other text comes back unchanged.

@@ -89,8 +89,11 @@ TEST(Textos, CarteiraDeTrabalho)
         // as the payslips, the statement and the letters print it
         {"12345", "1", "SP", false, "12345 Série 1 SP"},
         {"12345", "1", "", false, "12345 Série 1"},
-        {"12345", "", "", false, "12345 Série "},
-        {"", "7", "SP", false, " Série 7 SP"},
+        // only the parts recorded: no label without its value
+        {"12345", "", "", false, "12345"},
+        {"12345", "", "SP", false, "12345 SP"},
+        {"", "7", "SP", false, "Série 7 SP"},
+        {"12345", "", "SP", true, "12345 UF: SP"},
         // the receipts' document line
         {"12345", "1", "SP", true, "12345 Série: 1 UF: SP"},
         // nothing recorded: said the same way on every document, with or without a state

@@ -425,6 +425,12 @@ TEST_F(DocumentosDoMes, DuasParcelasDoDecimoNoMesCadaUmaUmPagamento)
         EXPECT_TRUE(QFile::exists(PastaWork + arquivo)) << arquivo;
     EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Contracheque_Decimo_1a_Parcela_Ema.pdf").contains("2.000,00"));
     EXPECT_TRUE(TextoPdf(PastaWork + "2025_11_Espelho_DAE_Decimo_2a_Parcela_Ema.pdf").contains("373,41"));
+    // The second instalment's FGTS and income tax fall on December's salary DAE:
+    // the mirror the 13th run writes for it, before any December salary, carries
+    // them with the DAE's due date, 07/01/2026, on each of its four taxes.
+    const QString dezembro = TextoPdf(PastaWork + "2025_12_Espelho_DAE_Salario_Ema.pdf");
+    EXPECT_TRUE(dezembro.contains("114,76")) << dezembro.toStdString();
+    EXPECT_EQ(dezembro.count("07/01/2026"), 6) << dezembro.toStdString();
 
     // The annual statement, through "Formulários Financeiros", and the older layout.
     SeamLinhas captura(modulo.cdsESExtratoAnual);
@@ -602,4 +608,125 @@ TEST_F(DocumentosDoMes, DocumentoNaoGravadoNaExecucaoDizQuaisNaoForam)
     EXPECT_EQ(LeArquivo(salario), antes);
     EXPECT_TRUE(QFile::exists(PastaWork + "2025_12_Contracheque_Decimo_2a_Parcela_Ema.pdf"));
     EXPECT_DOUBLE_EQ(Soma("select count(*) from DECIMO where MATRICULA = 44 and ANO = 2025 and ID_PARCELA = 2"), 1);
+}
+
+// A termination undone in "Histórico Rescisões" leaves the salary DAE mirrors it
+// had zeroed true again: written once more with what their months owe without it,
+// with their due dates, and the message says the month's salary is to be
+// processed. "Ivo", 6.000,00 with one dependant, gets 30 days of vacation from
+// 01/07/2025 and the 13th's advance in July, then is dismissed on 31/07: July's
+// salary mirror, zeroed by the termination, holds after the undo the vacation's
+// income tax, 983,49, and the advance's FGTS, 240,00 + 96,00: 1.319,49, due on
+// 07/08/2025. "Mia" gets both instalments in November and is dismissed on 28/11:
+// November's mirror gets the advance's FGTS back, December's the second
+// instalment's FGTS and income tax, due on 07/01/2026. Then the month's salary,
+// processed, adds its own to the mirror, which adds up to the month's eSocial
+// summary.
+TEST_F(DocumentosDoMes, RescisaoDesfeitaGravaDeNovoOsEspelhosDeSalarios)
+{
+    Executa(EmpregadoDesde2024(52, "Ivo", 6000, 1, nullptr) + EmpregadoDesde2024(55, "Mia", 6000, 1, nullptr));
+    AreaMdiTeste area;
+    TfReports modulo;
+    for (const QString& velho : QDir(PastaWork).entryList(QDir::Files)) QFile::remove(PastaWork + velho);
+    SeamLinhas linha(modulo.cdsDAE);
+    rk::SeamRelatorioGuard guarda(&linha);
+    EspelhosDosProcessamentos espelhos(modulo, linha);
+    const auto& arquivos = espelhos.arquivos;
+
+    ProcessaFerias(52, "Ivo", EncodeDate(2024, 1, 1), EncodeDate(2025, 7, 1));
+    Decimo(7, false, {"Ivo"});
+    janela_teste::RescindeSemJustaCausa(52, EncodeDate(2025, 7, 31));
+    Decimo(11, false, {"Mia"});
+    Decimo(11, true, {"Mia"});
+    janela_teste::RescindeSemJustaCausa(55, EncodeDate(2025, 11, 28));
+    EXPECT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+    // What the termination left: the salary mirrors zeroed.
+    for (const char* chave : {"52|7|S", "55|11|S", "55|12|S"})
+        EXPECT_DOUBLE_EQ(V(arquivos.value(chave), "vr_total"), 0) << chave;
+
+    const double irrfSegunda =
+        Soma("select VR_IRRF from SIMPLES where MATRICULA = 55 and ANO = 2025 and ID_REFERENCIA = 22");
+    ASSERT_GT(irrfSegunda, 0);
+    const struct Espelho {
+        const char* chave;
+        const char* arquivo;
+        double fgts, irrf;  // FGTS with its 3,2 %, income tax
+        const char* vencimento;
+        const char* nota;
+    } espelhosCasos[] = {
+        {"52|7|S", "2025_07_Espelho_DAE_Salario_Ivo", 336, 983.49, "07/08/2025",
+         "Obs.: o IRRF inclui 983,49 retidos nas férias deste mês."},
+        {"55|11|S", "2025_11_Espelho_DAE_Salario_Mia", 336, 0, "05/12/2025", ""},
+        {"55|12|S", "2025_12_Espelho_DAE_Salario_Mia", 336, irrfSegunda, "07/01/2026", ""},
+    };
+    const struct Caso {
+        int matricula;
+        const char* nome;
+        int mes;
+        QStringList espelhos;
+    } casos[] = {
+        {52, "Ivo", 7, {"2025_07_Espelho_DAE_Salario_Ivo.pdf"}},
+        {55, "Mia", 11, {"2025_11_Espelho_DAE_Salario_Mia.pdf", "2025_12_Espelho_DAE_Salario_Mia.pdf"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<TfHistoricoRescisoes> h(TfzForm::Cria<TfHistoricoRescisoes>());
+        h->Show();
+        janela_teste::Processa();
+        ASSERT_TRUE(h->DataSet()->Locate("MATRICULA", c.matricula));
+        janela_teste::Processa();
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes, plat::mrNo};
+        QTest::mouseClick(h->btnExcluir, Qt::LeftButton);
+        janela_teste::Processa();
+        const QStringList ditos = SeamTeste().Mensagens();
+        ASSERT_EQ(ditos.size(), 3);
+        const QString mes = QStringLiteral("%1/2025").arg(c.mes, 2, 10, QChar(u'0'));
+        EXPECT_TRUE(ditos.last().contains(c.espelhos.size() == 1
+                                              ? "O espelho do DAE de salários \"" + c.espelhos.first() +
+                                                    "\" foi gravado de novo com o que o mês deve sem a rescisão."
+                                              : "Os espelhos do DAE de salários foram gravados de novo com o que "
+                                                "cada mês deve sem a rescisão:\r\n" +
+                                                    c.espelhos.join("\r\n")))
+            << ditos.last().toStdString();
+        EXPECT_TRUE(ditos.last().endsWith("\r\nO salário de " + mes +
+                                          " não está processado: processe-o em \"Processar Salários\"."))
+            << ditos.last().toStdString();
+        SeamTeste().chamadas.clear();
+    }
+
+    for (const Espelho& e : espelhosCasos) {
+        SCOPED_TRACE(e.chave);
+        const QMap<QString, QVariant> s = arquivos.value(e.chave);
+        EXPECT_DOUBLE_EQ(V(s, "vr_fgts") + V(s, "vr_ic_fgts"), e.fgts);
+        EXPECT_DOUBLE_EQ(V(s, "vr_irrf"), e.irrf);
+        EXPECT_DOUBLE_EQ(V(s, "vr_total"), ArredondaValor(e.fgts + e.irrf, 2));
+        for (const char* campo :
+             {"dt_vencimento_inss", "dt_vencimento_sat", "dt_vencimento_fgts", "dt_vencimento_irrf"})
+            EXPECT_EQ(s.value(campo).toString().trimmed(), e.vencimento) << campo;
+        EXPECT_EQ(espelhos.observacoes.value(e.chave), QString::fromUtf8(e.nota));
+        // The file the folder keeps says so.
+        const QString pdf = TextoPdf(PastaWork + e.arquivo + ".pdf");
+        EXPECT_FALSE(pdf.contains("rescindido")) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(e.vencimento)) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(FormatFloat("#,##0.00", ArredondaValor(e.fgts + e.irrf, 2)))) << pdf.toStdString();
+    }
+    EXPECT_TRUE(TextoPdf(PastaWork + "2025_07_Espelho_DAE_Salario_Ivo.pdf").contains("1.319,49"));
+
+    // July's salary processed after the undo: its mirror holds the salary's taxes
+    // too, and adds up to July's summary with the advance's mirror.
+    ProcessaNoMes<TfProcessarSalario>(7, 2025, {"Ivo"});
+    linha.tabela = modulo.cdsESResumoFolha;
+    linha.linhas.clear();
+    modulo.eSocial_ResumoFolha("1", "Helena", "2025", "7", "52998224725", "52", "", "frx", false, 0);
+    ASSERT_EQ(linha.linhas.size(), 1u);
+    const QMap<QString, QVariant> resumo = linha.linhas.front();
+    const QMap<QString, QVariant> salario = arquivos.value("52|7|S");
+    EXPECT_GT(V(salario, "vr_total"), 1319.49);
+    EXPECT_EQ(espelhos.observacoes.value("52|7|S"), "Obs.: o IRRF inclui 983,49 retidos nas férias deste mês.");
+    const QMap<QString, QVariant> adiantamento = linha.Mostra(modulo.cdsDAE, [&] {
+        modulo.eSocial_DAE_Decimo("52", "1", "2025", "7", "", false, false, true, false, false, 1, false);
+    });
+    EXPECT_DOUBLE_EQ(ArredondaValor(V(salario, "vr_total") + V(adiantamento, "vr_total"), 2),
+                     V(resumo, "VR_A_RECOLHER"));
 }

@@ -1266,14 +1266,16 @@ TEST_F(ExecutarRescisao, DocumentosDatadosVaoParaALixeiraComADesfeita)
     EXPECT_EQ(naLixeira, esperados);
     for (const QString& a : esperados) EXPECT_FALSE(QFile::exists(a)) << a.toStdString();
     for (const QString& a : ficam) EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
-    // The user is told the termination is undone and where its documents went.
+    // The user is told the termination is undone, where its documents went, and that
+    // May's salary, which the termination paid in its place, is to be processed.
     EXPECT_EQ(Mensagens(),
               (QStringList{"Excluir o registro?", "Excluir registro de aviso prévio, se houver?",
                            "A rescisão de Teresa foi excluída: o empregado está ativo de novo, sem data de demissão."
                            "\r\nOs documentos da rescisão foram enviados para a lixeira, de onde podem ser "
                            "restaurados:\r\n2024_05_Espelho_DAE_GuiaRescisoria_Teresa.pdf\r\n"
                            "2024_05_Espelho_DAE_Rescisao_Teresa.pdf\r\n2024_05_Espelho_Verbas_Rescisorias_Teresa.pdf"
-                           "\r\n2024_05_TermoRescisao_Teresa.pdf"}));
+                           "\r\n2024_05_TermoRescisao_Teresa.pdf"
+                           "\r\nO salário de 05/2024 não está processado: processe-o em \"Processar Salários\"."}));
     EXPECT_EQ(dac->ComandoSelect("select SITUACAO from EMPREGADO where MATRICULA = 20", "Default"), "A");
     delete historico;
 }
@@ -1470,6 +1472,129 @@ TEST_F(ExecutarRescisao, DocumentosSemAvisoNaJustaCausaENoFalecimento)
     EXPECT_EQ(Conta("select count(*) from VERBA_RESCISORIA where MATRICULA = 37 and ID_RUBRICA = '1.069' and "
                     "VR_RUBRICA = 900"),
               1);
+    delete f;
+}
+
+// The employee's ending of the contract by law (08) has no notice of any kind: the
+// window takes no notice type for it and says none, the row and the termination
+// keep none, and the documents name none. "Wilma", with a worked notice of the
+// employee's 30 days from 01/07/2025 (to 30/07/2025), turns to reason 08: the
+// notice's dates go, and the window says only that; she leaves on 15/07/2025. Back
+// on 07 the type is to be chosen again, "Trabalhado" first. The FGTS of the month
+// falls due ten days on, 25/07/2025, as before.
+TEST_F(ExecutarRescisao, Motivo08NaoTemTipoDeAviso)
+{
+    Executa({Empregado(36, "Wilma", "01.03.2023"), Salario(36, "01.03.2023")});
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QWidget* const teclado = nullptr;
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    QTest::keyClicks(teclado, "36");
+    QTest::keyClick(teclado, Qt::Key_Tab);
+    Processa();
+    EscolheComOMouse(f->edIniciativa, kEmpregado);
+    ASSERT_EQ(f->edMotivo->currentText(), kMotivo07);
+    ASSERT_EQ(f->edTipo->currentText(), kTrabalhado);
+    DigitaData(f->edDtAvisoPrevio, "01072025");
+    ASSERT_EQ(f->edDtRescisao->text(), "30/07/2025");
+    ASSERT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+
+    EscolheComOMouse(f->edMotivo, kMotivo08);
+    EXPECT_EQ(Mensagens(), QStringList{"Com o motivo \"" + kMotivo08 +
+                                       "\", a data do aviso prévio (01/07/2025) e a data da rescisão (30/07/2025) "
+                                       "foram apagadas: informe a data da rescisão."});
+    const auto semTipo = [&] {
+        EXPECT_EQ(f->edTipo->currentText(), "");
+        EXPECT_FALSE(f->edTipo->isEnabled());
+        EXPECT_FALSE(f->edDtAvisoPrevio->isEnabled());
+        EXPECT_TRUE(f->edDtRescisao->isEnabled());
+    };
+    semTipo();
+    DigitaData(f->edDtRescisao, "15072025");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(f->edQtDiasAviso->text(), "0");
+    // Back on 07 the type is the user's to choose again; on 08 it goes once more.
+    EscolheComOMouse(f->edMotivo, kMotivo07);
+    EXPECT_TRUE(f->edTipo->isEnabled());
+    EXPECT_EQ(f->edTipo->currentText(), kTrabalhado);
+    EscolheComOMouse(f->edMotivo, kMotivo08);
+    semTipo();
+    SeamTeste().chamadas.clear();
+    f->edDtRescisao->setText("15/07/2025");
+    f->edDtRescisaoExit();
+
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 36));
+    EXPECT_EQ(f->cdsLista()->FieldByName("MOTIVO")->AsString(), kMotivo08);
+    EXPECT_EQ(f->cdsLista()->FieldByName("TIPO")->AsString(), "");
+    // Opened again from the list: still no type to choose.
+    f->grdListaDblClick();
+    Processa();
+    semTipo();
+    EXPECT_EQ(f->edDtRescisao->text(), "15/07/2025");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    // The preview report names the initiative and no notice type.
+    Clica(f, 36);
+    f->btnGerarRelatorioClick();
+    ASSERT_EQ(relatorios.Contagem("Visao_Previa_Rescisao"), 1);
+    EXPECT_EQ(relatorios.chamadas.back().Argumento("ATipoAviso"), "");
+
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(dac->ComandoSelect("select coalesce(trim(TIPO), '') || '|' || QT_DIAS_AVISO from RESCISAO "
+                                 "where MATRICULA = 36",
+                                 "Default"),
+              "|0");
+    EXPECT_EQ(dac->ComandoSelect("select DT_VENCIMENTO_FGTS from SIMPLES where MATRICULA = 36 and ID_REFERENCIA = 32",
+                                 "Default"),
+              "25/07/2025");
+    EXPECT_EQ(dac->ComandoSelect("select DT_VENCIMENTO from FGTS where MATRICULA = 36 and ID_REFERENCIA = 5",
+                                 "Default"),
+              "25/07/2025");
+    delete f;
+}
+
+// The employee's death gives no notice either: the employer's reasons offer it,
+// and choosing it says nothing of a notice type and stores none.
+TEST_F(ExecutarRescisao, Motivo10NaoTemTipoDeAviso)
+{
+    Executa({Empregado(36, "Wilma", "01.03.2023"), Salario(36, "01.03.2023")});
+    AreaMdi area;
+    TGravadorRelatorios relatorios;
+    TfProcessarRescisao* f = Abre();
+    QApplication::setActiveWindow(&area.janela);
+    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+    QWidget* const teclado = nullptr;
+    QTest::keyClicks(teclado, "36");
+    QTest::keyClick(teclado, Qt::Key_Tab);
+    Processa();
+    ASSERT_EQ(f->edIniciativa->currentText(), kEmpregador);
+    SeamTeste().chamadas.clear();
+    EscolheComOMouse(f->edMotivo, kMotivo10);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(f->edTipo->currentText(), "");
+    EXPECT_FALSE(f->edTipo->isEnabled());
+    EXPECT_FALSE(f->edDtAvisoPrevio->isEnabled());
+    DigitaData(f->edDtRescisao, "15072025");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(f->edQtDiasAviso->text(), "0");
+    QTest::mouseClick(f->btnIncluirLista, Qt::LeftButton);
+    Processa();
+    ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", 36));
+    EXPECT_EQ(f->cdsLista()->FieldByName("TIPO")->AsString(), "");
+    f->chkSelecionar->click();
+    f->btnProcessarClick();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(dac->ComandoSelect("select coalesce(trim(TIPO), '') || '|' || QT_DIAS_AVISO from RESCISAO "
+                                 "where MATRICULA = 36",
+                                 "Default"),
+              "|0");
     delete f;
 }
 

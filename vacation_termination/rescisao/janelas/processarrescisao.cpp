@@ -101,16 +101,17 @@ void PoeTexto(QComboBox* combo, const QString& texto)
 
 QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
 
-// The dates a notice paid in lieu empties, named for the user: empty when none
-// was filled.
-QString DatasApagadas(const QString& aviso, const QString& rescisao)
+// The dates a notice paid in lieu (or a reason without notice, `com` naming it)
+// empties, named for the user: empty when none was filled.
+QString DatasApagadas(const QString& aviso, const QString& rescisao,
+                      const QString& com = QStringLiteral("o aviso prévio \"Indenizado\""))
 {
     QStringList datas;
     if (!aviso.trimmed().isEmpty()) datas << QStringLiteral("a data do aviso prévio (%1)").arg(aviso.trimmed());
     if (!rescisao.trimmed().isEmpty()) datas << QStringLiteral("a data da rescisão (%1)").arg(rescisao.trimmed());
     if (datas.isEmpty()) return {};
-    return QStringLiteral("Com o aviso prévio \"Indenizado\", %1 %2: informe a data da rescisão.")
-        .arg(datas.join(QStringLiteral(" e ")),
+    return QStringLiteral("Com %1, %2 %3: informe a data da rescisão.")
+        .arg(com, datas.join(QStringLiteral(" e ")),
              datas.size() == 1 ? QStringLiteral("foi apagada") : QStringLiteral("foram apagadas"));
 }
 
@@ -727,9 +728,20 @@ QStringList TfProcessarRescisao::AplicaMotivo()
         edVrSaldoFGTS->setEnabled(kMotivosSaldoFGTS.contains(rescisao::CodigoMotivo(c.prvMotivoAviso)));
     }
     // A reason without a worked notice turns the notice paid in lieu as it is
-    // chosen, also when the type combo is never visited.
+    // chosen, also when the type combo is never visited; a reason without any
+    // notice leaves no type to choose.
     QStringList ditos;
-    if (!c.prvExisteAviso && Trabalhado(edTipo)) ditos = AplicaTipo();
+    if (!c.prvExisteAviso && rescisao::MotivoSemTipoAviso(c.prvMotivoAviso)) {
+        ditos = TiraTipoAviso();
+    } else if (!c.prvExisteAviso) {
+        // Back from a reason without notice: the type is chosen again, the new
+        // reason's own first.
+        if (edMotivo->isEnabled() && !edTipo->isEnabled()) edTipo->setEnabled(true);
+        if (edTipo->currentIndex() < 0)
+            DefineTipo(rescisao::MotivoComAvisoTrabalhado(c.prvMotivoAviso) ? rescisao::kTrabalhado
+                                                                             : rescisao::kIndenizado);
+        if (Trabalhado(edTipo)) ditos = AplicaTipo();
+    }
     // The notice days of a termination date already entered follow the reason: a
     // reason without a notice shows none.
     if (!c.prvExisteAviso && !Processando() && DataLida(edDtAvisoPrevio->text()) <= 0 &&
@@ -754,8 +766,9 @@ QStringList TfProcessarRescisao::AplicaTipo()
 {
     TCalculoRescisao& c = Rescisao();
     if (c.prvExisteAviso) return {};
-    c.prvTipoAviso = edTipo->currentText();
     c.prvMotivoAviso = edMotivo->currentText();
+    if (rescisao::MotivoSemTipoAviso(c.prvMotivoAviso)) return TiraTipoAviso();
+    c.prvTipoAviso = edTipo->currentText();
     QStringList ditos;
     if (Trabalhado(edTipo) && !rescisao::MotivoComAvisoTrabalhado(c.prvMotivoAviso)) {
         DefineTipo(rescisao::kIndenizado);
@@ -781,20 +794,48 @@ QStringList TfProcessarRescisao::AplicaTipo()
     return ditos;
 }
 
+QStringList TfProcessarRescisao::TiraTipoAviso()
+{
+    TCalculoRescisao& c = Rescisao();
+    QStringList ditos;
+    // The termination date a worked notice gave goes with it.
+    if (DataLida(edDtAvisoPrevio->text()) > 0) {
+        if (const QString apagadas = DatasApagadas(edDtAvisoPrevio->text(), edDtRescisao->text(),
+                                                   QStringLiteral("o motivo \"%1\"").arg(c.prvMotivoAviso));
+            !apagadas.isEmpty())
+            ditos << apagadas;
+        prvCarregando = true;
+        edDtRescisao->clear();
+        edDtProjetada->clear();
+        edQtDiasAviso->clear();
+        prvCarregando = false;
+        c.prvDtRescisao.clear();
+        c.prvDtProjetada.clear();
+    }
+    prvCarregando = true;
+    edDtAvisoPrevio->clear();
+    prvCarregando = false;
+    c.prvDtAvisoPrevio.clear();
+    DefineTipo(QString());
+    edTipo->setEnabled(false);
+    HabilitaDataAviso();
+    edDtRescisao->setEnabled(true);
+    return ditos;
+}
+
 void TfProcessarRescisao::edTipoExit()
 {
     TCalculoRescisao& c = Rescisao();
     if (c.prvExisteAviso) return;
     c.prvTipoAviso = edTipo->currentText();
     c.prvMotivoAviso = edMotivo->currentText();
-    AvancaFoco(edTipo->currentText().toUpper() == u"INDENIZADO" ? static_cast<QWidget*>(edDtRescisao)
-                                                                 : edDtAvisoPrevio);
+    AvancaFoco(!Trabalhado(edTipo) ? static_cast<QWidget*>(edDtRescisao) : edDtAvisoPrevio);
 }
 
 void TfProcessarRescisao::edDtAvisoPrevioExit()
 {
     TCalculoRescisao& c = Rescisao();
-    if (edTipo->currentText().toUpper() == u"INDENIZADO") {
+    if (edTipo->currentText().toUpper() == u"INDENIZADO" || rescisao::MotivoSemTipoAviso(edMotivo->currentText())) {
         prvCarregando = true;
         edDtAvisoPrevio->clear();
         prvCarregando = false;
@@ -885,7 +926,8 @@ void TfProcessarRescisao::edDtRescisaoExit()
     TCalculoRescisao& c = Rescisao();
     const TDateTime data = DataLida(edDtRescisao->text());
     if (data <= 0) return;
-    if (DataLida(edDtAvisoPrevio->text()) <= 0 && edTipo->currentText().toUpper() != u"INDENIZADO") {
+    if (DataLida(edDtAvisoPrevio->text()) <= 0 && edTipo->currentText().toUpper() != u"INDENIZADO" &&
+        !rescisao::MotivoSemTipoAviso(edMotivo->currentText())) {
         DefineTipo(rescisao::kIndenizado);
         Mensagem(kSemDataAviso);
     }
@@ -944,8 +986,10 @@ void TfProcessarRescisao::btnIncluirListaClick()
 {
     if (Processando()) return;
     if (!SaiDoControle(btnIncluirLista)) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{edMatricula, edIniciativa, edTipo})
+    for (QWidget* w : std::initializer_list<QWidget*>{edMatricula, edIniciativa, edTipo}) {
+        if (w == edTipo && rescisao::MotivoSemTipoAviso(edMotivo->currentText())) continue;
         if (!DataValidate(w)) return;
+    }
     // A worked notice runs from its date, which gives the termination's: without it
     // the row would be calculated with no notice at all.
     if (Trabalhado(edTipo) && DataLida(edDtAvisoPrevio->text()) <= 0) {
@@ -976,7 +1020,7 @@ void TfProcessarRescisao::btnIncluirListaClick()
         if (!c.prvExisteAviso) edMotivo->setFocus();
         return;
     }
-    c.prvTipoAviso = edTipo->currentText();
+    c.prvTipoAviso = rescisao::MotivoSemTipoAviso(c.prvMotivoAviso) ? QString() : edTipo->currentText();
     c.prvDtAvisoPrevio = TextoData(DataLida(edDtAvisoPrevio->text()));
     c.prvQtDiasAviso = InteiroLido(edQtDiasAviso->text());
     c.prvDtRescisao = TextoData(DataLida(edDtRescisao->text()));
@@ -1308,6 +1352,10 @@ void TfProcessarRescisao::grdListaDblClick()
     c.prvTipoAviso = edTipo->currentText();
     c.prvQtDiasIndenizados = inteiro("DIAS_INDENIZADOS");
     c.prvExisteAviso = existe;
+    if (!existe && rescisao::MotivoSemTipoAviso(c.prvMotivoAviso)) {
+        DefineTipo(QString());
+        edTipo->setEnabled(false);
+    }
     HabilitaDataAviso();
     edDtAvisoPrevioExit();
     edDtRescisaoExit();
@@ -1502,18 +1550,12 @@ void TfProcessarRescisao::GeraDAERescisao()
 void TfProcessarRescisao::GeraEspelhoDAESalario()
 {
     const TCalculoRescisao& c = Rescisao();
-    const MesRescisao m(c.DataRescisao());
-    QList<int> meses{m.Mes};
-    if (m.Mes < 12) meses << 12;
-    for (const int mes : meses) {
-        const QString arquivo = NomeDocumento(*fdm, QString::number(m.Ano), mes,
-                                              QStringLiteral("_Espelho_DAE_Salario_"), c.prvMatricula,
-                                              c.prvNoEmpregado);
-        const bool html = QFile::exists(arquivo + QStringLiteral(".html"));
-        if (!html && !QFile::exists(arquivo + QStringLiteral(".pdf"))) continue;
-        GeraDocumento(listGPS, arquivo, [&](TRelatorios& r) {
-            return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(m.Ano), QString::number(mes), QString(),
-                                         true, html || c.prvGerarFormatoHTML == u"S", false, false, false, 0, false);
+    for (const TEspelhoSalarioRescisao& e :
+         EspelhosSalarioRescisao(*fdm, c.DataRescisao(), c.prvMatricula, c.prvNoEmpregado)) {
+        GeraDocumento(listGPS, e.Arquivo, [&](TRelatorios& r) {
+            return r.eSocial_DAE_Salario(c.prvMatricula, QString::number(e.Ano), QString::number(e.Mes), QString(),
+                                         true, e.HTML || c.prvGerarFormatoHTML == u"S", false, false, false, 0,
+                                         false);
         });
     }
 }

@@ -130,6 +130,9 @@ private:
     void AplicaIniciativa(bool diz);
     QStringList AplicaMotivo();
     QStringList AplicaTipo();
+    // A reason without any notice: no type, no notice date, the termination date
+    // typed; what was emptied, to be said.
+    QStringList TiraTipoAviso();
     // The worked notice from `aviso`: its days, and the termination date they give.
     void CalculaFimDoAviso(TDateTime aviso);
     void MostraInformacoesEmpregado();
