@@ -65,17 +65,19 @@ bool FaltaEmDiaDeTrabalho(TDateTime dia, const std::vector<TPeriodo>& afastament
                         [&](TDateTime feriado) { return DiaInteiro(feriado) == DiaInteiro(dia); });
 }
 
+bool FaltaDevida(const TFaltaDia& falta, const std::vector<TPeriodo>& afastamentos,
+                 const std::vector<TDateTime>& feriados)
+{
+    return falta.DiaInteiro ? FaltaEmDiaDeTrabalho(falta.Data, afastamentos, feriados)
+                            : !DiaCoberto(afastamentos, falta.Data);
+}
+
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
                                       const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
                                       const std::vector<TDateTime>& feriados)
 {
     const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);
-    // An absence counts only on a day the employee was due at work. Lateness stands
-    // on a holiday: the time cards post a month's lateness on its last day.
-    const auto devida = [&](const TFaltaDia& d) {
-        return d.DiaInteiro ? FaltaEmDiaDeTrabalho(d.Data, afastamentos, feriados)
-                            : !DiaCoberto(afastamentos, d.Data);
-    };
+    const auto devida = [&](const TFaltaDia& d) { return FaltaDevida(d, afastamentos, feriados); };
     // Whether the rest day lost on `repouso` still follows from an absence on a day
     // of work; a loss whose absences are not on record stays as it was registered.
     const auto perdaMantida = [&](TDateTime repouso) {

@@ -57,6 +57,12 @@ struct TFaltaDia {
 bool FaltaEmDiaDeTrabalho(TDateTime dia, const std::vector<TPeriodo>& afastamentos,
                           const std::vector<TDateTime>& feriados);
 
+// Whether a registered row counts: a whole day's absence only on a day of work
+// (FaltaEmDiaDeTrabalho), lateness on any day no leave or vacation covers. Lateness
+// stands on a holiday: the time cards post a month's lateness on its last day.
+bool FaltaDevida(const TFaltaDia& falta, const std::vector<TPeriodo>& afastamentos,
+                 const std::vector<TDateTime>& feriados);
+
 struct TFaltasDescontadas {
     int Dias = 0;        // whole-day absences
     int Repousos = 0;    // paid rest days lost
