@@ -94,6 +94,18 @@ struct TGrupos {
     TDateTime Inicio = 0, Fim = 0;
 };
 
+// The employee's restarts (PERIODO_AQUISITIVO) as whole days, in date order;
+// `chave` as SQL text.
+QList<TDateTime> LeReinicios(TfDAC& dac, const QString& chave)
+{
+    QList<TDateTime> reinicios;
+    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+        QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ").arg(chave),
+        kDefault);
+    for (q->First(); !q->Eof(); q->Next()) reinicios << std::floor(q->Fields(0)->AsDateTime());
+    return reinicios;
+}
+
 TGrupos LeGrupos(TfDAC& dac, const QString& chave, TDateTime inicio)
 {
     TGrupos g;
@@ -121,15 +133,8 @@ QList<TPeriodoListado> ListaPeriodos(TfDAC& dac, const QString& matricula, TDate
     QList<TPeriodoListado> lista;
     if (!EhInteiro(matricula.trimmed())) return lista;
     const QString chave = ChaveSQL(matricula.trimmed());
-    QList<TDateTime> reinicios;
-    {
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
-                .arg(chave),
-            kDefault);
-        for (q->First(); !q->Eof(); q->Next()) reinicios << q->Fields(0)->AsDateTime();
-    }
-    for (const calculo::TPeriodoAquisitivo& p : calculo::PeriodosAquisitivos(admissao, limite, reinicios)) {
+    for (const calculo::TPeriodoAquisitivo& p :
+         calculo::PeriodosAquisitivos(admissao, limite, LeReinicios(dac, chave))) {
         const TGrupos g = LeGrupos(dac, chave, p.Inicio);
         if (g.Processamentos.isEmpty()) {
             lista.append({p.Inicio, p.Fim, QStringLiteral("Aberto")});
@@ -227,14 +232,7 @@ QStringList FeriasMovidasPorReinicio(TfDAC& dac, const QString& matricula, TDate
     if (!TryStrToDate(dac.RecuperaEmpregado(matricula.trimmed(), QStringLiteral("DT_ADMISSAO"), kDefault).trimmed(),
                       admissao))
         return {};
-    QList<TDateTime> antes;
-    {
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
-                .arg(chave),
-            kDefault);
-        for (q->First(); !q->Eof(); q->Next()) antes << std::floor(q->Fields(0)->AsDateTime());
-    }
+    const QList<TDateTime> antes = LeReinicios(dac, chave);
     QList<TDateTime> depois = antes;
     if (inclui) depois << std::floor(data);
     else depois.removeAll(std::floor(data));
