@@ -414,6 +414,8 @@ qint64 PagamentoLarivesco::Matricula() const
     return 0;
 }
 
+double PagamentoLarivesco::Liquido() const { return ArredondaValor(Creditos - Debitos, 2); }
+
 QString PagamentoLarivesco::ChaveRegistro() const
 {
     QStringList partes;
@@ -459,7 +461,7 @@ TImportacaoLarivesco::SituacaoPagamento TImportacaoLarivesco::ComparaPagamento(c
                                  "sum(case when ID_RUBRICA = '8.003' then VR_RUBRICA end) from %1 where %2")
                       .arg(p.Contracheque, onde),
                   chave, totais);
-    const double esperados[] = {p.Creditos, p.Debitos, p.Liquido};
+    const double esperados[] = {p.Creditos, p.Debitos, p.Liquido()};
     for (int i = 0; i < 3; ++i)
         if (totais.value(i).isNull() ||
             ArredondaValor(totais.value(i).toDouble(), 2) != ArredondaValor(esperados[i], 2))

@@ -66,7 +66,7 @@ struct PagamentoLarivesco {
     QString Contracheque;
     double Creditos = 0;
     double Debitos = 0;
-    double Liquido = 0;
+    double Liquido() const;   // the credits less the debits, as the payslip's 8.003
     // What tells it in the record of lines, after the employee: its key's values.
     QVariantList Chave;
     // For the log: "o salário de 04/2024 do empregado 101 foi processado neste

@@ -157,7 +157,6 @@ QList<ParcelaDaLinha> LeDecimo(const TLinhaLarivesco& l)
         p.Pagamento.Contracheque = QStringLiteral("CONTRACHEQUE_DECIMO");
         p.Pagamento.Creditos = creditos;
         p.Pagamento.Debitos = debitos;
-        p.Pagamento.Liquido = ArredondaValor(creditos - debitos, 2);
         p.Pagamento.Chave = {ano, p.Parcela};
         p.Pagamento.Processado = QStringLiteral("a %1ª parcela do 13º salário de %2 do empregado %3 foi processada neste "
                                                     "sistema e fica como está")
@@ -410,7 +409,6 @@ RescisaoDaLinha LeRescisao(const TLinhaLarivesco& l)
     p.Contracheque = QStringLiteral("VERBA_RESCISORIA");
     p.Creditos = creditos;
     p.Debitos = debitos;
-    p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Processado = QStringLiteral("a rescisão do empregado %1 foi processada neste sistema e fica como está").arg(r.Matricula);
     return r;
 }

@@ -199,7 +199,6 @@ FeriasDaLinha LeFerias(const TLinhaLarivesco& l)
     p.Contracheque = QStringLiteral("CONTRACHEQUE_FERIAS_X");
     p.Creditos = creditos;
     p.Debitos = debitos;
-    p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Chave = {f.Ano, f.Mes, f.Fracao};
     p.Processado = QStringLiteral("as férias de %1 (fração %2) do empregado %3 foram processadas neste sistema e "
                                      "ficam como estão")
@@ -314,7 +313,6 @@ SalarioDaLinha LeSalario(const TLinhaLarivesco& l)
     p.Contracheque = QStringLiteral("CONTRACHEQUE_SALARIO");
     p.Creditos = creditos;
     p.Debitos = debitos;
-    p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Chave = {s.Ano, s.Mes};
     p.Processado = QStringLiteral("o salário de %1 do empregado %2 foi processado neste sistema e fica como está")
                        .arg(MesAno(s.Mes, s.Ano))
