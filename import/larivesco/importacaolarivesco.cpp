@@ -612,9 +612,9 @@ bool Vazio(const QVariant& v)
 
 bool Texto(const QVariant& v) { return v.typeId() == QMetaType::QString; }
 
-// A stored value against the one a line writes: texts trimmed (CHAR columns come
-// back padded), numbers and dates as numbers.
-bool Iguais(const QVariant& registro, const QVariant& arquivo)
+} // namespace
+
+bool TImportacaoLarivesco::ValoresIguais(const QVariant& registro, const QVariant& arquivo)
 {
     if (Vazio(registro) || Vazio(arquivo)) return Vazio(registro) && Vazio(arquivo);
     if (Texto(registro) && Texto(arquivo)) return registro.toString().trimmed() == arquivo.toString().trimmed();
@@ -624,22 +624,13 @@ bool Iguais(const QVariant& registro, const QVariant& arquivo)
     return qAbs(a - b) < 1e-6;
 }
 
-QString Mostra(const QVariant& v, bool data)
+QString TImportacaoLarivesco::MostraValor(const QVariant& valor, bool data)
 {
-    if (Vazio(v)) return {};
-    if (data) return FormataData(v.toDouble(), QStringLiteral("dd/MM/yyyy"));
-    if (Texto(v)) return v.toString().trimmed();
-    return QString::number(v.toDouble(), 'g', 15).replace(u'.', u',');
+    if (Vazio(valor)) return {};
+    if (data) return FormataData(valor.toDouble(), QStringLiteral("dd/MM/yyyy"));
+    if (Texto(valor)) return valor.toString().trimmed();
+    return QString::number(valor.toDouble(), 'g', 15).replace(u'.', u',');
 }
-
-} // namespace
-
-bool TImportacaoLarivesco::ValoresIguais(const QVariant& registro, const QVariant& arquivo)
-{
-    return Iguais(registro, arquivo);
-}
-
-QString TImportacaoLarivesco::MostraValor(const QVariant& valor, bool data) { return Mostra(valor, data); }
 
 QStringList TImportacaoLarivesco::DiferencasRegistro(const QVector<QVariant>& registro,
                                                      const QList<ColunaEscritaLarivesco>& colunas)
@@ -647,10 +638,10 @@ QStringList TImportacaoLarivesco::DiferencasRegistro(const QVector<QVariant>& re
     QStringList diferencas;
     for (int i = 0; i < colunas.size(); ++i) {
         const ColunaEscritaLarivesco& c = colunas[i];
-        if (Iguais(registro.value(i), c.Valor)) continue;
+        if (ValoresIguais(registro.value(i), c.Valor)) continue;
         diferencas << QStringLiteral("campo %1: \"%2\" neste sistema, \"%3\" no arquivo")
                           .arg(c.Campo)
-                          .arg(Mostra(registro.value(i), c.Data), Mostra(c.Valor, c.Data));
+                          .arg(MostraValor(registro.value(i), c.Data), MostraValor(c.Valor, c.Data));
     }
     return diferencas;
 }
