@@ -122,7 +122,7 @@ public:
             Grava(f, m, r);
             if (!r) continue;
             pagas += r->DtPagamento > 0;
-            encargos += ArredondaValor(r->Juros, 2) != 0 || ArredondaValor(r->Multa, 2) != 0;
+            encargos += r->ComEncargos();
             ajustadas += r->MesAjustado();
         }
         if (pagas > 0) log(QStringLiteral("- %1 data(s) de pagamento registrada(s) mantida(s)").arg(pagas));
