@@ -1,5 +1,6 @@
 #include "events/periodosferias.h"
 #include "core/calculo/calculodatas.h"
+#include "core/calculo/calculoferias.h"
 #include "core/dados/dataset.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
@@ -49,14 +50,9 @@ QList<TPeriodoAquisitivo> PeriodosContados(TDateTime admissao, QList<TDateTime> 
     const QList<TDateTime> inicios = QList<TDateTime>{std::floor(admissao)} + reinicios;
     QList<TPeriodoAquisitivo> periodos;
     for (qsizetype i = 0; i < inicios.size(); ++i) {
-        const TDateTime base = inicios[i];
+        if (inicios[i] <= 0) continue;
         const TDateTime proximo = i + 1 < inicios.size() ? inicios[i + 1] : 0;
-        if (base <= 0) continue;
-        for (int anos = 0;; ++anos) {
-            const TDateTime fim = IncrementaMes(base, 12 * (anos + 1)) - 1;
-            if (fim >= std::floor(limite) || (proximo > 0 && fim >= proximo)) break;
-            periodos.append({IncrementaMes(base, 12 * anos), fim});
-        }
+        for (const TPeriodo& p : PeriodosAquisitivosAte(inicios[i], proximo, limite)) periodos.append({p.Inicio, p.Fim});
     }
     return periodos;
 }

@@ -3,6 +3,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include <algorithm>
+#include <cmath>
 
 namespace calculo {
 
@@ -98,6 +99,22 @@ TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
         if (d.PerdaRepouso && perdaMantida(d.Data)) ++r.Repousos;
     }
     return r;
+}
+
+std::vector<TPeriodo> PeriodosAquisitivosAte(TDateTime inicio, TDateTime limite, TDateTime fim)
+{
+    std::vector<TPeriodo> periodos;
+    const TDateTime ate = std::trunc(fim);
+    const TDateTime fimLimite = limite != 0 ? std::trunc(limite) : 0;
+    const TDateTime origem = std::trunc(inicio);
+    for (int anos = 0;; ++anos) {
+        const TDateTime p = IncrementaMes(origem, 12 * anos);
+        const TDateTime q = IncrementaMes(origem, 12 * (anos + 1)) - 1;
+        if (q >= ate) break;
+        if (fimLimite != 0 && q >= fimLimite) break;
+        periodos.push_back({p, q});
+    }
+    return periodos;
 }
 
 std::vector<TPeriodo> FatiasMesCalendario(TDateTime inicio, TDateTime fim)

@@ -77,6 +77,12 @@ TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
                                       const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
                                       const std::vector<TDateTime>& feriados = {});
 
+// The acquisition periods counted from `inicio` by whole years (a start on 29/02
+// does not drift), one after the other, that end before `fim` and, when `limite`
+// is set (not 0), before it: the next restart of the counting starts periods of
+// its own. The termination walks them so, and the restarts are weighed so.
+std::vector<TPeriodo> PeriodosAquisitivosAte(TDateTime inicio, TDateTime limite, TDateTime fim);
+
 // The period cut at month ends: the first slice runs to the end of its month, the
 // last ends at fim.
 std::vector<TPeriodo> FatiasMesCalendario(TDateTime inicio, TDateTime fim);
