@@ -469,18 +469,21 @@ TImportacaoLarivesco::SituacaoPagamento TImportacaoLarivesco::ComparaPagamento(c
     return SituacaoPagamento::ComoNaLinha;
 }
 
-QList<PagamentoLarivesco> TImportacaoLarivesco::PagamentosDoConteudo(const QString& tabela, const QString& conteudo)
+std::optional<PagamentoLarivesco> TImportacaoLarivesco::PagamentoDoConteudo(const QString& tabela,
+                                                                            const QString& conteudo,
+                                                                            const QString& chave)
 {
     for (const SecaoLarivesco& s : SecoesLarivesco()) {
         if (s.TabelaPagamento != tabela || !s.LePagamentos) continue;
         try {
-            return s.LePagamentos(TLinhaLarivesco(conteudo, 0));
+            for (const PagamentoLarivesco& p : s.LePagamentos(TLinhaLarivesco(conteudo, 0)))
+                if (p.ChaveRegistro() == chave) return p;
         } catch (const std::exception&) {
             // A line kept by an earlier release that this one refuses tells nothing.
-            return {};
         }
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool TImportacaoLarivesco::ProcessadoAqui(const QString& tabela, qint64 matricula, const QString& chave)
@@ -492,9 +495,8 @@ bool TImportacaoLarivesco::ProcessadoAqui(const QString& tabela, qint64 matricul
         return true;
     if (linha.value(0).isNull()) return false;
     if (!ConteudoCompleto(linha.value(0))) return true;
-    for (const PagamentoLarivesco& p : PagamentosDoConteudo(tabela, linha.value(0).toString()))
-        if (p.ChaveRegistro() == chave) return ComparaPagamento(p) == SituacaoPagamento::Diferente;
-    return true;
+    const std::optional<PagamentoLarivesco> p = PagamentoDoConteudo(tabela, linha.value(0).toString(), chave);
+    return !p || ComparaPagamento(*p) == SituacaoPagamento::Diferente;
 }
 
 void TImportacaoLarivesco::AvisaProcessadoAqui(const PagamentoLarivesco& p)
@@ -528,11 +530,11 @@ bool TImportacaoLarivesco::ImportaPagamento(const TLinhaLarivesco& l, int ultimo
     SituacaoPagamento comoGuardado = situacao;
     bool conhecida = false;
     if (guardada && ConteudoCompleto(anterior)) {
-        for (const PagamentoLarivesco& a : PagamentosDoConteudo(p.Linha.Tabela, anterior.toString()))
-            if (a.ChaveRegistro() == chave) {
-                comoGuardado = ComparaPagamento(a);
-                conhecida = true;
-            }
+        const std::optional<PagamentoLarivesco> a = PagamentoDoConteudo(p.Linha.Tabela, anterior.toString(), chave);
+        if (a) {
+            comoGuardado = ComparaPagamento(*a);
+            conhecida = true;
+        }
     }
     if (conhecida && comoGuardado == SituacaoPagamento::ComoNaLinha) {
         AvisaLinhaMudada(anterior.toString(), conteudo);

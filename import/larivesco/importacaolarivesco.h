@@ -9,6 +9,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class TADInstrucaoPreparada;
@@ -249,8 +250,10 @@ private:
         QSet<QString> Pagamentos;     // payments written by this run
     };
     EmpregadoDaTabela& Empregado(const QString& tabela, qint64 matricula);
-    // The payments a kept line writes, read from its content; empty when it cannot be read.
-    QList<PagamentoLarivesco> PagamentosDoConteudo(const QString& tabela, const QString& conteudo);
+    // The payment at `chave` (as the record keeps it) a kept line writes, read from
+    // its content; none when it cannot be read or writes none there.
+    std::optional<PagamentoLarivesco> PagamentoDoConteudo(const QString& tabela, const QString& conteudo,
+                                                          const QString& chave);
     void AvisaProcessadoAqui(const PagamentoLarivesco& p);
     bool LeLinha();
     bool EhLinhaDeDados() const;
