@@ -424,6 +424,14 @@ QString PagamentoLarivesco::ChaveRegistro() const
     return partes.join(u' ');
 }
 
+void TImportacaoLarivesco::EscrevePagamento(const PagamentoLarivesco& p)
+{
+    auto comando = prvComandosPagamento.constFind(p.Linha.Tabela);
+    if (comando == prvComandosPagamento.constEnd())
+        comando = prvComandosPagamento.insert(p.Linha.Tabela, p.Linha.Comando());
+    ExecutaSQL(*comando, p.Linha.Valores());
+}
+
 void TImportacaoLarivesco::GuardaPagamento(const PagamentoLarivesco& p, const QString& conteudo)
 {
     const qint64 matricula = p.Matricula();

@@ -164,6 +164,9 @@ public:
     // holds this line.
     // `conteudo` gets what the record keeps of the line (ConteudoGuardado).
     bool ImportaPagamento(const TLinhaLarivesco& l, int ultimo, const PagamentoLarivesco& p, QString& conteudo);
+    // Writes the payment's row. A table's payments have the same columns on every
+    // line: its statement is built once.
+    void EscrevePagamento(const PagamentoLarivesco& p);
     // Keeps a payment the line wrote in the record of lines, with the line.
     void GuardaPagamento(const PagamentoLarivesco& p, const QString& conteudo);
     // An employee the employees' section of this run wrote anew: none of his rows
@@ -285,4 +288,5 @@ private:
     qint64 prvOrdemPendente = 0;
     QHash<QString, int> prvTamanhos;   // of text columns, by table and column
     int prvLarguraConteudo = 0;        // of the record's content, read once per run
+    QHash<QString, QString> prvComandosPagamento;   // EscrevePagamento's, by table
 };

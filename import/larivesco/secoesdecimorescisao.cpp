@@ -242,9 +242,7 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
     QSet<int>& parcelas = (*Decimos(imp))[{matricula, ano}];
     for (const ParcelaDaLinha* p : gravadas) {
-        // The same columns for every instalment: the statement is built once.
-        static const QString comando = p->Pagamento.Linha.Comando();
-        imp.ExecutaSQL(comando, p->Pagamento.Linha.Valores());
+        imp.EscrevePagamento(p->Pagamento);
         parcelas.insert(p->Parcela);
         TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, p->Parcela, ano, p->Mes);
         if (p->Parcela == 1) {
@@ -440,9 +438,7 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                               {{QStringLiteral("MATRICULA"), matricula}});
     cc.Apaga();
     imp.ExecutaSQL(QStringLiteral("delete from FGTS where MATRICULA = ? and ID_REFERENCIA in (4, 5, 6)"), {matricula});
-    // The same columns for every line: the statement is built once.
-    static const QString comando = r.Pagamento.Linha.Comando();
-    imp.ExecutaSQL(comando, r.Pagamento.Linha.Valores());
+    imp.EscrevePagamento(r.Pagamento);
 
     const QString zero = QStringLiteral("0");
     auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };

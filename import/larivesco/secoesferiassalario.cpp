@@ -217,9 +217,7 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     QString conteudo;
     if (!imp.ImportaPagamento(l, kUltimoCampoFerias, f.Pagamento, conteudo)) return false;
     const qint64 matricula = f.Matricula, ano = f.Ano, mes = f.Mes;
-    // The same columns for every line: the statement is built once.
-    static const QString comando = f.Pagamento.Linha.Comando();
-    imp.ExecutaSQL(comando, f.Pagamento.Linha.Valores());
+    imp.EscrevePagamento(f.Pagamento);
 
     TContrachequeLarivesco cc(imp, kFerias, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
                               {{QStringLiteral("MATRICULA"), matricula},
@@ -329,9 +327,7 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     QString conteudo;
     if (!imp.ImportaPagamento(l, kUltimoCampoSalario, s.Pagamento, conteudo)) return false;
     const qint64 matricula = s.Matricula, ano = s.Ano, mes = s.Mes;
-    // The same columns for every line: the statement is built once.
-    static const QString comando = s.Pagamento.Linha.Comando();
-    imp.ExecutaSQL(comando, s.Pagamento.Linha.Valores());
+    imp.EscrevePagamento(s.Pagamento);
 
     TContrachequeLarivesco cc(imp, kSalario, QStringLiteral("CONTRACHEQUE_SALARIO"),
                               {{QStringLiteral("MATRICULA"), matricula},
