@@ -130,6 +130,7 @@ struct TFeriadoRepouso {
     TDateTime Data = 0;
     QString Nome;   // as "Cadastrar Feriados" keeps it
 };
+
 // Their dates alone, as the absences' readers take them.
 inline TVetorFeriados DatasFeriados(const std::vector<TFeriadoRepouso>& feriados)
 {

@@ -69,8 +69,6 @@ void TfRegistrarPeriodoAquisitivo::FormCreate()
     DefineRotulos({{"DT_INICIO", "Data"}, {"MOTIVO", "Motivo"}});
 }
 
-// The vacation a payment processed stays with the period it came from: a restart
-// that would move that period is refused, on a save as on a delete.
 QStringList TfRegistrarPeriodoAquisitivo::FeriasMovidas(bool inclui) const
 {
     const TField* data = Campo(QStringLiteral("DT_INICIO"));
@@ -78,6 +76,8 @@ QStringList TfRegistrarPeriodoAquisitivo::FeriasMovidas(bool inclui) const
                                                     data->IsNull() ? 0 : data->AsDateTime(), inclui);
 }
 
+// The vacation a payment processed stays with the period it came from: a restart
+// that would move that period is refused, on a save as on a delete.
 bool TfRegistrarPeriodoAquisitivo::VerificaRegistro()
 {
     if (Operacao() != QLatin1String("I")) return true;
