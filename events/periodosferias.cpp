@@ -1,5 +1,6 @@
 #include "events/periodosferias.h"
 #include "core/calculo/calculodatas.h"
+#include "core/calculo/calculoferias.h"
 #include "core/dados/dataset.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
@@ -49,14 +50,9 @@ QList<TPeriodoAquisitivo> PeriodosContados(TDateTime admissao, QList<TDateTime> 
     const QList<TDateTime> inicios = QList<TDateTime>{std::floor(admissao)} + reinicios;
     QList<TPeriodoAquisitivo> periodos;
     for (qsizetype i = 0; i < inicios.size(); ++i) {
-        const TDateTime base = inicios[i];
+        if (inicios[i] <= 0) continue;
         const TDateTime proximo = i + 1 < inicios.size() ? inicios[i + 1] : 0;
-        if (base <= 0) continue;
-        for (int anos = 0;; ++anos) {
-            const TDateTime fim = IncrementaMes(base, 12 * (anos + 1)) - 1;
-            if (fim >= std::floor(limite) || (proximo > 0 && fim >= proximo)) break;
-            periodos.append({IncrementaMes(base, 12 * anos), fim});
-        }
+        for (const TPeriodo& p : PeriodosAquisitivosAte(inicios[i], proximo, limite)) periodos.append({p.Inicio, p.Fim});
     }
     return periodos;
 }
@@ -94,6 +90,18 @@ struct TGrupos {
     TDateTime Inicio = 0, Fim = 0;
 };
 
+// The employee's restarts (PERIODO_AQUISITIVO) as whole days, in date order;
+// `chave` as SQL text.
+QList<TDateTime> LeReinicios(TfDAC& dac, const QString& chave)
+{
+    QList<TDateTime> reinicios;
+    std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
+        QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ").arg(chave),
+        kDefault);
+    for (q->First(); !q->Eof(); q->Next()) reinicios << std::floor(q->Fields(0)->AsDateTime());
+    return reinicios;
+}
+
 TGrupos LeGrupos(TfDAC& dac, const QString& chave, TDateTime inicio)
 {
     TGrupos g;
@@ -121,15 +129,8 @@ QList<TPeriodoListado> ListaPeriodos(TfDAC& dac, const QString& matricula, TDate
     QList<TPeriodoListado> lista;
     if (!EhInteiro(matricula.trimmed())) return lista;
     const QString chave = ChaveSQL(matricula.trimmed());
-    QList<TDateTime> reinicios;
-    {
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
-                .arg(chave),
-            kDefault);
-        for (q->First(); !q->Eof(); q->Next()) reinicios << q->Fields(0)->AsDateTime();
-    }
-    for (const calculo::TPeriodoAquisitivo& p : calculo::PeriodosAquisitivos(admissao, limite, reinicios)) {
+    for (const calculo::TPeriodoAquisitivo& p :
+         calculo::PeriodosAquisitivos(admissao, limite, LeReinicios(dac, chave))) {
         const TGrupos g = LeGrupos(dac, chave, p.Inicio);
         if (g.Processamentos.isEmpty()) {
             lista.append({p.Inicio, p.Fim, QStringLiteral("Aberto")});
@@ -227,14 +228,7 @@ QStringList FeriasMovidasPorReinicio(TfDAC& dac, const QString& matricula, TDate
     if (!TryStrToDate(dac.RecuperaEmpregado(matricula.trimmed(), QStringLiteral("DT_ADMISSAO"), kDefault).trimmed(),
                       admissao))
         return {};
-    QList<TDateTime> antes;
-    {
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_INICIO from PERIODO_AQUISITIVO where MATRICULA = %1 order by DT_INICIO ")
-                .arg(chave),
-            kDefault);
-        for (q->First(); !q->Eof(); q->Next()) antes << std::floor(q->Fields(0)->AsDateTime());
-    }
+    const QList<TDateTime> antes = LeReinicios(dac, chave);
     QList<TDateTime> depois = antes;
     if (inclui) depois << std::floor(data);
     else depois.removeAll(std::floor(data));

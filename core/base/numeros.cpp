@@ -115,62 +115,62 @@ bool EhInteiro(const QString& texto)
     return TryStrToInt(texto, v);
 }
 
-bool LeInteiroDigitado(const QString& texto, int& valor)
+namespace {
+
+// A number as a user types it, taken apart: its sign (in front, or also after the
+// digits when `sinalNoFim`), its whole part without the thousands points and its
+// decimal part. The digits are left to each reader to judge.
+struct TNumeroDigitado {
+    QString Sinal, Inteira, Decimal;
+};
+
+TNumeroDigitado SeparaNumeroDigitado(const QString& texto, bool sinalNoFim)
 {
+    TNumeroDigitado n;
     QString t = texto.trimmed();
-    QString sinal;
     if (t.startsWith(u'-')) {
-        sinal = QStringLiteral("-");
+        n.Sinal = QStringLiteral("-");
         t.remove(0, 1);
+    } else if (sinalNoFim && t.endsWith(u'-')) {
+        n.Sinal = QStringLiteral("-");
+        t.chop(1);
     }
     static const QRegularExpression milhares(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression zeros(QStringLiteral("^0*$"));
-    QString inteira = t, decimal;
+    n.Inteira = t;
     const qsizetype virgula = t.indexOf(u',');
     if (virgula >= 0) {
-        inteira = t.left(virgula);
-        decimal = t.mid(virgula + 1);
+        n.Inteira = t.left(virgula);
+        n.Decimal = t.mid(virgula + 1);
     } else if (!milhares.match(t).hasMatch() && t.count(u'.') == 1) {
         // A point that does not group thousands is the decimal point: "152.00".
         const qsizetype ponto = t.indexOf(u'.');
-        inteira = t.left(ponto);
-        decimal = t.mid(ponto + 1);
+        n.Inteira = t.left(ponto);
+        n.Decimal = t.mid(ponto + 1);
     }
-    if (milhares.match(inteira).hasMatch()) inteira.remove(u'.');
-    if (!digitos.match(inteira).hasMatch() || !zeros.match(decimal).hasMatch()) return false;
-    return TryStrToInt(sinal + inteira, valor);
+    if (milhares.match(n.Inteira).hasMatch()) n.Inteira.remove(u'.');
+    return n;
+}
+
+} // namespace
+
+bool LeInteiroDigitado(const QString& texto, int& valor)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression zeros(QStringLiteral("^0*$"));
+    const TNumeroDigitado n = SeparaNumeroDigitado(texto, false);
+    if (!digitos.match(n.Inteira).hasMatch() || !zeros.match(n.Decimal).hasMatch()) return false;
+    return TryStrToInt(n.Sinal + n.Inteira, valor);
 }
 
 bool LeValorDigitado(const QString& texto, double& valor)
 {
-    QString t = texto.trimmed();
-    QString sinal;
-    if (t.startsWith(u'-')) {
-        sinal = QStringLiteral("-");
-        t.remove(0, 1);
-    } else if (t.endsWith(u'-')) {
-        sinal = QStringLiteral("-");
-        t.chop(1);
-    }
-    static const QRegularExpression milhares(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
     static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
-    QString inteira = t, decimal;
-    const qsizetype virgula = t.indexOf(u',');
-    if (virgula >= 0) {
-        inteira = t.left(virgula);
-        decimal = t.mid(virgula + 1);
-    } else if (!milhares.match(t).hasMatch() && t.count(u'.') == 1) {
-        const qsizetype ponto = t.indexOf(u'.');
-        inteira = t.left(ponto);
-        decimal = t.mid(ponto + 1);
-    }
-    if (milhares.match(inteira).hasMatch()) inteira.remove(u'.');
-    if (!digitos.match(inteira).hasMatch() || !digitos.match(decimal).hasMatch()) return false;
-    if (inteira.isEmpty() && decimal.isEmpty()) return false;
+    const TNumeroDigitado n = SeparaNumeroDigitado(texto, true);
+    if (!digitos.match(n.Inteira).hasMatch() || !digitos.match(n.Decimal).hasMatch()) return false;
+    if (n.Inteira.isEmpty() && n.Decimal.isEmpty()) return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(sinal + (inteira.isEmpty() ? QStringLiteral("0") : inteira) + u'.' +
-                                               (decimal.isEmpty() ? QStringLiteral("0") : decimal),
+    const double v = QLocale::c().toDouble(n.Sinal + (n.Inteira.isEmpty() ? QStringLiteral("0") : n.Inteira) + u'.' +
+                                               (n.Decimal.isEmpty() ? QStringLiteral("0") : n.Decimal),
                                            &ok);
     if (!ok || !std::isfinite(v)) return false;
     valor = v;

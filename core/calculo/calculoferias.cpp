@@ -3,6 +3,7 @@
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include <algorithm>
+#include <cmath>
 
 namespace calculo {
 
@@ -65,17 +66,19 @@ bool FaltaEmDiaDeTrabalho(TDateTime dia, const std::vector<TPeriodo>& afastament
                         [&](TDateTime feriado) { return DiaInteiro(feriado) == DiaInteiro(dia); });
 }
 
+bool FaltaDevida(const TFaltaDia& falta, const std::vector<TPeriodo>& afastamentos,
+                 const std::vector<TDateTime>& feriados)
+{
+    return falta.DiaInteiro ? FaltaEmDiaDeTrabalho(falta.Data, afastamentos, feriados)
+                            : !DiaCoberto(afastamentos, falta.Data);
+}
+
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
                                       const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
                                       const std::vector<TDateTime>& feriados)
 {
     const int ini = DiaInteiro(inicio), f = DiaInteiro(fim);
-    // An absence counts only on a day the employee was due at work. Lateness stands
-    // on a holiday: the time cards post a month's lateness on its last day.
-    const auto devida = [&](const TFaltaDia& d) {
-        return d.DiaInteiro ? FaltaEmDiaDeTrabalho(d.Data, afastamentos, feriados)
-                            : !DiaCoberto(afastamentos, d.Data);
-    };
+    const auto devida = [&](const TFaltaDia& d) { return FaltaDevida(d, afastamentos, feriados); };
     // Whether the rest day lost on `repouso` still follows from an absence on a day
     // of work; a loss whose absences are not on record stays as it was registered.
     const auto perdaMantida = [&](TDateTime repouso) {
@@ -96,6 +99,22 @@ TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
         if (d.PerdaRepouso && perdaMantida(d.Data)) ++r.Repousos;
     }
     return r;
+}
+
+std::vector<TPeriodo> PeriodosAquisitivosAte(TDateTime inicio, TDateTime limite, TDateTime fim)
+{
+    std::vector<TPeriodo> periodos;
+    const TDateTime ate = std::trunc(fim);
+    const TDateTime fimLimite = limite != 0 ? std::trunc(limite) : 0;
+    const TDateTime origem = std::trunc(inicio);
+    for (int anos = 0;; ++anos) {
+        const TDateTime p = IncrementaMes(origem, 12 * anos);
+        const TDateTime q = IncrementaMes(origem, 12 * (anos + 1)) - 1;
+        if (q >= ate) break;
+        if (fimLimite != 0 && q >= fimLimite) break;
+        periodos.push_back({p, q});
+    }
+    return periodos;
 }
 
 std::vector<TPeriodo> FatiasMesCalendario(TDateTime inicio, TDateTime fim)

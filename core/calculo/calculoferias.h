@@ -57,6 +57,12 @@ struct TFaltaDia {
 bool FaltaEmDiaDeTrabalho(TDateTime dia, const std::vector<TPeriodo>& afastamentos,
                           const std::vector<TDateTime>& feriados);
 
+// Whether a registered row counts: a whole day's absence only on a day of work
+// (FaltaEmDiaDeTrabalho), lateness on any day no leave or vacation covers. Lateness
+// stands on a holiday: the time cards post a month's lateness on its last day.
+bool FaltaDevida(const TFaltaDia& falta, const std::vector<TPeriodo>& afastamentos,
+                 const std::vector<TDateTime>& feriados);
+
 struct TFaltasDescontadas {
     int Dias = 0;        // whole-day absences
     int Repousos = 0;    // paid rest days lost
@@ -70,6 +76,12 @@ struct TFaltasDescontadas {
 TFaltasDescontadas FaltasDescontaveis(const std::vector<TFaltaDia>& faltas,
                                       const std::vector<TPeriodo>& afastamentos, TDateTime inicio, TDateTime fim,
                                       const std::vector<TDateTime>& feriados = {});
+
+// The acquisition periods counted from `inicio` by whole years (a start on 29/02
+// does not drift), one after the other, that end before `fim` and, when `limite`
+// is set (not 0), before it: the next restart of the counting starts periods of
+// its own. The termination walks them so, and the restarts are weighed so.
+std::vector<TPeriodo> PeriodosAquisitivosAte(TDateTime inicio, TDateTime limite, TDateTime fim);
 
 // The period cut at month ends: the first slice runs to the end of its month, the
 // last ends at fim.

@@ -3,10 +3,9 @@
 #include "core/dados/uxdac.h"
 #include <memory>
 
-bool TRegistroGuia::Registrado() const
-{
-    return DtPagamento > 0 || ArredondaValor(Juros, 2) != 0 || ArredondaValor(Multa, 2) != 0;
-}
+bool TRegistroGuia::ComEncargos() const { return ArredondaValor(Juros, 2) != 0 || ArredondaValor(Multa, 2) != 0; }
+
+bool TRegistroGuia::Registrado() const { return DtPagamento > 0 || ComEncargos(); }
 
 bool TRegistroGuia::MesAjustado() const
 {

@@ -26,6 +26,8 @@ struct TRegistroGuia {
     bool ComSalarioFamilia = false;   // GPS: VR_SALARIO_FAMILIA is not null
     double SalarioFamilia = 0;
 
+    // The user charged the guide interest or a fine.
+    bool ComEncargos() const;
     // The user paid the guide or charged it interest or a fine.
     bool Registrado() const;
     // The collection month differs from the reference month.

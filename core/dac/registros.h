@@ -130,3 +130,12 @@ struct TFeriadoRepouso {
     TDateTime Data = 0;
     QString Nome;   // as "Cadastrar Feriados" keeps it
 };
+
+// Their dates alone, as the absences' readers take them.
+inline TVetorFeriados DatasFeriados(const std::vector<TFeriadoRepouso>& feriados)
+{
+    TVetorFeriados r;
+    r.reserve(feriados.size());
+    for (const TFeriadoRepouso& f : feriados) r.push_back(f.Data);
+    return r;
+}

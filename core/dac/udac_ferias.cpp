@@ -70,8 +70,7 @@ calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime AD
         for (q->First(); !q->Eof(); q->Next())
             cobertos.push_back({Dia(q->Fields(0)->AsDateTime()), Dia(q->Fields(1)->AsDateTime())});
     }
-    std::vector<TDateTime> feriados;
-    for (const TFeriadoRepouso& f : RecuperaFeriadosRepouso(AChave, ADtIni, ADtFim, ATrans)) feriados.push_back(f.Data);
+    const TVetorFeriados feriados = DatasFeriados(RecuperaFeriadosRepouso(AChave, ADtIni, ADtFim, ATrans));
     const auto semTrabalho = [&](TDateTime dia) { return !calculo::FaltaEmDiaDeTrabalho(dia, cobertos, feriados); };
     a.Faltas.erase(std::remove_if(a.Faltas.begin(), a.Faltas.end(), semTrabalho), a.Faltas.end());
     return a;

@@ -122,7 +122,7 @@ public:
             Grava(f, m, r);
             if (!r) continue;
             pagas += r->DtPagamento > 0;
-            encargos += ArredondaValor(r->Juros, 2) != 0 || ArredondaValor(r->Multa, 2) != 0;
+            encargos += r->ComEncargos();
             ajustadas += r->MesAjustado();
         }
         if (pagas > 0) log(QStringLiteral("- %1 data(s) de pagamento registrada(s) mantida(s)").arg(pagas));
@@ -156,16 +156,19 @@ public:
     }
 
 private:
+    // The payslips are read with the employee bound: every employee of a rebuild
+    // reads with the statements prepared for the first.
+    qint64 Chave() const { return matricula.toLongLong(); }
     QString Tabela() const { return o.Guia == TGuiaHistorico::GPS ? QStringLiteral("GPS") : QStringLiteral("DARF"); }
 
     QList<TMesGuia> MesesContracheque(const TFonte& f)
     {
         QList<TMesGuia> meses;
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select ANO, MES, sum(VR_RUBRICA) from %1 where MATRICULA = %2 and ID_RUBRICA in (%3) "
+        std::unique_ptr<TADQuery> q = dac.AbreConsulta(
+            QStringLiteral(" select ANO, MES, sum(VR_RUBRICA) from %1 where MATRICULA = ? and ID_RUBRICA in (%2) "
                            " group by ANO, MES order by ANO, MES ")
-                .arg(QString::fromLatin1(f.Tabela), matricula, QString::fromLatin1(f.Rubricas)),
-            kDefault);
+                .arg(QString::fromLatin1(f.Tabela), QString::fromLatin1(f.Rubricas)),
+            {Chave()}, kDefault);
         for (q->First(); !q->Eof(); q->Next()) {
             TMesGuia m;
             m.Ano = q->Fields(0)->AsInteger();
@@ -180,18 +183,17 @@ private:
     // nothing and says so, so that the rows deleted are still written again.
     double Empregador(const TFonte& f, const TMesGuia& m, TPlanoEspecie& p)
     {
-        const QString onde =
-            QStringLiteral(" where MATRICULA = %1 and ANO = %2 and MES = %3 ").arg(matricula).arg(m.Ano).arg(m.Mes);
+        const QString onde = QStringLiteral(" where MATRICULA = ? and ANO = ? and MES = ? ");
         // Both 13th instalments may fall in one month: the guide takes the two.
         const QString sql = f.Especie == 3
                                 ? QStringLiteral(" select sum(VR_INSS_EMPREGADOR) from DECIMO ") + onde
                                 : QStringLiteral(" select VR_INSS_EMPREGADOR from SALARIO ") + onde;
-        return LeEmpregador(sql, m, p);
+        return LeEmpregador(sql, {Chave(), m.Ano, m.Mes}, m, p);
     }
 
-    double LeEmpregador(const QString& sql, const TMesGuia& m, TPlanoEspecie& p)
+    double LeEmpregador(const QString& sql, const QVariantList& valores, const TMesGuia& m, TPlanoEspecie& p)
     {
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(sql, kDefault);
+        std::unique_ptr<TADQuery> q = dac.AbreConsulta(sql, valores, kDefault);
         bool achou = !q->Eof();
         double valor = 0;
         for (int i = 0; achou && i < q->FieldCount(); ++i) {
@@ -209,12 +211,13 @@ private:
     void Rescisao(const TFonte& f, TPlanoEspecie& p)
     {
         const double retido = dac.ComandoSelectDbl(
-            QStringLiteral(" select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where MATRICULA = %1 "
-                           " and ID_RUBRICA in (%2) ")
-                .arg(matricula, QString::fromLatin1(f.Rubricas)),
-            kDefault);
-        std::unique_ptr<TADQuery> q = dac.GetSelectDataSet(
-            QStringLiteral(" select DT_RESCISAO from RESCISAO where MATRICULA = %1 ").arg(matricula), kDefault);
+            QStringLiteral(" select coalesce(sum(VR_RUBRICA), 0) from VERBA_RESCISORIA where MATRICULA = ? "
+                           " and ID_RUBRICA in (%1) ")
+                .arg(QString::fromLatin1(f.Rubricas)),
+            {Chave()}, kDefault);
+        std::unique_ptr<TADQuery> q =
+            dac.AbreConsulta(QStringLiteral(" select DT_RESCISAO from RESCISAO where MATRICULA = ? "), {Chave()},
+                             kDefault);
         if (q->Eof() || q->Fields(0)->IsNull()) return;
         int ano = 0, mes = 0, dia = 0;
         DecodeDate(q->Fields(0)->AsDateTime(), ano, mes, dia);
@@ -224,9 +227,8 @@ private:
         m.Retido = retido;
         if (f.Guia == TGuiaHistorico::GPS)
             m.Empregador = LeEmpregador(QStringLiteral(" select VR_INSS_EMPREGADOR_SALARIO, VR_INSS_EMPREGADOR_DECIMO "
-                                                       " from RESCISAO where MATRICULA = %1 ")
-                                            .arg(matricula),
-                                        m, p);
+                                                       " from RESCISAO where MATRICULA = ? "),
+                                        {Chave()}, m, p);
         p.Meses << m;
     }
 

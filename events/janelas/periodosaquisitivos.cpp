@@ -69,15 +69,21 @@ void TfRegistrarPeriodoAquisitivo::FormCreate()
     DefineRotulos({{"DT_INICIO", "Data"}, {"MOTIVO", "Motivo"}});
 }
 
+QStringList TfRegistrarPeriodoAquisitivo::FeriasMovidas(bool inclui) const
+{
+    const TField* data = Campo(QStringLiteral("DT_INICIO"));
+    return periodosferias::FeriasMovidasPorReinicio(*fdm, Campo(QStringLiteral("MATRICULA"))->AsString(),
+                                                    data->IsNull() ? 0 : data->AsDateTime(), inclui);
+}
+
 // The vacation a payment processed stays with the period it came from: a restart
 // that would move that period is refused, on a save as on a delete.
 bool TfRegistrarPeriodoAquisitivo::VerificaRegistro()
 {
     if (Operacao() != QLatin1String("I")) return true;
-    const TField* data = Campo(QStringLiteral("DT_INICIO"));
-    const QStringList movidas = periodosferias::FeriasMovidasPorReinicio(
-        *fdm, Campo(QStringLiteral("MATRICULA"))->AsString(), data->IsNull() ? 0 : data->AsDateTime(), true);
+    const QStringList movidas = FeriasMovidas(true);
     if (movidas.isEmpty()) return true;
+    const TField* data = Campo(QStringLiteral("DT_INICIO"));
     Aviso(QStringLiteral("Reinício em %1 recusado: ele mudaria o período aquisitivo de férias já processadas: "
                          "%2.\r\nPara registrá-lo, exclua antes essas férias em \"Histórico Férias\".")
               .arg(DateToStr(data->AsDateTime()), movidas.join(QStringLiteral("; "))));
@@ -88,10 +94,9 @@ bool TfRegistrarPeriodoAquisitivo::VerificaRegistro()
 void TfRegistrarPeriodoAquisitivo::btnExcluirClick()
 {
     if (!BotaoAtivo(btnExcluir) || edMatricula->text().trimmed().isEmpty() || Editando()) return;
-    const TField* data = Campo(QStringLiteral("DT_INICIO"));
-    const QStringList movidas = periodosferias::FeriasMovidasPorReinicio(
-        *fdm, Campo(QStringLiteral("MATRICULA"))->AsString(), data->IsNull() ? 0 : data->AsDateTime(), false);
+    const QStringList movidas = FeriasMovidas(false);
     if (!movidas.isEmpty()) {
+        const TField* data = Campo(QStringLiteral("DT_INICIO"));
         Aviso(QStringLiteral("O registro iniciado em %1 não pode ser eliminado: sem ele mudaria o período aquisitivo "
                              "de férias já processadas: %2.\r\nPara eliminá-lo, exclua antes essas férias em "
                              "\"Histórico Férias\".")

@@ -25,6 +25,11 @@ protected:
     bool VerificaRegistro() override;
     void GravaEvento() override;
     void btnExcluirClick() override;
+
+private:
+    // The processed vacations the current row's restart moves, registered
+    // (`inclui`) or deleted.
+    QStringList FeriasMovidas(bool inclui) const;
 };
 
 // "Administrar Férias": the vacation rows of every employee, read-only, and the way

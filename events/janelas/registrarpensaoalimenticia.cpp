@@ -433,12 +433,25 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
             }
         }
     }
+    GravaSituacao(
+        matricula,
+        [&] {
+            fdm->ComandoExecute(QStringLiteral(" update PENSAO_ALIMENTICIA set SITUACAO = %1, DT_REF = %2 "
+                                               " where MATRICULA = %3 and ID_BENEFICIARIO = %4 ")
+                                    .arg(TextoSQL(situacao), DataSQL(dia), ChaveSQL(matricula), ChaveSQL(beneficiario)),
+                                QStringLiteral("Update"));
+            return beneficiario.toInt();
+        },
+        erro);
+}
+
+int TfRegistrarPensaoAlimenticia::GravaSituacao(const QString& matricula, const std::function<int()>& escrita,
+                                                const QString& erro)
+{
+    int beneficiario = 0;
     try {
         fdm->StartUpdateTransaction();
-        fdm->ComandoExecute(QStringLiteral(" update PENSAO_ALIMENTICIA set SITUACAO = %1, DT_REF = %2 "
-                                           " where MATRICULA = %3 and ID_BENEFICIARIO = %4 ")
-                                .arg(TextoSQL(situacao), DataSQL(dia), ChaveSQL(matricula), ChaveSQL(beneficiario)),
-                            QStringLiteral("Update"));
+        beneficiario = escrita();
         fdm->CommitUpdateTransaction();
     } catch (const std::exception&) {
         fdm->RollbackUpdateTransaction();
@@ -446,7 +459,8 @@ void TfRegistrarPensaoAlimenticia::MudaSituacao(const QString& pergunta, const Q
     }
     SetNoActivate(false);
     FormActivate();
-    fdm->ExecutaLocate(q, KeyNames(), matricula + u';' + beneficiario);
+    fdm->ExecutaLocate(DataSet(), KeyNames(), matricula + u';' + QString::number(beneficiario));
+    return beneficiario;
 }
 
 void TfRegistrarPensaoAlimenticia::ReativaComoNova(const calculo::TLinhaPensao& ordem, TMesAno desde,
@@ -455,31 +469,26 @@ void TfRegistrarPensaoAlimenticia::ReativaComoNova(const calculo::TLinhaPensao& 
 {
     // The row that was paid stays as it was paid; the order goes on as a new one,
     // with the same amounts, from the first month not yet paid.
-    int novo = 0;
-    try {
-        fdm->StartUpdateTransaction();
-        novo = fdm->GetMaxInteger(QStringLiteral(" select max(ID_BENEFICIARIO) from PENSAO_ALIMENTICIA "
-                                                 " where MATRICULA = ") +
-                                      ChaveSQL(matricula),
-                                  QStringLiteral("Update"));
-        fdm->ComandoExecute(
-            QStringLiteral(" insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
-                           " PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
-                           " IC_DECIMO, IC_FERIAS) "
-                           " select MATRICULA, %1, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, VALOR, %2, %3, %4, %5, "
-                           " IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA "
-                           " where MATRICULA = %6 and ID_BENEFICIARIO = %7 ")
-                .arg(ChaveSQL(novo), ChaveSQL(desde.Ano), ChaveSQL(desde.Mes), TextoSQL(kRegistrada),
-                     DataSQL(desde.Inicio()), ChaveSQL(matricula), ChaveSQL(ordem.IdBeneficiario)),
-            QStringLiteral("Update"));
-        fdm->CommitUpdateTransaction();
-    } catch (const std::exception&) {
-        fdm->RollbackUpdateTransaction();
-        throw Exception(erro);
-    }
-    SetNoActivate(false);
-    FormActivate();
-    fdm->ExecutaLocate(DataSet(), KeyNames(), matricula + u';' + QString::number(novo));
+    const int novo = GravaSituacao(
+        matricula,
+        [&] {
+            const int id = fdm->GetMaxInteger(QStringLiteral(" select max(ID_BENEFICIARIO) from PENSAO_ALIMENTICIA "
+                                                             " where MATRICULA = ") +
+                                                  ChaveSQL(matricula),
+                                              QStringLiteral("Update"));
+            fdm->ComandoExecute(
+                QStringLiteral(" insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
+                               " PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
+                               " IC_DECIMO, IC_FERIAS) "
+                               " select MATRICULA, %1, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, VALOR, %2, %3, %4, "
+                               " %5, IC_SALARIO, IC_DECIMO, IC_FERIAS from PENSAO_ALIMENTICIA "
+                               " where MATRICULA = %6 and ID_BENEFICIARIO = %7 ")
+                    .arg(ChaveSQL(id), ChaveSQL(desde.Ano), ChaveSQL(desde.Mes), TextoSQL(kRegistrada),
+                         DataSQL(desde.Inicio()), ChaveSQL(matricula), ChaveSQL(ordem.IdBeneficiario)),
+                QStringLiteral("Update"));
+            return id;
+        },
+        erro);
     ExibeDialogo(QStringLiteral("A pensão não foi descontada nestes pagamentos já processados: %1. Eles continuam sem "
                                 "ela: a reativação vale a partir de %2, o primeiro mês depois deles.\r\n"
                                 "A pensão foi registrada de novo, com os mesmos valores, a partir de %2, como ID "

@@ -89,6 +89,10 @@ private:
     // the order registered again, as a new beneficiary, from `desde`.
     void ReativaComoNova(const calculo::TLinhaPensao& ordem, TMesAno desde, const TPagamentosProcessados& semPensao,
                          const QString& matricula, const QString& erro);
+    // A write of the situation buttons in one update transaction, then the list read
+    // again on the row of the beneficiary `escrita` gives back; on failure rolled
+    // back and `erro` raised.
+    int GravaSituacao(const QString& matricula, const std::function<int()>& escrita, const QString& erro);
     TDateTime prvInicio = 0;
     // The order before Alterar (none for a new one) and as saved.
     std::optional<calculo::TLinhaPensao> prvAntes;

@@ -414,12 +414,22 @@ qint64 PagamentoLarivesco::Matricula() const
     return 0;
 }
 
+double PagamentoLarivesco::Liquido() const { return ArredondaValor(Creditos - Debitos, 2); }
+
 QString PagamentoLarivesco::ChaveRegistro() const
 {
     QStringList partes;
     for (const QVariant& v : Chave) partes << v.toString();
     // As ConfirmaLimpeza builds it from the row: the key's numbers between blanks.
     return partes.join(u' ');
+}
+
+void TImportacaoLarivesco::EscrevePagamento(const PagamentoLarivesco& p)
+{
+    auto comando = prvComandosPagamento.constFind(p.Linha.Tabela);
+    if (comando == prvComandosPagamento.constEnd())
+        comando = prvComandosPagamento.insert(p.Linha.Tabela, p.Linha.Comando());
+    ExecutaSQL(*comando, p.Linha.Valores());
 }
 
 void TImportacaoLarivesco::GuardaPagamento(const PagamentoLarivesco& p, const QString& conteudo)
@@ -459,7 +469,7 @@ TImportacaoLarivesco::SituacaoPagamento TImportacaoLarivesco::ComparaPagamento(c
                                  "sum(case when ID_RUBRICA = '8.003' then VR_RUBRICA end) from %1 where %2")
                       .arg(p.Contracheque, onde),
                   chave, totais);
-    const double esperados[] = {p.Creditos, p.Debitos, p.Liquido};
+    const double esperados[] = {p.Creditos, p.Debitos, p.Liquido()};
     for (int i = 0; i < 3; ++i)
         if (totais.value(i).isNull() ||
             ArredondaValor(totais.value(i).toDouble(), 2) != ArredondaValor(esperados[i], 2))
@@ -467,18 +477,21 @@ TImportacaoLarivesco::SituacaoPagamento TImportacaoLarivesco::ComparaPagamento(c
     return SituacaoPagamento::ComoNaLinha;
 }
 
-QList<PagamentoLarivesco> TImportacaoLarivesco::PagamentosDoConteudo(const QString& tabela, const QString& conteudo)
+std::optional<PagamentoLarivesco> TImportacaoLarivesco::PagamentoDoConteudo(const QString& tabela,
+                                                                            const QString& conteudo,
+                                                                            const QString& chave)
 {
     for (const SecaoLarivesco& s : SecoesLarivesco()) {
         if (s.TabelaPagamento != tabela || !s.LePagamentos) continue;
         try {
-            return s.LePagamentos(TLinhaLarivesco(conteudo, 0));
+            for (const PagamentoLarivesco& p : s.LePagamentos(TLinhaLarivesco(conteudo, 0)))
+                if (p.ChaveRegistro() == chave) return p;
         } catch (const std::exception&) {
             // A line kept by an earlier release that this one refuses tells nothing.
-            return {};
         }
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool TImportacaoLarivesco::ProcessadoAqui(const QString& tabela, qint64 matricula, const QString& chave)
@@ -490,9 +503,8 @@ bool TImportacaoLarivesco::ProcessadoAqui(const QString& tabela, qint64 matricul
         return true;
     if (linha.value(0).isNull()) return false;
     if (!ConteudoCompleto(linha.value(0))) return true;
-    for (const PagamentoLarivesco& p : PagamentosDoConteudo(tabela, linha.value(0).toString()))
-        if (p.ChaveRegistro() == chave) return ComparaPagamento(p) == SituacaoPagamento::Diferente;
-    return true;
+    const std::optional<PagamentoLarivesco> p = PagamentoDoConteudo(tabela, linha.value(0).toString(), chave);
+    return !p || ComparaPagamento(*p) == SituacaoPagamento::Diferente;
 }
 
 void TImportacaoLarivesco::AvisaProcessadoAqui(const PagamentoLarivesco& p)
@@ -526,11 +538,11 @@ bool TImportacaoLarivesco::ImportaPagamento(const TLinhaLarivesco& l, int ultimo
     SituacaoPagamento comoGuardado = situacao;
     bool conhecida = false;
     if (guardada && ConteudoCompleto(anterior)) {
-        for (const PagamentoLarivesco& a : PagamentosDoConteudo(p.Linha.Tabela, anterior.toString()))
-            if (a.ChaveRegistro() == chave) {
-                comoGuardado = ComparaPagamento(a);
-                conhecida = true;
-            }
+        const std::optional<PagamentoLarivesco> a = PagamentoDoConteudo(p.Linha.Tabela, anterior.toString(), chave);
+        if (a) {
+            comoGuardado = ComparaPagamento(*a);
+            conhecida = true;
+        }
     }
     if (conhecida && comoGuardado == SituacaoPagamento::ComoNaLinha) {
         AvisaLinhaMudada(anterior.toString(), conteudo);
@@ -610,9 +622,9 @@ bool Vazio(const QVariant& v)
 
 bool Texto(const QVariant& v) { return v.typeId() == QMetaType::QString; }
 
-// A stored value against the one a line writes: texts trimmed (CHAR columns come
-// back padded), numbers and dates as numbers.
-bool Iguais(const QVariant& registro, const QVariant& arquivo)
+} // namespace
+
+bool TImportacaoLarivesco::ValoresIguais(const QVariant& registro, const QVariant& arquivo)
 {
     if (Vazio(registro) || Vazio(arquivo)) return Vazio(registro) && Vazio(arquivo);
     if (Texto(registro) && Texto(arquivo)) return registro.toString().trimmed() == arquivo.toString().trimmed();
@@ -622,22 +634,13 @@ bool Iguais(const QVariant& registro, const QVariant& arquivo)
     return qAbs(a - b) < 1e-6;
 }
 
-QString Mostra(const QVariant& v, bool data)
+QString TImportacaoLarivesco::MostraValor(const QVariant& valor, bool data)
 {
-    if (Vazio(v)) return {};
-    if (data) return FormataData(v.toDouble(), QStringLiteral("dd/MM/yyyy"));
-    if (Texto(v)) return v.toString().trimmed();
-    return QString::number(v.toDouble(), 'g', 15).replace(u'.', u',');
+    if (Vazio(valor)) return {};
+    if (data) return FormataData(valor.toDouble(), QStringLiteral("dd/MM/yyyy"));
+    if (Texto(valor)) return valor.toString().trimmed();
+    return QString::number(valor.toDouble(), 'g', 15).replace(u'.', u',');
 }
-
-} // namespace
-
-bool TImportacaoLarivesco::ValoresIguais(const QVariant& registro, const QVariant& arquivo)
-{
-    return Iguais(registro, arquivo);
-}
-
-QString TImportacaoLarivesco::MostraValor(const QVariant& valor, bool data) { return Mostra(valor, data); }
 
 QStringList TImportacaoLarivesco::DiferencasRegistro(const QVector<QVariant>& registro,
                                                      const QList<ColunaEscritaLarivesco>& colunas)
@@ -645,10 +648,10 @@ QStringList TImportacaoLarivesco::DiferencasRegistro(const QVector<QVariant>& re
     QStringList diferencas;
     for (int i = 0; i < colunas.size(); ++i) {
         const ColunaEscritaLarivesco& c = colunas[i];
-        if (Iguais(registro.value(i), c.Valor)) continue;
+        if (ValoresIguais(registro.value(i), c.Valor)) continue;
         diferencas << QStringLiteral("campo %1: \"%2\" neste sistema, \"%3\" no arquivo")
                           .arg(c.Campo)
-                          .arg(Mostra(registro.value(i), c.Data), Mostra(c.Valor, c.Data));
+                          .arg(MostraValor(registro.value(i), c.Data), MostraValor(c.Valor, c.Data));
     }
     return diferencas;
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class TADInstrucaoPreparada;
@@ -66,7 +67,7 @@ struct PagamentoLarivesco {
     QString Contracheque;
     double Creditos = 0;
     double Debitos = 0;
-    double Liquido = 0;
+    double Liquido() const;   // the credits less the debits, as the payslip's 8.003
     // What tells it in the record of lines, after the employee: its key's values.
     QVariantList Chave;
     // For the log: "o salário de 04/2024 do empregado 101 foi processado neste
@@ -163,6 +164,9 @@ public:
     // holds this line.
     // `conteudo` gets what the record keeps of the line (ConteudoGuardado).
     bool ImportaPagamento(const TLinhaLarivesco& l, int ultimo, const PagamentoLarivesco& p, QString& conteudo);
+    // Writes the payment's row. A table's payments have the same columns on every
+    // line: its statement is built once.
+    void EscrevePagamento(const PagamentoLarivesco& p);
     // Keeps a payment the line wrote in the record of lines, with the line.
     void GuardaPagamento(const PagamentoLarivesco& p, const QString& conteudo);
     // An employee the employees' section of this run wrote anew: none of his rows
@@ -249,8 +253,10 @@ private:
         QSet<QString> Pagamentos;     // payments written by this run
     };
     EmpregadoDaTabela& Empregado(const QString& tabela, qint64 matricula);
-    // The payments a kept line writes, read from its content; empty when it cannot be read.
-    QList<PagamentoLarivesco> PagamentosDoConteudo(const QString& tabela, const QString& conteudo);
+    // The payment at `chave` (as the record keeps it) a kept line writes, read from
+    // its content; none when it cannot be read or writes none there.
+    std::optional<PagamentoLarivesco> PagamentoDoConteudo(const QString& tabela, const QString& conteudo,
+                                                          const QString& chave);
     void AvisaProcessadoAqui(const PagamentoLarivesco& p);
     bool LeLinha();
     bool EhLinhaDeDados() const;
@@ -282,4 +288,5 @@ private:
     qint64 prvOrdemPendente = 0;
     QHash<QString, int> prvTamanhos;   // of text columns, by table and column
     int prvLarguraConteudo = 0;        // of the record's content, read once per run
+    QHash<QString, QString> prvComandosPagamento;   // EscrevePagamento's, by table
 };

@@ -209,6 +209,49 @@ void AtualizaColunas(TImportacaoLarivesco& imp, const QString& tabela, const QSt
                    valores);
 }
 
+// The groups of a register line written over a row already here, in `mudados`;
+// true when the row is written. The user said the file's data replace the row
+// (`substitui`): every group. A line kept before (`guardada`) that the file changed
+// since: the groups of the fields it changed, named in the log with the user's
+// values (`le` reads the kept line back), or every group when it cannot be read.
+// No line kept (the row was imported before the record held them): nothing, and
+// the log names where the row differs. `protegido` keeps groups out.
+bool GruposAGravar(TImportacaoLarivesco& imp, const TLinhaLarivesco& l, const CadastroDaLinha& linha,
+                   const QHash<QString, QVariant>& registro, const QVariant& guardada, const QString& conteudo,
+                   bool substitui, const std::function<CadastroDaLinha(const TLinhaLarivesco&)>& le,
+                   const std::function<bool(const GrupoCadastro&)>& protegido, QList<GrupoCadastro>& mudados)
+{
+    const auto todos = [&] {
+        for (const GrupoCadastro& g : linha.Grupos)
+            if (!protegido(g)) mudados << g;
+    };
+    if (substitui) {
+        todos();
+        return true;
+    }
+    if (!guardada.isValid() || guardada.isNull()) {
+        const QStringList diferencas = DiferencasCadastro(linha, registro, protegido);
+        if (!diferencas.isEmpty()) imp.AvisaRegistroMantido(diferencas);
+        return false;
+    }
+    if (guardada.toString() == conteudo) return false;
+    if (!TImportacaoLarivesco::ConteudoCompleto(guardada)) {
+        todos();
+        imp.AvisaLinhaMudada(guardada.toString(), conteudo);
+        return true;
+    }
+    CadastroDaLinha antes;
+    try {
+        antes = le(TLinhaLarivesco(guardada.toString(), l.Numero()));
+    } catch (const std::exception&) {
+        // Kept by a release that read it otherwise: the changes are named without the user's values.
+        antes = CadastroDaLinha{};
+    }
+    antes.Campos = guardada.toString().split(u'|');
+    AvisaCadastroMudado(imp, MudancasDoCadastro(antes, linha, registro, mudados, protegido));
+    return true;
+}
+
 // ------------------------------------------------------------------ employers
 
 // Every field is read, and a value that cannot be refuses the row, before anything
@@ -287,36 +330,14 @@ bool ImportaEmpregador(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
         return true;
     }
     ConfereMesmoEmpregador(l, empregador, registro);
-    const auto nenhum = [](const GrupoCadastro&) { return false; };
+    const QVariant importacao = registro.value(QStringLiteral("IC_IMPORTACAO"));
+    // Entered here: the user says whether the file's data replace it, all of them.
+    ConfereCadastroProprio(imp, importacao);
     QList<GrupoCadastro> mudados;
-    bool gravado = false;
-    const QVariant guardada = imp.LinhaEmpregador(empregador);
-    if (registro.value(QStringLiteral("IC_IMPORTACAO")).toString().trimmed() != QLatin1String("S")) {
-        // Entered here: the user said the file's data replace it, all of them.
-        ConfereCadastroProprio(imp, registro.value(QStringLiteral("IC_IMPORTACAO")));
-        mudados = linha.Grupos;
-        gravado = true;
-    } else if (!guardada.isValid() || guardada.isNull()) {
-        // Imported before the record kept these lines: left as the user keeps it.
-        const QStringList diferencas = DiferencasCadastro(linha, registro, nenhum);
-        if (!diferencas.isEmpty()) imp.AvisaRegistroMantido(diferencas);
-    } else if (guardada.toString() != conteudo) {
-        gravado = true;
-        if (TImportacaoLarivesco::ConteudoCompleto(guardada)) {
-            CadastroDaLinha antes;
-            try {
-                antes = LeEmpregador(TLinhaLarivesco(guardada.toString(), l.Numero()));
-            } catch (const std::exception&) {
-                // Kept by a release that read it otherwise: the changes are named without the user's values.
-                antes = CadastroDaLinha{};
-            }
-            antes.Campos = guardada.toString().split(u'|');
-            AvisaCadastroMudado(imp, MudancasDoCadastro(antes, linha, registro, mudados, nenhum));
-        } else {
-            mudados = linha.Grupos;
-            imp.AvisaLinhaMudada(guardada.toString(), conteudo);
-        }
-    }
+    const bool gravado = GruposAGravar(
+        imp, l, linha, registro, imp.LinhaEmpregador(empregador), conteudo,
+        importacao.toString().trimmed() != QLatin1String("S"), LeEmpregador,
+        [](const GrupoCadastro&) { return false; }, mudados);
     QList<ColunaEscritaLarivesco> colunas;
     QVariant municipio;
     for (const GrupoCadastro& g : mudados) {
@@ -659,36 +680,13 @@ bool ImportaEmpregado(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     const bool mantemSituacao = MantemSituacao(imp, matricula, l, registro, guardada);
     const auto protegido = [&](const GrupoCadastro& g) { return mantemSituacao && Demissao(g); };
     QList<GrupoCadastro> mudados;
-    bool gravado = false;
-    CadastroDaLinha antes;
-    if (registro.value(QStringLiteral("IC_IMPORTACAO")).toString().trimmed() != QLatin1String("S") ||
-        imp.EmpregadoNovo(matricula)) {
-        // Entered here: the user said the file's data replace it, all of them. Or
-        // written by an earlier line of this file, whose place this one takes.
-        for (const GrupoCadastro& g : linha.Grupos)
-            if (!protegido(g)) mudados << g;
-        gravado = true;
-    } else if (!guardada.isValid() || guardada.isNull()) {
-        // Imported before the record kept these lines: left as the user keeps it.
-        const QStringList diferencas = DiferencasCadastro(linha, registro, protegido);
-        if (!diferencas.isEmpty()) imp.AvisaRegistroMantido(diferencas);
-    } else if (guardada.toString() != conteudo) {
-        gravado = true;
-        if (TImportacaoLarivesco::ConteudoCompleto(guardada)) {
-            try {
-                antes = LeEmpregado(TLinhaLarivesco(guardada.toString(), l.Numero()));
-            } catch (const std::exception&) {
-                // Kept by a release that read it otherwise: the changes are named without the user's values.
-                antes = CadastroDaLinha{};
-            }
-            antes.Campos = guardada.toString().split(u'|');
-            AvisaCadastroMudado(imp, MudancasDoCadastro(antes, linha, registro, mudados, protegido));
-        } else {
-            for (const GrupoCadastro& g : linha.Grupos)
-                if (!protegido(g)) mudados << g;
-            imp.AvisaLinhaMudada(guardada.toString(), conteudo);
-        }
-    }
+    // Entered here, the user said the file's data replace it; or written by an
+    // earlier line of this file, whose place this one takes.
+    const bool substitui =
+        registro.value(QStringLiteral("IC_IMPORTACAO")).toString().trimmed() != QLatin1String("S") ||
+        imp.EmpregadoNovo(matricula);
+    const bool gravado =
+        GruposAGravar(imp, l, linha, registro, guardada, conteudo, substitui, LeEmpregado, protegido, mudados);
     QList<ColunaEscritaLarivesco> colunas;
     for (const GrupoCadastro& g : mudados) {
         if (g.Campos.first() == 1) continue;

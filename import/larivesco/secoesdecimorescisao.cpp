@@ -157,7 +157,6 @@ QList<ParcelaDaLinha> LeDecimo(const TLinhaLarivesco& l)
         p.Pagamento.Contracheque = QStringLiteral("CONTRACHEQUE_DECIMO");
         p.Pagamento.Creditos = creditos;
         p.Pagamento.Debitos = debitos;
-        p.Pagamento.Liquido = ArredondaValor(creditos - debitos, 2);
         p.Pagamento.Chave = {ano, p.Parcela};
         p.Pagamento.Processado = QStringLiteral("a %1ª parcela do 13º salário de %2 do empregado %3 foi processada neste "
                                                     "sistema e fica como está")
@@ -243,9 +242,7 @@ bool ImportaPagamentoDecimo(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
 
     QSet<int>& parcelas = (*Decimos(imp))[{matricula, ano}];
     for (const ParcelaDaLinha* p : gravadas) {
-        // The same columns for every instalment: the statement is built once.
-        static const QString comando = p->Pagamento.Linha.Comando();
-        imp.ExecutaSQL(comando, p->Pagamento.Linha.Valores());
+        imp.EscrevePagamento(p->Pagamento);
         parcelas.insert(p->Parcela);
         TContrachequeLarivesco cc = ContrachequeDecimo(imp, matricula, p->Parcela, ano, p->Mes);
         if (p->Parcela == 1) {
@@ -410,7 +407,6 @@ RescisaoDaLinha LeRescisao(const TLinhaLarivesco& l)
     p.Contracheque = QStringLiteral("VERBA_RESCISORIA");
     p.Creditos = creditos;
     p.Debitos = debitos;
-    p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Processado = QStringLiteral("a rescisão do empregado %1 foi processada neste sistema e fica como está").arg(r.Matricula);
     return r;
 }
@@ -442,9 +438,7 @@ bool ImportaRescisao(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
                               {{QStringLiteral("MATRICULA"), matricula}});
     cc.Apaga();
     imp.ExecutaSQL(QStringLiteral("delete from FGTS where MATRICULA = ? and ID_REFERENCIA in (4, 5, 6)"), {matricula});
-    // The same columns for every line: the statement is built once.
-    static const QString comando = r.Pagamento.Linha.Comando();
-    imp.ExecutaSQL(comando, r.Pagamento.Linha.Valores());
+    imp.EscrevePagamento(r.Pagamento);
 
     const QString zero = QStringLiteral("0");
     auto padrao = [&](int n) { return l.ValorObrigatorio(n, zero); };

@@ -199,7 +199,6 @@ FeriasDaLinha LeFerias(const TLinhaLarivesco& l)
     p.Contracheque = QStringLiteral("CONTRACHEQUE_FERIAS_X");
     p.Creditos = creditos;
     p.Debitos = debitos;
-    p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Chave = {f.Ano, f.Mes, f.Fracao};
     p.Processado = QStringLiteral("as férias de %1 (fração %2) do empregado %3 foram processadas neste sistema e "
                                      "ficam como estão")
@@ -218,9 +217,7 @@ bool ImportaPagamentoFerias(const TLinhaLarivesco& l, TImportacaoLarivesco& imp)
     QString conteudo;
     if (!imp.ImportaPagamento(l, kUltimoCampoFerias, f.Pagamento, conteudo)) return false;
     const qint64 matricula = f.Matricula, ano = f.Ano, mes = f.Mes;
-    // The same columns for every line: the statement is built once.
-    static const QString comando = f.Pagamento.Linha.Comando();
-    imp.ExecutaSQL(comando, f.Pagamento.Linha.Valores());
+    imp.EscrevePagamento(f.Pagamento);
 
     TContrachequeLarivesco cc(imp, kFerias, QStringLiteral("CONTRACHEQUE_FERIAS_X"),
                               {{QStringLiteral("MATRICULA"), matricula},
@@ -314,7 +311,6 @@ SalarioDaLinha LeSalario(const TLinhaLarivesco& l)
     p.Contracheque = QStringLiteral("CONTRACHEQUE_SALARIO");
     p.Creditos = creditos;
     p.Debitos = debitos;
-    p.Liquido = ArredondaValor(creditos - debitos, 2);
     p.Chave = {s.Ano, s.Mes};
     p.Processado = QStringLiteral("o salário de %1 do empregado %2 foi processado neste sistema e fica como está")
                        .arg(MesAno(s.Mes, s.Ano))
@@ -331,9 +327,7 @@ bool ImportaPagamentoSalario(const TLinhaLarivesco& l, TImportacaoLarivesco& imp
     QString conteudo;
     if (!imp.ImportaPagamento(l, kUltimoCampoSalario, s.Pagamento, conteudo)) return false;
     const qint64 matricula = s.Matricula, ano = s.Ano, mes = s.Mes;
-    // The same columns for every line: the statement is built once.
-    static const QString comando = s.Pagamento.Linha.Comando();
-    imp.ExecutaSQL(comando, s.Pagamento.Linha.Valores());
+    imp.EscrevePagamento(s.Pagamento);
 
     TContrachequeLarivesco cc(imp, kSalario, QStringLiteral("CONTRACHEQUE_SALARIO"),
                               {{QStringLiteral("MATRICULA"), matricula},

@@ -17,8 +17,6 @@ const QString kPadrao = QStringLiteral("Default");
 // Dated rules of the 13th salary.
 // Accident insurance (0,8 %) and the FGTS indemnity compensation (3,2 %), by year.
 constexpr int kAnoSATIndenizacaoFGTS = 2015;
-// From this month the tax withheld is the lower of the normal and simplified forms.
-TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
 
 constexpr double kAliquotaFGTS = 0.08;
 constexpr double kAliquotaIndenizacaoFGTS = 0.032;
@@ -342,19 +340,11 @@ double TCalculoDecimo::ImpostoRendaComPensao(double pensao, double* base)
     const QString ano = Texto(Ano), mes = Texto(Mes);
     const double baseIRRF = std::max(0.0, Arredonda(prvTotalCreditos - prvINSSEmpregado - pensao));
     if (base) *base = baseIRRF;
-    const double normal = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
-    double imposto = normal, simplificado = normal;
-    const bool comSimplificado = EncodeDate(Ano, Mes, 1) >= InicioImpostoSimplificado();
-    if (comSimplificado) {
-        // The simplified form discounts from the gross credits, not from the base.
-        simplificado = fdm.CalculaImpostoRendaSimplificado(prvTotalCreditos, ano, mes, kPadrao);
-        if (simplificado == 0 || simplificado < imposto) imposto = simplificado;
-    }
-    // The tax that is stored keeps what it deducted: the income statement reads it
+    // The simplified form discounts from the gross credits, not from the base. The
+    // tax that is stored keeps what it deducted: the income statement reads it
     // there, whatever the register or the table say later.
-    if (base)
-        prvDeducaoDependentesIR = calculo::DeducaoDependentesIR(
-            prvQtDependentes, fdm.RecuperaValorDependente(ano, mes, kPadrao), comSimplificado, normal, simplificado);
+    double imposto = ImpostoRendaMenor(baseIRRF, prvTotalCreditos, prvQtDependentes, EncodeDate(Ano, Mes, 1),
+                                       base ? &prvDeducaoDependentesIR : nullptr);
     imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, prvTotalCreditos, imposto));
     return imposto > ValorMinimoIR() ? imposto : 0;
 }

@@ -13,17 +13,17 @@ namespace {
 
 const QString kUpdate = QStringLiteral("Update");
 
+} // namespace
+
 // The step's message in place of the database's text, which goes to the log, with
 // the reason when the user can see to it (a full disk). Rows held by another
 // workstation pass as they came: the save then says whose.
-[[noreturn]] void Falha(const QString& mensagem, const std::exception& e)
+void FalhaPassoGravacao(const QString& mensagem, const std::exception& e)
 {
     qWarning("%s %s", qUtf8Printable(mensagem), e.what());
     if (auto* b = dynamic_cast<const ErroBanco*>(&e); b && EscritaDeOutraEstacao(*b)) throw ErroBanco(*b);
     throw Exception(MensagemComMotivo(mensagem, e));
 }
-
-} // namespace
 
 bool EscritaDeOutraEstacao(const std::exception& e) { return EhEscritaConcorrente(e); }
 
@@ -32,19 +32,13 @@ QString MatriculaGravacao(const QString& matricula, const QString& mensagem)
     try {
         return ChaveSQL(matricula);
     } catch (const std::exception& e) {
-        Falha(mensagem, e);
+        FalhaPassoGravacao(mensagem, e);
     }
 }
 
 void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& passo)
 {
-    try {
-        passo();
-    } catch (const EPagamentoNaoGravado&) {
-        throw;
-    } catch (const std::exception& e) {
-        Falha(mensagem, e);
-    }
+    PassoGravacao(mensagem, passo);
 }
 
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem)
@@ -79,7 +73,7 @@ void GravaEmTransacao(TfxDAC& dac, const QString& mensagem, const std::function<
         try {
             dac.CommitUpdateTransaction();
         } catch (const std::exception& e) {
-            Falha(mensagem, e);
+            FalhaPassoGravacao(mensagem, e);
         }
     } catch (const ErroBanco& e) {
         desfaz();

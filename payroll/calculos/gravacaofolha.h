@@ -19,6 +19,23 @@ QString MatriculaGravacao(const QString& matricula, const QString& mensagem);
 // A step of the save (a shared guide writer, say) under the save's own message; a
 // payment left unsaved (EPagamentoNaoGravado) passes as it is.
 void ExecutaComMensagem(const QString& mensagem, const std::function<void()>& passo);
+// The failure of such a step: the step's message in place of the database's text,
+// which goes to the log, with the reason when the user can see to it (a full
+// disk); rows held by another workstation pass as they came, for the save to say
+// whose.
+[[noreturn]] void FalhaPassoGravacao(const QString& mensagem, const std::exception& e);
+// The same for a step that gives back a value (the vacation and termination saves').
+template <typename Acao>
+auto PassoGravacao(const QString& mensagem, Acao&& passo)
+{
+    try {
+        return passo();
+    } catch (const EPagamentoNaoGravado&) {
+        throw;
+    } catch (const std::exception& e) {
+        FalhaPassoGravacao(mensagem, e);
+    }
+}
 // Runs one statement of the save on the update transaction.
 void ExecutaPasso(TfxDAC& dac, const QString& sql, const QString& mensagem);
 // The same with the values bound to the text's "?" markers: every employee's

@@ -91,6 +91,25 @@ const TRegistroGuia* Registrado(const QList<TRegistroGuia>& anteriores, const TC
     return r && r->Registrado() ? r : nullptr;
 }
 
+// Puts back on a guide written again what the user recorded on its row: the
+// collection month, the payment date, the interest and the fine; the total follows
+// from the amount the processing gave.
+void MantemRegistrado(const QList<TRegistroGuia>& anteriores, const TChaveGuia& chave, double valor,
+                      int& anoRecolhimento, int& mesRecolhimento, TDateTime& pagamento, double& juros,
+                      double& multa, double& total)
+{
+    const TRegistroGuia* r = Registrado(anteriores, chave);
+    if (!r) return;
+    if (r->AnoRecolhimento > 0) {
+        anoRecolhimento = r->AnoRecolhimento;
+        mesRecolhimento = r->MesRecolhimento;
+    }
+    pagamento = r->DtPagamento;
+    juros = r->Juros;
+    multa = r->Multa;
+    total = ArredondaValor(ArredondaValor(valor, 2) + ArredondaValor(juros, 2) + ArredondaValor(multa, 2), 2);
+}
+
 const QStringList kColunasReferencia = {QStringLiteral("MATRICULA"), QStringLiteral("ANO_REFERENCIA"),
                                         QStringLiteral("MES_REFERENCIA"), QStringLiteral("ID_REFERENCIA")};
 
@@ -110,18 +129,8 @@ void GravaGPS(TfxDAC& dac, const TChaveGuia& chave, const TGuiaGPS& calculada, c
 {
     const QString mensagem = QStringLiteral("Erro ao atualizar GPS!");
     TGuiaGPS g = calculada;
-    if (const TRegistroGuia* r = Registrado(anteriores, chave)) {
-        if (r->AnoRecolhimento > 0) {
-            g.AnoRecolhimento = r->AnoRecolhimento;
-            g.MesRecolhimento = r->MesRecolhimento;
-        }
-        g.DtPagamento = r->DtPagamento;
-        g.VrJuros = r->Juros;
-        g.VrMulta = r->Multa;
-        g.VrTotal = ArredondaValor(ArredondaValor(g.VrGPS, 2) + ArredondaValor(g.VrJuros, 2) +
-                                       ArredondaValor(g.VrMulta, 2),
-                                   2);
-    }
+    MantemRegistrado(anteriores, chave, g.VrGPS, g.AnoRecolhimento, g.MesRecolhimento, g.DtPagamento, g.VrJuros,
+                     g.VrMulta, g.VrTotal);
     Grava(dac, QStringLiteral("GPS"),
           kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "VR_INSS_EMPREGADOR",
                                            "VR_INSS_EMPREGADO", "DT_VENCIMENTO", "DT_PAGAMENTO", "VR_GPS",
@@ -169,18 +178,8 @@ void GravaDARF(TfxDAC& dac, const TChaveGuia& chave, const TGuiaDARF& calculada,
 {
     const QString mensagem = QStringLiteral("Erro ao atualizar DARF");
     TGuiaDARF g = calculada;
-    if (const TRegistroGuia* r = Registrado(anteriores, chave)) {
-        if (r->AnoRecolhimento > 0) {
-            g.AnoRecolhimento = r->AnoRecolhimento;
-            g.MesRecolhimento = r->MesRecolhimento;
-        }
-        g.DtPagamento = r->DtPagamento;
-        g.VrJurosEncargos = r->Juros;
-        g.VrMulta = r->Multa;
-        g.VrTotal = ArredondaValor(ArredondaValor(g.VrPrincipal, 2) + ArredondaValor(g.VrMulta, 2) +
-                                       ArredondaValor(g.VrJurosEncargos, 2),
-                                   2);
-    }
+    MantemRegistrado(anteriores, chave, g.VrPrincipal, g.AnoRecolhimento, g.MesRecolhimento, g.DtPagamento,
+                     g.VrJurosEncargos, g.VrMulta, g.VrTotal);
     Grava(dac, QStringLiteral("DARF"),
           kColunasReferencia + QStringList{"ANO_RECOLHIMENTO", "MES_RECOLHIMENTO", "DT_VENCIMENTO", "DT_PAGAMENTO",
                                            "VR_PRINCIPAL", "VR_MULTA", "VR_JUROS_ENCARGOS", "VR_TOTAL"},

@@ -1,6 +1,5 @@
 #include "payroll/historico/historicoferias.h"
 #include "payroll/historico/historicofolha.h"
-#include "payroll/processamento/pagamentosempregado.h"
 #include "core/base/datas.h"
 #include "core/base/numeros.h"
 #include "core/dac/udac.h"
@@ -72,13 +71,10 @@ QString ExcluiFerias(TfDAC& dac, const TLinhaFerias& l, const std::function<QStr
     cmd->SetCommandText(comandos.join(u'\n'));
     try {
         dac.StartUpdateTransaction();
-        // Looked for again with the employee locked: a payment saved since the
-        // window looked (another window or workstation) counted this vacation.
-        TravaEmpregado(dac, l.Matricula, QString());
-        if (const QString texto = impedimento ? impedimento() : QString(); !texto.isEmpty()) {
-            dac.RollbackUpdateTransaction();
+        // A payment saved since the window looked (another window or workstation)
+        // may have counted this vacation.
+        if (const QString texto = ImpedimentoComEmpregadoTravado(dac, l.Matricula, impedimento); !texto.isEmpty())
             return texto;
-        }
         dac.ComandoExecute(cmd.get());
 
         // The month's guides again, from the fractions that remain.

@@ -187,6 +187,15 @@ QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistoric
     return r;
 }
 
+QString ImpedimentoComEmpregadoTravado(TfDAC& dac, const QString& matricula,
+                                       const std::function<QString()>& impedimento)
+{
+    TravaEmpregado(dac, matricula, QString());
+    const QString texto = impedimento ? impedimento() : QString();
+    if (!texto.isEmpty()) dac.RollbackUpdateTransaction();
+    return texto;
+}
+
 QString ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico& l,
                         const std::function<QString()>& impedimento)
 {
@@ -196,13 +205,10 @@ QString ExcluiHistorico(TfDAC& dac, THistoricoFolha tipo, const TLinhaHistorico&
     cmd->SetCommandText(comandos.join(u'\n'));
     try {
         dac.StartUpdateTransaction();
-        // Looked for again with the employee locked: a later payment saved since
-        // the window looked (another window or workstation) counted this one.
-        TravaEmpregado(dac, l.Matricula, QString());
-        if (const QString texto = impedimento ? impedimento() : QString(); !texto.isEmpty()) {
-            dac.RollbackUpdateTransaction();
+        // A later payment saved since the window looked (another window or
+        // workstation) may have counted this one.
+        if (const QString texto = ImpedimentoComEmpregadoTravado(dac, l.Matricula, impedimento); !texto.isEmpty())
             return texto;
-        }
         dac.ComandoExecute(cmd.get());
         dac.CommitUpdateTransaction();
     } catch (const std::exception& e) {

@@ -73,6 +73,13 @@ QStringList MatriculasImprimirTodos(TfDAC& dac, THistoricoFolha tipo, const TLin
 // DARF and PENSAO rows of reference 3 (only it writes them).
 QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistorico& l);
 
+// The first step of an undo's update transaction (started): the employee locked,
+// so that a save of his payments either committed before or waits, then
+// `impedimento` asked again. Its text, the transaction rolled back, when a later
+// payment stands in the way; empty to go on.
+QString ImpedimentoComEmpregadoTravado(TfDAC& dac, const QString& matricula,
+                                       const std::function<QString()>& impedimento);
+
 // Runs those statements in one update transaction; a failure rolls every one back
 // and raises Exception "Erro ao excluir o registro!". With the employee locked it
 // first asks `impedimento` (the window's ImpedimentoExclusao) again: a later

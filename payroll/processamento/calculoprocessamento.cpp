@@ -1,4 +1,5 @@
 #include "payroll/processamento/calculoprocessamento.h"
+#include "core/base/datas.h"
 #include "core/base/formata.h"
 #include "core/base/numeros.h"
 #include "core/base/preferenciasoperacionais.h"
@@ -13,6 +14,9 @@ namespace {
 QString RubricaAdiantamentoSalarial() { return QStringLiteral("4.050"); }
 
 double Arredonda(double v) { return ArredondaValor(v, 2); }
+
+// From this month the tax withheld is the lower of the normal and simplified forms.
+TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
 
 } // namespace
 
@@ -50,6 +54,24 @@ bool TCalculoProcessamento::LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, d
     prvPensaoNaoDescontada = r.NaoDescontada;
     total = r.Descontada;
     return true;
+}
+
+double TCalculoProcessamento::ImpostoRendaMenor(double base, double bruto, int dependentes, TDateTime referencia,
+                                                double* deducao)
+{
+    const QString ano = QString::number(RetornaAno(referencia)), mes = QString::number(RetornaMes(referencia));
+    const QString padrao = QStringLiteral("Default");
+    const double normal = fdm.CalculaImpostoRenda(base, dependentes, ano, mes, padrao);
+    double imposto = normal, simplificado = normal;
+    const bool comSimplificado = DiaInteiro(referencia) >= DiaInteiro(InicioImpostoSimplificado());
+    if (comSimplificado) {
+        simplificado = fdm.CalculaImpostoRendaSimplificado(bruto, ano, mes, padrao);
+        if (simplificado == 0 || simplificado < imposto) imposto = simplificado;
+    }
+    if (deducao)
+        *deducao = calculo::DeducaoDependentesIR(dependentes, fdm.RecuperaValorDependente(ano, mes, padrao),
+                                                 comSimplificado, normal, simplificado);
+    return imposto;
 }
 
 std::unique_ptr<TADQuery> TCalculoProcessamento::MovimentosSalario(TDateTime inicio, TDateTime fim,

@@ -73,6 +73,13 @@ protected:
     // then taken again.
     bool LimitaPensoesAoPagamento(TRegArrayPensao& pensoes, double& total, double disponivel,
                                   const calculo::TImpostoComPensao& imposto);
+    // The income tax of a 13th salary or a termination before its reduction: on
+    // `base` with `dependentes` or, for a payment of `referencia` on or after
+    // 01/05/2023, the simplified discount's tax on the gross income `bruto` when it
+    // is lower or nothing. `deducao`, when given, gets the deduction for dependants
+    // that tax took (calculo::DeducaoDependentesIR).
+    double ImpostoRendaMenor(double base, double bruto, int dependentes, TDateTime referencia,
+                             double* deducao = nullptr);
 
     // The movements of the month's salary the user registered for the employee from
     // inicio to fim: pay items of `grupo` ("3" credits, "4" debits) that are not

@@ -128,29 +128,34 @@ void TListaEmpregados::MarcaProcessado()
     });
 }
 
-void TListaEmpregados::DefineProcessados(const QSet<int>& matriculas)
+void TListaEmpregados::PercorreLinhas(const std::function<void(TDataSet&)>& linha)
 {
-    if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
     TDataSet& d = *prvDados;
     d.CheckBrowseMode();
     const int atual = d.RecNo();
     d.DisableControls();
     try {
-        for (d.First(); !d.Eof(); d.Next()) {
-            const bool processado = matriculas.contains(d.FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
-            const TField* f = d.FieldByName(QStringLiteral("PROCESSADO"));
-            if (!f->IsNull() && f->AsBoolean() == processado) continue;
-            GravaLinha([&](TDataSet& l) {
-                l.Edit();
-                l.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(processado);
-            });
-        }
+        for (d.First(); !d.Eof(); d.Next()) linha(d);
     } catch (...) {
         d.EnableControls();
         throw;
     }
     d.SetRecNo(atual);
     d.EnableControls();
+}
+
+void TListaEmpregados::DefineProcessados(const QSet<int>& matriculas)
+{
+    if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
+    PercorreLinhas([&](TDataSet& d) {
+        const bool processado = matriculas.contains(d.FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
+        const TField* f = d.FieldByName(QStringLiteral("PROCESSADO"));
+        if (!f->IsNull() && f->AsBoolean() == processado) return;
+        GravaLinha([&](TDataSet& l) {
+            l.Edit();
+            l.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(processado);
+        });
+    });
 }
 
 void TListaEmpregados::Monta(TfxDAC& dac, TDateTime dtIniRef, TDateTime dtFimRef, const QString& idEmpregador,
@@ -186,19 +191,13 @@ void TListaEmpregados::Monta(TfxDAC& dac, TDateTime dtIniRef, TDateTime dtFimRef
 void TListaEmpregados::SelecionaTodos(bool marcado)
 {
     if (!prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
-    TDataSet& d = *prvDados;
-    d.CheckBrowseMode();
-    const int atual = d.RecNo();
-    d.DisableControls();
-    for (d.First(); !d.Eof(); d.Next()) {
+    PercorreLinhas([marcado](TDataSet& d) {
         TField* f = d.FieldByName(QStringLiteral("PROCESSAR"));
-        if (!f->IsNull() && f->AsBoolean() == marcado) continue;
+        if (!f->IsNull() && f->AsBoolean() == marcado) return;
         d.Edit();
         f->SetAsBoolean(marcado);
         d.Post();
-    }
-    d.SetRecNo(atual);
-    d.EnableControls();
+    });
 }
 
 bool TListaEmpregados::Localiza(const QString& parte)
@@ -256,24 +255,13 @@ QHash<int, TListaEmpregados::TMarcas> TListaEmpregados::Marcas() const
 void TListaEmpregados::AplicaMarcas(const QHash<int, TMarcas>& marcas)
 {
     if (marcas.isEmpty() || !prvDados || !prvDados->Active() || prvDados->IsEmpty()) return;
-    TDataSet& d = *prvDados;
-    d.CheckBrowseMode();
-    const int atual = d.RecNo();
-    d.DisableControls();
-    try {
-        for (d.First(); !d.Eof(); d.Next()) {
-            const auto m = marcas.constFind(d.FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
-            if (m == marcas.constEnd()) continue;
-            GravaLinha([&](TDataSet& l) {
-                l.Edit();
-                l.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(m->Marcado);
-                l.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(m->Processado);
-            });
-        }
-    } catch (...) {
-        d.EnableControls();
-        throw;
-    }
-    d.SetRecNo(atual);
-    d.EnableControls();
+    PercorreLinhas([&](TDataSet& d) {
+        const auto m = marcas.constFind(d.FieldByName(QStringLiteral("MATRICULA"))->AsInteger());
+        if (m == marcas.constEnd()) return;
+        GravaLinha([&](TDataSet& l) {
+            l.Edit();
+            l.FieldByName(QStringLiteral("PROCESSAR"))->SetAsBoolean(m->Marcado);
+            l.FieldByName(QStringLiteral("PROCESSADO"))->SetAsBoolean(m->Processado);
+        });
+    });
 }

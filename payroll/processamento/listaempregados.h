@@ -89,6 +89,9 @@ public:
 private:
     // Sets fields the grid may not edit; the cursor stays on its row.
     void GravaLinha(const std::function<void(TDataSet&)>& grava);
+    // Runs `linha` on every row, from the first, with the grid detached; the cursor
+    // comes back to its row.
+    void PercorreLinhas(const std::function<void(TDataSet&)>& linha);
 
     std::unique_ptr<TADMemTable> prvDados;
     struct CampoExtra {

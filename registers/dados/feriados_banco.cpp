@@ -6,11 +6,3 @@ std::vector<TFeriadoRepouso> FeriadosDeRepouso(TfDAC& dac, const QString& matric
 {
     return dac.RecuperaFeriadosRepouso(matricula, inicio, fim);
 }
-
-std::vector<TDateTime> DatasFeriados(const std::vector<TFeriadoRepouso>& feriados)
-{
-    std::vector<TDateTime> r;
-    r.reserve(feriados.size());
-    for (const TFeriadoRepouso& f : feriados) r.push_back(f.Data);
-    return r;
-}

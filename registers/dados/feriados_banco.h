@@ -12,8 +12,6 @@ class TfDAC;
 // Friday even when not registered; in date order, a day once. On the 12x36 shift a
 // holiday is a work day of the alternation like any other, and none is listed.
 // The one reading of them (TfDAC::RecuperaFeriadosRepouso), which the vacation due
-// and the avos share.
+// and the avos share; DatasFeriados (core/dac/registros.h) gives their dates.
 std::vector<TFeriadoRepouso> FeriadosDeRepouso(TfDAC& dac, const QString& matricula, TDateTime inicio,
                                                TDateTime fim);
-// Their dates alone, as the month's deductions read them.
-std::vector<TDateTime> DatasFeriados(const std::vector<TFeriadoRepouso>& feriados);

@@ -72,12 +72,9 @@ bool AvisaFaltasProcessadas(TfDAC& dac, const QString& matricula, const std::vec
         // The days the month's salary and the entitlements do not read an absence on.
         const std::vector<calculo::TPeriodo> afastamentos =
             DiasSemSalario(dac, matricula, f.Data, f.Data, 0).Afastamentos;
-        const bool devida =
-            f.DiaInteiro
-                ? calculo::FaltaEmDiaDeTrabalho(f.Data, afastamentos,
-                                                DatasFeriados(FeriadosDeRepouso(dac, matricula, f.Data, f.Data)))
-                : !calculo::DiaCoberto(afastamentos, f.Data);
-        if (!devida) continue;
+        const std::vector<TDateTime> feriados =
+            f.DiaInteiro ? DatasFeriados(FeriadosDeRepouso(dac, matricula, f.Data, f.Data)) : std::vector<TDateTime>{};
+        if (!calculo::FaltaDevida(f, afastamentos, feriados)) continue;
         const bool custaRepouso = f.CustaRepouso && f.DtRepouso > f.Data;
         if (!f.Justificada || custaRepouso) salario(f.Data, custaRepouso ? f.DtRepouso : f.Data);
         if (f.DiaInteiro && !f.Justificada)

@@ -17,7 +17,6 @@ struct TEstilosPlanilha {
     TEstiloCelula operator()(const QString& ref) const { return Celulas.value(ref); }
 };
 
-
 inline TEstilosPlanilha LeEstilosPlanilha(const QString& arquivo)
 {
     QList<double> fontes;

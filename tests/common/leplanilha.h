@@ -93,21 +93,28 @@ inline TPlanilhaLida LePlanilha(const QString& arquivo)
     return p;
 }
 
+// The lines of the text cells, each on its own or in a column of a table
+// flattened into the cell, that have the form `forma`: "A1 1.234,50" each, sorted.
+inline QStringList LinhasDeTexto(const TPlanilhaLida& p, const QRegularExpression& forma)
+{
+    static const QRegularExpression separador(QStringLiteral("[\n\t]"));
+    QStringList r;
+    for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it) {
+        if (p.Numeros.contains(it.key())) continue;
+        for (const QString& linha : it.value().split(separador))
+            if (forma.match(linha.trimmed()).hasMatch()) r << it.key() + u' ' + linha.trimmed();
+    }
+    r.sort();
+    return r;
+}
+
 // The text cells holding an amount as the reports print it ("1.234,50", "R$ 900,00")
 // on a line of its own, or in a column of a table flattened into the cell: amounts
 // a sheet could not add up. "A1 1.234,50" each.
 inline QStringList ValoresComoTexto(const TPlanilhaLida& p)
 {
     static const QRegularExpression valor(QStringLiteral("^(R\\$ )?-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
-    QStringList r;
-    for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it) {
-        if (p.Numeros.contains(it.key())) continue;
-        static const QRegularExpression separador(QStringLiteral("[\n\t]"));
-        for (const QString& linha : it.value().split(separador))
-            if (valor.match(linha.trimmed()).hasMatch()) r << it.key() + u' ' + linha.trimmed();
-    }
-    r.sort();
-    return r;
+    return LinhasDeTexto(p, valor);
 }
 
 // The text cells holding a date as the documents print it ("07/08/2025") on a line
@@ -116,15 +123,7 @@ inline QStringList ValoresComoTexto(const TPlanilhaLida& p)
 inline QStringList DatasComoTexto(const TPlanilhaLida& p)
 {
     static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    static const QRegularExpression separador(QStringLiteral("[\n\t]"));
-    QStringList r;
-    for (auto it = p.Celulas.cbegin(); it != p.Celulas.cend(); ++it) {
-        if (p.Numeros.contains(it.key())) continue;
-        for (const QString& linha : it.value().split(separador))
-            if (data.match(linha.trimmed()).hasMatch()) r << it.key() + u' ' + linha.trimmed();
-    }
-    r.sort();
-    return r;
+    return LinhasDeTexto(p, data);
 }
 
 // A date cell as the sheet shows it, dd/MM/yyyy from the number it holds (days

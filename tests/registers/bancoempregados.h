@@ -3,6 +3,8 @@
 #include "core/esquema/importacaosilenciosa.h"
 #include "registers/janelas/editbotao.h"
 #include "shell/controles/bsedit.h"
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QTabWidget>
@@ -58,3 +60,34 @@ inline void DigitaESai(QLineEdit* e, const QString& texto)
 }
 
 inline QString Mensagens() { return SeamTeste().Mensagens().join(" | "); }
+
+// "Alterar" given while another window is the active one, the field clicked before:
+// the window gives its focus elsewhere without the field being told, and it comes
+// back active.
+inline void AlteraComJanelaInativa(QWidget* janela, QWidget* campo, QAbstractButton* alterar)
+{
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    alterar->click();
+    QApplication::setActiveWindow(janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+}
+
+// The field clicked, its whole text replaced by `texto`, typed or pasted, then left
+// with Tab.
+inline void DigitaOuCola(QLineEdit* e, const QString& texto, bool cola)
+{
+    QTest::mouseClick(e, Qt::LeftButton);
+    ASSERT_TRUE(e->hasFocus());
+    e->selectAll();
+    if (cola) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(e, texto);
+    }
+    QTest::keyClick(e, Qt::Key_Tab);
+}

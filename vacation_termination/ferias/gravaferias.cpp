@@ -11,7 +11,6 @@
 #include "vacation_termination/ferias/calculoferias.h"
 #include "vacation_termination/ferias/entradaferias.h"
 #include "core/dados/fbcliente.h"
-#include <QDebug>
 
 namespace {
 
@@ -23,24 +22,6 @@ constexpr int kReferenciaFerias = 2;
 QString Valor(double v) { return ValorSQL(ArredondaValor(v, 2), 2); }
 QString Inteiro(int n) { return QString::number(n); }
 QString Data(TDateTime d) { return d == 0 ? QStringLiteral("null") : DataSQL(d); }
-
-// Runs a step of the save; any failure becomes the step's message (the engine's
-// own text goes to the log only), except rows another workstation writes, which
-// pass as they came for the save to say whose they are, and a payment left
-// unsaved, which says why itself.
-template <typename Acao>
-auto Passo(const QString& mensagem, Acao&& passo)
-{
-    try {
-        return passo();
-    } catch (const EPagamentoNaoGravado&) {
-        throw;
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        if (EscritaDeOutraEstacao(e)) throw;
-        throw Exception(MensagemComMotivo(mensagem, e));
-    }
-}
 
 } // namespace
 
@@ -55,7 +36,7 @@ QStringList TCalculoFerias::TotaisGravacao() const
 TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
 {
     const QString mensagemFerias = QStringLiteral("Erro ao processar férias!");
-    const QString matricula = Passo(mensagemFerias, [this] { return ChaveSQL(prvMatricula); });
+    const QString matricula = PassoGravacao(mensagemFerias, [this] { return ChaveSQL(prvMatricula); });
     const int ano = RetornaAno(prvDtIniFerias), mes = RetornaMes(prvDtIniFerias);
     const int anoSeguinte = RetornaAno(prvDtFimFerias), mesSeguinte = RetornaMes(prvDtFimFerias);
     const QString doMes = QStringLiteral(" where MATRICULA = ") + matricula + QStringLiteral(" and ANO = ") +
@@ -77,10 +58,10 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         // The employee locked first: two saves of the same employee, in two windows
         // or on two workstations, never both find the days below still free, and a
         // salary or termination saved since the calculation read them is seen.
-        Passo(mensagemFerias, [&] { ConfirmaPagamentosLidos(); });
+        PassoGravacao(mensagemFerias, [&] { ConfirmaPagamentosLidos(); });
         // A salary of its months processed before the calculation read them (the
         // window's own check passed by) paid the vacation's days already.
-        if (const QList<TMesAno> meses = Passo(mensagemFerias, [&] {
+        if (const QList<TMesAno> meses = PassoGravacao(mensagemFerias, [&] {
                 return SalariosProcessados(fdm, prvMatricula, MesDe(prvDtIniFerias),
                                            MesDe(std::max(prvDtIniFerias, prvDtFimFerias)), kUpdate);
             });
@@ -89,7 +70,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         // Checked again here, where the save sees every vacation stored so far: a
         // row processed once (a second run, another window) would pay the same
         // days twice and double the month's guides.
-        if (Passo(mensagemFerias, [&] {
+        if (PassoGravacao(mensagemFerias, [&] {
                 return ferias::FeriasCoincidentes(fdm, matricula, prvDtIniFerias, prvDtFimFerias, kUpdate);
             })) {
             fdm.RollbackUpdateTransaction();
@@ -97,7 +78,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         }
         // Nor is a period paid beyond its days: another window or workstation may
         // have paid days of it since the row was listed.
-        const TRegCalculoFerias periodo = Passo(mensagemFerias, [&] {
+        const TRegCalculoFerias periodo = PassoGravacao(mensagemFerias, [&] {
             return fdm.CalculaRegDiasFerias(prvMatricula, prvDtIniPeriodo, prvDtFimPeriodo, prvDtIniFerias);
         });
         prvSaldoLido = periodo.Saldo_Ferias;
@@ -106,14 +87,14 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
             return TGravacaoFerias::SemSaldo;
         }
         // A further fraction of the month, numbered after the highest stored one.
-        prvFracao = Passo(mensagemFerias, [&] {
+        prvFracao = PassoGravacao(mensagemFerias, [&] {
             return fdm.ComandoSelectInt(QStringLiteral(" select coalesce(max(FRACAO), 0) from FERIAS_X") + doMes,
                                         kUpdate) +
                    1;
         });
         const QString fracao = Inteiro(prvFracao);
 
-        Passo(mensagemFerias, [&] {
+        PassoGravacao(mensagemFerias, [&] {
             fdm.ComandoExecute(
                 QStringLiteral(" update or insert into FERIAS_X (MATRICULA, ANO, MES, FRACAO, "
                                "DT_INI_PERIODO_AQUISITIVO, DT_FIM_PERIODO_AQUISITIVO, DT_INI_FERIAS, DT_FIM_FERIAS, "
@@ -169,7 +150,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         for (const TLinhaContracheque& l : Linhas.Linhas()) {
             ++item;
             if (l.Rubrica.section(u'.', 0, 0).trimmed() == u"9") continue;
-            Passo(QStringLiteral("Erro ao atualizar Contracheque Férias!"), [&] {
+            PassoGravacao(QStringLiteral("Erro ao atualizar Contracheque Férias!"), [&] {
                 fdm.ComandoExecute(
                     QStringLiteral(" update or insert into CONTRACHEQUE_FERIAS_X (MATRICULA, ANO, MES, FRACAO, "
                                    "ID_ITEM, ID_RUBRICA, DESCRICAO, VR_RUBRICA, QUANTIDADE, DC, TRIBUTACAO)  values (") +
@@ -184,7 +165,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
 
         // With this fraction no day of the period left, the register moves on to
         // the next period.
-        Passo(QStringLiteral("Erro ao atualizar novo período aquisitivo!"), [&] {
+        PassoGravacao(QStringLiteral("Erro ao atualizar novo período aquisitivo!"), [&] {
             const TRegCalculoFerias r =
                 fdm.CalculaRegDiasFerias(prvMatricula, prvDtIniPeriodo, prvDtFimPeriodo, prvDtIniFerias);
             if (r.Saldo_Ferias > 0) return;
@@ -198,7 +179,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         // included, and for this employee only.
         TGuiasMes guias;
         const auto soma = [&](const QString& mensagem, const QString& sql) {
-            return Passo(mensagem, [&] { return fdm.ComandoSelectDbl(sql, kUpdate); });
+            return PassoGravacao(mensagem, [&] { return fdm.ComandoSelectDbl(sql, kUpdate); });
         };
         const QString erroGPS = QStringLiteral("Erro ao registrar GPS sobre férias do mês corrente!");
         guias.VrINSSEmpregado =
@@ -224,7 +205,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         for (int i = 0; i < p.Quantidade; ++i) {
             if (p.IdBeneficiario[i] <= 0) continue;
             if (!textoLido) {
-                textoRubrica = Passo(erroPensao, [&] {
+                textoRubrica = PassoGravacao(erroPensao, [&] {
                     return fdm.GetTableValue(QStringLiteral("RUBRICA"), QStringLiteral("ID_RUBRICA"),
                                              TextoSQL(QStringLiteral("2.013")), QStringLiteral("DESCRICAO"), kUpdate);
                 });
@@ -237,7 +218,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
                                                          "CONTRACHEQUE_FERIAS_X") +
                                               doMes + QStringLiteral(" and ID_RUBRICA = '2.013' and DESCRICAO = ") +
                                               TextoSQL(texto));
-            Passo(erroPensao, [&] {
+            PassoGravacao(erroPensao, [&] {
                 const auto q = fdm.GetSelectDataSet(
                     QStringLiteral(" select BENEFICIARIO, CPF from PENSAO_ALIMENTICIA where MATRICULA = ") +
                         matricula + QStringLiteral(" and ID_BENEFICIARIO = ") + Inteiro(g.IdBeneficiario),
@@ -261,7 +242,7 @@ TCalculoFerias::TGravacaoFerias TCalculoFerias::GravaFerias()
         m.GravaPensao = erroPensao;
         GravaGuiasMes(fdm, TChaveGuia{prvMatricula, ano, mes, kReferenciaFerias}, guias, m);
 
-        Passo(mensagemFerias, [&] { fdm.CommitUpdateTransaction(); });
+        PassoGravacao(mensagemFerias, [&] { fdm.CommitUpdateTransaction(); });
         return TGravacaoFerias::Gravada;
     } catch (const std::exception& e) {
         try {

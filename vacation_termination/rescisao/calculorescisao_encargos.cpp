@@ -22,8 +22,6 @@ double Arredonda(double v) { return ArredondaValor(v, 2); }
 
 // From this month maternity pay is no longer in the employer's INSS base.
 TDateTime InicioMaternidadeForaBasePatronal() { return EncodeDate(2020, 11, 1); }
-// From this date the tax withheld is the lower of the normal and simplified forms.
-TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
 // From this date (eSocial household regime) no FGTS fine is computed here, and the
 // accident insurance and the indemnity compensation are due.
 TDateTime InicioSATIndenizacaoFGTS() { return EncodeDate(2015, 10, 1); }
@@ -108,11 +106,7 @@ double TCalculoRescisao::ImpostoSalarioComPensao(double pensao, double* base)
     const double baseIRRF =
         std::max(0.0, Arredonda(rendimento - (prvVrINSSEmpregadoSalario - prvINSSEmpregadoFerias) - pensao));
     if (base) *base = baseIRRF;
-    double imposto = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
-    if (DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado())) {
-        const double s = fdm.CalculaImpostoRendaSimplificado(rendimento, ano, mes, kPadrao);
-        if (s == 0 || s < imposto) imposto = s;
-    }
+    double imposto = ImpostoRendaMenor(baseIRRF, rendimento, prvQtDependentes, rescisao);
     imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, rendimento, imposto));
     return imposto > ValorMinimoIR() ? imposto : 0;
 }
@@ -126,17 +120,9 @@ double TCalculoRescisao::ImpostoDecimoComPensao(double pensao, double* base)
     const double decimo = DecimoTributavel();
     const double baseIRRF = std::max(0.0, Arredonda(decimo - Arredonda(prvRegINSSEmpregado.Valor) - pensao));
     if (base) *base = baseIRRF;
-    const double normal = fdm.CalculaImpostoRenda(baseIRRF, prvQtDependentes, ano, mes, kPadrao);
-    double imposto = normal, simplificado = normal;
-    const bool comSimplificado = DiaInteiro(rescisao) >= DiaInteiro(InicioImpostoSimplificado());
-    if (comSimplificado) {
-        simplificado = fdm.CalculaImpostoRendaSimplificado(decimo, ano, mes, kPadrao);
-        if (simplificado == 0 || simplificado < imposto) imposto = simplificado;
-    }
-    // Stored with the termination for the income statement, as the tax took it.
-    if (base)
-        prvDeducaoDependentesDecimo = calculo::DeducaoDependentesIR(
-            prvQtDependentes, fdm.RecuperaValorDependente(ano, mes, kPadrao), comSimplificado, normal, simplificado);
+    // The deduction it took is stored with the termination for the income statement.
+    double imposto = ImpostoRendaMenor(baseIRRF, decimo, prvQtDependentes, rescisao,
+                                       base ? &prvDeducaoDependentesDecimo : nullptr);
     imposto = Arredonda(fdm.CalculaImpostoRendaReduzido(ano, mes, decimo, imposto));
     imposto = Arredonda(imposto - prvVrIRRFPagoDecimo);
     return imposto > ValorMinimoIR() ? imposto : 0;

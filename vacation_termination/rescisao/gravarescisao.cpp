@@ -10,7 +10,6 @@
 #include "platform/excecao.h"
 #include "vacation_termination/rescisao/calculorescisao.h"
 #include "core/dados/fbcliente.h"
-#include <QDebug>
 
 namespace {
 
@@ -31,24 +30,6 @@ QString Inteiro(int n) { return QString::number(n); }
 
 TDateTime InicioSimples() { return EncodeDate(2015, 10, 1); }
 
-// Runs a step of the save; any failure becomes the step's message (the engine's
-// own text goes to the log only), except rows another workstation writes, which
-// pass as they came for the save to say whose they are, and a payment left
-// unsaved, which says why itself.
-template <typename Acao>
-auto Passo(const QString& mensagem, Acao&& passo)
-{
-    try {
-        return passo();
-    } catch (const EPagamentoNaoGravado&) {
-        throw;
-    } catch (const std::exception& e) {
-        qWarning("%s %s", qUtf8Printable(mensagem), e.what());
-        if (EscritaDeOutraEstacao(e)) throw;
-        throw Exception(MensagemComMotivo(mensagem, e));
-    }
-}
-
 // The GPS and DARF rows a delete took, for the write of the same month.
 struct TGuiasAnteriores {
     QList<TRegistroGuia> GPS, DARF;
@@ -60,19 +41,19 @@ TGuiasAnteriores ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int 
 {
     const TChaveGuia chave{matricula, ano, mes, kReferenciaRescisao};
     TGuiasAnteriores anteriores;
-    Passo(QStringLiteral("Erro ao eliminar GPS!"), [&] { anteriores.GPS = ExcluiGPS(dac, chave); });
+    PassoGravacao(QStringLiteral("Erro ao eliminar GPS!"), [&] { anteriores.GPS = ExcluiGPS(dac, chave); });
     const QString mensagensFGTS[] = {QStringLiteral("Erro ao eliminar FGTS mês anterior à rescisão!"),
                                      QStringLiteral("Erro ao eliminar FGTS mês da rescisão!"),
                                      QStringLiteral("Erro ao eliminar FGTS aviso indenizado!")};
     for (int i = 0; i < 3; ++i)
-        Passo(mensagensFGTS[i],
+        PassoGravacao(mensagensFGTS[i],
               [&] { ExcluiFGTS(dac, TChaveGuia{matricula, ano, mes, kReferenciaRescisao + i}); });
-    Passo(QStringLiteral("Erro ao eliminar DARF!"), [&] { anteriores.DARF = ExcluiDARF(dac, chave); });
+    PassoGravacao(QStringLiteral("Erro ao eliminar DARF!"), [&] { anteriores.DARF = ExcluiDARF(dac, chave); });
     for (int referencia = 31; referencia <= 35; ++referencia)
-        Passo(QStringLiteral("Erro ao eliminar SIMPLES!"),
+        PassoGravacao(QStringLiteral("Erro ao eliminar SIMPLES!"),
               [&] { ExcluiSimples(dac, TChaveGuia{matricula, ano, mes, referencia}); });
     for (int referencia : {kReferenciaPensaoSalario, kReferenciaPensaoDecimoRescisao})
-        Passo(QStringLiteral("Erro ao eliminar PENSAO!"),
+        PassoGravacao(QStringLiteral("Erro ao eliminar PENSAO!"),
               [&] { ExcluiPensoesSistema(dac, TChaveGuia{matricula, ano, mes, referencia}); });
     return anteriores;
 }
@@ -81,7 +62,7 @@ TGuiasAnteriores ExcluiGuiasRescisao(TfxDAC& dac, const QString& matricula, int 
 
 void TCalculoRescisao::GravaRescisao()
 {
-    const QString matricula = Passo(QStringLiteral("Erro ao gravar rescisão!"), [this] { return ChaveSQL(prvMatricula); });
+    const QString matricula = PassoGravacao(QStringLiteral("Erro ao gravar rescisão!"), [this] { return ChaveSQL(prvMatricula); });
     const TDateTime rescisao = DataRescisao();
     const int ano = RetornaAno(rescisao), mes = RetornaMes(rescisao);
 
@@ -104,10 +85,10 @@ void TCalculoRescisao::GravaRescisao()
     try {
         // A salary, vacation or 13th saved since the calculation read them would be
         // paid beside the termination.
-        Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] { ConfirmaPagamentosLidos(); });
+        PassoGravacao(QStringLiteral("Erro ao gravar rescisão!"), [&] { ConfirmaPagamentosLidos(); });
         // A termination saved before under another month leaves no guide rows
         // there.
-        const QString anterior = Passo(QStringLiteral("Erro ao eliminar rescisão anterior!"), [&] {
+        const QString anterior = PassoGravacao(QStringLiteral("Erro ao eliminar rescisão anterior!"), [&] {
             const auto q = fdm.GetSelectDataSet(
                 QStringLiteral(" select DT_RESCISAO from RESCISAO  where MATRICULA = ") + matricula, kUpdate);
             return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("DT_RESCISAO"))->AsString();
@@ -117,14 +98,14 @@ void TCalculoRescisao::GravaRescisao()
             (RetornaAno(dataAnterior) != ano || RetornaMes(dataAnterior) != mes))
             (void)ExcluiGuiasRescisao(fdm, prvMatricula, RetornaAno(dataAnterior), RetornaMes(dataAnterior));
 
-        Passo(QStringLiteral("Erro ao eliminar verbas rescisórias!"), [&] {
+        PassoGravacao(QStringLiteral("Erro ao eliminar verbas rescisórias!"), [&] {
             fdm.ComandoExecute(QStringLiteral(" delete from VERBA_RESCISORIA   where MATRICULA = ") + matricula, kUpdate);
         });
-        Passo(QStringLiteral("Erro ao eliminar rescisão anterior!"), [&] {
+        PassoGravacao(QStringLiteral("Erro ao eliminar rescisão anterior!"), [&] {
             fdm.ComandoExecute(QStringLiteral(" delete from RESCISAO   where MATRICULA = ") + matricula, kUpdate);
         });
 
-        Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] {
+        PassoGravacao(QStringLiteral("Erro ao gravar rescisão!"), [&] {
             fdm.ComandoExecute(
                 QStringLiteral(" update or insert into RESCISAO (MATRICULA, INICIATIVA, TIPO, MOTIVO, DT_AVISO_PREVIO, "
                                "DT_RESCISAO, PC_FGTS, VR_SALDO_FGTS, VR_MULTA_FGTS, VR_FGTS_MES_ANTERIOR, "
@@ -180,7 +161,7 @@ void TCalculoRescisao::GravaRescisao()
         for (const TLinhaContracheque& l : Linhas.Linhas()) {
             ++item;
             if (l.Rubrica.section(u'.', 0, 0).trimmed() == u"9") continue;
-            Passo(QStringLiteral("Erro ao gravar verba rescisória!"), [&] {
+            PassoGravacao(QStringLiteral("Erro ao gravar verba rescisória!"), [&] {
                 fdm.ComandoExecute(
                     QStringLiteral(" update or insert into VERBA_RESCISORIA (MATRICULA, ID_ITEM, ID_RUBRICA, "
                                    "DESCRICAO, DC, TRIBUTACAO, VR_RUBRICA, QUANTIDADE)  values (") +
@@ -192,7 +173,7 @@ void TCalculoRescisao::GravaRescisao()
             });
         }
 
-        Passo(QStringLiteral("Erro ao atualizar registro do empregado!"), [&] {
+        PassoGravacao(QStringLiteral("Erro ao atualizar registro do empregado!"), [&] {
             fdm.ComandoExecute(QStringLiteral(" update EMPREGADO     set DT_DEMISSAO = ") + DataTextoSQL(prvDtRescisao) +
                                    QStringLiteral("      , SITUACAO    = 'R'   where MATRICULA   = ") + matricula,
                                kUpdate);
@@ -209,7 +190,7 @@ void TCalculoRescisao::GravaRescisao()
             g.VrINSSEmpregador = prvVrINSSEmpregadorSalario + prvVrINSSEmpregadorDecimo;
             g.DtVencimento = vencimentoMes;
             g.VrGPS = g.VrTotal = prvValorGPS;
-            Passo(QStringLiteral("Erro registrar GPS!"), [&] { GravaGPS(fdm, chave, g, anteriores.GPS); });
+            PassoGravacao(QStringLiteral("Erro registrar GPS!"), [&] { GravaGPS(fdm, chave, g, anteriores.GPS); });
         }
 
         if (comFGTS) {
@@ -223,7 +204,7 @@ void TCalculoRescisao::GravaRescisao()
                 g.DtVencimento = vencimentoFGTS;
                 g.VrSaldoFGTS = prvVrSaldoFGTS;
                 g.VrMultaFGTS = prvVrMultaFGTS;
-                Passo(mensagem, [&] { GravaFGTS(fdm, TChaveGuia{prvMatricula, ano, mes, kFGTSMesRescisao}, g); });
+                PassoGravacao(mensagem, [&] { GravaFGTS(fdm, TChaveGuia{prvMatricula, ano, mes, kFGTSMesRescisao}, g); });
             }
             if (prvVrFGTSAvisoIndenizado > 0) {
                 TGuiaFGTS g;
@@ -231,7 +212,7 @@ void TCalculoRescisao::GravaRescisao()
                 g.PcFGTS = 8;
                 g.VrFGTS = prvVrFGTSAvisoIndenizado;
                 g.DtVencimento = vencimentoFGTS;
-                Passo(mensagem, [&] { GravaFGTS(fdm, TChaveGuia{prvMatricula, ano, mes, kFGTSAvisoIndenizado}, g); });
+                PassoGravacao(mensagem, [&] { GravaFGTS(fdm, TChaveGuia{prvMatricula, ano, mes, kFGTSAvisoIndenizado}, g); });
             }
         }
 
@@ -242,12 +223,12 @@ void TCalculoRescisao::GravaRescisao()
             g.MesRecolhimento = mes;
             g.DtVencimento = vencimentoMes;
             g.VrPrincipal = g.VrTotal = ir;
-            Passo(QStringLiteral("Erro ao atualizar DARF"), [&] { GravaDARF(fdm, chave, g, anteriores.DARF); });
+            PassoGravacao(QStringLiteral("Erro ao atualizar DARF"), [&] { GravaDARF(fdm, chave, g, anteriores.DARF); });
         }
 
         if (DiaInteiro(rescisao) >= DiaInteiro(InicioSimples())) {
             const auto simples = [&](int referencia, const TGuiaSimples& g, const QString& mensagem) {
-                Passo(mensagem, [&] { GravaSimples(fdm, TChaveGuia{prvMatricula, ano, mes, referencia}, g); });
+                PassoGravacao(mensagem, [&] { GravaSimples(fdm, TChaveGuia{prvMatricula, ano, mes, referencia}, g); });
             };
             if (prvVrINSSEmpregadoSalario > 0 || prvVrINSSEmpregadorSalario > 0 || prvVrSATRescisao > 0 ||
                 prvVrFGTSMesRescisao > 0 || prvIRSalario > 0) {
@@ -309,12 +290,12 @@ void TCalculoRescisao::GravaRescisao()
             const TChaveGuia chavePensao{prvMatricula, ano, mes, referencia};
             for (size_t i = 0; i < n; ++i)
                 if (p.IdBeneficiario[i] > 0)
-                    Passo(erroExclui, [&] { ExcluiPensao(fdm, chavePensao, p.IdBeneficiario[i]); });
+                    PassoGravacao(erroExclui, [&] { ExcluiPensao(fdm, chavePensao, p.IdBeneficiario[i]); });
             QString textoRubrica;
             bool textoLido = false;
             for (size_t i = 0; i < n; ++i) {
                 if (p.IdBeneficiario[i] <= 0) continue;
-                Passo(erroGrava, [&] {
+                PassoGravacao(erroGrava, [&] {
                     if (!textoLido) {
                         textoRubrica = fdm.GetTableValue(QStringLiteral("RUBRICA"), QStringLiteral("ID_RUBRICA"),
                                                          TextoSQL(QLatin1String(rubrica)), QStringLiteral("DESCRICAO"),
@@ -354,7 +335,7 @@ void TCalculoRescisao::GravaRescisao()
         if (const QList<TMesAno> meses = SalariosProcessados(kUpdate); !meses.isEmpty())
             throw EPagamentoNaoGravado(RecusaRescisaoDepoisDoSalario(meses), MotivoRescisaoDepoisDoSalario(meses));
 
-        Passo(QStringLiteral("Erro ao gravar rescisão!"), [&] { fdm.CommitUpdateTransaction(); });
+        PassoGravacao(QStringLiteral("Erro ao gravar rescisão!"), [&] { fdm.CommitUpdateTransaction(); });
     } catch (const std::exception& e) {
         try {
             fdm.RollbackUpdateTransaction();

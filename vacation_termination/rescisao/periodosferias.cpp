@@ -18,19 +18,7 @@ TDateTime FimPeriodoAquisitivo(TDateTime inicio) { return calculo::IncrementaMes
 
 std::vector<calculo::TPeriodo> PeriodosAquisitivos(TDateTime inicio, TDateTime limite, TDateTime rescisao)
 {
-    std::vector<calculo::TPeriodo> periodos;
-    const TDateTime fimRescisao = Dia(rescisao);
-    const TDateTime fimLimite = limite != 0 ? Dia(limite) : 0;
-    // Counted from the start by whole years, so a start on 29/02 does not drift.
-    const TDateTime origem = Dia(inicio);
-    for (int anos = 0;; ++anos) {
-        const TDateTime p = calculo::IncrementaMes(origem, 12 * anos);
-        const TDateTime q = calculo::IncrementaMes(origem, 12 * (anos + 1)) - 1;
-        if (q >= fimRescisao) break;
-        if (fimLimite != 0 && q >= fimLimite) break;
-        periodos.push_back({p, q});
-    }
-    return periodos;
+    return calculo::PeriodosAquisitivosAte(inicio, limite, rescisao);
 }
 
 bool PeriodoEmDobro(TDateTime fimPeriodo, TDateTime rescisao)

@@ -15,6 +15,34 @@ std::vector<TDateTime> Dias(TDateTime ini, int quantos)
 }
 QString T(const TPeriodo& p) { return DateToStr(p.Inicio) + "-" + DateToStr(p.Fim); }
 
+// A whole day's unjustified absence on `dia` that costs the rest day `repouso`.
+TFaltaDia Falta(TDateTime dia, TDateTime repouso)
+{
+    TFaltaDia f;
+    f.Data = dia;
+    f.DiaInteiro = true;
+    f.DtRepouso = repouso;
+    f.CustaRepouso = true;
+    return f;
+}
+// The rest day `dia` lost.
+TFaltaDia Perda(TDateTime dia)
+{
+    TFaltaDia f;
+    f.Data = dia;
+    f.PerdaRepouso = true;
+    f.DtRepouso = dia;
+    return f;
+}
+// `horas` of lateness on `dia`.
+TFaltaDia Atraso(TDateTime dia, double horas)
+{
+    TFaltaDia f;
+    f.Data = dia;
+    f.Horas = horas;
+    return f;
+}
+
 } // namespace
 
 TEST(DiasFerias, TabelasPorCargaEFaltas)
@@ -160,34 +188,17 @@ TEST(DiasCobertos, CadaDiaUmaVez)
 TEST(FaltasDescontaveis, ForaDosAfastamentos)
 {
     const std::vector<TPeriodo> licenca = {P(D(1, 12, 2025), D(20, 12, 2025))};
-    const auto falta = [](TDateTime dia, TDateTime repouso) {
-        TFaltaDia f;
-        f.Data = dia;
-        f.DiaInteiro = true;
-        f.DtRepouso = repouso;
-        f.CustaRepouso = true;
-        return f;
-    };
-    const auto perda = [](TDateTime dia) {
-        TFaltaDia f;
-        f.Data = dia;
-        f.PerdaRepouso = true;
-        f.DtRepouso = dia;
-        return f;
-    };
-    TFaltaDia atraso;
-    atraso.Data = D(10, 12, 2025);
-    atraso.Horas = 1.5;
-    TFaltaDia justificada = falta(D(26, 12, 2025), D(28, 12, 2025));
+    const TFaltaDia atraso = Atraso(D(10, 12, 2025), 1.5);
+    TFaltaDia justificada = Falta(D(26, 12, 2025), D(28, 12, 2025));
     justificada.Justificada = true;
     // 05/12 inside (its rest of 07/12 inside too); 19/12 inside, its rest of 21/12
     // after the leave; 23/12 outside with its rest of 28/12, which a justified
     // absence also costs.
-    const std::vector<TFaltaDia> faltas = {falta(D(5, 12, 2025), D(7, 12, 2025)), perda(D(7, 12, 2025)),
+    const std::vector<TFaltaDia> faltas = {Falta(D(5, 12, 2025), D(7, 12, 2025)), Perda(D(7, 12, 2025)),
                                            atraso,
-                                           falta(D(19, 12, 2025), D(21, 12, 2025)), perda(D(21, 12, 2025)),
-                                           falta(D(23, 12, 2025), D(28, 12, 2025)), justificada,
-                                           perda(D(28, 12, 2025))};
+                                           Falta(D(19, 12, 2025), D(21, 12, 2025)), Perda(D(21, 12, 2025)),
+                                           Falta(D(23, 12, 2025), D(28, 12, 2025)), justificada,
+                                           Perda(D(28, 12, 2025))};
     const TFaltasDescontadas r = FaltasDescontaveis(faltas, licenca, D(1, 12, 2025), D(31, 12, 2025));
     EXPECT_EQ(r.Dias, 1);
     EXPECT_EQ(r.Repousos, 1);
@@ -198,8 +209,8 @@ TEST(FaltasDescontaveis, ForaDosAfastamentos)
     EXPECT_EQ(todas.Repousos, 3);
     EXPECT_DOUBLE_EQ(todas.Horas, 1.5);
     // A rest loss whose absence is not on record stays, unless its own day is covered.
-    EXPECT_EQ(FaltasDescontaveis({perda(D(21, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 1);
-    EXPECT_EQ(FaltasDescontaveis({perda(D(14, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 0);
+    EXPECT_EQ(FaltasDescontaveis({Perda(D(21, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 1);
+    EXPECT_EQ(FaltasDescontaveis({Perda(D(14, 12, 2025))}, licenca, D(1, 12, 2025), D(31, 12, 2025)).Repousos, 0);
 }
 
 // A holiday of the employee's paid rest is a day off already paid: an absence of
@@ -210,24 +221,7 @@ TEST(FaltasDescontaveis, ForaDosAfastamentos)
 TEST(FaltasDescontaveis, NoFeriado)
 {
     const std::vector<TDateTime> feriados = {D(15, 11, 2025), D(20, 11, 2025), D(30, 11, 2025)};
-    const auto falta = [](TDateTime dia, TDateTime repouso) {
-        TFaltaDia f;
-        f.Data = dia;
-        f.DiaInteiro = true;
-        f.DtRepouso = repouso;
-        f.CustaRepouso = true;
-        return f;
-    };
-    const auto perda = [](TDateTime dia) {
-        TFaltaDia f;
-        f.Data = dia;
-        f.PerdaRepouso = true;
-        f.DtRepouso = dia;
-        return f;
-    };
-    TFaltaDia atraso;
-    atraso.Data = D(30, 11, 2025);
-    atraso.Horas = 2.5;
+    const TFaltaDia atraso = Atraso(D(30, 11, 2025), 2.5);
     const TDateTime inicio = D(1, 11, 2025), fim = D(30, 11, 2025);
     struct Caso {
         const char* caso;
@@ -235,11 +229,11 @@ TEST(FaltasDescontaveis, NoFeriado)
         int dias, repousos;
         double horas;
     } const casos[] = {
-        {"no feriado de quinta", {falta(D(20, 11, 2025), D(23, 11, 2025)), perda(D(23, 11, 2025))}, 0, 0, 0},
-        {"no feriado de sábado", {falta(D(15, 11, 2025), D(16, 11, 2025)), perda(D(16, 11, 2025))}, 0, 0, 0},
+        {"no feriado de quinta", {Falta(D(20, 11, 2025), D(23, 11, 2025)), Perda(D(23, 11, 2025))}, 0, 0, 0},
+        {"no feriado de sábado", {Falta(D(15, 11, 2025), D(16, 11, 2025)), Perda(D(16, 11, 2025))}, 0, 0, 0},
         // The Wednesday before the holiday still costs the week's rest.
         {"na quarta e no feriado",
-         {falta(D(19, 11, 2025), D(23, 11, 2025)), falta(D(20, 11, 2025), D(23, 11, 2025)), perda(D(23, 11, 2025))},
+         {Falta(D(19, 11, 2025), D(23, 11, 2025)), Falta(D(20, 11, 2025), D(23, 11, 2025)), Perda(D(23, 11, 2025))},
          1, 1, 0},
         {"atraso lançado no último dia", {atraso}, 0, 0, 2.5},
     };

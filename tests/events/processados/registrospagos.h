@@ -6,10 +6,14 @@
 #include "testutil.h"
 #include "payroll/janelas/uprocessardecimo.h"
 #include "payroll/janelas/uprocessarsalario.h"
+#include "registers/cadastros/cadastrarempregado.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+
+inline void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+inline void Sai(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }
 
 // The registers changed after payments were processed through the windows, as a
 // user does: the months are run in "Processar Salários" (and the 13th window)
@@ -84,6 +88,46 @@ protected:
         SeamTeste().chamadas.clear();
     }
 
+    // A court order of `matricula` to "Lia" as beneficiary `id`, registered from
+    // `mes`/`ano` on the salary, the 13th and vacations; `desconto` its PERCENTUAL,
+    // INCIDENCIA and VALOR as SQL values ("0, 'RL', 400": a fixed 400,00).
+    static QString OrdemLia(int matricula, int id, const QString& desconto, int ano = 2025, int mes = 1)
+    {
+        return QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
+                              "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
+                              "IC_DECIMO, IC_FERIAS) values (%1, %2, 'Lia', '12345678909', %3, %4, %5, 'Registrada', "
+                              "'01.%6.%4', 'S', 'S', 'S')")
+            .arg(matricula)
+            .arg(id)
+            .arg(desconto)
+            .arg(ano)
+            .arg(mes)
+            .arg(mes, 2, 10, QLatin1Char('0'));
+    }
+
+    // "Cadastrar Empregado" shown on the employee.
+    TfCadastrarEmpregado* AbreCadastroEmpregado(int matricula)
+    {
+        auto* f = TfzForm::Cria<TfCadastrarEmpregado>();
+        f->resize(1100, 720);
+        f->Show();
+        ::Processa();
+        EXPECT_TRUE(f->DataSet()->Locate("MATRICULA", matricula)) << matricula;
+        return f;
+    }
+
+    // The admission typed anew (ddmmyyyy) through "Alterar" and saved: what was said.
+    QStringList MudaAdmissao(TfCadastrarEmpregado* f, const QString& admissao)
+    {
+        Clica(f->btnAlterar);
+        f->PageDetalhe->setCurrentWidget(f->tabContrato);
+        Digita(f->edDtAdmissao, admissao);
+        Sai(f->edDtAdmissao);
+        SeamTeste().chamadas.clear();
+        Clica(f->btnSalvar);
+        return Mensagens();
+    }
+
     int Conta(const QString& tabela, int matricula)
     {
         return Le(QStringLiteral("select count(*) from %1 where MATRICULA = %2").arg(tabela).arg(matricula)).toInt();
@@ -96,5 +140,3 @@ protected:
     TGravadorRelatorios relatorios;
 };
 
-inline void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-inline void Sai(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }

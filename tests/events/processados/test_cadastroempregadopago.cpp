@@ -12,15 +12,6 @@ namespace {
 
 class CadastroEmpregadoPago : public RegistrosPagos {
 protected:
-    TfCadastrarEmpregado* Abre(int matricula)
-    {
-        auto* f = TfzForm::Cria<TfCadastrarEmpregado>();
-        f->resize(1100, 720);
-        f->Show();
-        ::Processa();
-        EXPECT_TRUE(f->DataSet()->Locate("MATRICULA", matricula)) << matricula;
-        return f;
-    }
     QString Empregado(const QString& colunas, int matricula)
     {
         return Le(QStringLiteral("select %1 from EMPREGADO where MATRICULA = %2").arg(colunas).arg(matricula));
@@ -37,9 +28,7 @@ protected:
 // lists of active employees; an employee without payments keeps the one question.
 TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagamentos)
 {
-    Executa({"insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, PERCENTUAL, INCIDENCIA, "
-             "VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, IC_DECIMO, IC_FERIAS) values (60, 1, 'Lia', "
-             "'12345678909', 0, 'RL', 400, 2025, 1, 'Registrada', '01.01.2025', 'S', 'S', 'S')"});
+    Executa({OrdemLia(60, 1, "0, 'RL', 400")});
     Executa(Empregada(62, "Tina Melo"));
     Salario(3, 2025, "Rita Alves");
     Salario(4, 2025, "Rita Alves");
@@ -82,7 +71,7 @@ TEST_F(CadastroEmpregadoPago, ExcluirComPagamentosPerguntaDeNovoNomeandoOsPagame
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        auto* f = Abre(c.matricula);
+        auto* f = AbreCadastroEmpregado(c.matricula);
         SeamTeste().chamadas.clear();
         SeamTeste().respostas.assign(c.respostas.cbegin(), c.respostas.cend());
         Clica(f->btnExcluir);
@@ -134,7 +123,7 @@ TEST_F(CadastroEmpregadoPago, AdmissaoDepoisDoPrimeiroMesPagoRecusada)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.admissao) + " " + std::to_string(c.matricula));
-        auto* f = Abre(c.matricula);
+        auto* f = AbreCadastroEmpregado(c.matricula);
         Clica(f->btnAlterar);
         ASSERT_EQ(f->DataSet()->State(), dsEdit);
         f->PageDetalhe->setCurrentWidget(f->tabContrato);
@@ -170,14 +159,8 @@ TEST_F(CadastroEmpregadoPago, AdmissaoDentroDoMesPagoNomeiaOsPagamentos)
     const QString salarioMarco = "select cast(VR_RUBRICA as numeric(18, 2)) from CONTRACHEQUE_SALARIO where "
                                  "MATRICULA = 60 and ANO = 2025 and MES = 3 and ID_RUBRICA = '1.001'";
     ASSERT_EQ(Le(salarioMarco), "2000");
-    auto* f = Abre(60);
-    Clica(f->btnAlterar);
-    f->PageDetalhe->setCurrentWidget(f->tabContrato);
-    Digita(f->edDtAdmissao, "20032025");
-    Sai(f->edDtAdmissao);
-    SeamTeste().chamadas.clear();
-    Clica(f->btnSalvar);
-    EXPECT_EQ(Mensagens(),
+    auto* f = AbreCadastroEmpregado(60);
+    EXPECT_EQ(MudaAdmissao(f, "20032025"),
               QStringList{"Registro gravado, mas o empregado já tem pagamento processado no período dele: salários de "
                           "03/2025; décimo terceiro de 11/2025.\r\nEsses pagamentos não mudam sozinhos: processe "
                           "novamente 03/2025, 11/2025 para que este registro seja considerado."});
@@ -215,7 +198,7 @@ TEST_F(CadastroEmpregadoPago, TrocaDeEmpregadorComPagamentosPerguntaAntes)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        auto* f = Abre(c.matricula);
+        auto* f = AbreCadastroEmpregado(c.matricula);
         Clica(f->btnAlterar);
         f->PageDetalhe->setCurrentWidget(f->tabContrato);
         Digita(f->edIdEmpregador, "2");

@@ -62,17 +62,8 @@ protected:
         return ditas;
     }
 
-    // A court order to "Lia" from 01/2025 on the salary, the 13th and vacations:
-    // PERCENTUAL, INCIDENCIA and VALOR as SQL values.
-    static QString Ordem(int matricula, const char* pensao)
-    {
-        return QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
-                              "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
-                              "IC_DECIMO, IC_FERIAS) values (%1, 1, 'Lia', '12345678909', %2, 2025, 1, 'Registrada', "
-                              "'01.01.2025', 'S', 'S', 'S')")
-            .arg(matricula)
-            .arg(QLatin1String(pensao));
-    }
+    // A court order to "Lia" from 01/2025: PERCENTUAL, INCIDENCIA and VALOR as SQL values.
+    static QString Ordem(int matricula, const char* pensao) { return OrdemLia(matricula, 1, QLatin1String(pensao)); }
 
     // The sum of the employee's stored termination items of `rubrica`.
     double Verba(int matricula, const char* rubrica)

@@ -21,13 +21,20 @@ protected:
     // and vacations, as beneficiary `id`.
     void Ordem(int id, int valor, int anoInicio = 2025)
     {
-        Executa({QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
-                                "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
-                                "IC_DECIMO, IC_FERIAS) values (60, %1, 'Lia', '12345678909', 0, 'RL', %2, %3, 1, "
-                                "'Registrada', '01.01.%3', 'S', 'S', 'S')")
-                     .arg(id)
-                     .arg(valor)
-                     .arg(anoInicio)});
+        Executa({OrdemLia(60, id, QStringLiteral("0, 'RL', %1").arg(valor), anoInicio)});
+    }
+    // `botao` clicked and its question answered Yes, the month of the event typed
+    // first when given (of 2025): what was said.
+    QStringList ClicaSim(TfRegistrarPensaoAlimenticia* f, QAbstractButton* botao, const char* mesEvento = nullptr)
+    {
+        if (mesEvento) {
+            Digita(f->edMesEvento, mesEvento);
+            Digita(f->edAnoEvento, "2025");
+        }
+        SeamTeste().chamadas.clear();
+        SeamTeste().respostas = {plat::mrYes};
+        Clica(botao);
+        return Mensagens();
     }
     TfRegistrarPensaoAlimenticia* Abre(int id)
     {
@@ -62,11 +69,7 @@ protected:
     {
         Executa({"update EMPREGADO set SALARIO = 3000 where MATRICULA = 60",
                  "update ALTERACAO_SALARIAL set SALARIO = 3000 where MATRICULA = 60",
-                 QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
-                                "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
-                                "IC_DECIMO, IC_FERIAS) values (60, 1, 'Lia', '12345678909', 30, 'RB', 0, 2025, %1, "
-                                "'Registrada', '01.%1.2025', 'S', 'S', 'S')")
-                     .arg(mesInicio)});
+                 OrdemLia(60, 1, "30, 'RB', 0", 2025, mesInicio)});
     }
     // "situation;DT_REF;start;percent;base;amount;flags" of Rita's beneficiary.
     QString Linha(int id)
@@ -141,12 +144,7 @@ TEST_F(PensaoPaga, SuspensaoDesdeMesJaDescontadoRecusada)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mes);
-        Digita(f->edMesEvento, c.mes);
-        Digita(f->edAnoEvento, "2025");
-        SeamTeste().chamadas.clear();
-        SeamTeste().respostas = {plat::mrYes};
-        Clica(f->btnSuspenderPensao);
-        EXPECT_EQ(Mensagens(), c.mensagens);
+        EXPECT_EQ(ClicaSim(f, f->btnSuspenderPensao, c.mes), c.mensagens);
         EXPECT_EQ(Situacao(1), c.situacao);
         if (c.mensagens.size() == 2) EXPECT_EQ(QApplication::focusWidget(), f->edMesEvento);
     }
@@ -166,10 +164,7 @@ TEST_F(PensaoPaga, CanceladaContinuaDevidaNosMesesAnteriores)
     ASSERT_EQ(Descontado(5), "500.00|500.00");
     DefineDataAtual(EncodeDate(2025, 6, 15));
     auto* f = Abre(1);
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas = {plat::mrYes};
-    Clica(f->btnCancelarPensao);
-    EXPECT_EQ(Mensagens(), QStringList{"Cancelar a pensão?"});
+    EXPECT_EQ(ClicaSim(f, f->btnCancelarPensao), QStringList{"Cancelar a pensão?"});
     EXPECT_EQ(Situacao(1), "Cancelada;2025-06-15");
     delete f;
 
@@ -189,10 +184,7 @@ TEST_F(PensaoPaga, OrdemJaDescontadaNaoEExcluida)
     Salario(6, 2025, "Rita Alves");
     Salario(7, 2025, "Rita Alves");
     auto* f = Abre(1);
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas = {plat::mrYes};
-    Clica(f->btnExcluir);
-    EXPECT_EQ(Mensagens(), QStringList{"A pensão já foi descontada em pagamentos processados (até 07/2025) e não pode "
+    EXPECT_EQ(ClicaSim(f, f->btnExcluir), QStringList{"A pensão já foi descontada em pagamentos processados (até 07/2025) e não pode "
                                        "ser excluída: os contracheques, as guias e o informe de rendimentos contam "
                                        "com esses descontos. Para encerrá-la, use \"Cancelar Pensão\" ou \"Suspender "
                                        "a partir de:\"."});
@@ -201,10 +193,7 @@ TEST_F(PensaoPaga, OrdemJaDescontadaNaoEExcluida)
     EXPECT_EQ(Descontado(7), "500.00|500.00");
 
     ASSERT_TRUE(f->DataSet()->Locate("MATRICULA;ID_BENEFICIARIO", QVariantList{60, 2}));
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas = {plat::mrYes};
-    Clica(f->btnExcluir);
-    EXPECT_EQ(Mensagens(), QStringList{"Eliminar o registro?"});
+    EXPECT_EQ(ClicaSim(f, f->btnExcluir), QStringList{"Eliminar o registro?"});
     EXPECT_EQ(Coluna("select ID_BENEFICIARIO from PENSAO_ALIMENTICIA where MATRICULA = 60"), QStringList{"1"});
     delete f;
 }
@@ -304,24 +293,14 @@ TEST_F(PensaoPaga, ReativacaoDepoisDeMesesPagosSemAPensao)
     Salario(5, 2025, "Rita Alves");
     Salario(6, 2025, "Rita Alves");
     auto* f = Abre(1);
-    const auto clica = [&f](QPushButton* botao, const char* mesEvento = nullptr) {
-        if (mesEvento) {
-            Digita(f->edMesEvento, mesEvento);
-            Digita(f->edAnoEvento, "2025");
-        }
-        SeamTeste().chamadas.clear();
-        SeamTeste().respostas = {plat::mrYes};
-        Clica(botao);
-        return SeamTeste().Mensagens();
-    };
-    EXPECT_EQ(clica(f->btnSuspenderPensao, "7"), QStringList{"Suspender a pensão?"});
+    EXPECT_EQ(ClicaSim(f, f->btnSuspenderPensao, "7"), QStringList{"Suspender a pensão?"});
     delete f;
     Salario(7, 2025, "Rita Alves");
     ASSERT_EQ(Descontado(7), "0.00|0.00");
 
     DefineDataAtual(EncodeDate(2025, 8, 5));
     f = Abre(1);
-    EXPECT_EQ(clica(f->btnSuspenderPensao, "9"),
+    EXPECT_EQ(ClicaSim(f, f->btnSuspenderPensao, "9"),
               (QStringList{"Suspender a pensão?",
                            "A pensão não foi descontada nestes pagamentos já processados: salários de 07/2025. Com "
                            "esta mudança, passaria a ser descontada neles quando fossem processados de novo, e eles já "
@@ -329,7 +308,7 @@ TEST_F(PensaoPaga, ReativacaoDepoisDeMesesPagosSemAPensao)
     EXPECT_EQ(QApplication::focusWidget(), f->edMesEvento);
     EXPECT_EQ(Linha(1), "Suspensa;2025-07-01;1/2025;30.00;RB;0.00;SSS");
 
-    EXPECT_EQ(clica(f->btnReativarPensao),
+    EXPECT_EQ(ClicaSim(f, f->btnReativarPensao),
               (QStringList{"Reativar a pensão?",
                            "A pensão não foi descontada nestes pagamentos já processados: salários de 07/2025. Eles "
                            "continuam sem ela: a reativação vale a partir de 08/2025, o primeiro mês depois deles.\r\n"
@@ -359,7 +338,7 @@ TEST_F(PensaoPaga, ReativacaoDepoisDeMesesPagosSemAPensao)
 
     DefineDataAtual(EncodeDate(2025, 9, 5));
     f = Abre(1);
-    EXPECT_EQ(clica(f->btnReativarPensao),
+    EXPECT_EQ(ClicaSim(f, f->btnReativarPensao),
               (QStringList{"Reativar a pensão?",
                            "Lia já tem outra pensão, ID Beneficiário 2, devida nos meses em que esta voltaria a ser "
                            "descontada (a partir de 09/2025): reativada, esta seria descontada junto com ela. Para "
@@ -368,16 +347,16 @@ TEST_F(PensaoPaga, ReativacaoDepoisDeMesesPagosSemAPensao)
     EXPECT_EQ(Linha(1), "Suspensa;2025-07-01;1/2025;30.00;RB;0.00;SSS");
 
     ASSERT_TRUE(f->DataSet()->Locate("MATRICULA;ID_BENEFICIARIO", QVariantList{60, 2}));
-    EXPECT_EQ(clica(f->btnSuspenderPensao, "9"), QStringList{"Suspender a pensão?"});
-    EXPECT_EQ(clica(f->btnReativarPensao), QStringList{"Reativar a pensão?"});
+    EXPECT_EQ(ClicaSim(f, f->btnSuspenderPensao, "9"), QStringList{"Suspender a pensão?"});
+    EXPECT_EQ(ClicaSim(f, f->btnReativarPensao), QStringList{"Reativar a pensão?"});
     EXPECT_EQ(Linha(2), "Registrada;2025-08-01;8/2025;30.00;RB;0.00;SSS");
-    EXPECT_EQ(clica(f->btnSuspenderPensao, "9"), QStringList{"Suspender a pensão?"});
+    EXPECT_EQ(ClicaSim(f, f->btnSuspenderPensao, "9"), QStringList{"Suspender a pensão?"});
     delete f;
     Salario(9, 2025, "Rita Alves");
     ASSERT_EQ(Descontado(9), "0.00|0.00");
     DefineDataAtual(EncodeDate(2025, 10, 20));
     f = Abre(2);
-    EXPECT_EQ(clica(f->btnCancelarPensao), QStringList{"Cancelar a pensão?"});
+    EXPECT_EQ(ClicaSim(f, f->btnCancelarPensao), QStringList{"Cancelar a pensão?"});
     EXPECT_EQ(Linha(2), "Cancelada;2025-09-01;8/2025;30.00;RB;0.00;SSS");
     delete f;
     Salario(9, 2025, "Rita Alves");
@@ -394,10 +373,7 @@ TEST_F(PensaoPaga, AdiantamentoDoDecimoNaoAdiaAReativacao)
     Salario(9, 2025, "Rita Alves");
     DefineDataAtual(EncodeDate(2025, 10, 5));
     auto* f = Abre(1);
-    Digita(f->edMesEvento, "10");
-    Digita(f->edAnoEvento, "2025");
-    SeamTeste().respostas = {plat::mrYes};
-    Clica(f->btnSuspenderPensao);
+    ClicaSim(f, f->btnSuspenderPensao, "10");
     delete f;
     Salario(10, 2025, "Rita Alves");
     Decimo(11, 2025, "Rita Alves");
@@ -405,10 +381,7 @@ TEST_F(PensaoPaga, AdiantamentoDoDecimoNaoAdiaAReativacao)
 
     DefineDataAtual(EncodeDate(2025, 11, 20));
     f = Abre(1);
-    SeamTeste().chamadas.clear();
-    SeamTeste().respostas = {plat::mrYes};
-    Clica(f->btnReativarPensao);
-    EXPECT_EQ(Mensagens(),
+    EXPECT_EQ(ClicaSim(f, f->btnReativarPensao),
               (QStringList{"Reativar a pensão?",
                            "A pensão não foi descontada nestes pagamentos já processados: salários de 10/2025. Eles "
                            "continuam sem ela: a reativação vale a partir de 11/2025, o primeiro mês depois deles.\r\n"

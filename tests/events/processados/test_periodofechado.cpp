@@ -32,23 +32,7 @@ protected:
         ASSERT_EQ(f->cdsData->FieldByName("SITUACAO")->AsString(), "Fechado");
     }
     // A fixed order of 400,00 on every payment of the employee from 01/2024.
-    void Ordem(int matricula)
-    {
-        Executa({QStringLiteral("insert into PENSAO_ALIMENTICIA (MATRICULA, ID_BENEFICIARIO, BENEFICIARIO, CPF, "
-                                "PERCENTUAL, INCIDENCIA, VALOR, ANO_INICIO, MES_INICIO, SITUACAO, DT_REF, IC_SALARIO, "
-                                "IC_DECIMO, IC_FERIAS) values (%1, 1, 'Lia', '12345678909', 0, 'RL', 400, 2024, 1, "
-                                "'Registrada', '01.01.2024', 'S', 'S', 'S')")
-                     .arg(matricula)});
-    }
-    TfCadastrarEmpregado* Cadastro(int matricula)
-    {
-        auto* f = TfzForm::Cria<TfCadastrarEmpregado>();
-        f->resize(1100, 720);
-        f->Show();
-        ::Processa();
-        EXPECT_TRUE(f->DataSet()->Locate("MATRICULA", matricula)) << matricula;
-        return f;
-    }
+    void Ordem(int matricula) { Executa({OrdemLia(matricula, 1, "0, 'RL', 400", 2024)}); }
 };
 
 } // namespace
@@ -64,14 +48,8 @@ TEST_F(PeriodoFechado, NaoEPagamentoNoCadastroDoEmpregado)
     Fecha(61);
     ASSERT_EQ(Le("select ANO || '/' || MES || ' ' || IC_PROCESSAMENTO from FERIAS_X where MATRICULA = 61"), "2024/5 2");
 
-    auto* f = Cadastro(61);
-    Clica(f->btnAlterar);
-    f->PageDetalhe->setCurrentWidget(f->tabContrato);
-    Digita(f->edDtAdmissao, "01062024");
-    Sai(f->edDtAdmissao);
-    SeamTeste().chamadas.clear();
-    Clica(f->btnSalvar);
-    EXPECT_EQ(Mensagens(), QStringList{});
+    auto* f = AbreCadastroEmpregado(61);
+    EXPECT_EQ(MudaAdmissao(f, "01062024"), QStringList{});
     EXPECT_EQ(Le("select DT_ADMISSAO from EMPREGADO where MATRICULA = 61"), "01/06/2024");
 
     SeamTeste().chamadas.clear();

@@ -11,7 +11,6 @@
 #include "shell/controles/bzdbgrid.h"
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -422,29 +421,10 @@ TEST_F(CadastroEmpregados, CelularDeNoveDigitosDepoisDeAlterarGuardaTodosOsDigit
         f->RzPageControl->setCurrentWidget(f->tabRegistro);
         Cadastro();
         ASSERT_EQ(f->edTelefoneCelular->text(), "1234-5678");
-        if (c.janelaInativa) {
-            QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
-            QWidget outra;
-            outra.show();
-            QApplication::setActiveWindow(&outra);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
-            f->btnAlterar->click();
-            QApplication::setActiveWindow(f);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        } else {
-            QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
-        }
+        if (c.janelaInativa) ASSERT_NO_FATAL_FAILURE(AlteraComJanelaInativa(f, f->edTelefoneCelular, f->btnAlterar));
+        else QTest::mouseClick(f->btnAlterar, Qt::LeftButton);
         ASSERT_NE(f->DataSet()->State(), dsBrowse);
-        QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
-        ASSERT_TRUE(f->edTelefoneCelular->hasFocus());
-        f->edTelefoneCelular->selectAll();
-        if (c.cola) {
-            QApplication::clipboard()->setText(c.texto);
-            QTest::keyClick(f->edTelefoneCelular, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(f->edTelefoneCelular, c.texto);
-        }
-        QTest::keyClick(f->edTelefoneCelular, Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(DigitaOuCola(f->edTelefoneCelular, c.texto, c.cola));
         Salva();
         EXPECT_EQ(Mensagens(), "");
         EXPECT_EQ(Empregado("trim(TELEFONE_CELULAR)"), "987654321");

@@ -5,7 +5,6 @@
 #include "registers/cadastros/parametrizarempregador.h"
 #include "shell/controles/bzdbgrid.h"
 #include <QCheckBox>
-#include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -113,30 +112,11 @@ TEST_F(CadastroEmpregadores, CelularDeNoveDigitosGuardaTodosOsDigitos)
         f->RzPageControl->setCurrentWidget(f->tabRegistro);
         ASSERT_TRUE(f->DataSet()->Locate("ID_EMPREGADOR", 1));
         ASSERT_EQ(f->edTelefoneCelular->text(), "1234-5678");
-        if (c.janelaInativa) {
-            QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
-            QWidget outra;
-            outra.show();
-            QApplication::setActiveWindow(&outra);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
-            f->btnAlterar->click();
-            QApplication::setActiveWindow(f);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        } else {
-            QTest::mouseClick(c.incluir ? f->btnIncluir : f->btnAlterar, Qt::LeftButton);
-        }
+        if (c.janelaInativa) ASSERT_NO_FATAL_FAILURE(AlteraComJanelaInativa(f, f->edTelefoneCelular, f->btnAlterar));
+        else QTest::mouseClick(c.incluir ? f->btnIncluir : f->btnAlterar, Qt::LeftButton);
         ASSERT_NE(f->DataSet()->State(), dsBrowse);
         if (c.incluir) Digita(f->edNome, "Carlos Pinto");
-        QTest::mouseClick(f->edTelefoneCelular, Qt::LeftButton);
-        ASSERT_TRUE(f->edTelefoneCelular->hasFocus());
-        f->edTelefoneCelular->selectAll();
-        if (c.cola) {
-            QApplication::clipboard()->setText(c.texto);
-            QTest::keyClick(f->edTelefoneCelular, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(f->edTelefoneCelular, c.texto);
-        }
-        QTest::keyClick(f->edTelefoneCelular, Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(DigitaOuCola(f->edTelefoneCelular, c.texto, c.cola));
         QTest::mouseClick(f->btnSalvar, Qt::LeftButton);
         EXPECT_EQ(Mensagens(), "");
         EXPECT_EQ(Le(QStringLiteral("select trim(TELEFONE_CELULAR) from EMPREGADOR where NOME = '%1'")

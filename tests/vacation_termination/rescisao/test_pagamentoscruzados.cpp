@@ -103,6 +103,19 @@ QString Descricao(TPagamento p)
 class PagamentosCruzados : public VidaLaboralJanelas {
 protected:
     double Soma(const QString& sql) { return ArredondaValor(dac->ComandoSelectDbl(sql, "Default"), 2); }
+    // Per case i, "Ana i" (100 + 2i), processed by both windows, and "Bia i"
+    // (101 + 2i), after her in the first window's list: 1.518,00 from 2024.
+    void RegistraAnasEBias(int casos)
+    {
+        QStringList empregados;
+        for (int i = 0; i < casos; ++i) {
+            const QByteArray ana = QStringLiteral("Ana %1").arg(i).toUtf8();
+            const QByteArray bia = QStringLiteral("Bia %1").arg(i).toUtf8();
+            empregados += EmpregadoDesde2024(100 + 2 * i, ana.constData(), 1518, 0, nullptr) +
+                          EmpregadoDesde2024(101 + 2 * i, bia.constData(), 1518, 0, nullptr);
+        }
+        Executa(empregados);
+    }
     int Conta(const QString& sql) { return dac->ComandoSelectInt(sql, "Default"); }
 
     // What the payment pays, from its stored lines.
@@ -186,14 +199,7 @@ TEST_F(PagamentosCruzados, DoisPagamentosDoMesmoEmpregadoAoMesmoTempoSoUmGrava)
         {"13º e rescisão", TPagamento::Decimo, TPagamento::Rescisao},
         {"rescisão e 13º", TPagamento::Rescisao, TPagamento::Decimo},
     };
-    // Per case "Ana n", processed by both windows, and "Bia n", after her in the
-    // first window's list.
-    QStringList empregados;
-    for (int i = 0; i < int(std::size(casos)); ++i) {
-        empregados += EmpregadoDesde2024(100 + 2 * i, qPrintable(QStringLiteral("Ana %1").arg(i)), 1518, 0, nullptr);
-        empregados += EmpregadoDesde2024(101 + 2 * i, qPrintable(QStringLiteral("Bia %1").arg(i)), 1518, 0, nullptr);
-    }
-    Executa(empregados);
+    RegistraAnasEBias(int(std::size(casos)));
     AreaMdiTeste area;
     TGravadorRelatorios documentos;
 
@@ -256,12 +262,7 @@ TEST_F(PagamentosCruzados, OutraEstacaoSalvandoOEmpregadoAgora)
 {
     const TPagamento pagamentos[] = {TPagamento::Salario, TPagamento::Decimo, TPagamento::Ferias,
                                      TPagamento::Rescisao};
-    QStringList empregados;
-    for (int i = 0; i < int(std::size(pagamentos)); ++i) {
-        empregados += EmpregadoDesde2024(100 + 2 * i, qPrintable(QStringLiteral("Ana %1").arg(i)), 1518, 0, nullptr);
-        empregados += EmpregadoDesde2024(101 + 2 * i, qPrintable(QStringLiteral("Bia %1").arg(i)), 1518, 0, nullptr);
-    }
-    Executa(empregados);
+    RegistraAnasEBias(int(std::size(pagamentos)));
     AreaMdiTeste area;
     TGravadorRelatorios documentos;
 

@@ -193,6 +193,15 @@ protected:
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
         Processa();
     }
+    // The employee's number typed as the user does: a click into its field, the
+    // digits, Tab.
+    static void DigitaMatricula(TfProcessarRescisao* f, const char* matricula)
+    {
+        QTest::mouseClick(f->edMatricula, Qt::LeftButton);
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), matricula);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        Processa();
+    }
     static void Clica(TfProcessarRescisao* f, int matricula, const char* coluna = "NOME")
     {
         ASSERT_TRUE(f->cdsLista()->Locate("MATRICULA", matricula)) << matricula;
@@ -1489,11 +1498,7 @@ TEST_F(ExecutarRescisao, Motivo08NaoTemTipoDeAviso)
     TGravadorRelatorios relatorios;
     TfProcessarRescisao* f = Abre();
     QApplication::setActiveWindow(&area.janela);
-    QWidget* const teclado = nullptr;
-    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
-    QTest::keyClicks(teclado, "36");
-    QTest::keyClick(teclado, Qt::Key_Tab);
-    Processa();
+    DigitaMatricula(f, "36");
     EscolheComOMouse(f->edIniciativa, kEmpregado);
     ASSERT_EQ(f->edMotivo->currentText(), kMotivo07);
     ASSERT_EQ(f->edTipo->currentText(), kTrabalhado);
@@ -1569,11 +1574,7 @@ TEST_F(ExecutarRescisao, Motivo10NaoTemTipoDeAviso)
     TGravadorRelatorios relatorios;
     TfProcessarRescisao* f = Abre();
     QApplication::setActiveWindow(&area.janela);
-    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
-    QWidget* const teclado = nullptr;
-    QTest::keyClicks(teclado, "36");
-    QTest::keyClick(teclado, Qt::Key_Tab);
-    Processa();
+    DigitaMatricula(f, "36");
     ASSERT_EQ(f->edIniciativa->currentText(), kEmpregador);
     SeamTeste().chamadas.clear();
     EscolheComOMouse(f->edMotivo, kMotivo10);
@@ -3243,11 +3244,7 @@ TEST_F(ExecutarRescisao, IniciativaMudadaRefazOFimDoAvisoTrabalhado)
     TfProcessarRescisao* f = Abre();
     TGravadorRelatorios relatorios;
     QApplication::setActiveWindow(&area.janela);
-    QWidget* const teclado = nullptr;
-    QTest::mouseClick(f->edMatricula, Qt::LeftButton);
-    QTest::keyClicks(teclado, "21");
-    QTest::keyClick(teclado, Qt::Key_Tab);
-    Processa();
+    DigitaMatricula(f, "21");
     DigitaData(f->edDtAvisoPrevio, "01052025");
     ASSERT_EQ(f->edDtRescisao->text(), "02/06/2025");
     ASSERT_EQ(f->edQtDiasAviso->text(), "33");
