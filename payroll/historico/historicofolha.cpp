@@ -190,8 +190,16 @@ QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistoric
 QString ImpedimentoComEmpregadoTravado(TfDAC& dac, const QString& matricula,
                                        const std::function<QString()>& impedimento)
 {
-    TravaEmpregado(dac, matricula, QString());
-    const QString texto = impedimento ? impedimento() : QString();
+    QString texto;
+    try {
+        TravaEmpregado(dac, matricula, QString());
+        texto = impedimento ? impedimento() : QString();
+    } catch (const EPagamentoNaoGravado&) {
+        // Still held after the wait: the other save may count this payment.
+        texto = QStringLiteral("O empregado %1 está sendo processado em outra estação de trabalho: nada foi "
+                               "excluído.\r\nExclua o registro de novo quando a outra estação terminar.")
+                    .arg(matricula.trimmed());
+    }
     if (!texto.isEmpty()) dac.RollbackUpdateTransaction();
     return texto;
 }

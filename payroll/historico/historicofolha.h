@@ -76,7 +76,8 @@ QStringList ComandosExclusaoHistorico(THistoricoFolha tipo, const TLinhaHistoric
 // The first step of an undo's update transaction (started): the employee locked,
 // so that a save of his payments either committed before or waits, then
 // `impedimento` asked again. Its text, the transaction rolled back, when a later
-// payment stands in the way; empty to go on.
+// payment stands in the way or another workstation still holds the employee after
+// the wait; empty to go on.
 QString ImpedimentoComEmpregadoTravado(TfDAC& dac, const QString& matricula,
                                        const std::function<QString()>& impedimento);
 

@@ -82,13 +82,16 @@ QString ProcessaNoMes(int mes, int ano, const QStringList& nomes, const std::fun
 }
 
 // "Excluir" in the history window `Janela` on the row whose key fields hold
-// `valores`, Yes to the question when it comes; what was said.
+// `valores`, Yes to the question when it comes; what was said. `prepara` sees the
+// window once it is shown.
 template <class Janela>
-QStringList ExcluiNoHistorico(const QString& campos, const QVariantList& valores)
+QStringList ExcluiNoHistorico(const QString& campos, const QVariantList& valores,
+                              const std::function<void(Janela&)>& prepara = {})
 {
     auto* f = TfzForm::Cria<Janela>();
     f->Show();
     Processa();
+    if (prepara) prepara(*f);
     EXPECT_TRUE(f->DataSet()->Locate(campos, valores)) << campos.toStdString();
     Processa();
     SeamTeste().respostas = {plat::mrYes};

@@ -302,6 +302,66 @@ TEST_F(PagamentosCruzados, OutraEstacaoSalvandoOEmpregadoAgora)
     }
 }
 
+// Another workstation holds the employee when "Excluir" in a history window is
+// answered Yes (its wait for the lock set to none here): nothing is deleted, and
+// the window says why instead of a bare failure.
+TEST_F(PagamentosCruzados, ExcluirNoHistoricoComOEmpregadoEmOutraEstacao)
+{
+    Executa(EmpregadoDesde2024(100, "Ana", 1518, 0, nullptr) + EmpregadoDesde2024(101, "Bia", 1518, 0, nullptr) +
+            EmpregadoDesde2024(102, "Caio", 1518, 0, nullptr));
+    AreaMdiTeste area;
+    TGravadorRelatorios documentos;
+    janela_teste::ProcessaFerias(100, "Ana", Periodo(), InicioFerias());
+    janela_teste::ProcessaNoMes<TfProcessarSalario>(10, 2025, {"Bia"});
+    janela_teste::ProcessaNoMes<TfProcessarDecimo>(11, 2025, {"Caio"}, PrimeiraParcela);
+    ASSERT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
+
+    const auto semEspera = [](auto& janela) { janela.fdm->ADUpdateTransaction->Options.LockTimeout = 0; };
+    const auto emOutraEstacao = [](int matricula) {
+        return QStringLiteral("O empregado %1 está sendo processado em outra estação de trabalho: nada foi "
+                              "excluído.\r\nExclua o registro de novo quando a outra estação terminar.")
+            .arg(matricula);
+    };
+    struct Caso {
+        const char* nome;
+        int matricula;
+        const char* tabela;
+        std::function<QStringList()> exclui;
+    };
+    const Caso casos[] = {
+        {"férias", 100, "FERIAS_X",
+         [&] {
+             return janela_teste::ExcluiNoHistorico<TfHistoricoFerias>(
+                 "MATRICULA;ANO;MES;FRACAO", {100, 2025, 11, 1}, std::function<void(TfHistoricoFerias&)>(semEspera));
+         }},
+        {"salário", 101, "SALARIO",
+         [&] {
+             return janela_teste::ExcluiNoHistorico<TfHistoricoSalarios>(
+                 "MATRICULA;ANO;MES", {101, 2025, 10}, std::function<void(TfHistoricoSalarios&)>(semEspera));
+         }},
+        {"13º", 102, "DECIMO",
+         [&] {
+             return janela_teste::ExcluiNoHistorico<TfHistoricoDecimo>(
+                 "MATRICULA;ID_PARCELA;ANO", {102, 1, 2025}, std::function<void(TfHistoricoDecimo&)>(semEspera));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString onde = QStringLiteral(" where MATRICULA = %1").arg(c.matricula);
+        const int antes = Conta(QStringLiteral("select count(*) from ") + QLatin1String(c.tabela) + onde);
+        TfxDAC outra;   // the other workstation, in the middle of its save
+        outra.StartUpdateTransaction();
+        outra.ComandoExecute(QStringLiteral("update EMPREGADO set SITUACAO = SITUACAO where MATRICULA = %1")
+                                 .arg(c.matricula),
+                             "Update");
+        const QStringList mensagens = c.exclui();
+        outra.RollbackUpdateTransaction();
+        EXPECT_EQ(mensagens, QStringList({"Excluir o registro?", emOutraEstacao(c.matricula)}));
+        EXPECT_EQ(Conta(QStringLiteral("select count(*) from ") + QLatin1String(c.tabela) + onde), antes);
+        EXPECT_EQ(antes, 1);
+    }
+}
+
 // "Excluir" in a history window looks for a later payment that counted the row
 // before it asks; another window may save one while the question is open. Answered
 // Yes, the history looks again with the employee locked: nothing is deleted, and it
