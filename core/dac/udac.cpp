@@ -63,3 +63,8 @@ TfDAC::TfDAC(QObject* dono)
 }
 
 TfDAC::~TfDAC() = default;
+
+TLeiturasGuardadas* TfDAC::Guardadas(const QString& ATrans) const
+{
+    return ATrans.toLower() == QLatin1String("update") ? nullptr : prvLeituras;
+}

@@ -5,6 +5,8 @@
 #include "core/dados/uxdac.h"
 #include "platform/excecao.h"
 #include <functional>
+#include <map>
+#include <tuple>
 
 // A contribution or tax asked of a month that has no rate table in force. A
 // missing table is not a tax of 0: a processing that meets this leaves the
@@ -13,6 +15,30 @@ class ETabelaAusente : public Exception {
 public:
     // ATabela as the user knows it: "INSS", "IRRF".
     ETabelaAusente(const QString& ATabela, int AAno, int AMes);
+};
+
+// What a calculation asks its data module again with the same inputs, kept for it
+// while it lends it (TfDAC::EmprestaLeituras). Of the run, for every employee: the
+// rate tables of a month, an employer's municipality and a municipality's holidays
+// in a period. Of one employee: his absences and leaves in a period. Only what the
+// read transaction gives is kept: what the update transaction reads, a save may
+// just have written.
+class TLeiturasGuardadas {
+public:
+    // The next employee's calculation reads his own again.
+    void EsqueceEmpregado() { prvAfastamentos.clear(); }
+
+private:
+    friend class TfDAC;
+    using TMes = std::pair<int, int>;
+    std::map<TMes, calculo::TTabelaINSS> prvINSS;
+    std::map<TMes, calculo::TTabelaIRRF> prvIRRF;
+    std::map<TMes, calculo::TTabelaSF> prvSF;
+    std::map<QString, int> prvMunicipios;
+    // By municipality and the period's first and last day.
+    std::map<std::tuple<int, int, int>, std::vector<TFeriadoRepouso>> prvFeriados;
+    // By employee and the period's first and last day.
+    std::map<std::tuple<QString, int, int>, calculo::TAfastamentos> prvAfastamentos;
 };
 
 // The product data module. Every window and calculation that touches the
@@ -77,6 +103,12 @@ public:
     // Day rows of the emergency-measure agreements (closed until filled).
     TADMemTable* const MTSuspensaoCovid;
     TADMemTable* const MTReducaoCovid;
+
+    // The store of the calculation that asks this module again for what it read
+    // (none: every look-up reads). The calculation lends it and takes it back; it
+    // outlives the lending.
+    void EmprestaLeituras(TLeiturasGuardadas* ALeituras) { prvLeituras = ALeituras; }
+    TLeiturasGuardadas* LeiturasEmprestadas() const { return prvLeituras; }
 
     // Calculated VR_TOTAL of the overtime and night-premium rows.
     void DSHoraExtraCalcFields(TDataSet* DataSet);
@@ -431,6 +463,10 @@ public:
                                           const QString& ATrans = QStringLiteral("Default"));
 
 private:
+    TLeiturasGuardadas* prvLeituras = nullptr;
+    // The store lent, for a read on ATrans: none on the update transaction.
+    TLeiturasGuardadas* Guardadas(const QString& ATrans) const;
+
     static TADQuery* CriaConsulta(TfDAC* dono, const char* nome);
     static TADMemTable* CriaTabelaMemoria(TfDAC* dono, const char* nome);
     // The creation steps after the components exist.
@@ -455,6 +491,16 @@ private:
     // before ADesde.
     int ContaDependentes(const QString& AMatricula, TDateTime ADesde, const QString& AIndicador,
                          const QString& ALimite, const QString& ATrans);
+    // The holidays of the municipality (0: the national ones alone) that are a paid
+    // rest from ADtIni to ADtFim, as RecuperaFeriadosRepouso lists them; and their
+    // reading.
+    std::vector<TFeriadoRepouso> FeriadosMunicipio(int AMunicipio, TDateTime ADtIni, TDateTime ADtFim,
+                                                   const QString& ATrans);
+    std::vector<TFeriadoRepouso> ConsultaFeriadosMunicipio(int AMunicipio, TDateTime ADtIni, TDateTime ADtFim,
+                                                           const QString& ATrans);
+    // LeAfastamentos's reading.
+    calculo::TAfastamentos ConsultaAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
+                                                const QString& ATrans);
     std::vector<calculo::TPeriodo> LePeriodos(const QString& ATabela, const QString& ACondicao,
                                               const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                               const QString& ATrans);

@@ -37,44 +37,53 @@ ETabelaAusente::ETabelaAusente(const QString& ATabela, int AAno, int AMes)
 
 calculo::TTabelaINSS TfDAC::TabelaINSS(int AAno, int AMes, const QString& ATrans)
 {
-    calculo::TTabelaINSS t;
-    // The same text for every employee of the month: kept prepared.
-    const std::unique_ptr<TADQuery> q =
-        AbreConsulta(QStringLiteral(" select VR_INICIAL, VR_FINAL, PC_EMPREGADO, PC_EMPREGADOR   from INSS_FAIXAS ") +
-                         EmVigor(QStringLiteral("INSS_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
-                     {}, ATrans);
-    for (q->First(); !q->Eof(); q->Next())
-        t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
-                     q->Fields(3)->AsFloat()});
-    return t;
+    TLeiturasGuardadas* g = Guardadas(ATrans);
+    return udac::LeUmaVez(g ? &g->prvINSS : nullptr, {AAno, AMes}, [&] {
+        calculo::TTabelaINSS t;
+        // The same text for every employee of the month: kept prepared.
+        const std::unique_ptr<TADQuery> q = AbreConsulta(
+            QStringLiteral(" select VR_INICIAL, VR_FINAL, PC_EMPREGADO, PC_EMPREGADOR   from INSS_FAIXAS ") +
+                EmVigor(QStringLiteral("INSS_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
+            {}, ATrans);
+        for (q->First(); !q->Eof(); q->Next())
+            t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
+                         q->Fields(3)->AsFloat()});
+        return t;
+    });
 }
 
 calculo::TTabelaIRRF TfDAC::TabelaIRRF(int AAno, int AMes, const QString& ATrans)
 {
-    calculo::TTabelaIRRF t;
-    // The same text for every employee of the month: kept prepared.
-    const std::unique_ptr<TADQuery> q =
-        AbreConsulta(QStringLiteral(" select VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE, VR_DEDUCAO_SIMPLES "
-                                    "  from IR_FAIXAS ") +
-                         EmVigor(QStringLiteral("IR_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
-                     {}, ATrans);
-    for (q->First(); !q->Eof(); q->Next())
-        t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
-                     q->Fields(3)->AsFloat(), q->Fields(4)->AsFloat()});
-    return t;
+    TLeiturasGuardadas* g = Guardadas(ATrans);
+    return udac::LeUmaVez(g ? &g->prvIRRF : nullptr, {AAno, AMes}, [&] {
+        calculo::TTabelaIRRF t;
+        // The same text for every employee of the month: kept prepared.
+        const std::unique_ptr<TADQuery> q = AbreConsulta(
+            QStringLiteral(" select VR_INICIAL, PERCENTUAL, VR_DEDUCAO, VR_DEPENDENTE, VR_DEDUCAO_SIMPLES "
+                           "  from IR_FAIXAS ") +
+                EmVigor(QStringLiteral("IR_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
+            {}, ATrans);
+        for (q->First(); !q->Eof(); q->Next())
+            t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat(),
+                         q->Fields(3)->AsFloat(), q->Fields(4)->AsFloat()});
+        return t;
+    });
 }
 
 calculo::TTabelaSF TfDAC::TabelaSF(int AAno, int AMes, const QString& ATrans)
 {
-    calculo::TTabelaSF t;
-    // The same text for every employee of the month: kept prepared.
-    const std::unique_ptr<TADQuery> q =
-        AbreConsulta(QStringLiteral(" select VR_INICIAL, VR_FINAL, VR_SALARIO_FAMILIA   from SF_FAIXAS ") +
-                         EmVigor(QStringLiteral("SF_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
-                     {}, ATrans);
-    for (q->First(); !q->Eof(); q->Next())
-        t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat()});
-    return t;
+    TLeiturasGuardadas* g = Guardadas(ATrans);
+    return udac::LeUmaVez(g ? &g->prvSF : nullptr, {AAno, AMes}, [&] {
+        calculo::TTabelaSF t;
+        // The same text for every employee of the month: kept prepared.
+        const std::unique_ptr<TADQuery> q = AbreConsulta(
+            QStringLiteral(" select VR_INICIAL, VR_FINAL, VR_SALARIO_FAMILIA   from SF_FAIXAS ") +
+                EmVigor(QStringLiteral("SF_FAIXAS"), AAno, AMes) + QStringLiteral("  order by FAIXA "),
+            {}, ATrans);
+        for (q->First(); !q->Eof(); q->Next())
+            t.push_back({q->Fields(0)->AsFloat(), q->Fields(1)->AsFloat(), q->Fields(2)->AsFloat()});
+        return t;
+    });
 }
 
 // ---- INSS

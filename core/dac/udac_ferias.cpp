@@ -36,6 +36,14 @@ std::vector<calculo::TPeriodo> TfDAC::LePeriodos(const QString& ATabela, const Q
 calculo::TAfastamentos TfDAC::LeAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
                                              const QString& ATrans)
 {
+    TLeiturasGuardadas* g = Guardadas(ATrans);
+    return udac::LeUmaVez(g ? &g->prvAfastamentos : nullptr, {AChave, DiaInteiro(ADtIni), DiaInteiro(ADtFim)},
+                          [&] { return ConsultaAfastamentos(AChave, ADtIni, ADtFim, ATrans); });
+}
+
+calculo::TAfastamentos TfDAC::ConsultaAfastamentos(const QString& AChave, TDateTime ADtIni, TDateTime ADtFim,
+                                                   const QString& ATrans)
+{
     calculo::TAfastamentos a;
     {
         const std::unique_ptr<TADQuery> q = AbreConsulta(

@@ -28,6 +28,16 @@ inline QVariant DataTextoValor(const QString& texto)
     return TryStrToDate(texto, d) ? DataValor(d) : QVariant();
 }
 
+// What `mapa` keeps under `chave`, read with `le` the first time; without a map
+// (nothing lent), read every time.
+template <class Mapa, class Le>
+typename Mapa::mapped_type LeUmaVez(Mapa* mapa, const typename Mapa::key_type& chave, Le&& le)
+{
+    if (!mapa) return le();
+    if (const auto i = mapa->find(chave); i != mapa->end()) return i->second;
+    return mapa->emplace(chave, le()).first->second;
+}
+
 // The whole day of a date, time of day dropped.
 inline TDateTime Dia(TDateTime d) { return TDateTime(DiaInteiro(d)); }
 

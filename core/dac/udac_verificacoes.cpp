@@ -410,14 +410,32 @@ bool TfDAC::VerificaJornada1236(const QString& AMatricula)
 std::vector<TFeriadoRepouso> TfDAC::RecuperaFeriadosRepouso(const QString& AMatricula, TDateTime ADtIni,
                                                             TDateTime ADtFim, const QString& ATrans)
 {
-    std::vector<TFeriadoRepouso> r;
     QString k;
-    const int de = DiaInteiro(ADtIni), ate = DiaInteiro(ADtFim);
-    if (!Chave(AMatricula, k) || ate < de || VerificaJornada1236(k)) return r;
+    if (!Chave(AMatricula, k) || DiaInteiro(ADtFim) < DiaInteiro(ADtIni) || VerificaJornada1236(k)) return {};
 
     const QString empregador = RecuperaEmpregado(k, QStringLiteral("ID_EMPREGADOR"), ATrans).trimmed();
-    const int municipio = Municipio(RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), ATrans));
+    TLeiturasGuardadas* g = Guardadas(ATrans);
+    const int municipio = udac::LeUmaVez(g ? &g->prvMunicipios : nullptr, empregador, [&] {
+        return Municipio(RecuperaParametroEmpregador(empregador, QStringLiteral("ID_MUNICIPIO"), ATrans));
+    });
+    return FeriadosMunicipio(municipio, ADtIni, ADtFim, ATrans);
+}
 
+std::vector<TFeriadoRepouso> TfDAC::FeriadosMunicipio(int AMunicipio, TDateTime ADtIni, TDateTime ADtFim,
+                                                      const QString& ATrans)
+{
+    const int de = DiaInteiro(ADtIni), ate = DiaInteiro(ADtFim);
+    TLeiturasGuardadas* g = Guardadas(ATrans);
+    return udac::LeUmaVez(g ? &g->prvFeriados : nullptr, {AMunicipio, de, ate}, [&] {
+        return ConsultaFeriadosMunicipio(AMunicipio, ADtIni, ADtFim, ATrans);
+    });
+}
+
+std::vector<TFeriadoRepouso> TfDAC::ConsultaFeriadosMunicipio(int AMunicipio, TDateTime ADtIni, TDateTime ADtFim,
+                                                              const QString& ATrans)
+{
+    std::vector<TFeriadoRepouso> r;
+    const int de = DiaInteiro(ADtIni), ate = DiaInteiro(ADtFim);
     // A day once: the national name before the municipal one.
     std::map<int, QString> dias;
     const auto inclui = [&](TDateTime d, const QString& nome) {
@@ -428,7 +446,7 @@ std::vector<TFeriadoRepouso> TfDAC::RecuperaFeriadosRepouso(const QString& AMatr
     const std::unique_ptr<TADQuery> q =
         AbreConsulta(QStringLiteral("select ANO, MES, DIA, NOME, DATA from FERIADO where ID_MUNICIPIO in (0, ?) "
                                     "and (ANO = 4000 or DATA between ? and ?) order by ID_MUNICIPIO, DATA"),
-                     {municipio, double(de), double(ate)}, ATrans);
+                     {AMunicipio, double(de), double(ate)}, ATrans);
     for (q->First(); !q->Eof(); q->Next()) {
         const QString nome = q->Fields(3)->AsString();
         if (q->Fields(0)->AsInteger() == 4000) {

@@ -94,6 +94,7 @@ TDateTime TCalculoDecimo::DataAdmissao() const
 void TCalculoDecimo::RecuperaDadosEmpregado()
 {
     LePagamentosEmpregado();
+    GuardaLeiturasEmpregado();
     prvDtAdmissao.clear();
     prvDtRescisao.clear();
     SalarioCalculo = 0;

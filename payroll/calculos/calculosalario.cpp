@@ -130,6 +130,7 @@ int TCalculoSalario::DiasCalendario() const
 void TCalculoSalario::CarregaEmpregado()
 {
     LePagamentosEmpregado();
+    GuardaLeiturasEmpregado();
     prvDtAdmissao.clear();
     prvDtRescisao.clear();
     SalarioAtual = SalarioMes = 0;

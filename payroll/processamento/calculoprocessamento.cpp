@@ -20,8 +20,31 @@ TDateTime InicioImpostoSimplificado() { return EncodeDate(2023, 5, 1); }
 
 } // namespace
 
+TCalculoProcessamento::TCalculoProcessamento(TfDAC& dac, TLinhasContracheque& linhas) : fdm(dac), Linhas(linhas) {}
+
+TCalculoProcessamento::~TCalculoProcessamento() { DevolveLeituras(); }
+
+void TCalculoProcessamento::GuardaLeiturasEmpregado()
+{
+    if (!prvLeituras) prvLeituras = std::make_unique<TLeiturasGuardadas>();
+    prvLeituras->EsqueceEmpregado();
+    fdm.EmprestaLeituras(prvLeituras.get());
+}
+
+void TCalculoProcessamento::DevolveLeituras()
+{
+    if (prvLeituras && fdm.LeiturasEmprestadas() == prvLeituras.get()) fdm.EmprestaLeituras(nullptr);
+}
+
+void TCalculoProcessamento::EsqueceLeituras()
+{
+    DevolveLeituras();
+    prvLeituras.reset();
+}
+
 void TCalculoProcessamento::LimpaVariaveis()
 {
+    DevolveLeituras();
     prvMatricula.clear();
     prvNoEmpregado.clear();
     prvPensaoNaoDescontada = 0;

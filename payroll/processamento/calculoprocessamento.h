@@ -11,6 +11,7 @@
 class TADQuery;
 class TDataSet;
 class TfDAC;
+class TLeiturasGuardadas;
 class TLinhasContracheque;
 
 // The debits of the month's salary the user registered ("Registrar Movimento
@@ -35,8 +36,8 @@ struct TDebitosSalario {
 // Linhas.
 class TCalculoProcessamento {
 public:
-    TCalculoProcessamento(TfDAC& dac, TLinhasContracheque& linhas) : fdm(dac), Linhas(linhas) {}
-    virtual ~TCalculoProcessamento() = default;
+    TCalculoProcessamento(TfDAC& dac, TLinhasContracheque& linhas);
+    virtual ~TCalculoProcessamento();
     TCalculoProcessamento(const TCalculoProcessamento&) = delete;
     TCalculoProcessamento& operator=(const TCalculoProcessamento&) = delete;
 
@@ -64,8 +65,18 @@ public:
 
     // Zeroes or empties every per-employee field; run before each employee.
     virtual void LimpaVariaveis();
+    // Forgets what the data module read once for the run (TLeiturasGuardadas): the
+    // tables and holidays may be edited before the next. The window's runs and
+    // previews start and end with it; a calculation object of its own is one run.
+    void EsqueceLeituras();
 
 protected:
+    // From here (the loading step) to the next LimpaVariaveis the data module reads
+    // once what this employee's calculation asks again with the same inputs (his
+    // absences and leaves of a period) and, for the whole run, what does not depend
+    // on him (the month's rate tables, the municipality's holidays).
+    void GuardaLeiturasEmpregado();
+
     // The payment's alimony `pensoes` (its total in `total`) cut to `disponivel`,
     // the pay (without the family allowance) less the deductions before the
     // alimony but the income tax, which `imposto` gives; what was not withheld goes
@@ -98,6 +109,11 @@ protected:
     // 462), then the others in line order. Lines cut to nothing go; what they asked
     // beyond it goes to prvDebitosNaoDescontados. The debits withheld.
     TDebitosSalario LimitaDebitosAoPagamento(const TDebitosSalario& debitos, double disponivel);
+
+private:
+    // Takes back what GuardaLeiturasEmpregado lent the data module.
+    void DevolveLeituras();
+    std::unique_ptr<TLeiturasGuardadas> prvLeituras;
 };
 
 // Days of service up to the end of the reference period: both dates as whole days,

@@ -73,14 +73,17 @@ void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* e)
 // it ends by an exception.
 class TfProcessamento::TExecucao : public QObject {
 public:
+    // The run or preview reads the tables and holidays once, for itself alone.
     explicit TExecucao(TfProcessamento& f) : prvJanela(f)
     {
         prvJanela.prvProcessando = true;
+        prvJanela.prvCalculo->EsqueceLeituras();
         qApp->installEventFilter(this);
     }
     ~TExecucao() override
     {
         qApp->removeEventFilter(this);
+        prvJanela.prvCalculo->EsqueceLeituras();
         prvJanela.prvProcessando = false;
     }
 

@@ -622,6 +622,45 @@ TEST_F(ProcessarSalario, PreviaMostraLinhasInformacoesEMensagensSemGravar)
     delete f;
 }
 
+// A preview reads the month again: a leave and a municipal holiday registered after
+// the first preview count in the second one as they do in a window opened afresh
+// (the absence on the new holiday costs nothing).
+TEST_F(ProcessarSalario, SegundaPreviaLeOQueFoiRegistradoDepoisDaPrimeira)
+{
+    Executa({"insert into FALTA (MATRICULA, DATA, IC_JUSTIFICATIVA, IC_REPOUSO, QT_HORAS) "
+             "values (8, '14.05.2025', 'N', 'N', 0)"});
+    AreaMdiTeste area;
+    TfProcessarSalario* f = Abre(10, 6, 2025);
+    const auto previa = [&](TfProcessarSalario* j) {
+        ASSERT_TRUE(j->Lista().Localiza("Joana"));
+        j->grdListaCellClick(j->grdLista->model()->index(j->cdsLista()->RecNo() - 1,
+                                                          j->dsLista->Modelo()->ColunaDoCampo("NOME")));
+    };
+    const auto rubricas = [](TfProcessarSalario* j) {
+        QStringList r;
+        for (const QStringList& i : j->ItensVisaoPrevia()) r << i.mid(0, 3).join('|');
+        return r;
+    };
+    previa(f);
+    EXPECT_EQ(f->edDiasSalarioMes->text(), "30");
+    const QStringList antes = rubricas(f);
+
+    Executa({"insert into LICENCA (MATRICULA, TIPO, DT_INICIO, DT_FIM, OBSERVACAO) "
+             "values (8, '21', '01.05.2025', '10.05.2025', 'Particular')",
+             "insert into FERIADO values (25, 2025, 5, 14, 'Móvel', 'Padroeira', '14.05.2025')"});
+    previa(f);
+    TfProcessarSalario* nova = Abre(10, 6, 2025);
+    previa(nova);
+    EXPECT_NE(nova->edDiasSalarioMes->text(), "30");
+    EXPECT_EQ(f->edDiasSalarioMes->text(), nova->edDiasSalarioMes->text());
+    EXPECT_NE(rubricas(f), antes);
+    EXPECT_EQ(rubricas(f), rubricas(nova));
+    EXPECT_FALSE(rubricas(nova).join(' ').contains("2.005")) << rubricas(nova).join(' ').toStdString();
+    EXPECT_TRUE(antes.join(' ').contains("2.005")) << antes.join(' ').toStdString();
+    delete nova;
+    delete f;
+}
+
 // Court-ordered alimony is withheld in every month, and it leaves the income-tax
 // base (Lei 9.250/95 art. 4 II), while the simplified discount is compared on the
 // salary alone: 6.000,00 less INSS 649,60 and alimony 1.200,00 is 4.150,40, taxed
