@@ -234,7 +234,7 @@ bool TfRegistrarPensaoAlimenticia::VerificaRegistro()
     return VerificaPensaoDescontada();
 }
 
-calculo::TLinhaPensao TfRegistrarPensaoAlimenticia::LinhaEditada() const
+calculo::TPensaoInformada TfRegistrarPensaoAlimenticia::PensaoDigitada() const
 {
     calculo::TPensaoInformada p;
     p.Percentual = Campo(QStringLiteral("PERCENTUAL"))->AsFloat();
@@ -242,7 +242,12 @@ calculo::TLinhaPensao TfRegistrarPensaoAlimenticia::LinhaEditada() const
     p.IcSalario = Campo(QStringLiteral("IC_SALARIO"))->AsString();
     p.IcDecimo = Campo(QStringLiteral("IC_DECIMO"))->AsString();
     p.IcFerias = Campo(QStringLiteral("IC_FERIAS"))->AsString();
-    const calculo::TPensaoInformada n = calculo::NormalizaPensao(p).Pensao;
+    return p;
+}
+
+calculo::TLinhaPensao TfRegistrarPensaoAlimenticia::LinhaEditada() const
+{
+    const calculo::TPensaoInformada n = calculo::NormalizaPensao(PensaoDigitada()).Pensao;
     calculo::TLinhaPensao l;
     l.IdBeneficiario = Campo(QStringLiteral("ID_BENEFICIARIO"))->AsInteger();
     l.Beneficiario = Campo(QStringLiteral("BENEFICIARIO"))->AsString();
@@ -317,13 +322,7 @@ bool TfRegistrarPensaoAlimenticia::VerificaPensaoDescontada()
 void TfRegistrarPensaoAlimenticia::CalculaColunas()
 {
     DefineInicio(prvInicio);
-    calculo::TPensaoInformada p;
-    p.Percentual = Campo(QStringLiteral("PERCENTUAL"))->AsFloat();
-    p.Valor = Campo(QStringLiteral("VALOR"))->AsFloat();
-    p.IcSalario = Campo(QStringLiteral("IC_SALARIO"))->AsString();
-    p.IcDecimo = Campo(QStringLiteral("IC_DECIMO"))->AsString();
-    p.IcFerias = Campo(QStringLiteral("IC_FERIAS"))->AsString();
-    const calculo::TPensaoNormalizada n = calculo::NormalizaPensao(p);
+    const calculo::TPensaoNormalizada n = calculo::NormalizaPensao(PensaoDigitada());
     Campo(QStringLiteral("PERCENTUAL"))->SetAsFloat(n.Pensao.Percentual);
     Campo(QStringLiteral("VALOR"))->SetAsFloat(n.Pensao.Valor);
     Campo(QStringLiteral("IC_SALARIO"))->SetAsString(n.Pensao.IcSalario);

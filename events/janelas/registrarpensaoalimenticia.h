@@ -1,6 +1,7 @@
 #pragma once
 #include "events/janelas/registroevento.h"
 #include "core/calculo/calculosestatutarios.h"
+#include "events/pensoes.h"
 #include "registers/calculos/pagamentosprocessados.h"
 #include <optional>
 
@@ -65,6 +66,8 @@ private:
     // The start month's first day becomes DT_REF only while the alimony is
     // registered: a suspended or cancelled row keeps the date of its event.
     void DefineInicio(TDateTime inicio);
+    // The amounts and boxes as typed, before they are normalised.
+    calculo::TPensaoInformada PensaoDigitada() const;
     // The row as the edits hold it, as it will be stored.
     calculo::TLinhaPensao LinhaEditada() const;
     // The stored row of the employee's beneficiary, if any.
