@@ -56,7 +56,7 @@ QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtResci
     return r;
 }
 
-void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio)
+QString ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio)
 {
     try {
         const QStringList comandos = ComandosExclusaoRescisao(matricula, dtRescisao, avisoPrevio);
@@ -64,6 +64,7 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
         dac.InstanciaCommand(cmd, kUpdate, false);
         cmd->SetCommandText(comandos.join(u'\n'));
         dac.StartUpdateTransaction();
+        if (const QString texto = ImpedimentoComEmpregadoTravado(dac, matricula, {}); !texto.isEmpty()) return texto;
         dac.ComandoExecute(cmd.get());
         dac.CommitUpdateTransaction();
     } catch (const std::exception& e) {
@@ -73,6 +74,7 @@ void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, 
         }
         throw Exception(MensagemComMotivo(QStringLiteral("Erro ao excluir o registro!"), e));
     }
+    return {};
 }
 
 QStringList ArquivosRescisao(TfDAC& dac, const QString& matricula, const QString& nome, TDateTime dtRescisao)

@@ -20,9 +20,11 @@ std::vector<TLinhaContracheque> VerbasRescisaoHistorico(TfDAC& dac, const QStrin
 // notice-period register. One per line, each ending with ";".
 QStringList ComandosExclusaoRescisao(const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
 
-// Runs them in one update transaction; a failure rolls every one back and raises
-// Exception "Erro ao excluir o registro!".
-void ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
+// Runs them in one update transaction, the employee locked first; a failure rolls
+// every one back and raises Exception "Erro ao excluir o registro!". What stood in
+// the way, nothing deleted (another workstation still holding the employee after
+// the wait); empty when undone.
+QString ExcluiRescisao(TfDAC& dac, const QString& matricula, TDateTime dtRescisao, bool avisoPrevio);
 
 // The termination's documents in the Work folder, full paths: the files of the
 // termination's month that the run and the reprints write for this employee (the

@@ -715,7 +715,11 @@ void TfHistoricoFolha::btnExcluirClick()
         const QString matricula = CampoAtual("MATRICULA");
         const TDateTime dtRescisao = DataRescisaoAtual();
         const QString nome = NomeEmpregado();
-        ExcluiRescisao(*fdm, matricula, dtRescisao, avisoPrevio);
+        if (const QString impedimento = ExcluiRescisao(*fdm, matricula, dtRescisao, avisoPrevio);
+            !impedimento.isEmpty()) {
+            ExibeDialogo(impedimento, plat::TipoDialogo::Aviso, plat::mbOK, 0, plat::mrOk);
+            return;
+        }
         // The undone termination's documents would still be listed and sent from
         // the document centre: they go to the recycle bin with it.
         TRescisaoDesfeita d;

@@ -308,12 +308,14 @@ TEST_F(PagamentosCruzados, OutraEstacaoSalvandoOEmpregadoAgora)
 TEST_F(PagamentosCruzados, ExcluirNoHistoricoComOEmpregadoEmOutraEstacao)
 {
     Executa(EmpregadoDesde2024(100, "Ana", 1518, 0, nullptr) + EmpregadoDesde2024(101, "Bia", 1518, 0, nullptr) +
-            EmpregadoDesde2024(102, "Caio", 1518, 0, nullptr));
+            EmpregadoDesde2024(102, "Caio", 1518, 0, nullptr) + EmpregadoDesde2024(103, "Davi", 1518, 0, nullptr));
     AreaMdiTeste area;
     TGravadorRelatorios documentos;
     janela_teste::ProcessaFerias(100, "Ana", Periodo(), InicioFerias());
     janela_teste::ProcessaNoMes<TfProcessarSalario>(10, 2025, {"Bia"});
     janela_teste::ProcessaNoMes<TfProcessarDecimo>(11, 2025, {"Caio"}, PrimeiraParcela);
+    janela_teste::RescindeSemJustaCausa(103, Rescisao());
+    SeamTeste().chamadas.clear();
     ASSERT_TRUE(SeamTeste().Mensagens().isEmpty()) << SeamTeste().Mensagens().join('|').toStdString();
 
     const auto semEspera = [](auto& janela) { janela.fdm->ADUpdateTransaction->Options.LockTimeout = 0; };
@@ -327,6 +329,7 @@ TEST_F(PagamentosCruzados, ExcluirNoHistoricoComOEmpregadoEmOutraEstacao)
         int matricula;
         const char* tabela;
         std::function<QStringList()> exclui;
+        QStringList perguntas = {"Excluir o registro?"};
     };
     const Caso casos[] = {
         {"férias", 100, "FERIAS_X",
@@ -344,6 +347,12 @@ TEST_F(PagamentosCruzados, ExcluirNoHistoricoComOEmpregadoEmOutraEstacao)
              return janela_teste::ExcluiNoHistorico<TfHistoricoDecimo>(
                  "MATRICULA;ID_PARCELA;ANO", {102, 1, 2025}, std::function<void(TfHistoricoDecimo&)>(semEspera));
          }},
+        {"rescisão", 103, "RESCISAO",
+         [&] {
+             return janela_teste::ExcluiNoHistorico<TfHistoricoRescisoes>(
+                 "MATRICULA", {103}, std::function<void(TfHistoricoRescisoes&)>(semEspera));
+         },
+         {"Excluir o registro?", "Excluir registro de aviso prévio, se houver?"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -356,7 +365,7 @@ TEST_F(PagamentosCruzados, ExcluirNoHistoricoComOEmpregadoEmOutraEstacao)
                              "Update");
         const QStringList mensagens = c.exclui();
         outra.RollbackUpdateTransaction();
-        EXPECT_EQ(mensagens, QStringList({"Excluir o registro?", emOutraEstacao(c.matricula)}));
+        EXPECT_EQ(mensagens, c.perguntas + QStringList{emOutraEstacao(c.matricula)});
         EXPECT_EQ(Conta(QStringLiteral("select count(*) from ") + QLatin1String(c.tabela) + onde), antes);
         EXPECT_EQ(antes, 1);
     }
